@@ -98,6 +98,8 @@ protected:
         d.value(u"vlasnik"_s, [key] { return key.owner; });
         d.value(u"rasa"_s, [key] { return key.breed; });
         d.filter = u"SMO:GODINA = godina AND SMO:OZNAKA = oznaka AND SMO:SH_VLASNIKA = vlasnik AND SMO:RASA = rasa"_s;
+        // "&UPIT": the query by example over the record's columns.
+        d.queryFromColumns(u"ObradaZapisnika"_s);
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;

@@ -88,6 +88,8 @@ protected:
             columns << c;
         }
         declaration.columns = columns;
+        // "&UPIT": the query by example over the heads' columns.
+        declaration.queryFromColumns(u"BrowseSmotreN"_s);
         for (ui::ListAction &a : declaration.actions)
             if (a.name == "print"_L1) {
                 a.run = {};

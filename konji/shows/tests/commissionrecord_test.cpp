@@ -177,6 +177,17 @@ TEST_P(RudivCommissionRecord, ANewRowIsFilledFromItsHorse)
               QStringList{u"0001|LIPICANER"_s});
 }
 
+// "&UPIT" narrows the record's list by any of its columns.
+TEST_P(RudivCommissionRecord, TheRecordOffersItsQuery)
+{
+    withRecord([&](ui::ListWindow &w) {
+        QPushButton *query = w.button(u"query"_s);
+        ASSERT_TRUE(query);
+        EXPECT_EQ(query->text(), u"&UPIT"_s);
+        EXPECT_TRUE(query->isEnabled());
+    });
+}
+
 // The names of a row hold what the register holds (100 characters): one
 // corrected in the form keeps the whole name, never only what a narrower
 // entry showed.

@@ -280,6 +280,18 @@ TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
     }
 }
 
+// "&UPIT" narrows the heads' list by any of its columns.
+TEST_P(RudivShowWindows, TheHeadsOfferTheirQuery)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    withHeads(1, [&](ui::ListWindow &w) {
+        QPushButton *query = w.button(u"query"_s);
+        ASSERT_TRUE(query);
+        EXPECT_EQ(query->text(), u"&UPIT"_s);
+        EXPECT_TRUE(query->isEnabled());
+    });
+}
+
 // The titles of the progress windows shown while it lives.
 class ProcessTitles : public QObject
 {
