@@ -19,6 +19,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QCheckBox>
@@ -33,6 +34,13 @@ using namespace Qt::StringLiterals;
 namespace rudiv {
 
 namespace {
+
+// The window a numbering runs under: its bar, no Cancel (the numbering is one
+// transaction) and no message of its own.
+ui::ProcessDeclaration numbering(const QString &procedure, const QString &title)
+{
+    return {.procedure = procedure, .title = title, .cancellable = false, .doneText = QString()};
+}
 
 using common::shows::windowparts::showFailure;
 
@@ -80,6 +88,8 @@ protected:
             columns << c;
         }
         declaration.columns = columns;
+        // "&UPIT": the query by example over the heads' columns.
+        declaration.queryFromColumns(u"BrowseSmotreN"_s);
         for (ui::ListAction &a : declaration.actions)
             if (a.name == "print"_L1) {
                 a.run = {};
@@ -116,7 +126,15 @@ protected:
         table->setHorizontalHeaderLabels({u"RASA"_s, u"POSLEDNJI RB"_s});
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->verticalHeader()->hide();
-        for (const BreedNumbers &b : heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE)) {
+        // The start numbers are read under the small window that says a query runs.
+        QList<BreedNumbers> starts;
+        (void)ui::runProcess(ui::quietProcess(u"OdrediPrviRB"_s, QString(), QString()), [&](ui::ProcessRun &run) {
+            starts = heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE);
+            run.setRange(starts.size());
+            run.setProgress(starts.size());
+            return data::Result();
+        }, call().caller);
+        for (const BreedNumbers &b : starts) {
             if (b.rows == 0)
                 continue;
             const int row = table->rowCount();
@@ -235,10 +253,17 @@ protected:
             OwnerHeads heads(*session(), showProfile());
             common::shows::StepResult r;
             r.result = heads.open();
-            if (r.ok())
-                r = heads.numberHead(key);
-            else
+            if (r.ok()) {
+                // Its statements under a progress window; what failed is told once it has closed.
+                (void)ui::runProcess(numbering(u"UpdateSMOTRAN"_s, u"Obrada u toku..."_s), [&](ui::ProcessRun &run) {
+                    run.setRange(3);
+                    r = heads.numberHead(key);
+                    run.setProgress(3);
+                    return data::Result();
+                }, window());
+            } else {
                 r.message = common::shows::windowparts::failureText(r.result);
+            }
             if (!r.ok())
                 showFailure(r.message, window());
         }
@@ -338,7 +363,12 @@ void RudivShows::number(ui::ListWindow &heads, int office)
         r.message = common::shows::windowparts::failureText(r.result);
     } else if (const QList<BreedNumbers> starts = engine.startNumbers({show.GODINA, show.OZNAKA}, office, &failed);
                failed.isEmpty()) {
-        r = engine.numberShow({show.GODINA, show.OZNAKA}, office, starts);
+        // A step of the bar per breed; what failed is told once the window has closed.
+        (void)ui::runProcess(numbering(u"BrowseSmotreN"_s, u"OBRADA U TOKU"_s), [&](ui::ProcessRun &run) {
+            run.setRange(starts.size());
+            r = engine.numberShow({show.GODINA, show.OZNAKA}, office, starts, [&run] { run.step(); });
+            return data::Result();
+        }, heads.window());
     }
     if (!failed.isEmpty())
         showFailure(failed, heads.window());

@@ -102,8 +102,12 @@ QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 fro
     }
     while (st.next()) {
         Animal a;
-        if (!st.readInto(a.row))
-            continue;
+        if (const data::Result r = st.readInto(a.row); !r) {
+            // No file holds some of the animals as if they were all.
+            if (failure)
+                *failure = r.text();
+            return {};
+        }
         a.sireFarm = st.value(u"SIFRAREG"_s).toString().trimmed();
         a.damFarm = st.value(u"SIFRAREGM"_s).toString().trimmed();
         out << a;
@@ -305,6 +309,13 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
     return files;
 }
 
+QString measuringReadFailureText(const QString &engineText)
+{
+    return u"Grla za zahtev nisu pročitana, pa zahtev nije odštampan i datoteke nisu kreirane. Pokušajte ponovo; "
+           "ako se greška ponovi, javite je podršci.\n\n"_s
+           + engineText;
+}
+
 QString writeMeasuringFiles(const MeasuringFiles &files)
 {
     if (!files.failure.isEmpty())
@@ -331,6 +342,12 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      const qint32 today = ui::AppState::instance().today();
                      const MeasuringFiles files = measuringFiles(s, owner.SH_VLASNIKA.trimmed(), owner.IME,
                                                                  owner.SIFRA, period.from, period.to, today);
+                     // Animals that cannot be read are neither printed nor written.
+                     if (!files.failure.isEmpty()) {
+                         ui::MessageBox::show(measuringReadFailureText(files.failure), u"ZAHTEV ŠALIRANJE"_s,
+                                              ui::MessageIcon::Exclamation);
+                         return ui::ResponseCode::Cancelled;
+                     }
                      bool reached = false;
                      const auto print = measuringRequestPrint(s, owner.SH_VLASNIKA.trimmed(), period.from,
                                                               period.to, &reached);

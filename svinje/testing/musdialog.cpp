@@ -13,14 +13,14 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/ui/calendardialog.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
 
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <utility>
 
@@ -63,12 +63,11 @@ protected:
         addBookRow(u"SIFRA R.O.O."_s, QString::number(sel.office).rightJustified(2, u'0'));
         for (auto [widget, name] : {std::pair{1, "office"}, std::pair{2, "officeLookup"}, std::pair{3, "officeName"}})
             bookRow().at(widget)->setObjectName(QString::fromLatin1(name));
-        bookRow().at(2)->setFixedWidth(bookRow().at(2)->fontMetrics().horizontalAdvance(u"..."_s) + 16);
         m_owner = new QLineEdit(sel.owner, page());
         m_owner->setObjectName(u"owner"_s);
         m_owner->setMaxLength(4);
         m_owner->setFixedWidth(m_owner->fontMetrics().horizontalAdvance(u"WWWWW"_s) + 12);
-        addRow(u"VLASNIK:"_s, {m_owner});
+        addCompactRow(u"VLASNIK:"_s, {m_owner});
         addLine(new QLabel(u"opciono: (ako je unet podatak MUS  obrazac samo za uneto gazdinstvo)"_s, page()));
         addButtons([this] {
             if (!readable())
@@ -77,27 +76,22 @@ protected:
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();
-        // What the window has more than its rows goes right of them: each
-        // calendar button stays by its entry.
-        if (auto *grid = qobject_cast<QGridLayout *>(page()->layout()->itemAt(0)->layout()))
-            grid->setColumnStretch(grid->columnCount(), 1);
         return 0;
     }
 
 private:
-    // A date's entry with its calendar button, which opens on the entry's day.
+    // A date's entry with its calendar button beside it, which opens on the
+    // entry's day.
     common::DateEntry *dateRow(const QString &prompt, const char *name, qint32 day)
     {
         common::DateEntry *entry = dateEntry(name, day);
-        auto *calendar = new QPushButton(u"..."_s, page());
-        calendar->setObjectName(QString::fromLatin1(name) + u"Calendar"_s);
-        calendar->setAutoDefault(false);
-        calendar->setFixedWidth(calendar->fontMetrics().horizontalAdvance(u"..."_s) + 16);
-        connect(calendar, &QPushButton::clicked, this, [this, entry] {
+        QToolButton *calendar = ui::besideButton(QString::fromLatin1(name) + u"Calendar"_s, u"Select a Date"_s);
+        calendar->setParent(page());
+        connect(calendar, &QToolButton::clicked, this, [this, entry] {
             if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(entry->day(), window()))
                 entry->setDay(*d);
         });
-        addRow(prompt, {entry, calendar});
+        addCompactRow(prompt, {entry, calendar});
         return entry;
     }
 

@@ -19,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_testing_test;
@@ -175,6 +176,31 @@ TEST_P(SvinjeMus1, TheDialogTakesItsValuesOnOkOnly)
     }
 }
 
+// Each date's calendar and the organisation's lookup are the forms' narrow
+// buttons, each right beside its entry though the note under the rows makes
+// the window wide.
+TEST_P(SvinjeMus1, TheDialogsButtonsStayBesideTheirEntries)
+{
+    registry.remove(u"OdrediMUS"_s);
+    registerMusDialog(registry);
+    callWindow(u"OdrediMUS"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QWidget *w = c.widget();
+        for (auto [entryName, buttonName] : {std::pair{"from", "fromCalendar"}, std::pair{"to", "toCalendar"},
+                                             std::pair{"office", "officeLookup"}}) {
+            SCOPED_TRACE(buttonName);
+            const auto *entry = w->findChild<QLineEdit *>(QLatin1String(entryName));
+            const auto *button = qobject_cast<QToolButton *>(w->findChild<QAbstractButton *>(QLatin1String(buttonName)));
+            ASSERT_TRUE(entry && button);
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(button->width(), button->sizeHint().width());
+            EXPECT_GE(button->x(), entry->geometry().right());
+            EXPECT_LT(button->x() - entry->geometry().right(), button->width());
+            EXPECT_LT(qAbs(button->geometry().center().y() - entry->geometry().center().y()), entry->height() / 2);
+        }
+        w->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+}
+
 TEST_P(SvinjeMus1, TheDialogsOrganisationIsLookedUpAndAnUnknownCodeChosenFromItsList)
 {
     registry.remove(u"OdrediMUS"_s);
@@ -266,6 +292,22 @@ TEST_P(SvinjeMus1Prints, TheBreedingProgrammeAveragesPlainly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMus1, HB_ENGINES);
+
+// Closing averages that cannot be read print no form, neither blank nor
+// short: the print says so with the engine's words and does not run.
+TEST_P(SvinjeMus1Prints, AveragesThatCannotBeReadPrintNoForm)
+{
+    data::Statement drop(*session, u"ALTER TABLE {MUS1} DROP COLUMN ZIVO"_s);
+    ASSERT_TRUE(drop.exec());
+    for (const Mus1Layout layout : {Mus1Layout::Form, Mus1Layout::BreedingProgramme}) {
+        QString failure;
+        EXPECT_EQ(mus1Print(*session, musSelection(), layout, &failure), nullptr);
+        EXPECT_TRUE(failure.startsWith(u"Prosečne vrednosti obrasca nisu pročitane, pa obrazac nije odštampan."_s))
+            << failure.toStdString();
+        EXPECT_FALSE(failure.section(u"\n\n"_s, 1).trimmed().isEmpty()) << failure.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMus1Prints, HB_ENGINES);
 
 } // namespace
