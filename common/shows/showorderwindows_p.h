@@ -91,7 +91,8 @@ protected:
 
     void numberLines() override
     {
-        if (!numberingAllowed() || !windowparts::askNumbering(office(), session()->template record<Sluzbe>().NAZIV1, window()))
+        if (!numberingAllowed() || !windowparts::askNumbering(office(), session()->template record<Sluzbe>().NAZIV1,
+                                                                T::profile().questionIcon, window()))
             return;
         T::number(*this, office());
     }

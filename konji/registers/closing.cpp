@@ -9,6 +9,7 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -17,7 +18,7 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -110,9 +111,6 @@ protected:
             code->setMaxLength(5);
             code->setFixedWidth(80);
         }
-        // Its "..." as narrow as the dates' beside it.
-        if (auto *lookup = page()->findChild<QPushButton *>(u"bookLookup"_s))
-            lookup->setFixedWidth(lookup->fontMetrics().horizontalAdvance(u"..."_s) + 16);
         m_from = dateEntry("from", p.from);
         addRow(u"OD DATUMA"_s, {withCalendar(m_from, "fromCalendar")});
         m_to = dateEntry("to", p.to);
@@ -133,11 +131,9 @@ private:
         auto *cell = new QWidget(page());
         auto *row = new QHBoxLayout(cell);
         row->setContentsMargins(0, 0, 0, 0);
-        auto *button = new QPushButton(u"..."_s, cell);
-        button->setObjectName(QLatin1String(name));
-        button->setAutoDefault(false);
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(u"..."_s) + 16);
-        connect(button, &QPushButton::clicked, this, [this, entry] {
+        QToolButton *button = ui::besideButton(QLatin1String(name), u"Select a Date"_s);
+        button->setParent(cell);
+        connect(button, &QToolButton::clicked, this, [this, entry] {
             const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), page());
             if (!day)
                 return;
@@ -187,8 +183,8 @@ private:
         const QString code = book().trimmed();
         if (code.isEmpty()) {
             ui::MessageBox::beep();
-            if (!bookRow().isEmpty())
-                bookRow().first()->setFocus();
+            if (auto *entry = page()->findChild<QLineEdit *>(u"book"_s))
+                entry->setFocus();
             return;
         }
         ui::AppState &state = ui::AppState::instance();

@@ -346,6 +346,7 @@ common::shows::ShowProfile RudivShows::profile()
     p.animals.holding = column(KONJI::F::HID);
     p.holdings = {label(HIDOVI::def()), column(HIDOVI::F::SH_VLASNIKA), column(HIDOVI::F::HID), column(HIDOVI::F::HIDADRESA),
                   column(HIDOVI::F::HIDMESTO)};
+    p.questionIcon = ui::MessageIcon::Exclamation;
     return p;
 }
 

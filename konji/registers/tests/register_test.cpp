@@ -34,6 +34,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -432,7 +433,7 @@ TEST_P(RudivRegister, TheDatesOfTheClosingAndDeletionPickFromTheCalendar)
                 dialog->reject();
             }
         });
-        auto *b = c.window()->findChild<QPushButton *>(button);
+        auto *b = c.window()->findChild<QAbstractButton *>(button);
         EXPECT_TRUE(b) << button.toStdString();
         if (b)
             b->click();
@@ -452,7 +453,7 @@ TEST_P(RudivRegister, TheDatesOfTheClosingAndDeletionPickFromTheCalendar)
             // Each "..." stands right after its date, however wide the window.
             for (const auto &[entryName, buttonName] : {std::pair{"from", "fromCalendar"}, std::pair{"to", "toCalendar"}}) {
                 auto *entry = c.window()->findChild<common::DateEntry *>(QLatin1String(entryName));
-                auto *button = c.window()->findChild<QPushButton *>(QLatin1String(buttonName));
+                auto *button = c.window()->findChild<QAbstractButton *>(QLatin1String(buttonName));
                 ASSERT_TRUE(entry && button);
                 EXPECT_EQ(button->parentWidget(), entry->parentWidget());
                 for (const int width : {c.window()->minimumSizeHint().width(), 1366}) {

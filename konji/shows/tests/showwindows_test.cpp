@@ -380,6 +380,8 @@ TEST_P(RudivShowWindows, TheHoldingFillTakesTheOwnersHoldingOfTheHorsesIdentifie
     EXPECT_EQ(rows(u"SELECT HID, HIDADRESA, HIDMESTO FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
               (QStringList{u"RS0001|Salaš 1|Surčin"_s, u"RS0009||"_s}));
     EXPECT_EQ(shown().value(0), u"UPIS HID BROJEVA: Upis hidova u smotru?"_s);
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_EQ(messages->messages().first().icon, ui::MessageIcon::Exclamation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivShowWindows, HB_ENGINES);
