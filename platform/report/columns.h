@@ -24,6 +24,14 @@ struct Column
     double width = 0;
     std::optional<Align> align = std::nullopt; // default: right for numbers, else left
     FontSpec font = FontSpec();
+    // A column report's title in the column's width, aligned so; unset: at x in its own width.
+    std::optional<Align> titleAlign = std::nullopt;
+    // A column report's title in this type rather than the report's title font.
+    std::optional<FontSpec> titleFont = std::nullopt;
+    // A column report's closing band: this total of the field under the column,
+    // in its width and alignment (in `totalPicture`, or the column's picture).
+    std::optional<TotalKind> total = std::nullopt;
+    QString totalPicture = QString();
 };
 
 void addColumns(Band &titles, double titleY, Band &detail, double detailY, const QList<Column> &columns);

@@ -229,11 +229,7 @@ QList<Item> matingPrintHeader(MatingRegister kind)
     }
     h << Item::text(middle - 60, 15, u"Период припуста/осемењавања:"_s)
       << Item::field(middle - 10, 15, u"ODDATUMA"_s, u"@d6."_s) << Item::text(middle + 12, 15, u"до"_s)
-      << Item::field(middle + 18, 15, u"DODATUMA"_s, u"@d6."_s) << Item::line(0, 21, kWidth, 21)
-      << Item::line(0, 36, kWidth, 36);
-    for (const report::Column &c : matingPrintColumns(kind))
-        if (!c.title.isEmpty())
-            h << Item::line(c.x - 0.5, 21, c.x - 0.5, 36);
+      << Item::field(middle + 18, 15, u"DODATUMA"_s, u"@d6."_s);
     return h;
 }
 
@@ -290,7 +286,7 @@ QStringList matingOwnerOrders()
 std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection)
 {
     const report::ColumnReport layout = matingPrintLayout(selection.kind);
-    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), registerFrame(layout, kWidth));
+    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), registerFrame(layout, kWidth, 21, 36));
     const Partners partners = joinPartners(print->view());
     const bool book = selection.kind == MatingRegister::Numbered || selection.kind == MatingRegister::Book;
     if (selection.kind == MatingRegister::Owner)

@@ -5,6 +5,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/periodlists.h"
@@ -114,6 +115,11 @@ RegisterPrintLayout weaningPrint()
     return l;
 }
 
+double pageWidth(const RegisterPrintLayout &l)
+{
+    return l.landscape ? 275 : 194;
+}
+
 RegisterPrintLayout layoutOf(PrintedRegister kind)
 {
     switch (kind) {
@@ -136,8 +142,7 @@ QList<report::ReportOrder> ownerOrders()
 // The frame every register is printed in.
 report::ColumnReport frameColumns(const RegisterPrintLayout &l)
 {
-    const double width = l.landscape ? 275 : 194;
-    const double middle = width / 2;
+    const double middle = pageWidth(l) / 2;
     QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(10),
                        Item::field(0, 4.5, u"ADRESA"_s, u"@s45"_s).points(10),
                        Item::field(0, 9, u"MESTO"_s, u"@s45"_s).points(10),
@@ -146,12 +151,8 @@ report::ColumnReport frameColumns(const RegisterPrintLayout &l)
                        Item::text(middle - 22, 10, l.title).points(10).bold(),
                        Item::text(middle - 24, 15, u"од"_s), Item::field(middle - 18, 15, u"ODDATUMA"_s, u"@d6."_s),
                        Item::text(middle + 2, 15, u"до"_s), Item::field(middle + 8, 15, u"DODATUMA"_s, u"@d6."_s),
-                       Item::field(l.landscape ? 212 : 129, 15, u"SLU_NAZIV1"_s, u"@s30"_s),
-                       Item::line(0, 22, width, 22), Item::line(0, 38, width, 38)};
+                       Item::field(l.landscape ? 212 : 129, 15, u"SLU_NAZIV1"_s, u"@s30"_s)};
     header << l.groups;
-    for (const report::Column &c : l.columns)
-        if (!c.title.isEmpty())
-            header << Item::line(c.x - 0.5, 22, c.x - 0.5, 38);
     return report::ColumnReport{
         .name = l.name,
         .orientation = l.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -167,11 +168,6 @@ report::ColumnReport frameColumns(const RegisterPrintLayout &l)
         .footerHeight = 6,
         .footer = report::pageNumberFooter(u"Strana"_s, l.landscape ? 261 : 180),
         .orders = ownerOrders()};
-}
-
-report::ReportDefinition frame(const RegisterPrintLayout &l)
-{
-    return registerFrame(frameColumns(l), l.landscape ? 275 : 194);
 }
 
 data::Condition selectionOf(const RegisterPrintLayout &l, const RegisterPrintSelection &s)
@@ -201,8 +197,15 @@ QStringList ownerRegisterOrders()
     return report::ColumnReport{.orders = ownerOrders()}.orderNames();
 }
 
-report::ReportDefinition registerFrame(const report::ColumnReport &layout, double width)
+report::ReportDefinition registerFrame(report::ColumnReport layout, double width, double top, double bottom)
 {
+    layout.rules = {.width = width, .headerLines = {top, bottom}, .headerTop = top, .headerBottom = bottom,
+                    .rowLines = {5.5}, .first = true};
+    for (report::Column &c : layout.columns)
+        c.font.points = 6;
+    layout.closingHeight = 24;
+    layout.closing = {Item::text(26, 4, u"Основна одгајивачка организација"_s).points(8), Item::line(26, 14, 90, 14),
+                      Item::text(42, 18, u"М.П."_s).points(8)};
     report::ReportDefinition def = layout.definition();
     // The titles of the narrow columns in smaller type, so that each stays whole within its rules.
     QHash<QString, double> narrow;
@@ -210,21 +213,9 @@ report::ReportDefinition registerFrame(const report::ColumnReport &layout, doubl
         if (c.width > 0 && c.width < 9)
             for (const QString &line : c.title.split(u'\n'))
                 narrow.insert(line, c.width < 5 ? 4 : 5);
-    for (report::Band &band : def.bands) {
-        if (band.kind == report::BandKind::PageHeader)
-            for (report::Item &item : band.items)
-                if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField)
-                    && item.rect.y() >= layout.titleY)
-                    item.points(narrow.value(item.textOrField));
-        if (band.kind == report::BandKind::Detail) {
-            for (report::Item &item : band.items)
-                item.points(6);
-            band.add(Item::line(0, 5.5, width, 5.5));
-        }
-    }
-    def.addBand(report::Band::reportFooter(24)).items = {Item::text(26, 4, u"Основна одгајивачка организација"_s).points(8),
-                                                         Item::line(26, 14, 90, 14),
-                                                         Item::text(42, 18, u"М.П."_s).points(8)};
+    for (report::Item &item : bandOf(def, report::BandKind::PageHeader).items)
+        if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField) && item.rect.y() >= layout.titleY)
+            item.points(narrow.value(item.textOrField));
     return def;
 }
 
@@ -237,7 +228,7 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     else if (selection.newer && selection.kind != PrintedRegister::Farrowings)
         l.name += u"Nov"_s;
     const ui::AppState &state = ui::AppState::instance();
-    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), frame(l));
+    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), registerFrame(frameColumns(l), pageWidth(l), 22, 38));
     if (!selection.owner.isEmpty())
         frameColumns(l).applyOrder(print->view(), selection.order);
     else

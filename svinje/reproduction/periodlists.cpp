@@ -155,6 +155,12 @@ QString ownerCode(data::Session &session, const QString &owner)
         .toString();
 }
 
+// The basic breeding organisation's signature and seal after the last row, from `x`.
+QList<Item> signature(double x)
+{
+    return {Item::text(x, 3, u"Osnovna odgajivačka organizacija"_s), Item::text(x + 20, 9, u"M.P."_s)};
+}
+
 } // namespace
 
 std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint32 from, qint32 to, const QString &query)
@@ -166,8 +172,7 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
         .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s).points(10),
                    Item::text(110, 4, u"SPISAK PRIPUSTA"_s).points(12).bold(),
                    Item::text(80, 11, u"Period pripusta/osemenjavanja:"_s), Item::field(135, 11, u"ODDATUMA"_s, u"@d6."_s),
-                   Item::text(158, 11, u"do"_s), Item::field(165, 11, u"DODATUMA"_s, u"@d6."_s),
-                   Item::line(0, 31, 285, 31)},
+                   Item::text(158, 11, u"do"_s), Item::field(165, 11, u"DODATUMA"_s, u"@d6."_s)},
         .titleY = 16,
         .columns = {{u"Red.br."_s, u"PRI:REGBR"_s, u"@n6"_s, 0, 12},
                     {u"Datum prip./\nosemenjavanja"_s, u"PRI:DATUM"_s, u"@D5"_s, 14},
@@ -183,11 +188,11 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
                     {u"Pripusnica\nbroj"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 218},
                     {u"Primedba"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 238},
                     {u"Vlasnik\ngrla"_s, u"VLA_SIFRA"_s, u"@s4"_s, 272}},
+        .rules = {.width = 285, .headerLines = {31}},
+        .closingHeight = 14,
+        .closing = signature(200),
         .footer = {Item::pageNumber(250, 2, u"@pPage <<#p"_s)}};
-    report::ReportDefinition def = layout.definition();
-    def.addBand(report::Band::reportFooter(14)).items = {Item::text(200, 3, u"Osnovna odgajivačka organizacija"_s),
-                                                         Item::text(220, 9, u"M.P."_s)};
-    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), def);
+    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), layout.definition());
     print->view().orderByKey(PRIPUST::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, MF::DATUM, from, to));
     print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()},
@@ -272,16 +277,15 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
                    Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
                    Item::text(weanings ? 80 : 120, 4, weanings ? u"SPISAK ZALUČENJA"_s : u"SPISAK PRASADI"_s).points(12).bold(),
                    Item::text(weanings ? 75 : 115, 10, u"od"_s), Item::field(weanings ? 82 : 122, 10, u"ODDATUMA"_s, u"@d6."_s),
-                   Item::text(weanings ? 105 : 145, 10, u"do"_s), Item::field(weanings ? 112 : 152, 10, u"DODATUMA"_s, u"@d6."_s),
-                   Item::line(0, 28, weanings ? 200 : 287, 28)},
+                   Item::text(weanings ? 105 : 145, 10, u"do"_s), Item::field(weanings ? 112 : 152, 10, u"DODATUMA"_s, u"@d6."_s)},
         .titleY = 18,
         .titleFont = report::FontSpec{.points = 7},
         .columns = columns,
+        .rules = {.width = weanings ? 200.0 : 287.0, .headerLines = {28}},
+        .closingHeight = 14,
+        .closing = signature(weanings ? 110 : 200),
         .footer = report::pageNumberFooter(u"Strana"_s)};
-    report::ReportDefinition def = layout.definition();
-    def.addBand(report::Band::reportFooter(14)).items = {Item::text(weanings ? 110 : 200, 3, u"Osnovna odgajivačka organizacija"_s),
-                                                         Item::text(weanings ? 130 : 220, 9, u"M.P."_s)};
-    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), def);
+    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(SPRAS::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, weanings ? L::DATUMZ : L::DATUM, from, to));
     print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
