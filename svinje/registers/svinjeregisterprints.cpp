@@ -13,10 +13,8 @@
 #include "common/frame/copiesdialog.h"
 #include "common/owners/queryaction.h"
 
-#include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -243,33 +241,9 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     data::Session *s = &session;
     const bool owners = !selection.owner.isEmpty();
     print->onRecord([s, owners](report::ReportEngine &e, const report::Row &row) {
-        auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-        data::Statement st(*s, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
-                                "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
-                                "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
-                                "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
-                                "WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
-        st.bind(u"o"_s, text("SPR:SH_VLAM").trimmed());
-        st.bind(u"t"_s, text("SPR:TETOVIRM").trimmed());
-        const bool found = st.exec() && st.next();
-        auto sow = [&](int i) { return found ? st.value(i).toString() : QString(); };
-        e.setValue(u"SOW_ID"_s, sow(0));
-        e.setValue(u"SOW_RASA"_s, sow(1));
-        e.setValue(u"HBRBM"_s, found ? markedHerdBook(sow(2), sow(3)) : QString());
-        if (!owners) {   // the owner's register prints its owner and office as its opener left them
-            e.setValue(u"VLA_SIFRA"_s, sow(4));
-            e.setValue(u"SLU_NAZIV1"_s, sow(5));
-        }
-        data::Statement b(*s, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
-        b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
-        b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
-        e.setValue(u"HBRBO"_s, b.exec() && b.next() ? markedHerdBook(b.value(0).toString(), b.value(1).toString()) : QString());
-        e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sow(1)).left(30));
-        const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
-        const core::Picture &six = core::Picture::cached(u"@n_6"_s);
-        e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
-        e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
+        // The owner's register prints its owner and office as its opener left them.
+        setLitterLineValues(e, *s, row, !owners);
         const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
         e.setValue(u"UKM"_s, males);
         e.setValue(u"UKZ"_s, females);
