@@ -249,7 +249,7 @@ report::ColumnReport matingPrintLayout(MatingRegister kind)
                                 .detailHeight = 6,
                                 .detailY = 1,
                                 .footerHeight = 6,
-                                .footer = report::pageNumberFooter(u"Page"_s, 261),
+                                .footer = report::pageNumberFooter(QString(), 255, u"@pPage <<#p"_s),
                                 .orders = matingOrders()};
 }
 

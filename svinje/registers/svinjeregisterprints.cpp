@@ -164,7 +164,7 @@ report::ColumnReport frameColumns(const RegisterPrintLayout &l)
         .detailHeight = 6,
         .detailY = 1,
         .footerHeight = 6,
-        .footer = report::pageNumberFooter(u"Strana"_s, l.landscape ? 261 : 180),
+        .footer = report::pageNumberFooter(QString(), l.landscape ? 255 : 174, u"@pStrana <<#p"_s),
         .orders = ownerOrders()};
 }
 

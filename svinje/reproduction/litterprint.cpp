@@ -161,7 +161,7 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
         .rules = {.width = 285, .headerLines = {28}},
         .countText = selection.unweanedOnly ? u"Ukupno nezalučenih legala:"_s : u"Ukupno prašenja:"_s,
         .countPicture = selection.unweanedOnly ? u"@n6"_s : u"@n6B"_s,
-        .footer = report::pageNumberFooter(u"Strana"_s)};
+        .footer = report::pageNumberFooter(QString(), 0, u"@pStrana <<#p"_s)};
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(all ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_TO);
     print->setBaseFilter(selectionFilter(selection));

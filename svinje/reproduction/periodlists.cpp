@@ -313,7 +313,7 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
         .rules = {.width = weanings ? 200.0 : 287.0, .headerLines = {28}},
         .closingHeight = 14,
         .closing = signature(weanings ? 110 : 200),
-        .footer = report::pageNumberFooter(u"Strana"_s)};
+        .footer = report::pageNumberFooter(QString(), 0, u"@pStrana <<#p"_s)};
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(SPRAS::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, weanings ? L::DATUMZ : L::DATUM, from, to));
