@@ -36,4 +36,12 @@ struct Column
 
 void addColumns(Band &titles, double titleY, Band &detail, double detailY, const QList<Column> &columns);
 
+// `columns` placed side by side from `x`, each after the width of the one
+// before and `gap` mm apart; a column without a title stands straight after
+// the one before (it goes on under that column's title). Their own x is ignored.
+//
+//     sideBySide({{.title = "Red.br.", .field = "REGBR", .picture = "@n6", .width = 12},
+//                 {.title = "Datum", .field = "DATUM", .picture = "@D5", .width = 22}}, 1)   // x 0 and 13
+QList<Column> sideBySide(QList<Column> columns, double gap, double x = 0);
+
 } // namespace report

@@ -170,42 +170,32 @@ QList<report::ReportOrder> matingOrders()
 constexpr double kWidth = 275;
 
 // The book prints' columns, or the owner's and the organisation's (a
-// running number first, the owner at the end of the organisation's).
+// running number first, the owner at the end of the organisation's), side
+// by side 1 mm apart.
 QList<report::Column> matingPrintColumns(MatingRegister kind)
 {
     const bool book = kind == MatingRegister::Numbered || kind == MatingRegister::Book;
-    QList<report::Column> c;
+    QList<report::Column> c{
+        {u"Ред.бр."_s, book ? u"PRI:REGBR"_s : u"MATING_NO"_s, u"@n6"_s, 0, 12},
+        {kind == MatingRegister::Owner ? u"Датум\nосемењавања"_s : u"Датум прип./\nосемењавања"_s, u"PRI:DATUM"_s, u"@D5"_s, 0, 22},
+        {book ? u"Тетовир број\nгрла"_s : u"Тетовир број\nкрмаче"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 0, 20}};
     if (book)
-        c = {{u"Ред.бр."_s, u"PRI:REGBR"_s, u"@n6"_s, 0, 12},
-             {u"Датум прип./\nосемењавања"_s, u"PRI:DATUM"_s, u"@D5"_s, 13, 22},
-             {u"Тетовир број\nгрла"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 36, 20},
-             {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 57, 28},
-             {u"Раса\nкрмаче"_s, u"SVI:RASA"_s, u"@s20"_s, 86, 30},
-             {u"К/\nН"_s, u"MATING_KN"_s, u"@s1"_s, 117, 5},
-             {u"Тетовир број\nнераста"_s, u"PRI:SH_O"_s, u"@s4"_s, 123, 8},
-             {QString(), u"PRI:TETOVIR_O"_s, u"@s9"_s, 131, 15},
-             {u"Раса\nнераста"_s, u"ASV:RASA"_s, u"@s20"_s, 147, 30},
-             {u"ВО/\nПП"_s, u"MATING_VOPP"_s, u"@s2"_s, 178, 6},
-             {u"ВО/\nПП\nРБ."_s, u"MATING_RB"_s, u"@n2"_s, 185, 6},
-             {u"Припусница\nброј"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 192, 20},
-             {u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 213, 40},
-             {u"Власник\nгрла"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12}};
-    else
-        c = {{u"Ред.бр."_s, u"MATING_NO"_s, u"@n6"_s, 0, 12},
-             {kind == MatingRegister::Owner ? u"Датум\nосемењавања"_s : u"Датум прип./\nосемењавања"_s,
-              u"PRI:DATUM"_s, u"@D5"_s, 13, 22},
-             {u"Тетовир број\nкрмаче"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 36, 20},
-             {u"Раса\nкрмаче"_s, u"SVI:RASA"_s, u"@s20"_s, 57, 30},
-             {u"Тетовир број\nнераста"_s, u"PRI:SH_O"_s, u"@s4"_s, 88, 8},
-             {QString(), u"PRI:TETOVIR_O"_s, u"@s9"_s, 96, 15},
-             {u"Раса\nнераста"_s, u"ASV:RASA"_s, u"@s20"_s, 112, 30},
-             {u"ВО/\nПП"_s, u"MATING_VOPP"_s, u"@s2"_s, 143, 6},
-             {u"ВО/\nПП\nРБ."_s, u"MATING_RB"_s, u"@n2"_s, 150, 6},
-             {u"Припусница\nброј"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 157, 20},
-             {u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 178, 40}};
-    if (kind == MatingRegister::Regional)
-        c.append({u"Власник грла"_s, u"VLA:IME"_s, u"@s25"_s, 219, 50});
-    return c;
+        c.append({u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 0, 28});
+    c.append({u"Раса\nкрмаче"_s, u"SVI:RASA"_s, u"@s20"_s, 0, 30});
+    if (book)
+        c.append({u"К/\nН"_s, u"MATING_KN"_s, u"@s1"_s, 0, 5});
+    c << report::Column{u"Тетовир број\nнераста"_s, u"PRI:SH_O"_s, u"@s4"_s, 0, 8}
+      << report::Column{QString(), u"PRI:TETOVIR_O"_s, u"@s9"_s, 0, 15}
+      << report::Column{u"Раса\nнераста"_s, u"ASV:RASA"_s, u"@s20"_s, 0, 30}
+      << report::Column{u"ВО/\nПП"_s, u"MATING_VOPP"_s, u"@s2"_s, 0, 6}
+      << report::Column{u"ВО/\nПП\nРБ."_s, u"MATING_RB"_s, u"@n2"_s, 0, 6}
+      << report::Column{u"Припусница\nброј"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 0, 20}
+      << report::Column{u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 0, 40};
+    if (book)
+        c.append({u"Власник\nгрла"_s, u"VLA:SIFRA"_s, u"@s4"_s, 0, 12});
+    else if (kind == MatingRegister::Regional)
+        c.append({u"Власник грла"_s, u"VLA:IME"_s, u"@s25"_s, 0, 50});
+    return report::sideBySide(c, 1);
 }
 
 QList<Item> matingPrintHeader(MatingRegister kind)

@@ -239,6 +239,21 @@ TEST_F(ColumnReportTest, RulesStandLeftOfEachTitledColumnInTheHeaderAndTheRows)
             EXPECT_EQ(QPointF(rule.line_.y1(), rule.line_.y2()), QPointF(12, 24)) << "from the first line across to the second";
 }
 
+TEST(ColumnsSideBySide, EachFollowsTheWidthOfTheOneBeforeAndAColumnWithoutATitleStandsStraightAfterIt)
+{
+    const QList<Column> placed = sideBySide({{.title = QStringLiteral("A"), .x = 99, .width = 12},
+                                             {.title = QStringLiteral("B"), .width = 8},
+                                             {.title = QString(), .width = 15},
+                                             {.title = QStringLiteral("C"), .width = 0},
+                                             {.title = QStringLiteral("D"), .width = 5}},
+                                            1, 10);
+    QList<double> xs;
+    for (const Column &c : placed)
+        xs << c.x;
+    EXPECT_EQ(xs, (QList<double>{10, 23, 31, 47, 48}));
+    EXPECT_TRUE(sideBySide({}, 1).isEmpty());
+}
+
 TEST_F(ColumnReportTest, TitlesTakeTheColumnsWidthAlignmentAndTypeWhenTheColumnSaysSo)
 {
     const ReportDefinition def = ruledPlaces().definition();
