@@ -18,13 +18,13 @@ QList<Item> pageNumberFooter(const QString &label, double numberX, const QString
     return items;
 }
 
-QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX)
+QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX, const QString &picture)
 {
     return {Item::text(0, 2, QStringLiteral("Date:")),
             Item::text(12, 2, core::Picture::cached(QStringLiteral("@d6.")).format(today)),
             Item::text(40, 2, QStringLiteral("Time:")),
             Item::text(52, 2, now.toString(QStringLiteral("HH:mm"))),
-            Item::pageNumber(numberX, 2)};
+            Item::pageNumber(numberX, 2, picture)};
 }
 
 namespace {

@@ -42,8 +42,9 @@ Item titleText(double x, double y, const QString &text);
 // The page footer of most lists: a label ("Strana", "Page") and the page number.
 QList<Item> pageNumberFooter(const QString &label = QStringLiteral("Strana"), double numberX = 12,
                              const QString &picture = QStringLiteral("@n3"));
-// "Date:" and `today` (@d6.), "Time:" and `now` (HH:mm), the page number at the right.
-QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX = 180);
+// "Date:" and `today` (@d6.), "Time:" and `now` (HH:mm), the page number at
+// the right in `picture` ("@pPage <<#p" for "Page   7").
+QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX = 180, const QString &picture = QStringLiteral("@n3"));
 
 // The lines of a ruled list. Each column gets a rule `gap` mm left of its x,
 // but for the first (unless `first`) and for a column without a title, which

@@ -112,9 +112,7 @@ std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSi
     const bool sow = side == MatingSide::Sow;
     const PigKey pig = pigOf(session, side);
     const core::Clock &clock = core::Clock::current();
-    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
-    footer.removeLast();   // the page number in the words of these prints
-    footer << Item::pageNumber(176, 2, u"@pPage <<#p"_s);
+    const QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
     const report::ColumnReport columns{
         .name = sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s,
         .headerHeight = 34,
