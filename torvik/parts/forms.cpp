@@ -32,6 +32,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -134,6 +135,37 @@ QString clickedOption(const QList<QAbstractButton *> &buttons)
     return QString();
 }
 
+// Takes a field's row out of its place among the fields (for a place of its
+// own) and removes its prompt.
+void dropPrompt(ui::FormWindow &form, ui::FormField &field)
+{
+    for (QLabel *prompt : form.tabs()->findChildren<QLabel *>())
+        if (prompt->buddy() == field.widget())
+            delete prompt;
+    if (QLayout *around = field.row()->parentWidget() ? field.row()->parentWidget()->layout() : nullptr)
+        around->removeWidget(field.row());
+}
+
+// A dam's row of the cow form: the dam's own value (shown beside `copy`)
+// first, then ">>" and the animal's copy of it, after the copy's gene-share
+// part `part` where given.
+void damRow(ui::FormWindow &form, ui::FormField &copy, ui::FormField *part)
+{
+    auto *row = static_cast<QBoxLayout *>(copy.row()->layout());
+    QLabel *dams = copy.shownBeside().value(0);
+    if (!row || !dams)
+        return;
+    row->removeWidget(dams);
+    row->insertWidget(0, dams);
+    auto *mark = new QLabel(u">>"_s);
+    mark->setObjectName(u"damCopy"_s);
+    row->insertWidget(1, mark);
+    if (part) {
+        dropPrompt(form, *part);
+        row->insertWidget(2, part->row());
+    }
+}
+
 } // namespace
 
 void ViewForm::afterOpen()
@@ -183,8 +215,8 @@ void UpdateGRLA_M::declare()
         .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
         .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
     entry(u"ID MAJKE 2"_s, F::IDM2, u"@s13"_s);
-    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
     entry(u"DEO MAJKE"_s, F::MDEOGME, u"@s1"_s);
+    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
     entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
     checkBox(u"JUNICA"_s, F::JUNICA);
     entry(u"PARITET:"_s, F::RBR, u"@n2"_s);
@@ -221,6 +253,29 @@ void UpdateGRLA_M::declare()
     m_headings << cattle::declareLinearTabs<GRLA>(*this, {.withOtk = false, .groupHeadings = false,
                                                           .defectChecks = false, .polymastiaOption = false,
                                                           .traits = &farmLinearTraits, .defects = &farmLinearDefects});
+}
+
+int UpdateGRLA_M::startup()
+{
+    using F = GRLA::F;
+    if (const int level = FormWindow::startup(); level != 0)
+        return level;
+    // The owner's place stands above the sheet, without a prompt.
+    if (ui::FormField *place = placeField()) {
+        dropPrompt(*this, *place);
+        static_cast<QBoxLayout *>(tabs()->parentWidget()->layout())->insertWidget(0, place->row());
+    }
+    damRow(*this, *field(F::HBMAJKE), field(F::MDEOGME));
+    damRow(*this, *field(F::RBMAJKE), nullptr);
+    return 0;
+}
+
+ui::FormField *UpdateGRLA_M::placeField() const
+{
+    for (ui::FormField *f : fields())
+        if (f->ref().table == &MESTA::def() && f->fieldIndex() == MESTA::F::NAZIV)
+            return f;
+    return nullptr;
 }
 
 void UpdateGRLA_M::onRefresh()

@@ -12,6 +12,7 @@
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+
+#include <algorithm>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -319,6 +322,34 @@ TEST_P(ListsTest, EachCowListHeadsItsRowsWithWhatItsWindowNames)
         });
 }
 
+// The work order of the highlighted row stands above the test days after
+// "NALOG", above the calvings alone; the closed lactations name the cow in
+// their rows and nothing of her above them.
+TEST_P(ListsTest, WorkOrderAndCowAboveTheRowsAsEachListGivesThem)
+{
+    herd.event(QStringLiteral("RS0000001201"), [](Promene &p) {
+        p.DATUM_L = 45100;
+        p.RBR = 2;
+        p.NALOG = QStringLiteral("N-17");
+    });
+    herd.calving(QStringLiteral("RS0000001201"), 44900, 2, [](Promene &p) { p.NALOG = QStringLiteral("N-18"); });
+    herd.lactation(QStringLiteral("RS0000001201"), 1);
+    highlight(QStringLiteral("RS0000001201"));
+    const struct { const char *list; const char *order; } cases[] = {{"Laktacija", "NALOG: N-17"},
+                                                                     {"Telenja", "N-18"}};
+    for (const auto &c : cases)
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            ASSERT_EQ(w.list()->rowCount(), 1) << c.list;
+            EXPECT_EQ(label(w, "NALOG").trimmed(), QString::fromLatin1(c.order)) << c.list;
+        });
+    run<ui::ListWindow>(QStringLiteral("BrowseZakLakG"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.window()->findChild<QLabel *>(QStringLiteral("cowId")), nullptr);
+        for (const QLabel *l : w.window()->findChildren<QLabel *>())
+            EXPECT_FALSE(l->text().contains(QStringLiteral("RS0000001201"))) << l->text().toStdString();
+    });
+}
+
 TEST_P(ListsTest, AnotherOwnersCowShowsNoRowsInTheCowsLists)
 {
     herd.event(QStringLiteral("RS0000009912"), [](Promene &p) {
@@ -372,6 +403,42 @@ TEST_P(ListsTest, CowFormShowsTheBreedsTabsAndCullingControls)
             EXPECT_EQ(f.field(GRLA::F::SIFRA_RIZL)->isVisible(), c.reason) << c.status;
         });
     }
+}
+
+// The owner's place stands above the sheet; the dam's rows show her own
+// herd-book and register numbers first, then ">>" and the cow's copies.
+TEST_P(ListsTest, CowFormPlaceAboveTheSheetAndTheDamsNumbersBeforeTheCowsCopies)
+{
+    exec(QStringLiteral("UPDATE {GRLA} SET HBMAJKE = 'HB-COPY', RBMAJKE = 'RB-COPY', MDEOGME = 'A' "
+                        "WHERE IDG = 'RS0000001201'"));
+    highlight(QStringLiteral("RS0000001201"));
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+        using F = GRLA::F;
+        const ui::FormField *place = nullptr;
+        for (const ui::FormField *field : f.fields())
+            if (field->ref().table == &krave::MESTA::def())
+                place = field;
+        ASSERT_NE(place, nullptr);
+        EXPECT_FALSE(f.tabs()->isAncestorOf(place->row()));
+        EXPECT_TRUE(f.window()->isAncestorOf(place->row()));
+        EXPECT_LT(place->row()->mapTo(f.window(), QPoint()).y(), f.tabs()->mapTo(f.window(), QPoint()).y());
+        const struct { int copy; int part; } rows[] = {{F::HBMAJKE, F::MDEOGME}, {F::RBMAJKE, -1}};
+        for (const auto &r : rows) {
+            const ui::FormField *copy = f.field(r.copy);
+            const QLayout *row = copy->row()->layout();
+            const QLabel *dams = copy->shownBeside().value(0);
+            const QLabel *mark = copy->row()->findChild<QLabel *>(QStringLiteral("damCopy"));
+            ASSERT_TRUE(row && dams && mark) << r.copy;
+            EXPECT_EQ(mark->text(), QStringLiteral(">>"));
+            // In the row's order: the dam's value, ">>", the copy's part, the copy.
+            QList<int> order{row->indexOf(dams), row->indexOf(mark)};
+            if (r.part >= 0)
+                order << row->indexOf(f.field(r.part)->row());
+            order << row->indexOf(copy->widget());
+            EXPECT_FALSE(order.contains(-1)) << r.copy;
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << r.copy;
+        }
+    });
 }
 
 // The linear-score tabs in the farm's words and order, every score one digit:
