@@ -394,6 +394,10 @@ protected:
             [this] { return cowId(); });
         keepToFarm(d, F::IDG);
         cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
+        // The book the calf was entered into stands before the register without a heading.
+        for (ui::ListColumn &c : d.columns)
+            if (c.table == 0 && c.field == F::PREKNJIGA)
+                c.header.clear();
     }
 };
 

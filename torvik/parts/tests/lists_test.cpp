@@ -350,6 +350,22 @@ TEST_P(ListsTest, WorkOrderAndCowAboveTheRowsAsEachListGivesThem)
     });
 }
 
+// The calvings list heads the register book the calf went into with nothing,
+// as it does its bull mark.
+TEST_P(ListsTest, CalvingsShowTheCalfsBookWithoutAHeading)
+{
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("Telenja"), RequestCode::None, [&](ui::ListWindow &w) {
+        int books = 0;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            if (c.table == 0 && c.field == Promene::F::PREKNJIGA) {
+                ++books;
+                EXPECT_EQ(c.header, QString());
+            }
+        EXPECT_EQ(books, 1);
+    });
+}
+
 TEST_P(ListsTest, AnotherOwnersCowShowsNoRowsInTheCowsLists)
 {
     herd.event(QStringLiteral("RS0000009912"), [](Promene &p) {
