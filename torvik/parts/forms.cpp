@@ -146,6 +146,30 @@ void dropPrompt(ui::FormWindow &form, ui::FormField &field)
         around->removeWidget(field.row());
 }
 
+// Places a field above the form's sheet, without its prompt, at `side`.
+void aboveSheet(ui::FormWindow &form, ui::FormField &field, Qt::Alignment side)
+{
+    dropPrompt(form, field);
+    static_cast<QBoxLayout *>(form.tabs()->parentWidget()->layout())->insertWidget(0, field.row(), 0, side);
+}
+
+// Moves `guest` into the row of `host`, without its prompt: at `at`, or
+// before the values shown beside the host's entry, or after its last control.
+void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, int at = -1)
+{
+    auto *row = static_cast<QBoxLayout *>(host.row()->layout());
+    const QList<QLabel *> shown = host.shownBeside();
+    if (at < 0 && !shown.isEmpty())
+        at = row->indexOf(shown.first());
+    if (at < 0) {   // after the last control, before the space that ends the row
+        at = row->count();
+        while (at > 0 && row->itemAt(at - 1)->spacerItem())
+            --at;
+    }
+    dropPrompt(form, guest);
+    row->insertWidget(at, guest.row());
+}
+
 // A dam's row of the cow form: the dam's own value (shown beside `copy`)
 // first, then ">>" and the animal's copy of it, after the copy's gene-share
 // part `part` where given.
@@ -160,10 +184,8 @@ void damRow(ui::FormWindow &form, ui::FormField &copy, ui::FormField *part)
     auto *mark = new QLabel(u">>"_s);
     mark->setObjectName(u"damCopy"_s);
     row->insertWidget(1, mark);
-    if (part) {
-        dropPrompt(form, *part);
-        row->insertWidget(2, part->row());
-    }
+    if (part)
+        intoRow(form, copy, *part, 2);
 }
 
 } // namespace
@@ -261,12 +283,13 @@ int UpdateGRLA_M::startup()
     if (const int level = FormWindow::startup(); level != 0)
         return level;
     // The owner's place stands above the sheet, without a prompt.
-    if (ui::FormField *place = placeField()) {
-        dropPrompt(*this, *place);
-        static_cast<QBoxLayout *>(tabs()->parentWidget()->layout())->insertWidget(0, place->row());
-    }
+    if (ui::FormField *place = placeField())
+        aboveSheet(*this, *place, Qt::AlignLeft);
     damRow(*this, *field(F::HBMAJKE), field(F::MDEOGME));
     damRow(*this, *field(F::RBMAJKE), nullptr);
+    // The second identifier of the dam and the second mother number by the first.
+    intoRow(*this, *field(F::IDM), *field(F::IDM2));
+    intoRow(*this, *field(F::MATBR), *field(F::MATBR2));
     return 0;
 }
 
@@ -444,7 +467,7 @@ void UpdateTelenja::declare()
     using F = Promene::F;
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
-    entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
+    entry(QString(), F::KNJIGA, u"@s3"_s);   // above the sheet, at the right (startup)
     cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s);
     cattle::calvingBullEntry<BIKOVI>(*this, F::BIK_OS, QString()).show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
     cattle::calvingCourseEntries<Promene>(*this);
@@ -456,6 +479,15 @@ void UpdateTelenja::declare()
         *this, ui::FieldLookup{.code = ui::fieldOf<Knjige>(Knjige::F::KNJIGA), .key = Knjige::Key::Po_Knjizi});
     entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
     entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
+}
+
+int UpdateTelenja::startup()
+{
+    if (const int level = ViewForm::startup(); level != 0)
+        return level;
+    // The register book's code stands at the top right, above the sheet.
+    aboveSheet(*this, *field(Promene::F::KNJIGA), Qt::AlignRight);
+    return 0;
 }
 
 void UpdateTelenja::afterOpen()

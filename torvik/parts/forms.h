@@ -83,6 +83,7 @@ public:
 
 protected:
     void declare() override;
+    int startup() override;
     void afterOpen() override;
 };
 

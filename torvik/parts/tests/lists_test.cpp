@@ -421,10 +421,20 @@ TEST_P(ListsTest, CowFormShowsTheBreedsTabsAndCullingControls)
     }
 }
 
-// The owner's place stands above the sheet; the dam's rows show her own
-// herd-book and register numbers first, then ">>" and the cow's copies.
-TEST_P(ListsTest, CowFormPlaceAboveTheSheetAndTheDamsNumbersBeforeTheCowsCopies)
+// Above the sheet the cow form shows the owner's place, the calving form its
+// register book's code (at the right), each without a prompt; the cow form's
+// dam's rows show her own herd-book and register numbers first, then ">>" and
+// the cow's copies.
+TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCowsCopies)
 {
+    const auto above = [](const ui::FormWindow &f, const ui::FormField &field) {
+        EXPECT_FALSE(f.tabs()->isAncestorOf(field.row()));
+        EXPECT_TRUE(f.window()->isAncestorOf(field.row()));
+        EXPECT_LT(field.row()->mapTo(f.window(), QPoint()).y(), f.tabs()->mapTo(f.window(), QPoint()).y());
+        for (const QLabel *l : f.window()->findChildren<QLabel *>())
+            EXPECT_NE(l->buddy(), field.widget()) << l->text().toStdString();
+    };
+
     exec(QStringLiteral("UPDATE {GRLA} SET HBMAJKE = 'HB-COPY', RBMAJKE = 'RB-COPY', MDEOGME = 'A' "
                         "WHERE IDG = 'RS0000001201'"));
     highlight(QStringLiteral("RS0000001201"));
@@ -435,9 +445,7 @@ TEST_P(ListsTest, CowFormPlaceAboveTheSheetAndTheDamsNumbersBeforeTheCowsCopies)
             if (field->ref().table == &krave::MESTA::def())
                 place = field;
         ASSERT_NE(place, nullptr);
-        EXPECT_FALSE(f.tabs()->isAncestorOf(place->row()));
-        EXPECT_TRUE(f.window()->isAncestorOf(place->row()));
-        EXPECT_LT(place->row()->mapTo(f.window(), QPoint()).y(), f.tabs()->mapTo(f.window(), QPoint()).y());
+        above(f, *place);
         const struct { int copy; int part; } rows[] = {{F::HBMAJKE, F::MDEOGME}, {F::RBMAJKE, -1}};
         for (const auto &r : rows) {
             const ui::FormField *copy = f.field(r.copy);
@@ -454,6 +462,27 @@ TEST_P(ListsTest, CowFormPlaceAboveTheSheetAndTheDamsNumbersBeforeTheCowsCopies)
             EXPECT_FALSE(order.contains(-1)) << r.copy;
             EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << r.copy;
         }
+        // The second identifier and mother number by the first, before the dam's name.
+        for (const auto &[first, second] : {std::pair{F::IDM, F::IDM2}, {F::MATBR, F::MATBR2}}) {
+            const QLayout *row = f.field(first)->row()->layout();
+            const int at = row->indexOf(f.field(second)->row());
+            EXPECT_GT(at, row->indexOf(f.field(first)->widget())) << second;
+            if (const QLabel *name = f.field(first)->shownBeside().value(0))
+                EXPECT_LT(at, row->indexOf(name)) << second;
+            for (int i = 0; i < at; ++i)
+                EXPECT_EQ(row->itemAt(i)->spacerItem(), nullptr) << second;   // not pushed to the far end
+        }
+    });
+    lists->record<Promene>() = Promene();
+    lists->record<Promene>().IDG = QStringLiteral("RS0000001201");
+    lists->record<Promene>().DATUM_T = 44900;
+    lists->record<Promene>().KNJIGA = QStringLiteral("A1");
+    run<torvik::UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::View, [&](torvik::UpdateTelenja &f) {
+        const ui::FormField *book = f.field(Promene::F::KNJIGA);
+        ASSERT_NE(book, nullptr);
+        above(f, *book);
+        EXPECT_EQ(book->displayText().trimmed(), QStringLiteral("A1"));
+        EXPECT_GT(book->row()->mapTo(f.window(), QPoint()).x(), f.window()->width() / 2);
     });
 }
 
