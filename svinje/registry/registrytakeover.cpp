@@ -25,10 +25,8 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
@@ -351,9 +349,7 @@ protected:
         auto *content = new QWidget;
         auto *layout = new QVBoxLayout(content);
         layout->addWidget(new QLabel(u"Preuzmi ključeve grla iz baze GOO?"_s));
-        auto *ok = ui::namedButton(QString(), u"ok"_s, content);
-        ok->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton));
-        ok->setToolTip(u"Accept operation"_s);
+        auto *ok = ui::acceptButton(QString(), u"ok"_s, content);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, content);
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(content);

@@ -32,6 +32,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -134,6 +135,59 @@ QString clickedOption(const QList<QAbstractButton *> &buttons)
     return QString();
 }
 
+// Takes a field's row out of its place among the fields (for a place of its
+// own) and removes its prompt.
+void dropPrompt(ui::FormWindow &form, ui::FormField &field)
+{
+    for (QLabel *prompt : form.tabs()->findChildren<QLabel *>())
+        if (prompt->buddy() == field.widget())
+            delete prompt;
+    if (QLayout *around = field.row()->parentWidget() ? field.row()->parentWidget()->layout() : nullptr)
+        around->removeWidget(field.row());
+}
+
+// Places a field above the form's sheet, without its prompt, at `side`.
+void aboveSheet(ui::FormWindow &form, ui::FormField &field, Qt::Alignment side)
+{
+    dropPrompt(form, field);
+    static_cast<QBoxLayout *>(form.tabs()->parentWidget()->layout())->insertWidget(0, field.row(), 0, side);
+}
+
+// Moves `guest` into the row of `host`, without its prompt: at `at`, or
+// before the values shown beside the host's entry, or after its last control.
+void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, int at = -1)
+{
+    auto *row = static_cast<QBoxLayout *>(host.row()->layout());
+    const QList<QLabel *> shown = host.shownBeside();
+    if (at < 0 && !shown.isEmpty())
+        at = row->indexOf(shown.first());
+    if (at < 0) {   // after the last control, before the space that ends the row
+        at = row->count();
+        while (at > 0 && row->itemAt(at - 1)->spacerItem())
+            --at;
+    }
+    dropPrompt(form, guest);
+    row->insertWidget(at, guest.row());
+}
+
+// A dam's row of the cow form: the dam's own value (shown beside `copy`)
+// first, then ">>" and the animal's copy of it, after the copy's gene-share
+// part `part` where given.
+void damRow(ui::FormWindow &form, ui::FormField &copy, ui::FormField *part)
+{
+    auto *row = static_cast<QBoxLayout *>(copy.row()->layout());
+    QLabel *dams = copy.shownBeside().value(0);
+    if (!row || !dams)
+        return;
+    row->removeWidget(dams);
+    row->insertWidget(0, dams);
+    auto *mark = new QLabel(u">>"_s);
+    mark->setObjectName(u"damCopy"_s);
+    row->insertWidget(1, mark);
+    if (part)
+        intoRow(form, copy, *part, 2);
+}
+
 } // namespace
 
 void ViewForm::afterOpen()
@@ -183,8 +237,8 @@ void UpdateGRLA_M::declare()
         .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
         .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
     entry(u"ID MAJKE 2"_s, F::IDM2, u"@s13"_s);
-    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
     entry(u"DEO MAJKE"_s, F::MDEOGME, u"@s1"_s);
+    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
     entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
     checkBox(u"JUNICA"_s, F::JUNICA);
     entry(u"PARITET:"_s, F::RBR, u"@n2"_s);
@@ -221,6 +275,30 @@ void UpdateGRLA_M::declare()
     m_headings << cattle::declareLinearTabs<GRLA>(*this, {.withOtk = false, .groupHeadings = false,
                                                           .defectChecks = false, .polymastiaOption = false,
                                                           .traits = &farmLinearTraits, .defects = &farmLinearDefects});
+}
+
+int UpdateGRLA_M::startup()
+{
+    using F = GRLA::F;
+    if (const int level = FormWindow::startup(); level != 0)
+        return level;
+    // The owner's place stands above the sheet, without a prompt.
+    if (ui::FormField *place = placeField())
+        aboveSheet(*this, *place, Qt::AlignLeft);
+    damRow(*this, *field(F::HBMAJKE), field(F::MDEOGME));
+    damRow(*this, *field(F::RBMAJKE), nullptr);
+    // The second identifier of the dam and the second mother number by the first.
+    intoRow(*this, *field(F::IDM), *field(F::IDM2));
+    intoRow(*this, *field(F::MATBR), *field(F::MATBR2));
+    return 0;
+}
+
+ui::FormField *UpdateGRLA_M::placeField() const
+{
+    for (ui::FormField *f : fields())
+        if (f->ref().table == &MESTA::def() && f->fieldIndex() == MESTA::F::NAZIV)
+            return f;
+    return nullptr;
 }
 
 void UpdateGRLA_M::onRefresh()
@@ -389,7 +467,7 @@ void UpdateTelenja::declare()
     using F = Promene::F;
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
-    entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
+    entry(QString(), F::KNJIGA, u"@s3"_s);   // above the sheet, at the right (startup)
     cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s);
     cattle::calvingBullEntry<BIKOVI>(*this, F::BIK_OS, QString()).show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
     cattle::calvingCourseEntries<Promene>(*this);
@@ -401,6 +479,15 @@ void UpdateTelenja::declare()
         *this, ui::FieldLookup{.code = ui::fieldOf<Knjige>(Knjige::F::KNJIGA), .key = Knjige::Key::Po_Knjizi});
     entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
     entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
+}
+
+int UpdateTelenja::startup()
+{
+    if (const int level = ViewForm::startup(); level != 0)
+        return level;
+    // The register book's code stands at the top right, above the sheet.
+    aboveSheet(*this, *field(Promene::F::KNJIGA), Qt::AlignRight);
+    return 0;
 }
 
 void UpdateTelenja::afterOpen()

@@ -38,11 +38,14 @@ public:
 
 protected:
     void declare() override;
+    int startup() override;
     void onRefresh() override;
     void afterOpen() override;
 
 private:
     void clearCullingWay();
+    // The owner's place, shown above the sheet.
+    ui::FormField *placeField() const;
 
     QList<QLabel *> m_headings;
 };
@@ -80,6 +83,7 @@ public:
 
 protected:
     void declare() override;
+    int startup() override;
     void afterOpen() override;
 };
 

@@ -236,17 +236,20 @@ private:
 
 // ---- the lists of one cow's rows ----
 
-// What a list of one cow's rows shows above them: the cow's identifier alone,
-// or with her tattoo, her name where shown and her parity after `parity` where
-// given; the work order of the highlighted row (a field of Promene); and for a
+// What a list of one cow's rows shows above them: nothing of the cow where
+// `heading` is off, else her identifier alone, or with her tattoo, her name
+// where shown and her parity after `parity` where given; the work order of
+// the highlighted row (a field of Promene), after `orderCaption`; and for a
 // list that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
 // "&Delete" reach the form, which refuses them).
 struct CowRowsLook
 {
+    bool heading = true;
     bool idOnly = false;
     bool withName = true;
     QString parity;
     bool withOrder = false;
+    QString orderCaption;
     bool viewOnlyButtons = false;
 };
 
@@ -279,14 +282,18 @@ protected:
         }
         const GRLA &cow = session()->record<GRLA>();
         auto *row = new QHBoxLayout;
-        cattle::addCowHeading(row, cow.IDG, m_look.idOnly ? nullptr : &cow,
-                              {.name = QString(), .parity = m_look.parity, .withName = m_look.withName});
+        if (m_look.heading)
+            cattle::addCowHeading(row, cow.IDG, m_look.idOnly ? nullptr : &cow,
+                                  {.name = QString(), .parity = m_look.parity, .withName = m_look.withName});
         if (m_look.withOrder)
-            cattle::addRowOrderLabel<Promene>(*this, row, u"NALOG: "_s);
+            cattle::addRowOrderLabel<Promene>(*this, row, m_look.orderCaption);
         row->addStretch();
         if (m_beside)
             row->addWidget(m_beside);
-        topArea()->addLayout(row);
+        if (m_look.heading || m_look.withOrder || m_beside)
+            topArea()->addLayout(row);
+        else
+            delete row;
         return 0;
     }
 
@@ -303,7 +310,8 @@ class TestDays : public CowRows
 {
 public:
     explicit TestDays(const ui::ProcedureCall &call)
-        : CowRows(call, {.withName = closedLactation, .parity = u"P: "_s, .withOrder = true, .viewOnlyButtons = true})
+        : CowRows(call, {.withName = closedLactation, .parity = u"P: "_s, .withOrder = true,
+                         .orderCaption = u"NALOG: "_s, .viewOnlyButtons = true})
     {
     }
 
@@ -331,7 +339,8 @@ protected:
 class ClosedLactations : public CowRows
 {
 public:
-    explicit ClosedLactations(const ui::ProcedureCall &call) : CowRows(call, {}) {}
+    // The rows name the cow themselves: nothing of her above them.
+    explicit ClosedLactations(const ui::ProcedureCall &call) : CowRows(call, {.heading = false}) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -366,7 +375,7 @@ protected:
     }
 };
 
-// ---- Telenja ----
+// ---- Telenja: the work order above the rows without a caption ----
 
 class Calvings : public CowRows
 {
@@ -385,6 +394,10 @@ protected:
             [this] { return cowId(); });
         keepToFarm(d, F::IDG);
         cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
+        // The book the calf was entered into stands before the register without a heading.
+        for (ui::ListColumn &c : d.columns)
+            if (c.table == 0 && c.field == F::PREKNJIGA)
+                c.header.clear();
     }
 };
 

@@ -10,6 +10,8 @@
 
 #include "svinje/registry/pigmoves.h"
 
+#include "platform/ui/tests/support/focusmarkcheck.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_NZ.h"
@@ -200,6 +202,19 @@ TEST_P(SvinjePigMoves, TheOwnersNamesShowWhole)
                     << window.toStdString() << " " << name->objectName().toStdString();
                 EXPECT_LE(w.widget()->window()->frameGeometry().right(), 1366);
             }
+        });
+}
+
+// The focus marker of each entry of the owner and tattoo windows stands left
+// of the entry, on no prompt: "Šifra vlasnika:" keeps its colon.
+TEST_P(SvinjePigMoves, TheFocusMarkerLeavesThePromptsWhole)
+{
+    for (const QString &window : {u"SetPromenaVlasnika"_s, u"SetPromenaTetovira"_s, u"UvozSvinjaOOO"_s})
+        callWindow(window, RequestCode::None, [&](ui::WindowController &w) {
+            SCOPED_TRACE(window.toStdString());
+            ASSERT_NE(w.highlighter(), nullptr);
+            const QStringList clashes = windowcheck::focusMarkClashes(w.widget(), *w.highlighter());
+            EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
         });
 }
 

@@ -12,6 +12,7 @@
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+
+#include <algorithm>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -319,6 +322,50 @@ TEST_P(ListsTest, EachCowListHeadsItsRowsWithWhatItsWindowNames)
         });
 }
 
+// The work order of the highlighted row stands above the test days after
+// "NALOG", above the calvings alone; the closed lactations name the cow in
+// their rows and nothing of her above them.
+TEST_P(ListsTest, WorkOrderAndCowAboveTheRowsAsEachListGivesThem)
+{
+    herd.event(QStringLiteral("RS0000001201"), [](Promene &p) {
+        p.DATUM_L = 45100;
+        p.RBR = 2;
+        p.NALOG = QStringLiteral("N-17");
+    });
+    herd.calving(QStringLiteral("RS0000001201"), 44900, 2, [](Promene &p) { p.NALOG = QStringLiteral("N-18"); });
+    herd.lactation(QStringLiteral("RS0000001201"), 1);
+    highlight(QStringLiteral("RS0000001201"));
+    const struct { const char *list; const char *order; } cases[] = {{"Laktacija", "NALOG: N-17"},
+                                                                     {"Telenja", "N-18"}};
+    for (const auto &c : cases)
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            ASSERT_EQ(w.list()->rowCount(), 1) << c.list;
+            EXPECT_EQ(label(w, "NALOG").trimmed(), QString::fromLatin1(c.order)) << c.list;
+        });
+    run<ui::ListWindow>(QStringLiteral("BrowseZakLakG"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.window()->findChild<QLabel *>(QStringLiteral("cowId")), nullptr);
+        for (const QLabel *l : w.window()->findChildren<QLabel *>())
+            EXPECT_FALSE(l->text().contains(QStringLiteral("RS0000001201"))) << l->text().toStdString();
+    });
+}
+
+// The calvings list heads the register book the calf went into with nothing,
+// as it does its bull mark.
+TEST_P(ListsTest, CalvingsShowTheCalfsBookWithoutAHeading)
+{
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("Telenja"), RequestCode::None, [&](ui::ListWindow &w) {
+        int books = 0;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            if (c.table == 0 && c.field == Promene::F::PREKNJIGA) {
+                ++books;
+                EXPECT_EQ(c.header, QString());
+            }
+        EXPECT_EQ(books, 1);
+    });
+}
+
 TEST_P(ListsTest, AnotherOwnersCowShowsNoRowsInTheCowsLists)
 {
     herd.event(QStringLiteral("RS0000009912"), [](Promene &p) {
@@ -372,6 +419,71 @@ TEST_P(ListsTest, CowFormShowsTheBreedsTabsAndCullingControls)
             EXPECT_EQ(f.field(GRLA::F::SIFRA_RIZL)->isVisible(), c.reason) << c.status;
         });
     }
+}
+
+// Above the sheet the cow form shows the owner's place, the calving form its
+// register book's code (at the right), each without a prompt; the cow form's
+// dam's rows show her own herd-book and register numbers first, then ">>" and
+// the cow's copies.
+TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCowsCopies)
+{
+    const auto above = [](const ui::FormWindow &f, const ui::FormField &field) {
+        EXPECT_FALSE(f.tabs()->isAncestorOf(field.row()));
+        EXPECT_TRUE(f.window()->isAncestorOf(field.row()));
+        EXPECT_LT(field.row()->mapTo(f.window(), QPoint()).y(), f.tabs()->mapTo(f.window(), QPoint()).y());
+        for (const QLabel *l : f.window()->findChildren<QLabel *>())
+            EXPECT_NE(l->buddy(), field.widget()) << l->text().toStdString();
+    };
+
+    exec(QStringLiteral("UPDATE {GRLA} SET HBMAJKE = 'HB-COPY', RBMAJKE = 'RB-COPY', MDEOGME = 'A' "
+                        "WHERE IDG = 'RS0000001201'"));
+    highlight(QStringLiteral("RS0000001201"));
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+        using F = GRLA::F;
+        const ui::FormField *place = nullptr;
+        for (const ui::FormField *field : f.fields())
+            if (field->ref().table == &krave::MESTA::def())
+                place = field;
+        ASSERT_NE(place, nullptr);
+        above(f, *place);
+        const struct { int copy; int part; } rows[] = {{F::HBMAJKE, F::MDEOGME}, {F::RBMAJKE, -1}};
+        for (const auto &r : rows) {
+            const ui::FormField *copy = f.field(r.copy);
+            const QLayout *row = copy->row()->layout();
+            const QLabel *dams = copy->shownBeside().value(0);
+            const QLabel *mark = copy->row()->findChild<QLabel *>(QStringLiteral("damCopy"));
+            ASSERT_TRUE(row && dams && mark) << r.copy;
+            EXPECT_EQ(mark->text(), QStringLiteral(">>"));
+            // In the row's order: the dam's value, ">>", the copy's part, the copy.
+            QList<int> order{row->indexOf(dams), row->indexOf(mark)};
+            if (r.part >= 0)
+                order << row->indexOf(f.field(r.part)->row());
+            order << row->indexOf(copy->widget());
+            EXPECT_FALSE(order.contains(-1)) << r.copy;
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << r.copy;
+        }
+        // The second identifier and mother number by the first, before the dam's name.
+        for (const auto &[first, second] : {std::pair{F::IDM, F::IDM2}, {F::MATBR, F::MATBR2}}) {
+            const QLayout *row = f.field(first)->row()->layout();
+            const int at = row->indexOf(f.field(second)->row());
+            EXPECT_GT(at, row->indexOf(f.field(first)->widget())) << second;
+            if (const QLabel *name = f.field(first)->shownBeside().value(0))
+                EXPECT_LT(at, row->indexOf(name)) << second;
+            for (int i = 0; i < at; ++i)
+                EXPECT_EQ(row->itemAt(i)->spacerItem(), nullptr) << second;   // not pushed to the far end
+        }
+    });
+    lists->record<Promene>() = Promene();
+    lists->record<Promene>().IDG = QStringLiteral("RS0000001201");
+    lists->record<Promene>().DATUM_T = 44900;
+    lists->record<Promene>().KNJIGA = QStringLiteral("A1");
+    run<torvik::UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::View, [&](torvik::UpdateTelenja &f) {
+        const ui::FormField *book = f.field(Promene::F::KNJIGA);
+        ASSERT_NE(book, nullptr);
+        above(f, *book);
+        EXPECT_EQ(book->displayText().trimmed(), QStringLiteral("A1"));
+        EXPECT_GT(book->row()->mapTo(f.window(), QPoint()).x(), f.window()->width() / 2);
+    });
 }
 
 // The linear-score tabs in the farm's words and order, every score one digit:
