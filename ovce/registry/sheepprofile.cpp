@@ -64,6 +64,7 @@ flock::FlockProfile makeProfile()
 
     p.milkBreed = 3;
     p.breederPickTakesOver = true;
+    p.formHidesHelp = true;
 
     flock::FlockWords &w = p.words;
     w.listTitle = u"OVCE"_s;

@@ -295,6 +295,20 @@ TEST_P(OvceSheepForm, ChangedSheepShowsItsFixedIdentifierOnceMoreToCopy)
     }, u"RSO"_s);
 }
 
+TEST_P(OvceSheepForm, RegisterAndFlockFormsOfferOkAndCancelWithoutHelp)
+{
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+            ASSERT_TRUE(form.helpButton());
+            EXPECT_TRUE(form.helpButton()->isHidden());
+            EXPECT_FALSE(form.okButton()->isHidden());
+            EXPECT_FALSE(form.cancelButton()->isHidden());
+            form.pressCancel();
+        }, u"RSO"_s);
+    }
+}
+
 TEST_P(OvceSheepForm, HoldingAndPenAreLookedUpAndPicked)
 {
     ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) { h.SH_VLASNIKA = u"0001"_s; h.HID = u"RS111"_s; }));
