@@ -39,6 +39,25 @@ bool readHandedOverRequest(data::Session &session, const FlockPedigreeTables &t,
     return found;
 }
 
+namespace {
+
+// A failed hand-over as the user is told it: "Transaction Error - ", then the
+// engine's code, " # " and its text, at most 255 characters of them. The
+// hand-over's own refusals (an organisation not linked, no free code) carry the
+// same code as the engine's failures but no engine state: they are told in
+// their own words alone.
+QString handOverFailure(const data::Result &failure)
+{
+    if (failure.error().sqlState().isEmpty())
+        return u"Transaction Error - "_s + failure.text();
+    QString error = QString::number(failure.code()) + u" # "_s + failure.text();
+    if (error.size() > 255)
+        error.truncate(error.at(254).isHighSurrogate() ? 254 : 255);
+    return u"Transaction Error - "_s + error;
+}
+
+} // namespace
+
 ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTables &t)
 {
     if (!call.session)
@@ -62,8 +81,8 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTabl
         });
     }
     if (!outcome.result) {
-        ui::MessageBox::show(u"Transaction Error - "_s + outcome.result.text(), QString(), ui::MessageIcon::Error,
-                             u"&OK"_s, 1, true, call.caller);
+        ui::MessageBox::show(handOverFailure(outcome.result), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true,
+                             call.caller);
         return ui::ResponseCode::Cancelled;
     }
     session.changed({t.orders, data::Change::Changed, {}});
