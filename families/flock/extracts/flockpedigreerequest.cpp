@@ -3,6 +3,7 @@
 
 #include "flockpedigreeparts.h"
 
+#include "common/ereports/centralsend.h"
 #include "families/flock/owners/registrylink.h"
 
 #include "platform/core/picture.h"
@@ -48,12 +49,11 @@ namespace {
 // their own words alone.
 QString handOverFailure(const data::Result &failure)
 {
+    common::ereports::SendTexts texts;
     if (failure.error().sqlState().isEmpty())
-        return u"Transaction Error - "_s + failure.text();
-    QString error = QString::number(failure.code()) + u" # "_s + failure.text();
-    if (error.size() > 255)
-        error.truncate(error.at(254).isHighSurrogate() ? 254 : 255);
-    return u"Transaction Error - "_s + error;
+        return texts.transactionError + failure.text();
+    texts.errorLimit = 255;
+    return common::ereports::transactionErrorText(texts, failure, QString());
 }
 
 } // namespace
