@@ -143,8 +143,12 @@ private:
             return;
         SendOutcome outcome;
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
-        const QString title = m_d.progressTitle ? m_d.progressTitle(period.kind) : QString();
-        progress.setText(title.isEmpty() ? QStringLiteral("Executing query...") : title);
+        QString title = m_d.progressTitle ? m_d.progressTitle(period.kind) : QString();
+        if (title.isEmpty())
+            title = QStringLiteral("Executing query...");
+        // The kind's caption over the window and on its text line.
+        progress.setWindowTitle(title);
+        progress.setText(title);
         const int steps = kind->progressSteps;
         progress.setRange(steps);
         const StepHook testHook = sendHookForTests();

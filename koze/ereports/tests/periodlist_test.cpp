@@ -59,17 +59,17 @@ class PeriodList : public flocksendtest::PeriodListFixture<PeriodListTraits>
 {
 protected:
     // What the send's progress window shows after each step of the send of
-    // `kind`: the step, the bar's position (in thousandths of its range) and
-    // the text line.
+    // `kind`: the step, the bar's position (in thousandths of its range), the
+    // text line and the caption.
     QStringList sendProgress(const QString &kind)
     {
         QStringList seen;
         flock::ereports::setSendStepHookForTests([&seen](common::ereports::SendStep step) {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *p = qobject_cast<ui::ProcessWindow *>(w); p && p->isVisible())
-                    seen << u"%1 %2 %3"_s.arg(int(step))
+                    seen << u"%1 %2 %3 | %4"_s.arg(int(step))
                                 .arg(p->findChild<QProgressBar *>(u"progressBar"_s)->value())
-                                .arg(p->findChild<QLabel *>(u"textLabel"_s)->text());
+                                .arg(p->findChild<QLabel *>(u"textLabel"_s)->text(), p->windowTitle());
             return data::Result();
         });
         windows->setAnswer(1);
@@ -105,10 +105,11 @@ TEST_P(PeriodList, TheCurrentGoatPeriodsAreSentAndTheirRowsViewed)
     expectTheViewCountsItsRowAndAQueryNarrowsIt(u"VidiEIIzl_O"_s, u"EIZL:ID = 'D9'"_s);
 }
 
-// The send's bar has the kind's steps: seven for the productivity control,
-// fourteen for the culled goats, four for the others; it moves at each step
-// the send takes, and each of the culled goats' twelve work-table statements
-// starts under "Obrada u toku..." and the time of day.
+// The send's window has the kind's caption and its bar the kind's steps:
+// seven for the productivity control, fourteen for the culled goats, four for
+// the others; it moves at each step the send takes, and each of the culled
+// goats' twelve work-table statements starts under "Obrada u toku..." and the
+// time of day.
 TEST_P(PeriodList, TheSendsBarHasTheKindsStepsAndTheCulledGoatsWorkShowsTheTime)
 {
     using Step = common::ereports::SendStep;
@@ -123,7 +124,7 @@ TEST_P(PeriodList, TheSendsBarHasTheKindsStepsAndTheCulledGoatsWorkShowsTheTime)
             if (s == Step::Preparing)
                 text = working;
             done = qMin(done + 1, range);
-            shown << u"%1 %2 %3"_s.arg(int(s)).arg(done * 1000 / range).arg(text);
+            shown << u"%1 %2 %3 | %4"_s.arg(int(s)).arg(done * 1000 / range).arg(text, title);
         }
         return shown;
     };
