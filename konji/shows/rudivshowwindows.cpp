@@ -21,6 +21,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/ui/buttonrow.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -146,9 +147,7 @@ protected:
         }
         table->resizeColumnsToContents();
         table->horizontalHeader()->setStretchLastSection(true);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        ok->setObjectName(u"ok"_s);
-        ok->setToolTip(u"Accept operation"_s);
+        auto *ok = ui::acceptButton(u"&OK"_s, u"ok"_s, page);
         auto *cancel = new QPushButton(u"&Cancel"_s, page);
         cancel->setObjectName(u"cancel"_s);
         auto *buttons = new QHBoxLayout;
