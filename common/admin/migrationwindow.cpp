@@ -88,8 +88,7 @@ protected:
         reads->setObjectName(QStringLiteral("filesRead"));
         reads->setWordWrap(true);
         layout->addWidget(reads);
-        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
-        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("OK"));
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
         auto *buttons = ui::buttonRow({ok, cancel});
         layout->addLayout(buttons);

@@ -4,6 +4,7 @@
 #include "platform/core/picture.h"
 #include "platform/core/typedvalue.h"
 #include "platform/ui/focushighlighter.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
 
@@ -14,6 +15,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
@@ -92,6 +94,23 @@ void RegisterDialog::addRow(const QString &prompt, const QList<QWidget *> &widge
         m_grid->addWidget(w, row, column++);
 }
 
+void RegisterDialog::addCompactRow(const QString &prompt, const QList<QWidget *> &widgets)
+{
+    placeCompact(prompt.isEmpty() ? nullptr : new QLabel(prompt, m_page), widgets);
+}
+
+void RegisterDialog::placeCompact(QLabel *prompt, const QList<QWidget *> &widgets)
+{
+    const int row = m_grid->rowCount();
+    if (prompt)
+        m_grid->addWidget(prompt, row, PromptColumn);
+    auto *cell = new QHBoxLayout;
+    for (QWidget *w : widgets)
+        cell->addWidget(w);
+    cell->addStretch(1);
+    m_grid->addLayout(cell, row, FirstColumn, 1, -1);
+}
+
 void RegisterDialog::addLine(QWidget *widget)
 {
     m_grid->addWidget(widget, m_grid->rowCount(), PromptColumn, 1, -1);
@@ -141,9 +160,13 @@ void RegisterDialog::addBookRow(const QString &prompt, const QString &book, cons
     m_book->setObjectName(QStringLiteral("book"));
     m_book->setMaxLength(m_books.codeWidth);
     m_book->setMaximumWidth(m_books.codeWidth > 3 ? 220 : 60);
-    auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
-    lookup->setObjectName(QStringLiteral("bookLookup"));
-    lookup->setAutoDefault(false);
+    // The forms' own narrow button beside a field: Enter on the code looks
+    // it up, the button is the mouse's way to the list.
+    QString what = prompt.trimmed();
+    if (what.endsWith(u':'))
+        what.chop(1);
+    QToolButton *lookup = ui::besideButton(QStringLiteral("bookLookup"), QStringLiteral("Izbor iz liste: %1").arg(what));
+    lookup->setParent(m_page);
     lookup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_bookName = new QLabel(m_page);
     m_bookName->setObjectName(QStringLiteral("bookName"));
@@ -151,17 +174,10 @@ void RegisterDialog::addBookRow(const QString &prompt, const QString &book, cons
     // The entry, its "..." and the book's name go in one cell, so that what
     // the other rows put into the grid's columns neither widens the button
     // nor moves it away from its entry.
-    auto *entryRow = new QHBoxLayout;
-    entryRow->addWidget(m_book);
-    entryRow->addWidget(lookup);
-    entryRow->addWidget(m_bookName);
-    entryRow->addStretch(1);
-    const int row = m_grid->rowCount();
-    m_grid->addWidget(label, row, PromptColumn);
-    m_grid->addLayout(entryRow, row, FirstColumn, 1, -1);
+    placeCompact(label, {m_book, lookup, m_bookName});
     m_bookRow = {label, m_book, lookup, m_bookName};
     connect(m_book, &QLineEdit::editingFinished, this, [this] { bookAccepted(); });
-    connect(lookup, &QPushButton::clicked, this, [this] {
+    connect(lookup, &QToolButton::clicked, this, [this] {
         (void)pickBook();
         readBook();
         if (m_chosen)

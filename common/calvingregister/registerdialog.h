@@ -51,8 +51,13 @@ public:
     RegisterDialog(const ui::ProcedureCall &call, const QString &title, RegisterBooks books);
 
 protected:
-    // Adds a row: the prompt, then the widgets left to right.
+    // Adds a row: the prompt, then the widgets left to right, each in a
+    // column of the grid (a column as wide as its widest field).
     void addRow(const QString &prompt, const QList<QWidget *> &widgets);
+    // Adds a row whose widgets stay side by side at their own widths, left of
+    // what the window has more: an entry with its button and what is shown
+    // beside it, which the other rows' columns neither widen nor part.
+    void addCompactRow(const QString &prompt, const QList<QWidget *> &widgets);
     void addLine(QWidget *widget);
     QLineEdit *numberEntry(const char *name, qint64 value, int digits);
     DateEntry *dateEntry(const char *name, qint32 day);
@@ -83,6 +88,9 @@ protected:
 
 private:
     void bookAccepted();
+    // A new row: the prompt's label (when there is one), then the widgets in
+    // one cell from the first column on, the rest of the row left empty.
+    void placeCompact(QLabel *prompt, const QList<QWidget *> &widgets);
 
     RegisterBooks m_books;
     QWidget *m_page = nullptr;

@@ -1,5 +1,6 @@
 #include "pdfrunwindow.h"
 
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
@@ -61,8 +62,8 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
     m_bar->setValue(0);
     layout->addWidget(m_bar);
     auto *buttons = new QHBoxLayout;
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"));
-    m_ok->setToolTip(QStringLiteral("Accept operation"));
+    m_ok = ui::acceptButton(QStringLiteral("&OK"), QString());
+    m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
     m_cancel->setToolTip(QStringLiteral("Cancel Operation"));
     buttons->addStretch();

@@ -146,8 +146,7 @@ struct Run
     void failAs(int failedStep, const QString &tag, const data::Result &r)
     {
         out.failedStep = failedStep;
-        out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #") + tag
-                      + QLatin1Char(' ') + r.text();
+        out.message = transactionErrorText(texts, r, tag);
         tellRows(r);
     }
     // What became of the central rows: a commit whose connection went may
@@ -237,7 +236,10 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
         }
     } else {
         for (const PreparationStatement &p : report.preparation) {
-            if (data::Result r = run.exec(p.sql); !r) {
+            data::Result r = run.step(SendStep::Preparing);
+            if (r)
+                r = run.exec(p.sql);
+            if (!r) {
                 // Told as the work table's statements are: the code, "#", the letter, the driver's text.
                 (void)tx.rollback();
                 run.out.failedStep = 4;
@@ -265,7 +267,10 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
         return run.out;
     }
     if (report.stamp) {
-        if (r = report.stamp(session, period); !r) {
+        r = report.stamp(session, period);
+        if (r)
+            r = run.step(SendStep::Stamped);
+        if (!r) {
             (void)tx.rollback();
             run.fail(5, r);
             return run.out;
@@ -324,6 +329,19 @@ CentralColumn dialectal(const char *column, std::function<QString(const data::Di
 CentralColumn given(const char *column, CentralColumn::Kind kind)
 {
     return {QString::fromLatin1(column), kind, QString()};
+}
+
+QString transactionErrorText(const SendTexts &texts, const data::Result &failure, const QString &tag)
+{
+    QString error = QString::number(failure.code()) + QStringLiteral(" #") + tag + QLatin1Char(' ') + failure.text();
+    if (texts.errorLimit > 0 && error.size() > texts.errorLimit) {
+        qsizetype keep = texts.errorLimit;
+        // A character written as two code units goes whole or not at all.
+        if (error.at(keep - 1).isHighSurrogate())
+            --keep;
+        error.truncate(keep);
+    }
+    return texts.transactionError + error;
 }
 
 QString centralName(const data::TableDef &table, const QString &name)

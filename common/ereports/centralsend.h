@@ -146,10 +146,22 @@ struct SendTexts
     QString leftOut = QStringLiteral("Izostavljeno slogova: %1 (bez vlasnika, mesta, službe, rase, oca ili majke).");
     QString markWithoutYear = QStringLiteral("Oznaka perioda \"%1\" ne počinje godinom od četiri cifre. Izveštaj nije poslat.");
     QString markWithoutQuarter = QStringLiteral("Oznaka perioda \"%1\" ne nosi godinu i kvartal (\"2024/3\"). Izveštaj nije poslat.");
+    // The most characters of a failed step's error text (the code, " #", the
+    // step, the driver's text) told after transactionError; 0: all of it. The
+    // Serbian words on what became of the rows follow it whole.
+    int errorLimit = 0;
 };
 
-// The steps of a send: the progress window advances after each one.
-enum class SendStep { Named = 0, Begun, Deleted, Inserted, Committing };
+// "Transaction Error - " and the error text of a failed step: the error code,
+// " #", `tag` (the step), a blank and the driver's text, cut to texts.errorLimit.
+QString transactionErrorText(const SendTexts &texts, const data::Result &failure, const QString &tag);
+
+// The steps of a send, told in the order it takes them: the tables opened
+// (Named), the transaction begun, before each preparation statement
+// (Preparing), the delete done, the insert done, the period's stamp written
+// (Stamped, a report with a stamp), before the commit (Committing). The
+// progress window advances after each one.
+enum class SendStep { Named = 0, Begun, Deleted, Inserted, Committing, Preparing, Stamped };
 
 // What a send asks before it starts: a non-empty answer refuses the send and is shown.
 using SendGuard = std::function<QString()>;

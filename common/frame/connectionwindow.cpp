@@ -8,6 +8,7 @@
 #include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
@@ -125,9 +126,7 @@ int LoginSQL::startup()
     QFont bold = program->font();
     bold.setBold(true);
     program->setFont(bold);
-    auto *connect = new QPushButton(QStringLiteral("&Connect"), page);
-    connect->setObjectName(QStringLiteral("connect"));
-    connect->setToolTip(QStringLiteral("Accept operation"));
+    auto *connect = ui::acceptButton(QStringLiteral("&Connect"), QStringLiteral("connect"), page);
     connect->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), page);
     cancel->setObjectName(QStringLiteral("cancel"));

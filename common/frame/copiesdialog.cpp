@@ -1,6 +1,7 @@
 #include "copiesdialog.h"
 
 #include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
@@ -44,9 +45,7 @@ protected:
         field->addWidget(prompt);
         field->addWidget(m_spin);
         field->addStretch(1);
-        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
         ok->setAutoDefault(false);
         auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
         cancel->setObjectName(QStringLiteral("cancel"));

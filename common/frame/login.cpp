@@ -7,6 +7,7 @@
 #include "profile.h"
 
 #include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/procedure.h"
 #include "platform/ui/windowcontroller.h"
@@ -52,9 +53,7 @@ protected:
         auto *form = new QFormLayout;
         form->addRow(QString::fromUtf8("ŠIFRA ASISTENTA:"), m_code);
         form->addRow(QStringLiteral("LOZINKA:"), m_password);
-        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
         ok->setAutoDefault(false);
         auto *cancel = new QPushButton(QStringLiteral("&Cancel"), page);
         cancel->setObjectName(QStringLiteral("cancel"));

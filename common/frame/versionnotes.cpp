@@ -2,6 +2,7 @@
 
 #include "platform/exchange/richtext.h"
 #include "platform/exchange/rtfreader.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/procedure.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -43,9 +44,7 @@ protected:
         }
         else
             text->setPlainText(m_notes);
-        auto *ok = new QPushButton(QStringLiteral("&OK"), page);
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
         ok->setAutoDefault(false);
         auto *buttons = new QHBoxLayout;
         buttons->addStretch(1);

@@ -205,7 +205,7 @@ void OrderListParts::addHoldingsKey(int finished)
 void OrderListParts::fillOrderHoldings(const ShowProfile &profile, const HoldingScope &scope)
 {
     const int answer = ui::MessageBox::show(QStringLiteral("Upis hidova u smotru?"), QStringLiteral("UPIS HID BROJEVA"),
-                                            ui::MessageIcon::Question,
+                                            profile.questionIcon,
                                             QStringLiteral("ZA GRLA KOJA NEMAJU HID|ZA SVA GRLA|ODUSTANI"), 3, false, window());
     if (answer == 1 || answer == 2)
         runHoldingFill(*session(), profile, scope, answer == 1 ? HoldingLines::WithoutHolding : HoldingLines::All, window());

@@ -91,9 +91,9 @@ protected:
 
     void numberLines() override
     {
-        if (!numberingAllowed() || !windowparts::askNumbering(office(), session()->template record<Sluzbe>().NAZIV1, window()))
-            return;
-        T::number(*this, office());
+        const QString name = session()->template record<Sluzbe>().NAZIV1;
+        if (numberingAllowed() && windowparts::askNumbering(office(), name, T::profile().questionIcon, window()))
+            T::number(*this, office());
     }
 
     void fillHoldings() override

@@ -10,6 +10,8 @@
 
 #include "common/roles/rolemap.h"
 
+#include "platform/ui/messagebox.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -160,6 +162,8 @@ struct ShowProfile
     bool entryNumberAsName = false;   // the name holds the entry number's digits, not the linear mark
     // The take-over of scores leaves the lines scored for good.
     bool scoresKeepPermanent = false;
+    // The icon of the questions before the numbering and the holdings' fill.
+    ui::MessageIcon questionIcon = ui::MessageIcon::Question;
 
     // The group of a breed code; nullptr when the breed is in none.
     const BreedGroup *groupOf(const QString &breed) const;

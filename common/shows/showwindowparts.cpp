@@ -55,12 +55,12 @@ void fillOffices(data::Session &session, const QString &officesLabel, QComboBox 
                          st.value(0).toInt());
 }
 
-bool askNumbering(int office, const QString &officeName, QWidget *parent)
+bool askNumbering(int office, const QString &officeName, ui::MessageIcon icon, QWidget *parent)
 {
     const QString caption =
         QStringLiteral("ROO:") + QString::number(office).rightJustified(2, u'0') + QStringLiteral("-") + officeName.trimmed();
     return ui::MessageBox::show(QStringLiteral("Kreiraj redne brojeve za komisijski zapisnik?"), caption,
-                                ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false, parent)
+                                icon, QStringLiteral("Da|Ne"), 2, false, parent)
            == 1;
 }
 

@@ -51,7 +51,7 @@ QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &nam
 // The regional organisations for the drop-down of the order list: "03  Name" with the code as data.
 void fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box);
 // The question before a numbering, with the organisation in the caption ("ROO:03-Name").
-bool askNumbering(int office, const QString &officeName, QWidget *parent);
+bool askNumbering(int office, const QString &officeName, ui::MessageIcon icon, QWidget *parent);
 // "Datum smotre nije u postavljenoj radnoj godini!" unless the day lies in the show's working year.
 bool dayInShowYear(qint32 day, int year, QWidget *parent);
 // "Vlasnik nije iz selektovane ROO!" unless the owner's organisation is the chosen one.

@@ -33,10 +33,9 @@ void UpdateBIKOVI::declare()
     date(u"DATUM R.:"_s, F::DATUMR, u"@d5"_s);
     entry(u"ODGAJIVAC:"_s, F::ODGAJIVAC, u"@s29"_s);
     entry(u"NAPOMENA:"_s, F::NAPOMENA, u"@s29"_s);
-    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s);
     m_pick = cattle::centralBullPickButton();
     connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
-    addControl(m_pick);
+    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s).beside(m_pick);
 
     addTab(u"2) Testovi"_s);
     addControl(new QLabel(u"PROGENI TEST MESNATOST:"_s));

@@ -98,17 +98,31 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
     const QString firm = state.setting(u"NAZIVFIRME"_s);
     const QString today = pictured(u"@d5"_s, state.today());
     const QString period = pictured(u"@d5"_s, p.from) + u" do "_s + pictured(u"@d5"_s, p.to);
+    // The columns side by side from the left edge, each as wide as its value
+    // at its full length and its title: the widths are for 7 points, the
+    // list's size; the extract's seventeen columns print in 6 points, their
+    // widths by the same measure.
+    const double points = extract ? 6 : 7, scale = points / 7;
+    QList<report::Column> columns;
+    double x = 0;
+    const auto place = [&](const QString &title, const QString &field, const QString &picture, double width) {
+        report::Column c{title, field, picture, x, width * scale};
+        c.font.points = points;
+        columns << c;
+        x += width * scale;
+    };
     // The first-calver's columns, the same in both prints.
-    QList<report::Column> columns{{u"RB"_s, u"RBR"_s, u"@N_4"_s, 0},
-                                  {u"ID"_s, u"IDG"_s, u"@s14"_s, 8},
-                                  {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 30},
-                                  {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 46},
-                                  {u"Rasa"_s, u"GRL:RASA"_s, u"@s22"_s, 66},
-                                  {u"Registarski broj"_s, u"GREGISTAR"_s, u"@s15"_s, 96},
-                                  {u"Datum\nrođenja"_s, u"GRL:DATUM"_s, u"@D5"_s, 120},
-                                  {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 134},
-                                  {u"ID majke"_s, u"IDMAJKE"_s, u"@s14"_s, 156},
-                                  {u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 178}};
+    place(u"RB"_s, u"RBR"_s, u"@N_4"_s, 7.5);
+    place(u"ID"_s, u"IDG"_s, u"@s14"_s, 23);
+    place(u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 17);
+    place(u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, u"@s13"_s, 21.5);
+    place(u"Rasa"_s, u"GRL:RASA"_s, u"@s22"_s, 27.5);
+    place(u"Registarski\nbroj"_s, u"GREGISTAR"_s, u"@s15"_s, 22.5);
+    place(u"Datum\nrođenja"_s, u"GRL:DATUM"_s, u"@D5"_s, 12.5);
+    place(u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 24.5);
+    place(u"ID majke"_s, u"IDMAJKE"_s, u"@s14"_s, 23);
+    place(u"Tetovir majke"_s, u"GRL:TM"_s, u"@s13"_s, 22);
+    const double second = x;   // where the calf's or the owner's columns begin
     QList<Item> header;
     if (extract) {
         header << Item::text(100, 0, firm.trimmed()).bold() << Item::field(60, 4, u"NASLOV2"_s, u"@s90"_s)
@@ -118,30 +132,22 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
                << report::titleText(60, 18, u"I Z V O D  I Z  R E G I S T R A  T E LJ E NJ A"_s)
                << Item::text(0, 23, u"PROIZVOĐAČ:"_s) << Item::field(25, 23, u"PROIZV"_s, u"@s40"_s)
                << Item::text(80, 27, u"PODACI O PRVOTELKI"_s).points(7)
-               << Item::text(235, 27, u"PODACI O TELETU"_s).points(7);
-        // The calf's columns print in 7 points, as their group's heading does,
-        // closer together, so that the calf's identifier, sex and weight end
-        // inside the right margin.
-        const struct { const char *title; const char *field; const char *picture; double x; } calf[] = {
-            {"Datum\nteljenja", "DATUM_T", "@d5", 198}, {"Otac\nHB broj", "BIK_OS", "@s10", 210},
-            {"Registarski\nbroj", "PREGISTAR", "@s15", 225.5}, {"Tetovir\nbr.", "TBRT", "@s5", 242},
-            {"ID teleta", "ID_TELETA", "@s13", 251.5}, {"POL", "POL", "@s1", 271.5}, {"Masa", "TTT", "@n2", 277.5}};
-        for (const auto &c : calf) {
-            const QStringList lines = QString::fromUtf8(c.title).split(u'\n');
-            for (int i = 0; i < lines.size(); ++i)
-                header << Item::text(c.x, 30 + 5 * i, lines[i]).points(7);
-            report::Column column{QString(), QString::fromLatin1(c.field), QString::fromLatin1(c.picture), c.x};
-            column.font.points = 7;
-            columns << column;
-        }
+               << Item::text(second + 25, 27, u"PODACI O TELETU"_s).points(7);
+        place(u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 12.5);
+        place(u"Otac\nHB broj"_s, u"BIK_OS"_s, u"@s10"_s, 16.5);
+        place(u"Registarski\nbroj"_s, u"PREGISTAR"_s, u"@s15"_s, 22.5);
+        place(u"Tetovir\nbr."_s, u"TBRT"_s, u"@s5"_s, 11);
+        place(u"ID teleta"_s, u"ID_TELETA"_s, u"@s13"_s, 21.5);
+        place(u"POL"_s, u"POL"_s, u"@s1"_s, 6);
+        place(u"Masa"_s, u"TTT"_s, u"@n2"_s, 7);
     } else {
         header << Item::field(0, 0, u"NAZIVFIRME"_s, u"@s35"_s) << Item::text(230, 0, u"datum: "_s + today)
                << report::titleText(60, 6, u"SPISAK PRVOTELKI "_s + period)
                << Item::text(80, 25, u"PODACI O PRVOTELKI"_s).points(7)
-               << Item::text(235, 25, u"PODACI O VLASNIKU"_s).points(7);
-        columns << report::Column{u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 198}
-                << report::Column{u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 214}
-                << report::Column{u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 252};
+               << Item::text(second + 25, 25, u"PODACI O VLASNIKU"_s).points(7);
+        place(u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 12.5);
+        place(u"VLASNIK"_s, u"VLA:IME"_s, u"@s25"_s, 33);
+        place(u"MESTO"_s, u"MES:NAZIV"_s, u"@s25"_s, 34);
     }
     // The list's pages carry no footer; the extract's are numbered.
     const report::ColumnReport cr{.name = extract ? u"IspisPrvotelki"_s : u"IspisSpiskaPrvotel"_s,
@@ -149,6 +155,7 @@ std::unique_ptr<report::ViewReport> govedaFirstCalverPrint(data::Session &sessio
                                   .headerHeight = extract ? 39.0 : 38.0,
                                   .header = header,
                                   .titleY = extract ? 30.0 : 29.0,
+                                  .titleFont = report::FontSpec{.points = points},
                                   .columns = columns,
                                   .footer = extract ? report::pageNumberFooter() : QList<Item>{}};
     report::ReportDefinition def = cr.definition();

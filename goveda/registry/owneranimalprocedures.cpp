@@ -19,6 +19,7 @@
 #include "platform/data/session.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
@@ -123,9 +124,7 @@ ui::ResponseCode chooseTable1(const ui::ProcedureCall &call)
 {
     return cattle::chooseTable1(call, [](QDialog &dialog, QVBoxLayout *layout) {
         auto *buttons = new QDialogButtonBox;
-        QPushButton *ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
-        ok->setObjectName(u"ok"_s);
-        ok->setToolTip(u"Accept operation"_s);
+        buttons->addButton(ui::acceptButton(u"OK"_s, u"ok"_s), QDialogButtonBox::AcceptRole);
         buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName(u"cancel"_s);
         layout->addWidget(buttons);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -28,6 +28,7 @@ common::shows::ShowProfile showProfile()
     p.breedAsEvaluated = true;
     p.entryNumberAsName = true;
     p.scoresKeepPermanent = true;
+    p.questionIcon = ui::MessageIcon::Exclamation;
     return p;
 }
 

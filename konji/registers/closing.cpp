@@ -9,13 +9,16 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/calendardialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/typedentry.h"
 
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -106,12 +109,12 @@ protected:
         // The foaling books' codes are five characters long ("05-12").
         if (auto *code = page()->findChild<QLineEdit *>(u"book"_s)) {
             code->setMaxLength(5);
-            code->setMaximumWidth(80);
+            code->setFixedWidth(80);
         }
         m_from = dateEntry("from", p.from);
-        addRow(u"OD DATUMA"_s, {m_from});
+        addRow(u"OD DATUMA"_s, {withCalendar(m_from, "fromCalendar")});
         m_to = dateEntry("to", p.to);
-        addRow(u"DO DATUMA"_s, {m_to});
+        addRow(u"DO DATUMA"_s, {withCalendar(m_to, "toCalendar")});
         addButtons([this] { accept(); });
         okButton()->setToolTip(u"Accept operation"_s);
         finishLayout();
@@ -119,6 +122,34 @@ protected:
     }
 
 private:
+    // A date with its "..." beside it, in one cell so that the book row's
+    // width never moves the button away: the platform's calendar on the
+    // entry's day; a day picked is shown and becomes that end of the working
+    // period.
+    QWidget *withCalendar(common::DateEntry *entry, const char *name)
+    {
+        auto *cell = new QWidget(page());
+        auto *row = new QHBoxLayout(cell);
+        row->setContentsMargins(0, 0, 0, 0);
+        QToolButton *button = ui::besideButton(QLatin1String(name), u"Select a Date"_s);
+        button->setParent(cell);
+        connect(button, &QToolButton::clicked, this, [this, entry] {
+            const std::optional<qint32> day = ui::CalendarDialog::selectDate(entry->day(), page());
+            if (!day)
+                return;
+            entry->setDay(*day);
+            ui::AppState &state = ui::AppState::instance();
+            ui::Period p = state.period();
+            (entry == m_from ? p.from : p.to) = *day;
+            state.setPeriod(p);
+        });
+        entry->setParent(cell);
+        row->addWidget(entry);
+        row->addWidget(button);
+        row->addStretch(1);
+        return cell;
+    }
+
     // The closing runs within one livestock year, so it opens on the one that
     // holds today, from its first day to today; the deletion opens on the
     // program's working dates.
@@ -152,8 +183,8 @@ private:
         const QString code = book().trimmed();
         if (code.isEmpty()) {
             ui::MessageBox::beep();
-            if (!bookRow().isEmpty())
-                bookRow().first()->setFocus();
+            if (auto *entry = page()->findChild<QLineEdit *>(u"book"_s))
+                entry->setFocus();
             return;
         }
         ui::AppState &state = ui::AppState::instance();

@@ -145,6 +145,9 @@ report::ReportDefinition certificateDefinition()
         const bool left = x < 80;
         text(x, 2, firm.left(left ? 40 : 60));
         field(x, 8, "MES:NAZIV", "@s30");
+        // The certificate's title, centred over its half; the counterfoil has none.
+        if (!left)
+            text(x, 14, u"P R I P U S N I C A"_s).bold().points(12).width(110).align(report::Align::Center);
         text(x, 20, u"VLASNIK GRLA:"_s);
         field(x + 25, 20, "VLASNIK_KOBILA", "@s49");
         text(x, 25, u"IZ"_s);

@@ -138,6 +138,9 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, Regist
 {
     auto print = std::make_unique<report::ViewReport>(session, ZDREBLJ::def(),
                                                       registerDefinition(kind, bookName, from, to));
+    // The general register's progress window is named by its register, as its users know it.
+    if (kind == RegisterPrint::Register)
+        print->controller().setProgressTitle(u"Report ZDREB"_s);
     data::View &view = print->view();
     const bool book = isRegister(kind);
     // The mares' book register names each line's owner, the other prints its registering owner.

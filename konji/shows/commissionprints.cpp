@@ -350,6 +350,8 @@ std::unique_ptr<report::ViewReport> commissionRecordPrint(data::Session &session
                                                           const RecordSelection &selection)
 {
     auto print = std::make_unique<report::ViewReport>(session, SMOTRAS::def(), definition(form, scope, selection.breed));
+    // The progress window is named by the table read, as the commission knows it.
+    print->controller().setProgressTitle(u"Report SMOTRAS"_s);
     data::View &view = print->view();
     const int head = view.join(SMOTRAN::def(), J::LeftOuter,
                                {{S::GODINA, SMOTRAN::Field::GODINA},

@@ -98,6 +98,8 @@ protected:
         d.value(u"vlasnik"_s, [key] { return key.owner; });
         d.value(u"rasa"_s, [key] { return key.breed; });
         d.filter = u"SMO:GODINA = godina AND SMO:OZNAKA = oznaka AND SMO:SH_VLASNIKA = vlasnik AND SMO:RASA = rasa"_s;
+        // "&UPIT": the query by example over the record's columns.
+        d.queryFromColumns(u"ObradaZapisnika"_s);
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
             ui::RowColours c;
@@ -231,15 +233,15 @@ protected:
         entry(u"Broj GME:"_s, F::BROJ_GME, u"@s20"_s);
         entry(u"Redni broj:"_s, F::RED_BR, u"@n5"_s);
         entry(u"Rasa:"_s, F::RASA, u"@s30"_s);
-        entry(u"Ime grla:"_s, F::IME_GRLA, u"@s40"_s);
+        entry(u"Ime grla:"_s, F::IME_GRLA, u"@s100"_s);
         entry(u"Deo:"_s, F::DEO, u"@s1"_s);
-        entry(u"Otac ime:"_s, F::OTAC_IME, u"@s40"_s);
+        entry(u"Otac ime:"_s, F::OTAC_IME, u"@s100"_s);
         entry(u"Otac broj GME:"_s, F::OTAC_BROJ_GME, u"@s20"_s);
         entry(u"Majka čip:"_s, F::MAJKA_CIP, u"@s20"_s);
         entry(u"Otac čip:"_s, F::OTAC_CIP, u"@s20"_s);
         date(u"Datum rođenja :"_s, F::DATUM_R, u"@d6b"_s);
         date(u"Datum posl.zdreb/prip."_s, F::DATUM_P_PUNJENJA, u"@d6b"_s);
-        entry(u"Majka ime:"_s, F::MAJKA_IME, u"@s40"_s);
+        entry(u"Majka ime:"_s, F::MAJKA_IME, u"@s100"_s);
         entry(u"Majka broj GME:"_s, F::MAJKA_BROJ_GME, u"@s20"_s);
         entry(u"Deo majke:"_s, F::MAJKA_DEO, u"@s1"_s);
         entry(u"Deo oca:"_s, F::OTAC_DEO, u"@s1"_s);

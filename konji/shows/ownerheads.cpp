@@ -356,7 +356,8 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office
     return out;
 }
 
-sh::StepResult OwnerHeads::numberShow(const sh::ShowKey &show, int office, const QList<BreedNumbers> &breeds)
+sh::StepResult OwnerHeads::numberShow(const sh::ShowKey &show, int office, const QList<BreedNumbers> &breeds,
+                                      const std::function<void()> &stepped)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &r = p.rows;
@@ -392,6 +393,8 @@ sh::StepResult OwnerHeads::numberShow(const sh::ShowKey &show, int office, const
         if (!writeBack.isEmpty())
             back = std::make_unique<data::RepeatedStatement>(m_session, writeBack);
         for (const BreedNumbers &b : breeds) {
+            if (stepped)
+                stepped();
             if (show.mark == 0 && b.rows == 0)
                 continue;
             const QVariantMap values{{QStringLiteral("y"), show.year},

@@ -26,6 +26,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+#include <functional>
 #include <utility>
 
 namespace data { class Session; }
@@ -153,8 +154,10 @@ public:
     // Numbers the show's rows of the organisation, breed by breed after its
     // `last` ("S"; breeds without rows are skipped for the main show), and
     // writes number, show day and class into the register ("C"). One transaction;
-    // `rows` of the result: the rows numbered.
-    common::shows::StepResult numberShow(const common::shows::ShowKey &show, int office, const QList<BreedNumbers> &breeds);
+    // `rows` of the result: the rows numbered. `stepped` runs once per breed
+    // of `breeds`, numbered or skipped, for a progress bar.
+    common::shows::StepResult numberShow(const common::shows::ShowKey &show, int office, const QList<BreedNumbers> &breeds,
+                                         const std::function<void()> &stepped = {});
 
     // The head's year's measures and total points into its rows (where the
     // register has them; "M", "P").

@@ -10,6 +10,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
@@ -60,8 +61,8 @@ protected:
         m_day = new common::DateEntry(page);
         m_day->setObjectName(u"DATUMIZVESTAJA"_s);
         m_day->setDay(last.reportDay);
-        grid->addWidget(new QLabel(u"DATUM IZVEŠTAJA:"_s, page), 0, 0);
-        grid->addWidget(m_day, 0, 1);
+        grid->addWidget(new QLabel(u"DATUM IZVEŠTAJA:"_s, page), 0, PromptColumn);
+        grid->addWidget(m_day, 0, FieldColumn);
         m_year = new QSpinBox(page);
         m_year->setObjectName(u"GODINASMOTRE"_s);
         m_year->setRange(0, 9999);
@@ -74,21 +75,27 @@ protected:
         year->addWidget(m_year);
         year->addWidget(m_mark);
         year->addStretch();
-        grid->addWidget(new QLabel(u"GODINA SMOTRE:"_s, page), 1, 0);
-        grid->addLayout(year, 1, 1);
+        grid->addWidget(new QLabel(u"GODINA SMOTRE:"_s, page), 1, PromptColumn);
+        grid->addLayout(year, 1, FieldColumn);
         m_breed = new QLineEdit(last.breed, page);
         m_breed->setObjectName(u"RASA"_s);
         m_breed->setMaxLength(30);
         m_breed->setMinimumWidth(m_breed->fontMetrics().horizontalAdvance(u'W') * 20);
-        grid->addWidget(new QLabel(u"RASA:"_s, page), 2, 0);
-        grid->addWidget(m_breed, 2, 1);
-        grid->addWidget(lookupButton(u"RASALookup"_s, [this] { lookUpBreed(); }, page), 2, 2);
-        m_office = new QLineEdit(QString::number(last.office), page);
+        grid->addWidget(new QLabel(u"RASA:"_s, page), 2, PromptColumn);
+        grid->addLayout(withLookup(m_breed, lookupButton(u"RASALookup"_s, [this] { lookUpBreed(); }, page)), 2,
+                        FieldColumn);
+        m_office = new QLineEdit(officeText(last.office), page);
         m_office->setObjectName(u"SIFRAROO"_s);
         m_office->setValidator(new QIntValidator(0, 99, m_office));
-        grid->addWidget(new QLabel(u"ŠIFRA ROO:"_s, page), 3, 0);
-        grid->addWidget(m_office, 3, 1);
-        grid->addWidget(lookupButton(u"SIFRAROOLookup"_s, [this] { lookUpOffice(); }, page), 3, 2);
+        // Two digits: not as wide as the breed.
+        m_office->setMaximumWidth(m_office->fontMetrics().horizontalAdvance(u"000"_s) + 16);
+        grid->addWidget(new QLabel(u"ŠIFRA ROO:"_s, page), 3, PromptColumn);
+        grid->addLayout(withLookup(m_office, lookupButton(u"SIFRAROOLookup"_s, [this] { lookUpOffice(); }, page)), 3,
+                        FieldColumn);
+        // The focus mark gets a column of its own, so that it covers neither a prompt nor its field.
+        grid->addItem(new QSpacerItem(ui::FocusHighlighter::markerRoom(page->font()), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      0, MarkColumn);
         connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
         connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(); });
         auto *ok = new QPushButton(u"&OK"_s, page);
@@ -111,6 +118,22 @@ protected:
     }
 
 private:
+    // The grid's columns: the prompts, the focus mark's room, the fields.
+    enum Column { PromptColumn = 0, MarkColumn = 1, FieldColumn = 2 };
+
+    // An organisation's code as the window shows it: two digits.
+    static QString officeText(int office) { return u"%1"_s.arg(office, 2, 10, QLatin1Char('0')); }
+
+    // An entry with its "..." right after it, in one cell.
+    static QHBoxLayout *withLookup(QLineEdit *entry, QPushButton *lookup)
+    {
+        auto *row = new QHBoxLayout;
+        row->addWidget(entry);
+        row->addWidget(lookup);
+        row->addStretch();
+        return row;
+    }
+
     QPushButton *lookupButton(const QString &name, std::function<void()> run, QWidget *page)
     {
         auto *b = new QPushButton(u"..."_s, page);
@@ -160,7 +183,7 @@ private:
         m_checking = true;
         session()->record<Sluzbe>().SH_SLUZBE = qint16(m_office->text().trimmed().toInt());
         if (callProcedure(u"BrowseSluzbe"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-            m_office->setText(QString::number(session()->record<Sluzbe>().SH_SLUZBE));
+            m_office->setText(officeText(session()->record<Sluzbe>().SH_SLUZBE));
         else
             m_office->setFocus();
         m_checking = false;

@@ -19,7 +19,9 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/ui/buttonrow.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -33,6 +35,13 @@ using namespace Qt::StringLiterals;
 namespace rudiv {
 
 namespace {
+
+// The window a numbering runs under: its bar, no Cancel (the numbering is one
+// transaction) and no message of its own.
+ui::ProcessDeclaration numbering(const QString &procedure, const QString &title)
+{
+    return {.procedure = procedure, .title = title, .cancellable = false, .doneText = QString()};
+}
 
 using common::shows::windowparts::showFailure;
 
@@ -80,6 +89,8 @@ protected:
             columns << c;
         }
         declaration.columns = columns;
+        // "&UPIT": the query by example over the heads' columns.
+        declaration.queryFromColumns(u"BrowseSmotreN"_s);
         for (ui::ListAction &a : declaration.actions)
             if (a.name == "print"_L1) {
                 a.run = {};
@@ -116,7 +127,15 @@ protected:
         table->setHorizontalHeaderLabels({u"RASA"_s, u"POSLEDNJI RB"_s});
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->verticalHeader()->hide();
-        for (const BreedNumbers &b : heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE)) {
+        // The start numbers are read under the small window that says a query runs.
+        QList<BreedNumbers> starts;
+        (void)ui::runProcess(ui::quietProcess(u"OdrediPrviRB"_s, QString(), QString()), [&](ui::ProcessRun &run) {
+            starts = heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE);
+            run.setRange(starts.size());
+            run.setProgress(starts.size());
+            return data::Result();
+        }, call().caller);
+        for (const BreedNumbers &b : starts) {
             if (b.rows == 0)
                 continue;
             const int row = table->rowCount();
@@ -128,9 +147,7 @@ protected:
         }
         table->resizeColumnsToContents();
         table->horizontalHeader()->setStretchLastSection(true);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        ok->setObjectName(u"ok"_s);
-        ok->setToolTip(u"Accept operation"_s);
+        auto *ok = ui::acceptButton(u"&OK"_s, u"ok"_s, page);
         auto *cancel = new QPushButton(u"&Cancel"_s, page);
         cancel->setObjectName(u"cancel"_s);
         auto *buttons = new QHBoxLayout;
@@ -235,10 +252,17 @@ protected:
             OwnerHeads heads(*session(), showProfile());
             common::shows::StepResult r;
             r.result = heads.open();
-            if (r.ok())
-                r = heads.numberHead(key);
-            else
+            if (r.ok()) {
+                // Its statements under a progress window; what failed is told once it has closed.
+                (void)ui::runProcess(numbering(u"UpdateSMOTRAN"_s, u"Obrada u toku..."_s), [&](ui::ProcessRun &run) {
+                    run.setRange(3);
+                    r = heads.numberHead(key);
+                    run.setProgress(3);
+                    return data::Result();
+                }, window());
+            } else {
                 r.message = common::shows::windowparts::failureText(r.result);
+            }
             if (!r.ok())
                 showFailure(r.message, window());
         }
@@ -321,6 +345,7 @@ common::shows::ShowProfile RudivShows::profile()
     p.animals.holding = column(KONJI::F::HID);
     p.holdings = {label(HIDOVI::def()), column(HIDOVI::F::SH_VLASNIKA), column(HIDOVI::F::HID), column(HIDOVI::F::HIDADRESA),
                   column(HIDOVI::F::HIDMESTO)};
+    p.questionIcon = ui::MessageIcon::Exclamation;
     return p;
 }
 
@@ -338,7 +363,12 @@ void RudivShows::number(ui::ListWindow &heads, int office)
         r.message = common::shows::windowparts::failureText(r.result);
     } else if (const QList<BreedNumbers> starts = engine.startNumbers({show.GODINA, show.OZNAKA}, office, &failed);
                failed.isEmpty()) {
-        r = engine.numberShow({show.GODINA, show.OZNAKA}, office, starts);
+        // A step of the bar per breed; what failed is told once the window has closed.
+        (void)ui::runProcess(numbering(u"BrowseSmotreN"_s, u"OBRADA U TOKU"_s), [&](ui::ProcessRun &run) {
+            run.setRange(starts.size());
+            r = engine.numberShow({show.GODINA, show.OZNAKA}, office, starts, [&run] { run.step(); });
+            return data::Result();
+        }, heads.window());
     }
     if (!failed.isEmpty())
         showFailure(failed, heads.window());

@@ -70,6 +70,8 @@ const flock::ereports::RequestProfile &requestProfile()
         flock::ereports::RequestProfile p = flock::ereports::smallRuminantProfile(QStringLiteral("Koze"), tables());
         p.kindsCaseSensitive = true;
         p.listedKind = QStringLiteral("VRSTA");
+        // A failed send tells at most 255 characters of its error text.
+        p.errorLimit = 255;
         flock::ereports::RequestKind lactations;
         lactations.code = QStringLiteral("L");
         lactations.name = QStringLiteral("Laktacije");

@@ -63,7 +63,9 @@ void UpdateBIKOVI::declare()
     entry(u"RASA:"_s, F::RASA, u"@s25"_s);
     entry(u"%"_s, F::G1PR, u"@n6.2"_s);
     date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
-    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s).onAccepted([this](ui::FormField &) {
+    m_pick = cattle::centralBullPickButton();
+    connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
+    entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s).beside(m_pick).onAccepted([this](ui::FormField &) {
         // A new bull is linked to the central list or not added; said when
         // the field is left (OK says it its own way).
         if (m_inOk || formRequest() != ui::RequestCode::Insert || record().KLJUC != 0)
@@ -73,9 +75,6 @@ void UpdateBIKOVI::declare()
                              u"Form BIKOVI"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
         return false;
     });
-    m_pick = cattle::centralBullPickButton();
-    connect(m_pick, &QPushButton::clicked, this, &UpdateBIKOVI::pickCentral);
-    addControl(m_pick);
     addControl(note(u"UNOSENJEM KLJUCA ZA BIKA SVI OSTALI PODACI BICE PREUZETI IZ BAZE GOO"_s));
 
     addTab(u"2) Poreklo"_s);

@@ -13,6 +13,7 @@
 #include "families/cattle/calvings/calvingform.h"
 #include "families/cattle/calvings/calvingfills.h"
 #include "families/cattle/farmviews/calvingslist.h"
+#include "families/cattle/farmviews/cowheading.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
@@ -139,18 +140,7 @@ void addAnimalLine(QBoxLayout *row, const GRLA &animal)
 
 QLabel *addCalvingOrder(ui::ListWindow &list, QBoxLayout *row)
 {
-    auto *order = new QLabel;
-    order->setObjectName(QStringLiteral("NALOG"));
-    row->addWidget(order);
-    const auto show = [&list, order] {
-        const ui::ListRow *current = list.list()->current();
-        order->setText(core::Picture::cached(QStringLiteral("@s10"))
-                           .format(current ? list.list()->view().value(current->values, 0, Promene::F::NALOG) : QVariant()));
-    };
-    QObject::connect(list.list(), &ui::RecordListView::currentChanged, order, show);
-    QObject::connect(list.list(), &ui::RecordListView::rowsReloaded, order, show);
-    show();
-    return order;
+    return cattle::addRowOrderLabel<Promene>(list, row);
 }
 
 void Telenja::primeRecord()

@@ -54,9 +54,8 @@ int ShowRecordChooser::startup()
     m_breeds->setCurrentIndex(m_breeds->findText(ui::AppState::instance().period().breed.trimmed()));
     m_scores = new QCheckBox(QStringLiteral("Ocene na zapisniku"), page);
     m_scores->setChecked(codeListValues().scoresOnBlankRecord);
-    QPushButton *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
+    QPushButton *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), page);
     QPushButton *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), page);
-    ok->setToolTip(QStringLiteral("Accept operation"));
     cancel->setToolTip(QStringLiteral("Cancel Operation"));
     auto *grid = new QGridLayout;
     grid->addWidget(group, 0, 0, 2, 1);

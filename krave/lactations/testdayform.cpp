@@ -73,16 +73,7 @@ bool UpdateLaktacija::isOnOrAfterCutOff() const
 // The cow of the test day and its owner into the session's records.
 bool UpdateLaktacija::readCowAndOwner()
 {
-    data::Session &s = *session();
-    GRLA &cow = s.record<GRLA>();
-    cow = GRLA();
-    cow.IDG = record().IDG;
-    if (!s.access<GRLA>().open() || !s.access<GRLA>().fetch(GRLA::Key::Po_IDG))
-        return false;
-    VLASNICI &owner = s.record<VLASNICI>();
-    owner = VLASNICI();
-    owner.SH_VLASNIKA = cow.SH_VLASNIKA;
-    return s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    return cattle::readTestDayCow<GRLA, VLASNICI>(*session(), record().IDG);
 }
 
 int UpdateLaktacija::startup()
@@ -204,12 +195,9 @@ void UpdateLaktacija::daysInMilk(bool tell)
 {
     Promene &p = record();
     const GRLA &cow = session()->record<GRLA>();
-    // A cow that never calved has no lactation to count in: a control date
-    // minus day 0 would be some forty thousand days, which sixteen bits
-    // wrap into nonsense. Said once per form, however often the date, the
-    // milking and the factors ask again.
-    if (cow.DATUM_T <= 0) {
-        p.UKDANA = 0;
+    // Said once per form, however often the date, the milking and the
+    // factors ask again.
+    if (cattle::countsNoDayWithoutCalving(p, cow)) {
         if (tell && !m_toldNoCalving) {
             m_toldNoCalving = true;
             informTestDay(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati. "

@@ -3,6 +3,7 @@
 
 #include "lactationprocedures_p.h"
 
+#include "families/cattle/farmviews/cowheading.h"
 #include "families/cattle/farmviews/testdaylist.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
@@ -63,9 +64,7 @@ protected:
                     (void)s->access<GRLA>().fetch(GRLA::Key::Po_IDG);
             }
         } else {
-            m_onlyCurrent = new QCheckBox(u"SAMO AKTIVNA"_s);
-            m_onlyCurrent->setObjectName(u"onlyCurrent"_s);
-            m_onlyCurrent->setChecked(true);
+            m_onlyCurrent = cattle::onlyCurrentBox(*this, u"onlyCurrent"_s, false);
         }
         const int refused = ui::ListWindow::startup();
         if (refused)
@@ -74,20 +73,14 @@ protected:
         const GRLA &cow = s->record<GRLA>();
         auto *row = new QHBoxLayout;
         const QString id = m_closed ? s->record<ZLaktac>().IDG : cow.IDG;
-        row->addWidget(new QLabel(u"IDG: "_s + id.trimmed()));
-        if (!m_closed || cow.IDG.trimmed() == id.trimmed()) {
-            row->addWidget(new QLabel(u"TETOVIR: "_s + cow.TETOVIR_GR.trimmed()));
-            row->addWidget(new QLabel(u"IME: "_s + cow.IME_GRLA.trimmed()));
-            row->addWidget(new QLabel(u"RBR: "_s + QString::number(cow.RBR)));
-        }
+        const bool known = !m_closed || cow.IDG.trimmed() == id.trimmed();
+        cattle::addCowHeading(row, id, known ? &cow : nullptr, {.name = u"IME: "_s, .parity = u"RBR: "_s});
         m_order = new QLabel;
         m_order->setObjectName(u"order"_s);
         row->addWidget(m_order);
         row->addStretch();
-        if (m_onlyCurrent) {
+        if (m_onlyCurrent)
             row->addWidget(m_onlyCurrent);
-            connect(m_onlyCurrent, &QCheckBox::toggled, this, [this] { list()->refresh(); });
-        }
         topArea()->addLayout(row);
         connect(list(), &ui::RecordListView::currentChanged, this, [this] { showOrder(); });
         showOrder();

@@ -75,8 +75,7 @@ int RemarkDialog::startup()
     m_remark->setObjectName(QStringLiteral("remark"));
     m_remark->setMaxLength(120);
     m_remark->setMinimumWidth(m_remark->fontMetrics().averageCharWidth() * 80);
-    auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
-    ok->setToolTip(QStringLiteral("Accept operation"));
+    auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
     auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
     cancel->setToolTip(QStringLiteral("Cancel Operation"));
     auto *layout = new QVBoxLayout(w);

@@ -128,9 +128,7 @@ void UpdateGRLA::declareGeneralTab()
     date(QStringLiteral("Datum osem."), F::DATUM_O);
     entry(QStringLiteral("M.br."), F::MATBR, QStringLiteral("@n06b")).readOnly().noHistory();
     entry(QStringLiteral("M.br. 2"), F::MATBR2, QStringLiteral("@s10"));
-    optionGroup(QStringLiteral("KLASA"), F::KLASA,
-                {{QStringLiteral("E"), {}}, {QStringLiteral("IA"), {}}, {QStringLiteral("I"), {}},
-                 {QStringLiteral("II"), {}}, {QStringLiteral("III"), {}}});
+    cattle::addClassOption<GRLA>(*this);
     cattle::addClearClassButton<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(
         *this, {.dateLabel = QStringLiteral("Datum I:"), .datePicture = QStringLiteral("@d6b"), .reasonPicture = QStringLiteral("@n3b")},
@@ -156,9 +154,7 @@ void UpdateGRLA::declareScoresTab()
                                     .measures = {.bodyDay = "Datum %1", .milkingDay = "Datum %1",
                                                  .minutes = "Trajanje %1, min", .seconds = "Trajanje %1, sec"}},
                                    [this] {
-                                       const bool on = record<GRLA>().NOS != 0;
-                                       field(F::O1)->setEnabled(!on);
-                                       field(F::O2)->setEnabled(!on);
+                                       cattle::setScoresAside<GRLA>(*this, record<GRLA>().NOS != 0);
                                        return true;
                                    });
 }
@@ -282,15 +278,7 @@ void UpdateGRLA::showBreedTabs(const QString &breed, bool insert)
     }
     // The family's tab shows and the other two hide; a breed of no family
     // leaves them as they are.
-    const std::pair<LinearFamily, Tab> tabs[] = {{LinearFamily::Holstein, LinearHolstein},
-                                                 {LinearFamily::Simmental, LinearSimmental},
-                                                 {LinearFamily::BrownSwiss, LinearBrownSwiss}};
-    for (const auto &[tabFamily, tab] : tabs)
-        if (tabFamily == family)
-            setTabVisible(tab, true);
-    for (const auto &[tabFamily, tab] : tabs)
-        if (family != LinearFamily::None && tabFamily != family)
-            setTabVisible(tab, false);
+    cattle::showLinearTabs(*this, breed, LinearHolstein);
 }
 
 void UpdateGRLA::onRefresh()
@@ -310,10 +298,7 @@ void UpdateGRLA::onRefresh()
     // Only a first-calver that calved and has no linear score yet can be put on the request.
     if (m_request)
         m_request->setVisible(g.DATUM_T != 0 && g.RBR == 1 && g.DATUMLO == 0 && !m_requested);
-    if (ui::FormField *f = field(F::O1))
-        f->setEnabled(g.NOS == 0);
-    if (ui::FormField *f = field(F::O2))
-        f->setEnabled(g.NOS == 0);
+    cattle::setScoresAside<GRLA>(*this, g.NOS != 0);
 }
 
 bool UpdateGRLA::idAccepted()

@@ -20,6 +20,7 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/ui/buttonrow.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
@@ -142,9 +143,7 @@ protected:
             m_to->setObjectName(QStringLiteral("to"));
             form->addRow(QStringLiteral("Do datuma:"), m_to);
         }
-        auto *ok = new QPushButton(QStringLiteral("&OK"));
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"));
         auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
         cancel->setObjectName(QStringLiteral("cancel"));
         cancel->setToolTip(QStringLiteral("Cancel Operation"));

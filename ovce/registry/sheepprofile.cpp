@@ -41,6 +41,9 @@ void sheepForm(FlockForm &form, bool flock)
     form.sexField(u"POL"_s);
     form.checkBox(u"ŠILJEŽE"_s, SF::SILJEZE);
     form.identifierField(u"ACS"_s, u"@s20"_s);
+    // The register's form shows the identifier once more, free to select and copy.
+    if (!flock)
+        form.identifierCopy();
     if (flock)
         form.keyField(u"KLJUC:"_s, u"@n-14"_s);
     else
@@ -61,6 +64,7 @@ flock::FlockProfile makeProfile()
 
     p.milkBreed = 3;
     p.breederPickTakesOver = true;
+    p.formHidesHelp = true;
 
     flock::FlockWords &w = p.words;
     w.listTitle = u"OVCE"_s;

@@ -18,13 +18,13 @@ QList<Item> pageNumberFooter(const QString &label, double numberX, const QString
     return items;
 }
 
-QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX)
+QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX, const QString &picture)
 {
     return {Item::text(0, 2, QStringLiteral("Date:")),
             Item::text(12, 2, core::Picture::cached(QStringLiteral("@d6.")).format(today)),
             Item::text(40, 2, QStringLiteral("Time:")),
             Item::text(52, 2, now.toString(QStringLiteral("HH:mm"))),
-            Item::pageNumber(numberX, 2)};
+            Item::pageNumber(numberX, 2, picture)};
 }
 
 namespace {
@@ -33,6 +33,29 @@ bool isNumberPicture(const QString &picture)
 {
     const QString p = picture.trimmed();
     return p.startsWith(QLatin1String("@n"), Qt::CaseInsensitive);
+}
+
+// The column's field, or its total, in the column's width and alignment.
+Item placedInColumn(Item item, const Column &c)
+{
+    if (c.width > 0)
+        item.width(c.width).align(c.align.value_or(isNumberPicture(c.picture) ? Align::Right : Align::Left));
+    else if (c.align)
+        item.align(*c.align);
+    return item;
+}
+
+// Where `rules` draws a line between the columns, from left to right.
+QList<double> ruleXs(const ColumnRules &rules, const QList<Column> &columns)
+{
+    QList<double> xs;
+    for (int i = 0; i < columns.size(); ++i) {
+        if ((i > 0 || rules.first) && !columns.at(i).title.isEmpty())
+            xs.append(columns.at(i).x - rules.gap);
+    }
+    if (rules.last)
+        xs.append(rules.width);
+    return xs;
 }
 
 } // namespace
@@ -45,24 +68,44 @@ ReportDefinition ColumnReport::definition() const
     Band &head = def.addBand(Band::pageHeader(headerHeight));
     head.items = header;
     Band &detail = def.addBand(Band::detail(detailHeight));
+    const QList<double> rulesAt = ruleXs(rules, columns);
+    for (double y : rules.headerLines)
+        head.add(Item::line(0, y, rules.width, y, rules.pen));
+    if (rules.headerBottom > rules.headerTop) {
+        for (double x : rulesAt)
+            head.add(Item::line(x, rules.headerTop, x, rules.headerBottom, rules.pen));
+    }
     for (const Column &c : columns) {
         const QStringList lines = c.title.split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
-            if (!lines.at(i).isEmpty())
-                head.add(Item::text(c.x, titleY + i * titleLineHeight, lines.at(i)).font(titleFont));
+            if (lines.at(i).isEmpty())
+                continue;
+            Item title = Item::text(c.x, titleY + i * titleLineHeight, lines.at(i)).font(c.titleFont.value_or(titleFont));
+            if (c.titleAlign)
+                title.width(c.width).align(*c.titleAlign);
+            head.add(std::move(title));
         }
-        Item field = Item::field(c.x, detailY, c.field, c.picture).font(c.font);
-        if (c.width > 0)
-            field.width(c.width).align(c.align.value_or(isNumberPicture(c.picture) ? Align::Right : Align::Left));
-        else if (c.align)
-            field.align(*c.align);
-        detail.add(std::move(field));
+        detail.add(placedInColumn(Item::field(c.x, detailY, c.field, c.picture).font(c.font), c));
     }
-    if (!countText.isEmpty()) {
-        def.addBand(Band::reportFooter(8))
-            .add(Item::text(0, 2, countText))
-            .add(Item::total(countX, 2, TotalKind::Count, QString(), countPicture));
+    if (rules.rows) {
+        for (double x : rulesAt)
+            detail.add(Item::line(x, 0, x, detailHeight, rules.pen));
     }
+    for (double y : rules.rowLines)
+        detail.add(Item::line(0, y, rules.width, y, rules.pen));
+
+    QList<Item> closed;
+    if (!countText.isEmpty())
+        closed << Item::text(0, 2, countText) << Item::total(countX, 2, TotalKind::Count, QString(), countPicture);
+    closed << closing;
+    for (const Column &c : columns) {
+        if (c.total) {
+            const QString picture = c.totalPicture.isEmpty() ? c.picture : c.totalPicture;
+            closed << placedInColumn(Item::total(c.x, totalY, *c.total, c.field, picture).font(c.font), c);
+        }
+    }
+    if (!closed.isEmpty())
+        def.addBand(Band::reportFooter(closingHeight)).items = closed;
     if (!footer.isEmpty())
         def.addBand(Band::pageFooter(footerHeight)).items = footer;
     return def;

@@ -16,6 +16,8 @@
 // Column titles start at `titleY`; a title with "\n" prints each line
 // `titleLineHeight` lower (an empty line prints nothing). A field with a width
 // and a number picture is right-aligned in it unless the column says otherwise.
+// `rules` draws the lines between the columns and across the titles and rows;
+// the closing band prints `closing` and each column's total at the end.
 
 #include "platform/data/view.h"
 #include "platform/report/columns.h"
@@ -40,8 +42,29 @@ Item titleText(double x, double y, const QString &text);
 // The page footer of most lists: a label ("Strana", "Page") and the page number.
 QList<Item> pageNumberFooter(const QString &label = QStringLiteral("Strana"), double numberX = 12,
                              const QString &picture = QStringLiteral("@n3"));
-// "Date:" and `today` (@d6.), "Time:" and `now` (HH:mm), the page number at the right.
-QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX = 180);
+// "Date:" and `today` (@d6.), "Time:" and `now` (HH:mm), the page number at
+// the right in `picture` ("@pPage <<#p" for "Page   7").
+QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX = 180, const QString &picture = QStringLiteral("@n3"));
+
+// The lines of a ruled list. Each column gets a rule `gap` mm left of its x,
+// but for the first (unless `first`) and for a column without a title, which
+// goes on under the title of the column before it (one title over two columns).
+//
+//     .rules = {.width = 275, .headerLines = {22, 38}, .headerTop = 22, .headerBottom = 38,
+//               .rowLines = {5.5}, .first = true}
+struct ColumnRules
+{
+    double width = 0;               // the lines across run from 0 to here; `last` rules here
+    QList<double> headerLines = {}; // lines across the page header at these heights
+    double headerTop = 0;           // the columns' rules in the page header run from here
+    double headerBottom = 0;        // to here (none when not below `headerTop`)
+    bool rows = false;              // the columns' rules run through every detail row too
+    QList<double> rowLines = {};    // lines across every detail row at these heights
+    double gap = 0.5;
+    bool first = false;             // the first column is ruled before it too
+    bool last = false;              // a rule at `width` closes the columns
+    double pen = 0.2;               // mm
+};
 
 struct ColumnReport
 {
@@ -57,11 +80,19 @@ struct ColumnReport
     QList<Column> columns = {};
     double detailHeight = 5;
     double detailY = 0;
+    ColumnRules rules = {};
 
     // Not empty: a closing line with this text and the number of rows at `countX`.
     QString countText = QString();
     double countX = 45;
     QString countPicture = QStringLiteral("@n7");
+
+    // The closing band at the end of the report: the count's line, these items
+    // (texts, lines, signatures) and the columns' totals at `totalY`. It is
+    // printed when any of the three is declared.
+    double closingHeight = 8;
+    QList<Item> closing = {};
+    double totalY = 2;
 
     double footerHeight = 8;
     QList<Item> footer = pageNumberFooter();

@@ -15,4 +15,14 @@ void addColumns(Band &titles, double titleY, Band &detail, double detailY, const
     }
 }
 
+QList<Column> sideBySide(QList<Column> columns, double gap, double x)
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            x += columns.at(i - 1).width + (columns.at(i).title.isEmpty() ? 0 : gap);
+        columns[i].x = x;
+    }
+    return columns;
+}
+
 } // namespace report

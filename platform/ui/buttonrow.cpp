@@ -149,6 +149,15 @@ QPushButton *namedButton(const QString &text, const QString &name, QWidget *pare
     return button;
 }
 
+QPushButton *acceptButton(const QString &text, const QString &name, QWidget *parent)
+{
+    QPushButton *button = namedButton(text, name, parent);
+    if (text.isEmpty())
+        button->setIcon(button->style()->standardIcon(QStyle::SP_DialogOkButton));
+    button->setToolTip(QStringLiteral("Accept operation"));
+    return button;
+}
+
 QLayout *buttonRow(std::initializer_list<QAbstractButton *> buttons)
 {
     auto *row = new ButtonFlowLayout(Qt::AlignRight);

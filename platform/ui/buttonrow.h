@@ -42,6 +42,10 @@ private:
 
 // A push button with its object name (what tests and key handling find it by).
 QPushButton *namedButton(const QString &text, const QString &name, QWidget *parent = nullptr);
+// A window's OK that tells "Accept operation" when pointed at, with its label
+// and object name; without a label it shows the style's OK icon alone.
+QPushButton *acceptButton(const QString &text = QStringLiteral("&OK"), const QString &name = QStringLiteral("ok"),
+                          QWidget *parent = nullptr);
 // The buttons right-aligned in a row that wraps, in this order.
 QLayout *buttonRow(std::initializer_list<QAbstractButton *> buttons);
 

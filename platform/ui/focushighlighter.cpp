@@ -4,10 +4,14 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <atomic>
 
 namespace ui {
@@ -58,6 +62,12 @@ namespace {
 // Whether windows opened from now on may open the on-screen keyboard.
 std::atomic<bool> g_oskDefault{false};
 
+// The kinds a window never highlights: prompts, groups, menus and buttons.
+QSet<ControlKind> defaultExcludedKinds()
+{
+    return {ControlKind::Prompt, ControlKind::Group, ControlKind::Menu, ControlKind::Button, ControlKind::Other};
+}
+
 // Dialog units as the window's font measures them.
 int horizontalUnits(const QWidget *w, int units)
 {
@@ -103,8 +113,7 @@ void FocusHighlighter::setup(const FocusHighlightOptions &options)
 {
     m_options = options;
     m_options.marker = options.marker.trimmed().left(2);
-    m_excludedKinds = {ControlKind::Prompt, ControlKind::Group, ControlKind::Menu,
-                       ControlKind::Button, ControlKind::Other};
+    m_excludedKinds = defaultExcludedKinds();
     if (!m_setUp) {
         connect(qApp, &QApplication::focusChanged, this, &FocusHighlighter::onFocusChanged);
         m_setUp = true;
@@ -268,6 +277,207 @@ int FocusHighlighter::markerRoom(const QFont &font, const FocusHighlightOptions 
     markerFont.setWeight(QFont::Normal);
     return qMax(units(options.indicatorOffset),
                 box + QFontMetrics(markerFont).horizontalAdvance(options.marker.trimmed().left(2)));
+}
+
+namespace Internal {
+
+// Keeps the marker's room free left of every control of one widget's layout
+// that can be highlighted. The marker is painted inside the control's parent
+// widget, so the room has to be found there: in the gap to what stands left of
+// the control in its row, or in the margins at the widget's left edge. Each
+// kind of layout widens its own gap (the spacing between its columns); what
+// stands at a layout's left edge is answered to the layout around it, and at
+// the top to the widget's margin. A control in a widget of its own (a form's
+// row of entry and button) finds its room inside that widget.
+class MarkerRoom
+{
+public:
+    explicit MarkerRoom(const FocusHighlightOptions &options)
+        : m_options(options), m_excluded(defaultExcludedKinds())
+    {
+    }
+
+    void keepIn(QWidget *widget)
+    {
+        QLayout *layout = widget->layout();
+        if (!layout)
+            return;
+        const int missing = neededAtEdge(layout);
+        if (missing <= 0)
+            return;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        layout->getContentsMargins(&left, &top, &right, &bottom);
+        layout->setContentsMargins(left + missing, top, right, bottom);
+    }
+
+private:
+    // The room a control shown in its highlighted font needs on its left; 0
+    // for what is never highlighted (prompts, buttons, groups, what takes no focus).
+    int neededBy(const QWidget *control) const
+    {
+        if (control->focusPolicy() == Qt::NoFocus || m_excluded.contains(controlKindOf(control)))
+            return 0;
+        return FocusHighlighter::markerRoom(control->font(), m_options);
+    }
+
+    // How much free room the item needs left of its left edge.
+    int neededBy(QLayoutItem *item)
+    {
+        if (QWidget *w = item->widget())
+            return neededBy(w);
+        if (QLayout *l = item->layout())
+            return neededAtEdge(l);
+        return 0;
+    }
+
+    static int leftMargin(const QLayout *layout)
+    {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        layout->getContentsMargins(&left, &top, &right, &bottom);
+        return left;
+    }
+
+    static bool isSpacer(QLayoutItem *item) { return item->spacerItem() != nullptr; }
+
+    // Widens the gaps inside `layout` where needed; answers the room the
+    // controls at its left edge still miss beyond its own left margin.
+    int neededAtEdge(QLayout *layout)
+    {
+        int edge = 0;
+        if (auto *form = qobject_cast<QFormLayout *>(layout))
+            edge = inForm(form);
+        else if (auto *grid = qobject_cast<QGridLayout *>(layout))
+            edge = inGrid(grid);
+        else if (auto *box = qobject_cast<QBoxLayout *>(layout);
+                 box && box->direction() == QBoxLayout::LeftToRight)
+            edge = inRow(box);
+        else {
+            // A column, and any other layout: every item may stand at the edge.
+            for (int i = 0; i < layout->count(); ++i)
+                edge = std::max(edge, neededBy(layout->itemAt(i)));
+        }
+        return edge - leftMargin(layout);
+    }
+
+    int inForm(QFormLayout *form)
+    {
+        int edge = 0;
+        int gap = 0;
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
+            QLayoutItem *field = form->itemAt(row, QFormLayout::FieldRole);
+            if (QLayoutItem *spanning = form->itemAt(row, QFormLayout::SpanningRole))
+                edge = std::max(edge, neededBy(spanning));
+            if (label)
+                edge = std::max(edge, neededBy(label));
+            if (field) {
+                const int needed = neededBy(field);
+                gap = std::max(gap, needed);
+                if (!label)
+                    edge = std::max(edge, needed);
+            }
+        }
+        if (gap > form->horizontalSpacing())
+            form->setHorizontalSpacing(gap);
+        return edge;
+    }
+
+    int inGrid(QGridLayout *grid)
+    {
+        struct Placed {
+            QLayoutItem *item;
+            int row, column, rows, columns;
+        };
+        QList<Placed> items;
+        for (int i = 0; i < grid->count(); ++i) {
+            Placed p{grid->itemAt(i), 0, 0, 0, 0};
+            grid->getItemPosition(i, &p.row, &p.column, &p.rows, &p.columns);
+            items << p;
+        }
+        // The width a column keeps whatever its rows hold, and whether a
+        // control stands in it (an empty column adds no spacing).
+        QList<int> columnWidth(grid->columnCount(), 0);
+        QList<bool> columnHeld(grid->columnCount(), false);
+        for (const Placed &p : items) {
+            if (p.columns != 1 || p.column < 0 || p.column >= columnWidth.size())
+                continue;
+            const int width = isSpacer(p.item) ? p.item->sizeHint().width() : p.item->minimumSize().width();
+            columnWidth[p.column] = std::max({columnWidth[p.column], width, grid->columnMinimumWidth(p.column)});
+            columnHeld[p.column] = columnHeld[p.column] || !isSpacer(p.item);
+        }
+        int edge = 0;
+        int spacing = grid->horizontalSpacing();
+        for (const Placed &p : items) {
+            const int needed = neededBy(p.item);
+            if (needed <= 0)
+                continue;
+            // The nearest item left of this one on one of its rows.
+            int leftEnd = -1;
+            for (const Placed &q : items) {
+                const bool sharesRow = q.row < p.row + p.rows && p.row < q.row + q.rows;
+                const int end = q.column + q.columns - 1;
+                if (&q != &p && sharesRow && !isSpacer(q.item) && end < p.column)
+                    leftEnd = std::max(leftEnd, end);
+            }
+            if (leftEnd < 0) {
+                int between = 0;
+                for (int c = 0; c < p.column; ++c)
+                    between += columnWidth[c];
+                edge = std::max(edge, needed - between);
+                continue;
+            }
+            int between = 0, gaps = 1;
+            for (int c = leftEnd + 1; c < p.column; ++c) {
+                between += columnWidth[c];
+                gaps += columnHeld[c] ? 1 : 0;
+            }
+            if (gaps * spacing + between < needed)
+                spacing = (needed - between + gaps - 1) / gaps;
+        }
+        if (spacing > grid->horizontalSpacing())
+            grid->setHorizontalSpacing(spacing);
+        return edge;
+    }
+
+    int inRow(QBoxLayout *row)
+    {
+        int edge = 0;
+        int spacing = row->spacing();
+        bool after = false;      // a control or a layout stands left of the item
+        int spaced = 0;          // fixed spacing since that one
+        for (int i = 0; i < row->count(); ++i) {
+            QLayoutItem *item = row->itemAt(i);
+            if (isSpacer(item)) {
+                spaced += item->sizeHint().width();
+                continue;
+            }
+            const int needed = neededBy(item);
+            if (!after)
+                edge = std::max(edge, needed - spaced);
+            else if (spacing + spaced < needed)
+                spacing = needed - spaced;
+            after = true;
+            spaced = 0;
+        }
+        if (spacing > row->spacing())
+            row->setSpacing(spacing);
+        return edge;
+    }
+
+    const FocusHighlightOptions &m_options;
+    QSet<ControlKind> m_excluded;
+};
+
+} // namespace Internal
+
+void FocusHighlighter::keepMarkerRoom(QWidget *window, const FocusHighlightOptions &options)
+{
+    if (!window || !options.displayIndicator || options.marker.trimmed().isEmpty())
+        return;
+    Internal::MarkerRoom room(options);
+    room.keepIn(window);
+    for (QWidget *w : window->findChildren<QWidget *>())
+        room.keepIn(w);
 }
 
 void FocusHighlighter::placeMarks()

@@ -70,6 +70,11 @@ public:
     // How far left of a control shown in `font` the marker reaches: a window
     // that keeps this much free left of its fields never has a prompt covered.
     static int markerRoom(const QFont &font, const FocusHighlightOptions &options = FocusHighlightOptions());
+    // Widens the window's layouts where a control that can take the focus has
+    // less than its markerRoom() free on its left, inside the widget it lies
+    // in: the gap after a prompt or another control, or the margin of the
+    // widget's edge. Run once on a window's content before it is sized.
+    static void keepMarkerRoom(QWidget *window, const FocusHighlightOptions &options = FocusHighlightOptions());
 
     // Kinds that are never highlighted (prompts, groups, menus and buttons by default).
     void excludeControlType(ControlKind kind);

@@ -222,6 +222,9 @@ void WindowController::openWindow()
 {
     QWidget *content = m_content;
     const QString title = content->windowTitle();
+    // The focus marker "»" gets its room left of each field before the window
+    // takes its size, so that it never covers a prompt or another control.
+    FocusHighlighter::keepMarkerRoom(content);
     if (m_call.startedFromFrame() && m_call.frame->mdiArea()) {
         auto *child = new QMdiSubWindow;
         child->setAttribute(Qt::WA_DeleteOnClose);

@@ -16,6 +16,8 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pdfreportwriter.h"
+#include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
@@ -276,6 +278,9 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, co
 {
     nameWorkTable(session);
     auto print = std::make_unique<report::ViewReport>(session, XPRIJVA::def(), applicationDefinition(legal));
+    // Both layouts' PDF files under one subject; the title the writer's own.
+    print->controller().setDocumentInfo({.title = QString(), .author = u"Svinje"_s, .subject = u"IspisPrijave"_s,
+                                         .keywords = u"IspisPrijave"_s, .creator = QString(), .producer = QString()});
     print->view().orderByKey(XPRIJVA::Key::PO_VLASNIKU);
     print->setBaseFilter(data::Condition::compare(0, X::SH_VLASNIKA, data::Condition::Op::Equal, code.trimmed()));
     data::Statement s(session, u"SELECT v.IME, v.ADRESA, v.BPG, v.MATBROJ, v.DIREKTOR, v.PIB, v.TELEFON1, v.TELEFON2, "

@@ -101,9 +101,10 @@ void joinAsTheRegister(data::View &view)
     view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
 }
 
-QString placeAndText(const report::Row &row, const QString &between, int width)
+// Two of the row's texts, each clipped, joined by `between` and cut to `width`.
+QString joined(const report::Row &row, const QString &first, const QString &between, const QString &second, int width)
 {
-    return (core::clipped(row.value(u"MES:OPSTINA"_s)) + between + core::clipped(row.value(u"MES:NAZIV"_s))).left(width);
+    return (core::clipped(row.value(first)) + between + core::clipped(row.value(second))).left(width);
 }
 
 report::ReportDefinition dataSheetDefinition()
@@ -301,9 +302,7 @@ std::unique_ptr<report::ViewReport> ownerListReport(data::Session &session, Owne
     print->request().pendingFilter = query;
     if (kind != OwnerList::OfPlace)
         print->onRecord([](report::ReportEngine &engine, const report::Row &row) {
-            engine.setValue(u"MESTO_ADRESA"_s, (core::clipped(row.value(u"MES:NAZIV"_s)) + u", "_s
-                                                + core::clipped(row.value(u"ADRESA"_s)))
-                                                   .left(55));
+            engine.setValue(u"MESTO_ADRESA"_s, joined(row, u"MES:NAZIV"_s, u", "_s, u"ADRESA"_s, 55));
         });
     return print;
 }
@@ -336,11 +335,10 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, Owne
                            {u"KOSA_CRTA"_s, u"/"_s},
                            {u"VRSTA"_s, u"SVINJA"_s}});
     print->onRecord([subsidy](report::ReportEngine &engine, const report::Row &row) {
-        engine.setValue(u"OPSTINA_MESTO"_s, subsidy ? placeAndText(row, u", "_s, 60) : placeAndText(row, u"/"_s, 40));
+        engine.setValue(u"OPSTINA_MESTO"_s, joined(row, u"MES:OPSTINA"_s, subsidy ? u", "_s : u"/"_s, u"MES:NAZIV"_s,
+                                                   subsidy ? 60 : 40));
         engine.setValue(u"ADRESA_60"_s, core::clipped(row.value(u"VLA:ADRESA"_s)).left(60));
-        engine.setValue(u"OPSTINAM"_s, (core::clipped(row.value(u"MES:NAZIV"_s)) + u", "_s
-                                        + core::clipped(row.value(u"VLA:ADRESA"_s)))
-                                           .left(60));
+        engine.setValue(u"OPSTINAM"_s, joined(row, u"MES:NAZIV"_s, u", "_s, u"VLA:ADRESA"_s, 60));
     });
     return print;
 }

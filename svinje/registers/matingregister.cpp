@@ -170,42 +170,32 @@ QList<report::ReportOrder> matingOrders()
 constexpr double kWidth = 275;
 
 // The book prints' columns, or the owner's and the organisation's (a
-// running number first, the owner at the end of the organisation's).
+// running number first, the owner at the end of the organisation's), side
+// by side 1 mm apart.
 QList<report::Column> matingPrintColumns(MatingRegister kind)
 {
     const bool book = kind == MatingRegister::Numbered || kind == MatingRegister::Book;
-    QList<report::Column> c;
+    QList<report::Column> c{
+        {u"Ред.бр."_s, book ? u"PRI:REGBR"_s : u"MATING_NO"_s, u"@n6"_s, 0, 12},
+        {kind == MatingRegister::Owner ? u"Датум\nосемењавања"_s : u"Датум прип./\nосемењавања"_s, u"PRI:DATUM"_s, u"@D5"_s, 0, 22},
+        {book ? u"Тетовир број\nгрла"_s : u"Тетовир број\nкрмаче"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 0, 20}};
     if (book)
-        c = {{u"Ред.бр."_s, u"PRI:REGBR"_s, u"@n6"_s, 0, 12},
-             {u"Датум прип./\nосемењавања"_s, u"PRI:DATUM"_s, u"@D5"_s, 13, 22},
-             {u"Тетовир број\nгрла"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 36, 20},
-             {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 57, 28},
-             {u"Раса\nкрмаче"_s, u"SVI:RASA"_s, u"@s20"_s, 86, 30},
-             {u"К/\nН"_s, u"MATING_KN"_s, u"@s1"_s, 117, 5},
-             {u"Тетовир број\nнераста"_s, u"PRI:SH_O"_s, u"@s4"_s, 123, 8},
-             {QString(), u"PRI:TETOVIR_O"_s, u"@s9"_s, 131, 15},
-             {u"Раса\nнераста"_s, u"ASV:RASA"_s, u"@s20"_s, 147, 30},
-             {u"ВО/\nПП"_s, u"MATING_VOPP"_s, u"@s2"_s, 178, 6},
-             {u"ВО/\nПП\nРБ."_s, u"MATING_RB"_s, u"@n2"_s, 185, 6},
-             {u"Припусница\nброј"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 192, 20},
-             {u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 213, 40},
-             {u"Власник\nгрла"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12}};
-    else
-        c = {{u"Ред.бр."_s, u"MATING_NO"_s, u"@n6"_s, 0, 12},
-             {kind == MatingRegister::Owner ? u"Датум\nосемењавања"_s : u"Датум прип./\nосемењавања"_s,
-              u"PRI:DATUM"_s, u"@D5"_s, 13, 22},
-             {u"Тетовир број\nкрмаче"_s, u"PRI:TETOVIR_K"_s, u"@s9"_s, 36, 20},
-             {u"Раса\nкрмаче"_s, u"SVI:RASA"_s, u"@s20"_s, 57, 30},
-             {u"Тетовир број\nнераста"_s, u"PRI:SH_O"_s, u"@s4"_s, 88, 8},
-             {QString(), u"PRI:TETOVIR_O"_s, u"@s9"_s, 96, 15},
-             {u"Раса\nнераста"_s, u"ASV:RASA"_s, u"@s20"_s, 112, 30},
-             {u"ВО/\nПП"_s, u"MATING_VOPP"_s, u"@s2"_s, 143, 6},
-             {u"ВО/\nПП\nРБ."_s, u"MATING_RB"_s, u"@n2"_s, 150, 6},
-             {u"Припусница\nброј"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 157, 20},
-             {u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 178, 40}};
-    if (kind == MatingRegister::Regional)
-        c.append({u"Власник грла"_s, u"VLA:IME"_s, u"@s25"_s, 219, 50});
-    return c;
+        c.append({u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 0, 28});
+    c.append({u"Раса\nкрмаче"_s, u"SVI:RASA"_s, u"@s20"_s, 0, 30});
+    if (book)
+        c.append({u"К/\nН"_s, u"MATING_KN"_s, u"@s1"_s, 0, 5});
+    c << report::Column{u"Тетовир број\nнераста"_s, u"PRI:SH_O"_s, u"@s4"_s, 0, 8}
+      << report::Column{QString(), u"PRI:TETOVIR_O"_s, u"@s9"_s, 0, 15}
+      << report::Column{u"Раса\nнераста"_s, u"ASV:RASA"_s, u"@s20"_s, 0, 30}
+      << report::Column{u"ВО/\nПП"_s, u"MATING_VOPP"_s, u"@s2"_s, 0, 6}
+      << report::Column{u"ВО/\nПП\nРБ."_s, u"MATING_RB"_s, u"@n2"_s, 0, 6}
+      << report::Column{u"Припусница\nброј"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 0, 20}
+      << report::Column{u"Примедба"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 0, 40};
+    if (book)
+        c.append({u"Власник\nгрла"_s, u"VLA:SIFRA"_s, u"@s4"_s, 0, 12});
+    else if (kind == MatingRegister::Regional)
+        c.append({u"Власник грла"_s, u"VLA:IME"_s, u"@s25"_s, 0, 50});
+    return report::sideBySide(c, 1);
 }
 
 QList<Item> matingPrintHeader(MatingRegister kind)
@@ -229,11 +219,7 @@ QList<Item> matingPrintHeader(MatingRegister kind)
     }
     h << Item::text(middle - 60, 15, u"Период припуста/осемењавања:"_s)
       << Item::field(middle - 10, 15, u"ODDATUMA"_s, u"@d6."_s) << Item::text(middle + 12, 15, u"до"_s)
-      << Item::field(middle + 18, 15, u"DODATUMA"_s, u"@d6."_s) << Item::line(0, 21, kWidth, 21)
-      << Item::line(0, 36, kWidth, 36);
-    for (const report::Column &c : matingPrintColumns(kind))
-        if (!c.title.isEmpty())
-            h << Item::line(c.x - 0.5, 21, c.x - 0.5, 36);
+      << Item::field(middle + 18, 15, u"DODATUMA"_s, u"@d6."_s);
     return h;
 }
 
@@ -253,7 +239,7 @@ report::ColumnReport matingPrintLayout(MatingRegister kind)
                                 .detailHeight = 6,
                                 .detailY = 1,
                                 .footerHeight = 6,
-                                .footer = report::pageNumberFooter(u"Page"_s, 261),
+                                .footer = report::pageNumberFooter(QString(), 255, u"@pPage <<#p"_s),
                                 .orders = matingOrders()};
 }
 
@@ -290,7 +276,7 @@ QStringList matingOwnerOrders()
 std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection)
 {
     const report::ColumnReport layout = matingPrintLayout(selection.kind);
-    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), registerFrame(layout, kWidth));
+    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), registerFrame(layout, kWidth, 21, 36));
     const Partners partners = joinPartners(print->view());
     const bool book = selection.kind == MatingRegister::Numbered || selection.kind == MatingRegister::Book;
     if (selection.kind == MatingRegister::Owner)

@@ -125,6 +125,8 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
     }
     if (!declared.written.isEmpty())
         where += u" AND (%1)"_s.arg(declared.written);
+    // The owner is read by the litter's own owner code, not through the sow as
+    // the prints join him: a litter whose sow is missing still names its breeder.
     data::Statement st(session,
                        u"SELECT %1 FROM {SPRAS} p"
                        u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.SH_VLAM AND s.TETOVIR = p.TETOVIRM"
@@ -406,6 +408,7 @@ RegisterXml matingXml(data::Session &session, const XmlRequest &request)
         order = u"p.GODINA, p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K"_s;
     if (request.variant == XmlVariant::Numbered || (menu && request.onlyNumbered))
         where += u" AND p.REGBR <> 0"_s;
+    // The owner by the mating's own owner code, as for the litters.
     data::Statement st(session,
                        u"SELECT p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K, p.SH_O, p.TETOVIR_O, p.VOPP, p.BROJ_PRIP,"
                        u" p.PRIMEDBA, s.ID, s.RASA, b.RASA, v.SIFRA, l.IDROO FROM {PRIPUST} p"

@@ -5,6 +5,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/periodlists.h"
@@ -12,10 +13,8 @@
 #include "common/frame/copiesdialog.h"
 #include "common/owners/queryaction.h"
 
-#include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -114,6 +113,11 @@ RegisterPrintLayout weaningPrint()
     return l;
 }
 
+double pageWidth(const RegisterPrintLayout &l)
+{
+    return l.landscape ? 275 : 194;
+}
+
 RegisterPrintLayout layoutOf(PrintedRegister kind)
 {
     switch (kind) {
@@ -136,8 +140,7 @@ QList<report::ReportOrder> ownerOrders()
 // The frame every register is printed in.
 report::ColumnReport frameColumns(const RegisterPrintLayout &l)
 {
-    const double width = l.landscape ? 275 : 194;
-    const double middle = width / 2;
+    const double middle = pageWidth(l) / 2;
     QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(10),
                        Item::field(0, 4.5, u"ADRESA"_s, u"@s45"_s).points(10),
                        Item::field(0, 9, u"MESTO"_s, u"@s45"_s).points(10),
@@ -146,12 +149,8 @@ report::ColumnReport frameColumns(const RegisterPrintLayout &l)
                        Item::text(middle - 22, 10, l.title).points(10).bold(),
                        Item::text(middle - 24, 15, u"од"_s), Item::field(middle - 18, 15, u"ODDATUMA"_s, u"@d6."_s),
                        Item::text(middle + 2, 15, u"до"_s), Item::field(middle + 8, 15, u"DODATUMA"_s, u"@d6."_s),
-                       Item::field(l.landscape ? 212 : 129, 15, u"SLU_NAZIV1"_s, u"@s30"_s),
-                       Item::line(0, 22, width, 22), Item::line(0, 38, width, 38)};
+                       Item::field(l.landscape ? 212 : 129, 15, u"SLU_NAZIV1"_s, u"@s30"_s)};
     header << l.groups;
-    for (const report::Column &c : l.columns)
-        if (!c.title.isEmpty())
-            header << Item::line(c.x - 0.5, 22, c.x - 0.5, 38);
     return report::ColumnReport{
         .name = l.name,
         .orientation = l.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -165,13 +164,8 @@ report::ColumnReport frameColumns(const RegisterPrintLayout &l)
         .detailHeight = 6,
         .detailY = 1,
         .footerHeight = 6,
-        .footer = report::pageNumberFooter(u"Strana"_s, l.landscape ? 261 : 180),
+        .footer = report::pageNumberFooter(QString(), l.landscape ? 255 : 174, u"@pStrana <<#p"_s),
         .orders = ownerOrders()};
-}
-
-report::ReportDefinition frame(const RegisterPrintLayout &l)
-{
-    return registerFrame(frameColumns(l), l.landscape ? 275 : 194);
 }
 
 data::Condition selectionOf(const RegisterPrintLayout &l, const RegisterPrintSelection &s)
@@ -201,8 +195,15 @@ QStringList ownerRegisterOrders()
     return report::ColumnReport{.orders = ownerOrders()}.orderNames();
 }
 
-report::ReportDefinition registerFrame(const report::ColumnReport &layout, double width)
+report::ReportDefinition registerFrame(report::ColumnReport layout, double width, double top, double bottom)
 {
+    layout.rules = {.width = width, .headerLines = {top, bottom}, .headerTop = top, .headerBottom = bottom,
+                    .rowLines = {5.5}, .first = true};
+    for (report::Column &c : layout.columns)
+        c.font.points = 6;
+    layout.closingHeight = 24;
+    layout.closing = {Item::text(26, 4, u"Основна одгајивачка организација"_s).points(8), Item::line(26, 14, 90, 14),
+                      Item::text(42, 18, u"М.П."_s).points(8)};
     report::ReportDefinition def = layout.definition();
     // The titles of the narrow columns in smaller type, so that each stays whole within its rules.
     QHash<QString, double> narrow;
@@ -210,21 +211,9 @@ report::ReportDefinition registerFrame(const report::ColumnReport &layout, doubl
         if (c.width > 0 && c.width < 9)
             for (const QString &line : c.title.split(u'\n'))
                 narrow.insert(line, c.width < 5 ? 4 : 5);
-    for (report::Band &band : def.bands) {
-        if (band.kind == report::BandKind::PageHeader)
-            for (report::Item &item : band.items)
-                if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField)
-                    && item.rect.y() >= layout.titleY)
-                    item.points(narrow.value(item.textOrField));
-        if (band.kind == report::BandKind::Detail) {
-            for (report::Item &item : band.items)
-                item.points(6);
-            band.add(Item::line(0, 5.5, width, 5.5));
-        }
-    }
-    def.addBand(report::Band::reportFooter(24)).items = {Item::text(26, 4, u"Основна одгајивачка организација"_s).points(8),
-                                                         Item::line(26, 14, 90, 14),
-                                                         Item::text(42, 18, u"М.П."_s).points(8)};
+    for (report::Item &item : bandOf(def, report::BandKind::PageHeader).items)
+        if (item.kind == report::ItemKind::Text && narrow.contains(item.textOrField) && item.rect.y() >= layout.titleY)
+            item.points(narrow.value(item.textOrField));
     return def;
 }
 
@@ -237,7 +226,7 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     else if (selection.newer && selection.kind != PrintedRegister::Farrowings)
         l.name += u"Nov"_s;
     const ui::AppState &state = ui::AppState::instance();
-    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), frame(l));
+    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), registerFrame(frameColumns(l), pageWidth(l), 22, 38));
     if (!selection.owner.isEmpty())
         frameColumns(l).applyOrder(print->view(), selection.order);
     else
@@ -252,33 +241,9 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     data::Session *s = &session;
     const bool owners = !selection.owner.isEmpty();
     print->onRecord([s, owners](report::ReportEngine &e, const report::Row &row) {
-        auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-        data::Statement st(*s, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
-                                "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
-                                "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
-                                "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
-                                "WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
-        st.bind(u"o"_s, text("SPR:SH_VLAM").trimmed());
-        st.bind(u"t"_s, text("SPR:TETOVIRM").trimmed());
-        const bool found = st.exec() && st.next();
-        auto sow = [&](int i) { return found ? st.value(i).toString() : QString(); };
-        e.setValue(u"SOW_ID"_s, sow(0));
-        e.setValue(u"SOW_RASA"_s, sow(1));
-        e.setValue(u"HBRBM"_s, found ? markedHerdBook(sow(2), sow(3)) : QString());
-        if (!owners) {   // the owner's register prints its owner and office as its opener left them
-            e.setValue(u"VLA_SIFRA"_s, sow(4));
-            e.setValue(u"SLU_NAZIV1"_s, sow(5));
-        }
-        data::Statement b(*s, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
-        b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
-        b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
-        e.setValue(u"HBRBO"_s, b.exec() && b.next() ? markedHerdBook(b.value(0).toString(), b.value(1).toString()) : QString());
-        e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sow(1)).left(30));
-        const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
-        const core::Picture &six = core::Picture::cached(u"@n_6"_s);
-        e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
-        e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
+        // The owner's register prints its owner and office as its opener left them.
+        setLitterLineValues(e, *s, row, !owners);
         const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
         e.setValue(u"UKM"_s, males);
         e.setValue(u"UKZ"_s, females);

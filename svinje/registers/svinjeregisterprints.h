@@ -32,9 +32,10 @@ struct RegisterPrintSelection
 };
 
 // The frame's bands over a register's columns `width` mm wide: the
-// narrow columns' titles in smaller type, the detail in small type over a
-// rule, and the signature block after the last record.
-report::ReportDefinition registerFrame(const report::ColumnReport &layout, double width);
+// columns ruled between the lines across at `top` and `bottom`, the narrow
+// columns' titles in smaller type, the detail in small type over a rule, and
+// the signature block after the last record.
+report::ReportDefinition registerFrame(report::ColumnReport layout, double width, double top, double bottom);
 
 // "PO DATUMU", "PO TETOVIRU M", "PO TETOVIRU O", "PO BROJU REGISTRA".
 QStringList ownerRegisterOrders();

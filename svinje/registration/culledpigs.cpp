@@ -4,6 +4,7 @@
 // the query to the print.
 
 #include "firstfarrowings.h"
+#include "listquery.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/RIZL.h"
@@ -76,10 +77,7 @@ void culledList(ui::ListWindow &, ui::ListDeclaration &declaration)
     d.filter = u"MES:SH_SLUZBE = shsluzbe AND SVI:DATUM_I >= oddatuma AND SVI:DATUM_I <= dodatuma"_s;
     d.countRows = true;
     d.queryFromColumns(u"SpisakIzlucenihSvinja"_s);
-    d.action({.name = u"print"_s, .text = u"&ISPIS"_s,
-              .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
-                  (void)w.callProcedure(u"IspisIzlucenihSvinja"_s, {.query = query.text()});
-              }});
+    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(u"IspisIzlucenihSvinja"_s)});
     declaration = d;
 }
 

@@ -80,14 +80,12 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
                     {u"Пол"_s, u"POL"_s, u"@s1"_s, 143},
                     {u"Раса"_s, u"RASA"_s, u"@s20"_s, 151},
                     {u"Датум задњег\nскока/прашења"_s, u"DATPRAS"_s, u"@d6b"_s, 171}},
+        // The columns are ruled through the heading's box.
+        .rules = {.width = 194, .headerTop = 37, .headerBottom = 51, .gap = 1},
+        .closingHeight = 20,
+        .closing = {Item::line(120, 14, 190, 14), Item::text(120, 15, u"Основна одгајивачка организација"_s)},
         .footerHeight = 6};
-    // The columns are ruled from the heading's box down.
-    for (const report::Column &c : layout.columns)
-        if (c.x > 1)
-            layout.header << Item::line(c.x - 1, 37, c.x - 1, 51);
     report::ReportDefinition def = layout.definition();
-    def.addBand(report::Band::reportFooter(20)).items = {Item::line(120, 14, 190, 14),
-                                                         Item::text(120, 15, u"Основна одгајивачка организација"_s)};
     bandOf(def, report::BandKind::Detail).visibleWhen = [](const report::ValueScope &v) { return v.value(u"PRINTED"_s).toBool(); };
 
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), def);

@@ -2,6 +2,7 @@
 // and the owner; the list of the litters; their XML file.
 
 #include "firstfarrowings.h"
+#include "listquery.h"
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/messages.h"
@@ -144,14 +145,9 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
         d.filter += u" AND SPR:SH_VLAM = starivlasnik"_s;
     d.countRows = true;
     d.queryFromColumns(u"RegistarPrasenja"_s);
-    const auto start = [](const char *name) {
-        return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
-            (void)w.callProcedure(procedure, {.query = query.text()});
-        };
-    };
-    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = start("IspisPrvopraskinja")});
-    d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = start("KomisijskiPrvoPras")});
-    d.action({.name = u"xml"_s, .text = u"XML"_s, .run = start("Prvopraskinje2XML")});
+    d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(u"IspisPrvopraskinja"_s)});
+    d.action({.name = u"commission"_s, .text = u"&KOMISIJSKI ZAPISNIK"_s, .run = withListQuery(u"KomisijskiPrvoPras"_s)});
+    d.action({.name = u"xml"_s, .text = u"XML"_s, .run = withListQuery(u"Prvopraskinje2XML"_s)});
     declaration = d;
 }
 

@@ -124,13 +124,10 @@ protected:
         if (formRequest() != ui::RequestCode::Insert)
             return FormOf::save();
         NDOZVOLE &head = record();
-        const data::Result r = insertNumbered(*this, head.BROJ, [this](data::Result *error) {
+        if (!insertNumbered(*this, head.BROJ, [this](data::Result *error) {
             return nextLicenceRequestNumber(*session(), error);
-        });
-        if (!r) {
-            showError(r.error().message().title, r.error().message().text);
+        }))
             return false;
-        }
         if (m_fill->isChecked()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const LicenceFill fill = fillLicenceRequest(*session(), head.BROJ);

@@ -6,6 +6,7 @@
 
 #include "registrationprocedures.h"
 
+#include "listquery.h"
 #include "requestsides.h"
 
 #include "svinje/frame/listparts.h"
@@ -44,14 +45,6 @@ void lineColumns(ui::ListOf<L> &d)
     d.column(u"ID"_s, F::ID, u"@s18"_s);
     d.column(u"RASA"_s, F::RASA, u"@s20"_s);
     d.column(u"DATUM PRVOG O/P"_s, F::DATUMP, u"@d6b"_s);
-}
-
-// A print started with the list's query in hand.
-std::function<void(ui::ListWindow &, const data::FilterExpression &)> handQuery(const QString &print)
-{
-    return [print](ui::ListWindow &w, const data::FilterExpression &query) {
-        (void)w.callProcedure(print, {.query = query.text()});
-    };
 }
 
 QLabel *boldCaption(const QString &text)
@@ -110,11 +103,12 @@ protected:
         d.countRows = true;
         d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS"));
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQuery(QString::fromLatin1(T::ownerPrint))});
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownerPrint))});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = named<T>("ZahtevHB") + u"Odg2XML"_s});
-        d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
-                  .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearOwner(w); },
-                  .needsRows = false, .inMenu = false, .visible = [this] { return m_clearShown; }});
+        d.action(m_clearAll.action([](data::Session &s) {
+            const typename T::Owners &o = s.record<typename T::Owners>();
+            return common::requests::clearOwnerLines(s, requestProfile(s.dialect(), T::sex), o.BROJ, o.SH_VLASNIKA);
+        }));
         declaration = d;
     }
 
@@ -141,12 +135,7 @@ protected:
     void afterOpen() override
     {
         LinesList::afterOpen();
-        connect(clearKey(window()), &QShortcut::activated, this, [this] {
-            if (session()->template record<typename T::Head>().PREUZET == 0) {
-                m_clearShown = true;
-                updateButtons();
-            }
-        });
+        m_clearAll.arm(*this, [this] { return session()->template record<typename T::Head>().PREUZET == 0; });
     }
 
     // The owner's and the head's counts follow the lines.
@@ -160,19 +149,7 @@ protected:
     }
 
 private:
-    void clearOwner(ui::ListWindow &w)
-    {
-        m_clearShown = false;
-        if (!confirmClearAll(w.window()))
-            return;
-        data::Session &s = *w.session();
-        const typename T::Owners &o = s.record<typename T::Owners>();
-        wp::reportFailure(
-            common::requests::clearOwnerLines(s, requestProfile(s.dialect(), T::sex), o.BROJ, o.SH_VLASNIKA),
-            w.window());
-    }
-
-    bool m_clearShown = false;
+    ClearAll m_clearAll;
 };
 
 // ---- every line of a request ----
@@ -204,7 +181,7 @@ protected:
         d.countRows = true;
         d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS") + u"sve"_s);
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = handQuery(QString::fromLatin1(T::requestPrint)),
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::requestPrint)),
                   .rereadAfter = false});
         declaration = d;
     }

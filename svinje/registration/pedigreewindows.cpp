@@ -166,13 +166,10 @@ protected:
         if (formRequest() != ui::RequestCode::Insert)
             return FormOf::save();
         PEDNS &head = record();
-        const data::Result r = insertNumbered(*this, head.BROJ, [this](data::Result *error) {
+        if (!insertNumbered(*this, head.BROJ, [this](data::Result *error) {
             return qint32(ex::nextPedigreeOrder(*session(), pedigreeOrderProfile(), error));
-        });
-        if (!r) {
-            showError(r.error().message().title, r.error().message().text);
+        }))
             return false;
-        }
         if (!m_all->isChecked())
             return true;
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());

@@ -7,6 +7,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -158,25 +159,26 @@ bool requestNumberTaken(data::Session &session, RequestSex sex, qint32 number)
     return data::scalar(session, sql, {{u"broj"_s, number}}).toInt() > 0;
 }
 
-data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next)
+bool insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next)
 {
     const bool automatic = number == 0;
-    for (int attempt = 0;; ++attempt) {
+    data::Result r;
+    for (int attempt = 0; attempt < kNumberingAttempts; ++attempt) {
         if (automatic) {
-            data::Result error;
-            number = next(&error);
-            if (!error)
-                return error;
+            r = data::Result();
+            number = next(&r);
         }
-        const data::Result r = form.relations().insert();
-        if (r)
-            return r;
-        if (!automatic || r.code() != data::DuplicateKey || attempt + 1 >= kNumberingAttempts) {
-            if (automatic)
-                number = 0;
-            return r;
-        }
+        // Only a number another workstation took meanwhile is taken again.
+        if (!r || (r = form.relations().insert()) || !automatic || r.code() != data::DuplicateKey)
+            break;
     }
+    if (r)
+        return true;
+    if (automatic)
+        number = 0;
+    ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation, u"&OK"_s,
+                         1, false, form.window());
+    return false;
 }
 
 bool typedNumberFree(ui::FormWindow &form, qint32 number, const std::function<bool(qint32)> &taken,

@@ -65,8 +65,8 @@ constexpr int kNumberingAttempts = 5;
 
 // Inserts the form's row; a `number` left 0 takes `next` (again, up to
 // kNumberingAttempts times, when another workstation took it meanwhile) and is
-// 0 again after a failure. The failure, for the form to tell.
-data::Result insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next);
+// 0 again after a failure. A failure is told over the form; false then.
+bool insertNumbered(ui::FormWindow &form, qint32 &number, const std::function<qint32(data::Result *)> &next);
 
 // A new row's typed number (0: none typed) that `taken` says another row has
 // stops the save: a beep, `takenText`, the focus on Cancel. False then.

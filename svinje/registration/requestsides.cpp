@@ -2,22 +2,42 @@
 
 #include "svinje/frame/messages.h"
 
+#include "common/requests/requestwindows.h"
+
 #include "platform/ui/messagebox.h"
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace svinje::requestsides {
 
-QShortcut *clearKey(QWidget *window)
+ui::ListAction ClearAll::action(Clear clear)
 {
-    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), window);
+    return {.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
+            .run = [this, clear = std::move(clear)](ui::ListWindow &w, const data::FilterExpression &) {
+                m_shown = false;
+                if (ui::MessageBox::ask(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, u"DA|NE"_s, 2, w.window()))
+                    common::requests::windowparts::reportFailure(clear(*w.session()), w.window());
+            },
+            .needsRows = false, .inMenu = false, .visible = [this] { return m_shown; }};
+}
+
+void ClearAll::arm(ui::ListWindow &list, std::function<bool()> requestOpen)
+{
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), list.window());
     key->setObjectName(u"clearKey"_s);
     key->setContext(Qt::WindowShortcut);
-    return key;
+    QObject::connect(key, &QShortcut::activated, &list, [this, &list, requestOpen = std::move(requestOpen)] {
+        if (!requestOpen())
+            return;
+        m_shown = true;
+        if (QPushButton *button = list.button(u"clearAll"_s))
+            button->setVisible(true);
+    });
 }
 
 void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window)
@@ -25,11 +45,6 @@ void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const
     const common::requests::StepResult r = recount(session, sex, number, owner);
     if (!r.ok())
         tell(window, r.message());
-}
-
-bool confirmClearAll(QWidget *window)
-{
-    return ui::MessageBox::ask(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, u"DA|NE"_s, 2, window);
 }
 
 } // namespace svinje::requestsides

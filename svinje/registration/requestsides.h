@@ -11,9 +11,12 @@
 #include "svinje_dict/tables/ZAHTEVHBVZ.h"
 #include "svinje_dict/tables/ZAHTEVHBZ.h"
 
+#include "platform/ui/list/listdeclaration.h"
+
 #include <QtCore/QString>
 
-class QShortcut;
+#include <functional>
+
 namespace data { class Session; }
 class QWidget;
 
@@ -76,9 +79,20 @@ inline QString text(const char *utf8)
 // date as its window closes; a failure is told.
 void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window);
 
-// The hidden bulk delete's key, Ctrl+D in `window`.
-QShortcut *clearKey(QWidget *window);
-// "Brisanje svih stavki zahteva?", "NE" the default; true on "DA".
-bool confirmClearAll(QWidget *window);
+// "OBRIŠI SVE" of a request's owners or lines: the button stays hidden until
+// Ctrl+D is pressed in the list's window while the request is not finished,
+// and hides again once pressed; it asks "Brisanje svih stavki zahteva?" ("NE"
+// the default) and on "DA" clears, telling a failure.
+class ClearAll
+{
+public:
+    using Clear = std::function<common::requests::StepResult(data::Session &)>;
+    ui::ListAction action(Clear clear);
+    // Ctrl+D in the list's window shows the button while `requestOpen` holds.
+    void arm(ui::ListWindow &list, std::function<bool()> requestOpen);
+
+private:
+    bool m_shown = false;
+};
 
 } // namespace svinje::requestsides

@@ -214,34 +214,17 @@ data::Result addHoldingPigs(data::Session &session, qint32 order, const QString 
             taken.insert(folded);
             tattoos << core::clipped(pigs.value(0));
         }
-    data::Statement insert(session, u"INSERT INTO {PEDSS} (BROJ, TETOVIR, ID, BROJGOO, RASA, HBRB, DATUMR, KATEGORIJA, "
-                                    "TETOVIR_O, HBRB_O, TETOVIR_M, HBRB_M, DATUM_PRI, TETOVIR_NER, RASA_NER, HBRB_NER, "
-                                    "MBROJ, KLJUC) VALUES (:broj, :tet, :id, '', :rasa, :hbrb, :datumr, :kat, :teto, "
-                                    ":hbrbo, :tetm, :hbrbm, :datpri, :tetner, :rasaner, :hbrbner, '', 0)"_s);
+    data::TableAccess &lines = session.access<PEDSS>();
+    PEDSS &line = session.record<PEDSS>();
     for (const QString &tattoo : tattoos) {
-        PEDSS line;
+        line = PEDSS();
         line.BROJ = order;
         bool found = false;
         if (data::Result r = fillPedigreeLine(session, breeder, tattoo, line, &found); !r)
             return r;
         if (!found)
             continue;
-        insert.bind(u"broj"_s, order);
-        insert.bind(u"tet"_s, line.TETOVIR);
-        insert.bind(u"id"_s, line.ID);
-        insert.bind(u"rasa"_s, line.RASA);
-        insert.bind(u"hbrb"_s, line.HBRB);
-        insert.bind(u"datumr"_s, line.DATUMR);
-        insert.bind(u"kat"_s, line.KATEGORIJA);
-        insert.bind(u"teto"_s, line.TETOVIR_O);
-        insert.bind(u"hbrbo"_s, line.HBRB_O);
-        insert.bind(u"tetm"_s, line.TETOVIR_M);
-        insert.bind(u"hbrbm"_s, line.HBRB_M);
-        insert.bind(u"datpri"_s, line.DATUM_PRI);
-        insert.bind(u"tetner"_s, line.TETOVIR_NER);
-        insert.bind(u"rasaner"_s, line.RASA_NER);
-        insert.bind(u"hbrbner"_s, line.HBRB_NER);
-        if (data::Result r = insert.exec(); !r) {
+        if (data::Result r = lines.insert(); !r) {
             // The lines added so far stay on the order: its count names them.
             (void)common::extracts::recountPedigreeOrder(session, pedigreeOrderProfile(), quint32(order));
             return r;

@@ -3,12 +3,12 @@
 #include "requestsides.h"
 #include "requestxml.h"
 
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/VLASNICI.h"
-
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -32,38 +32,46 @@ using report::Item;
 using C = data::Condition;
 using namespace requestsides;
 
-struct PrintColumn
+// A column of the ruled lists, `width` mm between its rules: the field 1 mm
+// inside them, the title centred between them.
+report::Column ruled(const QString &title, const char *field, const char *picture, double width, report::Align align)
 {
-    const char *title;
-    const char *field;
-    const char *picture;
-    double from, width;
-    report::Align align;
-};
-
-// The framed heading row at `y` and the ruled detail row of `columns`.
-void ruledColumns(report::Band &top, report::Band &detail, double y, double width, const QList<PrintColumn> &columns)
-{
-    top.add(Item::box(0, y, width, 6));
-    for (const PrintColumn &c : columns) {
-        top.add(Item::text(c.from, y + 1, QString::fromUtf8(c.title)).width(c.width).align(report::Align::Center));
-        detail.add(Item::field(c.from + 1, 1, QString::fromLatin1(c.field), QString::fromLatin1(c.picture))
-                       .width(c.width - 2)
-                       .align(c.align));
-        if (c.from > 0) {
-            top.add(Item::line(c.from, y, c.from, y + 6));
-            detail.add(Item::line(c.from, 0, c.from, 6));
-        }
-    }
-    detail.add(Item::line(0, 0, 0, 6));
-    detail.add(Item::line(width, 0, width, 6));
-    detail.add(Item::line(0, 6, width, 6));
+    return {.title = title,
+            .field = QString::fromLatin1(field),
+            .picture = QString::fromLatin1(picture),
+            .width = width - 2,
+            .align = align,
+            .titleAlign = report::Align::Center};
 }
 
-void dateFooter(report::ReportDefinition &def)
+// A list of `columns` ruled side by side under a framed heading at `y`, each
+// row closed by a rule, over a page footer with the date and time.
+report::ColumnReport ruledList(const char *name, double headerHeight, QList<Item> header, double y, double width,
+                               const QList<report::Column> &columns)
 {
     ui::AppState &state = ui::AppState::instance();
-    def.addBand(report::Band::pageFooter(6)).items = report::dateTimeFooter(state.today(), state.clock().now().time());
+    header << Item::box(0, y, width, 6);
+    return {.name = QString::fromLatin1(name),
+            .headerHeight = headerHeight,
+            .header = header,
+            .titleY = y + 1,
+            .columns = report::sideBySide(columns, 2, 1),
+            .detailHeight = 6,
+            .detailY = 1,
+            .rules = {.width = width, .headerTop = y, .headerBottom = y + 6, .rows = true, .rowLines = {6}, .gap = 1},
+            .footerHeight = 6,
+            .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
+}
+
+// The definition of a ruled list; the heading's box frames its titles, and
+// each row is ruled at both ends.
+report::ReportDefinition definitionOf(const report::ColumnReport &list)
+{
+    report::ReportDefinition def = list.definition();
+    bandOf(def, report::BandKind::Detail)
+        .add(Item::line(0, 0, 0, 6))
+        .add(Item::line(list.rules.width, 0, list.rules.width, 6));
+    return def;
 }
 
 template<class T>
@@ -71,26 +79,20 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &s, bool oneOwner)
 {
     using L = typename T::Lines;
     const bool female = T::sex == RequestSex::Female;
-    report::ReportDefinition def(QString::fromLatin1(oneOwner ? T::ownerPrint : T::requestPrint));
-    def.page.margins = QMarginsF(6, 6, 6, 6);
-    report::Band &top = def.addBand(report::Band::pageHeader(38));
-    top.add(report::titleText(female ? 42 : 44, 1,
-                              female ? u"ZAHTEV ZA REGISTRACIJU ŽENSKIH GRLA"_s : u"ZAHTEV ZA REGISTRACIJU MUŠKIH GRLA"_s));
-    top.add(Item::text(46, 11, ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(64)));
-    top.add(Item::line(62, 15, 122, 15));
-    top.add(Item::text(62, 16, u"Osnovna odgajivačka organizacija"_s));
-    report::Band &detail = def.addBand(report::Band::detail(6));
-    const QList<PrintColumn> columns{
-        {"REDNI BROJ", "RB", "@n5", 0, 19, report::Align::Right},
-        {"TETOVIR", "TETOVIR", "@s9", 19, 21, report::Align::Center},
-        {"ID SLOVO", "IDSLOVO", "@s1", 40, 16, report::Align::Center},
-        {"ID BROJ", "IDBROJ", "@s17", 56, 44, report::Align::Center},
-        {"RASA", "RASA", "@s20", 100, 38, report::Align::Center},
-        {"DATUM PRVOG O/P", "DATUMP", "@d6b", 138, 31, report::Align::Left},
-        {female ? " ŠIFRA ODG." : "ŠIFRA ODG.", "SH_ODG", "@s4", 169, 25, report::Align::Center},
-    };
-    ruledColumns(top, detail, 26, 194, columns);
-    dateFooter(def);
+    const QList<Item> header{
+        report::titleText(female ? 42 : 44, 1,
+                          female ? u"ZAHTEV ZA REGISTRACIJU ŽENSKIH GRLA"_s : u"ZAHTEV ZA REGISTRACIJU MUŠKIH GRLA"_s),
+        Item::text(46, 11, ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(64)), Item::line(62, 15, 122, 15),
+        Item::text(62, 16, u"Osnovna odgajivačka organizacija"_s)};
+    const report::ReportDefinition def = definitionOf(ruledList(
+        oneOwner ? T::ownerPrint : T::requestPrint, 38, header, 26, 194,
+        {ruled(u"REDNI BROJ"_s, "RB", "@n5", 19, report::Align::Right),
+         ruled(u"TETOVIR"_s, "TETOVIR", "@s9", 21, report::Align::Center),
+         ruled(u"ID SLOVO"_s, "IDSLOVO", "@s1", 16, report::Align::Center),
+         ruled(u"ID BROJ"_s, "IDBROJ", "@s17", 44, report::Align::Center),
+         ruled(u"RASA"_s, "RASA", "@s20", 38, report::Align::Center),
+         ruled(u"DATUM PRVOG O/P"_s, "DATUMP", "@d6b", 31, report::Align::Left),
+         ruled(female ? u" ŠIFRA ODG."_s : u"ŠIFRA ODG."_s, "SH_ODG", "@s4", 25, report::Align::Center)}));
     auto print = std::make_unique<report::ViewReport>(s, L::def(), def);
     print->view().orderByKey(L::Key::PO_BROJU);
     const typename T::Owners &owner = s.record<typename T::Owners>();
@@ -113,30 +115,24 @@ std::unique_ptr<report::ViewReport> ownersPrint(data::Session &s)
 {
     using O = typename T::Owners;
     const typename T::Head &head = s.record<typename T::Head>();
-    report::ReportDefinition def(QString::fromLatin1(T::ownersPrint));
-    def.page.margins = QMarginsF(6, 6, 6, 6);
-    report::Band &top = def.addBand(report::Band::pageHeader(37));
-    top.add(Item::text(1, 1, ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(64)));
-    top.add(report::titleText(54, 6, u"SPISAK VLASNIKA NA ZAHTEVU ZA"_s));
-    top.add(report::titleText(53, 12, T::sex == RequestSex::Female ? u"REGISTRACIJU ŽENSKIH GRLA"_s
-                                                                    : u"REGISTRACIJU MUŠKIH GRLA"_s));
-    top.add(Item::text(61, 18, u"ZAHTEV"_s));
-    top.add(Item::text(78, 18, core::Picture::cached(u"@n05"_s).format(head.BROJ)));
-    top.add(Item::text(95, 18, u"OD"_s));
-    top.add(Item::text(103, 18, core::Picture::cached(u"@d6"_s).format(head.DATUM)));
-    report::Band &detail = def.addBand(report::Band::detail(6));
-    const QList<PrintColumn> columns{
-        {"ŠIFRA", "SH_VLASNIKA", "@s4", 0, 30, report::Align::Center},
-        {"ŠIFRA ODG.", "SH_ODG", "@s4", 30, 29, report::Align::Center},
-        {"VLASNIK", "VLA:IME", "@s50", 59, 59, report::Align::Center},
-        {"MESTO", "MES:NAZIV", "@s25", 118, 48, report::Align::Center},
-        {"UKUPNO GRLA", "UKGRLA", "@n-14", 166, 31, report::Align::Right},
-    };
-    ruledColumns(top, detail, 25, 197, columns);
-    report::Band &total = def.addBand(report::Band::reportFooter(7));
-    total.add(Item::total(0, 1, report::TotalKind::Count, u"SH_VLASNIKA"_s, u"@n7"_s).width(59).align(report::Align::Center));
-    total.add(Item::total(167, 1, report::TotalKind::Sum, u"UKGRLA"_s, u"@n-14"_s).width(29).align(report::Align::Right));
-    dateFooter(def);
+    const QList<Item> header{
+        Item::text(1, 1, ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(64)),
+        report::titleText(54, 6, u"SPISAK VLASNIKA NA ZAHTEVU ZA"_s),
+        report::titleText(53, 12, T::sex == RequestSex::Female ? u"REGISTRACIJU ŽENSKIH GRLA"_s : u"REGISTRACIJU MUŠKIH GRLA"_s),
+        Item::text(61, 18, u"ZAHTEV"_s), Item::text(78, 18, core::Picture::cached(u"@n05"_s).format(head.BROJ)),
+        Item::text(95, 18, u"OD"_s), Item::text(103, 18, core::Picture::cached(u"@d6"_s).format(head.DATUM))};
+    report::ColumnReport list = ruledList(T::ownersPrint, 37, header, 25, 197,
+                                          {ruled(u"ŠIFRA"_s, "SH_VLASNIKA", "@s4", 30, report::Align::Center),
+                                           ruled(u"ŠIFRA ODG."_s, "SH_ODG", "@s4", 29, report::Align::Center),
+                                           ruled(u"VLASNIK"_s, "VLA:IME", "@s50", 59, report::Align::Center),
+                                           ruled(u"MESTO"_s, "MES:NAZIV", "@s25", 48, report::Align::Center),
+                                           ruled(u"UKUPNO GRLA"_s, "UKGRLA", "@n-14", 31, report::Align::Right)});
+    // The number of owners under the first two columns, the animals' sum under theirs.
+    list.columns.last().total = report::TotalKind::Sum;
+    list.closingHeight = 7;
+    list.totalY = 1;
+    list.closing = {Item::total(0, 1, report::TotalKind::Count, u"SH_VLASNIKA"_s, u"@n7"_s).width(59).align(report::Align::Center)};
+    const report::ReportDefinition def = definitionOf(list);
     auto print = std::make_unique<report::ViewReport>(s, O::def(), def);
     data::View &v = print->view();
     const int owner = v.join(VLASNICI::def(), data::View::Join::LeftOuter,

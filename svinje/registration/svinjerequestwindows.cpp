@@ -6,6 +6,7 @@
 
 #include "registrationprocedures.h"
 
+#include "listquery.h"
 #include "requests.h"
 #include "requestsides.h"
 
@@ -158,13 +159,10 @@ protected:
         if (!inserting)
             return Base::save();
         typename T::Head &head = this->record();
-        const data::Result r = insertNumbered(*this, head.BROJ, [this](data::Result *error) {
+        if (!insertNumbered(*this, head.BROJ, [this](data::Result *error) {
             return nextRequestNumber(*this->session(), T::sex, error);
-        });
-        if (!r) {
-            this->showError(r.error().message().title, r.error().message().text);
+        }))
             return false;
-        }
         if (head.PREUZMIROO == 1) {
             (void)this->callProcedure(named<T>("PreuzmiGrlaZahtevHB"));
         }
@@ -214,19 +212,14 @@ protected:
                   .withCurrentRow = true});
         d.action({.name = u"allLines"_s, .text = u"&VIDI ZAHTEV GME"_s, .procedure = named<T>("BrowseZahtevHBS") + u"sve"_s,
                   .inMenu = false});
-        const auto print = [](const char *name) {
-            return [procedure = QString::fromLatin1(name)](ui::ListWindow &w, const data::FilterExpression &query) {
-                (void)w.callProcedure(procedure, {.query = query.text()});
-            };
-        };
-        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = print(T::ownersPrint)});
+        d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownersPrint))});
         // The request's lines print whole: the owners' query is not theirs.
         d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s, .procedure = QString::fromLatin1(T::requestPrint)});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = u"ZahtevHB"_s + QString::fromLatin1(T::suffix) + u"Roo2XML"_s,
                   .needsRows = false, .inMenu = false});
-        d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
-                  .run = [this](ui::ListWindow &w, const data::FilterExpression &) { clearAll(w); },
-                  .needsRows = false, .inMenu = false, .visible = [this] { return m_clearShown; }});
+        d.action(m_clearAll.action([](data::Session &s) {
+            return clearRequest(s, T::sex, s.record<typename T::Head>().BROJ);
+        }));
         declaration = d;
     }
 
@@ -244,12 +237,7 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        connect(clearKey(window()), &QShortcut::activated, this, [this] {
-            if (session()->template record<typename T::Head>().PREUZET == 0) {
-                m_clearShown = true;
-                updateButtons();
-            }
-        });
+        m_clearAll.arm(*this, [this] { return session()->template record<typename T::Head>().PREUZET == 0; });
     }
 
     void shutdown() override
@@ -261,15 +249,7 @@ protected:
     }
 
 private:
-    void clearAll(ui::ListWindow &w)
-    {
-        m_clearShown = false;
-        if (!confirmClearAll(w.window()))
-            return;
-        wp::reportFailure(clearRequest(*w.session(), T::sex, w.session()->template record<typename T::Head>().BROJ), w.window());
-    }
-
-    bool m_clearShown = false;
+    ClearAll m_clearAll;
 };
 
 template<class T>

@@ -14,13 +14,13 @@
 
 #include "common/certificates/certificateform.h"
 #include "common/certificates/certificateoutput.h"
+#include "common/certificates/runrows.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/ui/procedureregistry.h"
@@ -40,34 +40,16 @@ using common::formValue;
 
 bool blank(const QString &text) { return text.trimmed().isEmpty(); }
 
-// The rows a statement reads, each whole before the next statement runs.
-template<class Record>
-QList<Record> readRows(data::Session &session, const QString &sql,
-                       const QList<std::pair<QString, QVariant>> &values, int limit = -1)
-{
-    QList<Record> out;
-    data::Statement st(session, sql);
-    for (const auto &[name, value] : values)
-        st.bind(name, value);
-    if (!st.exec())
-        return out;
-    while ((limit < 0 || out.size() < limit) && st.next()) {
-        Record r;
-        if (!st.readInto(r))
-            return {};
-        out.append(r);
-    }
-    return out;
-}
+using common::runRecords;
 
 // A sow's litters in farrowing order (none for an empty tattoo).
-QList<SPRAS> littersOf(data::Session &session, const QString &owner, const QString &tattoo, int limit = -1)
+QList<SPRAS> littersOf(data::Session &session, const QString &owner, const QString &tattoo)
 {
     if (blank(tattoo))
         return {};
-    return readRows<SPRAS>(session,
-                           u"SELECT * FROM {SPRAS} WHERE SH_VLAM = :o AND TETOVIRM = :t ORDER BY DATUM, RECNO"_s,
-                           {{u"o"_s, owner.trimmed()}, {u"t"_s, tattoo.trimmed()}}, limit);
+    return runRecords<SPRAS>(session,
+                             u"SELECT * FROM {SPRAS} WHERE SH_VLAM = :o AND TETOVIRM = :t ORDER BY DATUM, RECNO"_s,
+                             {{u"o"_s, owner.trimmed()}, {u"t"_s, tattoo.trimmed()}});
 }
 
 // A parent by its breeder and tattoo.
@@ -75,22 +57,20 @@ std::optional<SVINJE> parentOf(data::Session &session, const QString &breeder, c
 {
     if (blank(tattoo))
         return std::nullopt;
-    const QList<SVINJE> rows = readRows<SVINJE>(
-        session, u"SELECT * FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s,
-        {{u"o"_s, breeder.trimmed()}, {u"t"_s, tattoo.trimmed()}}, 1);
+    const QList<SVINJE> rows = runRecords<SVINJE>(session, u"SELECT * FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s,
+                                                  {{u"o"_s, breeder.trimmed()}, {u"t"_s, tattoo.trimmed()}});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
 }
 
-QString ownerName(data::Session &session, const QString &code)
+// The owner or breeder `code` names (an empty row when there is none).
+VLASNICI ownerByCode(data::Session &session, const QString &code)
 {
     if (blank(code))
         return {};
-    return readRows<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s,
-                              {{u"c"_s, code.trimmed()}}, 1)
-        .value(0)
-        .IME;
+    return runRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s, {{u"c"_s, code.trimmed()}})
+        .value(0);
 }
 
 class WorkValues
@@ -153,38 +133,39 @@ void parentTest(const QString &who, const std::optional<SVINJE> &p, WorkValues &
     w.set(who + u"KLASA"_s, p ? p->KLASA : QString());
 }
 
+// One year's show scores, the `k`-th of the page.
+void setScores(WorkValues &w, int k, qint32 year, double origin, double exterior, double production,
+               const QString &klass)
+{
+    w.set(u"GODS_%1"_s.arg(k), year);
+    w.set(u"POREKLO_%1"_s.arg(k), origin);
+    w.set(u"EKSTERIJER_%1"_s.arg(k), exterior);
+    w.set(u"PROIZVODNJA_%1"_s.arg(k), production);
+    w.set(u"KLASA_%1"_s.arg(k), klass);
+}
+
 // The sow's show scores by year, at most fifteen (the page shows thirteen).
 void showScores(data::Session &session, const SVINJE &pig, WorkValues &w)
 {
     const QList<OCENES> scores =
         blank(pig.ID) ? QList<OCENES>()
-                      : readRows<OCENES>(session, u"SELECT * FROM {OCENES} WHERE ID = :id ORDER BY GOD"_s,
-                                         {{u"id"_s, pig.ID.trimmed()}}, 15);
+                      : runRecords<OCENES>(session, u"SELECT * FROM {OCENES} WHERE ID = :id ORDER BY GOD"_s,
+                                           {{u"id"_s, pig.ID.trimmed()}});
     for (int k = 1; k <= 15; ++k) {
         const OCENES s = scores.value(k - 1);
-        w.set(u"GODS_%1"_s.arg(k), s.GOD);
-        w.set(u"POREKLO_%1"_s.arg(k), s.POREKLO);
-        w.set(u"EKSTERIJER_%1"_s.arg(k), s.EKSTERIJER);
-        w.set(u"PROIZVODNJA_%1"_s.arg(k), s.PROIZVODNJA);
-        w.set(u"KLASA_%1"_s.arg(k), s.KLASA);
+        setScores(w, k, s.GOD, s.POREKLO, s.EKSTERIJER, s.PROIZVODNJA, s.KLASA);
     }
 }
 
 // The six yearly scores the pig's own record holds, in the same names.
-void recordScores(const SVINJE &pig, WorkValues &w)
+void recordScores(const SVINJE &p, WorkValues &w)
 {
-    const qint32 years[] = {pig.GOD1, pig.GOD2, pig.GOD3, pig.GOD4, pig.GOD5, pig.GOD6};
-    const double origin[] = {pig.POR1, pig.POR2, pig.POR3, pig.POR4, pig.POR5, pig.POR6};
-    const double exterior[] = {pig.EXT1, pig.EXT2, pig.EXT3, pig.EXT4, pig.EXT5, pig.EXT6};
-    const double production[] = {pig.PROIZ1, pig.PROIZ2, pig.PROIZ3, pig.PROIZ4, pig.PROIZ5, pig.PROIZ6};
-    const QString classes[] = {pig.KLASA1, pig.KLASA2, pig.KLASA3, pig.KLASA4, pig.KLASA5, pig.KLASA6};
-    for (int k = 0; k < 6; ++k) {
-        w.set(u"GODS_%1"_s.arg(k + 1), years[k]);
-        w.set(u"POREKLO_%1"_s.arg(k + 1), origin[k]);
-        w.set(u"EKSTERIJER_%1"_s.arg(k + 1), exterior[k]);
-        w.set(u"PROIZVODNJA_%1"_s.arg(k + 1), production[k]);
-        w.set(u"KLASA_%1"_s.arg(k + 1), classes[k]);
-    }
+    setScores(w, 1, p.GOD1, p.POR1, p.EXT1, p.PROIZ1, p.KLASA1);
+    setScores(w, 2, p.GOD2, p.POR2, p.EXT2, p.PROIZ2, p.KLASA2);
+    setScores(w, 3, p.GOD3, p.POR3, p.EXT3, p.PROIZ3, p.KLASA3);
+    setScores(w, 4, p.GOD4, p.POR4, p.EXT4, p.PROIZ4, p.KLASA4);
+    setScores(w, 5, p.GOD5, p.POR5, p.EXT5, p.PROIZ5, p.KLASA5);
+    setScores(w, 6, p.GOD6, p.POR6, p.EXT6, p.PROIZ6, p.KLASA6);
 }
 
 // The boar's first mating.
@@ -192,9 +173,8 @@ qint64 firstMating(data::Session &session, const SVINJE &pig)
 {
     if (blank(pig.TETOVIR))
         return 0;
-    return readRows<PRIPUST>(session,
-                             u"SELECT * FROM {PRIPUST} WHERE SH_O = :o AND TETOVIR_O = :t ORDER BY DATUM"_s,
-                             {{u"o"_s, pig.SH_ODG.trimmed()}, {u"t"_s, pig.TETOVIR.trimmed()}}, 1)
+    return runRecords<PRIPUST>(session, u"SELECT * FROM {PRIPUST} WHERE SH_O = :o AND TETOVIR_O = :t ORDER BY DATUM"_s,
+                               {{u"o"_s, pig.SH_ODG.trimmed()}, {u"t"_s, pig.TETOVIR.trimmed()}})
         .value(0)
         .DATUM;
 }
@@ -469,22 +449,32 @@ QString procedureOf(PigCertificate kind)
     return u"MatListN"_s;
 }
 
+} // namespace
+
+common::SheetPrint femaleCertificatePrint(PigCertificate kind, bool pdf)
+{
+    common::SheetPrint print;
+    print.procedure = procedureOf(kind) + (pdf ? u"pdf"_s : QString());
+    // The preview's PDF asks for its file, as the boar's does; the owner's
+    // files without a question are the PDF run's (Svinje2PDF).
+    print.output = pdf ? common::SheetOutput::Pdf : common::SheetOutput::Preview;
+    // Every PDF file of a sow's or a gilt's certificate holds its pages as images.
+    print.scanCopy = true;
+    print.info = {.title = pdf && kind == PigCertificate::Gilt ? u"MATICNI LIST"_s : QString(), .author = QString(),
+                  .subject = u"MatListK"_s, .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
+    print.progressTitle = u"Report SPRAS"_s;
+    return print;
+}
+
+namespace {
+
 ui::ResponseCode printCertificateOf(data::Session &session, const ui::ProcedureCall &call, PigCertificate kind)
 {
     const SVINJE pig = session.record<SVINJE>();
     if (kind == PigCertificate::Boar)
         return common::printCertificateChoice(boarForm(), certificateRow(session, pig, kind), QString(), call.caller);
-    common::SheetPrint print;
-    print.procedure = procedureOf(kind);
-    print.output = common::SheetOutput::Preview;
-    // The preview's PDF asks for its file, as the boar's does; the owner's
-    // files without a question are the PDF run's (Svinje2PDF).
-    print.file = QString();
-    print.info = {.title = QString(), .author = QString(), .subject = u"MatListK"_s, .keywords = QString(),
-                  .creator = u"Svinje"_s, .producer = QString()};
-    print.progressTitle = u"Report SPRAS"_s;
-    return common::printSheet(certificateDefinition(kind), certificateContent(session, pig, kind), print,
-                              call.caller);
+    return common::printSheet(certificateDefinition(kind), certificateContent(session, pig, kind),
+                              femaleCertificatePrint(kind, false), call.caller);
 }
 
 } // namespace
@@ -493,7 +483,7 @@ PigCertificate certificateOf(data::Session &session, const SVINJE &pig)
 {
     if (pig.POL.trimmed() == u"M"_s)
         return PigCertificate::Boar;
-    return littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR, 1).isEmpty() ? PigCertificate::Gilt
+    return littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR).isEmpty() ? PigCertificate::Gilt
                                                                           : PigCertificate::Sow;
 }
 
@@ -501,8 +491,8 @@ report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertifi
 {
     report::Row row;
     common::putRecordFields(row, SVINJE::def(), &pig, u"SVI"_s);
-    row.set(u"VLA:IME"_s, ownerName(session, pig.SH_VLASNIKA));
-    row.set(u"ODG:IME"_s, ownerName(session, pig.SH_ODG));
+    row.set(u"VLA:IME"_s, ownerByCode(session, pig.SH_VLASNIKA).IME);
+    row.set(u"ODG:IME"_s, ownerByCode(session, pig.SH_ODG).IME);
     WorkValues w(row);
     if (kind == PigCertificate::Boar) {
         const QString hb = pig.HB.trimmed(), rb = pig.RB.trimmed();
@@ -603,12 +593,7 @@ VLASNICI ownerOfPig(data::Session &session, const SVINJE &pig)
     const VLASNICI &held = session.record<VLASNICI>();
     if (held.SH_VLASNIKA.trimmed() == pig.SH_VLASNIKA.trimmed() || pig.SH_VLASNIKA.trimmed().isEmpty())
         return held;
-    VLASNICI owner;
-    data::Statement st(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :v"_s);
-    st.bind(u"v"_s, pig.SH_VLASNIKA.trimmed());
-    if (st.exec() && st.next())
-        (void)st.readInto(owner);
-    return owner;
+    return ownerByCode(session, pig.SH_VLASNIKA);
 }
 
 QString ownerPlaceName(data::Session &session, const VLASNICI &owner)
@@ -636,15 +621,8 @@ bool writeCertificatePdf(data::Session &session, const SVINJE &pig, const QStrin
     if (path)
         *path = file;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    common::SheetPrint print;
-    print.procedure = kind == PigCertificate::Sow ? u"MatListKpdf"_s : u"MatListNazpdf"_s;
-    print.output = common::SheetOutput::Pdf;
+    common::SheetPrint print = femaleCertificatePrint(kind, true);
     print.file = file;
-    // The sow's and the gilt's files hold their pages as images.
-    print.scanCopy = true;
-    print.info = {.title = kind == PigCertificate::Sow ? QString() : u"MATICNI LIST"_s, .author = QString(),
-                  .subject = u"MatListK"_s, .keywords = QString(), .creator = u"Svinje"_s, .producer = QString()};
-    print.progressTitle = u"Report SPRAS"_s;
     print.stop = stop;
     QString failure;
     common::printSheet(certificateDefinition(kind, true), certificateContent(session, pig, kind, true), print, nullptr,

@@ -48,6 +48,9 @@ report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertifi
 common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind,
                                         bool pdf = false);
 report::ReportDefinition certificateDefinition(PigCertificate kind, bool pdf = false);
+// How a sow's or a gilt's certificate prints: over the preview, or as the
+// owner's PDF run writes it (`pdf`); either PDF holds its pages as images.
+common::SheetPrint femaleCertificatePrint(PigCertificate kind, bool pdf);
 
 // Lays the pig's certificate out on `sink` (tests, previews).
 bool renderCertificate(data::Session &session, const SVINJE &pig, PigCertificate kind, report::PageSink &sink,

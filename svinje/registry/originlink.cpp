@@ -1,5 +1,7 @@
 #include "originlink.h"
 
+#include "failuretext.h"
+
 #include "svinje/frame/printprocedure.h"
 
 #include "platform/data/session.h"
@@ -169,7 +171,9 @@ void registerOriginLinkProcedure(ui::ProcedureRegistry &r)
               const OriginLinks links = linkOrigins(s, &readError);
               progress.close();
               if (!readError)
-                  ui::MessageBox::show(u"%1# %2"_s.arg(readError.code()).arg(readError.text()));
+                  ui::MessageBox::show(failureText(u"Poreklo nije povezano, nijedno grlo nije promenjeno. Proverite vezu "
+                                                   "sa bazom i pokrenite povezivanje ponovo."_s,
+                                                   readError));
               else
                   ui::MessageBox::show(u"Povezano : %1 - %2"_s.arg(links.sires).arg(links.dams));
               return ui::ResponseCode::Completed;

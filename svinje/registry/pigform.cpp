@@ -25,6 +25,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -78,13 +79,10 @@ void PigForm::declare()
     const bool owners = m_variant == Variant::OwnersList;
     setTable<SVINJE>(u"Form SVINJE"_s);
     addTab(u"&1) General"_s);
-    entry(u"KLJUČ:"_s, F::KLJUC, u"@n7b"_s);
     {
-        auto *pick = new QPushButton(u"..."_s);
-        pick->setObjectName(u"pickKey"_s);
-        pick->setToolTip(u"Svinje - GOO"_s);
-        addControl(pick);
-        connect(pick, &QPushButton::clicked, this, &PigForm::pickRegistryKey);
+        QToolButton *pick = ui::besideButton(u"pickKey"_s, u"Svinje - GOO"_s);
+        connect(pick, &QToolButton::clicked, this, &PigForm::pickRegistryKey);
+        entry(u"KLJUČ:"_s, F::KLJUC, u"@n7b"_s).beside(pick);
     }
     entry(u"MB:"_s, F::MB, u"@s19"_s);
     for (const QString &hint : {u"XXXX - SIFRA ODGAJIVACA"_s, u"GG-GODINA NIZA"_s})
@@ -126,11 +124,10 @@ void PigForm::declare()
     entry(u"TETOVIRI OD-DO:"_s, F::POREKLO_TET, u"@s25"_s);
     // A class option, with the button that clears it.
     auto classOf = [this](const QString &prompt, int field) {
-        optionGroup(prompt, field, kClasses);
         auto *clear = new QPushButton(u"X"_s);
         clear->setObjectName(u"clear_"_s + QString::fromLatin1(SVINJE::def().fields[field].name));
         clear->setToolTip(u"BRISANJE KLASE"_s);
-        addControl(clear);
+        optionGroup(prompt, field, kClasses).beside(clear);
         connect(clear, &QPushButton::clicked, this, [this, field] {
             takeScreen();
             (void)access().setSqlValue(field, QString());

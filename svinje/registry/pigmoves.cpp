@@ -1,5 +1,6 @@
 #include "pigmoves.h"
 
+#include "failuretext.h"
 #include "transfers.h"
 
 #include "svinje/frame/messages.h"
@@ -149,16 +150,7 @@ PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
 
 namespace {
 
-// The entry values of the four windows, kept while the program runs.
-struct MoveEntries
-{
-    QString oldOwner, newOwner, oldTattoo, newTattoo;
-};
-
-MoveEntries &kept()
-{
-    return ui::AppState::instance().keptInput<MoveEntries>(u"registry.pigMoves"_s);
-}
+PigMoveEntries &kept() { return pigMoveEntries(); }
 
 class PigMoveWindow : public ui::WindowController
 {
@@ -190,9 +182,8 @@ protected:
                 m_oldTattoo = entry(form, u"Stari tetovir:"_s, u"oldTattoo"_s, kept().oldTattoo);
         }
         if (receipt) {
-            m_newOwner = ownerRow(form, u"NOVI VLASNIK:"_s, u"NOVIVLASNIK"_s, receiptEntry().owner, false, u"pickOwner"_s);
-            m_newOwner.name->setMinimumWidth(m_newOwner.name->fontMetrics().averageCharWidth() * 40);
-            m_newTattoo = entry(form, u"KOD ZA PRENOS:"_s, u"GLOKOD"_s, receiptEntry().code, kTransferCodeLength);
+            m_newOwner = ownerRow(form, u"NOVI VLASNIK:"_s, u"NOVIVLASNIK"_s, kept().newOwner, false, u"pickOwner"_s);
+            m_newTattoo = entry(form, u"KOD ZA PRENOS:"_s, u"GLOKOD"_s, kept().transferCode, kTransferCodeLength);
         } else {
             m_newOwner = ownerRow(form, u"Novi vlasnik:"_s, u"newOwner"_s, kept().newOwner, true);
             if (m_kind == Kind::NewTattoo)
@@ -222,6 +213,8 @@ private:
         auto *e = new QLineEdit(value);
         e->setObjectName(name);
         e->setMaxLength(length);
+        // As wide as what it takes, not the window.
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(length + 2, u'N')));
         form->addRow(prompt, e);
         return e;
     }
@@ -232,6 +225,9 @@ private:
         // The receipt's owner, whose button has a name of its own, looks a blank code up too.
         OwnerEntry o{new QLineEdit(value), new QLabel, breeders, !pickName.isEmpty()};
         o.code->setObjectName(name);
+        // Room for the owner's name whole, its fifty letters capitals too.
+        o.name->setObjectName(name + u"_name"_s);
+        o.name->setMinimumWidth(o.name->fontMetrics().horizontalAdvance(QString(50, u'N')));
         o.code->setMaxLength(4);
         auto *pick = ui::namedButton(u"..."_s, pickName.isEmpty() ? u"pick_"_s + name : pickName);
         auto *row = new QHBoxLayout;
@@ -300,7 +296,8 @@ private:
         }
         if (!acceptOwner(m_newOwner))
             return;
-        receiptEntry() = {m_newOwner.code->text().trimmed(), m_newTattoo->text().trimmed()};
+        kept().newOwner = m_newOwner.code->text().trimmed();
+        kept().transferCode = m_newTattoo->text().trimmed();
         (void)callProcedure(u"PreuzmiSvinjePoKodu"_s);
         finish(ui::ResponseCode::Completed);
     }
@@ -333,7 +330,9 @@ private:
         if (r.outcome == PigMoveOutcome::Duplicate)
             tell(window(), duplicate);
         else if (r.outcome == PigMoveOutcome::Failed)
-            tell(window(), u"%1# %2"_s.arg(r.error.code()).arg(r.error.text()));
+            tell(window(), failureText(u"Grlo nije prebačeno, ni ono ni njegova prašenja i pripusti nisu promenjeni. "
+                                       "Proverite vezu sa bazom i pokušajte ponovo."_s,
+                                       r.error));
     }
 
     // The highlighted pig of the owner whose pigs the calling list shows.
@@ -401,9 +400,9 @@ ui::ResponseCode runMove(const ui::ProcedureCall &call)
 
 } // namespace
 
-ReceiptEntry &receiptEntry()
+PigMoveEntries &pigMoveEntries()
 {
-    return ui::AppState::instance().keptInput<ReceiptEntry>(u"registry.transferReceipt"_s);
+    return ui::AppState::instance().keptInput<PigMoveEntries>(u"registry.pigMoves"_s);
 }
 
 void registerPigMoves(ui::ProcedureRegistry &registry)

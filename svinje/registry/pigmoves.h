@@ -42,12 +42,15 @@ PigMoveResult movePig(data::Session &session, const PigMove &move);
 
 inline const QString kDuplicateTattoo = QStringLiteral("Duplikat tetovir broja !");
 
-// UvozSvinjaOOO's values as typed last, kept for its next opening.
-struct ReceiptEntry
+// What the four windows were given last, kept while the program runs: one
+// set for all of them, so a window opens with the owners and tattoos any of
+// them took (UvozSvinjaOOO's receiving owner is the others' new owner).
+struct PigMoveEntries
 {
-    QString owner, code;
+    QString oldOwner, newOwner, oldTattoo, newTattoo;
+    QString transferCode;       // UvozSvinjaOOO's code for PreuzmiSvinjePoKodu
 };
-ReceiptEntry &receiptEntry();
+PigMoveEntries &pigMoveEntries();
 
 void registerPigMoves(ui::ProcedureRegistry &registry);
 

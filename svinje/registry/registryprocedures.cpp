@@ -4,6 +4,8 @@
 
 #include "registryprocedures.h"
 
+#include "failuretext.h"
+
 #include "certificates.h"
 #include "originlink.h"
 #include "piglists.h"
@@ -53,8 +55,9 @@ ui::ResponseCode runClearSupplementMarks(data::Session &session, const ui::Proce
     const data::Result r = clearSupplementMarks(session);
     progress.close();
     if (!r)
-        ui::MessageBox::show(u"Oznake za dopunu izvoda nisu uklonjene, nijedno grlo nije promenjeno. Proverite vezu "
-                             "sa bazom i pokrenite uklanjanje ponovo.\n%1# %2"_s.arg(r.code()).arg(r.text()));
+        ui::MessageBox::show(failureText(u"Oznake za dopunu izvoda nisu uklonjene, nijedno grlo nije promenjeno. "
+                                         "Proverite vezu sa bazom i pokrenite uklanjanje ponovo."_s,
+                                         r));
     return ui::ResponseCode::Completed;
 }
 
@@ -81,7 +84,7 @@ std::unique_ptr<report::ViewReport> cullingReasonsPrint(data::Session &session)
         .titleFont = {.bold = true},
         .columns = {{u"ŠIFRA"_s, u"RIZ:SH_RAZLOGAI"_s, u"@n3"_s, 0},
                     {u"RAZLOG IZLUČENJA"_s, u"RIZ:RAZLOG"_s, u"@s49"_s, 20}},
-        .footer = report::dateTimeFooter(clock.today(), clock.now().time())};
+        .footer = report::dateTimeFooter(clock.today(), clock.now().time()) << Item::text(170, 2, u"Page "_s)};
     auto print = std::make_unique<report::ViewReport>(session, RIZL::def(), columns.definition());
     print->view().orderByKey(RIZL::Key::PO_SIFRI);
     print->setBaseFilter(data::Condition::compare(0, RIZL::F::SH_RAZLOGAI, data::Condition::Op::NotEqual, 0));

@@ -1,5 +1,7 @@
 #include "registrytakeover.h"
 
+#include "failuretext.h"
+
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -10,10 +12,12 @@
 
 #include "common/registry/registrywalk.h"
 
+#include "platform/core/clippedtext.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/buttonrow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
@@ -21,11 +25,8 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
@@ -55,11 +56,13 @@ const common::RegistryAncestry &pigRegistry()
     return ancestry;
 }
 
-QString rightTrimmed(QString s)
+// A step of `progress`, shown at once: the work runs between two events.
+std::function<void()> stepOf(ui::ProcessWindow &progress)
 {
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
+    return [&progress] {
+        progress.step();
+        progress.refresh();
+    };
 }
 
 // The number a herd-book text holds: its digits read as one number (blanks
@@ -81,7 +84,7 @@ QString parentHerdBook(const SVINJEGOO &row)
         return QString::number(row.GME_HB);
     if (row.GME_RB != 0)
         return u"RB:"_s + QString::number(row.GME_RB);
-    return rightTrimmed(row.GME_HB_STARI.left(20));
+    return core::clipped(row.GME_HB_STARI.left(20));
 }
 
 void setWhenGiven(QString &field, const QString &value)
@@ -171,13 +174,13 @@ ui::ResponseCode runTakeOrigin(data::Session &session, const ui::ProcedureCall &
     progress.setWindowTitle(u"PREUZIMANJE POREKLA..."_s);
     progress.setRange(21);
     progress.show();
-    const bool found = takeOrigin(session, session.record<SVINJE>(), [&progress] {
-        progress.step();
-        progress.refresh();
-    }, call.caller);
+    const bool found = takeOrigin(session, session.record<SVINJE>(), stepOf(progress), call.caller);
     progress.close();
     return found ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
+
+const QString kNumbersNotTaken = u"Brojevi iz baze GOO nisu upisani, nijedno grlo nije promenjeno. Proverite vezu "
+                                  "sa bazom i pokrenite preuzimanje ponovo."_s;
 
 // PreuzmiHBBrojeveIzGOO: every animal of the request in the caller's
 // ZAHTEVHBZ buffer that the register and the registry both hold takes the
@@ -203,7 +206,7 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     if (r)
         r = pigs.open();
     if (!r) {
-        tell(call.caller, u"%1# %2"_s.arg(r.code()).arg(r.text()));
+        tell(call.caller, failureText(kNumbersNotTaken, r));
         return ui::ResponseCode::Cancelled;
     }
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
@@ -216,9 +219,9 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     const SVINJEGOO &row = s.record<SVINJEGOO>();
     int stored = 0, refused = 0;
     data::Transaction tx(s);
+    const std::function<void()> step = stepOf(progress);
     for (const QString &id : std::as_const(ids)) {
-        progress.step();
-        progress.refresh();
+        step();
         pigs.clearBuffer();
         pig.ID = id;
         if (!pigs.fetch(SVINJE::Key::PO_ID) || pig.KLJUC == 0 || !walk.readRow(pig.KLJUC))
@@ -233,7 +236,7 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     r = tx.commit();
     progress.close();
     if (!r) {
-        tell(call.caller, u"%1# %2"_s.arg(r.code()).arg(r.text()));
+        tell(call.caller, failureText(kNumbersNotTaken, r));
         return ui::ResponseCode::Cancelled;
     }
     QString told = u"Upisano grla: %1, preskočeno: %2."_s.arg(stored).arg(ids.size() - stored - refused);
@@ -267,9 +270,12 @@ QList<KeyRule> keyRules(const data::Dialect &d, bool fullId)
              u" #A "_s}};
 }
 
+// What happened and what to do, then the engine's code, the step's mark and its text.
 QString failure(const data::Result &r, const QString &mark)
 {
-    return QString::number(r.code()) + mark + r.text();
+    return failureText(u"Ključevi nisu upisani, nijedno grlo nije promenjeno. Proverite vezu sa bazom i pokrenite "
+                       "preuzimanje ponovo."_s,
+                       QString::number(r.code()) + mark + r.text());
 }
 
 } // namespace
@@ -343,16 +349,9 @@ protected:
         auto *content = new QWidget;
         auto *layout = new QVBoxLayout(content);
         layout->addWidget(new QLabel(u"Preuzmi ključeve grla iz baze GOO?"_s));
-        auto *row = new QHBoxLayout;
-        auto *ok = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), QString());
-        ok->setObjectName(u"ok"_s);
-        ok->setToolTip(u"Accept operation"_s);
-        auto *cancel = new QPushButton(u"&Cancel"_s);
-        cancel->setObjectName(u"cancel"_s);
-        row->addStretch();
-        row->addWidget(ok);
-        row->addWidget(cancel);
-        layout->addLayout(row);
+        auto *ok = ui::acceptButton(QString(), u"ok"_s, content);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, content);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(content);
         connect(ok, &QPushButton::clicked, this, [this] {
             run();
@@ -375,10 +374,7 @@ private:
         progress.setWindowTitle(u"PREUZIMANJE U TOKU..."_s);
         progress.setRange(2);
         progress.show();
-        const KeyTakeOver done = takeOverRegistryKeys(*session(), how == 1, [&progress] {
-            progress.step();
-            progress.refresh();
-        });
+        const KeyTakeOver done = takeOverRegistryKeys(*session(), how == 1, stepOf(progress));
         progress.close();
         if (!done.failure.isEmpty()) {
             tell(widget(), done.failure);
@@ -413,7 +409,7 @@ bool takeOverNumber(SVINJE &pig, bool herdBook, qint32 central, const QString &c
             return false;
         const QString kind = herdBook ? u"HB"_s : u"RB"_s;
         const QString question = u"Uneti %1 broj (%2) nije isti kao u bazi GOO (%3), da upišem broj iz GOO?"_s.arg(
-            kind, rightTrimmed(local), digits);
+            kind, core::clipped(local), digits);
         if (!ui::MessageBox::ask(question, u"UPIS %1 BROJA"_s.arg(kind), u"DA|NE"_s, 2, parent))
             return false;
     }

@@ -50,7 +50,7 @@ struct KeyTakeOver
 {
     int taken = 0;
     QStringList ambiguous;    // identifiers
-    QString failure;
+    QString failure;          // as told: what to do, then the code, the step's mark and the engine's text
 };
 KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std::function<void()> &step = {});
 

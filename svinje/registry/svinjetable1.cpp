@@ -4,6 +4,8 @@
 
 #include "svinjetable1.h"
 
+#include "failuretext.h"
+
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
@@ -287,6 +289,11 @@ QString pigTable1Path(const QString &owner)
     return u"c:\\tolvenk\\xml\\tabela1_"_s + core::clipped(owner) + u".xml"_s;
 }
 
+QString savePigTable1File(const PigTable1 &table, const PigTable1Holding &holding, const QString &owner)
+{
+    return notWrittenText(saveRegisterXml(pigTable1Path(owner), pigTable1Xml(table, holding)));
+}
+
 namespace {
 
 report::MemoryRowSource pigTable1Rows(const PigTable1 &table)
@@ -301,19 +308,29 @@ report::MemoryRowSource pigTable1Rows(const PigTable1 &table)
     return rows;
 }
 
+// The print of a table: its lines numbered as they print, under the
+// controller (which reads the definition while it runs).
+struct PigTable1Print
+{
+    PigTable1Print(const PigTable1 &table, const PigTable1Holding &holding)
+        : definition(pigTable1Definition(table, holding)), rows(pigTable1Rows(table))
+    {
+    }
+    const report::ReportDefinition definition;
+    report::MemoryRowSource rows;
+    sh::Table1Lines numbered{rows};
+    report::ReportController controller{definition, numbered};
+};
+
 } // namespace
 
 bool renderPigTable1(const PigTable1 &table, const PigTable1Holding &holding, report::PageSink &sink)
 {
-    report::MemoryRowSource rows = pigTable1Rows(table);
-    sh::Table1Lines numbered(rows);
-    // The controller reads the definition while it runs.
-    const report::ReportDefinition definition = pigTable1Definition(table, holding);
-    report::ReportController controller(definition, numbered);
-    controller.setFixedOutput(&sink);
-    controller.setCountsAsRunning(false);
+    PigTable1Print print(table, holding);
+    print.controller.setFixedOutput(&sink);
+    print.controller.setCountsAsRunning(false);
     report::ReportRequest request;
-    return controller.run(request) == report::ReportOutcome::Completed;
+    return print.controller.run(request) == report::ReportOutcome::Completed;
 }
 
 namespace {
@@ -335,27 +352,24 @@ ui::ResponseCode runTable1(data::Session &s, const ui::ProcedureCall &call)
         return table.table;
     }, call.caller);
     if (!table.error.isEmpty()) {
-        tell(call.caller, table.error);
+        tell(call.caller, readFailureText(pigTable1Path(owner.SH_VLASNIKA), table.error));
         return ui::ResponseCode::Cancelled;
     }
     for (const QString &id : table.duplicates)
         tell(call.caller, u"Duplikat ID:"_s + id);
-    const report::ReportDefinition definition = pigTable1Definition(table, holding);
-    report::MemoryRowSource rows = pigTable1Rows(table);
-    sh::Table1Lines numbered(rows);
-    report::ReportController controller(definition, numbered);
-    controller.setProgressTitle(u"Report GRLA"_s);
+    PigTable1Print print(table, holding);
+    print.controller.setProgressTitle(u"Report GRLA"_s);
     report::ReportRequest request;
-    const ui::ResponseCode done = reportui::runReport(controller, request, call.caller);
+    const ui::ResponseCode done = reportui::runReport(print.controller, request, call.caller);
     if (done != ui::ResponseCode::Completed)
         return done;
     // The file lists what was printed, once the print has run whole.
-    const QString path = pigTable1Path(owner.SH_VLASNIKA);
-    if (const QString failure = saveRegisterXml(path, pigTable1Xml(table, holding)); !failure.isEmpty()) {
+    if (const QString failure = savePigTable1File(table, holding, owner.SH_VLASNIKA); !failure.isEmpty()) {
         tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
-    tell(call.caller, writtenFileText(u"Kreirana je datoteka "_s, path), ui::MessageIcon::Information);
+    tell(call.caller, writtenFileText(u"Kreirana je datoteka "_s, pigTable1Path(owner.SH_VLASNIKA)),
+         ui::MessageIcon::Information);
     return done;
 }
 

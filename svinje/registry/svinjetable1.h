@@ -45,6 +45,10 @@ bool renderPigTable1(const PigTable1 &table, const PigTable1Holding &holding, re
 QByteArray pigTable1Xml(const PigTable1 &table, const PigTable1Holding &holding);
 // "c:\tolvenk\xml\tabela1_<owner>.xml".
 QString pigTable1Path(const QString &owner);
+// Writes the owner's file of a printed table whole, or leaves the one there
+// as it was; what to tell of a failure (what to do first, the engine's words
+// after), empty when the file is written.
+QString savePigTable1File(const PigTable1 &table, const PigTable1Holding &holding, const QString &owner);
 
 // IspisTabele11.
 void registerTable1Procedure(ui::ProcedureRegistry &registry);

@@ -345,8 +345,8 @@ ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
 
 ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
 {
-    const QString typed = core::clipped(receiptEntry().code);
-    PigReceipt receipt{typed, core::clipped(receiptEntry().owner), registrationNumber(), false};
+    const QString typed = core::clipped(pigMoveEntries().transferCode);
+    PigReceipt receipt{typed, core::clipped(pigMoveEntries().newOwner), registrationNumber(), false};
     const bool holding = !typed.contains(u'#') && isHoldingTransfer(typed, receipt.registrationNumber);
     const QString question = holding ? u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + typed
                                      : u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + typed;

@@ -110,9 +110,7 @@ std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, 
     const QString breeder = (owner.IME.trimmed() + u", "_s + owner.ADRESA.trimmed() + u","_s + place).left(80);
     const QString animal = (u"NERAST, "_s + boar.RASA.trimmed() + u","_s + boar.ID + u","_s + boar.TETOVIR).left(60);
     const core::Clock &clock = core::Clock::current();
-    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
-    footer.removeLast();
-    footer << Item::pageNumber(250, 2, u"@pPage <<#p"_s);
+    const QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time(), 250, u"@pPage <<#p"_s);
     const report::ColumnReport layout{
         .name = u"IspisEvidencijePP"_s,
         .orientation = QPageLayout::Landscape,
@@ -139,14 +137,9 @@ std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, 
                     {u"Prvo\nparenje"_s, u"PRVO"_s, u"@s1"_s, 222},
                     {u"Ostala\nparenja"_s, u"OSTALA"_s, u"@s1"_s, 236},
                     {u"Broj potvrde o\nprirodnom parenju"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 252}},
+        .rules = {.width = 285, .rows = true, .gap = 1, .last = true, .pen = 0.1},
         .footer = footer};
-    report::ReportDefinition def = layout.definition();
-    // The ruled columns of the detail line.
-    for (report::Band &band : def.bands)
-        if (band.kind == report::BandKind::Detail)
-            for (double x : {11.0, 29.0, 65.0, 85.0, 107.0, 145.0, 163.0, 193.0, 221.0, 235.0, 251.0, 285.0})
-                band.add(Item::line(x, 0, x, 5, 0.1));
-    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), def);
+    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), layout.definition());
     print->view().orderByKey(PRIPUST::Key::PO_NERASTU);
     using Op = data::Condition::Op;
     print->setBaseFilter(data::Condition::compare(0, MF::SH_O, Op::Equal, boar.SH_ODG.trimmed())

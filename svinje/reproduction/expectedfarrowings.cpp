@@ -120,17 +120,14 @@ std::unique_ptr<report::ViewReport> expectedFarrowingsPrint(data::Session &sessi
                                                             const QString &query)
 {
     const core::Clock &clock = core::Clock::current();
-    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
-    footer.removeLast();
-    footer << Item::pageNumber(176, 2, u"@pPage <<#p"_s);
+    const QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
     const report::ColumnReport layout{
         .name = u"IspisOcPrasenja"_s,
         .headerHeight = 30,
         .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s).points(10),
                    Item::text(20, 6, u"SPISAK OČEKIVANIH DATUMA PRAŠENJA ZA NEOPRAŠENE KRMAČE"_s).points(11).bold(),
                    Item::text(40, 13, u"ZA PERIOD PRIPUSTA OD"_s), Item::field(90, 13, u"ODDATUMA"_s, u"@d5"_s),
-                   Item::text(112, 13, u"DO"_s), Item::field(120, 13, u"DODATUMA"_s, u"@d5"_s),
-                   Item::line(0, 28, 200, 28)},
+                   Item::text(112, 13, u"DO"_s), Item::field(120, 13, u"DODATUMA"_s, u"@d5"_s)},
         .titleY = 22,
         .columns = {{u"DATUM"_s, u"OCP:DATUM"_s, u"@D5"_s, 0},
                     {u"KRMAČA"_s, u"OCP:SH_V"_s, u"@s4"_s, 18},
@@ -141,6 +138,7 @@ std::unique_ptr<report::ViewReport> expectedFarrowingsPrint(data::Session &sessi
                     {u"PRIMEDBA"_s, u"OCP:PRIMEDBA"_s, u"@s19"_s, 94},
                     {u"PRAŠENJE"_s, u"OCP:DATUM_PRAS"_s, u"@D5B"_s, 130},
                     {u"VLASNIK KRMAČE"_s, u"VLA:IME"_s, u"@s25"_s, 148}},
+        .rules = {.width = 200, .headerLines = {28}},
         .footer = footer};
     auto print = std::make_unique<report::ViewReport>(session, OCPRAS::def(), layout.definition());
     print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{E::SH_V, VLASNICI::Field::SH_VLASNIKA}});

@@ -119,8 +119,7 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
                        Item::text(145, 10, u"do"_s), Item::field(152, 10, u"DODATUMA"_s, u"@d6."_s),
                        Item::text(16, 15, u"krmača"_s).points(7), Item::text(88, 15, u"nerast"_s).points(7),
                        Item::text(162, 15, u"rođeno"_s).points(7), Item::text(190, 15, u"anomalije"_s).points(7),
-                       Item::text(226, 15, u"tetovir prasadi"_s).points(7), Item::text(250, 15, u"zalučeno"_s).points(7),
-                       Item::line(0, 28, 285, 28)};
+                       Item::text(226, 15, u"tetovir prasadi"_s).points(7), Item::text(250, 15, u"zalučeno"_s).points(7)};
     if (selection.unweanedOnly)
         header << Item::text(175, 10, u"(period prašenja)"_s);
     QList<report::Column> columns{
@@ -159,9 +158,10 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
         .titleFont = report::FontSpec{.points = 6},
         .columns = columns,
         .detailHeight = 4,
+        .rules = {.width = 285, .headerLines = {28}},
         .countText = selection.unweanedOnly ? u"Ukupno nezalučenih legala:"_s : u"Ukupno prašenja:"_s,
         .countPicture = selection.unweanedOnly ? u"@n6"_s : u"@n6B"_s,
-        .footer = report::pageNumberFooter(u"Strana"_s)};
+        .footer = report::pageNumberFooter(QString(), 0, u"@pStrana <<#p"_s)};
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(all ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_TO);
     print->setBaseFilter(selectionFilter(selection));

@@ -112,9 +112,7 @@ std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSi
     const bool sow = side == MatingSide::Sow;
     const PigKey pig = pigOf(session, side);
     const core::Clock &clock = core::Clock::current();
-    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
-    footer.removeLast();   // the page number in the words of these prints
-    footer << Item::pageNumber(176, 2, u"@pPage <<#p"_s);
+    const QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
     const report::ColumnReport columns{
         .name = sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s,
         .headerHeight = 34,
@@ -124,8 +122,7 @@ std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSi
                    Item::text(0, 13, sow ? u"KRMAČA:"_s : u"NERAST:"_s), Item::field(20, 13, u"SIFRA"_s, u"@s4"_s),
                    Item::field(32, 13, u"TETOVIR"_s, u"@s9"_s), Item::text(110, 13, u"OD"_s),
                    Item::field(118, 13, u"ODDATUMA"_s, u"@d6."_s), Item::text(142, 13, u"DO"_s),
-                   Item::field(150, 13, u"DODATUMA"_s, u"@d6."_s), Item::text(0, 20, u"BROJ REGISTRA"_s).points(7),
-                   Item::line(0, 32, 200, 32)},
+                   Item::field(150, 13, u"DODATUMA"_s, u"@d6."_s), Item::text(0, 20, u"BROJ REGISTRA"_s).points(7)},
         .titleY = 25,
         .columns = {{u"KNJIGA"_s, u"PRI:KNJIGA"_s, u"@s5"_s, 0},
                     {u"GOD."_s, u"PRI:GODINA"_s, u"@n04B"_s, 14},
@@ -136,6 +133,7 @@ std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSi
                     {u"KONTROLA"_s, u"PRI:KONTROLA"_s, u"@s1"_s, 100},
                     {u"BROJ PRIPUSNICE"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 120},
                     {u"PRIMEDBA"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 150}},
+        .rules = {.width = 200, .headerLines = {32}},
         .footer = footer};
     report::ReportDefinition def = columns.definition();
     const QString tattoo = sow ? u"PRI:TETOVIR_K"_s : u"PRI:TETOVIR_O"_s;

@@ -18,7 +18,6 @@
 
 #include "platform/data/condition.h"
 #include "platform/core/picture.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
@@ -149,10 +148,10 @@ ui::ListDeclaration allLitters(bool weanings)
     return d;
 }
 
-QString ownerCode(data::Session &session, const QString &owner)
+// The basic breeding organisation's signature and seal after the last row, from `x`.
+QList<Item> signature(double x)
 {
-    return data::scalar(session, u"SELECT SIFRA FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s, {{u"o"_s, owner.trimmed()}})
-        .toString();
+    return {Item::text(x, 3, u"Osnovna odgajivačka organizacija"_s), Item::text(x + 20, 9, u"M.P."_s)};
 }
 
 } // namespace
@@ -166,8 +165,7 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
         .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s).points(10),
                    Item::text(110, 4, u"SPISAK PRIPUSTA"_s).points(12).bold(),
                    Item::text(80, 11, u"Period pripusta/osemenjavanja:"_s), Item::field(135, 11, u"ODDATUMA"_s, u"@d6."_s),
-                   Item::text(158, 11, u"do"_s), Item::field(165, 11, u"DODATUMA"_s, u"@d6."_s),
-                   Item::line(0, 31, 285, 31)},
+                   Item::text(158, 11, u"do"_s), Item::field(165, 11, u"DODATUMA"_s, u"@d6."_s)},
         .titleY = 16,
         .columns = {{u"Red.br."_s, u"PRI:REGBR"_s, u"@n6"_s, 0, 12},
                     {u"Datum prip./\nosemenjavanja"_s, u"PRI:DATUM"_s, u"@D5"_s, 14},
@@ -183,11 +181,11 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
                     {u"Pripusnica\nbroj"_s, u"PRI:BROJ_PRIP"_s, u"@s9"_s, 218},
                     {u"Primedba"_s, u"PRI:PRIMEDBA"_s, u"@s19"_s, 238},
                     {u"Vlasnik\ngrla"_s, u"VLA_SIFRA"_s, u"@s4"_s, 272}},
+        .rules = {.width = 285, .headerLines = {31}},
+        .closingHeight = 14,
+        .closing = signature(200),
         .footer = {Item::pageNumber(250, 2, u"@pPage <<#p"_s)}};
-    report::ReportDefinition def = layout.definition();
-    def.addBand(report::Band::reportFooter(14)).items = {Item::text(200, 3, u"Osnovna odgajivačka organizacija"_s),
-                                                         Item::text(220, 9, u"M.P."_s)};
-    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), def);
+    auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), layout.definition());
     print->view().orderByKey(PRIPUST::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, MF::DATUM, from, to));
     print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()},
@@ -201,20 +199,56 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
         e.setValue(u"KN"_s, c.mark);
         e.setValue(u"RB"_s, c.place);
         e.setValue(u"VOPP"_s, c.kind);
-        data::Statement st(*s, u"SELECT p.ID, p.RASA, o.SIFRA FROM {SVINJE} p LEFT JOIN {VLASNICI} o "
-                                "ON o.SH_VLASNIKA = p.SH_VLASNIKA WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
-        st.bind(u"o"_s, pigs.sowOwner.trimmed());
-        st.bind(u"t"_s, pigs.sow.trimmed());
-        const bool found = st.exec() && st.next();
-        e.setValue(u"SOW_ID"_s, found ? st.value(0).toString() : QString());
-        e.setValue(u"SOW_RASA"_s, found ? st.value(1).toString() : QString());
-        e.setValue(u"VLA_SIFRA"_s, found ? st.value(2).toString() : ownerCode(*s, pigs.sowOwner));
+        const SowOfRow sow = sowOf(*s, pigs.sowOwner, pigs.sow);
+        e.setValue(u"SOW_ID"_s, sow.id);
+        e.setValue(u"SOW_RASA"_s, sow.breed);
+        e.setValue(u"VLA_SIFRA"_s, sow.ownerCode);
         data::Statement b(*s, u"SELECT RASA FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
         b.bind(u"o"_s, pigs.boarBreeder.trimmed());
         b.bind(u"t"_s, pigs.boar.trimmed());
         e.setValue(u"BOAR_RASA"_s, b.exec() && b.next() ? b.value(0).toString() : QString());
     });
     return print;
+}
+
+SowOfRow sowOf(data::Session &session, const QString &owner, const QString &tattoo)
+{
+    data::Statement st(session, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
+                                 "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
+                                 "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
+                                 "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
+                                 "WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
+    st.bind(u"o"_s, owner.trimmed());
+    st.bind(u"t"_s, tattoo.trimmed());
+    if (!st.exec() || !st.next())
+        return {};
+    return {.id = st.value(0).toString(), .breed = st.value(1).toString(),
+            .herdBook = markedHerdBook(st.value(2).toString(), st.value(3).toString()),
+            .ownerCode = st.value(4).toString(), .office = st.value(5).toString()};
+}
+
+SowOfRow setLitterLineValues(report::ReportEngine &e, data::Session &session, const report::Row &row, bool owner)
+{
+    auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
+    auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
+    const SowOfRow sow = sowOf(session, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
+    e.setValue(u"SOW_ID"_s, sow.id);
+    e.setValue(u"SOW_RASA"_s, sow.breed);
+    e.setValue(u"HBRBM"_s, sow.herdBook);
+    if (owner) {
+        e.setValue(u"VLA_SIFRA"_s, sow.ownerCode);
+        e.setValue(u"SLU_NAZIV1"_s, sow.office);
+    }
+    data::Statement b(session, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
+    b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
+    b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
+    e.setValue(u"HBRBO"_s, b.exec() && b.next() ? markedHerdBook(b.value(0).toString(), b.value(1).toString()) : QString());
+    e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sow.breed).left(30));
+    const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
+    const core::Picture &six = core::Picture::cached(u"@n_6"_s);
+    e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
+    e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
+    return sow;
 }
 
 QString markedHerdBook(const QString &herdBook, const QString &registerNumber)
@@ -272,45 +306,22 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
                    Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
                    Item::text(weanings ? 80 : 120, 4, weanings ? u"SPISAK ZALUČENJA"_s : u"SPISAK PRASADI"_s).points(12).bold(),
                    Item::text(weanings ? 75 : 115, 10, u"od"_s), Item::field(weanings ? 82 : 122, 10, u"ODDATUMA"_s, u"@d6."_s),
-                   Item::text(weanings ? 105 : 145, 10, u"do"_s), Item::field(weanings ? 112 : 152, 10, u"DODATUMA"_s, u"@d6."_s),
-                   Item::line(0, 28, weanings ? 200 : 287, 28)},
+                   Item::text(weanings ? 105 : 145, 10, u"do"_s), Item::field(weanings ? 112 : 152, 10, u"DODATUMA"_s, u"@d6."_s)},
         .titleY = 18,
         .titleFont = report::FontSpec{.points = 7},
         .columns = columns,
-        .footer = report::pageNumberFooter(u"Strana"_s)};
-    report::ReportDefinition def = layout.definition();
-    def.addBand(report::Band::reportFooter(14)).items = {Item::text(weanings ? 110 : 200, 3, u"Osnovna odgajivačka organizacija"_s),
-                                                         Item::text(weanings ? 130 : 220, 9, u"M.P."_s)};
-    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), def);
+        .rules = {.width = weanings ? 200.0 : 287.0, .headerLines = {28}},
+        .closingHeight = 14,
+        .closing = signature(weanings ? 110 : 200),
+        .footer = report::pageNumberFooter(QString(), 0, u"@pStrana <<#p"_s)};
+    auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(SPRAS::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, weanings ? L::DATUMZ : L::DATUM, from, to));
     print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
                            {u"MESTO"_s, state.setting(u"MESTO"_s)}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
     print->request().pendingFilter = query;
     data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
-        auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
-        auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-        data::Statement st(*s, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA FROM {SVINJE} p LEFT JOIN {VLASNICI} o "
-                                "ON o.SH_VLASNIKA = p.SH_VLASNIKA WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
-        st.bind(u"o"_s, text("SPR:SH_VLAM").trimmed());
-        st.bind(u"t"_s, text("SPR:TETOVIRM").trimmed());
-        const bool found = st.exec() && st.next();
-        const QString sowBreed = found ? st.value(1).toString() : QString();
-        e.setValue(u"SOW_ID"_s, found ? st.value(0).toString() : QString());
-        e.setValue(u"SOW_RASA"_s, sowBreed);
-        e.setValue(u"HBRBM"_s, found ? markedHerdBook(st.value(2).toString(), st.value(3).toString()) : QString());
-        e.setValue(u"VLA_SIFRA"_s, found ? st.value(4).toString() : ownerCode(*s, text("SPR:SH_VLAM")));
-        data::Statement b(*s, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
-        b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
-        b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
-        e.setValue(u"HBRBO"_s, b.exec() && b.next() ? markedHerdBook(b.value(0).toString(), b.value(1).toString()) : QString());
-        e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sowBreed));
-        const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
-        const core::Picture &six = core::Picture::cached(u"@n_6"_s);
-        e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
-        e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
-    });
+    print->onRecord([s](report::ReportEngine &e, const report::Row &row) { setLitterLineValues(e, *s, row, true); });
     return print;
 }
 

@@ -33,7 +33,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <array>
+#include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +104,13 @@ void countSow(Tally &tally, const report::Row &row)
     tally.weaned += row.value(u"KZSK:UK_ZAL"_s).toInt();
 }
 
+// The box round a record's column captions, from under the title lines to
+// over the first line (the numbered records' numbers inside).
+Item captionBox(double top, double bottom, double right = 279)
+{
+    return Item::box(0, top, right, bottom - top);
+}
+
 void countGilt(Tally &tally, const report::Row &row)
 {
     if (const int s = scoreIndex(row.value(u"KZSNZ:OCENA_EXT"_s).toDouble()); s >= 0)
@@ -120,32 +128,16 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
                                  "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
-           << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
-           << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
-           << Item::text(201, 30, u"мајка"_s);
+           << sowCaptions() << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Krmace"_s, header,
-        {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
-         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
-         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 68},
-         {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 82},
-         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
-         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 104, 8},
-         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 113, 8},
-         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 122, 8},
-         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 131, 9},
-         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 141, 9},
-         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 151, 9},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_O"_s, u"@s9"_s, 161},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_O"_s, u"@s19"_s, 175},
-         {u"Класа"_s, u"KZSK:KLASA_O"_s, u"@s3"_s, 194},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR_M"_s, u"@s9"_s, 201},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB_M"_s, u"@s19"_s, 215},
-         {u"Класа"_s, u"KZSK:KLASA_M"_s, u"@s3"_s, 234},
-         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 241},
-         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 268}});
+        sowColumns({u"KZSK:REDBR"_s, u"KZSK:TETOVIR"_s, u"KZSK:HBRB"_s, u"KZSK:IDBROJ"_s, u"KZSK:DATUM_R"_s,
+                    u"KZSK:DATUM_PP"_s, u"KZSK:BROJ_LEGALA"_s, u"KZSK:UK_ZIVO"_s, u"KZSK:UK_MRTVO"_s, u"KZSK:UK_ZAL"_s,
+                    u"KZSK:PROS_ZIVO"_s, u"KZSK:PROS_ZAL"_s, u"KZSK:OCENA_EXT"_s, u"KZSK:TETOVIR_O"_s,
+                    u"KZSK:HBRB_O"_s, u"KZSK:KLASA_O"_s, u"KZSK:TETOVIR_M"_s, u"KZSK:HBRB_M"_s, u"KZSK:KLASA_M"_s,
+                    u"KZSK:PRIMEDBA"_s, u"KZSK:KLASA"_s},
+                   u"@s19"_s, u"@s29"_s),
+        true);
     auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
     return print;
@@ -160,25 +152,15 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
                                  "грла расе %2"_s.arg(day(h.order.DATUM, "@d5"), h.order.RASA.trimmed()))
-           << Item::text(20, 30, u"Грло"_s) << Item::text(150, 30, u"отац"_s) << Item::text(200, 30, u"мајка"_s);
+           << giltCaptions() << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Nazimice"_s, header,
-        {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
-         {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
-         {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
-         {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 70},
-         {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 84, 7},
-         {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 92, 9},
-         {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5"_s, 103},
-         {u"Тетовир број\nнераста"_s, u"KZSNZ:TETOVIR_NER"_s, u"@s9"_s, 125},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_O"_s, u"@s9"_s, 145},
-         {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_O"_s, u"@s19"_s, 160},
-         {u"Класа"_s, u"KZSNZ:KLASA_O"_s, u"@s3"_s, 180},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR_M"_s, u"@s9"_s, 188},
-         {u"ХБ / РБ\nброј"_s, u"KZSNZ:HBRB_M"_s, u"@s19"_s, 203},
-         {u"Класа"_s, u"KZSNZ:KLASA_M"_s, u"@s3"_s, 223},
-         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 231}});
+        giltColumns({u"KZSNZ:REDBR"_s, u"KZSNZ:TETOVIR"_s, u"KZSNZ:IDBROJ"_s, u"KZSNZ:FARMA"_s, u"KZSNZ:DATUM_R"_s,
+                     u"KZSNZ:BROJ_SISA"_s, u"KZSNZ:OCENA_EXT"_s, u"KZSNZ:DATUM_PP"_s, u"KZSNZ:TETOVIR_NER"_s,
+                     u"KZSNZ:TETOVIR_O"_s, u"KZSNZ:HBRB_O"_s, u"KZSNZ:KLASA_O"_s, u"KZSNZ:TETOVIR_M"_s,
+                     u"KZSNZ:HBRB_M"_s, u"KZSNZ:KLASA_M"_s, u"KZSNZ:PRIMEDBA"_s},
+                    u"@n5"_s, u"@s19"_s, u"@d5"_s, u"@s29"_s),
+        true);
     auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
     print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
     return print;
@@ -192,48 +174,44 @@ namespace {
 report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, const std::shared_ptr<Tally> &tally)
 {
     const QList<BoarCount> counts =
-        boarCounts(u"KZSN:"_s, {{"Осем.\nплоткиља", "OSEM_K", "OSEM_N", "OSEM_UK", "@n5", 110.0},
-                                {"Опрашено\nКом", "OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5", 120.0},
-                                {" % ", "PROC_K", "PROC_N", "PROC_UK", "@n7.2", 130.0},
-                                {"Живо", "ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6", 142.0},
-                                {"Мртво", "MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6", 153.0},
-                                {"Ук.", "UK_K", "UK_N", "UK_UK", "@n6", 164.0},
-                                {"Живо", "LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2", 176.0},
-                                {"Мртво", "LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2", 187.0},
-                                {"Ук.", "LUK_K", "LUK_N", "LUK_UK", "@n6.2", 198.0}});
+        boarCounts(u"KZSN:"_s,
+                   {{{"OSEM_K", "OSEM_N", "OSEM_UK", "@n5"}, {"OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5"},
+                     {"PROC_K", "PROC_N", "PROC_UK", "@n7.2"}, {"ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6"},
+                     {"MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6"}, {"UK_K", "UK_N", "UK_UK", "@n6"},
+                     {"LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2"}, {"LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2"},
+                     {"LUK_K", "LUK_N", "LUK_UK", "@n6.2"}}},
+                   true);
     QList<report::Column> leading;
     if (organisation)
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
                    {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 10},
-                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 24},
-                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 45},
-                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
-                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 23.2},
+                   {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 41.5},
+                   {u"Број дозволе\nРаса"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62.5},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 82.8}};
     else
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},
                    {u"ИД"_s, u"KZSN:IDBROJ"_s, u"@s18"_s, 10},
-                   {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 33},
-                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 47},
-                   {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 68},
-                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 89}};
-    QList<report::Column> trailing{{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 212, 10}};
+                   {u"Тетовир\nброј"_s, u"KZSN:TETOVIR"_s, u"@s9"_s, 31},
+                   {u"ХБ / РБ број"_s, u"KZSN:HBRB"_s, u"@s19"_s, 44.2},
+                   {u"Број дозволе"_s, u"KZSN:BROJ_DOZVOLE"_s, u"@s19"_s, 62.5},
+                   {u"Датум\nрођења"_s, u"KZSN:DATUM_R"_s, u"@d5"_s, 82.8}};
+    QList<report::Column> trailing{{u"Оцена грла\nЕкс."_s, u"KZSN:OCENA_EXT"_s, u"@n6.2b"_s, 213, 10}};
     if (organisation)
-        trailing << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 224, 8}
-                 << report::Column{u"Примедба"_s, QString(), QString(), 233, 20}
-                 << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 254, 12};
+        trailing << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 231.5, 8}
+                 << report::Column{u"Примедба"_s, QString(), QString(), 241.5, 15}
+                 << report::Column{u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 257.8, 12}
+                 << report::Column{u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 272.8};
     else
-        trailing << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 224, 10}
-                 << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 236, 10}
-                 << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 250};
+        trailing << report::Column{u"Порекло"_s, u"KZSN:POREKLO"_s, u"@n6.2b"_s, 232, 10}
+                 << report::Column{u"Плод."_s, u"KZSN:PLODNOST"_s, u"@n6.2b"_s, 246, 10}
+                 << report::Column{u"Класа"_s, u"KZSN:KLASA"_s, u"@s3"_s, 258};
     report::ReportDefinition def = boarsPage(
         organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
-        header << Item::text(142, 33, u"Укупно опрашено прасади"_s) << Item::text(176, 33, u"Опрашено по леглу"_s),
-        leading, counts, trailing);
-    // The licence's column holds the breed on the third line; the show's day stands under the owner.
+        header << boarCountCaptions() << captionBox(31.8, 49.5, organisation ? 287 : 279), leading, counts, trailing);
+    // The licence's column holds the breed on the third line.
     if (organisation)
-        bandOf(def, report::BandKind::Detail)
-            .add(Item::field(69, 9, u"KZSN:RASA"_s, u"@s20"_s))
-            .add(Item::field(255, 4.5, u"KZN:DATUM"_s, u"@d6"_s));
+        bandOf(def, report::BandKind::Detail).add(Item::field(62.5, 9, u"KZSN:RASA"_s, u"@s20"_s));
     return withSummary(def, 60, boarsClosing(tally));
 }
 
@@ -271,9 +249,10 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
 
 namespace {
 
-// The organisation's letterhead and the lines of the year whose owner's
-// place lies in it, by owner and number; gilts also with their pig.
-QList<Item> rooLetterhead(data::Session &session, int office, bool withAddress = true)
+// The organisation's letterhead, the title and the show's kind (`shown`), and
+// the lines of the year whose owner's place lies in it, by owner and number;
+// gilts also with their pig.
+QList<Item> rooHeading(data::Session &session, int office, const QString &shown, bool withAddress = true)
 {
     QList<Item> items = firmLines(withAddress);
     data::Statement st(session, u"SELECT NAZIV1, ADRESA, MESTO FROM {Sluzbe} WHERE SH_SLUZBE = :office"_s);
@@ -281,7 +260,8 @@ QList<Item> rooLetterhead(data::Session &session, int office, bool withAddress =
     if (st.exec() && st.next())
         for (int i = 0; i < 3; ++i)
             items << Item::text(200, 2 + 4 * i, st.value(i).toString().trimmed());
-    return items;
+    return items << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
+                 << Item::text(90, 23, u"о одржаној селекцијској смотри "_s + shown);
 }
 
 template<class Line>
@@ -310,10 +290,16 @@ std::unique_ptr<report::ViewReport> rooLinesPrint(data::Session &session, int of
     return print;
 }
 
-void takeMembers(Tally &tally, const report::Row &row)
+// Each line counted by `count` (none for the boars), the commission taken from its order.
+void countLines(report::ViewReport &print, const std::shared_ptr<Tally> &tally,
+                void (*count)(Tally &, const report::Row &) = nullptr)
 {
-    tally.members = {row.value(u"KZN:CLAN1"_s).toString().trimmed(), row.value(u"KZN:CLAN2"_s).toString().trimmed(),
-                     row.value(u"KZN:CLAN3"_s).toString().trimmed()};
+    print.onRecord([tally, count](report::ReportEngine &, const report::Row &row) {
+        if (count)
+            count(*tally, row);
+        for (int i = 0; i < 3; ++i)
+            tally->members[size_t(i)] = row.value(u"KZN:CLAN%1"_s.arg(i + 1)).toString().trimmed();
+    });
 }
 
 } // namespace
@@ -322,36 +308,33 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
                                                              const QString &query)
 {
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooLetterhead(session, office);
-    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
-           << Item::text(90, 23, u"о одржаној селекцијској смотри крмача"_s)
-           << Item::text(20, 30, u"Грло"_s) << Item::text(118, 30, u"Ук. број прасади за сва легла"_s)
-           << Item::text(145, 30, u"Просечан број по леглу"_s);
+    QList<Item> header = rooHeading(session, office, u"крмача"_s);
+    header << Item::text(10.2, 31, u"Грло"_s) << Item::text(121.8, 27, u"Ук. број прасади"_s)
+           << Item::text(121.8, 31, u"за сва легла"_s) << Item::text(155.8, 27, u"Просечан број"_s)
+           << Item::text(155.8, 31, u"по леглу"_s) << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_KrmaceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSK:REDBR"_s, u"@n4"_s, 0, 8},
-         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 9},
-         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 24},
-         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 45},
-         {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 68},
-         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 96},
-         {u"Датум послед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 110},
-         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 124, 7},
-         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 132, 8},
-         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 141, 8},
-         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 150, 8},
-         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 159, 9},
-         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 169, 9},
-         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 179, 9},
-         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 192},
-         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 200},
+         {u"Тетовир\nброј"_s, u"KZSK:TETOVIR"_s, u"@s9"_s, 10.2},
+         {u"ХБ / РБ\nброј"_s, u"KZSK:HBRB"_s, u"@s19"_s, 23.5},
+         {u"ИД број"_s, u"KZSK:IDBROJ"_s, u"@s18"_s, 38.5},
+         {u"Раса"_s, u"KZSK:RASA"_s, u"@s20"_s, 59.5},
+         {u"Датум\nрођења"_s, u"KZSK:DATUM_R"_s, u"@d5"_s, 81.7},
+         {u"Датум\nпослед.\nпрашења"_s, u"KZSK:DATUM_PP"_s, u"@d5b"_s, 95.4},
+         {u"Број\nлегала"_s, u"KZSK:BROJ_LEGALA"_s, u"@n2b"_s, 110.4, 8},
+         {u"опрашено\nживо"_s, u"KZSK:UK_ZIVO"_s, u"@n3b"_s, 121.8, 8},
+         {u"\nмртво"_s, u"KZSK:UK_MRTVO"_s, u"@n3b"_s, 130.9, 9},
+         {u"\nзалучено"_s, u"KZSK:UK_ZAL"_s, u"@n3b"_s, 141, 9},
+         {u"\nживо"_s, u"KZSK:PROS_ZIVO"_s, u"@n6.2b"_s, 155.8, 9},
+         {u"\nзалучено"_s, u"KZSK:PROS_ZAL"_s, u"@n6.2b"_s, 165.9, 9},
+         {u"Оцена\nекстеријера"_s, u"KZSK:OCENA_EXT"_s, u"@n6.2b"_s, 180.7, 9},
+         {u"Klasa"_s, u"KZSK:KLASA"_s, u"@s3"_s, 199.8},
+         {u"Примедба"_s, u"KZSK:PRIMEDBA"_s, u"@s29"_s, 208.5},
          {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
-         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 260}});
+         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 261}},
+        true);
     auto print = rooLinesPrint<KZSTA_K>(session, office, year, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
-        countSow(*tally, row);
-        takeMembers(*tally, row);
-    });
+    countLines(*print, tally, &countSow);
     return print;
 }
 
@@ -359,29 +342,26 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
                                                               const QString &query)
 {
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooLetterhead(session, office);
-    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
-           << Item::text(90, 23, u"о одржаној селекцијској смотри назимица"_s) << Item::text(20, 30, u"Грло"_s);
+    QList<Item> header = rooHeading(session, office, u"назимица"_s) << Item::text(11.5, 31, u"Грло"_s)
+                                                                 << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_NazimiceROO"_s, header,
         {{u"Редни\nброј"_s, u"KZSNZ:REDBR"_s, u"@n5"_s, 0, 9},
-         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 10},
-         {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 25},
-         {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48},
-         {u"Раса"_s, u"KZSNZ:RASA"_s, u"@s20"_s, 70},
-         {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 98},
-         {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 112, 7},
-         {u"Индекс"_s, u"SVI:SI"_s, u"@n3b"_s, 121, 10},
-         {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 133, 9},
-         {u"Датум послед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 145},
-         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 168},
+         {u"Тетовир\nброј"_s, u"KZSNZ:TETOVIR"_s, u"@s9"_s, 11.5},
+         {u"ИД број"_s, u"KZSNZ:IDBROJ"_s, u"@s18"_s, 26},
+         {u"Фарма\nпорекла"_s, u"KZSNZ:FARMA"_s, u"@s19"_s, 48.5},
+         {u"Раса"_s, u"KZSNZ:RASA"_s, u"@s20"_s, 63.5},
+         {u"Датум\nрођења"_s, u"KZSNZ:DATUM_R"_s, u"@d5"_s, 87},
+         {u"Број\nсиса"_s, u"KZSNZ:BROJ_SISA"_s, u"@n2b"_s, 102, 7},
+         {u"Индекс"_s, u"SVI:SI"_s, u"@n3b"_s, 111.5, 10},
+         {u"Оцена\nекс."_s, u"KZSNZ:OCENA_EXT"_s, u"@n6.2b"_s, 125, 9},
+         {u"Датум\nпослед.\nприпуста"_s, u"KZSNZ:DATUM_PP"_s, u"@d5b"_s, 137},
+         {u"Primedba"_s, u"KZSNZ:PRIMEDBA"_s, u"@s29"_s, 153.5},
          {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
-         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}});
+         {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
+        true);
     auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) {
-        countGilt(*tally, row);
-        takeMembers(*tally, row);
-    });
+    countLines(*print, tally, &countGilt);
     return print;
 }
 
@@ -391,41 +371,36 @@ std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &ses
     const qint32 showDay = session.record<KZNAL>().DATUM;
     const qint32 from = boarsPeriodStart(showDay);
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooLetterhead(session, office, false);
-    header << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
-           << Item::text(90, 23, u"о одржаној селекцијској смотри НЕРАСТОВА"_s)
-           << Item::text(20, 28, boarsPeriod(from, showDay));
+    const QList<Item> header = rooHeading(session, office, u"НЕРАСТОВА"_s, false)
+                               << Item::text(20, 28, boarsPeriod(from, showDay));
     auto print = rooLinesPrint<KZSTA_N>(session, office, year, boarsLayout(header, true, tally), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { takeMembers(*tally, row); });
+    countLines(*print, tally);
     return print;
 }
 
 void registerCommissionRecords(ui::ProcedureRegistry &registry)
 {
     // The order's records, and the organisation's over the office and year chosen in its selection.
-    using MakeOfOrder = std::unique_ptr<report::ViewReport> (*)(data::Session &, const QString &);
-    using MakeOfOrganisation = std::unique_ptr<report::ViewReport> (*)(data::Session &, int, int, const QString &);
-    const auto run = [](data::Session &s, const ui::ProcedureCall &call, const char *keywords, auto make) {
-        return runRecordPrint(s, QString::fromLatin1(keywords), true,
-                              [&s, make, query = call.handed.query] { return make(s, query); }, call.caller);
+    using Make = std::function<std::unique_ptr<report::ViewReport>(data::Session &, const QString &)>;
+    const auto ofOrganisation = [](auto make) -> Make {
+        return [make](data::Session &s, const QString &query) {
+            const RooChoice c = rooChoice();
+            return make(s, c.office, c.year, query);
+        };
     };
-    for (const auto &[name, make, keywords] : {std::tuple{"IspisKZ_Krmace", MakeOfOrder(&sowsRecord), "NoviKomisijskiK"},
-                                               std::tuple{"IspisKZ_Nazimice", MakeOfOrder(&giltsRecord), "NoviKomisijskiNaz"},
-                                               std::tuple{"IspisKZ_Nerast", MakeOfOrder(&boarsRecord), "KomisijskiN"}})
+    const std::tuple<const char *, Make, const char *> records[] = {
+        {"IspisKZ_Krmace", &sowsRecord, "NoviKomisijskiK"},
+        {"IspisKZ_Nazimice", &giltsRecord, "NoviKomisijskiNaz"},
+        {"IspisKZ_Nerast", &boarsRecord, "KomisijskiN"},
+        {"IspisKZ_KrmaceROO", ofOrganisation(&sowsRecordOfOrganisation), "NoviKomisijskiK"},
+        {"IspisKZ_NazimiceROO", ofOrganisation(&giltsRecordOfOrganisation), "NoviKomisijskiNaz"},
+        {"IspisKZ_NerastROO", ofOrganisation(&boarsRecordOfOrganisation), "KomisijskiN"}};
+    for (const auto &[name, make, keywords] : records)
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     onSession([run, make, keywords](data::Session &s, const ui::ProcedureCall &call) {
-                         return run(s, call, keywords, make);
-                     }));
-    for (const auto &[name, make, keywords] :
-         {std::tuple{"IspisKZ_KrmaceROO", MakeOfOrganisation(&sowsRecordOfOrganisation), "NoviKomisijskiK"},
-          std::tuple{"IspisKZ_NazimiceROO", MakeOfOrganisation(&giltsRecordOfOrganisation), "NoviKomisijskiNaz"},
-          std::tuple{"IspisKZ_NerastROO", MakeOfOrganisation(&boarsRecordOfOrganisation), "KomisijskiN"}})
-        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                     onSession([run, make, keywords](data::Session &s, const ui::ProcedureCall &call) {
-                         const RooChoice c = rooChoice();
-                         return run(s, call, keywords, [c, make](data::Session &session, const QString &q) {
-                             return make(session, c.office, c.year, q);
-                         });
+                     onSession([make, keywords](data::Session &s, const ui::ProcedureCall &call) {
+                         return runRecordPrint(s, QString::fromLatin1(keywords), true,
+                                               [&s, make, query = call.handed.query] { return make(s, query); },
+                                               call.caller);
                      }));
 }
 

@@ -68,39 +68,49 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
                            return u"o održanoj selekcijskoj smotri krmača na kojoj su dana %1 odabrana, ocenjena i "
                                   "klasirana grla rase %2"_s.arg(d, breed->left(20));
                        }),
-                       Item::text(12, 30, u"Grlo"_s), Item::text(84, 30, u"Ukupan broj prasadi za sva legla"_s),
-                       Item::text(120, 30, u"Prosečan broj po leglu"_s), Item::text(170, 30, u"otac"_s),
-                       Item::text(220, 30, u"majka"_s)};
+                       Item::text(8, 31, u"Grlo"_s).points(7), Item::text(80.5, 27, u"Ukupan broj prasadi"_s).points(7),
+                       Item::text(80.5, 31, u"za sva legla"_s).points(7),
+                       Item::text(106.7, 27, u"Prosečan broj"_s).points(7),
+                       Item::text(106.7, 31, u"po leglu"_s).points(7), Item::text(161.9, 31, u"otac"_s).points(7),
+                       Item::text(213.1, 31, u"majka"_s).points(7)};
     const struct
     {
         const char *title, *field, *picture;
         double x;
     } columns[] = {
-        {"Redni\nbroj", "RBR", "@n_4", 0},          {"Tetovir\nbroj", "SVI:TETOVIR", "@s9", 8},
-        {"HB\nbroj", "SVI:HB", "@s10", 21},         {"RB\nbroj", "SVI:RB", "@s10", 35},
-        {"Datum\nrođenja", "SVI:DATUM", "@D5", 49},  {"Datum posled.\nprašenja", "DATUM_PR", "@d5b", 62},
-        {"SI", "SVI:SI", "@n3b", 77},               {"Broj\nlegala", "BROJ_LEGALA", "@n2b", 82},
-        {"oprašeno\nživo", "ZIVO", "@n3b", 88},     {"\nmrtvo", "MRTVO", "@n3b", 96},
-        {"\nodbijeno", "ODBIJENO", "@n3b", 104},    {"\nživo", "ZIVO_P", "@n6.2b", 113},
-        {"\nodbijeno", "ODBIJENO_P", "@n6.2b", 122}, {"Ocena\neksterijera", "SVI:OCENAEXT", "@n6.2b", 132},
-        {"IEP", "SVI:IEP", "@n6.2b", 145},          {"IEO", "SVI:IEO", "@n6.2b", 154},
-        {"Tetovir\nbroj", "TET_O", "@s9", 164},     {"HB\nbroj", "HB_O", "@s10", 176},
-        {"RB\nbroj", "RB_O", "@s10", 189},          {"SI", "SI_O", "@n6.2b", 202},
-        {"Klasa", "KLASA_O", "@s3", 211},           {"Tetovir\nbroj", "TET_M", "@s9", 218},
-        {"HB\nbroj", "HB_M", "@s10", 230},          {"RB\nbroj", "RB_M", "@s10", 243},
-        {"SI", "SI_M", "@n6.2b", 256},              {"Klasa", "KLASA_M", "@s3", 265},
-        {"Primedba", "SVI:PRIMEDBA", "@s20", 271},  {"Klasa", "SVI:KLASA", "@s3", 290},
+        {"Redni\nbroj", "RBR", "@n_4", 0},             {"Tetovir\nbroj", "SVI:TETOVIR", "@s9", 8},
+        {"HB\nbroj", "SVI:HB", "@s10", 17.3},          {"RB\nbroj", "SVI:RB", "@s10", 29.5},
+        {"Datum\nrođenja", "SVI:DATUM", "@D5", 41.7},   {"Datum\nposled.\nprašenja", "DATUM_PR", "@d5b", 53.9},
+        {"SI", "SVI:SI", "@n3b", 66.1},                {"Broj\nlegala", "BROJ_LEGALA", "@n2b", 71.9},
+        {"oprašeno\nživo", "ZIVO", "@n3b", 80.5},      {"\nmrtvo", "MRTVO", "@n3b", 86.6},
+        {"\nodbijeno", "ODBIJENO", "@n3b", 95},        {"\nživo", "ZIVO_P", "@n6.2b", 106.7},
+        {"\nodbijeno", "ODBIJENO_P", "@n6.2b", 116.4}, {"Ocena\neksterijera", "SVI:OCENAEXT", "@n6.2b", 128.1},
+        {"IEP", "SVI:IEP", "@n6.2b", 142.3},           {"IEO", "SVI:IEO", "@n6.2b", 152.1},
+        {"Tetovir\nbroj", "TET_O", "@s9", 161.9},      {"HB\nbroj", "HB_O", "@s10", 171.2},
+        {"RB\nbroj", "RB_O", "@s10", 183.4},           {"SI", "SI_O", "@n6.2b", 195.6},
+        {"Klasa", "KLASA_O", "@s3", 205.4},            {"Tetovir\nbroj", "TET_M", "@s9", 213.1},
+        {"HB\nbroj", "HB_M", "@s10", 222.4},           {"RB\nbroj", "RB_M", "@s10", 234.6},
+        {"SI", "SI_M", "@n6.2b", 246.8},               {"Klasa", "KLASA_M", "@s3", 256.6},
+        {"Primedba", "SVI:PRIMEDBA", "@s20", 264.3},   {"Klasa", "SVI:KLASA", "@s3", 282},
     };
+    // Its 28 columns stand in 7 points, over a line of their numbers.
+    report::FontSpec small;
+    small.points = 7;
     QList<report::Column> list;
-    for (const auto &c : columns)
-        list.append({QString::fromUtf8(c.title), QString::fromLatin1(c.field), QString::fromLatin1(c.picture), c.x});
+    for (const auto &c : columns) {
+        list.append({.title = QString::fromUtf8(c.title), .field = QString::fromLatin1(c.field),
+                     .picture = QString::fromLatin1(c.picture), .x = c.x, .font = small});
+        header << Item::text(c.x, 51, QString::number(list.size())).font(small);
+    }
     const report::ColumnReport layout{
         .name = u"KomisijskiPrvoPras"_s,
         .orientation = QPageLayout::Landscape,
         .margins = QMarginsF(4, 6, 4, 6),
-        .headerHeight = 50,
+        .headerHeight = 56,
         .header = header,
-        .titleY = 35,
+        .titleY = 36,
+        .titleLineHeight = 4.5,
+        .titleFont = small,
         .columns = list,
         .footer = report::pageNumberFooter(u"Strana"_s, 262)};
     report::ReportDefinition def = printedPigsOnly(layout.definition());

@@ -203,33 +203,15 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
     tally->weanedPerWeanedLitter = true;
     auto breed = std::make_shared<QString>();
     QList<Item> header = periodHeader(choice, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s, breed);
-    header << Item::text(20, 30, u"Грло"_s) << Item::text(104, 30, u"Ук. број прасади за сва легла"_s)
-           << Item::text(131, 30, u"Просечан број по леглу"_s) << Item::text(161, 30, u"отац"_s)
-           << Item::text(201, 30, u"мајка"_s);
-    const QString hb = u"@s%1"_s.arg(hbWidth);
+    header << sowCaptions();
     report::ColumnReport layout = commissionPage(
         first ? u"KomisijskiKrmace1"_s : u"NoviKomisijskiK"_s, header,
-        {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
-         {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
-         {u"ХБ / РБ\nброј"_s, u"HB_GRLA"_s, hb, 24},
-         {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 45},
-         {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 68},
-         {u"Датум послед.\nпрашења"_s, u"DATUM_PR"_s, u"@d6b"_s, 82},
-         {u"Број\nлегала"_s, u"BROJ_LEGALA"_s, u"@n2b"_s, 96, 7},
-         {u"опрашено\nживо"_s, u"ZIVO"_s, u"@n3b"_s, 104, 8},
-         {u"\nмртво"_s, u"MRTVO"_s, u"@n3b"_s, 113, 8},
-         {u"\nзалучено"_s, u"ODBIJENO"_s, u"@n3b"_s, 122, 8},
-         {u"\nживо"_s, u"ZIVO_P"_s, u"@n6.2b"_s, 131, 9},
-         {u"\nзалучено"_s, u"ODBIJENO_P"_s, u"@n6.2b"_s, 141, 9},
-         {u"Оцена\nекстеријера"_s, u"OCENA"_s, u"@n6.2b"_s, 151, 9},
-         {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 161},
-         {u"ХБ / РБ\nброј"_s, u"HB_O"_s, hb, 175},
-         {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 194},
-         {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 201},
-         {u"ХБ / РБ\nброј"_s, u"HB_M"_s, hb, 215},
-         {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 234},
-         {u"Примедба"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 241},
-         {u"Klasa"_s, u"KLASA"_s, u"@s3"_s, 268}});
+        sowColumns({u"REDBR"_s, u"SVI:TETOVIR"_s, u"HB_GRLA"_s, u"SVI:ID"_s, u"SVI:DATUM"_s, u"DATUM_PR"_s,
+                    u"BROJ_LEGALA"_s, u"ZIVO"_s, u"MRTVO"_s, u"ODBIJENO"_s, u"ZIVO_P"_s, u"ODBIJENO_P"_s, u"OCENA"_s,
+                    u"TET_O"_s, u"HB_O"_s, u"KLASA_O"_s, u"TET_M"_s, u"HB_M"_s, u"KLASA_M"_s, u"SVI:PRIMEDBA"_s,
+                    u"KLASA"_s},
+                   u"@s%1"_s.arg(hbWidth), u"@s20"_s),
+        true);
     SummaryTexts texts = SummaryTexts::cyrillic();
     if (first) {
         texts.moreThanEight = u"Више од 8"_s;
@@ -283,25 +265,14 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
     auto tally = std::make_shared<Tally>();
     auto breed = std::make_shared<QString>();
     QList<Item> header = periodHeader(choice, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s, breed);
-    header << Item::text(20, 30, u"Грло"_s) << Item::text(131, 30, u"отац"_s) << Item::text(181, 30, u"мајка"_s);
+    header << giltCaptions();
     const report::ColumnReport layout = commissionPage(
         u"NoviKomisijskiNaz"_s, header,
-        {{u"Редни\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 8},
-         {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 9},
-         {u"ИД број"_s, u"SVI:ID"_s, u"@s18"_s, 24},
-         {u"Фарма\nпорекла"_s, u"SVI:SH_ODG"_s, u"@s4"_s, 47},
-         {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6"_s, 58},
-         {u"Број\nсиса"_s, u"SVI:BROJ_SISA"_s, u"@n2b"_s, 72, 7},
-         {u"Оцена\nекс."_s, u"OCENA"_s, u"@n6.2b"_s, 80, 9},
-         {u"Датум послед.\nприпуста"_s, u"DATUM_PR"_s, u"@d6b"_s, 91},
-         {u"Тетовир број\nнераста"_s, u"TET_NERASTA"_s, u"@s9"_s, 112},
-         {u"Тетовир\nброј"_s, u"TET_O"_s, u"@s9"_s, 131},
-         {u"ХБ / РБ\nброј"_s, u"HB_O"_s, u"@s19"_s, 145},
-         {u"Класа"_s, u"KLASA_O"_s, u"@s3"_s, 171},
-         {u"Тетовир\nброј"_s, u"TET_M"_s, u"@s9"_s, 181},
-         {u"ХБ / РБ\nброј"_s, u"HB_M"_s, u"@s19"_s, 195},
-         {u"Класа"_s, u"KLASA_M"_s, u"@s3"_s, 221},
-         {u"Primedba"_s, u"SVI:PRIMEDBA"_s, u"@s20"_s, 231}});
+        giltColumns({u"REDBR"_s, u"SVI:TETOVIR"_s, u"SVI:ID"_s, u"SVI:SH_ODG"_s, u"SVI:DATUM"_s, u"SVI:BROJ_SISA"_s,
+                     u"OCENA"_s, u"DATUM_PR"_s, u"TET_NERASTA"_s, u"TET_O"_s, u"HB_O"_s, u"KLASA_O"_s, u"TET_M"_s,
+                     u"HB_M"_s, u"KLASA_M"_s, u"SVI:PRIMEDBA"_s},
+                    u"@n4"_s, u"@s4"_s, u"@d5b"_s, u"@s20"_s),
+        true);
     auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, giltsClosing(tally)), choice);
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     auto matings = std::make_shared<data::RepeatedStatement>(
@@ -431,33 +402,30 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
                                                    day(periods.littersFrom, "@d6."), day(periods.littersTo, "@d6.")))
                          << Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
                                                                                      day(periods.matingsTo, "@d6.")))
-                         << Item::text(120, 33, u"Опрашено"_s) << Item::text(142, 33, u"Укупно опрашено прасади"_s)
-                         << Item::text(176, 33, u"Опрашено по леглу"_s) << Item::text(212, 33, u"Оцена грла"_s);
-    const QList<BoarCount> counts =
-        boarCounts(QString(), {{"Осем.\nплоткиља", "K_OS", "N_OS", "UK_OS", "@n6", 110.0},
-                               {"Ком", "K_OP", "N_OP", "UK_OP", "@n6", 120.0},
-                               {" % ", "K_OPP", "N_OPP", "UK_OPP", "@n6.2", 130.0},
-                               {"Живо", "UKZ_1", "UKZ_2", "UKZ_3", "@n6", 142.0},
-                               {"Мртво", "UKM_1", "UKM_2", "UKM_3", "@n6", 153.0},
-                               {"Ук.", "UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6", 164.0},
-                               {"Живо", "ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2", 176.0},
-                               {"Мртво", "MPROS_1", "MPROS_2", "MPROS_3", "@n5.2", 187.0},
-                               {"Ук.", "UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2", 198.0}});
+                         << Item::text(118, 36, u"Опрашено"_s) << boarCountCaptions()
+                         << Item::text(213, 36, u"Оцена грла"_s);
+    const QList<BoarCount> counts = boarCounts(
+        QString(),
+        {{{"K_OS", "N_OS", "UK_OS", "@n6"}, {"K_OP", "N_OP", "UK_OP", "@n6"}, {"K_OPP", "N_OPP", "UK_OPP", "@n6.2"},
+          {"UKZ_1", "UKZ_2", "UKZ_3", "@n6"}, {"UKM_1", "UKM_2", "UKM_3", "@n6"},
+          {"UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6"}, {"ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2"},
+          {"MPROS_1", "MPROS_2", "MPROS_3", "@n5.2"}, {"UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2"}}},
+        false);
     report::ReportDefinition def =
         boarsPage(u"KomisijskiN"_s, header,
                   {{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
                    {u"ИД\nброј"_s, u"SVI:ID"_s, u"@s18"_s, 10},
-                   {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 33},
-                   {u"ХБ / РБ број"_s, u"HBRB"_s, u"@s19"_s, 47},
-                   {u"Број дозволе"_s, u"SVI:BROJDOZVOLE"_s, u"@s19"_s, 68},
-                   {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d6b"_s, 89}},
+                   {u"Тетовир\nброј"_s, u"SVI:TETOVIR"_s, u"@s9"_s, 31},
+                   {u"ХБ / РБ број"_s, u"HBRB"_s, u"@s19"_s, 44.2},
+                   {u"Број дозволе"_s, u"SVI:BROJDOZVOLE"_s, u"@s19"_s, 62.5},
+                   {u"Датум\nрођења"_s, u"SVI:DATUM"_s, u"@d5b"_s, 82.8}},
                   counts,
-                  {{u"Екс."_s, u"EKS"_s, u"@n6.2b"_s, 212, 10},
-                   {u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 224, 10},
-                   {u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 236, 10},
-                   {u"Класа"_s, u"KLASA"_s, u"@s3"_s, 250}});
+                  {{u"Екс."_s, u"EKS"_s, u"@n6.2b"_s, 213, 10},
+                   {u"Порекло"_s, u"POREKLO"_s, u"@n6.2b"_s, 232, 10},
+                   {u"Плод."_s, u"PLODNOST"_s, u"@n6.2b"_s, 246, 10},
+                   {u"Класа"_s, u"KLASA"_s, u"@s3"_s, 258}});
     bandOf(def, report::BandKind::PageHeader).holdUntilFirstBand = true;
-    bandOf(def, report::BandKind::Detail).add(Item::field(34, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
+    bandOf(def, report::BandKind::Detail).add(Item::field(31, 9, u"SVI:INTOZNAKA"_s, u"@s6"_s));
     // The commission is written by hand on these records.
     auto print = ownersPigs(session, withSummary(def, 60, boarsClosing(std::make_shared<Tally>())), choice, true);
 

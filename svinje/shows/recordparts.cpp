@@ -12,6 +12,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedure.h"
 
+#include <initializer_list>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje::records {
@@ -79,6 +81,72 @@ QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally, const
               << Item::line(8, at + 4, 70, at + 4);
     }
     return items;
+}
+
+namespace {
+
+// A column's title, its place and width, and the picture its value prints in.
+struct ColumnPlace
+{
+    const char *title;
+    double x, width;
+    const char *picture;
+};
+
+QList<report::Column> placed(std::initializer_list<ColumnPlace> places, const QStringList &fields)
+{
+    QList<report::Column> columns;
+    for (const ColumnPlace &p : places)
+        columns.append({QString::fromUtf8(p.title), fields.value(columns.size()), QString::fromLatin1(p.picture), p.x,
+                        p.width});
+    return columns;
+}
+
+} // namespace
+
+QList<Item> sowCaptions()
+{
+    return {Item::text(10.2, 31, u"Грло"_s),          Item::text(99.6, 27, u"Ук. број прасади"_s),
+            Item::text(99.6, 31, u"за сва легла"_s), Item::text(133.6, 27, u"Просечан број"_s),
+            Item::text(133.6, 31, u"по леглу"_s),    Item::text(177.6, 31, u"отац"_s),
+            Item::text(215.8, 31, u"мајка"_s)};
+}
+
+QList<report::Column> sowColumns(const QStringList &fields, const QString &herdBook, const QString &remark)
+{
+    const QByteArray hb = herdBook.toLatin1(), note = remark.toLatin1();
+    return placed({{"Редни\nброј", 0, 8, "@n4"}, {"Тетовир\nброј", 10.2, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 23.4, 0, hb.constData()}, {"ИД број", 38.5, 0, "@s18"},
+                   {"Датум\nрођења", 59.5, 0, "@d5"}, {"Датум\nпослед.\nпрашења", 73.2, 0, "@d5b"},
+                   {"Број\nлегала", 88.2, 8, "@n2b"}, {"опрашено\nживо", 99.6, 8, "@n3b"},
+                   {"\nмртво", 108.7, 9, "@n3b"}, {"\nзалучено", 118.8, 9, "@n3b"},
+                   {"\nживо", 133.6, 9, "@n6.2b"}, {"\nзалучено", 143.7, 9, "@n6.2b"},
+                   {"Оцена\nекстеријера", 158.5, 9, "@n6.2b"}, {"Тетовир\nброј", 177.6, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 190.8, 0, hb.constData()}, {"Класа", 205.9, 0, "@s3"},
+                   {"Тетовир\nброј", 215.8, 0, "@s9"}, {"ХБ / РБ\nброј", 229, 0, hb.constData()},
+                   {"Класа", 244.1, 0, "@s3"}, {"Примедба", 254, 0, note.constData()},
+                   {"Klasa", 270.1, 0, "@s3"}},
+                  fields);
+}
+
+QList<Item> giltCaptions()
+{
+    return {Item::text(11.5, 31, u"Грло"_s), Item::text(131, 31, u"отац"_s), Item::text(173.5, 31, u"мајка"_s)};
+}
+
+QList<report::Column> giltColumns(const QStringList &fields, const QString &number, const QString &farm,
+                                  const QString &lastMating, const QString &remark)
+{
+    const QByteArray n = number.toLatin1(), f = farm.toLatin1(), m = lastMating.toLatin1(), r = remark.toLatin1();
+    return placed({{"Редни\nброј", 0, 9, n.constData()},         {"Тетовир\nброј", 11.5, 0, "@s9"},
+                   {"ИД број", 26, 0, "@s18"},                   {"Фарма\nпорекла", 48.5, 0, f.constData()},
+                   {"Датум\nрођења", 63.5, 0, "@d5"},            {"Број\nсиса", 78.5, 7, "@n2b"},
+                   {"Оцена\nекс.", 88, 9, "@n6.2b"},             {"Датум\nпослед.\nприпуста", 100, 0, m.constData()},
+                   {"Тетовир\nброј\nнераста", 116.5, 0, "@s9"}, {"Тетовир\nброј", 131, 0, "@s9"},
+                   {"ХБ / РБ\nброј", 145.5, 0, "@s19"},          {"Класа", 162, 0, "@s3"},
+                   {"Тетовир\nброј", 173.5, 0, "@s9"},           {"ХБ / РБ\nброј", 188, 0, "@s19"},
+                   {"Класа", 204.5, 0, "@s3"},                    {"Primedba", 216, 0, r.constData()}},
+                  fields);
 }
 
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<Item> &items)
@@ -166,7 +234,8 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
 
 void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
 {
-    detail.add(Item::text(104, 0, u"K"_s)).add(Item::text(104, 4.5, u"N"_s)).add(Item::text(104, 9, u"Uk"_s));
+    const double label = counts.isEmpty() ? 0 : counts.first().x - 5.5;
+    detail.add(Item::text(label, 0, u"K"_s)).add(Item::text(label, 4.5, u"N"_s)).add(Item::text(label, 9, u"Uk"_s));
     for (const BoarCount &c : counts) {
         detail.add(Item::field(c.x, 0, c.sows, c.picture));
         detail.add(Item::field(c.x, 9, c.all, c.picture));
@@ -186,13 +255,24 @@ QList<Item> boarsClosing(const std::shared_ptr<Tally> &tally)
     return footer;
 }
 
-QList<BoarCount> boarCounts(const QString &prefix, std::initializer_list<BoarCountRow> rows)
+QList<BoarCount> boarCounts(const QString &prefix, const std::array<BoarCountRow, 9> &rows, bool farrowedTitled)
 {
+    static const char *const titles[] = {"Осем.\nплоткиља", "Ком", " % ", "Живо", "Мртво", "Ук.", "Живо", "Мртво", "Ук."};
+    static const double places[] = {102, 118, 135, 146, 157, 168, 179, 190, 201};
     QList<BoarCount> counts;
-    for (const BoarCountRow &r : rows)
-        counts.append({r.title, prefix + QLatin1String(r.sows), prefix + QLatin1String(r.gilts),
-                       prefix + QLatin1String(r.all), QString::fromLatin1(r.picture), r.x});
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BoarCountRow &r = rows[i];
+        counts.append({i == 1 && farrowedTitled ? "Опрашено\nКом" : titles[i], prefix + QLatin1String(r.sows),
+                       prefix + QLatin1String(r.gilts), prefix + QLatin1String(r.all), QString::fromLatin1(r.picture),
+                       places[i]});
+    }
     return counts;
+}
+
+QList<Item> boarCountCaptions()
+{
+    return {Item::text(146, 32, u"Укупно опрашено"_s), Item::text(146, 36, u"прасади"_s),
+            Item::text(179, 32, u"Опрашено"_s), Item::text(179, 36, u"по леглу"_s)};
 }
 
 report::ReportDefinition boarsPage(const QString &name, const QList<Item> &header, QList<report::Column> leading,
@@ -202,9 +282,9 @@ report::ReportDefinition boarsPage(const QString &name, const QList<Item> &heade
         leading.append({QString::fromUtf8(c.title), c.gilts, c.picture, c.x, 10});
     const report::ColumnReport layout{.name = name,
                                       .orientation = QPageLayout::Landscape,
-                                      .headerHeight = 48,
+                                      .headerHeight = 50,
                                       .header = header,
-                                      .titleY = 38,
+                                      .titleY = 40,
                                       .columns = leading + trailing,
                                       .detailHeight = 14,
                                       .detailY = 4.5,
@@ -253,13 +333,17 @@ ui::ResponseCode runRecordPrint(data::Session &session, const QString &subject, 
 }
 
 report::ColumnReport commissionPage(const QString &name, const QList<report::Item> &header,
-                                    const QList<report::Column> &columns)
+                                    const QList<report::Column> &columns, bool numbered)
 {
+    QList<Item> items = header;
+    if (numbered)
+        for (int i = 0; i < columns.size(); ++i)
+            items << Item::text(columns[i].x, 51, i == 0 ? u" 1 "_s : QString::number(i + 1));
     return {.name = name,
             .orientation = QPageLayout::Landscape,
-            .headerHeight = 50,
-            .header = header,
-            .titleY = 35,
+            .headerHeight = numbered ? 56.0 : 50.0,
+            .header = items,
+            .titleY = numbered ? 36.0 : 35.0,
             .columns = columns,
             .footer = report::pageNumberFooter(u"Strana"_s, 262)};
 }

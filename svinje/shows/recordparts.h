@@ -12,7 +12,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 class QWidget;
@@ -75,9 +74,26 @@ QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tall
                                     const SummaryTexts &texts = SummaryTexts::cyrillic());
 // The landscape page of a record over `columns`: a header of 50 mm (the
 // letterhead and titles in `header`), the column titles at 35, "Strana" and
-// the page number at 262 in the footer.
+// the page number at 262 in the footer. A numbered page has its column titles
+// at 36, in up to three lines, and the columns' numbers (" 1 ", "2", ...) under
+// them at 51, in a header of 56 mm.
 report::ColumnReport commissionPage(const QString &name, const QList<report::Item> &header,
-                                    const QList<report::Column> &columns);
+                                    const QList<report::Column> &columns, bool numbered = false);
+// The sows' record of an order or an owner: its group captions ("Грло", the
+// piglets, the averages, the sire and the dam) and its 21 columns, the values
+// named by `fields` in their order (number, tattoo, herd book, identity, birth,
+// last farrowing, litters, piglets alive, dead and weaned, the averages, the
+// score, the sire's and the dam's tattoo, herd book and class, the remark, the
+// class), the herd books and the remark in the pictures given.
+QList<report::Item> sowCaptions();
+QList<report::Column> sowColumns(const QStringList &fields, const QString &herdBook, const QString &remark);
+// The gilts' record's group captions and its 16 columns (number, tattoo,
+// identity, farm, birth, teats, score, last mating, its boar, the sire's and
+// the dam's tattoo, herd book and class, the remark), the number, the farm,
+// the last mating and the remark in the pictures given.
+QList<report::Item> giltCaptions();
+QList<report::Column> giltColumns(const QStringList &fields, const QString &number, const QString &farm,
+                                  const QString &lastMating, const QString &remark);
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
@@ -101,18 +117,23 @@ struct BoarCount
 void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts);
 // The organisations' signatures, the commission (the tally's members) and the delivery line.
 QList<report::Item> boarsClosing(const std::shared_ptr<Tally> &tally);
-// A row of a boars' record's count table: the heading, the sows', gilts' and
-// all values' names, the picture and the column's left edge.
+// A row of a boars' record's count table: the sows', gilts' and all values'
+// names and the picture.
 struct BoarCountRow
 {
-    const char *title, *sows, *gilts, *all, *picture;
-    double x;
+    const char *sows, *gilts, *all, *picture;
 };
-// The count columns of the rows, each value's name after `prefix`.
-QList<BoarCount> boarCounts(const QString &prefix, std::initializer_list<BoarCountRow> rows);
-// A boars' record's landscape page: a header of 48 mm, the column titles at
-// 38, three lines a boar (14 mm), the `leading` columns, the counts' middle
-// lines, the `trailing` columns; the counts' other lines are in its detail band.
+// The nine counts (matings, farrowed, their share, piglets alive, dead and
+// all, the same per litter) at their places from 102 mm, each value's name
+// after `prefix`; "Опрашено" stands over the farrowed count's "Ком" when
+// `farrowedTitled`, else the header says it.
+QList<BoarCount> boarCounts(const QString &prefix, const std::array<BoarCountRow, 9> &rows, bool farrowedTitled);
+// The captions over the piglets' counts, in two lines at 32 and 36 mm.
+QList<report::Item> boarCountCaptions();
+// A boars' record's landscape page: a header of 50 mm, the column titles at
+// 40, three lines a boar (14 mm), the `leading` columns, the counts' middle
+// lines, the `trailing` columns; the counts' other lines are in its detail
+// band, their labels 5.5 mm before the first count.
 report::ReportDefinition boarsPage(const QString &name, const QList<report::Item> &header,
                                    QList<report::Column> leading, const QList<BoarCount> &counts,
                                    const QList<report::Column> &trailing);

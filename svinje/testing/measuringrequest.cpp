@@ -9,7 +9,6 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/codepage.h"
-#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
@@ -19,6 +18,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/report/columnreport.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/safefilename.h"
@@ -30,10 +30,7 @@
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDate>
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -105,24 +102,17 @@ QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 fro
     }
     while (st.next()) {
         Animal a;
-        if (!st.readInto(a.row))
-            continue;
+        if (const data::Result r = st.readInto(a.row); !r) {
+            // No file holds some of the animals as if they were all.
+            if (failure)
+                *failure = r.text();
+            return {};
+        }
         a.sireFarm = st.value(u"SIFRAREG"_s).toString().trimmed();
         a.damFarm = st.value(u"SIFRAREGM"_s).toString().trimmed();
         out << a;
     }
     return out;
-}
-
-// A file written beside its name and put in its place when whole.
-QString writeWhole(const QString &windowsPath, const QByteArray &bytes)
-{
-    const QString path = core::DataRoot::resolve(windowsPath);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return QString();
-    return file.errorString() + u"\n"_s + windowsPath;
 }
 
 QString animalKey(const QString &dam, qint32 born, qint32 tattoo)
@@ -319,13 +309,20 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
     return files;
 }
 
+QString measuringReadFailureText(const QString &engineText)
+{
+    return u"Grla za zahtev nisu pročitana, pa zahtev nije odštampan i datoteke nisu kreirane. Pokušajte ponovo; "
+           "ako se greška ponovi, javite je podršci.\n\n"_s
+           + engineText;
+}
+
 QString writeMeasuringFiles(const MeasuringFiles &files)
 {
     if (!files.failure.isEmpty())
         return readFailureText(files.xmlPath, files.failure);
-    if (const QString error = writeWhole(files.textPath, files.text); !error.isEmpty())
+    if (const QString error = saveRegisterXml(files.textPath, files.text); !error.isEmpty())
         return error;
-    return writeWhole(files.xmlPath, files.xml);
+    return saveRegisterXml(files.xmlPath, files.xml);
 }
 
 void registerMeasuringRequest(ui::ProcedureRegistry &registry)
@@ -345,9 +342,19 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      const qint32 today = ui::AppState::instance().today();
                      const MeasuringFiles files = measuringFiles(s, owner.SH_VLASNIKA.trimmed(), owner.IME,
                                                                  owner.SIFRA, period.from, period.to, today);
+                     // Animals that cannot be read are neither printed nor written.
+                     if (!files.failure.isEmpty()) {
+                         ui::MessageBox::show(measuringReadFailureText(files.failure), u"ZAHTEV ŠALIRANJE"_s,
+                                              ui::MessageIcon::Exclamation);
+                         return ui::ResponseCode::Cancelled;
+                     }
                      bool reached = false;
                      const auto print = measuringRequestPrint(s, owner.SH_VLASNIKA.trimmed(), period.from,
                                                               period.to, &reached);
+                     // A PDF of the request holds its pages as images.
+                     report::PdfReportWriter pdf;
+                     pdf.setScanCopy(true, 200);
+                     print->controller().setPdfWriter(&pdf);
                      const ui::ResponseCode response = reportui::runReport(print->controller(), print->request(),
                                                                            call.caller);
                      // Only an output chosen writes the files.

@@ -20,6 +20,7 @@
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -208,7 +209,7 @@ data::Result fillMus1(data::Session &session, const MusSelection &selection)
 }
 
 std::unique_ptr<report::ViewReport> mus1Print(data::Session &session, const MusSelection &selection,
-                                              Mus1Layout layout)
+                                              Mus1Layout layout, QString *failure)
 {
     const bool form = layout == Mus1Layout::Form;
     const QList<PrintColumn> &columns = form ? kFormColumns : kProgrammeColumns;
@@ -228,7 +229,15 @@ std::unique_ptr<report::ViewReport> mus1Print(data::Session &session, const MusS
         if (c.quotient && (!form || c.x < 132 || (c.x >= 168 && c.x < 208)))
             averaged.append(QString::fromLatin1(c.field).mid(3));
     print.sums = form ? QStringList{u"BROJKRMACA"_s, u"BROJLEGALA"_s, u"BROJZALUCENIH"_s} : QStringList{u"BROJKRMACA"_s};
-    print.averages = closingAverages(session, MUS1::def(), averaged, form ? u"BROJKRMACA"_s : QString());
+    if (data::Result r = closingAverages(session, MUS1::def(), averaged, form ? u"BROJKRMACA"_s : QString(),
+                                         &print.averages);
+        !r) {
+        if (failure)
+            *failure = u"Prosečne vrednosti obrasca nisu pročitane, pa obrazac nije odštampan. Pokušajte ponovo; "
+                       "ako se greška ponovi, otvorite obrazac ponovo ili javite grešku podršci.\n\n"_s
+                       + r.text();
+        return nullptr;
+    }
     auto report = musPrint(session, MUS1::def(), print, selection);
     report->view().orderByKey(MUS1::Key::PO_RASI);
     return report;
@@ -240,8 +249,13 @@ void registerMus1(ui::ProcedureRegistry &registry)
                  &ui::ListWindow::run<Mus1Window>);
     for (auto [name, layout] : {std::pair{"IspisMUS1", Mus1Layout::Form},
                                 std::pair{"IspisMUS1odg", Mus1Layout::BreedingProgramme}})
-        addPrint(registry, QString::fromLatin1(name), [layout](data::Session &s, const ui::ProcedureCall &) {
-            return mus1Print(s, musSelection(), layout);
+        addPrint(registry, QString::fromLatin1(name), [layout](data::Session &s, const ui::ProcedureCall &call) {
+            QString failure;
+            auto print = mus1Print(s, musSelection(), layout, &failure);
+            if (!print)
+                ui::MessageBox::show(failure, u"Report MUS1"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
+                                     call.caller);
+            return print;
         });
 }
 

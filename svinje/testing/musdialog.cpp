@@ -1,28 +1,28 @@
 // OdrediMUS: the period, the regional organisation and the holding of the
-// MUS forms. The values go to the program on OK only; Cancel leaves them.
+// MUS forms, on the shell of the register dialogs (the organisation is its
+// "book": the code, its lookup button and the name). The values go to the
+// program on OK only; Cancel leaves them.
 
 #include "muswindow.h"
 
 #include "svinje_dict/tables/Sluzbe.h"
 
+#include "common/calvingregister/registerdialog.h"
 #include "common/frame/dateentry.h"
 
-#include "dialogpage.h"
-
+#include "platform/core/picture.h"
+#include "platform/data/session.h"
 #include "platform/ui/calendardialog.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
-#include "platform/ui/windowcontroller.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <utility>
-#include "platform/data/session.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,114 +30,69 @@ namespace svinje {
 
 namespace {
 
-class MusDialog : public ui::WindowController
+// The regional organisations as the dialog's book: code 0 (every place of
+// code 0) needs no row, any other code is looked up and, when none has it,
+// chosen from "BrowseSluzbe".
+common::RegisterBooks offices()
+{
+    return {.fetch = [](data::Session &s, const QString &code, QString *name) {
+                *name = officeName(s, code.toInt());
+                return code.toInt() == 0 || !name->isEmpty();
+            },
+            .position = [](data::Session &s, const QString &code) { s.record<Sluzbe>().SH_SLUZBE = qint16(code.toInt()); },
+            .chosen = [](data::Session &s) { return QString::number(s.record<Sluzbe>().SH_SLUZBE).rightJustified(2, u'0'); },
+            .picker = u"BrowseSluzbe"_s,
+            .codeWidth = 2,
+            .upperCase = false};
+}
+
+class MusDialog : public common::RegisterDialog
 {
 public:
-    explicit MusDialog(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+    explicit MusDialog(const ui::ProcedureCall &call)
+        : RegisterDialog(call, u"ODREDI PERIOD (MUS OBRASCI)"_s, offices())
+    {
+    }
 
 protected:
     int startup() override
     {
         const MusSelection sel = musSelection();
-        auto *page = new QWidget;
-        page->setWindowTitle(u"ODREDI PERIOD (MUS OBRASCI)"_s);
-        auto *grid = new QGridLayout;
-        m_from = dateRow(grid, u"od datuma"_s, u"from"_s, sel.from);
-        m_to = dateRow(grid, u"do datuma"_s, u"to"_s, sel.to);
-        m_office = new QLineEdit(QString::number(sel.office).rightJustified(2, u'0'));
-        m_office->setFixedWidth(m_office->fontMetrics().horizontalAdvance(u"0000"_s) + 12);
-        m_office->setObjectName(u"office"_s);
-        m_office->setMaxLength(2);
-        m_officeName = new QLabel(session() ? officeName(*session(), sel.office) : QString());
-        m_officeName->setObjectName(u"officeName"_s);
-        auto *lookup = smallButton(u"officeLookup"_s);
-        auto *officeRow = new QHBoxLayout;
-        officeRow->addWidget(m_office);
-        officeRow->addWidget(lookup);
-        officeRow->addWidget(m_officeName, 1);
-        const int office = grid->rowCount();
-        grid->addWidget(new QLabel(u"SIFRA R.O.O."_s), office, 0);
-        grid->addLayout(officeRow, office, 1);
-        m_owner = new QLineEdit(sel.owner);
+        m_from = dateRow(u"od datuma"_s, "from", sel.from);
+        m_to = dateRow(u"do datuma"_s, "to", sel.to);
+        addBookRow(u"SIFRA R.O.O."_s, QString::number(sel.office).rightJustified(2, u'0'));
+        for (auto [widget, name] : {std::pair{1, "office"}, std::pair{2, "officeLookup"}, std::pair{3, "officeName"}})
+            bookRow().at(widget)->setObjectName(QString::fromLatin1(name));
+        m_owner = new QLineEdit(sel.owner, page());
         m_owner->setObjectName(u"owner"_s);
         m_owner->setMaxLength(4);
         m_owner->setFixedWidth(m_owner->fontMetrics().horizontalAdvance(u"WWWWW"_s) + 12);
-        const int owner = grid->rowCount();
-        grid->addWidget(new QLabel(u"VLASNIK:"_s), owner, 0);
-        grid->addWidget(m_owner, owner, 1);
-        grid->addWidget(new QLabel(u"opciono: (ako je unet podatak MUS  obrazac samo za uneto gazdinstvo)"_s),
-                        owner + 1, 0, 1, 2);
-        const auto [ok, cancel] = Internal::layOutDialog(page, grid);
-        setWidget(page);
-        connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(); });
-        connect(lookup, &QPushButton::clicked, this, [this] { pickOffice(); });
-        connect(ok, &QPushButton::clicked, this, [this] {
+        addCompactRow(u"VLASNIK:"_s, {m_owner});
+        addLine(new QLabel(u"opciono: (ako je unet podatak MUS  obrazac samo za uneto gazdinstvo)"_s, page()));
+        addButtons([this] {
             if (!readable())
                 return;
             take();
             finish(ui::ResponseCode::Completed);
         });
-        finishOn(cancel, ui::ResponseCode::Cancelled);
+        finishLayout();
         return 0;
     }
 
 private:
-    common::DateEntry *dateRow(QGridLayout *grid, const QString &prompt, const QString &name, qint32 day)
+    // A date's entry with its calendar button beside it, which opens on the
+    // entry's day.
+    common::DateEntry *dateRow(const QString &prompt, const char *name, qint32 day)
     {
-        const int row = grid->rowCount();
-        auto *entry = new common::DateEntry;
-        entry->setObjectName(name);
-        entry->setDay(day);
-        auto *button = smallButton(name + u"Calendar"_s);
-        connect(button, &QPushButton::clicked, this, [this, entry] {
+        common::DateEntry *entry = dateEntry(name, day);
+        QToolButton *calendar = ui::besideButton(QString::fromLatin1(name) + u"Calendar"_s, u"Select a Date"_s);
+        calendar->setParent(page());
+        connect(calendar, &QToolButton::clicked, this, [this, entry] {
             if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(entry->day(), window()))
                 entry->setDay(*d);
         });
-        auto *line = new QHBoxLayout;
-        line->addWidget(entry);
-        line->addWidget(button);
-        line->addStretch(1);
-        grid->addWidget(new QLabel(prompt), row, 0);
-        grid->addLayout(line, row, 1);
+        addCompactRow(prompt, {entry, calendar});
         return entry;
-    }
-
-    static QPushButton *smallButton(const QString &name)
-    {
-        auto *button = new QPushButton(u"..."_s);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(u"..."_s) + 16);
-        return button;
-    }
-
-    // A code other than 0 that no organisation has opens the list to choose
-    // one; cancelled, the cursor goes back to the code.
-    void checkOffice()
-    {
-        const int code = m_office->text().trimmed().toInt();
-        if (code == 0 || !session() || !officeName(*session(), code).isEmpty()) {
-            showName();
-            return;
-        }
-        pickOffice();
-    }
-
-    void pickOffice()
-    {
-        if (!session())
-            return;
-        session()->record<Sluzbe>().SH_SLUZBE = qint16(m_office->text().trimmed().toInt());
-        if (callProcedure(u"BrowseSluzbe"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
-            m_office->setText(QString::number(session()->record<Sluzbe>().SH_SLUZBE).rightJustified(2, u'0'));
-        else
-            m_office->setFocus();
-        showName();
-    }
-
-    void showName()
-    {
-        m_officeName->setText(session() ? officeName(*session(), m_office->text().trimmed().toInt()) : QString());
     }
 
     // The dates and the office's code as typed: one that does not read is
@@ -150,7 +105,8 @@ private:
                 return false;
             }
         }
-        return bool(ui::readEntry(m_office, u"SIFRA R.O.O.", core::Picture::cached(u"@n4"_s)));
+        return bool(ui::readEntry(qobject_cast<QLineEdit *>(bookRow().at(1)), u"SIFRA R.O.O.",
+                                  core::Picture::cached(u"@n4"_s)));
     }
 
     void take()
@@ -161,15 +117,13 @@ private:
             sel.from = d;
         if (const qint32 d = m_to->day(&ok); ok)
             sel.to = d;
-        sel.office = m_office->text().trimmed().toInt();
+        sel.office = book().toInt();
         sel.owner = m_owner->text().trimmed();
         setMusSelection(sel);
     }
 
     common::DateEntry *m_from = nullptr;
     common::DateEntry *m_to = nullptr;
-    QLineEdit *m_office = nullptr;
-    QLabel *m_officeName = nullptr;
     QLineEdit *m_owner = nullptr;
 };
 

@@ -48,9 +48,11 @@ data::Result fillMus1(data::Session &session, const MusSelection &selection);
 
 // The MUS 1 form over the session's MUS1: its own layout with the averages
 // weighted by the sows, or the breeding programme's with plain averages.
+// None when the closing averages cannot be read: `failure` then says so in
+// the user's words, the engine's after.
 enum class Mus1Layout { Form, BreedingProgramme };
 std::unique_ptr<report::ViewReport> mus1Print(data::Session &session, const MusSelection &selection,
-                                              Mus1Layout layout);
+                                              Mus1Layout layout, QString *failure = nullptr);
 
 // Fills the session's MUS2 and BILO (named "#zzz_mus1" and "#zzz_bili"):
 // the matings from 120 days before the period's start to 110 days before

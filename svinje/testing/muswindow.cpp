@@ -135,20 +135,23 @@ int MusWindow::startup()
     return 0;
 }
 
-QVariantMap closingAverages(data::Session &session, const data::TableDef &table, const QStringList &fields,
-                            const QString &weight)
+data::Result closingAverages(data::Session &session, const data::TableDef &table, const QStringList &fields,
+                             const QString &weight, QVariantMap *averages)
 {
+    averages->clear();
     QStringList sums;
     for (const QString &f : fields)
         sums.append(weight.isEmpty() ? u"SUM(COALESCE(%1, 0)) * 1.0 / NULLIF(COUNT(*), 0)"_s.arg(f)
                                      : u"SUM(COALESCE(%1, 0) * %2) * 1.0 / NULLIF(SUM(%2), 0)"_s.arg(f, weight));
-    QVariantMap averages;
     data::Statement st(session, u"SELECT %1 FROM {%2}"_s.arg(sums.join(u", "_s), QString::fromLatin1(table.label)));
-    if (!st.exec() || !st.next())
-        return averages;
+    if (data::Result r = st.exec(); !r)
+        return r;
+    // One row always comes of sums without a GROUP BY: none is a failed read.
+    if (!st.next())
+        return data::Error(data::RecordNotFound, u"SELECT %1"_s.arg(QString::fromLatin1(table.label)));
     for (int i = 0; i < fields.size(); ++i)
-        averages.insert(fields.at(i), blankWithoutDivisor(st.value(i)));
-    return averages;
+        averages->insert(fields.at(i), blankWithoutDivisor(st.value(i)));
+    return {};
 }
 
 std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data::TableDef &table,
@@ -218,6 +221,7 @@ std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data:
     def.addBand(report::Band::pageFooter(8)).items = footer;
 
     auto print = std::make_unique<report::ViewReport>(session, table, def);
+    print->controller().setProgressTitle(u"Report MUS1"_s);   // MUS 2 prints under MUS 1's report window too
     const ui::AppState &state = ui::AppState::instance();
     report::ViewReport::StartValues values{{u"NAZIVFIRME"_s, state.organisationName()},
                                            {u"MESTO"_s, state.setting(u"Mesto"_s)},

@@ -70,9 +70,10 @@ struct MusPrintLayout
 };
 
 // The averages of `fields` over the rows of `table` in the session, NULL as
-// 0; weighted by `weight` when it is not empty.
-QVariantMap closingAverages(data::Session &session, const data::TableDef &table, const QStringList &fields,
-                            const QString &weight);
+// 0; weighted by `weight` when it is not empty. A failed read leaves
+// `averages` empty and answers the engine's error.
+data::Result closingAverages(data::Session &session, const data::TableDef &table, const QStringList &fields,
+                             const QString &weight, QVariantMap *averages);
 
 std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data::TableDef &table,
                                              const MusPrintLayout &layout, const MusSelection &selection);

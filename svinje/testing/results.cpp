@@ -34,10 +34,10 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -70,16 +70,14 @@ protected:
         m_day = new common::DateEntry;
         m_day->setObjectName(u"day"_s);
         m_day->setDay(chosenTestDay());
-        auto *calendar = new QPushButton(u"..."_s);
-        calendar->setObjectName(u"dayCalendar"_s);
-        calendar->setAutoDefault(false);
+        QToolButton *calendar = ui::besideButton(u"dayCalendar"_s, u"Select a Date"_s);
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(u"DATUM:"_s));
         row->addWidget(m_day);
         row->addWidget(calendar);
         const auto [ok, cancel] = Internal::layOutDialog(page, row);
         setWidget(page);
-        connect(calendar, &QPushButton::clicked, this, [this] {
+        connect(calendar, &QToolButton::clicked, this, [this] {
             take();
             if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(chosenTestDay(), window())) {
                 chosenTestDay() = *d;
@@ -120,7 +118,12 @@ protected:
         addTab(u"&1) General"_s);
         display(u"VLASNIK:"_s, ui::fieldOf<REZTEST>(R::SH_VLAM), u"@s4"_s);
         entry(u"TETOVIR M:"_s, R::TETOVIRM, u"@s9"_s);
-        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n6"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(false); });
+        // The tattoo's picker button opens the dam's chosen animals at once.
+        QToolButton *pick = ui::besideButton(u"tattooLookup"_s, u"Izbor iz liste: TETOVIR"_s);
+        connect(pick, &QToolButton::clicked, this, [this] { (void)tattooAccepted(true); });
+        entry(u"TETOVIR:"_s, R::TETOVIR, u"@n6"_s)
+            .onAccepted([this](ui::FormField &) { return tattooAccepted(false); })
+            .beside(pick);
         date(u"DATUM:"_s, R::DATUM, u"@d6b"_s);
         entry(u"RASA:"_s, R::RASA, u"@s20"_s).lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
         entry(u"PRIRAST:"_s, R::PRIRAST, u"@n5"_s);
@@ -138,22 +141,6 @@ protected:
         REZTEST &r = record<REZTEST>();
         r.SH_VLAM = record<VLASNICI>().SH_VLASNIKA;
         r.DATUM_T = chosenTestDay();
-    }
-
-    // The tattoo's picker button beside its entry.
-    int startup() override
-    {
-        if (const int level = FormWindow::startup(); level != 0)
-            return level;
-        auto *pick = new QPushButton(u"..."_s);
-        pick->setObjectName(u"tattooLookup"_s);
-        pick->setAutoDefault(false);
-        pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(u"..."_s) + 16);
-        pick->setEnabled(formRequest() != ui::RequestCode::View);
-        connect(pick, &QPushButton::clicked, this, [this] { (void)tattooAccepted(true); });
-        if (ui::FormField *tattoo = field(R::TETOVIR); tattoo && tattoo->row() && tattoo->row()->layout())
-            tattoo->row()->layout()->addWidget(pick);
-        return 0;
     }
 
 private:
@@ -174,7 +161,15 @@ private:
             data::Statement st(*session(), u"SELECT DATUM, ORASA, MRASA, TETOVIR FROM {ODABRANO} "
                                            "WHERE SH_VLAM = :owner AND TETOVIR = :tattoo ORDER BY TETOVIRM, DATUM"_s);
             st.bind({{u"owner"_s, r.SH_VLAM.trimmed()}, {u"tattoo"_s, r.TETOVIR}});
-            if (st.exec() && st.next()) {
+            // A failed read is not an unknown tattoo: the list would not read either.
+            if (const data::Result read = st.exec(); !read) {
+                ui::MessageBox::show(u"Odabrana grla vlasnika nisu pročitana, pa tetovir nije proveren. Potvrdite "
+                                     "tetovir ponovo; ako se greška ponovi, javite je podršci.\n\n"_s
+                                         + read.text(),
+                                     u"Form REZTEST"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
+                return false;
+            }
+            if (st.next()) {
                 a.DATUM = st.value(0).toInt();
                 a.ORASA = st.value(1).toString();
                 a.MRASA = st.value(2).toString();
@@ -383,13 +378,22 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
                                   "WHERE SH_VLAM = :owner AND DATUM_T = :day AND COALESCE(SI, 0) <> 0 "
                                   "ORDER BY TETOVIRM, TETOVIR"_s);
     rows.bind({{u"owner"_s, run.owner}, {u"day"_s, run.testDay}});
-    if (!rows.exec())
+    // Every result is read before the first is transferred: when one cannot
+    // be read, none is, so that closing the list again transfers them whole.
+    const auto unread = [&out](const data::Result &r) {
+        out.messages << u"Rezultati testa nisu pročitani, pa nijedan nije prenet u matičnu evidenciju. Otvorite i "
+                        "zatvorite rezultate ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                            + r.text();
         return out;
+    };
+    if (const data::Result r = rows.exec(); !r)
+        return unread(r);
     QList<REZTEST> results;
     while (rows.next()) {
         REZTEST r;
-        if (rows.readInto(r))
-            results << r;
+        if (const data::Result read = rows.readInto(r); !read)
+            return unread(read);
+        results << r;
     }
     for (const REZTEST &result : results) {
         // The young animal of the owner with the tattoo, of the result's dam:
@@ -399,8 +403,12 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
         young.bind({{u"owner"_s, result.SH_VLAM.trimmed()}, {u"tattoo"_s, result.TETOVIR},
                     {u"dam"_s, result.TETOVIRM.trimmed()}});
         ODABRANO animal;
-        const data::Result read = young.exec();
-        if (!read || !young.next() || !young.readInto(animal)) {
+        data::Result read = young.exec();
+        const bool found = read && young.next();
+        if (found)
+            read = young.readInto(animal);
+        if (!read || !found) {
+            // An animal's row that cannot be read is not one that is missing.
             out.messages << (read ? u"Za tetovir:%1 majka:%2 nema odabranog grla, rezultat nije prenet."_s
                                         .arg(QString::number(result.TETOVIR), result.TETOVIRM.trimmed())
                                   : u"Error:%1 Tetovir:%2"_s.arg(read.text(), QString::number(result.TETOVIR)));

@@ -32,6 +32,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -50,15 +51,6 @@ using krave::Promene;
 using krave::RIZL;
 using krave::Rase;
 using krave::VLASNICI;
-
-BreedTabs breedTabs(const QString &breed)
-{
-    const krave::LinearFamily family = krave::linearFamily(breed.trimmed().left(1).toUpper());
-    if (family == krave::LinearFamily::None)
-        return {};
-    return {.holstein = family == krave::LinearFamily::Holstein, .simmental = family == krave::LinearFamily::Simmental,
-            .brownSwiss = family == krave::LinearFamily::BrownSwiss};
-}
 
 namespace {
 
@@ -143,6 +135,59 @@ QString clickedOption(const QList<QAbstractButton *> &buttons)
     return QString();
 }
 
+// Takes a field's row out of its place among the fields (for a place of its
+// own) and removes its prompt.
+void dropPrompt(ui::FormWindow &form, ui::FormField &field)
+{
+    for (QLabel *prompt : form.tabs()->findChildren<QLabel *>())
+        if (prompt->buddy() == field.widget())
+            delete prompt;
+    if (QLayout *around = field.row()->parentWidget() ? field.row()->parentWidget()->layout() : nullptr)
+        around->removeWidget(field.row());
+}
+
+// Places a field above the form's sheet, without its prompt, at `side`.
+void aboveSheet(ui::FormWindow &form, ui::FormField &field, Qt::Alignment side)
+{
+    dropPrompt(form, field);
+    static_cast<QBoxLayout *>(form.tabs()->parentWidget()->layout())->insertWidget(0, field.row(), 0, side);
+}
+
+// Moves `guest` into the row of `host`, without its prompt: at `at`, or
+// before the values shown beside the host's entry, or after its last control.
+void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, int at = -1)
+{
+    auto *row = static_cast<QBoxLayout *>(host.row()->layout());
+    const QList<QLabel *> shown = host.shownBeside();
+    if (at < 0 && !shown.isEmpty())
+        at = row->indexOf(shown.first());
+    if (at < 0) {   // after the last control, before the space that ends the row
+        at = row->count();
+        while (at > 0 && row->itemAt(at - 1)->spacerItem())
+            --at;
+    }
+    dropPrompt(form, guest);
+    row->insertWidget(at, guest.row());
+}
+
+// A dam's row of the cow form: the dam's own value (shown beside `copy`)
+// first, then ">>" and the animal's copy of it, after the copy's gene-share
+// part `part` where given.
+void damRow(ui::FormWindow &form, ui::FormField &copy, ui::FormField *part)
+{
+    auto *row = static_cast<QBoxLayout *>(copy.row()->layout());
+    QLabel *dams = copy.shownBeside().value(0);
+    if (!row || !dams)
+        return;
+    row->removeWidget(dams);
+    row->insertWidget(0, dams);
+    auto *mark = new QLabel(u">>"_s);
+    mark->setObjectName(u"damCopy"_s);
+    row->insertWidget(1, mark);
+    if (part)
+        intoRow(form, copy, *part, 2);
+}
+
 } // namespace
 
 void ViewForm::afterOpen()
@@ -192,8 +237,8 @@ void UpdateGRLA_M::declare()
         .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
         .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
     entry(u"ID MAJKE 2"_s, F::IDM2, u"@s13"_s);
-    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
     entry(u"DEO MAJKE"_s, F::MDEOGME, u"@s1"_s);
+    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
     entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
     checkBox(u"JUNICA"_s, F::JUNICA);
     entry(u"PARITET:"_s, F::RBR, u"@n2"_s);
@@ -211,7 +256,7 @@ void UpdateGRLA_M::declare()
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s40"_s);
     entry(u"Slika"_s, F::PICTUREFILE, u"@s40"_s);
     entry(u"Napomena"_s, F::NAPOMENA, u"@s40"_s);
-    optionGroup(u"KLASA"_s, F::KLASA, {{u"E"_s, {}}, {u"IA"_s, {}}, {u"I"_s, {}}, {u"II"_s, {}}, {u"III"_s, {}}});
+    cattle::addClassOption<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(*this,
                                               {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
                                                .reasonPicture = u"@n3b"_s, .reasonTextPicture = u"@s30"_s});
@@ -232,21 +277,39 @@ void UpdateGRLA_M::declare()
                                                           .traits = &farmLinearTraits, .defects = &farmLinearDefects});
 }
 
+int UpdateGRLA_M::startup()
+{
+    using F = GRLA::F;
+    if (const int level = FormWindow::startup(); level != 0)
+        return level;
+    // The owner's place stands above the sheet, without a prompt.
+    if (ui::FormField *place = placeField())
+        aboveSheet(*this, *place, Qt::AlignLeft);
+    damRow(*this, *field(F::HBMAJKE), field(F::MDEOGME));
+    damRow(*this, *field(F::RBMAJKE), nullptr);
+    // The second identifier of the dam and the second mother number by the first.
+    intoRow(*this, *field(F::IDM), *field(F::IDM2));
+    intoRow(*this, *field(F::MATBR), *field(F::MATBR2));
+    return 0;
+}
+
+ui::FormField *UpdateGRLA_M::placeField() const
+{
+    for (ui::FormField *f : fields())
+        if (f->ref().table == &MESTA::def() && f->fieldIndex() == MESTA::F::NAZIV)
+            return f;
+    return nullptr;
+}
+
 void UpdateGRLA_M::onRefresh()
 {
     const GRLA &cow = record<GRLA>();
     readOwnerPlace(*session(), cow.SH_VLASNIKA);
     for (ui::FormField *f : fields())
         f->refreshShown();
-    const BreedTabs shown = breedTabs(cow.RASA);
-    setTabVisible(LinearHolstein, shown.holstein);
-    setTabVisible(LinearSimmental, shown.simmental);
-    setTabVisible(LinearBrownSwiss, shown.brownSwiss);
+    cattle::showLinearTabs(*this, cow.RASA.trimmed(), LinearHolstein);
     cattle::showCullingFields<GRLA>(*this, cow.STATUS.trimmed(), Culled);
-    // "NOS" sets the two scores aside.
-    const bool nos = cow.NOS != 0;
-    field(GRLA::F::O1)->setEnabled(!nos);
-    field(GRLA::F::O2)->setEnabled(!nos);
+    cattle::setScoresAside<GRLA>(*this, cow.NOS != 0);
 }
 
 void UpdateGRLA_M::afterOpen()
@@ -273,10 +336,7 @@ void UpdateGRLA_M::afterOpen()
                 });
         } else if (f->fieldIndex() == F::NOS && f->ref().table == &GRLA::def()) {
             auto *box = static_cast<QCheckBox *>(buttons.value(0));
-            connect(box, &QCheckBox::toggled, this, [this](bool nos) {
-                field(GRLA::F::O1)->setEnabled(!nos);
-                field(GRLA::F::O2)->setEnabled(!nos);
-            });
+            connect(box, &QCheckBox::toggled, this, [this](bool nos) { cattle::setScoresAside<GRLA>(*this, nos); });
         }
     }
 }
@@ -318,13 +378,8 @@ void UpdateLaktacija::declare()
 
 void UpdateLaktacija::onRefresh()
 {
-    data::Session &s = *session();
-    const Promene &day = record<Promene>();
     // The cow and her owner, as the test day names them.
-    if (s.record<GRLA>().IDG.trimmed() != day.IDG.trimmed())
-        readRow<GRLA>(s, GRLA::Key::Po_IDG, [&](GRLA &cow) { cow.IDG = day.IDG; });
-    const QString owner = s.record<GRLA>().SH_VLASNIKA;
-    readRow<VLASNICI>(s, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &o) { o.SH_VLASNIKA = owner; });
+    cattle::readTestDayCow<GRLA, VLASNICI>(*session(), record<Promene>().IDG);
     noDayWithoutCalving();
     for (ui::FormField *f : fields())
         f->refreshShown();
@@ -333,19 +388,12 @@ void UpdateLaktacija::onRefresh()
 
 void UpdateLaktacija::noDayWithoutCalving()
 {
-    // A cow that never calved is in no lactation: a day counted from day 0
-    // (as older test days of such a cow hold it) would be some forty thousand
-    // days, wrapped by sixteen bits into nonsense, and every 24-hour figure
-    // derived from it with it. The form shows and derives with no day, and
-    // says once why.
-    if (session()->record<GRLA>().DATUM_T > 0)
+    // The form shows and derives with no day, and says once why.
+    if (!cattle::countsNoDayWithoutCalving(record<Promene>(), session()->record<GRLA>()) || m_toldNoCalving)
         return;
-    record<Promene>().UKDANA = 0;
-    if (!m_toldNoCalving) {
-        m_toldNoCalving = true;
-        ui::MessageBox::show(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, QString(),
-                             ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
-    }
+    m_toldNoCalving = true;
+    ui::MessageBox::show(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, QString(),
+                         ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
 }
 
 void UpdateLaktacija::showMilking()
@@ -419,7 +467,7 @@ void UpdateTelenja::declare()
     using F = Promene::F;
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
-    entry(u"KNJIGA REGISTRA"_s, F::KNJIGA, u"@s3"_s);
+    entry(QString(), F::KNJIGA, u"@s3"_s);   // above the sheet, at the right (startup)
     cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s);
     cattle::calvingBullEntry<BIKOVI>(*this, F::BIK_OS, QString()).show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
     cattle::calvingCourseEntries<Promene>(*this);
@@ -427,13 +475,19 @@ void UpdateTelenja::declare()
     entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
     entry(u"RASA"_s, F::RASA, u"@s25"_s);
     cattle::addGeneShareEntries<Promene>(*this);
-    entry(u"KNJIGA"_s, F::PREKNJIGA, u"@s3"_s)
-        .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
-        .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
-    entry(u"GODREG:"_s, F::GODREG, u"@n04b"_s);
-    entry(u"REGBR:"_s, F::REGBR, u"@n_5b"_s).show(ui::fieldOf<Promene>(F::REGISTAR2), u"@s14"_s);
+    cattle::calvingRegisterEntries<Promene, Knjige>(
+        *this, ui::FieldLookup{.code = ui::fieldOf<Knjige>(Knjige::F::KNJIGA), .key = Knjige::Key::Po_Knjizi});
     entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
     entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
+}
+
+int UpdateTelenja::startup()
+{
+    if (const int level = ViewForm::startup(); level != 0)
+        return level;
+    // The register book's code stands at the top right, above the sheet.
+    aboveSheet(*this, *field(Promene::F::KNJIGA), Qt::AlignRight);
+    return 0;
 }
 
 void UpdateTelenja::afterOpen()

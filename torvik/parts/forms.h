@@ -11,17 +11,6 @@ namespace ui { class ProcedureRegistry; }
 
 namespace torvik {
 
-// The linear-score tabs a breed code shows, by its first letter upper-cased:
-// "S" SIM, "B" BS, "H" or "R" HF; another letter all three. Indices of the
-// cow form's tabs.
-struct BreedTabs
-{
-    bool holstein = true;
-    bool simmental = true;
-    bool brownSwiss = true;
-};
-BreedTabs breedTabs(const QString &breed);
-
 // A form of the farm's that views a row and is left with "&Cancel" alone.
 class ViewForm : public ui::FormWindow
 {
@@ -49,11 +38,14 @@ public:
 
 protected:
     void declare() override;
+    int startup() override;
     void onRefresh() override;
     void afterOpen() override;
 
 private:
     void clearCullingWay();
+    // The owner's place, shown above the sheet.
+    ui::FormField *placeField() const;
 
     QList<QLabel *> m_headings;
 };
@@ -91,6 +83,7 @@ public:
 
 protected:
     void declare() override;
+    int startup() override;
     void afterOpen() override;
 };
 

@@ -2,7 +2,9 @@
 
 #include "farm.h"
 
+#include "families/cattle/farmviews/animalrows.h"
 #include "families/cattle/farmviews/calvingslist.h"
+#include "families/cattle/farmviews/cowheading.h"
 #include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
@@ -17,6 +19,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 
 #include "common/frame/services.h"
+#include "common/owners/owneranimalswindow.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -29,11 +32,9 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableView>
 
 
 using namespace Qt::StringLiterals;
@@ -47,14 +48,6 @@ using krave::Majke;
 using krave::Osemen;
 using krave::Promene;
 using krave::ZLaktac;
-
-QColor cowColour(const QString &status, int heifer, qint32 born, qint32 today, qint32 linearDate, int parity,
-                 int lastClosed)
-{
-    const std::optional<quint32> rgb =
-        cattle::ownerAnimalColour(today, {status, heifer != 0, born, linearDate, parity, lastClosed});
-    return rgb ? QColor::fromRgb(*rgb) : QColor();
-}
 
 namespace {
 
@@ -98,42 +91,7 @@ ui::ListAction callWithRow(const QString &name, const QString &text, const char 
             .rereadAfter = reread, .menuOrder = menuOrder};
 }
 
-// A box above a list that lists again when it is clicked.
-QCheckBox *refilling(ui::ListWindow &w, const QString &text, const QString &name)
-{
-    auto *box = new QCheckBox(text);
-    box->setObjectName(name);
-    box->setChecked(true);
-    QObject::connect(box, &QCheckBox::toggled, &w, [&w] {
-        w.list()->refresh();
-        w.list()->table()->setFocus();
-    });
-    return box;
-}
-
-// A text of the tables below: empty stays a null text, as the list's own.
-QString nullIfEmpty(const char *latin1)
-{
-    return *latin1 ? QString::fromLatin1(latin1) : QString();
-}
-
 // ---- BrowseKrave ----
-
-// The fields the cows list is asked by: title, GRLA's column, picture.
-struct CowQueryField
-{
-    const char *title;
-    const char *field;
-    const char *picture;
-};
-constexpr CowQueryField kQuery[] = {
-    {"DATUM", "DATUM", "@d6b"}, {"RASA", "RASA", ""}, {"HB", "HB", ""}, {"RB", "RB", ""},
-    {"IME_GRLA", "IME_GRLA", ""}, {"KLASA", "KLASA", ""}, {"STATUS", "STATUS", ""}, {"OTAC", "OTAC", ""},
-    {"PARITET", "RBR", ""}, {"JUNICA (1/0)", "JUNICA", ""}, {"DATUM SMOTRE", "DATUMOCENE", "@d6b"},
-    {"RB na smotri", "RBNASMOTRI", ""}, {"Datum lin. ocene", "DATUMLO", "@d6b"},
-    {"Promena vlasnika (1/0)", "FLAG_PROMENA", ""}, {"IZBACI SA IZVODA (1/0)", "FLAG2", ""},
-    {"Datum izlucenja", "DATIM_IZLUCENJA", "@d6b"}, {"DEO GME", "DEOGME", ""}, {"IDM", "IDM", ""},
-    {"IDM2", "IDM2", ""}};
 
 void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
 {
@@ -150,12 +108,14 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
     d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
     keepToFarm(d);
     cattle::colourOwnerAnimals<GRLA>(d, [] { return core::Clock::current().today(); });
-    // The five counts under the list, in one query per refill.
-    cattle::declareOwnerAnimalTotals(d, {.heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "", .totalsBar = false});
-    QList<ui::QueryField> query;
-    for (const CowQueryField &q : kQuery)
-        query.append({QString::fromLatin1(q.title), u"GRL:"_s + QString::fromLatin1(q.field), nullIfEmpty(q.picture)});
-    d.query(u"BrowseGRLAByGRL:Po_Vlasniku"_s, query);
+    // The five counts under the list, in one query per refill, and the query by Krave's fields.
+    const cattle::OwnerAnimalsLook look{
+        .heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "@d6b",
+        .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
+                            .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)", .picture = "@d6b"}}}},
+        .totalsBar = false, .queryPictures = false, .queryHolding = false};
+    cattle::declareOwnerAnimalTotals(d, look);
+    cattle::declareOwnerAnimalQuery(d, look);
     d.action(callWithRow(u"milk"_s, u"PROIZVODNJA &MLEKA"_s, "Laktacija", false, 1));
     d.action(callWithRow(u"calves"_s, u"PROIZVODNJA &TELADI"_s, "Telenja", false, 2));
     d.action(callWithRow(u"inseminations"_s, u"&OSEMENJEVANJE"_s, "BrowseOsemen", false, 4));
@@ -166,58 +126,55 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
 // How often the cows list is repainted for a remote screen.
 constexpr int kRemoteRepaintMilliseconds = 1000;
 
-class BrowseKrave : public ui::ListWindow
+// The list of an owner's animals as Krave's, over the farm's owner: the
+// switch "Samo aktivna grla" above it and the legend of its colours below.
+common::OwnerAnimalsProfile farmAnimals()
+{
+    common::OwnerAnimalsProfile p;
+    const struct { const char *text; quint32 rgb; } legend[] = {
+        {"Neocenjene prvotelke", 0xFF0000}, {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF},
+        {"Zasusena", 0x008000}, {"Junica 2god+", 0x008080}};
+    for (const auto &l : legend)
+        p.legend.append({QString::fromUtf8(l.text), l.rgb});
+    return p;
+}
+
+class BrowseKrave : public common::OwnerAnimalsWindow
 {
 public:
-    using ListWindow::ListWindow;
+    explicit BrowseKrave(const ui::ProcedureCall &call) : OwnerAnimalsWindow(call, farmAnimals()) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        declareCows(d, [this] { return !m_active || m_active->isChecked() ? 1 : 0; });
+        declareCows(d, [this] { return activeOnly() ? 1 : 0; });
     }
 
     int startup() override
     {
-        m_active = refilling(*this, u"Samo aktivna grla"_s, u"AKTIVNA"_s);
-        if (const int level = ListWindow::startup(); level != 0)
+        if (const int level = OwnerAnimalsWindow::startup(); level != 0)
             return level;
+        activeBox()->setObjectName(u"AKTIVNA"_s);
         for (const char *hidden : {"insert", "change", "delete"}) {
             if (QPushButton *b = button(QString::fromLatin1(hidden)))
                 b->setVisible(false);
         }
         if (QPushButton *view = button(u"view"_s))
             view->setText(u"&VIDI"_s);
-
-        auto *top = new QHBoxLayout;
-        top->addWidget(m_active);
-        top->addStretch();
-        topArea()->addLayout(top);
-
-        auto *below = new QGridLayout;
-        int column = 0;
+        // The counts by their names, and the highlighted cow's last closed lactation.
+        auto *below = new QHBoxLayout;
         for (const ui::ListTotal &count : declaration().totals) {
-            below->addWidget(caption(count.caption), 0, column++);
+            below->addWidget(caption(count.caption));
             QLabel *value = caption(QString(), count.name);
             value->setMinimumWidth(value->fontMetrics().horizontalAdvance(u"999999"_s));
             m_counts << value;
-            below->addWidget(value, 0, column++);
+            below->addWidget(value);
         }
-        below->addWidget(caption(u"Z.L.:"_s), 0, column++);
+        below->addWidget(caption(u"Z.L.:"_s));
         m_lastClosed = caption(QString(), u"ZADNJALAKT"_s);
-        below->addWidget(m_lastClosed, 0, column++);
-        const struct { const char *text; QColor colour; } legend[] = {
-            {"Neocenjene prvotelke", QColor(255, 0, 0)}, {"Izlučena grla", QColor(192, 192, 192)},
-            {"Junice", QColor(0, 0, 255)}, {"Zasusena", QColor(0, 128, 0)}, {"Junica 2god+", QColor(0, 128, 128)}};
-        int at = 0;
-        for (const auto &l : legend) {
-            QLabel *label = caption(QString::fromUtf8(l.text));
-            label->setStyleSheet(u"color: %1"_s.arg(l.colour.name()));
-            below->addWidget(label, 1, at, 1, 2);
-            at += 2;
-        }
-        bottomArea()->addLayout(below);
-
+        below->addWidget(m_lastClosed);
+        below->addStretch();
+        bottomArea()->insertLayout(0, below);
         connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCounts(); });
         connect(list(), &ui::RecordListView::currentChanged, this, [this] { showCurrent(); });
         connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCurrent(); });
@@ -273,21 +230,26 @@ private:
         m_lastClosed->setText(core::Picture::cached(u"@n2b"_s).format(last));
     }
 
-    QCheckBox *m_active = nullptr;
     QList<QLabel *> m_counts;
     QLabel *m_lastClosed = nullptr;
 };
 
 // ---- the lists of one cow's rows ----
 
-// What a list of one cow's rows shows above them besides the cow: her
-// parity, the work order of the highlighted row (a field of Promene), and
-// for a list that opens a form, "&VIDI" with "&Insert" kept off ("&Change"
-// and "&Delete" reach the form, which refuses them).
+// What a list of one cow's rows shows above them: nothing of the cow where
+// `heading` is off, else her identifier alone, or with her tattoo, her name
+// where shown and her parity after `parity` where given; the work order of
+// the highlighted row (a field of Promene), after `orderCaption`; and for a
+// list that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
+// "&Delete" reach the form, which refuses them).
 struct CowRowsLook
 {
-    bool withParity = false;
+    bool heading = true;
+    bool idOnly = false;
+    bool withName = true;
+    QString parity;
     bool withOrder = false;
+    QString orderCaption;
     bool viewOnlyButtons = false;
 };
 
@@ -320,27 +282,18 @@ protected:
         }
         const GRLA &cow = session()->record<GRLA>();
         auto *row = new QHBoxLayout;
-        row->addWidget(caption(u"IDG: "_s + cow.IDG.trimmed(), u"cowId"_s));
-        row->addWidget(caption(u"TETOVIR: "_s + cow.TETOVIR_GR.trimmed()));
-        row->addWidget(caption(cow.IME_GRLA.trimmed()));
-        if (m_look.withParity)
-            row->addWidget(caption(u"P: "_s + QString::number(cow.RBR)));
-        if (m_look.withOrder) {
-            QLabel *order = caption(QString(), u"NALOG"_s);
-            row->addWidget(order);
-            auto show = [this, order] {
-                const ui::ListRow *r = list()->current();
-                order->setText(u"NALOG: "_s
-                               + (r ? list()->view().value(r->values, 0, Promene::F::NALOG).toString().trimmed()
-                                    : QString()));
-            };
-            connect(list(), &ui::RecordListView::currentChanged, this, show);
-            show();
-        }
+        if (m_look.heading)
+            cattle::addCowHeading(row, cow.IDG, m_look.idOnly ? nullptr : &cow,
+                                  {.name = QString(), .parity = m_look.parity, .withName = m_look.withName});
+        if (m_look.withOrder)
+            cattle::addRowOrderLabel<Promene>(*this, row, m_look.orderCaption);
         row->addStretch();
         if (m_beside)
             row->addWidget(m_beside);
-        topArea()->addLayout(row);
+        if (m_look.heading || m_look.withOrder || m_beside)
+            topArea()->addLayout(row);
+        else
+            delete row;
         return 0;
     }
 
@@ -349,13 +302,16 @@ private:
 };
 
 // ---- Laktacija, LaktacijaZak: the test days of the lactation in progress
-// (all of them with the box cleared) or of one closed lactation ----
+// (all of them with the box cleared) or of one closed lactation, the cow's
+// name above only the closed lactation's ----
 
+template<bool closedLactation>
 class TestDays : public CowRows
 {
 public:
-    TestDays(const ui::ProcedureCall &call, bool closed)
-        : CowRows(call, {.withParity = true, .withOrder = true, .viewOnlyButtons = true}), m_closed(closed)
+    explicit TestDays(const ui::ProcedureCall &call)
+        : CowRows(call, {.withName = closedLactation, .parity = u"P: "_s, .withOrder = true,
+                         .orderCaption = u"NALOG: "_s, .viewOnlyButtons = true})
     {
     }
 
@@ -363,7 +319,7 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         cattle::declareTestDayList<Promene, GRLA, ZLaktac>(
-            d, session(), m_closed,
+            d, session(), closedLactation,
             {.orderName = u"&1) ID"_s, .locator = ui::LocatorKind::Step, .locateByDay = true, .numberHeader = u"RB"_s,
              .day = u"@D5"_s, .milking = u"@s5"_s, .milk = u"@n6.2"_s, .total = u"@n7.2"_s, .content = u"@n5.2"_s},
             [this] { return !m_beside || m_beside->isChecked() ? 1 : 0; });
@@ -372,13 +328,10 @@ protected:
 
     int startup() override
     {
-        if (!m_closed)
-            m_beside = refilling(*this, u"SAMO AKTIVNA"_s, u"SAMOAKTIVNA"_s);
+        if (!closedLactation)
+            m_beside = cattle::onlyCurrentBox(*this, u"SAMOAKTIVNA"_s, true);
         return CowRows::startup();
     }
-
-private:
-    bool m_closed;
 };
 
 // ---- BrowseZakLakG ----
@@ -386,7 +339,8 @@ private:
 class ClosedLactations : public CowRows
 {
 public:
-    explicit ClosedLactations(const ui::ProcedureCall &call) : CowRows(call, {}) {}
+    // The rows name the cow themselves: nothing of her above them.
+    explicit ClosedLactations(const ui::ProcedureCall &call) : CowRows(call, {.heading = false}) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -421,7 +375,7 @@ protected:
     }
 };
 
-// ---- Telenja ----
+// ---- Telenja: the work order above the rows without a caption ----
 
 class Calvings : public CowRows
 {
@@ -440,6 +394,10 @@ protected:
             [this] { return cowId(); });
         keepToFarm(d, F::IDG);
         cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
+        // The book the calf was entered into stands before the register without a heading.
+        for (ui::ListColumn &c : d.columns)
+            if (c.table == 0 && c.field == F::PREKNJIGA)
+                c.header.clear();
     }
 };
 
@@ -448,7 +406,7 @@ protected:
 class Treatments : public CowRows
 {
 public:
-    explicit Treatments(const ui::ProcedureCall &call) : CowRows(call, {}) {}
+    explicit Treatments(const ui::ProcedureCall &call) : CowRows(call, {.idOnly = true}) {}
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -465,7 +423,9 @@ protected:
 class Inseminations : public CowRows
 {
 public:
-    explicit Inseminations(const ui::ProcedureCall &call) : CowRows(call, {.viewOnlyButtons = true}) {}
+    explicit Inseminations(const ui::ProcedureCall &call) : CowRows(call, {.idOnly = true, .viewOnlyButtons = true})
+    {
+    }
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -480,31 +440,20 @@ protected:
     }
 };
 
-template<class Window>
-ui::ResponseCode openList(const ui::ProcedureCall &call)
-{
-    return (new Window(call))->execute();
-}
-
-template<bool closed>
-ui::ResponseCode openTestDays(const ui::ProcedureCall &call)
-{
-    return (new TestDays(call, closed))->execute();
-}
-
 } // namespace
 
 void registerLists(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &openList<BrowseKrave>});
-    registry.add({u"Laktacija"_s, K::ListWindow, S::CallersSession, &openTestDays<false>});
-    registry.add({u"LaktacijaZak"_s, K::ListWindow, S::CallersSession, &openTestDays<true>});
-    registry.add({u"BrowseZakLakG"_s, K::ListWindow, S::CallersSession, &openList<ClosedLactations>});
-    registry.add({u"Telenja"_s, K::ListWindow, S::CallersSession, &openList<Calvings>});
-    registry.add({u"BrowseLecenje"_s, K::ListWindow, S::CallersSession, &openList<Treatments>});
-    registry.add({u"BrowseOsemen"_s, K::ListWindow, S::CallersSession, &openList<Inseminations>});
+    using W = ui::ListWindow;
+    registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &W::run<BrowseKrave>});
+    registry.add({u"Laktacija"_s, K::ListWindow, S::CallersSession, &W::run<TestDays<false>>});
+    registry.add({u"LaktacijaZak"_s, K::ListWindow, S::CallersSession, &W::run<TestDays<true>>});
+    registry.add({u"BrowseZakLakG"_s, K::ListWindow, S::CallersSession, &W::run<ClosedLactations>});
+    registry.add({u"Telenja"_s, K::ListWindow, S::CallersSession, &W::run<Calvings>});
+    registry.add({u"BrowseLecenje"_s, K::ListWindow, S::CallersSession, &W::run<Treatments>});
+    registry.add({u"BrowseOsemen"_s, K::ListWindow, S::CallersSession, &W::run<Inseminations>});
 }
 
 ui::ListDeclaration cowsDeclaration(std::function<QVariant()> activeOnly)

@@ -5,10 +5,6 @@
 // and inseminations (BrowseOsemen). Every list keeps to the farm's owner:
 // a cow's rows are read through her row in GRLA, which must be the farm's.
 
-#include "families/cattle/farmviews/animalrows.h"
-
-#include <QtGui/QColor>
-
 #include "platform/ui/list/listdeclaration.h"
 
 #include <QtCore/QVariant>
@@ -18,13 +14,6 @@
 namespace ui { class ProcedureRegistry; }
 
 namespace torvik {
-
-// The colour of a cow's row in the cows list (invalid: the list's own), by
-// the cattle family's rule for an owner's animals.
-QColor cowColour(const QString &status, int heifer, qint32 born, qint32 today, qint32 linearDate, int parity,
-                 int lastClosed);
-
-using cattle::damMark;
 
 // The cows list as data, apart from its window: the farm's cows in GRLA with
 // the sire and the dam, its columns, colours, locator and five counts;

@@ -15,13 +15,20 @@ namespace torvik {
 
 namespace {
 
-// Help > "Korisnička podrška": the remote-help tool, on the user's word.
+// Help > "Korisnička podrška": the remote-help tool, on the user's word; a
+// start that failed is told.
 ui::ResponseCode pomocNaDaljinu(const ui::ProcedureCall &call)
 {
     if (ui::MessageBox::show(u"Pokreni AnyDesk za pomoć na daljinu?"_s, QString(), ui::MessageIcon::Question,
-                             u"Da|Ne"_s, 1, false, call.caller) == 1
-        && common::services().startRemoteHelp)
-        common::services().startRemoteHelp();
+                             u"Da|Ne"_s, 1, false, call.caller) != 1
+        || !common::services().startRemoteHelp)
+        return ui::ResponseCode::Completed;
+    if (!common::services().startRemoteHelp()) {
+        ui::MessageBox::show(u"AnyDesk nije pokrenut. Proverite da je instaliran tamo gde ga navodi podešavanje "
+                             "instalacije za „remotehelp“ ili pozovite podršku svoje organizacije."_s,
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     return ui::ResponseCode::Completed;
 }
 

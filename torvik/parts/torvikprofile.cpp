@@ -5,6 +5,7 @@
 #include "families/cattle/dictionary/databasefolder.h"
 #include "families/cattle/dictionary/schemasteps.h"
 #include "families/cattle/dictionary/shellrecords.h"
+#include "families/cattle/frame/cattlemenus.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/databaseopening.h"
 #include "common/frame/printsetup.h"
@@ -12,7 +13,6 @@
 #include "common/owners/farmhandoff.h"
 
 #include "krave_dict/dictionary.h"
-#include "krave_dict/tables/AAA.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -39,15 +39,6 @@
 #include <QtCore/QFileInfo>
 
 namespace torvik {
-
-namespace {
-
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 QString programFolder()
 {
@@ -148,24 +139,13 @@ void makeFarmDatabase(const QString &folder)
     const QString file = QDir(databases).filePath(common::organisationDatabase(organisation) + QStringLiteral(".db"));
     if (QFileInfo::exists(file))
         return;
-    // Krave's own start makes the database: the one-byte table, the schema
-    // steps, and the tables as their first opening makes them.
+    // Krave's own start makes the database.
     QDir().mkpath(databases);
     data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
     settings.dataFolder = databases;
     settings.setOrganisation(organisation);
     data::Session session(krave::dictionary(), settings);
-    data::TableAccess &probe = session.access<krave::AAA>();
-    if (!probe.open())
-        return;
-    probe.close();
-    if (!krave::upgradeSchema(session).result)
-        return;
-    for (const data::TableDef *table : readTables()) {
-        data::TableAccess &access = session.access(*table);
-        if (access.open())
-            access.close();
-    }
+    (void)krave::makeCowsDatabase(session, readTables());
 }
 
 } // namespace
@@ -195,27 +175,18 @@ void prepareStart(const QString &folder)
 
 ui::FrameDeclaration frameDeclaration()
 {
-    using ui::menuItem;
-    using ui::StandardAction;
-    using ui::standardItem;
+    using ui::item;
     ui::FrameDeclaration frame;
     frame.title = QStringLiteral("TORVIK");
     frame.menu = {
-        ui::submenu(QStringLiteral("&File"),
-                    {standardItem(StandardAction::PrintSetup, QStringLiteral("&Print Setup ..."),
-                                  QStringLiteral("Setup printer")),
-                     ui::separator(),
-                     menuItem(u8("Update (Ažuriranje programa)"), QStringLiteral("AzuriranjePrograma")),
-                     standardItem(StandardAction::Exit, QStringLiteral("E&xit"),
-                                  QStringLiteral("Exit this application"))}),
+        ui::submenu(QStringLiteral("&File"), {ui::printSetupItem(), ui::separator(),
+                                              item("Update (Ažuriranje programa)", "AzuriranjePrograma"),
+                                              ui::exitItem()}),
         ui::standardEditMenu(),
-        menuItem(QStringLiteral("Krave"), QStringLiteral("BrowseKrave")),
+        item("Krave", "BrowseKrave"),
         ui::standardWindowMenu(),
         // The program has no help file: the standard help items stay disabled.
-        ui::submenu(QStringLiteral("&Help"), {menuItem(u8("Korisnička podrška"), QStringLiteral("PomocNaDaljinu")),
-                                              ui::helpSystemItem("&Contents", "HelpContents"),
-                                              ui::helpSystemItem("&Search for Help On...", "HelpSearch"),
-                                              ui::helpSystemItem("&How to Use Help", "HelpHowTo")}),
+        ui::submenu(QStringLiteral("&Help"), cattle::helpItems({})),
     };
     frame.toolbar = ui::navigationButtons();
     return frame;

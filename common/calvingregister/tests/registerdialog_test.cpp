@@ -1,5 +1,6 @@
-// The register's small windows as a person sees them: the book's "..." keeps
-// its own width beside the book entry whatever shares the grid's columns,
+// The register's small windows as a person sees them: the book's "..." is the
+// forms' narrow button and keeps its own width beside the book entry whatever
+// shares the grid's columns, as does a compact row's button beside its entry,
 // and the focus mark of an entry covers neither its prompt nor the entry.
 
 #include "common/calvingregister/registerdialog.h"
@@ -14,6 +15,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 namespace {
 
@@ -41,6 +43,10 @@ protected:
                {numberEntry("year", 2025, 4),
                 new QLabel(QStringLiteral("Ako je uneta godina, spisak je samo za tu godinu registra."), page())});
         addRow(QStringLiteral("OD DATUMA"), {dateEntry("from", 0)});
+        auto *calendar = new QToolButton(page());
+        calendar->setObjectName(QStringLiteral("toCalendar"));
+        calendar->setText(QStringLiteral("..."));
+        addCompactRow(QStringLiteral("DO DATUMA"), {dateEntry("to", 0), calendar});
         addButtons([this] { finish(ui::ResponseCode::Completed); });
         finishLayout();
         return 0;
@@ -93,21 +99,63 @@ protected:
     }
 };
 
+// Right of its entry, nearer to it than its own width, on the entry's row, at its own width.
+void expectBeside(const QWidget *button, const QWidget *entry)
+{
+    EXPECT_EQ(button->width(), button->sizeHint().width());
+    EXPECT_GE(button->x(), entry->geometry().right());
+    EXPECT_LT(button->x() - entry->geometry().right(), button->width());
+    EXPECT_LT(qAbs(button->geometry().center().y() - entry->geometry().center().y()), entry->height() / 2);
+}
+
 TEST_P(RegisterDialogWindow, TheBooksLookupKeepsItsOwnWidthRightOfItsEntry)
 {
     inWindow([](ui::WindowController &, QWidget &page) {
         const auto *book = page.findChild<QLineEdit *>(QStringLiteral("book"));
-        const auto *lookup = page.findChild<QPushButton *>(QStringLiteral("bookLookup"));
+        const auto *lookup = page.findChild<QAbstractButton *>(QStringLiteral("bookLookup"));
         const auto *name = page.findChild<QLabel *>(QStringLiteral("bookName"));
         ASSERT_TRUE(book && lookup && name);
-        EXPECT_EQ(lookup->width(), lookup->sizeHint().width());
-        // Right of the entry, nearer to it than its own width, on the entry's row.
-        EXPECT_GE(lookup->x(), book->geometry().right());
-        EXPECT_LT(lookup->x() - book->geometry().right(), lookup->width());
-        EXPECT_LT(qAbs(lookup->geometry().center().y() - book->geometry().center().y()), book->height() / 2);
+        expectBeside(lookup, book);
         // The book's name follows the button.
         EXPECT_GE(name->x(), lookup->geometry().right());
         EXPECT_TRUE(name->text().contains(QStringLiteral("IDF - Čačak")));
+    });
+}
+
+// The book's "..." is the forms' button beside a field: out of the Tab order
+// (Enter on the code looks it up), its click opens the book list.
+TEST_P(RegisterDialogWindow, TheBooksLookupIsTheFormsButtonBesideAField)
+{
+    int listed = 0;
+    registry.remove(QStringLiteral("BrowseKnjige"));
+    registry.add(QStringLiteral("BrowseKnjige"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++listed;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    inWindow([&](ui::WindowController &, QWidget &page) {
+        auto *lookup = qobject_cast<QToolButton *>(page.findChild<QAbstractButton *>(QStringLiteral("bookLookup")));
+        ASSERT_NE(lookup, nullptr);
+        EXPECT_EQ(lookup->text(), QStringLiteral("..."));
+        EXPECT_EQ(lookup->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(lookup->toolTip(), QStringLiteral("Izbor iz liste: KNJIGA"));
+        lookup->click();
+        EXPECT_EQ(listed, 1);
+        EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("bookName"))->text().contains(QStringLiteral("IDF - Čačak")));
+    });
+}
+
+// A compact row's button stays beside its entry though a wide widget of
+// another row shares the grid's columns.
+TEST_P(RegisterDialogWindow, ACompactRowKeepsItsButtonBesideItsEntry)
+{
+    inWindow([](ui::WindowController &, QWidget &page) {
+        const auto *to = page.findChild<QLineEdit *>(QStringLiteral("to"));
+        const auto *calendar = page.findChild<QToolButton *>(QStringLiteral("toCalendar"));
+        const auto *year = page.findChild<QLineEdit *>(QStringLiteral("year"));
+        ASSERT_TRUE(to && calendar && year);
+        expectBeside(calendar, to);
+        EXPECT_EQ(to->x(), year->x());   // the entries of every row start in one column
     });
 }
 

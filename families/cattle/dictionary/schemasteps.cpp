@@ -1,12 +1,14 @@
 #include "schemasteps.h"
 
 #include "krave_dict/dictionary.h"
+#include "krave_dict/tables/AAA.h"
 
 #include "common/admin/columnadditions.h"
 
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
+#include "platform/data/tableaccess.h"
 
 namespace krave {
 
@@ -325,6 +327,25 @@ data::SchemaUpgrade schemaUpgrade()
 data::SchemaUpgrade::Outcome upgradeSchema(data::Session &session)
 {
     return common::upgradeSchema(schemaSteps(), session);
+}
+
+bool makeCowsDatabase(data::Session &session, const QList<const data::TableDef *> &tables)
+{
+    data::TableAccess &probe = session.access<AAA>();
+    if (!probe.open())
+        return false;
+    probe.close();
+    if (!upgradeSchema(session).result)
+        return false;
+    bool made = true;
+    for (const data::TableDef *table : tables) {
+        data::TableAccess &access = session.access(*table);
+        if (access.open())
+            access.close();
+        else
+            made = false;
+    }
+    return made;
 }
 
 QList<int> stepsOfVersion(const QString &version)

@@ -25,6 +25,11 @@ data::SchemaUpgrade schemaUpgrade();
 // Runs the steps the organisation's database has not had yet.
 data::SchemaUpgrade::Outcome upgradeSchema(data::Session &session);
 
+// A new organisation database as Krave's first start makes it: the one-byte
+// table AAA and every step (none after the first that fails), then `tables`,
+// each made by its first opening; false when any of it failed.
+bool makeCowsDatabase(data::Session &session, const QList<const data::TableDef *> &tables);
+
 // The steps a program version brought; none for another text.
 QList<int> stepsOfVersion(const QString &version);
 

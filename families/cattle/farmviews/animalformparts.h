@@ -120,6 +120,15 @@ QList<QLabel *> declareScoresTab(ui::FormWindow &form, const ScoresLook &look, s
     return headings;
 }
 
+// "NOS" sets the two scores O1 and O2 aside: disabled while it is on.
+template<class GRLA>
+void setScoresAside(ui::FormWindow &form, bool nos)
+{
+    for (const int score : {int(GRLA::Field::O1), int(GRLA::Field::O2)})
+        if (ui::FormField *f = form.field(score))
+            f->setEnabled(!nos);
+}
+
 // The culling's fields as the animal's status shows them: "Način izlučenja"
 // open and the culling day shown for a culled animal ("I"), the reason for
 // any but a living one ("Ž"), and the tab `culledTab` for a culled one.

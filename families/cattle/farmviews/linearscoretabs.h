@@ -77,4 +77,35 @@ QList<QLabel *> declareLinearTabs(ui::FormWindow &form, const LinearTabsLook &lo
     return headings;
 }
 
+// The linear-score tabs a breed shows, by its first letter upper-cased: "S"
+// SIM, "B" BS, "H" or "R" HF; a letter of no scheme all three.
+struct LinearTabsShown
+{
+    bool holstein = true;
+    bool simmental = true;
+    bool brownSwiss = true;
+};
+inline LinearTabsShown linearTabsShown(const QString &breed)
+{
+    const krave::LinearFamily family = krave::linearFamily(breed.left(1).toUpper());
+    if (family == krave::LinearFamily::None)
+        return {};
+    return {.holstein = family == krave::LinearFamily::Holstein,
+            .simmental = family == krave::LinearFamily::Simmental,
+            .brownSwiss = family == krave::LinearFamily::BrownSwiss};
+}
+
+// The stored animal's breed on its form: its scheme's tab shows and the other
+// two hide, from `holsteinTab` on in declareLinearTabs' order; a breed of no
+// scheme leaves the tabs as they are.
+inline void showLinearTabs(ui::FormWindow &form, const QString &breed, int holsteinTab)
+{
+    const LinearTabsShown shown = linearTabsShown(breed);
+    if (shown.holstein && shown.simmental && shown.brownSwiss)
+        return;
+    form.setTabVisible(holsteinTab, shown.holstein);
+    form.setTabVisible(holsteinTab + 1, shown.simmental);
+    form.setTabVisible(holsteinTab + 2, shown.brownSwiss);
+}
+
 } // namespace cattle

@@ -9,6 +9,8 @@
 
 #include "common/lactation/lactation.h"
 
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/messagebox.h"
@@ -88,6 +90,36 @@ void declareTestDayFigures(ui::FormWindow &form, const TestDayFigurePictures &p)
     form.display(QStringLiteral("Mleka za 24h (kg):"), ui::fieldOf<Promene>(F::MLEKAKG24), p.milk24);
     form.display(QStringLiteral("M.M. za 24h (kg):"), ui::fieldOf<Promene>(F::MMKG24), p.content24);
     form.display(QStringLiteral("Proteina za 24h (kg):"), ui::fieldOf<Promene>(F::PROTKG24), p.content24);
+}
+
+// The cow `cowId` of a test day and her owner into the session's buffers;
+// false when either is not found.
+template<class GRLA, class VLASNICI>
+bool readTestDayCow(data::Session &s, const QString &cowId)
+{
+    GRLA &cow = s.record<GRLA>();
+    cow = GRLA();
+    cow.IDG = cowId;
+    if (!s.access<GRLA>().open() || !s.access<GRLA>().fetch(GRLA::Key::Po_IDG))
+        return false;
+    VLASNICI &owner = s.record<VLASNICI>();
+    owner = VLASNICI();
+    owner.SH_VLASNIKA = cow.SH_VLASNIKA;
+    return s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+}
+
+// A cow that never calved is in no lactation: a day counted from day 0 (as
+// older test days of such a cow hold it) would be some forty thousand days,
+// wrapped by sixteen bits into nonsense, and every 24-hour figure derived from
+// it with it. Her test day counts no day (UKDANA 0); true when she never
+// calved, for the program to say so.
+template<class Promene, class GRLA>
+bool countsNoDayWithoutCalving(Promene &day, const GRLA &cow)
+{
+    if (cow.DATUM_T > 0)
+        return false;
+    day.UKDANA = 0;
+    return true;
 }
 
 // The test day's fat-corrected milk and 24-hour milk and fat, and the

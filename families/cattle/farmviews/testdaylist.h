@@ -7,9 +7,13 @@
 
 #include "platform/data/session.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QTableView>
 
 #include <functional>
 #include <utility>
@@ -24,6 +28,22 @@ struct TestDayListLook
     QString numberHeader;               // the lactation number's header in a cow's list (the closed one's: "RBR")
     QString day, milking, milk, total, content;   // the pictures: date, "Muža", a milking, "UKUPNO", MM and PROTEINI
 };
+
+// The box "SAMO AKTIVNA" (named `name`, ticked) of a cow's list, made before
+// the list opens: a click lists again, and with `focusList` puts the focus in
+// the list.
+inline QCheckBox *onlyCurrentBox(ui::ListWindow &w, const QString &name, bool focusList)
+{
+    auto *box = new QCheckBox(QStringLiteral("SAMO AKTIVNA"));
+    box->setObjectName(name);
+    box->setChecked(true);
+    QObject::connect(box, &QCheckBox::toggled, &w, [&w, focusList] {
+        w.list()->refresh();
+        if (focusList)
+            w.list()->table()->setFocus();
+    });
+    return box;
+}
 
 // `onlyCurrent` answers 1 while a cow's list keeps to her current lactation.
 template<class Promene, class GRLA, class ZLaktac>

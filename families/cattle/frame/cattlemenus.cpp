@@ -25,13 +25,12 @@ QList<ui::MenuEntry> grouped(const MenuLook &look, const QList<QList<ui::MenuEnt
 
 QList<ui::MenuEntry> helpItems(const MenuLook &look)
 {
-    return {
-        item("Korisnička podrška", "PomocNaDaljinu"),
-        item("Instaliraj MS SQL Client", look.sqlClientProcedure),
-        ui::helpSystemItem("&Contents", "HelpContents"),
-        ui::helpSystemItem("&Search for Help On...", "HelpSearch"),
-        ui::helpSystemItem("&How to Use Help", "HelpHowTo"),
-    };
+    QList<ui::MenuEntry> items{item("Korisnička podrška", "PomocNaDaljinu")};
+    if (look.sqlClientProcedure)
+        items << item("Instaliraj MS SQL Client", look.sqlClientProcedure);
+    return items << ui::helpSystemItem("&Contents", "HelpContents")
+                 << ui::helpSystemItem("&Search for Help On...", "HelpSearch")
+                 << ui::helpSystemItem("&How to Use Help", "HelpHowTo");
 }
 
 QList<ui::MenuEntry> codeListItems(const MenuLook &look)

@@ -23,12 +23,13 @@ struct MenuLook
     QList<ui::MenuEntry> fertilityForms;  // after "Pregled plodnosti krava"
     QList<ui::MenuEntry> healthForms;     // after "Pregled zdravstvenog stanja"
     QList<ui::MenuEntry> eReports;        // after "Registri telenja" of "e-Izveštaji"
-    const char *sqlClientProcedure;       // "Instaliraj MS SQL Client"
+    const char *sqlClientProcedure;       // "Instaliraj MS SQL Client"; null: none
 };
 
 // "Vlasnici" to "Spisak usluga", as "&Matični podaci" ends with them.
 QList<ui::MenuEntry> codeListItems(const MenuLook &look);
-// "Korisnička podrška" to "&How to Use Help", as "&Help" begins with them.
+// "Korisnička podrška" to "&How to Use Help", as "&Help" begins with them
+// (the farm program's whole "&Help").
 QList<ui::MenuEntry> helpItems(const MenuLook &look);
 ui::MenuEntry calvingRegistersMenu(const MenuLook &look);
 ui::MenuEntry showsMenu(const MenuLook &look);

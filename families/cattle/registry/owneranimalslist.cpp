@@ -30,7 +30,8 @@ const QueryFieldText kOwnerAnimalQueryFields[] = {
 
 ui::QueryField ownerAnimalQueryField(const QueryFieldText &f, const char *picture)
 {
-    return {QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(picture)};
+    return {QString::fromUtf8(f.title), QString::fromLatin1(f.field),
+            *picture ? QString::fromLatin1(picture) : QString()};
 }
 
 } // namespace
@@ -56,7 +57,13 @@ void declareOwnerAnimalQuery(ui::ListDeclaration &d, const OwnerAnimalsLook &loo
 {
     QList<ui::QueryField> fields;
     for (const QueryFieldText &f : kOwnerAnimalQueryFields) {
-        fields.append(ownerAnimalQueryField(f, f.picture ? f.picture : look.birthDatePicture));
+        if (!look.queryHolding && qstrcmp(f.title, "HID") == 0)
+            continue;
+        const bool date = !f.picture || qstrncmp(f.picture, "@d", 2) == 0;
+        const char *picture = date && (!f.picture || !look.queryPictures) ? look.birthDatePicture
+                              : look.queryPictures                        ? f.picture
+                                                                          : "";
+        fields.append(ownerAnimalQueryField(f, picture));
         for (const QueryFieldsAfter &group : look.ownQueryFields)
             if (qstrcmp(group.after, f.field) == 0)
                 for (const QueryFieldText &o : group.fields)

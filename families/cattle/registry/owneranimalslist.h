@@ -24,6 +24,11 @@ struct OwnerAnimalsLook
     // The counters in the list's TOTAL bar; false: the program shows them
     // under the list itself, by their names and captions.
     bool totalsBar = true;
+    // The query's fields in their own pictures; false: only the dates have
+    // one, the birth date's.
+    bool queryPictures = true;
+    // The query asks by the holding ("HID") last.
+    bool queryHolding = true;
 };
 
 // "Ukupno grla:", the active, culled, cows and heifers among the rows the

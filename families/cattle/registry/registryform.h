@@ -135,6 +135,16 @@ void takeCalvingsCalf(GRLA &g, const Calving &calving)
     g.REGISTAR2 = calving.REGISTAR2;
 }
 
+// "KLASA", the animal's class as an option: "E", "IA", "I", "II", "III".
+template<class GRLA>
+ui::FormField &addClassOption(ui::FormWindow &form)
+{
+    QList<ui::FieldOption> classes;
+    for (const char *c : {"E", "IA", "I", "II", "III"})
+        classes.append({QString::fromLatin1(c), {}});
+    return form.optionGroup(QStringLiteral("KLASA"), GRLA::Field::KLASA, classes);
+}
+
 // "IZBRISI UNETU KLASU" on the form: the class typed goes (the screen taken
 // first, so what else was typed stays). The program names the button if it will.
 template<class GRLA>

@@ -11,6 +11,7 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/ui/buttonrow.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGroupBox>
@@ -69,9 +70,7 @@ protected:
         group(m_which, {QStringLiteral("Blanko"), QStringLiteral("Blanko (O)"), QStringLiteral("Blanko (T)")},
               QStringLiteral("KOJIKARTONO"));
         auto *row = new QHBoxLayout;
-        auto *ok = new QPushButton(QStringLiteral("&OK"));
-        ok->setObjectName(QStringLiteral("ok"));
-        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"));
         auto *cancel = new QPushButton(QStringLiteral("&Cancel"));
         cancel->setObjectName(QStringLiteral("cancel"));
         cancel->setToolTip(QStringLiteral("Cancel Operation"));

@@ -303,40 +303,71 @@ void addRegisterHeading(report::Band &header, const RegisterHeading &h)
     header.add(Item::pageNumber(250, 10, h.pageNumber));
 }
 
+// The Latin form's columns in the main organisation's spans over a width of
+// 270 mm, stretched to the sheet's printable 285; values and titles in 6
+// points, so that each value at its full length stands inside its span. The
+// narrowest spans' titles run upwards in them.
 report::ReportDefinition latinLayout(const QString &breed, const FlockRegisterWords &w)
 {
     report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenja"_s);
     report::Band &header = pageHeader(r, 34);
     addRegisterHeading(header, {.title = w.latinTitle, .breed = breed, .from = u"od"_s, .to = u"do"_s,
                                 .datePicture = u"@D5"_s, .pageNumber = u"@pList broj <<#p"_s});
-    addColumnTitles(header, {{0, 18, u"Redni\nbroj"_s}, {12, 18, u"Broj\nregistra"_s}, {30, 18, u"Reg. odg.\norg."_s},
-                             {42, 18, u"Šifra\nvlasnika"_s}, {54, 18, u"Vlasnik"_s}, {92, 18, u"Adresa"_s},
-                             {140, 18, w.latinTattoo}, {158, 18, w.latinSex},
-                             {168, 18, w.latinDay}, {182, 18, u"Datum\nzalučenja"_s},
-                             {196, 18, w.latinType}, {206, 14, u"P O R E K L O"_s},
-                             {206, 18, u"Tetovir broj\noca"_s}, {222, 18, u"Tetovir broj\nmajke"_s},
-                             {238, 14, u"TEŽINA (kg)"_s}, {238, 18, w.latinWeight}, {250, 18, u"sa 30\ndana"_s},
-                             {262, 18, u"na\nzalučenju"_s}, {274, 18, u"Klasa"_s}, {282, 18, u"Primedba"_s}});
+    constexpr double kStretch = 285.0 / 270.0, kTitleY = 18, kPoints = 6;
+    const auto at = [&](double x) { return x * kStretch + 0.5; };
+    const auto title = [&](double x, double y, const QString &text) {
+        const QStringList lines = text.split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            if (!lines.at(i).isEmpty())
+                header.add(Item::text(at(x), y + 3 * i, lines.at(i)).points(kPoints));
+    };
+    const auto upwards = [&](double x, const QString &text) {
+        header.add(Item::text(at(x), kTitleY, QString(text).replace(u'\n', u' ')).points(kPoints).size(0, 13).rotated(90));
+    };
+    title(0, kTitleY, u"Redni\nbroj"_s);
+    title(9, kTitleY, u"Broj\nregistra"_s);
+    title(28, kTitleY, u"Reg.\nodg.\norg."_s);
+    upwards(35, u"Šifra vlasnika"_s);
+    title(42, kTitleY, u"Vlasnik"_s);
+    title(78, kTitleY, u"Adresa"_s);
+    title(124, kTitleY, w.latinTattoo);
+    title(143, kTitleY, w.latinSex);
+    title(152, kTitleY, w.latinDay);
+    title(164, kTitleY, u"Datum\nzalučenja"_s);
+    upwards(175, w.latinType);
+    title(180, kTitleY - 4, u"P O R E K L O"_s);
+    title(180, kTitleY, u"Tetovir broj\noca"_s);
+    title(199, kTitleY, u"Tetovir broj\nmajke"_s);
+    title(217, kTitleY - 4, u"TEŽINA (kg)"_s);
+    title(217, kTitleY, w.latinWeight);
+    title(226.3, kTitleY, u"sa 30\ndana"_s);
+    title(235.7, kTitleY, u"na\nzalučenju"_s);
+    title(245, kTitleY, u"Klasa"_s);
+    // Under "Klasa", a weight's title reaches into the span's second line.
+    title(251, kTitleY + 3, u"Primedba"_s);
     report::Band &detail = r.addBand(report::Band::detail(5));
-    detail.add(Item::field(0, 0, u"RB"_s, u"@N5"_s));
-    detail.add(Item::field(12, 0, u"BROJ_REGISTRA"_s, u"@s6"_s));
-    detail.add(Item::field(22, 0, u"GODREG"_s, u"@n04"_s));
-    detail.add(Item::field(30, 0, u"SLU:SH_SLUZBE"_s, u"@n02"_s));
-    detail.add(Item::field(42, 0, u"REGVLASNIK"_s, u"@s4"_s));
-    detail.add(Item::field(54, 0, u"IMEODGAJIVACA"_s, u"@s30"_s));
-    detail.add(Item::field(92, 0, u"ADRESAL"_s, u"@s40"_s));
-    detail.add(Item::field(140, 0, u"TETOVIR"_s, u"@s12"_s));
-    detail.add(Item::field(158, 0, u"POL"_s, u"@s1"_s));
-    detail.add(Item::field(168, 0, u"DATUM"_s, u"@D5"_s));
-    detail.add(Item::field(182, 0, u"DATUMZ"_s, u"@D5b"_s));
-    detail.add(Item::field(196, 0, u"TIP"_s, u"@s1"_s));
-    detail.add(Item::field(206, 0, u"TETOVIR_O"_s, u"@s12"_s));
-    detail.add(Item::field(222, 0, u"TETOVIR_M"_s, u"@s12"_s));
-    detail.add(Item::field(238, 0, u"TEZINA"_s, u"@n5.2b"_s));
-    detail.add(Item::field(250, 0, u"TEZINA30"_s, u"@n5.2b"_s));
-    detail.add(Item::field(262, 0, u"TEZINAZ"_s, u"@n5.2b"_s));
-    detail.add(Item::field(274, 0, u"KLASA"_s, u"@s3"_s));
-    detail.add(Item::field(282, 0, u"ACSN"_s, u"@s15"_s));
+    const auto field = [&](double x, const char *name, const char *picture) {
+        detail.add(Item::field(at(x), 0, QString::fromLatin1(name), QString::fromLatin1(picture)).points(kPoints));
+    };
+    field(0, "RB", "@N5");
+    field(9, "BROJ_REGISTRA", "@s6");
+    field(19, "GODREG", "@n04");
+    field(28, "SLU:SH_SLUZBE", "@n02");
+    field(35, "REGVLASNIK", "@s4");
+    field(42, "IMEODGAJIVACA", "@s30");
+    field(78, "ADRESAL", "@s40");
+    field(124, "TETOVIR", "@s12");
+    field(143, "POL", "@s1");
+    field(152, "DATUM", "@D5");
+    field(164, "DATUMZ", "@D5b");
+    field(175, "TIP", "@s1");
+    field(180, "TETOVIR_O", "@s12");
+    field(199, "TETOVIR_M", "@s12");
+    field(217, "TEZINA", "@n5.2b");
+    field(226.3, "TEZINA30", "@n5.2b");
+    field(235.7, "TEZINAZ", "@n5.2b");
+    field(245, "KLASA", "@s3");
+    field(251, "ACSN", "@s15");
     report::Band &footer = r.addBand(report::Band::pageFooter(8));
     footer.add(Item::pageNumber(0, 2, u"@pStrana <<#p"_s));
     return r;

@@ -94,6 +94,13 @@ void pedigree(Band &band, const PedigreeFrame &f, const PedigreeLines &lines)
         if (!shares(f.great[i], f.damTop) && !shares(f.great[i], f.grand[1]) && !shares(f.great[i], f.grand[3]))
             hline(band, f.great[i], 107);
     const double step = 4.5;
+    // The values print in 7 points, so that an identifier's 20 characters and
+    // a tattoo's 15 end before the box's line; a number (its picture pads it
+    // with blanks on the left) begins after the longest label of its block.
+    const auto v = [](double x, double y, const QString &field, const char *picture) {
+        return value(x, y, field, picture, FormFont::Normal);
+    };
+    const auto isNumber = [](const char *picture) { return QByteArray(picture).toLower().startsWith("@n"); };
     // The parents.
     for (int k = 1; k <= 2; ++k) {
         const double y = (k == 1 ? f.top : f.damTop) + 2;
@@ -105,11 +112,12 @@ void pedigree(Band &band, const PedigreeFrame &f, const PedigreeLines &lines)
                                       {"Pedigre broj:", "PEDIGRE", "@s10"}};
         for (int i = 0; i < 5; ++i)
             band.add(label(2, y + step * (i + 1), first[i].text))
-                .add(value(22, y + step * (i + 1), por(first[i].name, k), first[i].picture));
+                .add(v(21, y + step * (i + 1), por(first[i].name, k), first[i].picture));
         const QList<PedigreeLine> &second = k == 1 ? lines.sireSecond : lines.damSecond;
         for (int i = 0; i < second.size(); ++i)
             band.add(label(2, y - 2 + f.lower + step * i, second[i].text))
-                .add(value(22, y - 2 + f.lower + step * i, por(second[i].name, k), second[i].picture));
+                .add(v(isNumber(second[i].picture) ? 25 : 21, y - 2 + f.lower + step * i, por(second[i].name, k),
+                       second[i].picture));
     }
     // The grandparents.
     for (int i = 0; i < 4; ++i) {
@@ -117,41 +125,42 @@ void pedigree(Band &band, const PedigreeFrame &f, const PedigreeLines &lines)
         const double y = f.grand[i] + 1.5;
         band.add(label(55, y, kBoxNames[k - 1], FormFont::Arial8Bold))
             .add(label(67, y, "Datum rođ."))
-            .add(value(83, y, por("DATUM", k), "@d5b"));
+            .add(v(83, y, por("DATUM", k), "@d5b"));
         const QList<PedigreeLine> &own = k % 2 ? lines.grandSire : lines.grandDam;
         for (int l = 0; l < own.size(); ++l)
             band.add(label(55, y + 4 * (l + 1), own[l].text))
-                .add(value(75, y + 4 * (l + 1), por(own[l].name, k), own[l].picture));
+                .add(v(isNumber(own[l].picture) ? 78 : 74.5, y + 4 * (l + 1), por(own[l].name, k), own[l].picture));
     }
-    // The great-grandparents.
+    // The great-grandparents: a value beside another begins after the first's
+    // 20 characters.
     for (int i = 0; i < 8; ++i) {
         const int k = 7 + i;
         const double y = f.great[i] + 1;
         band.add(label(109, y, kBoxNames[k - 1], FormFont::Arial8Bold))
             .add(label(123, y, "Datum rođ."))
-            .add(value(139, y, por("DATUM", k), "@d5b"));
+            .add(v(139, y, por("DATUM", k), "@d5b"));
         if (lines.herdBookBesideId) {
             band.add(label(109, y + 4, "ID broj:"))
-                .add(value(122, y + 4, por("ID", k), "@s20"))
-                .add(label(152, y + 4, "GME broj:"))
-                .add(value(167, y + 4, por("HB", k), "@s15"))
+                .add(v(120.5, y + 4, por("ID", k), "@s20"))
+                .add(label(153, y + 4, "GME broj:"))
+                .add(v(167.5, y + 4, por("HB", k), "@s15"))
                 .add(label(109, y + 8, "Tetovir:"))
-                .add(value(122, y + 8, por("TETOVIR", k), "@s20"));
+                .add(v(120.5, y + 8, por("TETOVIR", k), "@s20"));
             const PedigreeLine &beside = lines.greatDamBesideTattoo;
             if (k % 2 == 0 && beside.text)
-                band.add(label(152, y + 8, beside.text)).add(value(167, y + 8, por(beside.name, k), beside.picture));
+                band.add(label(153, y + 8, beside.text)).add(v(167.5, y + 8, por(beside.name, k), beside.picture));
         } else {
             band.add(label(109, y + 4, "ID broj:"))
-                .add(value(122, y + 4, por("ID", k), "@s20"))
+                .add(v(120.5, y + 4, por("ID", k), "@s20"))
                 .add(label(109, y + 8, "Tetovir:"))
-                .add(value(122, y + 8, por("TETOVIR", k), "@s20"))
-                .add(label(152, y + 8, "GME broj:"))
-                .add(value(167, y + 8, por("HB", k), "@s15"));
+                .add(v(120.5, y + 8, por("TETOVIR", k), "@s20"))
+                .add(label(153, y + 8, "GME broj:"))
+                .add(v(167.5, y + 8, por("HB", k), "@s15"));
         }
         band.add(label(109, y + 12, "Tel. masa (kg):"))
-            .add(value(128, y + 12, por("MASA", k), "@n10.2b"))
-            .add(label(152, y + 12, "Plodnost:"))
-            .add(value(167, y + 12, por("PLODNOST", k), "@n10.2b"));
+            .add(v(131, y + 12, por("MASA", k), "@n10.2b"))
+            .add(label(153, y + 12, "Plodnost:"))
+            .add(v(167.5, y + 12, por("PLODNOST", k), "@n10.2b"));
     }
 }
 
@@ -395,7 +404,7 @@ void litterBands(report::ReportDefinition &def, const LitterWords &w)
         .add(litter(51, "DATUM", "@d5"))
         .add(litter(67, "POL", "@s1"))
         .add(litter(74, "DATUMZ", "@d5b"))
-        .add(litter(93, "BROJ_REGISTRA", "@n6b"))
+        .add(litter(93, "BROJ_REGISTRA", "@n_6b"))
         .add(litter(110, "OCENAJAG", "@n1b"))
         .add(litter(119, "OCENAZAL", "@n1b"))
         .add(litter(128, "TEZINA", "@n5.2b"))

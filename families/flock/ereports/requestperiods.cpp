@@ -134,8 +134,11 @@ QString requestRefusal(data::Session &session, const RequestProfile &profile, co
 }
 
 SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &profile, const Organisation &organisation,
-                              const RequestPeriod &period, const StepHook &hook, const SendTexts &texts)
+                              const RequestPeriod &period, const StepHook &hook, const SendTexts &given)
 {
+    SendTexts texts = given;
+    if (profile.errorLimit > 0)
+        texts.errorLimit = profile.errorLimit;
     const RequestKind *kind = profile.kind(period.kind);
     if (!kind || !kind->report)
         return {};
@@ -163,8 +166,7 @@ SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &prof
         if (data::Result r = kind->before(session); !r) {
             SendOutcome out;
             out.failedStep = 4;
-            out.message = texts.transactionError + QString::number(r.code()) + QStringLiteral(" #00 ") + r.text()
-                          + QStringLiteral("\n\n") + texts.nothingSent;
+            out.message = transactionErrorText(texts, r, QStringLiteral("00")) + QStringLiteral("\n\n") + texts.nothingSent;
             return out;
         }
     }

@@ -32,6 +32,8 @@ struct RequestKind
     QString view;                           // the procedure that shows the rows sent; empty: none
     bool clearsItemCount = false;           // the stamp writes UKUPNOSTAVKI 0 as well
     MarkUse mark = MarkUse::Any;
+    // The steps of its send's progress bar.
+    int progressSteps = 4;
     // Work done before the send's transaction (a work table created) and undone after it.
     std::function<data::Result(data::Session &)> before;
     std::function<void(data::Session &)> after;
@@ -48,6 +50,8 @@ struct RequestProfile
     QList<RequestKind> kinds;
     bool kindsCaseSensitive = false;   // "s" is not the kind "S"
     QString listedKind = QStringLiteral("GRLA");   // the field the list's column "VRSTA" shows
+    // The most characters of a failed send's error text (SendTexts::errorLimit); 0: all.
+    int errorLimit = 0;
 
     const RequestKind *kind(const QString &code) const;
 };
@@ -91,7 +95,8 @@ bool markFits(MarkUse use, const QString &mark);
 
 // Sends the report of the period's kind: the period's rows replaced and its
 // stamp (today, the clock) written in one transaction. A kind without a report
-// sends nothing (sent stays false, no message).
+// sends nothing (sent stays false, no message). A failure's error text is cut
+// to the profile's errorLimit.
 common::ereports::SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &profile, const common::ereports::Organisation &organisation,
                               const RequestPeriod &period, const common::ereports::StepHook &hook = {}, const common::ereports::SendTexts &texts = {});
 

@@ -3,6 +3,7 @@
 #include "common/ereports/reportwindow.h"
 
 #include "common/roles/rolemap.h"
+#include "platform/core/clock.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -25,6 +26,14 @@ using namespace ::common::ereports;
 namespace {
 
 std::mutex g_viewedMutex;
+std::mutex g_hookMutex;
+StepHook g_sendHook;
+
+StepHook sendHookForTests()
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    return g_sendHook;
+}
 RequestPeriod &keptViewed()
 {
     return ui::AppState::instance().keptInput<RequestPeriod>(QStringLiteral("ereports.viewedPeriod"));
@@ -134,14 +143,27 @@ private:
             return;
         SendOutcome outcome;
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
-        const QString title = m_d.progressTitle ? m_d.progressTitle(period.kind) : QString();
-        progress.setText(title.isEmpty() ? QStringLiteral("Executing query...") : title);
-        progress.setRange(4);
+        QString title = m_d.progressTitle ? m_d.progressTitle(period.kind) : QString();
+        if (title.isEmpty())
+            title = QStringLiteral("Executing query...");
+        // The kind's caption over the window and on its text line.
+        progress.setWindowTitle(title);
+        progress.setText(title);
+        const int steps = kind->progressSteps;
+        progress.setRange(steps);
+        const StepHook testHook = sendHookForTests();
         progress.run([&](ui::ProcessWindow &w) {
-            outcome = sendRequestPeriod(*session(), *m_d.profile, m_organisation, period, [&w](SendStep step) {
-                if (step != SendStep::Committing)
+            outcome = sendRequestPeriod(*session(), *m_d.profile, m_organisation, period, [&](SendStep step) {
+                // Each step the send takes moves the bar, up to the kind's
+                // steps; a work table's statement shows the time it starts.
+                if (step == SendStep::Preparing)
+                    w.setText(QStringLiteral("Obrada u toku... ")
+                              + core::Clock::current().now().time().toString(QStringLiteral("HH:mm:ss")));
+                if (w.progress() < steps)
                     w.step();
-                return data::Result();
+                w.refresh();
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                return testHook ? testHook(step) : data::Result();
             });
             return false;
         });
@@ -243,6 +265,12 @@ void setViewedPeriod(const RequestPeriod &period)
 {
     std::lock_guard<std::mutex> lock(g_viewedMutex);
     keptViewed() = period;
+}
+
+void setSendStepHookForTests(StepHook hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    g_sendHook = std::move(hook);
 }
 
 } // namespace flock::ereports

@@ -34,4 +34,8 @@ ui::ResponseCode runRequestForm(const ui::ProcedureCall &call, const data::Table
 RequestPeriod viewedPeriod();
 void setViewedPeriod(const RequestPeriod &period);
 
+// Told after the period list's send has shown each step, as the send is told it
+// (a failure stops the send there); empty: none.
+void setSendStepHookForTests(common::ereports::StepHook hook);
+
 } // namespace flock::ereports

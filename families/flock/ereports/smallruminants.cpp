@@ -248,6 +248,11 @@ QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables)
                                 kind("S", "Sparena grla", &pairingReport, "VidiEISpar_O"),
                                 kind("I", "Izlucena grla", &culledReport, "VidiEIIzl_O")};
     kinds[0].clearsItemCount = true;
+    // The progress bar: the productivity control's seven steps, the culled
+    // animals' fourteen (the work table's twelve statements among them), four
+    // for the others.
+    kinds[0].progressSteps = 7;
+    kinds[6].progressSteps = 14;
     // The commission records read the mark's year, the pairings its year and
     // quarter: a mark without them would empty the period and stamp it sent.
     kinds[2].mark = MarkUse::Year;

@@ -197,7 +197,7 @@ private:
         for (const auto &[label, def] : named) {
             *def = s.dictionary().table(label.toLatin1().constData());
             if (!*def)
-                return data::Error(data::BackEndError, u"The hand-over names no table %1."_s.arg(label));
+                return data::Error(data::BackEndError, u"Predaja ne nalazi tabelu %1 u rečniku programa: javite se podršci programa."_s.arg(label));
         }
         // Opened once each, so that a table not there yet is made before the transaction.
         for (const auto &named : named) {
@@ -268,7 +268,7 @@ private:
                 return {};
             }
         }
-        return data::Error(data::BackEndError, u"No free transfer code was drawn."_s);
+        return data::Error(data::BackEndError, u"Nije izvučen nijedan slobodan kod prenosa: pokušajte predaju ponovo."_s);
     }
 
     data::Result readBreeds()
@@ -617,7 +617,7 @@ data::Result cullHandedOver(data::Session &session, const FlockHandOverTables &t
     const data::TableDef *animals = session.dictionary().table(tables.animals.toLatin1().constData());
     const data::TableDef *items = session.dictionary().table(tables.items.toLatin1().constData());
     if (!animals || !items)
-        return data::Error(data::BackEndError, u"The hand-over names no animal or item table."_s);
+        return data::Error(data::BackEndError, u"Predaja ne nalazi tabelu grla ili stavki naloga u rečniku programa: javite se podršci programa."_s);
     const auto col = [](const data::TableDef &t, const char *name) {
         return QString::fromLatin1(t.fields[t.fieldIndex(name)].column);
     };

@@ -13,6 +13,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -21,6 +22,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 namespace flock::extracts::flockpedigree {
 
@@ -48,8 +50,7 @@ protected:
         m_owner = new QLineEdit;
         m_owner->setObjectName(u"owner"_s);
         m_owner->setMaxLength(4);
-        auto *pick = new QPushButton(u"..."_s);
-        pick->setObjectName(u"ownerPick"_s);
+        QToolButton *pick = ui::besideButton(u"ownerPick"_s, u"Izbor iz liste: VLASNIK"_s);
         m_choose = new QPushButton(u"IZABERI GRLA"_s);
         m_choose->setObjectName(u"choose"_s);
         m_chosen = new QLabel;
@@ -61,7 +62,7 @@ protected:
         row->addStretch();
         m_ownerField = &addControl(owner, u"VLASNIK:"_s);
         QObject::connect(m_owner, &QLineEdit::editingFinished, this, [this] { ownerAccepted(false); });
-        QObject::connect(pick, &QPushButton::clicked, this, [this] { ownerAccepted(true); });
+        QObject::connect(pick, &QToolButton::clicked, this, [this] { ownerAccepted(true); });
         QObject::connect(m_owner, &QLineEdit::textChanged, this, [this] { showChoice(); });
         QObject::connect(m_choose, &QPushButton::clicked, this, [this] { chooseAnimals(); });
         date(u"DATUM:"_s, f("DATUM"), u"@d6."_s);

@@ -3,6 +3,7 @@
 
 #include "flockpedigreeparts.h"
 
+#include "common/ereports/centralsend.h"
 #include "families/flock/owners/registrylink.h"
 
 #include "platform/core/picture.h"
@@ -39,6 +40,24 @@ bool readHandedOverRequest(data::Session &session, const FlockPedigreeTables &t,
     return found;
 }
 
+namespace {
+
+// A failed hand-over as the user is told it: "Transaction Error - ", then the
+// engine's code, " # " and its text, at most 255 characters of them. The
+// hand-over's own refusals (an organisation not linked, no free code) carry the
+// same code as the engine's failures but no engine state: they are told in
+// their own words alone.
+QString handOverFailure(const data::Result &failure)
+{
+    common::ereports::SendTexts texts;
+    if (failure.error().sqlState().isEmpty())
+        return texts.transactionError + failure.text();
+    texts.errorLimit = 255;
+    return common::ereports::transactionErrorText(texts, failure, QString());
+}
+
+} // namespace
+
 ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTables &t)
 {
     if (!call.session)
@@ -62,8 +81,8 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call, const FlockPedigreeTabl
         });
     }
     if (!outcome.result) {
-        ui::MessageBox::show(u"Transaction Error - "_s + outcome.result.text(), QString(), ui::MessageIcon::Error,
-                             u"&OK"_s, 1, true, call.caller);
+        ui::MessageBox::show(handOverFailure(outcome.result), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true,
+                             call.caller);
         return ui::ResponseCode::Cancelled;
     }
     session.changed({t.orders, data::Change::Changed, {}});

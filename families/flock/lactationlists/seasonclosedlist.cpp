@@ -80,8 +80,7 @@ protected:
         grid->addWidget(new QLabel(periodPrompt("Rasa:"), w), 4, 0);
         grid->addWidget(m_breed, 4, 1, 1, 1);
         grid->addWidget(breedButton, 4, 2);
-        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
-        ok->setToolTip(QStringLiteral("Accept operation"));
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"), w);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), w);
         cancel->setToolTip(QStringLiteral("Cancel Operation"));
         grid->addLayout(ui::buttonRow({ok, cancel}), 5, 0, 1, 4);

@@ -110,13 +110,15 @@ std::unique_ptr<report::ViewReport> pairingsPrint(data::Session &s, const Mating
         Item::field(70, 17, named(a, f.fields.herdbook), QStringLiteral("@s20")),
         Item::text(105, 17, QStringLiteral("RASA:")),
         Item::field(116, 17, named(a, f.fields.breed), QStringLiteral("@s25")),
-        Item::text(150, 17, QStringLiteral("BROJ DOZVOLE:")),
-        Item::field(175, 17, named(a, f.fields.licenceNumber), QStringLiteral("@s10")),
         Item::text(0, 22, QStringLiteral("PERIOD U KOME JE GRLO KORIŠTENO:")),
         Item::text(62, 22, QStringLiteral("OD:")),
         Item::field(70, 22, named(n, p.period.from), QStringLiteral("@d5")),
         Item::text(90, 22, QStringLiteral("DO:")),
         Item::field(98, 22, named(n, p.period.to), QStringLiteral("@d5")),
+        // The licence at its whole length has no room after a breed at its
+        // whole length: it stands on the period's line.
+        Item::text(130, 22, QStringLiteral("BROJ DOZVOLE:")),
+        Item::field(155, 22, named(a, f.fields.licenceNumber), QStringLiteral("@s20")),
     };
     if (family == Family::All)
         header << Item::field(22, 12, named(*f.owners, f.related.ownerName), QStringLiteral("@s25"))

@@ -13,6 +13,7 @@
 #include "platform/report/row.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
+#include "platform/ui/buttonrow.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -123,9 +124,7 @@ protected:
         form->addRow(u"DATUM PRIJAVE:"_s, m_day);
         layout->addLayout(form);
         auto *buttons = new QHBoxLayout;
-        auto *ok = new QPushButton(u"&OK"_s);
-        ok->setObjectName(u"ok"_s);
-        ok->setToolTip(u"Accept operation"_s);
+        auto *ok = ui::acceptButton(u"&OK"_s, u"ok"_s);
         ok->setDefault(true);
         auto *cancel = new QPushButton(u"&Cancel"_s);
         cancel->setObjectName(u"cancel"_s);

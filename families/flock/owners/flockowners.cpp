@@ -194,7 +194,7 @@ void FlockOwnerFormBase::declare()
     entry(u"Banka"_s, v("BANKA"), u"@s25"_s);
     entry(u"RAČUN"_s, v("RACUN"), u"@s20"_s);
     entry(u"Telefoni"_s, v("TELEFON1"), u"@s10"_s);
-    entry(u"Telefon 2"_s, v("TELEFON2"), u"@s10"_s);
+    entry(QString(), v("TELEFON2"), u"@s10"_s);   // the second of "Telefoni", under the first
     date(u"Poslednja kontrola:"_s, v("POSLEDNJAKONTROLA"), u"@d5b"_s);
     const data::TableDef &assistants = *m_tables.assistants;
     entry(u"Asistent"_s, v("SHASIST"), u"@n03"_s)

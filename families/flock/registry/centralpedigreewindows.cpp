@@ -57,9 +57,8 @@ protected:
             return -1;
         }
         auto *w = new QWidget;
-        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
+        auto *ok = ui::acceptButton(u"&OK"_s, u"ok"_s, w);
         auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
-        ok->setToolTip(u"Accept operation"_s);
         cancel->setToolTip(u"Cancel Operation"_s);
         auto *layout = new QVBoxLayout(w);
         layout->addWidget(new QLabel(m_ids ? m_w.idText : m_w.dataText, w));

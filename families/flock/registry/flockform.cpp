@@ -365,6 +365,8 @@ int FlockForm::startup()
 {
     if (const int level = FormWindow::startup(); level != 0)
         return level;
+    if (m_profile.formHidesHelp && helpButton())
+        helpButton()->hide();
     for (ui::FormField *f : fields()) {
         if (f->property("noPicker").toBool() && f->lookupButton())
             f->lookupButton()->hide();

@@ -183,6 +183,9 @@ struct FlockProfile : common::AnimalProfile
     // The flock form's breeder picked with its lookup button takes a young
     // animal over (without its breed, keeping the breeder picked).
     bool breederPickTakesOver = false;
+    // The animal's forms show no "&Help" button at all (else it stands disabled,
+    // as on every form: the programs ship no help file).
+    bool formHidesHelp = false;
     // The flock form's typed owner code takes the young animal's breed too
     // (else only its typed tattoo does).
     bool flockOwnerTakesBreed = false;

@@ -131,46 +131,55 @@ std::unique_ptr<report::ViewReport> kinshipPrint(data::Session &session, const K
     r.page.orientation = QPageLayout::Landscape;
     r.page.margins = QMarginsF(8, 8, 8, 8);
     const bool ids = by == KinshipBy::Id;
-    const QString wide = ids ? u"@s20"_s : u"@s15"_s;
+    // A value of the male's as long as its check compares: the 20 characters
+    // of an ID, or a tattoo's 12.
+    const QString own = ids ? u"@s20"_s : u"@s12"_s;
     report::Band &header = r.addBand(report::Band::pageHeader(34));
     header.add(Item::field(0, 0, u"NAZIVFIRME"_s, u"@s64"_s));
-    header.add(report::titleText(100, 0, d.printTitle));
-    header.add(Item::field(175, 0, u"RAM"_s, ids ? u"@s20"_s : u"@s12"_s));
-    // The male's pedigree: the parents in one column, the grandparents beside them.
+    header.add(report::titleText(75, 6, d.printTitle));
+    header.add(Item::field(146, 7, u"RAM"_s, own));
+    // The male's pedigree: the parents in one column, the grandparents beside
+    // them, the values in 7 points so that an ID's 20 characters end before
+    // the next label.
     const struct { double x, y; const char *label; int value; } pedigree[] = {
-        {205, 0, "MAJKA", 2}, {205, 5, "OTAC", 1}, {245, 0, "MM", 6}, {245, 5, "MO", 5}, {245, 10, "OM", 4},
-        {245, 15, "OO", 3},
+        {188, 0, "MAJKA", 2}, {188, 5, "OTAC", 1}, {238, 0, "MM", 6}, {238, 5, "MO", 5}, {238, 10, "OM", 4},
+        {238, 15, "OO", 3},
     };
     for (const auto &p : pedigree) {
         header.add(Item::text(p.x, p.y, QString::fromLatin1(p.label)).points(8));
-        header.add(Item::field(p.x + 12, p.y, u"V%1"_s.arg(p.value), ids ? u"@s20"_s : u"@s12"_s).points(8));
+        header.add(Item::field(p.x + (p.x < 200 ? 12 : 10), p.y, u"V%1"_s.arg(p.value), own).points(7));
     }
-    // The headings in a box, the columns between vertical lines.
-    const struct { double x; const char *title; } columns[] = {
-        {0, "TETOVIR"}, {22, "ID"}, {58, "DATUM"}, {78, "VLASNIK"}, {138, "MAJKA"}, {162, "OTAC"},
-        {186, "MM"}, {210, "MO"}, {234, "OM"}, {258, "OO"},
-    };
-    header.add(Item::box(0, 26, 281, 7));
-    for (const auto &c : columns) {
-        header.add(Item::text(c.x + 1, 27, QString::fromLatin1(c.title)).points(8));
-        if (c.x > 0)
-            header.add(Item::line(c.x, 26, c.x, 33, 0.1));
+    // The columns between vertical lines, each as wide as its value at its
+    // full length in 7 points: the ancestors share what is left of the sheet,
+    // in 6 points when they are the 20 characters of an ID.
+    constexpr double kWidth = 281;
+    const double ancestor = (kWidth - 109) / 6;
+    double columns[10] = {0, 22, 56, 68.5};
+    for (int i = 0; i < 6; ++i)
+        columns[4 + i] = 109 + i * ancestor;
+    const char *titles[] = {"TETOVIR", "ID", "DATUM", "VLASNIK", "MAJKA", "OTAC", "MM", "MO", "OM", "OO"};
+    header.add(Item::box(0, 26, kWidth, 7));
+    for (int i = 0; i < 10; ++i) {
+        header.add(Item::text(columns[i] + 1, 27, QString::fromLatin1(titles[i])).points(8));
+        if (i > 0)
+            header.add(Item::line(columns[i], 26, columns[i], 33, 0.1));
     }
 
     report::Band &detail = r.addBand(report::Band::detail(5));
     const QString owners = filterPrefix(*d.owners);
-    detail.add(Item::field(1, 0, d.tattoo, u"@s12"_s).points(8));
-    detail.add(Item::field(23, 0, d.id, u"@s20"_s).points(8));
-    detail.add(Item::field(59, 0, d.birth, u"@d5"_s).points(8));
-    detail.add(Item::field(79, 0, d.owner, u"@s4"_s).points(8));
-    detail.add(Item::field(88, 0, owners + d.ownerName, u"@s25"_s).points(8));
+    detail.add(Item::field(columns[0] + 1, 0, d.tattoo, u"@s12"_s).points(7));
+    detail.add(Item::field(columns[1] + 1, 0, d.id, u"@s20"_s).points(7));
+    detail.add(Item::field(columns[2] + 1, 0, d.birth, u"@d5"_s).points(7));
+    detail.add(Item::field(columns[3] + 1, 0, d.owner, u"@s4"_s).points(7));
+    detail.add(Item::field(columns[3] + 8.5, 0, owners + d.ownerName, u"@s25"_s).points(7));
     const char *ancestors[] = {"M", "O", "MM", "MO", "OM", "OO"};
     for (int i = 0; i < 6; ++i)
-        detail.add(Item::field(columns[4 + i].x + 1, 0, kinshipField(d, by, QLatin1String(ancestors[i])), wide).points(8));
-    for (const auto &c : columns)
-        if (c.x > 0)
-            detail.add(Item::line(c.x, 0, c.x, 5, 0.1));
-    detail.add(Item::line(0, 5, 281, 5, 0.1));
+        detail.add(Item::field(columns[4 + i] + 1, 0, kinshipField(d, by, QLatin1String(ancestors[i])),
+                               ids ? u"@s20"_s : u"@s15"_s)
+                       .points(ids ? 6 : 7));
+    for (int i = 1; i < 10; ++i)
+        detail.add(Item::line(columns[i], 0, columns[i], 5, 0.1));
+    detail.add(Item::line(0, 5, kWidth, 5, 0.1));
 
     report::Band &footer = r.addBand(report::Band::pageFooter(8));
     footer.add(Item::text(0, 2, u"Date:"_s).points(8));

@@ -195,7 +195,9 @@ struct FlockPrints
     }
 
     // The PDF file of the letter, where the program names one: "ZahtevZaHB" in its document
-    // information, one owner's letter as page images at 200 dpi. False: the report's default.
+    // information, one owner's letter as page images at 200 dpi; or the program's author
+    // (letterPdfAuthor) with "ZahtevZaHB" as the subject and the keywords, the title the
+    // report's. False: the report's default.
     static bool configurePdf(report::PdfReportWriter &writer, bool oneOwner)
     {
         if constexpr (requires { T::ownerLetterScanCopy; }) {
@@ -203,6 +205,12 @@ struct FlockPrints
             info.title = info.subject = u"ZahtevZaHB"_s;
             writer.setDocumentInfo(info);
             writer.setScanCopy(oneOwner && T::ownerLetterScanCopy, 200);
+            return true;
+        } else if constexpr (requires { T::letterPdfAuthor; }) {
+            report::PdfDocumentInfo info;
+            info.author = T::letterPdfAuthor;
+            info.subject = info.keywords = u"ZahtevZaHB"_s;
+            writer.setDocumentInfo(info);
             return true;
         } else {
             (void)writer;

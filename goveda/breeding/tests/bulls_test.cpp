@@ -34,6 +34,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/besidecheck.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QElapsedTimer>
@@ -471,9 +472,12 @@ TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)
     });
 }
 
+// The form fits the screen on every tab, and its take-over button stands
+// beside the central key it fills.
 TEST_P(GovedaBullsTest, BullFormFitsTheScreen)
 {
     run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+        uitest::expectStandsBeside(form.field(BIKOVI::F::KLJUC), form.pickButton(), form.window());
         for (int t = 0; t < form.tabs()->count(); ++t) {
             form.tabs()->setCurrentIndex(t);
             QApplication::processEvents();

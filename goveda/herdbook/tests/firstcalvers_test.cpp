@@ -2,7 +2,8 @@
 // longer code, the owner "999", the mark 1 and 2, both ends of the period),
 // its red rows, count and buttons, the calf's data refused on a locked
 // calving; the two prints as text, from the list with its query and alone
-// with their own filter, the extract numbering each owner from 1.
+// with their own filter, the extract numbering each owner from 1; both with
+// every value at its full length, no text over another.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/frame/govedaprofile.h"
@@ -262,6 +263,54 @@ TEST_P(GovedaFirstCalversTest, ThePrintsFromTheListAndAlone)
     EXPECT_EQ(numbered("C2"), u"2"_s);
     EXPECT_EQ(numbered("C4"), u"1"_s);
     EXPECT_EQ(numbered("C7"), u"2"_s);
+}
+
+// Both prints with every value of a first-calver, her calf and her owner at
+// its full length: each stands whole in its column, none over another.
+TEST_P(GovedaFirstCalversTest, ThePrintsKeepValuesAtTheirFullWidthsApart)
+{
+    state->setSetting(u"NAZIVFIRME"_s, u"Poljoprivredna stručna služba Mačva"_s);
+    datatest::insertRow<MESTA>(*shared, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Bačka Palanka Gornja Mala"_s; m.SH_SLUZBE = 1; });
+    datatest::insertRow<VLASNICI>(*shared, [](VLASNICI &v) {
+        v.SH_VLASNIKA = u"0003"_s;
+        v.IME = u"Stojanović-Đorđević Mila."_s;
+        v.SH_MESTA = u"P2"_s;
+    });
+    ASSERT_TRUE(datatest::insertRow<GRLA>(*shared, [](GRLA &g) {
+        g.IDG = u"RS123456789012"_s;
+        g.SH_VLASNIKA = u"0003"_s;
+        g.DATUMLO = 1;
+        g.HB = u"HB12345678"_s;
+        g.TETOVIR_GR = u"TT12345678901"_s;
+        g.RASA = u"HOLŠTAJN FRIZIJSKA1"_s;
+        g.KNJIGA = u"MKG"_s;
+        g.GODREG = 2024;
+        g.REGBR = 12345;
+        g.DATUM = core::dayNumber(2022, 12, 28);
+        g.OTAC = u"HB-123456789012"_s;
+        g.IDM = u"RS987654321098"_s;
+        g.TM = u"TM98765432109"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Promene>(*shared, [this](Promene &p) {
+        p.RECID = u"1"_s;
+        p.IDG = u"RS123456789012"_s;
+        p.SH_VLASNIKA = u"0003"_s;
+        p.DATUM_T = from + 10;
+        p.PARITET = 1;
+        p.BIK_OS = u"HB-1234567890-123456"_s;
+        p.KNJIGA = u"MKG"_s;
+        p.GODREG = 2025;
+        p.REGBR = 54321;
+        p.TBRT = u"T1234"_s;
+        p.ID_TELETA = u"RS556677889900"_s;
+        p.POL = u"M"_s;
+        p.TTT = 48;
+    }));
+    for (const bool extract : {false, true}) {
+        SCOPED_TRACE(extract ? "IspisPrvotelki" : "IspisSpiskaPrvotel");
+        const QString text = printed(extract, QString());   // the page check is printed()'s
+        EXPECT_TRUE(text.contains(u"TM98765432109"_s)) << text.toStdString();
+    }
 }
 
 // The request windows Goveda shares with Krave: the dialog keeps the switch and

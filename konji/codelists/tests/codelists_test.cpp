@@ -28,6 +28,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
@@ -246,9 +247,10 @@ TEST_P(RudivCodeLists, TheDistrictsPrintIsNotDefined)
 
 void expectPrint(report::ViewReport &print, const QString &golden)
 {
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     ASSERT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
         << print.controller().errorString().toStdString();
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + golden);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
 #include <QtGui/QTextDocument>
@@ -138,9 +139,10 @@ TEST_P(RudivFinanceTest, SlipsPrintAtTheirPositions)
     exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500.5, 0, 0, 1)"_s,
          {{u"d"_s, o.day}});
     common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::PrePrinted, 12);
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     report::ReportRequest request;
     ASSERT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     EXPECT_TRUE(text.text().contains(u"3001,00"_s)) << text.text().toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/slips.txt"));
 }
@@ -188,16 +190,18 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     QString all;
     for (int number : {41, 42}) {
         common::InvoicePrint one(*session, financeProfile(), financeOrganisation(), number);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         report::ReportRequest request;
         EXPECT_EQ(one.print().runTo(text, request), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         all += text.text();
     }
     common::InvoicePrint invoices(*session, financeProfile(), financeOrganisation(), 41, 42, core::dayNumber(2022, 1, 1),
                                   core::dayNumber(2022, 12, 31));
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     report::ReportRequest request;
     ASSERT_EQ(invoices.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     all += text.text();
     EXPECT_TRUE(all.contains(u"NIJE U SISTEMU PDVa!"_s));
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoices_2022.txt"));

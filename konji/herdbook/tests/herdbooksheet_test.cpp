@@ -267,11 +267,12 @@ TEST_P(RudivScoringSheet, TheFormWithTheHorsesFields)
     for (const auto &[chip, file] : {std::pair{mare, "scoring_mare.txt"},
                                      std::pair{rudivhorsetest::fortyHorses().at(36).chip, "scoring_unowned.txt"}}) {
         current(chip);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         QString error;
         EXPECT_TRUE(common::renderSheet(scoringSheetDefinition(), scoringSheetContent(*windows), text, &error))
             << error.toStdString();
         EXPECT_EQ(text.pageCount(), 1);
+        EXPECT_TRUE(text.faults.isEmpty()) << file << ": " << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(file));
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +40,10 @@ ui::FormWindow &asForm(ui::WindowController &c) { return *qobject_cast<ui::FormW
 
 QString rendered(report::ViewReport &print)
 {
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed)
         << print.controller().errorString().toStdString();
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     return text.text();
 }
 

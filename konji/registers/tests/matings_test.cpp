@@ -19,6 +19,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 #include "common/birthregister/tests/atonce.h"
 
@@ -110,8 +111,10 @@ protected:
 
     QString render(report::ViewReport &print)
     {
-        report::TextRenderer text;
+        // Every page as a reader finds it: no text off the sheet or over another.
+        report::testing::CheckedPages text;
         EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
 };

@@ -19,16 +19,22 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
 #include "platform/ui/windowcontroller.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
 #include "common/birthregister/tests/atonce.h"
 
 #include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -270,9 +276,10 @@ TEST_P(RudivRegister, ClosingsOnTwoConnectionsAndAFailedOne)
     EXPECT_EQ(bookRow(), before);
 }
 
-// The prints' renderings: a book's register with its unnumbered rows first
-// and each dam's own year; a mare's extract with her year on every line
-// and the period's ends in; a mare without foalings in the period.
+// The prints' renderings: a book's register (the she-donkeys' and the
+// general one) with its unnumbered rows first and each dam's own year; a
+// mare's extract with her year on every line and the period's ends in; a
+// mare without foalings in the period.
 TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
 {
     const Horse mare = horse(1);
@@ -291,8 +298,10 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     const qint32 from = dayNumber(2024, 3, 1);
     const qint32 to = dayNumber(2024, 3, 31);
     const auto render = [](report::ViewReport &print) {
-        report::TextRenderer text;
+        // Every page as a reader finds it: no text off the sheet or over another.
+        report::testing::CheckedPages text;
         EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     };
     auto book = registerPrint(*windows, RegisterPrint::DonkeyRegister, u"05-12"_s, u"05 BALKANSKI MAGARAC"_s, from, to);
@@ -306,6 +315,11 @@ TEST_P(RudivRegister, TheRegisterPrintsMatchTheirRenderings)
     EXPECT_TRUE(empty.contains(u"IZVOD IZ REGISTRA PULJENJA"_s));
     EXPECT_TRUE(empty.contains(u"REGIONALNA ODGAJIVAČKA ORGANIZACIJA"_s));
     EXPECT_FALSE(empty.contains(u"Prva"_s));
+    // The general register names each line's owner, not its registering owner.
+    exec(u"UPDATE {ZDREBLJ} SET REGVLASNIK = '0002' WHERE RECNO = 'a'"_s);
+    auto horses = registerPrint(*windows, RegisterPrint::Register, u"05-12"_s, u"05 LIPICANER"_s, from, to);
+    EXPECT_EQ(horses->controller().progressTitle(), u"Report ZDREB"_s);
+    report::testing::expectMatchesGolden(render(*horses), QStringLiteral(HERDBOOK_TEST_DATA "/register_book.txt"));
 }
 
 // The she-donkeys' register in the three copies asked, the next print in
@@ -391,6 +405,83 @@ TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
     answerMessages(1);
     callWindow(u"OdrediKnjigeRegistra"_s, ui::RequestCode::None);
     EXPECT_TRUE(shown().join(u'\n').contains(u"Odredjene su knjige registara."_s));
+}
+
+// The "..." beside each date of the closing and the deletion opens the
+// calendar on the entry's day; a day picked is shown and becomes that end of
+// the working period, a calendar cancelled changes neither.
+TEST_P(RudivRegister, TheDatesOfTheClosingAndDeletionPickFromTheCalendar)
+{
+    ui::Period p = state->period();
+    p.from = dayNumber(2024, 3, 1);
+    p.to = dayNumber(2024, 3, 31);
+    state->setPeriod(p);
+    // Clicks the calendar button `button`: the calendar's day, then `pick` (or Cancel).
+    auto calendar = [](ui::WindowController &c, const QString &button, std::optional<qint32> pick) {
+        qint32 opened = -1;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<ui::CalendarDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            opened = dialog->selectedDay();
+            if (pick) {
+                dialog->setSelectedDay(*pick);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        auto *b = c.window()->findChild<QAbstractButton *>(button);
+        EXPECT_TRUE(b) << button.toStdString();
+        if (b)
+            b->click();
+        EXPECT_EQ(title, u"Select a Date"_s);
+        return opened;
+    };
+    auto day = [](ui::WindowController &c, const char *name) {
+        auto *e = c.window()->findChild<common::DateEntry *>(QLatin1String(name));
+        return e ? e->day() : -1;
+    };
+    for (const QString &procedure : {u"ZakljuciRegistar"_s, u"BrisanjeRegistra"_s}) {
+        SCOPED_TRACE(procedure.toStdString());
+        state->setPeriod(p);
+        callWindow(procedure, ui::RequestCode::None, [&](ui::WindowController &c) {
+            const qint32 from = day(c, "from");
+            const qint32 to = day(c, "to");
+            // Each "..." stands right after its date, however wide the window.
+            for (const auto &[entryName, buttonName] : {std::pair{"from", "fromCalendar"}, std::pair{"to", "toCalendar"}}) {
+                auto *entry = c.window()->findChild<common::DateEntry *>(QLatin1String(entryName));
+                auto *button = c.window()->findChild<QAbstractButton *>(QLatin1String(buttonName));
+                ASSERT_TRUE(entry && button);
+                EXPECT_EQ(button->parentWidget(), entry->parentWidget());
+                for (const int width : {c.window()->minimumSizeHint().width(), 1366}) {
+                    c.window()->resize(width, 300);
+                    // Laid out on the next turns of the event loop: a loaded machine only takes longer.
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] {
+                            const int gap = button->geometry().left() - entry->geometry().right();
+                            return gap > 0 && gap < 20;
+                        },
+                        120000))
+                        << buttonName << " at " << button->geometry().left() << " after " << entry->geometry().right();
+                }
+            }
+            // Cancelled: the entry and the period stay.
+            EXPECT_EQ(calendar(c, u"fromCalendar"_s, std::nullopt), from);
+            EXPECT_EQ(day(c, "from"), from);
+            EXPECT_EQ(state->period().from, p.from);
+            // Picked: the entry shows the day and the period's end takes it.
+            EXPECT_EQ(calendar(c, u"toCalendar"_s, dayNumber(2024, 4, 15)), to);
+            EXPECT_EQ(day(c, "to"), dayNumber(2024, 4, 15));
+            EXPECT_EQ(state->period().to, dayNumber(2024, 4, 15));
+            EXPECT_EQ(calendar(c, u"fromCalendar"_s, dayNumber(2024, 2, 1)), from);
+            EXPECT_EQ(day(c, "from"), dayNumber(2024, 2, 1));
+            EXPECT_EQ(state->period().from, dayNumber(2024, 2, 1));
+            c.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivRegister, HB_ENGINES);

@@ -19,6 +19,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
 #include <QtWidgets/QLineEdit>
@@ -209,8 +210,9 @@ TEST_P(RudivChipChange, TheRemarkedHorsesPrint)
                                                std::tuple{"PO DATUMU", QString(), "remarked_po_datumu.txt"},
                                                std::tuple{"PO DATUMU", queried, "remarked_query.txt"}}) {
         RemarkedPrint print(*windows, QString::fromLatin1(order), 90010, 90012, query);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         ASSERT_EQ(print.runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(golden));
     }
 }

@@ -29,11 +29,14 @@
 #include "rudiv_dict/tables/SMOTRAS.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/focushighlighter.h"
 #include "checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -140,6 +143,8 @@ protected:
     {
         RecordSelection selection{2024, 0, 1, breed, u"0001"_s};
         auto print = commissionRecordPrint(*windows, form, scope, selection);
+        // Every member reads the show rows and says so while it reads.
+        EXPECT_EQ(print->controller().progressTitle(), u"Report SMOTRAS"_s);
         report::testing::CheckedPages text;
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
@@ -349,6 +354,56 @@ TEST_P(RudivCommissionPrints, TheOrganisationsDialogStartsTheBreedsForm)
         EXPECT_EQ(year, c.shownYear) << c.breed;
         EXPECT_EQ(started.contains(u"IzborBrojaKopija"_s), c.printed) << c.breed;
         EXPECT_EQ(shown().join(u','), *c.told ? u": "_s + QString::fromUtf8(c.told) : QString()) << c.breed;
+    }
+}
+
+// The organisation's dialog as a user sees it: every prompt whole, with the
+// focus mark's room between it and its field, each "..." right after its
+// entry, and the organisation's code in its two digits, as last left.
+TEST_P(RudivCommissionPrints, TheOrganisationsDialogShowsItsPromptsWholeAndItsButtonsBesideTheirEntries)
+{
+    const auto layoutOf = [](QWidget *window) {
+        const int room = ui::FocusHighlighter::markerRoom(window->font());
+        for (const auto &[prompt, entryName] : {std::pair{"DATUM IZVEŠTAJA:", "DATUMIZVESTAJA"}, std::pair{"GODINA SMOTRE:", "GODINASMOTRE"},
+                                                std::pair{"RASA:", "RASA"}, std::pair{"ŠIFRA ROO:", "SIFRAROO"}}) {
+            SCOPED_TRACE(prompt);
+            QLabel *label = nullptr;
+            for (QLabel *l : window->findChildren<QLabel *>())
+                if (l->text() == QString::fromUtf8(prompt))
+                    label = l;
+            auto *entry = window->findChild<QWidget *>(QLatin1String(entryName));
+            ASSERT_TRUE(label && entry);
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            const int gap = entry->mapTo(window, QPoint(0, 0)).x() - label->mapTo(window, QPoint(label->width(), 0)).x();
+            EXPECT_GE(gap, room) << "the prompt ends " << gap << " before its field";
+        }
+        for (const auto &[entryName, buttonName] : {std::pair{"RASA", "RASALookup"}, std::pair{"SIFRAROO", "SIFRAROOLookup"}}) {
+            auto *entry = window->findChild<QWidget *>(QLatin1String(entryName));
+            auto *button = window->findChild<QWidget *>(QLatin1String(buttonName));
+            ASSERT_TRUE(entry && button);
+            const int gap = button->mapTo(window, QPoint(0, 0)).x() - entry->mapTo(window, QPoint(entry->width(), 0)).x();
+            EXPECT_TRUE(gap >= 0 && gap < 20) << buttonName << " stands " << gap << " after its entry";
+        }
+    };
+    answerMessages();
+    for (const char *office : {"5", ""}) {
+        EXPECT_EQ(callWindow(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+                      QWidget *window = w.window();
+                      // Laid out on the next turns of the event loop: a loaded machine only takes longer.
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return window->findChild<QLineEdit *>(u"RASA"_s)->width() > 0; }, 120000));
+                      layoutOf(window);
+                      auto *code = window->findChild<QLineEdit *>(u"SIFRAROO"_s);
+                      if (*office) {
+                          EXPECT_EQ(code->text(), u"00"_s);
+                          code->setText(QString::fromLatin1(office));
+                          window->findChild<QLineEdit *>(u"RASA"_s)->setText(u"ARAPSKI"_s);
+                          window->findChild<QPushButton *>(u"ok"_s)->click();
+                      } else {
+                          EXPECT_EQ(code->text(), u"05"_s);
+                          window->findChild<QPushButton *>(u"cancel"_s)->click();
+                      }
+                  }),
+                  *office ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
     }
 }
 

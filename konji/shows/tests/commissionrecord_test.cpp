@@ -3,7 +3,8 @@
 // total points taken over for the head's year (a typed total counts), the
 // classes only into rows without one; closing with a query set storing the
 // count of all the head's rows; "OBRIŠI SVE" shown by Ctrl+D and deleting
-// without a question; a new row filled from the horse its chip names.
+// without a question; a new row filled from the horse its chip names; a
+// long name corrected in the row form kept whole.
 
 #include "konji/registry/tests/horsefixture.h"
 #include "konji/shows/showprocedures.h"
@@ -16,6 +17,7 @@
 #include "platform/core/daynumber.h"
 
 #include <QtGui/QShortcut>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -173,6 +175,50 @@ TEST_P(RudivCommissionRecord, ANewRowIsFilledFromItsHorse)
               ResponseCode::Completed);
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, RASA FROM {SMOTRAS} WHERE MIKROCIP = :c"_s, {{u"c"_s, mare.chip}}),
               QStringList{u"0001|LIPICANER"_s});
+}
+
+// "&UPIT" narrows the record's list by any of its columns.
+TEST_P(RudivCommissionRecord, TheRecordOffersItsQuery)
+{
+    withRecord([&](ui::ListWindow &w) {
+        QPushButton *query = w.button(u"query"_s);
+        ASSERT_TRUE(query);
+        EXPECT_EQ(query->text(), u"&UPIT"_s);
+        EXPECT_TRUE(query->isEnabled());
+    });
+}
+
+// The names of a row hold what the register holds (100 characters): one
+// corrected in the form keeps the whole name, never only what a narrower
+// entry showed.
+TEST_P(RudivCommissionRecord, ANameCorrectedInTheFormKeepsItsWholeLength)
+{
+    const QString name = u"Maestoso Bonadea Siglavy Capriola Favory Neapolitano Conversano"_s;
+    exec(u"UPDATE {SMOTRAS} SET IME_GRLA = :n, OTAC_IME = :n, MAJKA_IME = :n WHERE MIKROCIP = 'R1'"_s, {{u"n"_s, name}});
+    SMOTRAS &row = windows->record<SMOTRAS>();
+    row = SMOTRAS();
+    row.GODINA = 2024;
+    row.SH_VLASNIKA = u"0001"_s;
+    row.RASA = u"LIPICANER"_s;
+    row.MIKROCIP = u"R1"_s;
+    ASSERT_TRUE(windows->access<SMOTRAS>().open());
+    ASSERT_TRUE(windows->access<SMOTRAS>().fetch(SMOTRAS::Key::PO_MIKROCIPU));
+    headInBuffer();
+    using F = SMOTRAS::F;
+    EXPECT_EQ(callWindow(u"UpdateSMOTRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  for (const int field : {F::IME_GRLA.index, F::OTAC_IME.index, F::MAJKA_IME.index}) {
+                      auto *entry = qobject_cast<QLineEdit *>(f.field(field)->widget());
+                      ASSERT_TRUE(entry);
+                      EXPECT_EQ(entry->text(), name);
+                      EXPECT_TRUE(uitest::enter(f, field, entry->text() + u" II"_s));
+                  }
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    const QString corrected = name + u" II"_s;
+    EXPECT_EQ(rows(u"SELECT IME_GRLA, OTAC_IME, MAJKA_IME FROM {SMOTRAS} WHERE MIKROCIP = 'R1'"_s),
+              QStringList{corrected + u'|' + corrected + u'|' + corrected});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCommissionRecord, HB_ENGINES);

@@ -4,7 +4,8 @@
 // owner's horses; an open head of the working year numbered and finished from
 // its form, a finished or another year's head not offered it; an owner of
 // another organisation told; the commission record started by the breed's
-// form code; a supplement's numbering cancelled in its start numbers.
+// form code; a supplement's numbering cancelled in its start numbers; each
+// numbering under its progress window.
 
 #include "konji/registry/tests/horsefixture.h"
 #include "konji/shows/showprocedures.h"
@@ -17,8 +18,11 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/processwindow.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
@@ -276,6 +280,79 @@ TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
     }
 }
 
+// "&UPIT" narrows the heads' list by any of its columns.
+TEST_P(RudivShowWindows, TheHeadsOfferTheirQuery)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    withHeads(1, [&](ui::ListWindow &w) {
+        QPushButton *query = w.button(u"query"_s);
+        ASSERT_TRUE(query);
+        EXPECT_EQ(query->text(), u"&UPIT"_s);
+        EXPECT_TRUE(query->isEnabled());
+    });
+}
+
+// The titles of the progress windows shown while it lives.
+class ProcessTitles : public QObject
+{
+public:
+    ProcessTitles() { qApp->installEventFilter(this); }
+    ~ProcessTitles() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<ui::ProcessWindow *>(watched))
+                titles << w->windowTitle();
+        return false;
+    }
+};
+
+// Each numbering runs under its progress window: a head's "Obrada u toku...",
+// a supplement's start numbers "Executing query..." and the show-wide
+// numbering "OBRADA U TOKU".
+TEST_P(RudivShowWindows, TheNumberingsRunUnderTheirProgressWindows)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+        s.GODINA = 2024;
+        s.SH_VLASNIKA = u"0001"_s;
+        s.RASA = u"LIPICANER"_s;
+        s.MIKROCIP = u"S1"_s;
+        s.SH_SLUZBE = 1;
+    }));
+    {
+        ProcessTitles shownWindows;
+        showInBuffer();
+        headInBuffer(u"0001"_s, u"LIPICANER"_s);
+        EXPECT_EQ(callWindow(u"UpdateSMOTRAN"_s, RequestCode::Change, [&](ui::WindowController &c) {
+                      ui::FormWindow &f = uitest::asForm(c);
+                      f.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->setChecked(true);
+                      EXPECT_TRUE(f.pressOk());
+                  }),
+                  ResponseCode::Completed);
+        EXPECT_EQ(shownWindows.titles, QStringList{u"Obrada u toku..."_s});
+    }
+    exec(u"UPDATE {SMOTRAN} SET OZNAKA = 1"_s);
+    exec(u"UPDATE {SMOTRAS} SET OZNAKA = 1"_s);
+    showInBuffer(1);
+    ProcessTitles shownWindows;
+    callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
+        combo->setCurrentIndex(combo->findData(1));
+        emit combo->activated(combo->currentIndex());
+        uitest::settle();
+        uitest::actOn(u"OdrediPrviRB"_s, [&](ui::WindowController &starts) {
+            starts.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        }, [&] { uitest::click(w, u"number"_s); });
+    });
+    EXPECT_EQ(shownWindows.titles, (QStringList{u"Executing query..."_s, u"OBRADA U TOKU"_s}));
+    EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS}"_s), QStringList{u"1"_s});
+}
+
 // "... UPIS HIDOVA", shown by Ctrl+H, asks first and fills the head's rows
 // without a holding from the holding of the row's owner with the horse's
 // identifier (another owner's holding of that identifier is not taken).
@@ -303,6 +380,8 @@ TEST_P(RudivShowWindows, TheHoldingFillTakesTheOwnersHoldingOfTheHorsesIdentifie
     EXPECT_EQ(rows(u"SELECT HID, HIDADRESA, HIDMESTO FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
               (QStringList{u"RS0001|Salaš 1|Surčin"_s, u"RS0009||"_s}));
     EXPECT_EQ(shown().value(0), u"UPIS HID BROJEVA: Upis hidova u smotru?"_s);
+    ASSERT_FALSE(messages->messages().isEmpty());
+    EXPECT_EQ(messages->messages().first().icon, ui::MessageIcon::Exclamation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivShowWindows, HB_ENGINES);

@@ -294,3 +294,28 @@ TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
     for (const auto &[kind, step] : {std::pair{"1", " #11 "}, std::pair{"L", " #01 "}})
         expectTheStepNumberOfAFailedInsert(kind, step);
 }
+
+// A failed send tells at most 255 characters of its error text (the code, the
+// step and the driver's words), then whole what became of the rows and what to do.
+TEST_P(BuildersTest, AFailedSendTellsAtMost255CharactersOfItsErrorThenWhatBecameOfTheRows)
+{
+    const QString driver = QString(300, QLatin1Char('x'));
+    for (const char *kind : {"2", "I", "L"}) {
+        SCOPED_TRACE(kind);
+        for (const SendStep at : {SendStep::Inserted, SendStep::Committing}) {
+            const SendOutcome out = send(QString::fromLatin1(kind), [&](SendStep s) {
+                return s == at ? data::Result(data::Error(data::BackEndError, driver)) : data::Result();
+            });
+            const QString step = QString::fromLatin1(at == SendStep::Inserted ? (kind[0] == 'L' ? "01" : "02") : "03");
+            EXPECT_EQ(out.message, QStringLiteral("Transaction Error - ")
+                                       + (QStringLiteral("90 #") + step + QLatin1Char(' ') + driver).left(255)
+                                       + QStringLiteral("\n\n") + SendTexts().nothingSent);
+        }
+    }
+    // A shorter one goes whole.
+    const SendOutcome out = send(QStringLiteral("2"), [](SendStep s) {
+        return s == SendStep::Inserted ? data::Result(data::Error(data::BackEndError, QStringLiteral("pad veze")))
+                                       : data::Result();
+    });
+    EXPECT_EQ(out.message, QStringLiteral("Transaction Error - 90 #02 pad veze\n\n") + SendTexts().nothingSent);
+}

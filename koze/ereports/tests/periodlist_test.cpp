@@ -21,10 +21,15 @@
 #include "koze_dict/tables/VLASNICI.h"
 #include "families/flock/tests/ereports/flockperiodlistfixture.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 
@@ -52,6 +57,26 @@ struct PeriodListTraits
 
 class PeriodList : public flocksendtest::PeriodListFixture<PeriodListTraits>
 {
+protected:
+    // What the send's progress window shows after each step of the send of
+    // `kind`: the step, the bar's position (in thousandths of its range), the
+    // text line and the caption.
+    QStringList sendProgress(const QString &kind)
+    {
+        QStringList seen;
+        flock::ereports::setSendStepHookForTests([&seen](common::ereports::SendStep step) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<ui::ProcessWindow *>(w); p && p->isVisible())
+                    seen << u"%1 %2 %3 | %4"_s.arg(int(step))
+                                .arg(p->findChild<QProgressBar *>(u"progressBar"_s)->value())
+                                .arg(p->findChild<QLabel *>(u"textLabel"_s)->text(), p->windowTitle());
+            return data::Result();
+        });
+        windows->setAnswer(1);
+        onPeriod(kind, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+        flock::ereports::setSendStepHookForTests({});
+        return seen;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodList, HB_ENGINES);
@@ -78,6 +103,41 @@ TEST_P(PeriodList, TheCurrentGoatPeriodsAreSentAndTheirRowsViewed)
     flock::ereports::RequestPeriod period;
     ASSERT_NO_FATAL_FAILURE(viewPeriod(u"I"_s, &period));
     expectTheViewCountsItsRowAndAQueryNarrowsIt(u"VidiEIIzl_O"_s, u"EIZL:ID = 'D9'"_s);
+}
+
+// The send's window has the kind's caption and its bar the kind's steps:
+// seven for the productivity control, fourteen for the culled goats, four for
+// the others; it moves at each step the send takes, and each of the culled
+// goats' twelve work-table statements starts under "Obrada u toku..." and the
+// time of day.
+TEST_P(PeriodList, TheSendsBarHasTheKindsStepsAndTheCulledGoatsWorkShowsTheTime)
+{
+    using Step = common::ereports::SendStep;
+    core::FixedClock clock(QDateTime(QDate(2025, 1, 15), QTime(10, 20, 30)));
+    core::ClockOverride over(clock);
+    // The steps a send takes and the bar's position after each, up to its range.
+    const auto expected = [](int range, const QList<Step> &steps, const QString &title, const QString &working) {
+        QStringList shown;
+        QString text = title;
+        int done = 0;
+        for (const Step s : steps) {
+            if (s == Step::Preparing)
+                text = working;
+            done = qMin(done + 1, range);
+            shown << u"%1 %2 %3 | %4"_s.arg(int(s)).arg(done * 1000 / range).arg(text, title);
+        }
+        return shown;
+    };
+    const QList<Step> plain = {Step::Named, Step::Begun, Step::Deleted, Step::Inserted, Step::Stamped, Step::Committing};
+    QList<Step> culled = {Step::Named, Step::Begun};
+    for (int i = 0; i < 12; ++i)
+        culled << Step::Preparing;
+    culled << Step::Deleted << Step::Inserted << Step::Stamped << Step::Committing;
+    EXPECT_EQ(sendProgress(u"1"_s), expected(7, plain, u"e-Izvestaj (kontrola produktivnosti koze)"_s, {}));
+    EXPECT_EQ(sendProgress(u"I"_s), expected(14, culled, u"Executing query..."_s, u"Obrada u toku... 10:20:30"_s));
+    EXPECT_EQ(sendProgress(u"L"_s), expected(4, plain, u"e-Izvestaj (laktacije koze)"_s, {}));
+    EXPECT_EQ(rows(u"SELECT VRSTA FROM {EIZAHTEVOOO} WHERE VREME <> 0 ORDER BY VRSTA"_s),
+              (QStringList{u"1"_s, u"I"_s, u"L"_s}));
 }
 
 // Typing in a view moves to the first row whose identifier is at or after

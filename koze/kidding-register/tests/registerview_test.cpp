@@ -1,7 +1,8 @@
 // The register of a breed on each engine, in Koze's words: the books after
 // the period dialog (a cancel opens none, an empty breed table disables the
 // register's button), the duplicate identifiers of a period, the text export
-// byte for byte, the three prints as text, the print chosen by office and
+// byte for byte, the three prints as text (the Latin one also with every value
+// at its full length, no text over another), the print chosen by office and
 // period start, the count of kids without the parents' keys, the list's rows
 // (no "X" kid, red before blue) and its in-place edit through the kidding
 // service.
@@ -17,6 +18,7 @@
 #include "koze_dict/tables/SPARS.h"
 #include "koze_dict/tables/Sluzbe.h"
 #include "platform/data/exec.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -108,6 +110,35 @@ FLOCK_REGISTER_TEXT_CASE(KozeRegisterView, TextCase)
 TEST_P(KozeRegisterView, ATextFileThatCannotBeWrittenIsTold)
 {
     EXPECT_FALSE(flock::writeFlockRegisterText<KiddingRecords>(*session, selection(), folder.filePath(u"no/such/E.TXT"_s)));
+}
+
+// The Latin register with a kid's values, its owner's name and address at
+// their full lengths: each whole in its column, none over another.
+TEST_P(KozeRegisterView, TheLatinPrintKeepsValuesAtTheirFullWidthsApart)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET IME = :n, ADRESA = :a WHERE SH_VLASNIKA = '0001'"_s,
+                           {{u"n"_s, u"Stojanović-Đorđević Mila."_s}, {u"a"_s, u"Bulevar kralja Petra 123a"_s}}));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {MESTA} SET NAZIV = :n WHERE SH_MESTA = '21000'"_s,
+                           {{u"n"_s, u"Bačka Palanka Gornja Mala"_s}}));
+    registered(u"9"_s, day(2024, 8, 28), [](PJAG &p) {
+        p.BROJ_REGISTRA = 999999;
+        p.TETOVIR = u"123456789012"_s;
+        p.ACS = u"RK1234567890123"_s;
+        p.POL = u"Ž"_s;
+        p.DATUMZ = day(2024, 9, 28);
+        p.TETOVIR_O = u"MK2024123456"_s;
+        p.TETOVIR_M = u"MK2024654321"_s;
+        p.TEZINA = 99.99;
+        p.TEZINA30 = 99.99;
+        p.TEZINAZ = 99.99;
+        p.KLASA = u"III"_s;
+    });
+    std::unique_ptr<report::ViewReport> print =
+        flock::flockRegisterPrint<KiddingRecords>(*windows, flock::FlockRegisterLayout::Latin, selection(), 1);
+    report::testing::CheckedPages pages;
+    EXPECT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.text().contains(u"Bačka Palanka Gornja Mala, Bulevar kr"_s)) << pages.text().toStdString();
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
 }
 
 TEST_P(KozeRegisterView, ThePrintsAsText)

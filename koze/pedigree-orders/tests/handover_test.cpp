@@ -388,6 +388,50 @@ TEST_P(KozeHandOver, CullingAnsweredDaCullsTheSoldGoatsAndTellsHowMany)
     EXPECT_TRUE(shownMessages().front().contains(u"M12"_s));
 }
 
+// A failed hand-over tells "Transaction Error - ", the engine's code, " # "
+// and its words, at most 255 characters of them; the hand-over's own refusal
+// is told in its words alone.
+TEST_P(KozeHandOver, AFailedHandOverTellsTheCodeAndAtMost255CharactersOfTheEnginesWords)
+{
+    flock::setRegistryLink({.organisation = 12, .reachable = true});
+    const auto handOverProcedure = [&](int answer) {
+        ui::ProcedureCall caller;
+        caller.name = u"PedigreNaloziO"_s;
+        caller.session = windows;
+        windows->record<PEDO_N>().BROJ = 3;
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(answer);
+        return registry.call(u"IzvozPedigreaDrugojOOO"_s, ui::RequestCode::None, caller, nullptr);
+    };
+    // Handed over once, "Ne" to the culling: the transfer tables are there.
+    ASSERT_EQ(handOverProcedure(2), ui::ResponseCode::Completed);
+    const QString words = QString(300, QLatin1Char('w'));
+    const QStringList fail =
+        isPostgres() ? QStringList{u"CREATE OR REPLACE FUNCTION pg_temp.kpo_long() RETURNS trigger AS $$ BEGIN RAISE "
+                                   "EXCEPTION '%1'; END $$ LANGUAGE plpgsql"_s.arg(words),
+                                   u"CREATE TRIGGER kpo_long BEFORE INSERT ON {XXOVCE} FOR EACH ROW EXECUTE FUNCTION "
+                                   "pg_temp.kpo_long()"_s}
+                     : QStringList{u"CREATE TEMP TRIGGER kpo_long BEFORE INSERT ON {XXOVCE} BEGIN SELECT RAISE(ABORT, "
+                                   "'%1'); END"_s.arg(words)};
+    for (const QString &sql : fail) {
+        const data::Result made = data::exec(*windows, sql);
+        ASSERT_TRUE(made) << made.text().toStdString();
+    }
+    EXPECT_EQ(handOverProcedure(1), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shownMessages().size(), 1);
+    const QString shown = shownMessages().front();
+    EXPECT_TRUE(shown.startsWith(u"Transaction Error - 90 # "_s)) << shown.toStdString();
+    EXPECT_EQ(shown.size(), 20 + 255) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(words.left(100))) << shown.toStdString();
+    (void)data::exec(*windows, isPostgres() ? u"DROP TRIGGER kpo_long ON {XXOVCE}"_s : u"DROP TRIGGER kpo_long"_s);
+    // Not linked: the refusal in its own words, no code before them.
+    flock::setRegistryLink({});
+    EXPECT_EQ(handOverProcedure(1), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_TRUE(shownMessages().front().startsWith(u"Transaction Error - Organizacija M12 nije povezana"_s))
+        << shownMessages().front().toStdString();
+}
+
 // The window of "KOZE Uvoz": its labels; OK with no code is refused and the
 // window stays; OK without a breeder is told and takes nothing.
 TEST_P(KozeHandOver, TheWindowRefusesAnEmptyCodeAndTellsAMissingBreeder)

@@ -1,7 +1,9 @@
 // Koze's certificates on each engine: the buck's and the doe's rendered whole
 // at their positions, the ancestor block's precedence (stored, register,
 // summary, outside ancestors), the five summaries, the PDF files with their
-// names and document information, and the dispatch by sex, office and output.
+// names and document information, and the dispatch by sex, office and output;
+// every page with no text over another or under the form's rules, once with
+// every value at its full length.
 
 #include "sheetfixture.h"
 
@@ -9,6 +11,9 @@
 #include "koze/pedigree-sheets/sheetlayouts.h"
 #include "koze/pedigree-sheets/sheets.h"
 
+#include "families/flock/tests/linedpages.h"
+
+#include "platform/data/fieldvalue.h"
 #include "platform/report/row.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -85,8 +90,8 @@ protected:
         const report::ReportDefinition def =
             sheet == GoatSheet::Buck ? buckSheetDefinition(u"MListJarac"_s) : doeSheetDefinition(u"MListKoza"_s);
         // Each page looked at as a reader of the paper would: no text runs
-        // into another one or off the sheet.
-        report::testing::CheckedPages text;
+        // into another one, off the sheet or under the form's rules.
+        flocktest::LinedPages text;
         QString error;
         EXPECT_TRUE(common::renderSheet(def, sheetContent(*session, sheet), text, &error)) << error.toStdString();
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
@@ -294,6 +299,63 @@ TEST_P(CertificatesTest, DispatchedCertificatesOfBothOffices)
     ui::ProcedureRegistry registry;
     registerPedigreeSheetProcedures(registry);
     expectNotDefined(registry, {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, u"MListJaracBGPDF"_s});
+}
+
+// Both certificates with the goat's own values, its owner, place and breeder
+// and every stored ancestor's values at their full lengths: each text whole
+// in its place, none over another or under the form's rules.
+TEST_P(CertificatesTest, ValuesAtTheirFullWidthsStandApart)
+{
+    owner("0004", "Stojanović-Đorđević Mila.", "00004");
+    place("00004", "Bačka Palanka Gornja Mala", 1);
+    const char *codes[] = {"O", "M", "OO", "OM", "MO", "MM", "OOO", "OOM", "OMO", "OMM", "MOO", "MOM", "MMO", "MMM"};
+    const auto wide = [&](Ovce &o, const char *sex) {
+        o.POL = s(sex);
+        o.SH_VLASNIKA = u"0004"_s;
+        o.ODGAJIVAC = u"0004"_s;
+        o.HB = u"HB12345678901"_s;
+        o.BROJPEDIGREA = u"PD12345678"_s;
+        o.RASA = u"ŠAROPLANINSKA DOMAĆA BELA"_s;
+        o.DATUM = day(2019, 12, 28);
+        o.BROJ_REGISTRA = 999999;
+        o.GODREG = 2019;
+        o.DATUMPRIPUSTA = day(2020, 10, 28);
+        o.DATUMIZL = day(2024, 12, 28);
+        o.UZROK = u"Loše zdravlje vimena"_s;
+        o.BROJDOZVOLE = u"DZ-2024/99-123456789"_s;
+        o.DATUMDOZVOLAOD = day(2021, 1, 1);
+        o.DATUMVAZENJAD = day(2028, 12, 31);
+        o.BOJA = u"Šarena smeđa 12"_s;
+        o.OZNAKE = u"Bela lisa, crne noge do kolena"_s;
+        const data::TableDef &def = Ovce::def();
+        for (int k = 0; k < 14; ++k) {
+            const QString c = QString::fromLatin1(codes[k]);
+            const QString n = QStringLiteral("%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+            const auto set = [&](const QString &field, const QVariant &v) {
+                ASSERT_TRUE(data::setFieldValue(def, &o, def.fieldIndex(field.toLatin1().constData()), v)) << field.toStdString();
+            };
+            set(c + u"_ID"_s, u"RS12345678901234560"_s + n.right(1));
+            set(k < 2 ? (k == 0 ? u"TETOVIR_O"_s : u"TETOVIR_M"_s) : c, u"TT1234567890"_s + n + u"W"_s);
+            set(c + u"_HB"_s, u"HB12345678901"_s + n);
+            set(c + u"_DATUM"_s, day(2015, 12, 28));
+            set(c + u"_PEDBR"_s, u"PD123456"_s + n);
+            set(c + u"_KLASA"_s, u"III"_s);
+            set(c + u"_MASA"_s, 1234.56);
+            set(c + u"_PLODNOST"_s, 999.99);
+            if (k % 2)
+                set(c + u"_MLECNOST"_s, 9876.54);
+        }
+        o.M_MMAST = 12.34;
+        o.M_PROTEINI = 12.34;
+    };
+    animal("RS123456789012345678", "MK2024123456", [&](Ovce &o) { wide(o, "M"); });
+    animal("RS876543210987654321", "MK2024654321", [&](Ovce &o) { wide(o, "Ž"); });
+    current("RS123456789012345678", "0004");
+    const QString buck = rendered(GoatSheet::Buck);
+    EXPECT_TRUE(buck.contains(u"RS123456789012345601"_s));
+    EXPECT_TRUE(buck.contains(u"999999"_s)) << buck.toStdString();   // a register number of six digits, whole
+    current("RS876543210987654321", "0004");
+    EXPECT_TRUE(rendered(GoatSheet::Doe).contains(u"Stojanović-Đorđević Mila."_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificatesTest, HB_ENGINES);

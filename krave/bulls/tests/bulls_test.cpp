@@ -460,7 +460,9 @@ TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
 
 // The central picker's button stands right beside "TREBA:", the number it
 // fills, however wide the window; a viewed row keeps it disabled.
-TEST_P(BullsTest, TheCheckRowsPickButtonStandsBesideTheRightNumber)
+// The central pick stands beside the number it fills: the check row's right
+// number, the bull form's central key.
+TEST_P(BullsTest, TheCentralPickButtonStandsBesideTheNumberItFills)
 {
     for (const RequestCode request : {RequestCode::Insert, RequestCode::View}) {
         SCOPED_TRACE(static_cast<int>(request));
@@ -473,6 +475,12 @@ TEST_P(BullsTest, TheCheckRowsPickButtonStandsBesideTheRightNumber)
             f.pressCancel();
         });
     }
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [&](UpdateBIKOVI &f) {
+        ui::FormField *key = f.field(BIKOVI::F::KLJUC);
+        ASSERT_TRUE(key && f.pickButton());
+        uitest::expectStandsBeside(key, f.pickButton(), f.window());
+        f.pressCancel();
+    });
 }
 
 TEST_P(BullsTest, CheckWindowFiltersByTabAndAllBulls)

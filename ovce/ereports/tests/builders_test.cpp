@@ -219,3 +219,13 @@ TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
     // The productivity control tells its own step numbers.
     expectTheStepNumberOfAFailedInsert("1", " #11 ");
 }
+
+// The sheep's send tells a failure's error text whole, however long.
+TEST_P(BuildersTest, AFailedSendTellsItsWholeErrorThenWhatBecameOfTheRows)
+{
+    const QString driver = QString(300, QLatin1Char('x'));
+    const SendOutcome out = send(QStringLiteral("2"), [&](SendStep s) {
+        return s == SendStep::Inserted ? data::Result(data::Error(data::BackEndError, driver)) : data::Result();
+    });
+    EXPECT_EQ(out.message, QStringLiteral("Transaction Error - 90 #02 ") + driver + QStringLiteral("\n\n") + SendTexts().nothingSent);
+}

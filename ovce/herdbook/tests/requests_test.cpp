@@ -30,12 +30,15 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
+
+#include <QtCore/QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace ovce;
@@ -385,6 +388,31 @@ TEST_P(HerdBookRequests, TheLetterGroupsTheSheepByBreedOfficeAndOwnerAndTheOwner
     report::TextRenderer out;
     ASSERT_EQ(summary->runTo(out), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(out.text(), QStringLiteral(HERDBOOK_TEST_DATA "/owner_summary.txt"));
+}
+
+// The printed request's PDF, whole or one owner's: by "Ovce", its subject and
+// keywords "ZahtevZaHB", its title the report's.
+TEST_P(HerdBookRequests, TheRequestsPdfNamesItsAuthorSubjectAndKeywords)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false)).ok());
+    ui::AppState state;
+    session->record<ZAHTEVHB>().BROJ = 1;
+    session->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    for (const bool oneOwner : {false, true}) {
+        SCOPED_TRACE(oneOwner);
+        const QString path = folder.filePath(oneOwner ? u"owner.pdf"_s : u"request.pdf"_s);
+        auto print = flock::requests::FlockPrints<SheepRequests>::requestLetter(*session, oneOwner);
+        report::PdfReportWriter writer;
+        ASSERT_TRUE(flock::requests::FlockPrints<SheepRequests>::configurePdf(writer, oneOwner));
+        writer.setFileName(path);
+        ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
+        const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
+        for (const QString &line : {u"Author:\\s+Ovce"_s, u"Subject:\\s+ZahtevZaHB"_s, u"Keywords:\\s+ZahtevZaHB"_s,
+                                    oneOwner ? u"Title:\\s+IspisZahtevaHBV"_s : u"Title:\\s+IspisZahtevaHB\\n"_s})
+            EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+    }
 }
 
 TEST_P(HerdBookRequests, TheSheepLetterPrintsTheDueSheepOfThePeriod)

@@ -350,7 +350,7 @@ TEST_P(OvceClosedRegister, TheTattooWindowsKeepTheBreedsLookupAButtonsWidth)
 {
     for (const QString &procedure : {u"SetDodelaTetovira"_s, u"SetBrisanjeTetovira"_s})
         callWindow<ui::WindowController>(procedure, RequestCode::None, [&](ui::WindowController &w) {
-            const auto *lookup = w.widget()->findChild<QPushButton *>(u"bookLookup"_s);
+            const auto *lookup = w.widget()->findChild<QAbstractButton *>(u"bookLookup"_s);
             ASSERT_NE(lookup, nullptr) << procedure.toStdString();
             EXPECT_TRUE(lookup->isVisible()) << procedure.toStdString();
             EXPECT_EQ(lookup->width(), lookup->sizeHint().width()) << procedure.toStdString();

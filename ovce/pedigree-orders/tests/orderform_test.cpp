@@ -17,6 +17,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -117,6 +118,25 @@ TEST_P(OvceOrderForm, AnOrderWithItemsKeepsItsNumberAndGoesWithThem)
     EXPECT_TRUE(shownMessages().contains(u"Nalog 1 ima stavki: 3. Obrisati nalog zajedno sa stavkama?"_s));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO_N}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
+}
+
+// The seller's lookup button is the narrow "..." every field's lookup carries,
+// told on hover, and out of the way of Tab and Enter.
+TEST_P(OvceOrderForm, SellersLookupButtonIsLikeTheBreeds)
+{
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        uitest::withForm(list, u"insert"_s, u"UpdatePEDO_N"_s, [](ui::FormWindow &form) {
+            auto *pick = form.widget()->findChild<QAbstractButton *>(u"ownerPick"_s);
+            ASSERT_TRUE(pick);
+            QAbstractButton *breed = form.field(PEDO_N::Field::RASA)->lookupButton();
+            ASSERT_TRUE(breed);
+            EXPECT_EQ(pick->text(), breed->text());
+            EXPECT_EQ(pick->sizeHint().width(), breed->sizeHint().width());
+            EXPECT_EQ(pick->focusPolicy(), Qt::NoFocus);
+            EXPECT_FALSE(pick->toolTip().isEmpty());
+            form.pressCancel();
+        });
+    });
 }
 
 FLOCK_ORDER_ITEM_TEXTS_CASE(OvceOrderItems)

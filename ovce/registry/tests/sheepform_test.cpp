@@ -16,6 +16,7 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include "platform/ui/form/formfield.h"
 
@@ -275,6 +276,37 @@ TEST_P(OvceSheepForm, ShowTabNamesItsGroupsAndTipsTheShowsOrganisation)
         EXPECT_EQ(form.field(SF::SMOTRAIDOOO)->widget()->toolTip(), u"ID OOO (gde je uradjena smotra) u GOO"_s);
         form.pressCancel();
     }, u"RSO"_s);
+}
+
+TEST_P(OvceSheepForm, ChangedSheepShowsItsFixedIdentifierOnceMoreToCopy)
+{
+    runForm(RequestCode::Change, [&](UpdateOvce &form) {
+        // The identifier itself cannot be changed; its copy beside it can be
+        // selected, and what is typed there gives way to the identifier.
+        EXPECT_TRUE(form.field(SF::ACS)->isReadOnly());
+        QLineEdit *copy = form.identifierCopyBox();
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->text(), u"RSO"_s);
+        EXPECT_FALSE(copy->isReadOnly());
+        copy->setText(u"X"_s);
+        emit copy->editingFinished();
+        EXPECT_EQ(copy->text(), u"RSO"_s);
+        form.pressCancel();
+    }, u"RSO"_s);
+}
+
+TEST_P(OvceSheepForm, RegisterAndFlockFormsOfferOkAndCancelWithoutHelp)
+{
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+            ASSERT_TRUE(form.helpButton());
+            EXPECT_TRUE(form.helpButton()->isHidden());
+            EXPECT_FALSE(form.okButton()->isHidden());
+            EXPECT_FALSE(form.cancelButton()->isHidden());
+            form.pressCancel();
+        }, u"RSO"_s);
+    }
 }
 
 TEST_P(OvceSheepForm, HoldingAndPenAreLookedUpAndPicked)

@@ -52,6 +52,36 @@ ColumnReport placesColumns()
     };
 }
 
+// The places list ruled as a register: lines across the titles and under every
+// row, the columns' rules (none inside the office's title over two columns),
+// centred titles, and a closing band with the count, a signature and totals.
+ColumnReport ruledPlaces()
+{
+    ColumnReport r = placesColumns();
+    r.columns = {{.title = QStringLiteral("R.br."), .field = QStringLiteral("RB"), .picture = QStringLiteral("@n3"), .x = 0, .width = 8,
+                  .titleAlign = Align::Center, .total = TotalKind::Sum, .totalPicture = QStringLiteral("@n4")},
+                 {.title = QStringLiteral("ŠIFRA"), .field = QStringLiteral("SH_MESTA"), .picture = QStringLiteral("@s5"), .x = 10,
+                  .width = 14, .titleAlign = Align::Right, .titleFont = FontSpec{.points = 6}, .total = TotalKind::Count},
+                 {.title = QStringLiteral("SLUŽBA"), .field = QStringLiteral("SH_SLUZBE"), .picture = QStringLiteral("@n2"), .x = 25, .width = 6},
+                 {.title = QString(), .field = QStringLiteral("SLU:NAZIV1"), .picture = QStringLiteral("@s20"), .x = 32}};
+    r.rules = {.width = 80, .headerLines = {12, 24}, .headerTop = 12, .headerBottom = 24, .rowLines = {5}, .first = true, .last = true};
+    r.closingHeight = 16;
+    r.closing = {Item::text(40, 8, QStringLiteral("Potpis")), Item::line(55, 12, 80, 12)};
+    r.totalY = 1;
+    r.orders = {{.name = QStringLiteral("PO ŠIFRI"), .key = MESTA::Key::PO_SIFRI}};
+    return r;
+}
+
+// The x of every vertical line of `band`, from left to right as declared.
+QList<double> verticalRules(const Band &band)
+{
+    QList<double> xs;
+    for (const Item &item : band.items)
+        if (item.kind == ItemKind::Line && item.line_.x1() == item.line_.x2())
+            xs << item.line_.x1();
+    return xs;
+}
+
 class ColumnReportTest : public ::testing::Test
 {
 protected:
@@ -82,10 +112,10 @@ protected:
         }
     }
 
-    // The places list over MESTA and its offices in `order`, narrowed by `query`.
-    std::unique_ptr<ViewReport> placesReport(const QString &order, const QString &query = QString())
+    // The places list (or `columns`) over MESTA and its offices in `order`, narrowed by `query`.
+    std::unique_ptr<ViewReport> placesReport(const QString &order, const QString &query = QString(),
+                                             const ColumnReport &columns = placesColumns())
     {
-        const ColumnReport columns = placesColumns();
         auto print = std::make_unique<ViewReport>(*session, MESTA::def(), columns.definition());
         print->view().join(SLUZBE::def(), data::View::Join::LeftOuter, {{MESTA::Field::SH_SLUZBE, SLUZBE::Field::SH_SLUZBE}});
         columns.applyOrder(print->view(), order);
@@ -178,6 +208,96 @@ TEST_F(ColumnReportTest, TheListsQueryIsReadByTheFilterLanguageOverTheViewsTable
     TextRenderer output;
     EXPECT_EQ(refused->runTo(output), ReportOutcome::Failed);
     EXPECT_FALSE(refused->controller().errorString().isEmpty());
+}
+
+TEST_F(ColumnReportTest, RulesStandLeftOfEachTitledColumnInTheHeaderAndTheRows)
+{
+    const QList<Column> columns{{.title = QStringLiteral("A"), .x = 0}, {.title = QStringLiteral("B"), .x = 20},
+                                {.title = QString(), .x = 30}, {.title = QStringLiteral("\nC"), .x = 50}};
+    const struct { const char *what; ColumnRules rules; QList<double> header, rows; } cases[] = {
+        {"none declared", {}, {}, {}},
+        {"header only, between the columns", {.width = 90, .headerTop = 10, .headerBottom = 20}, {19.5, 49.5}, {}},
+        {"before the first and after the last", {.width = 90, .headerTop = 10, .headerBottom = 20, .rows = true, .gap = 1, .first = true, .last = true},
+         {-1, 19, 49, 90}, {-1, 19, 49, 90}},
+        {"rows only", {.width = 90, .rows = true, .gap = 0}, {}, {20, 50}},
+        {"an empty span in the header", {.width = 90, .headerTop = 20, .headerBottom = 20}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        const ReportDefinition def = ColumnReport{.columns = columns, .detailHeight = 6, .rules = c.rules}.definition();
+        EXPECT_EQ(verticalRules(*def.find(BandKind::PageHeader)), c.header) << c.what;
+        EXPECT_EQ(verticalRules(*def.find(BandKind::Detail)), c.rows) << c.what;
+    }
+
+    const ReportDefinition def = ruledPlaces().definition();
+    for (const Item &rule : def.find(BandKind::Detail)->items)
+        if (rule.kind == ItemKind::Line)
+            EXPECT_EQ(rule.line_, QLineF(0, 5, 80, 5));   // the line under every row, and no rules through it
+    const Band *header = def.find(BandKind::PageHeader);
+    EXPECT_EQ(verticalRules(*header), (QList<double>{-0.5, 9.5, 24.5, 80}));
+    for (const Item &rule : header->items)
+        if (rule.kind == ItemKind::Line && rule.line_.x1() == rule.line_.x2())
+            EXPECT_EQ(QPointF(rule.line_.y1(), rule.line_.y2()), QPointF(12, 24)) << "from the first line across to the second";
+}
+
+TEST(ColumnsSideBySide, EachFollowsTheWidthOfTheOneBeforeAndAColumnWithoutATitleStandsStraightAfterIt)
+{
+    const QList<Column> placed = sideBySide({{.title = QStringLiteral("A"), .x = 99, .width = 12},
+                                             {.title = QStringLiteral("B"), .width = 8},
+                                             {.title = QString(), .width = 15},
+                                             {.title = QStringLiteral("C"), .width = 0},
+                                             {.title = QStringLiteral("D"), .width = 5}},
+                                            1, 10);
+    QList<double> xs;
+    for (const Column &c : placed)
+        xs << c.x;
+    EXPECT_EQ(xs, (QList<double>{10, 23, 31, 47, 48}));
+    EXPECT_TRUE(sideBySide({}, 1).isEmpty());
+}
+
+TEST_F(ColumnReportTest, TitlesTakeTheColumnsWidthAlignmentAndTypeWhenTheColumnSaysSo)
+{
+    const ReportDefinition def = ruledPlaces().definition();
+    QList<const Item *> titles;
+    for (const Item &item : def.find(BandKind::PageHeader)->items)
+        if (item.kind == ItemKind::Text && item.rect.y() == 14)
+            titles << &item;
+    ASSERT_EQ(titles.size(), 3);
+    EXPECT_EQ(titles[0]->align_, Align::Center);
+    EXPECT_DOUBLE_EQ(titles[0]->rect.width(), 8);
+    EXPECT_EQ(titles[1]->align_, Align::Right);
+    EXPECT_DOUBLE_EQ(titles[1]->rect.width(), 14);
+    EXPECT_DOUBLE_EQ(titles[1]->font_.points, 6);
+    EXPECT_DOUBLE_EQ(titles[0]->font_.points, 8);   // the report's title font
+    EXPECT_DOUBLE_EQ(titles[2]->rect.width(), 0);   // no alignment asked: the text's own width
+    EXPECT_EQ(titles[2]->align_, Align::Left);
+}
+
+TEST_F(ColumnReportTest, TheClosingBandHoldsTheCountItsItemsAndTheTotalsUnderTheirColumns)
+{
+    const ReportDefinition def = ruledPlaces().definition();
+    const Band *closing = def.find(BandKind::ReportFooter);
+    ASSERT_TRUE(closing);
+    EXPECT_DOUBLE_EQ(closing->height, 16);
+    QList<const Item *> totals;
+    for (const Item &item : closing->items)
+        if (item.kind == ItemKind::Total)
+            totals << &item;
+    ASSERT_EQ(totals.size(), 3);   // the count's, then the two columns'
+    EXPECT_EQ(totals[1]->textOrField, QStringLiteral("RB"));
+    EXPECT_EQ(totals[1]->picture, QStringLiteral("@n4"));
+    EXPECT_EQ(totals[1]->align_, Align::Right);
+    EXPECT_EQ(totals[1]->rect.topLeft(), QPointF(0, 1));
+    EXPECT_DOUBLE_EQ(totals[1]->rect.width(), 8);
+    EXPECT_EQ(totals[2]->picture, QStringLiteral("@s5"));   // the column's own picture
+    EXPECT_EQ(totals[2]->align_, Align::Left);
+
+    // Only one band closes a report: the count alone keeps its line of 8 mm, and a
+    // list that declares none has no closing band.
+    EXPECT_DOUBLE_EQ(placesColumns().definition().find(BandKind::ReportFooter)->height, 8);
+    EXPECT_EQ(ColumnReport{.columns = {{.title = QStringLiteral("A")}}}.definition().find(BandKind::ReportFooter), nullptr);
+
+    std::unique_ptr<ViewReport> print = placesReport(QStringLiteral("PO ŠIFRI"), QString(), ruledPlaces());
+    report::testing::expectMatchesData(render(*print), QStringLiteral("column_ruled_places.txt"));
 }
 
 } // namespace

@@ -2,14 +2,23 @@
 
 #include "platform/ui/controlkind.h"
 #include "platform/ui/focushighlighter.h"
+#include "platform/ui/tests/support/focusmarkcheck.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -187,6 +196,118 @@ TEST(FocusHighlighterKeyboard, EveryWindowSwitchesTheOnScreenKeyboardOff)
     ui::FocusHighlighter after(&window);
     EXPECT_FALSE(after.enableOSK());
     EXPECT_FALSE(later.enableOSK());
+}
+
+// A plain window whose content `build` lays out; `look` runs once it is open
+// and highlighted as every window is.
+class LaidOutWindow : public ui::WindowController
+{
+public:
+    LaidOutWindow(const ui::ProcedureCall &call, std::function<void(QWidget *)> build,
+                  std::function<void(ui::WindowController &, QWidget *)> look)
+        : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_build(std::move(build)), m_look(std::move(look))
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        auto *content = new QWidget;
+        content->setWindowTitle(QStringLiteral("PROMENA VLASNIKA"));
+        m_build(content);
+        setWidget(content);
+        return 0;
+    }
+    void afterOpen() override
+    {
+        m_look(*this, widget());
+        finish(ui::ResponseCode::Cancelled);
+    }
+
+private:
+    std::function<void(QWidget *)> m_build;
+    std::function<void(ui::WindowController &, QWidget *)> m_look;
+};
+
+QLineEdit *entryIn(QWidget *parent, int chars)
+{
+    auto *entry = new QLineEdit(parent);
+    entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(QString(chars, u'0')));
+    return entry;
+}
+
+class FocusMarkerRoom : public ShellFixture
+{
+protected:
+    // Opens the window as a called procedure and lists where a field's marker
+    // meets a prompt's text or another control.
+    QStringList clashesIn(std::function<void(QWidget *)> build)
+    {
+        QStringList clashes;
+        int fields = 0;
+        registry.add(QStringLiteral("Raspored"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                     [&](const ui::ProcedureCall &call) {
+                         return (new LaidOutWindow(call, build, [&](ui::WindowController &w, QWidget *content) {
+                                    fields = int(content->findChildren<QLineEdit *>().size());
+                                    clashes = windowcheck::focusMarkClashes(content, *w.highlighter());
+                                }))->execute();
+                     });
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("BrowseDemo");
+        registry.call(QStringLiteral("Raspored"), ui::RequestCode::None, caller, nullptr);
+        EXPECT_GE(fields, 2);
+        return clashes;
+    }
+};
+
+// Prompts as wide as their text with their fields right after them, as a form
+// layout puts them: the marker of each field stands in the gap, clear of the
+// colon, also for an entry that shares its row with a lookup button, and for
+// a check box at the window's left edge.
+TEST_F(FocusMarkerRoom, AFormLayoutLeavesTheMarkerRoomAfterEachPrompt)
+{
+    const QStringList clashes = clashesIn([](QWidget *content) {
+        auto *layout = new QVBoxLayout(content);
+        layout->addWidget(new QLabel(QStringLiteral("PROMENA VLASNIKA ZA SVA  GRLA")));
+        auto *form = new QFormLayout;
+        auto *owner = new QHBoxLayout;
+        owner->addWidget(entryIn(content, 10));
+        owner->addWidget(new QPushButton(QStringLiteral("...")));
+        form->addRow(QStringLiteral("Šifra vlasnika:"), owner);
+        form->addRow(QStringLiteral("Stari tetovir:"), entryIn(content, 8));
+        auto *kind = new QComboBox;
+        kind->addItems({QStringLiteral("Odgajivač"), QStringLiteral("Kooperant")});
+        form->addRow(QStringLiteral("Vrsta:"), kind);
+        form->addRow(new QCheckBox(QStringLiteral("Aktivan")));
+        layout->addLayout(form);
+        layout->addWidget(new QPushButton(QStringLiteral("&OK")));
+    });
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+}
+
+// A plain dialog of prompts and entries in a grid, two pairs on one row and a
+// row's entries in a widget of their own without margins: no marker covers a
+// prompt's text or the entry left of it, nor is it cut off by its widget.
+TEST_F(FocusMarkerRoom, AGridAndAWidgetWithoutMarginsLeaveTheMarkerRoom)
+{
+    const QStringList clashes = clashesIn([](QWidget *content) {
+        auto *grid = new QGridLayout(content);
+        grid->setHorizontalSpacing(2);
+        grid->addWidget(new QLabel(QStringLiteral("OD DATUMA")), 0, 0);
+        grid->addWidget(entryIn(content, 10), 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("DO DATUMA")), 0, 2);
+        grid->addWidget(entryIn(content, 10), 0, 3);
+        grid->addWidget(new QLabel(QStringLiteral("GODINA:")), 1, 0);
+        auto *row = new QWidget;
+        auto *inRow = new QHBoxLayout(row);
+        inRow->setContentsMargins(0, 0, 0, 0);
+        inRow->setSpacing(0);
+        inRow->addWidget(entryIn(row, 4));
+        inRow->addWidget(entryIn(row, 4));
+        grid->addWidget(row, 1, 1, 1, 3);
+        grid->addWidget(entryIn(content, 6), 2, 0);
+    });
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -270,6 +271,12 @@ TEST_P(SvinjeApplications, BothLayoutsPrintTheOwnerAndTheCounts)
         SCOPED_TRACE(file);
         ASSERT_TRUE(fillApplication(*windows, QString::fromLatin1(owner)));
         const auto print = applicationReport(*windows, QString::fromLatin1(owner), legal);
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->title, QString());
+        EXPECT_EQ(info->author, u"Svinje"_s);
+        EXPECT_EQ(info->subject, u"IspisPrijave"_s);
+        EXPECT_EQ(info->keywords, u"IspisPrijave"_s);
         report::TextRenderer text;
         ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
             << print->controller().errorString().toStdString();

@@ -199,6 +199,20 @@ TEST_P(SvinjeMatingRegister, TheMatingFilesAreWrittenByteForByte)
     expectRegisterFile(file(svinje::XmlVariant::AllBooks, true, QString()), u"registar_pripusta_numbered.XML"_s, true);
 }
 
+// The breeder's code comes from the mating's own owner code, with or without
+// the sow in the register.
+TEST_P(SvinjeMatingRegister, AMatingWithoutItsSowStillNamesItsBreeder)
+{
+    mating(u"X"_s, on(2024, 3, 20), [](svinje::PRIPUST &p) { p.REGBR = 7; });
+    const QByteArray bytes = svinje::registerXmlBytes(svinje::matingXml(
+        *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s,
+                   .from = on(2024, 3, 1), .to = on(2024, 3, 31)}));
+    const qsizetype at = bytes.indexOf("redni_broj=\"7\"");
+    ASSERT_GE(at, 0) << bytes.toStdString();
+    const QByteArray record = bytes.mid(at, bytes.indexOf("</pripust>", at) - at);
+    EXPECT_TRUE(record.contains("<odgajivac>\r\n4123\r\n")) << record.toStdString();
+}
+
 TEST_P(SvinjeMatingRegister, TheWriterNamesItsFile)
 {
     QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");

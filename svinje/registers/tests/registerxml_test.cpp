@@ -156,6 +156,20 @@ TEST_P(SvinjeRegisterXml, TheFarrowingFilesAreWrittenByteForByte)
                u"registar_prasenja_0001.XML"_s);
 }
 
+// The owner's breeder code is read by the litter's own owner code, so a
+// litter whose sow is not in the register still names its breeder.
+TEST_P(SvinjeRegisterXml, ALitterWithoutItsSowStillNamesItsBreeder)
+{
+    litter(u"X"_s, on(2024, 3, 20), [](svinje::SPRAS &l) { l.REDBR = 5; });
+    const QByteArray bytes = file(svinje::XmlVariant::Numbered);
+    const qsizetype at = bytes.indexOf("<prasenje redni_broj=\"5\">");
+    ASSERT_GE(at, 0);
+    const QByteArray record = bytes.mid(at, bytes.indexOf("</prasenje>", at) - at);
+    EXPECT_TRUE(record.contains("<krmaca_tetovir>\r\nX\r\n")) << record.toStdString();
+    EXPECT_TRUE(record.contains("<krmaca_id/>")) << record.toStdString();
+    EXPECT_TRUE(record.contains("<odgajivac>\r\n4123\r\n")) << record.toStdString();
+}
+
 // The piglets' files: the tattoo range or "/", the litter's breed, no
 // herd-book marks; the menu's file leaves out litters without tattoos.
 TEST_P(SvinjeRegisterXml, ThePigletFilesAreWrittenByteForByte)

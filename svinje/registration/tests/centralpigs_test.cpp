@@ -3,7 +3,7 @@
 // chosen pig in the buffer, the form writes where the registry lets it and
 // tells a refused write, staying open.
 
-#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registration/tests/registrationfixture.h"
 
 #include "svinje/registration/registrationprocedures.h"
 
@@ -23,16 +23,11 @@ namespace {
 using namespace svinje;
 using GF = SVINJEGOO::Field;
 
-class SvinjeCentralPigs : public CodeListFixture
+class SvinjeCentralPigs : public svinje_registration_test::RegistrationFixture
 {
 protected:
-    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
-
-    void SetUp() override
+    void fill() override
     {
-        CodeListFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         for (auto [key, tag, number] : {std::tuple{10, "RS-4711-22", "0001-22-10"}, std::tuple{11, "RS-3300-11", "0002-21-11"},
                                         std::tuple{12, "HU-0471-05", "0001-23-12"}})
             ASSERT_TRUE(datatest::insertRow<SVINJEGOO>(*session, [&](SVINJEGOO &g) {

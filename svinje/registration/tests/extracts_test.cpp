@@ -3,7 +3,7 @@
 // farrowing or mating of each variant's reading, the first-farrowing
 // extract's litter and supplement, the files byte for byte.
 
-#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registration/tests/registrationfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/extractprint.h"
@@ -35,16 +35,11 @@ using svinje_registers_test::expectRegisterFile;
 
 qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
-class SvinjeExtracts : public svinje_codelists_test::CodeListFixture
+class SvinjeExtracts : public svinje_registration_test::RegistrationFixture
 {
 protected:
-    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
-
-    void SetUp() override
+    void fill() override
     {
-        CodeListFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         const struct
         {
             const char *tattoo, *sex, *hb, *rb, *status;

@@ -3,7 +3,7 @@
 // or register number or left out of the lists stays out, as does another
 // office's sow, the period's ends are inside it, an owner narrows the file.
 
-#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registration/tests/registrationfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/firstfarrowings.h"
@@ -40,16 +40,11 @@ using svinje_registers_test::expectRegisterFile;
 
 qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
-class SvinjeFirstFarrowings : public svinje_codelists_test::CodeListFixture
+class SvinjeFirstFarrowings : public svinje_registration_test::RegistrationFixture
 {
 protected:
-    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
-
-    void SetUp() override
+    void fill() override
     {
-        CodeListFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         for (auto [service, number] : {std::pair{2, 5}, std::pair{3, 7}})
             ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [&](Sluzbe &s) {
                 s.SH_SLUZBE = service;

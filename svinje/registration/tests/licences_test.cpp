@@ -4,10 +4,11 @@
 // a tattoo only the first, listing the other; a line takes its boar over; the
 // bulk delete asks first; the print is compared whole.
 
-#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registration/tests/registrationfixture.h"
 
 #include "svinje/registration/licences.h"
 #include "svinje/registration/registrationprocedures.h"
+#include "svinje/registration/requests.h"
 
 #include "svinje_dict/tables/NDOZVOLE.h"
 #include "svinje_dict/tables/SDOZVOLE.h"
@@ -34,16 +35,11 @@ using namespace svinje;
 using HF = NDOZVOLE::Field;
 using LF = SDOZVOLE::Field;
 
-class SvinjeLicences : public CodeListFixture
+class SvinjeLicences : public svinje_registration_test::RegistrationFixture
 {
 protected:
-    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
-
-    void SetUp() override
+    void fill() override
     {
-        CodeListFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         for (const char *code : {"A", "B"})
             ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [&](VLASNICI &v) {
                 v.SH_VLASNIKA = QString::fromLatin1(code);
@@ -122,6 +118,33 @@ TEST_P(SvinjeLicences, ARequestTakesTheNextNumberAndATakenOneStopsTheSave)
     EXPECT_EQ(shown(), QStringList{u": Zahtev sa tim rednim brojem već  postoji!"_s});
     EXPECT_EQ(addRequest(u"0"_s, false).last(), u"0000008"_s);
     EXPECT_EQ(count("SDOZVOLE"), 0);
+}
+
+// The numbered insert the three numbered heads share: a number another
+// workstation took between the read and the insert is read again, a number
+// that stays taken gives up after the attempts and is told.
+TEST_P(SvinjeLicences, ANumberTakenMeanwhileIsReadAgainAndOneThatStaysTakenIsTold)
+{
+    addRequest(u"1"_s, false);
+    callWindow(u"ZahteviNerast"_s, RequestCode::None, [&](ui::WindowController &c) {
+        withForm(asList(c), u"insert"_s, u"UpdateNDOZVOLE"_s, [&](ui::FormWindow &form) {
+            NDOZVOLE &head = form.session()->record<NDOZVOLE>();
+            int reads = 0;
+            head.BROJ = 0;
+            EXPECT_TRUE(insertNumbered(form, head.BROJ, [&](data::Result *) { return ++reads; }));
+            EXPECT_EQ(reads, 2);
+            EXPECT_EQ(head.BROJ, 2);
+            answerMessages();
+            reads = 0;
+            head.BROJ = 0;
+            EXPECT_FALSE(insertNumbered(form, head.BROJ, [&](data::Result *) { return ++reads, 2; }));
+            EXPECT_EQ(reads, kNumberingAttempts);
+            EXPECT_EQ(head.BROJ, 0);
+            EXPECT_EQ(shown().size(), 1);
+            form.finish(ResponseCode::Cancelled);
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {NDOZVOLE} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
 }
 
 TEST_P(SvinjeLicences, TheFillTakesEveryUnlicensedLivingBoarOnceByTattoo)

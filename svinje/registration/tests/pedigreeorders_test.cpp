@@ -5,7 +5,7 @@
 // a finished order drawn red and still changed; the print and the XML file
 // compared whole.
 
-#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registration/tests/registrationfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/svinjepedigreeorders.h"
@@ -64,16 +64,11 @@ TEST(SvinjePedigreeDesignation, TheBookAndTheNumberFollowTheirPrefixes)
             << c.herdBook << "/" << c.registerNumber;
 }
 
-class SvinjePedigreeOrders : public svinje_codelists_test::CodeListFixture
+class SvinjePedigreeOrders : public svinje_registration_test::RegistrationFixture
 {
 protected:
-    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
-
-    void SetUp() override
+    void fill() override
     {
-        CodeListFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
             m.SH_MESTA = u"11"_s;
             m.NAZIV = u"Novo Selo"_s;

@@ -4,7 +4,7 @@
 // period; the owners on a request total their animals, bring up the bulk
 // delete only on a request that is not finished and recount the head on close.
 
-#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registration/tests/registrationfixture.h"
 
 #include "svinje/owners/ownerprocedures.h"
 #include "svinje/registration/registrationprocedures.h"
@@ -36,20 +36,17 @@ using namespace svinje;
 using HF = ZAHTEVHBM::Field;
 using LF = ZAHTEVHBSM::Field;
 
-class SvinjeRequestWindows : public CodeListFixture
+class SvinjeRequestWindows : public svinje_registration_test::RegistrationFixture
 {
 protected:
     void registerProcedures(ui::ProcedureRegistry &r) override
     {
         registerOwnersProcedures(r);
-        registerRegistrationProcedures(r);
+        RegistrationFixture::registerProcedures(r);
     }
 
-    void SetUp() override
+    void fill() override
     {
-        CodeListFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
             s.SH_SLUZBE = 5;
             s.NAZIV1 = u"PSS Požarevac"_s;

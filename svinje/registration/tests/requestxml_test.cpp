@@ -3,7 +3,7 @@
 // office's number, an empty request; the identifier split by the letter
 // position; the writer's message only after the file is complete.
 
-#include "svinje/owners/tests/codelistfixture.h"
+#include "svinje/registration/tests/registrationfixture.h"
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/registrationprocedures.h"
@@ -53,16 +53,11 @@ TEST(SvinjeIdentifierSplit, TheLetterStandsWhereTheSettingSaysAndTheCountryLette
     }
 }
 
-class SvinjeRequestXml : public CodeListFixture
+class SvinjeRequestXml : public svinje_registration_test::RegistrationFixture
 {
 protected:
-    void registerProcedures(ui::ProcedureRegistry &r) override { registerRegistrationProcedures(r); }
-
-    void SetUp() override
+    void fill() override
     {
-        CodeListFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [](Sluzbe &s) {
             s.SH_SLUZBE = 2;
             s.IDROO = 5;

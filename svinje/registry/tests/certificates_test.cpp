@@ -186,6 +186,27 @@ TEST_P(SvinjeCertificates, TheProductionCardNamesItsProcedureNotDefined)
     }
 }
 
+// A sow's and a gilt's certificate print as images in any PDF file, the
+// preview's and the owner's run's alike, under the sow's procedure; the
+// gilt's file of the run carries "MATICNI LIST" where the sow's is empty.
+TEST(SvinjeCertificatePrints, AFemalesPdfHoldsItsPagesAsImages)
+{
+    const struct { PigCertificate kind; bool pdf; const char *procedure, *title; } cases[] = {
+        {PigCertificate::Sow, false, "MatListK", ""},      {PigCertificate::Gilt, false, "MatListNaz", ""},
+        {PigCertificate::Sow, true, "MatListKpdf", ""},    {PigCertificate::Gilt, true, "MatListNazpdf", "MATICNI LIST"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        const common::SheetPrint print = femaleCertificatePrint(c.kind, c.pdf);
+        EXPECT_EQ(print.procedure, QString::fromLatin1(c.procedure));
+        EXPECT_EQ(print.output, c.pdf ? common::SheetOutput::Pdf : common::SheetOutput::Preview);
+        EXPECT_TRUE(print.scanCopy);
+        EXPECT_EQ(print.info.title, QString::fromLatin1(c.title));
+        EXPECT_EQ(print.info.subject, u"MatListK"_s);
+        EXPECT_EQ(print.info.creator, u"Svinje"_s);
+    }
+}
+
 TEST(SvinjeCertificateFiles, NamesOfTheFilesAreASCIIAndSafe)
 {
     EXPECT_EQ(certificateFileName(u"Novo Selo"_s, u"Šumarak, Đurđica"_s, u"123/4"_s),

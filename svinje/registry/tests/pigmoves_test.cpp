@@ -10,11 +10,16 @@
 
 #include "svinje/registry/pigmoves.h"
 
+#include "platform/ui/tests/support/focusmarkcheck.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_NZ.h"
 #include "svinje_dict/tables/ODABRANO.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -166,6 +171,53 @@ TEST_P(SvinjePigMoves, NewTattooRefusals)
     }
 }
 
+TEST_P(SvinjePigMoves, TheReceiptOpensWithTheNewOwnerTheOtherWindowsTook)
+{
+    answerMessages();
+    runWindow(u"SetPromenaTetovira"_s, {{u"oldOwner"_s, u"0001"_s}, {u"oldTattoo"_s, u"999"_s},
+                                        {u"newOwner"_s, u"0003"_s}, {u"newTattoo"_s, u"901"_s}});
+    ASSERT_EQ(shown(), QStringList{u": Nema izabranog tetovira !"_s});
+    callWindow(u"UvozSvinjaOOO"_s, RequestCode::None, [](ui::WindowController &w) {
+        EXPECT_EQ(w.widget()->findChild<QLineEdit *>(u"NOVIVLASNIK"_s)->text(), u"0003"_s);
+        w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+}
+
+TEST_P(SvinjePigMoves, TheOwnersNamesShowWhole)
+{
+    exec(u"UPDATE {VLASNICI} SET IME = 'MILOVANOVIĆ-DRAGIĆEVIĆ ŽIVORAD ALEKSANDAR LJUBOMIR' WHERE SH_VLASNIKA = '0001'"_s);
+    for (const QString &window : {u"SetPromenaTetovira"_s, u"UvozSvinjaOOO"_s})
+        callWindow(window, RequestCode::None, [&](ui::WindowController &w) {
+            // The codes typed once the window stands.
+            for (QLineEdit *code : w.widget()->findChildren<QLineEdit *>(QRegularExpression(u"Owner$|NOVIVLASNIK"_s))) {
+                code->setText(u"0001"_s);
+                emit code->editingFinished();
+            }
+            QApplication::processEvents();
+            const QList<QLabel *> names = w.widget()->findChildren<QLabel *>(QRegularExpression(u"_name$"_s));
+            ASSERT_EQ(names.size(), window == u"UvozSvinjaOOO"_s ? 1 : 2);
+            for (const QLabel *name : names) {
+                EXPECT_EQ(name->text(), u"MILOVANOVIĆ-DRAGIĆEVIĆ ŽIVORAD ALEKSANDAR LJUBOMIR"_s);
+                EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()))
+                    << window.toStdString() << " " << name->objectName().toStdString();
+                EXPECT_LE(w.widget()->window()->frameGeometry().right(), 1366);
+            }
+        });
+}
+
+// The focus marker of each entry of the owner and tattoo windows stands left
+// of the entry, on no prompt: "Šifra vlasnika:" keeps its colon.
+TEST_P(SvinjePigMoves, TheFocusMarkerLeavesThePromptsWhole)
+{
+    for (const QString &window : {u"SetPromenaVlasnika"_s, u"SetPromenaTetovira"_s, u"UvozSvinjaOOO"_s})
+        callWindow(window, RequestCode::None, [&](ui::WindowController &w) {
+            SCOPED_TRACE(window.toStdString());
+            ASSERT_NE(w.highlighter(), nullptr);
+            const QStringList clashes = windowcheck::focusMarkClashes(w.widget(), *w.highlighter());
+            EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+        });
+}
+
 TEST_P(SvinjePigMoves, FailureHalfWayLeavesEveryRow)
 {
     addShowLines();
@@ -176,6 +228,24 @@ TEST_P(SvinjePigMoves, FailureHalfWayLeavesEveryRow)
     EXPECT_EQ(r.outcome, PigMoveOutcome::Failed);
     EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
     EXPECT_EQ(rows(u"SELECT TETOVIR FROM {KZSTA_NZ} ORDER BY GODINA"_s), (QStringList{u"101"_s, u"101"_s}));
+}
+
+TEST_P(SvinjePigMoves, AFailedMoveSaysWhatToDoAndChangesNothing)
+{
+    // The tables stay open on the windows' session; the matings' go from under it.
+    ASSERT_EQ(movePig(*windows, {u"0002"_s, u"102"_s, u"0002"_s, QString(), 0}).outcome, PigMoveOutcome::Moved);
+    exec(u"DROP TABLE {PRIPUST}"_s);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<SVINJE>().TETOVIR = u"101"_s;
+    runWindow(u"PrenosSvinja"_s, {{u"newOwner"_s, u"0002"_s}});
+    const QStringList said = shown();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().startsWith(u": Grlo nije prebačeno, ni ono ni njegova prašenja i pripusti nisu promenjeni. "
+                                        "Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << said.first().toStdString();
+    EXPECT_EQ(rows(u"SELECT SH_VLAM FROM {SPRAS} WHERE TETOVIRM = '101' UNION ALL "
+                   "SELECT SH_VLASNIKA FROM {SVINJE} WHERE ID = 'RS7001'"_s),
+              QStringList(3, u"0001"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjePigMoves, HB_ENGINES);

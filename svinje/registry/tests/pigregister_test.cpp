@@ -19,6 +19,8 @@
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/SVINJEGOO.h"
 
+#include "platform/ui/tests/support/besidecheck.h"
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -311,6 +313,22 @@ TEST_P(SvinjeRegister, RegistryKeyIsPickedAndOriginNeedsAKey)
     });
     EXPECT_EQ(pigValue(u"102"_s, u"KLJUC || '/' || OKLJUC || '/' || MKLJUC || '/' || MB"_s),
               u"5501/5401/5402/1234-23-000017-ABCD"_s);   // the number cut to 19 characters
+}
+
+// The registry key's button and the class's clearing button stand right
+// beside their fields, in both forms, however wide the window.
+TEST_P(SvinjeRegister, TheKeysAndTheClasssButtonsStandBesideTheirFields)
+{
+    for (const QString &name : {u"UpdateSVINJE"_s, u"UpdateSVINJEV"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        runPigForm(name, RequestCode::Insert, QString(), [&](ui::FormWindow &form) {
+            uitest::expectStandsBeside(form.field(SVINJE::Field::KLJUC),
+                                       form.widget()->findChild<QAbstractButton *>(u"pickKey"_s), form.window());
+            uitest::expectStandsBeside(form.field(SVINJE::Field::KLASA),
+                                       form.widget()->findChild<QAbstractButton *>(u"clear_KLASA"_s), form.window());
+            form.pressCancel();
+        });
+    }
 }
 
 TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnCtrlP)

@@ -276,6 +276,25 @@ TEST_P(SvinjeRegistryTakeOver, KeysGoToThePigsWithoutOneThatTheRegistryHoldsOnce
     EXPECT_EQ(keys().value(4), u"RS7007|2006|0007-107|12006|22006"_s);
 }
 
+TEST_P(SvinjeRegistryTakeOver, AFailedKeyTakeOverSaysWhatToDoAndWritesNoKey)
+{
+    ASSERT_TRUE(datatest::insertRow<SVINJEGOO>(*session, [](SVINJEGOO &g) {
+        g.GRLO = 2001;
+        g.USNAMARKICA = u"RS7004"_s;
+    }));
+    const QStringList before = rows(u"SELECT ID, KLJUC FROM {SVINJE} ORDER BY ID"_s);
+    // The registry stays open on the session; its table goes from under it.
+    ASSERT_TRUE(session->access<SVINJE>().open() && session->access<SVINJEGOO>().open());
+    exec(u"DROP TABLE {SVINJEGOO}"_s);
+    const KeyTakeOver done = takeOverRegistryKeys(*session, true);
+    EXPECT_TRUE(done.failure.startsWith(u"Ključevi nisu upisani, nijedno grlo nije promenjeno. Proverite vezu sa bazom "
+                                        "i pokrenite preuzimanje ponovo.\n"_s))
+        << done.failure.toStdString();
+    EXPECT_TRUE(done.failure.contains(u" #A "_s)) << done.failure.toStdString();
+    EXPECT_EQ(done.taken, 0);
+    EXPECT_EQ(rows(u"SELECT ID, KLJUC FROM {SVINJE} ORDER BY ID"_s), before);
+}
+
 // The caption is drawn whole in a title bar as wide as the window, beside its
 // icon and its minimise, maximise and close buttons.
 TEST_P(SvinjeRegistryTakeOver, TheKeysWindowShowsItsWholeCaption)

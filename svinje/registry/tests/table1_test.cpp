@@ -15,11 +15,16 @@
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
 
+#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include "common/shows/table1report.h"
 
@@ -167,6 +172,28 @@ TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)
     const PigTable1 none = readPigTable1(*session, u"C"_s, kToday, u"PO KATEGORIJI"_s);
     EXPECT_TRUE(none.table.lines.isEmpty());
     svinje_registers_test::expectRegisterFile(pigTable1Xml(none, {u"Prazan"_s, {}, {}, u"x"_s}), u"tabela1_C.xml"_s);
+}
+
+TEST_P(SvinjeTable1, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)
+{
+    const PigTable1 t = readPigTable1(*session, u"A"_s, kToday, u"PO KATEGORIJI"_s);
+    const PigTable1Holding holding{u"Đorđe Petrović"_s, u"Novo Selo,Glavna 5"_s, u"RS12345"_s, u"7"_s};
+    const QString path = core::DataRoot::resolve(pigTable1Path(u"A"_s));
+    // A folder stands where the file goes.
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    const QString told = savePigTable1File(t, holding, u"A"_s);
+    EXPECT_TRUE(told.startsWith(u"Datoteka nije upisana, prethodna je ostala kakva je bila. Proverite da li se u "
+                                "fasciklu može upisivati i pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    EXPECT_EQ(savePigTable1File(t, holding, u"A"_s), QString());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), pigTable1Xml(t, holding));
+    written.close();
+    QFile::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeTable1, HB_ENGINES);

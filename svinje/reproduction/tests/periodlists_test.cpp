@@ -142,6 +142,36 @@ TEST_P(SvinjePeriodLists, ThePigletsAndWeaningsPrints)
     core::Clock::setCurrent(nullptr);
 }
 
+// A mating and a litter of a sow that has no pig record: her ID, breed,
+// herd-book number and owner's code stay blank (the owner is hers, joined
+// through her record), and the row still prints.
+TEST_P(SvinjePeriodLists, ASowWithoutAPigRecordLeavesHerColumnsBlank)
+{
+    exec(u"UPDATE {VLASNICI} SET SIFRA = 'P1'"_s);
+    mating(kDay, 0);
+    litter(kDay, u"a"_s);
+    exec(u"UPDATE {PRIPUST} SET TETOVIR_K = '999'"_s);
+    exec(u"UPDATE {SPRAS} SET TETOVIRM = '999'"_s);
+    auto lineOf = [](report::ViewReport &print) {
+        report::TextRenderer text;
+        EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
+        for (const QString &line : text.text().split(u'\n'))
+            if (line.split(u" | "_s).contains(u"999"_s))
+                return line;
+        return QString();
+    };
+    const QString mating = lineOf(*allMatingsPrint(*windows, kDay, kDay + 30, QString()));
+    EXPECT_FALSE(mating.isEmpty());
+    EXPECT_FALSE(mating.contains(u"P1"_s)) << mating.toStdString();
+    for (const bool weanings : {false, true}) {
+        exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM"_s);
+        const QString litter = lineOf(*litterRegisterPrint(*windows, weanings, kDay, kDay + 30, QString()));
+        EXPECT_FALSE(litter.isEmpty()) << weanings;
+        EXPECT_FALSE(litter.contains(u"P1"_s)) << litter.toStdString();
+        EXPECT_FALSE(litter.contains(u"JORKSIR"_s)) << litter.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjePeriodLists, HB_ENGINES);
 
 } // namespace

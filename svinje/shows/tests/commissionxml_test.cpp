@@ -7,6 +7,7 @@
 
 #include "showfixture.h"
 
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include "svinje/registers/tests/registerfiles.h"
@@ -116,8 +117,9 @@ TEST_P(CommissionXml, TheFourFilesAndTheCountsOfTheLinesWritten)
               (QStringList{u"0001|2|1|0"_s, u"0002|1|0|1"_s}));
     for (auto [byBreed, name] : {std::pair{false, "summary_kz.txt"}, std::pair{true, "summary_kzr.txt"}}) {
         const auto print = svinje::commissionSummary(*session, byBreed, 5, 2024);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         print->runTo(text, print->request());
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name));
     }
 

@@ -6,6 +6,7 @@
 
 #include "showfixture.h"
 
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include "svinje/shows/firstfarrowingrecord.h"
@@ -102,8 +103,9 @@ TEST_P(FirstFarrowingRecord, TheRecordPrintsTheSowsFirstFarrowedInThePeriodByOwn
 {
     auto numbers = std::make_shared<QList<svinje::SlotNumber>>();
     const auto print = svinje::firstFarrowingRecord(*session, choice(), numbers);
-    report::TextRenderer text;
+    SpacedPages text;
     print->runTo(text, print->request());
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/komisijski_prvopras.txt"));
     ASSERT_EQ(numbers->size(), 1);
     EXPECT_EQ(numbers->first().id, u"RS00011"_s);

@@ -7,6 +7,7 @@
 
 #include "showfixture.h"
 
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include "svinje/shows/grades.h"
@@ -140,8 +141,9 @@ TEST_P(Grades, TheFormKeepsTheClassAndThePigsIdAndThePrintShowsTheRows)
     state->setSetting(u"NAZIVFIRME"_s, u"OOO Požarevac"_s);
     windows->record<svinje::OCENES>().ID = u"RS00011"_s;
     const auto print = svinje::gradesPrint(*windows, u"RS00011"_s, QString());
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     print->runTo(text, print->request());
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     core::Clock::setCurrent(nullptr);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ocene.txt"));
 }

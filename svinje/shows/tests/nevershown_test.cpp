@@ -6,6 +6,7 @@
 
 #include "showfixture.h"
 
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include "svinje/shows/nevershown.h"
@@ -88,8 +89,9 @@ TEST_P(NeverShown, TheListHoldsThePigsOnNoneOfTheOwnersLinesOfThePeriod)
     for (auto [query, file] : {std::pair{"", "bez_smotre.txt"}, std::pair{"BS:POL = 'M'", "bez_smotre_upit.txt"}}) {
         ASSERT_TRUE(svinje::fillNeverShown(*session, u"0001"_s, day(2023, 10, 1), day(2024, 9, 30)));
         const auto print = svinje::neverShownPrint(*session, QString::fromLatin1(query));
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         print->runTo(text, print->request());
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
     }
 }

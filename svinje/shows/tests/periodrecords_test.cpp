@@ -8,6 +8,7 @@
 
 #include "showfixture.h"
 
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include "svinje/shows/periodrecords.h"
@@ -107,8 +108,9 @@ protected:
 
     void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
     {
-        report::TextRenderer text;
+        SpacedPages text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed) << file.toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
     }
 };

@@ -6,13 +6,13 @@
 
 #include "showfixture.h"
 
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include "svinje/shows/commissionrecords.h"
 #include "svinje/shows/windows.h"
 
 #include "platform/core/clock.h"
-#include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 
 namespace svinje_shows_test {
@@ -44,8 +44,9 @@ protected:
 
     void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
     {
-        report::TextRenderer text;
+        SpacedPages text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed) << file.toStdString();
+        EXPECT_TRUE(text.faults.isEmpty()) << file.toStdString() << '\n' << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
     }
 };
@@ -133,6 +134,52 @@ TEST_P(CommissionRecords, AnOrganisationsRecordsRunOverItsOwnersOrders)
     }
     expectPrint(svinje::boarsRecordOfOrganisation(*session, 5, 2024, QString()), u"kz_nerastovi_roo.txt"_s);
     EXPECT_EQ(ui::AppState::instance().period().from, core::dayNumber(2023, 10, 1));
+}
+
+// Values as long as a herd-book writes them (a breed of two words, a
+// nine-letter identity, three-letter classes, three-digit counts) stand whole
+// in their columns of every record, the order's and the organisation's.
+TEST_P(CommissionRecords, LongValuesStandWholeInTheirColumns)
+{
+    const auto orderOf = [&](const QString &type) {
+        svinje::KZNAL o = current(type);
+        exec(u"UPDATE {KZNAL} SET RASA = 'VELIKI JORKŠIR' WHERE TIP = :type"_s, {{u"type"_s, type}});
+        o.RASA = u"VELIKI JORKŠIR"_s;
+        session->record<svinje::KZNAL>() = o;
+    };
+    const QString head = u"GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, DATUM_R, "_s;
+    const QString values = u"2024, 0, :type, 'VELIKI JORKŠIR', '0001', 123, '12345', 'RS123456789', 80000, "_s;
+    exec(u"UPDATE {VLASNICI} SET SIFRA = '1234'"_s);
+    orderOf(u"Nazimice"_s);
+    exec(u"INSERT INTO {KZSTA_NZ} ("_s + head + u"DATUM_PP, FARMA, BROJ_SISA, OCENA_EXT, TETOVIR_NER, TETOVIR_O, HBRB_O, KLASA_O, "
+         "TETOVIR_M, HBRB_M, KLASA_M, PRIMEDBA) VALUES ("_s + values + u"81000, '012', 16, 4.75, '12345', '12345', "
+         "'HB:12345', 'III', '12345', 'RB:12345', 'III', 'dobra')"_s, {{u"type"_s, u"Nazimice"_s}});
+    pig(u"0001"_s, u"12345"_s, u"Ž"_s, [](svinje::SVINJE &p) { p.ID = u"RS123456789"_s; p.SI = 118; });
+    const auto expectWhole = [](std::unique_ptr<report::ViewReport> print) {
+        SpacedPages pages;
+        EXPECT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << print->definition().name.toStdString() << '\n'
+                                            << pages.faults.join(u'\n').toStdString();
+        EXPECT_TRUE(pages.text().contains(u"RS123456789"_s)) << pages.text().toStdString();
+    };
+    expectWhole(svinje::giltsRecord(*session, QString()));
+    expectWhole(svinje::giltsRecordOfOrganisation(*session, 5, 2024, QString()));
+    orderOf(u"Krmače"_s);
+    exec(u"INSERT INTO {KZSTA_K} ("_s + head + u"DATUM_PP, HBRB, BROJ_LEGALA, UK_ZIVO, UK_MRTVO, UK_ZAL, PROS_ZIVO, PROS_ZAL, "
+         "OCENA_EXT, TETOVIR_O, HBRB_O, KLASA_O, TETOVIR_M, HBRB_M, KLASA_M, PRIMEDBA, KLASA) VALUES ("_s + values +
+         u"81000, 'HB:12345', 12, 148, 12, 131, 12.33, 10.92, 4.75, '12345', 'HB:12345', 'III', '12345', 'RB:12345', "
+         "'III', 'dobra', 'III')"_s, {{u"type"_s, u"Krmače"_s}});
+    expectWhole(svinje::sowsRecord(*session, QString()));
+    expectWhole(svinje::sowsRecordOfOrganisation(*session, 5, 2024, QString()));
+    orderOf(u"Nerastovi"_s);
+    exec(u"INSERT INTO {KZSTA_N} ("_s + head + u"HBRB, BROJ_DOZVOLE, OSEM_K, OSEM_N, OSEM_UK, OPRAS_K, OPRAS_N, "
+         "OPRAS_UK, PROC_K, PROC_N, PROC_UK, ZIVO_K, ZIVO_N, ZIVO_UK, MRTVO_K, MRTVO_N, MRTVO_UK, UK_K, UK_N, UK_UK, "
+         "LZIVO_K, LZIVO_N, LZIVO_UK, LMRTVO_K, LMRTVO_N, LMRTVO_UK, LUK_K, LUK_N, LUK_UK, OCENA_EXT, POREKLO, "
+         "PLODNOST, KLASA) VALUES ("_s + values + u"'HB:12345', 'D-1234/24', 120, 35, 155, 100, 30, 130, 83.33, "
+         "85.71, 83.87, 1230, 350, 1580, 101, 32, 133, 1331, 382, 1713, 12.3, 11.67, 12.15, 1.01, 1.07, 1.02, "
+         "13.31, 12.73, 13.18, 4.75, 4.5, 4.25, 'III')"_s, {{u"type"_s, u"Nerastovi"_s}});
+    expectWhole(svinje::boarsRecord(*session, QString()));
+    expectWhole(svinje::boarsRecordOfOrganisation(*session, 5, 2024, QString()));
 }
 
 TEST_P(CommissionRecords, TheOrdersOfTheYearPrintWithTheirTotal)

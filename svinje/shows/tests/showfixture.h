@@ -18,8 +18,11 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "checkedpages.h"
+
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/pagecheck.h"
 
 namespace svinje_shows_test {
 
@@ -112,6 +115,33 @@ protected:
     // The rows of `sql`, values joined by "|": numbers with at most two
     // decimals, NULL as nothing.
     QStringList values(const QString &sql) { return svinjetest::rowValues(*session, sql); }
+};
+
+// The texts on one line that stand closer than 1 mm (a reader takes them for
+// one word), as "left | right"; the page check lets touching texts pass.
+inline QStringList crowded(const report::Page &page)
+{
+    QList<QPair<QRectF, QString>> texts;
+    for (const report::PlacedItem &item : page.items)
+        if (const QRectF ink = report::inkOf(item); !ink.isEmpty())
+            texts.append({ink, item.text.trimmed()});
+    QStringList out;
+    for (const auto &[a, at] : texts)
+        for (const auto &[b, bt] : texts)
+            if (a.left() < b.left() && a.top() < b.bottom() - 0.5 && b.top() < a.bottom() - 0.5
+                && b.left() - a.right() < 1.0)
+                out << at + u" | "_s + bt;
+    return out;
+}
+
+// The page check and the check of crowded texts over a print's pages.
+struct SpacedPages : report::testing::CheckedPages
+{
+    bool addPage(const report::Page &page) override
+    {
+        faults << crowded(page);
+        return CheckedPages::addPage(page);
+    }
 };
 
 } // namespace svinje_shows_test

@@ -156,6 +156,7 @@ TEST_P(SvinjeBoars, TheMus2PrintSumsItsCounts)
     core::Clock::setCurrent(&clock);
     report::TextRenderer text;
     const auto print = mus2Print(*session, musSelection());
+    EXPECT_EQ(print->controller().progressTitle(), u"Report MUS1"_s);   // the two forms' one report window
     print->runTo(text, print->request());
     core::Clock::setCurrent(nullptr);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/mus2.txt"));

@@ -10,6 +10,7 @@
 #include "svinje/testing/muswindow.h"
 
 #include "svinje_dict/dictionary.h"
+#include "svinje_dict/tables/Sluzbe.h"
 
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -18,10 +19,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_testing_test;
 using ui::RequestCode;
+using ui::ResponseCode;
 
 namespace {
 
@@ -173,6 +176,68 @@ TEST_P(SvinjeMus1, TheDialogTakesItsValuesOnOkOnly)
     }
 }
 
+// Each date's calendar and the organisation's lookup are the forms' narrow
+// buttons, each right beside its entry though the note under the rows makes
+// the window wide.
+TEST_P(SvinjeMus1, TheDialogsButtonsStayBesideTheirEntries)
+{
+    registry.remove(u"OdrediMUS"_s);
+    registerMusDialog(registry);
+    callWindow(u"OdrediMUS"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QWidget *w = c.widget();
+        for (auto [entryName, buttonName] : {std::pair{"from", "fromCalendar"}, std::pair{"to", "toCalendar"},
+                                             std::pair{"office", "officeLookup"}}) {
+            SCOPED_TRACE(buttonName);
+            const auto *entry = w->findChild<QLineEdit *>(QLatin1String(entryName));
+            const auto *button = qobject_cast<QToolButton *>(w->findChild<QAbstractButton *>(QLatin1String(buttonName)));
+            ASSERT_TRUE(entry && button);
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(button->width(), button->sizeHint().width());
+            EXPECT_GE(button->x(), entry->geometry().right());
+            EXPECT_LT(button->x() - entry->geometry().right(), button->width());
+            EXPECT_LT(qAbs(button->geometry().center().y() - entry->geometry().center().y()), entry->height() / 2);
+        }
+        w->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+}
+
+TEST_P(SvinjeMus1, TheDialogsOrganisationIsLookedUpAndAnUnknownCodeChosenFromItsList)
+{
+    registry.remove(u"OdrediMUS"_s);
+    registerMusDialog(registry);
+    int listed = 0;
+    std::optional<ui::ResponseCode> answer;   // the list's answer: a choice of organisation 5, or cancelled
+    registry.remove(u"BrowseSluzbe"_s);
+    registry.add(u"BrowseSluzbe"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     ++listed;
+                     if (*answer == ResponseCode::Completed)
+                         call.session->record<Sluzbe>().SH_SLUZBE = 5;
+                     return *answer;
+                 });
+    callWindow(u"OdrediMUS"_s, RequestCode::None, [&](ui::WindowController &c) {
+        QWidget *w = c.widget();
+        auto *office = w->findChild<QLineEdit *>(u"office"_s);
+        const auto accept = [&](const QString &code, ResponseCode listAnswer) {
+            answer = listAnswer;
+            office->setText(code);
+            emit office->editingFinished();
+            QApplication::processEvents();
+        };
+        accept(u"00"_s, ResponseCode::Completed);   // every place of code 0: no list
+        EXPECT_EQ(listed, 0);
+        accept(u"77"_s, ResponseCode::Cancelled);   // no organisation has it: the list, cancelled
+        EXPECT_EQ(listed, 1);
+        EXPECT_EQ(office->text(), u"77"_s);
+        accept(u"77"_s, ResponseCode::Completed);
+        EXPECT_EQ(listed, 2);
+        EXPECT_EQ(office->text(), u"05"_s);
+        EXPECT_EQ(w->findChild<QLabel *>(u"officeName"_s)->text().trimmed(), u"ROO Braničevo"_s);
+        w->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    EXPECT_EQ(musSelection().office, 5);
+}
+
 class SvinjeMus1Prints : public SvinjeMus1
 {
 protected:
@@ -227,6 +292,22 @@ TEST_P(SvinjeMus1Prints, TheBreedingProgrammeAveragesPlainly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMus1, HB_ENGINES);
+
+// Closing averages that cannot be read print no form, neither blank nor
+// short: the print says so with the engine's words and does not run.
+TEST_P(SvinjeMus1Prints, AveragesThatCannotBeReadPrintNoForm)
+{
+    data::Statement drop(*session, u"ALTER TABLE {MUS1} DROP COLUMN ZIVO"_s);
+    ASSERT_TRUE(drop.exec());
+    for (const Mus1Layout layout : {Mus1Layout::Form, Mus1Layout::BreedingProgramme}) {
+        QString failure;
+        EXPECT_EQ(mus1Print(*session, musSelection(), layout, &failure), nullptr);
+        EXPECT_TRUE(failure.startsWith(u"Prosečne vrednosti obrasca nisu pročitane, pa obrazac nije odštampan."_s))
+            << failure.toStdString();
+        EXPECT_FALSE(failure.section(u"\n\n"_s, 1).trimmed().isEmpty()) << failure.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMus1Prints, HB_ENGINES);
 
 } // namespace

@@ -100,6 +100,16 @@ protected:
         svinjetest::addLitter(*session, owner, tattoo, day, more);
     }
 
+    // Makes the rows of `table` that `where` selects unreadable: their
+    // whole-number `column` holds a number past what its field takes (the
+    // server's column is widened for it first).
+    void unreadable(const QString &table, const QString &column, const QString &where)
+    {
+        if (isPostgres())
+            exec(u"ALTER TABLE {%1} ALTER COLUMN %2 TYPE integer"_s.arg(table, column));
+        exec(u"UPDATE {%1} SET %2 = 99999 WHERE %3"_s.arg(table, column, where));
+    }
+
     // The rows of `sql`, values joined by "|": numbers with at most two
     // decimals, NULL as nothing.
     QStringList values(const QString &sql) { return svinjetest::rowValues(*session, sql); }

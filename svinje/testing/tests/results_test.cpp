@@ -202,6 +202,54 @@ TEST_P(SvinjeResults, ARefusedWriteLeavesTheResultsRowsAsTheyWere)
     EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
 }
 
+TEST_P(SvinjeResults, ResultsThatCannotBeReadAreToldNotCountedAsNone)
+{
+    young(7);
+    result(7, 112);
+    exec(u"DROP TABLE {REZTEST}"_s);
+    const TransferOutcome out = transfer();
+    ASSERT_EQ(out.messages.size(), 1);
+    EXPECT_TRUE(out.messages.first().startsWith(u"Rezultati testa nisu pročitani, pa nijedan nije prenet"_s));
+    EXPECT_EQ(out.counted, 0);
+    EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+}
+
+// One result of the day that cannot be read transfers none of them (closing
+// the list again transfers them whole once it is mended), and the user is
+// told so with the engine's words.
+TEST_P(SvinjeResults, AResultThatCannotBeReadTransfersNone)
+{
+    young(7);
+    young(8);
+    result(7, 112);
+    result(8, 105);
+    unreadable(u"REZTEST"_s, u"BOCNA"_s, u"TETOVIR = 8"_s);
+    const TransferOutcome out = transfer();
+    ASSERT_EQ(out.messages.size(), 1);
+    EXPECT_TRUE(out.messages.first().startsWith(u"Rezultati testa nisu pročitani, pa nijedan nije prenet"_s));
+    EXPECT_FALSE(out.messages.first().section(u'\n', 1).trimmed().isEmpty()) << out.messages.first().toStdString();
+    EXPECT_EQ(out.counted, 0);
+    EXPECT_EQ(out.created, 0);
+    EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID IN ('RS7', 'RS8')"_s), QStringList{u"0"_s});
+    EXPECT_EQ(marked(), (QStringList{u"7|0|0|0"_s, u"8|0|0|0"_s}));
+}
+
+// A young animal's row that cannot be read is told as the engine's error, not
+// as an animal that is missing, and makes no pig.
+TEST_P(SvinjeResults, AnAnimalThatCannotBeReadIsToldAsAnError)
+{
+    young(7);
+    result(7, 112);
+    unreadable(u"ODABRANO"_s, u"DUBINA_S"_s, u"TETOVIR = 7"_s);
+    const TransferOutcome out = transfer();
+    ASSERT_EQ(out.messages.size(), 1);
+    EXPECT_TRUE(out.messages.first().startsWith(u"Error:"_s)) << out.messages.first().toStdString();
+    EXPECT_TRUE(out.messages.first().endsWith(u" Tetovir:7"_s)) << out.messages.first().toStdString();
+    EXPECT_EQ(out.counted, 0);
+    EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+}
+
 TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
 {
     young(7);
@@ -234,6 +282,31 @@ TEST_P(SvinjeResults, ANewResultTakesItsAnimalsBirthAndBreeds)
     });
     EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA, SI FROM {REZTEST}"_s),
               QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn)});
+}
+
+// A tattoo whose chosen animals cannot be read is told with the engine's
+// words and keeps the cursor in the entry, without the picker.
+TEST_P(SvinjeResults, ATattooThatCannotBeCheckedIsToldNotPicked)
+{
+    young(7);
+    int picked = 0;
+    registry.remove(u"SelectOdabrano"_s);
+    registry.add(u"SelectOdabrano"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++picked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = asForm(c);
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"101"_s));
+        exec(u"ALTER TABLE {ODABRANO} RENAME COLUMN ORASA TO ORASA_X"_s);
+        EXPECT_FALSE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_TRUE(shown().last().contains(u"Odabrana grla vlasnika nisu pročitana, pa tetovir nije proveren."_s))
+            << shown().last().toStdString();
+        EXPECT_EQ(picked, 0);
+    });
 }
 
 TEST_P(SvinjeResults, TheTestDayStartsTodayAndKeepsTheOneChosen)

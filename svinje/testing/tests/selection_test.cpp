@@ -219,6 +219,48 @@ TEST_P(SvinjeSelection, TheRequestWritesItsFilesOnlyOnceTheOutputIsChosen)
     QFile::remove(xml);
 }
 
+// Animals that cannot be read make neither the print nor the files: the
+// user is told so with the engine's words, before the output is asked.
+TEST_P(SvinjeSelection, AnimalsThatCannotBeReadMakeNoRequest)
+{
+    const QString text = written(measuringTextPath(u"Petrović / Sin: d.o.o."_s, kToday));
+    const QString xml = written(measuringXmlPath(u"Petrović / Sin: d.o.o."_s, kToday));
+    QFile::remove(text);
+    QFile::remove(xml);
+    QFile::remove(folder.filePath(u"uz.pdf"_s));
+    unreadable(u"ODABRANO"_s, u"BOC_SLANINA"_s, u"SH_VLAM = '0001' AND TETOVIR = 3"_s);
+    const MeasuringFiles files =
+        measuringFiles(*windows, u"0001"_s, u"Petrović / Sin: d.o.o."_s, u"1234"_s, kFrom, kTo, kToday);
+    EXPECT_FALSE(files.failure.isEmpty());
+    EXPECT_EQ(files.lines, 0);
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    EXPECT_EQ(request(true), ui::ResponseCode::Cancelled);
+    core::Clock::setCurrent(nullptr);
+    EXPECT_FALSE(QFile::exists(text));
+    EXPECT_FALSE(QFile::exists(xml));
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"uz.pdf"_s)));
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().contains(u"Grla za zahtev nisu pročitana, pa zahtev nije odštampan i datoteke nisu "
+                                        "kreirane."_s))
+        << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().contains(files.failure)) << shown().last().toStdString();
+}
+
+TEST_P(SvinjeSelection, TheRequestsPdfHoldsItsPagesAsImages)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    request(true);
+    core::Clock::setCurrent(nullptr);
+    QFile pdf(folder.filePath(u"uz.pdf"_s));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.contains("/Subtype /Image"));   // a vector print of this request holds no image
+    QFile::remove(written(measuringTextPath(u"Petrović / Sin: d.o.o."_s, kToday)));
+    QFile::remove(written(measuringXmlPath(u"Petrović / Sin: d.o.o."_s, kToday)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeSelection, HB_ENGINES);
 
 } // namespace

@@ -8,8 +8,11 @@
 #include "torvik/parts/forms.h"
 #include "torvik/parts/lists.h"
 
+#include "common/frame/services.h"
+
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/LECENJE.h"
+#include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
@@ -18,6 +21,8 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+
+#include <algorithm>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -130,41 +135,27 @@ protected:
     }
 };
 
-TEST(CowColours, FirstRuleThatHoldsWins)
+// The cows list is asked by the fields of the organisation's list of an
+// owner's animals, each as its upper-cased value, the dates shown as dates.
+TEST(CowsQuery, AsksByTheOwnerAnimalsFieldsUpperCased)
 {
-    const qint32 today = 50000;
-    const struct { const char *status; int heifer; qint32 born; qint32 linear; int parity, closed; QColor want; } cases[] = {
-        {"I", 1, today - 900, 0, 1, 1, QColor(192, 192, 192)},   // culled heifer: silver
-        {"Ž", 1, today - 731, 0, 0, 0, QColor(0, 128, 128)},     // heifer past 730 days: teal
-        {"Ž", 1, today - 730, 0, 0, 0, QColor(0, 0, 255)},       // 730 days: still blue
-        {"Ž", 0, today - 900, 0, 1, 0, QColor(255, 0, 0)},       // first-calver, no linear score
-        {"Ž", 0, today - 900, 44000, 1, 0, QColor()},            // scored first-calver: default
-        {"Ž", 0, today - 900, 44000, 3, 3, QColor(0, 128, 0)},   // dry: green
-        {"Ž", 0, today - 900, 0, 1, 1, QColor(255, 0, 0)},       // red before green
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(torvik::cowColour(u8(c.status), c.heifer, c.born, today, c.linear, c.parity, c.closed), c.want)
-            << c.status << " heifer " << c.heifer << " days " << today - c.born << " parity " << c.parity;
-}
-
-TEST(DamMark, HerdBookElseRegisterNumber)
-{
-    EXPECT_EQ(torvik::damMark(QStringLiteral("HB123"), QStringLiteral("77")), QStringLiteral("HB:HB123"));
-    EXPECT_EQ(torvik::damMark(QStringLiteral("  "), QStringLiteral("77")), QStringLiteral("RB:77"));
-    EXPECT_EQ(torvik::damMark(QString(), QString()), QStringLiteral("RB:"));
-    EXPECT_EQ(torvik::damMark(QStringLiteral("1234567890123"), QString()).size(), 13);
-}
-
-TEST(BreedTabs, ByFirstLetter)
-{
-    const struct { const char *breed; bool hf, sim, bs; } cases[] = {
-        {"SIM", false, true, false}, {"sim", false, true, false}, {"BS", false, false, true},
-        {"HF", true, false, false},  {"RHF", true, false, false}, {"X", true, true, true}, {"", true, true, true}};
-    for (const auto &c : cases) {
-        const torvik::BreedTabs t = torvik::breedTabs(QString::fromLatin1(c.breed));
-        EXPECT_EQ(t.holstein, c.hf) << c.breed;
-        EXPECT_EQ(t.simmental, c.sim) << c.breed;
-        EXPECT_EQ(t.brownSwiss, c.bs) << c.breed;
+    const ui::ListDeclaration d = torvik::cowsDeclaration([] { return 1; });
+    EXPECT_EQ(d.queryFamily, QStringLiteral("BrowseGRLAByGRL:Po_Vlasniku"));
+    EXPECT_EQ(d.queryButton, QStringLiteral("&UPIT"));
+    const struct { const char *title, *field; bool date; } want[] = {
+        {"DATUM", "DATUM", true}, {"RASA", "RASA", false}, {"HB", "HB", false}, {"RB", "RB", false},
+        {"IME_GRLA", "IME_GRLA", false}, {"KLASA", "KLASA", false}, {"STATUS", "STATUS", false},
+        {"OTAC", "OTAC", false}, {"PARITET", "RBR", false}, {"JUNICA (1/0)", "JUNICA", false},
+        {"DATUM SMOTRE", "DATUMOCENE", true}, {"RB na smotri", "RBNASMOTRI", false},
+        {"Datum lin. ocene", "DATUMLO", true}, {"Promena vlasnika (1/0)", "FLAG_PROMENA", false},
+        {"IZBACI SA IZVODA (1/0)", "FLAG2", false}, {"Datum izlucenja", "DATIM_IZLUCENJA", true},
+        {"DEO GME", "DEOGME", false}, {"IDM", "IDM", false}, {"IDM2", "IDM2", false}};
+    ASSERT_EQ(d.queryFields.size(), qsizetype(std::size(want)));
+    for (qsizetype i = 0; i < d.queryFields.size(); ++i) {
+        const ui::QueryField &f = d.queryFields[i];
+        EXPECT_EQ(f.title, QString::fromLatin1(want[i].title));
+        EXPECT_EQ(f.field.toUpper(), QStringLiteral("UPPER(GRL:%1)").arg(QString::fromLatin1(want[i].field)));
+        EXPECT_EQ(f.picture.startsWith(u"@d"), want[i].date) << want[i].title;
     }
 }
 
@@ -306,6 +297,75 @@ TEST_P(ListsTest, TreatmentsByNumberInseminationsByDate)
     });
 }
 
+// Above its rows each list of a cow shows what its window names: the test days
+// of the lactation in progress her identifier, tattoo and parity, those of a
+// closed lactation her name too, the calvings her name without the parity,
+// the treatments and inseminations her identifier alone.
+TEST_P(ListsTest, EachCowListHeadsItsRowsWithWhatItsWindowNames)
+{
+    exec(QStringLiteral("UPDATE {GRLA} SET IME_GRLA = 'Milka', TETOVIR_GR = 'T1201' WHERE IDG = 'RS0000001201'"));
+    highlight(QStringLiteral("RS0000001201"));
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 1;
+    const struct { const char *list; bool tattoo, name, parity; } cases[] = {
+        {"Laktacija", true, false, true},      {"LaktacijaZak", true, true, true}, {"Telenja", true, true, false},
+        {"BrowseLecenje", false, false, false}, {"BrowseOsemen", false, false, false}};
+    for (const auto &c : cases)
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            QStringList texts;
+            for (const QLabel *l : w.window()->findChildren<QLabel *>())
+                texts << l->text();
+            EXPECT_TRUE(texts.contains(QStringLiteral("IDG: RS0000001201"))) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("TETOVIR: T1201")), c.tattoo) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("Milka")), c.name) << c.list;
+            EXPECT_EQ(texts.contains(QStringLiteral("P: 2")), c.parity) << c.list;
+        });
+}
+
+// The work order of the highlighted row stands above the test days after
+// "NALOG", above the calvings alone; the closed lactations name the cow in
+// their rows and nothing of her above them.
+TEST_P(ListsTest, WorkOrderAndCowAboveTheRowsAsEachListGivesThem)
+{
+    herd.event(QStringLiteral("RS0000001201"), [](Promene &p) {
+        p.DATUM_L = 45100;
+        p.RBR = 2;
+        p.NALOG = QStringLiteral("N-17");
+    });
+    herd.calving(QStringLiteral("RS0000001201"), 44900, 2, [](Promene &p) { p.NALOG = QStringLiteral("N-18"); });
+    herd.lactation(QStringLiteral("RS0000001201"), 1);
+    highlight(QStringLiteral("RS0000001201"));
+    const struct { const char *list; const char *order; } cases[] = {{"Laktacija", "NALOG: N-17"},
+                                                                     {"Telenja", "N-18"}};
+    for (const auto &c : cases)
+        run<ui::ListWindow>(QString::fromLatin1(c.list), RequestCode::None, [&](ui::ListWindow &w) {
+            ASSERT_EQ(w.list()->rowCount(), 1) << c.list;
+            EXPECT_EQ(label(w, "NALOG").trimmed(), QString::fromLatin1(c.order)) << c.list;
+        });
+    run<ui::ListWindow>(QStringLiteral("BrowseZakLakG"), RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.window()->findChild<QLabel *>(QStringLiteral("cowId")), nullptr);
+        for (const QLabel *l : w.window()->findChildren<QLabel *>())
+            EXPECT_FALSE(l->text().contains(QStringLiteral("RS0000001201"))) << l->text().toStdString();
+    });
+}
+
+// The calvings list heads the register book the calf went into with nothing,
+// as it does its bull mark.
+TEST_P(ListsTest, CalvingsShowTheCalfsBookWithoutAHeading)
+{
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("Telenja"), RequestCode::None, [&](ui::ListWindow &w) {
+        int books = 0;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            if (c.table == 0 && c.field == Promene::F::PREKNJIGA) {
+                ++books;
+                EXPECT_EQ(c.header, QString());
+            }
+        EXPECT_EQ(books, 1);
+    });
+}
+
 TEST_P(ListsTest, AnotherOwnersCowShowsNoRowsInTheCowsLists)
 {
     herd.event(QStringLiteral("RS0000009912"), [](Promene &p) {
@@ -359,6 +419,71 @@ TEST_P(ListsTest, CowFormShowsTheBreedsTabsAndCullingControls)
             EXPECT_EQ(f.field(GRLA::F::SIFRA_RIZL)->isVisible(), c.reason) << c.status;
         });
     }
+}
+
+// Above the sheet the cow form shows the owner's place, the calving form its
+// register book's code (at the right), each without a prompt; the cow form's
+// dam's rows show her own herd-book and register numbers first, then ">>" and
+// the cow's copies.
+TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCowsCopies)
+{
+    const auto above = [](const ui::FormWindow &f, const ui::FormField &field) {
+        EXPECT_FALSE(f.tabs()->isAncestorOf(field.row()));
+        EXPECT_TRUE(f.window()->isAncestorOf(field.row()));
+        EXPECT_LT(field.row()->mapTo(f.window(), QPoint()).y(), f.tabs()->mapTo(f.window(), QPoint()).y());
+        for (const QLabel *l : f.window()->findChildren<QLabel *>())
+            EXPECT_NE(l->buddy(), field.widget()) << l->text().toStdString();
+    };
+
+    exec(QStringLiteral("UPDATE {GRLA} SET HBMAJKE = 'HB-COPY', RBMAJKE = 'RB-COPY', MDEOGME = 'A' "
+                        "WHERE IDG = 'RS0000001201'"));
+    highlight(QStringLiteral("RS0000001201"));
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+        using F = GRLA::F;
+        const ui::FormField *place = nullptr;
+        for (const ui::FormField *field : f.fields())
+            if (field->ref().table == &krave::MESTA::def())
+                place = field;
+        ASSERT_NE(place, nullptr);
+        above(f, *place);
+        const struct { int copy; int part; } rows[] = {{F::HBMAJKE, F::MDEOGME}, {F::RBMAJKE, -1}};
+        for (const auto &r : rows) {
+            const ui::FormField *copy = f.field(r.copy);
+            const QLayout *row = copy->row()->layout();
+            const QLabel *dams = copy->shownBeside().value(0);
+            const QLabel *mark = copy->row()->findChild<QLabel *>(QStringLiteral("damCopy"));
+            ASSERT_TRUE(row && dams && mark) << r.copy;
+            EXPECT_EQ(mark->text(), QStringLiteral(">>"));
+            // In the row's order: the dam's value, ">>", the copy's part, the copy.
+            QList<int> order{row->indexOf(dams), row->indexOf(mark)};
+            if (r.part >= 0)
+                order << row->indexOf(f.field(r.part)->row());
+            order << row->indexOf(copy->widget());
+            EXPECT_FALSE(order.contains(-1)) << r.copy;
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << r.copy;
+        }
+        // The second identifier and mother number by the first, before the dam's name.
+        for (const auto &[first, second] : {std::pair{F::IDM, F::IDM2}, {F::MATBR, F::MATBR2}}) {
+            const QLayout *row = f.field(first)->row()->layout();
+            const int at = row->indexOf(f.field(second)->row());
+            EXPECT_GT(at, row->indexOf(f.field(first)->widget())) << second;
+            if (const QLabel *name = f.field(first)->shownBeside().value(0))
+                EXPECT_LT(at, row->indexOf(name)) << second;
+            for (int i = 0; i < at; ++i)
+                EXPECT_EQ(row->itemAt(i)->spacerItem(), nullptr) << second;   // not pushed to the far end
+        }
+    });
+    lists->record<Promene>() = Promene();
+    lists->record<Promene>().IDG = QStringLiteral("RS0000001201");
+    lists->record<Promene>().DATUM_T = 44900;
+    lists->record<Promene>().KNJIGA = QStringLiteral("A1");
+    run<torvik::UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::View, [&](torvik::UpdateTelenja &f) {
+        const ui::FormField *book = f.field(Promene::F::KNJIGA);
+        ASSERT_NE(book, nullptr);
+        above(f, *book);
+        EXPECT_EQ(book->displayText().trimmed(), QStringLiteral("A1"));
+        EXPECT_GT(book->row()->mapTo(f.window(), QPoint()).x(), f.window()->width() / 2);
+    });
 }
 
 // The linear-score tabs in the farm's words and order, every score one digit:
@@ -544,6 +669,25 @@ TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)
         w.list()->refresh();
         EXPECT_EQ(column(w, Promene::F::DATUM_L), QStringList{QStringLiteral("45300")});
     });
+}
+
+// Help > "Korisnička podrška": on "Da" the tool starts; a start that failed
+// is told, not taken for a started one.
+TEST_P(ListsTest, RemoteHelpThatDoesNotStartIsTold)
+{
+    const auto kept = common::services().startRemoteHelp;
+    for (const bool starts : {true, false}) {
+        common::services().startRemoteHelp = [starts] { return starts; };
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        const qsizetype before = messages->messages().size();
+        const ui::ResponseCode r =
+            ui::ProcedureRegistry::program().call(QStringLiteral("PomocNaDaljinu"), RequestCode::None, caller, nullptr);
+        EXPECT_EQ(r, starts ? ResponseCode::Completed : ResponseCode::Cancelled);
+        EXPECT_EQ(messages->messages().size() - before, starts ? 1 : 2);
+        EXPECT_EQ(messageTexts().last().contains(QStringLiteral("AnyDesk nije pokrenut")), !starts);
+    }
+    common::services().startRemoteHelp = kept;
 }
 
 TEST_P(ListsTest, OrganisationDatabaseIsCheckedAsItIsOnEachEngine)

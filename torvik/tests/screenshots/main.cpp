@@ -16,7 +16,9 @@
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZLaktac.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
@@ -32,6 +34,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
 
 #include <cstdio>
 
@@ -78,11 +82,110 @@ bool addCows()
         g.OTAC = QStringLiteral("HB-BIK-%1").arg(i % 3);
         g.GR1 = g.RASA.left(3);
         g.GPR1 = 100;
+        g.HBMAJKE = QStringLiteral("HB%1").arg(1000 + i);
+        g.RBMAJKE = QStringLiteral("RB%1").arg(1000 + i);
         if (!cows.insert())
             return false;
     }
     cows.close();
+    // The first cow's closed first lactation and the calving that opened it.
+    const QString first = QStringLiteral("RS%1").arg(4100000000 + 37, 10, 10, QLatin1Char('0'));
+    data::TableAccess &closed = s.access<krave::ZLaktac>();
+    if (!closed.open())
+        return false;
+    closed.clearBuffer();
+    krave::ZLaktac &z = s.record<krave::ZLaktac>();
+    z.IDG = first;
+    z.TETOVIR_GR = QStringLiteral("101");
+    z.RASA = QStringLiteral("HF");
+    z.RBR = 1;
+    z.DATUM_L = today - 700;
+    z.DATUM = today - 395;
+    z.BRDANA = 305;
+    z.LIT = 7450;
+    z.KGMM = 290;
+    z.MM = 3.89;
+    if (!closed.insert())
+        return false;
+    closed.close();
+    data::TableAccess &events = s.access<krave::Promene>();
+    if (!events.open())
+        return false;
+    events.clearBuffer();
+    krave::Promene &p = s.record<krave::Promene>();
+    p.RECID = QStringLiteral("T1");
+    p.IDG = first;
+    p.DATUM_T = today - 700;
+    p.PARITET = 1;
+    p.BIK_OS = QStringLiteral("HB-BIK-1");
+    p.POL = QString::fromUtf8("Ž");
+    p.STATUS_T = QString::fromUtf8("Ž");
+    p.NALOG = QStringLiteral("N-2041");
+    if (!events.insert())
+        return false;
+    events.close();
     return true;
+}
+
+// A window the cows list opens: the button pressed on the list, the picture
+// of the frame with it open, the button that closes it.
+struct Opened
+{
+    const char *button;
+    const char *file;
+    const char *close;
+};
+
+// Clicks the button of `window` by its text, whichever letter its shortcut
+// took, once the current event is done (a window it opens runs its own
+// loop); false when there is none.
+bool clickLater(QWidget *window, const QString &text)
+{
+    const QString wanted = QString(text).remove(QLatin1Char('&'));
+    for (QPushButton *b : window->findChildren<QPushButton *>()) {
+        if (b->text().remove(QLatin1Char('&')) == wanted && b->isVisible() && b->isEnabled()) {
+            QTimer::singleShot(0, b, &QPushButton::click);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Pictures each window of `steps` opened from the cows list `cows` (a called
+// window is a dialog over the frame), closing it before the next; quits after
+// the last.
+void opened(ui::Frame *frame, QMdiSubWindow *cows, const QString &folder, int &failures, QList<Opened> steps)
+{
+    if (steps.isEmpty() || !cows || !clickLater(cows, QString::fromUtf8(steps.first().button))) {
+        failures += int(steps.size());
+        QApplication::quit();
+        return;
+    }
+    screenshots::whenReady([] { return QApplication::activeModalWidget() != nullptr; }, [frame, cows, folder, &failures,
+                                                                                       steps] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QPixmap picture = frame->grab();
+        {
+            QPainter paint(&picture);
+            paint.drawPixmap(dialog->frameGeometry().topLeft() - frame->geometry().topLeft(), dialog->grab());
+        }
+        const QString path = QDir(folder).filePath(QString::fromLatin1(steps.first().file));
+        if (!picture.save(path))
+            ++failures;
+        std::printf("%s (window %dx%d)\n", qPrintable(path), dialog->width(), dialog->height());
+        if (!clickLater(dialog, QString::fromUtf8(steps.first().close))) {
+            ++failures;
+            QApplication::quit();
+            return;
+        }
+        screenshots::whenReady([] { return QApplication::activeModalWidget() == nullptr; },
+                               [frame, cows, folder, &failures, rest = steps.mid(1)] {
+                                   if (rest.isEmpty())
+                                       QApplication::quit();
+                                   else
+                                       opened(frame, cows, folder, failures, rest);
+                               });
+    });
 }
 
 } // namespace
@@ -131,14 +234,18 @@ int main(int argc, char **argv)
         if (!screenshots::saveWithMenu(frame, QStringLiteral("File"), QDir(folder).filePath(QStringLiteral("torvik-menu.png"))))
             ++failures;
         frame->startProcedure(QStringLiteral("BrowseKrave"));
-        // The cows list once it is open in the frame.
+        // The cows list once it is open in the frame, then what its buttons
+        // open for the highlighted cow, each closed again before the next.
         screenshots::whenReady([frame] { return screenshots::activeWindow(frame) != nullptr; }, [&] {
             QPixmap picture = frame->grab();
             const QString path = QDir(folder).filePath(QStringLiteral("torvik-cows.png"));
             if (!picture.save(path))
                 ++failures;
             std::printf("%s (frame %dx%d)\n", qPrintable(path), frame->width(), frame->height());
-            QApplication::quit();
+            opened(frame, screenshots::activeWindow(frame), folder, failures,
+                   {{"&VIDI", "torvik-cow.png", "&Cancel"},
+                    {"ZAKLJUČENE LAKTACIJE", "torvik-closed.png", "&Close"},
+                    {"PROIZVODNJA &TELADI", "torvik-calvings.png", "&Close"}});
         });
     });
     QApplication::exec();

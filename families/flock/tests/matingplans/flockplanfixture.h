@@ -19,10 +19,12 @@
 #include "families/flock/matingplans/planprints.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tests/support/dictionarytest.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -226,6 +228,27 @@ protected:
         });
     }
 
+    // The first male, owner 0001, its place and the firm at their full
+    // widths, and a female of the same widths in the male's period of the
+    // first quarter (which the suite has made).
+    void fullWidths()
+    {
+        using namespace Qt::StringLiterals;
+        const QString male = QString::fromLatin1(T::males[0][0]);
+        state->setSetting(u"NAZIVFIRME"_s, u"Poljoprivredna stručna služba Šumadija doo Kragujevac-Centar 123"_s);
+        ASSERT_TRUE(data::exec(*windows, u"UPDATE {VLASNICI} SET IME = :n WHERE SH_VLASNIKA = '0001'"_s,
+                               {{u"n"_s, u"Stojanović-Đorđević Mila."_s}}));
+        ASSERT_TRUE(data::exec(*windows, u"UPDATE {MESTA} SET NAZIV = :n"_s, {{u"n"_s, u"Bačka Palanka Gornja Mala"_s}}));
+        ASSERT_TRUE(data::exec(*windows,
+                               u"UPDATE {%1} SET TETOVIR = 'MK2024123456', HB = 'HB1234567890A', "
+                               "RASA = 'ŠAROPLANINSKA PRAMENKA 12', BROJDOZVOLE = 'DZ-2024/99-123456789' WHERE ACS = :a"_s
+                                   .arg(QString::fromLatin1(Animal::def().label)),
+                               {{u"a"_s, male}}));
+        ASSERT_TRUE(animal({"RS123456789012345678", "MK2024654321", "0001", "Ž", day(2021, 12, 28)},
+                           [](Animal &o) { o.RASA = u"ŠAROPLANINSKA PRAMENKA 12"_s; }));
+        ASSERT_TRUE(planned(male, 2025, 1, day(2024, 10, 1), u"RS123456789012345678"_s, u"0001"_s, u"MK2024654321"_s));
+    }
+
     ui::ProcedureCall caller()
     {
         ui::ProcedureCall c;
@@ -372,7 +395,9 @@ protected:
 // quarter (quarter 0: each male and owner a section of its own pages) and of
 // one quarter with every owner's (allQuarter), a female's pairings (female,
 // femaleTattoo) and the owner's unpaired females of quarter 2, each against
-// the program's rendering of its name. P names the print's owner (owner).
+// the program's rendering of its name; the three prints of pairings with
+// every value at its full width, no text over another. P names the print's
+// owner (owner).
 #define FLOCK_PLAN_PRINTS_CASES(Suite, P)                                                                              \
     TEST_P(Suite, TheOwnersPairingsOfTheYearAndEveryOwnersOfAQuarter)                                                  \
     {                                                                                                                  \
@@ -381,6 +406,28 @@ protected:
                QStringLiteral("IspisSparenih.txt"));                                                                   \
         golden(rendered(*mp::yearPrint(*windows, profile(), 2025, P::allQuarter, P::owner, true)),                     \
                QStringLiteral("IspisSvihSparenih.txt"));                                                               \
+    }                                                                                                                  \
+                                                                                                                       \
+    TEST_P(Suite, PairingsPrintsKeepValuesAtTheirFullWidthsApart)                                                     \
+    {                                                                                                                  \
+        namespace mp = flock::matingplans;                                                                            \
+        fullWidths();                                                                                                  \
+        if (HasFatalFailure())                                                                                         \
+            return;                                                                                                    \
+        const mp::PrintOwner wide{QStringLiteral("0001"), QStringLiteral("Stojanović-Đorđević Mila."),                 \
+                                  QStringLiteral("Bačka Palanka Gornja Mala")};                                       \
+        const mp::Period first{QString::fromLatin1(Traits::males[0][0]), 2025, 1, day(2024, 10, 1),                  \
+                               day(2024, 12, 31), QStringLiteral("0001")};                                             \
+        const std::unique_ptr<report::ViewReport> prints[] = {                                                         \
+            mp::periodPrint(*windows, profile(), first, QStringLiteral("PO ID"), wide),                                \
+            mp::yearPrint(*windows, profile(), 2025, 1, wide, false),                                                  \
+            mp::yearPrint(*windows, profile(), 2025, 1, wide, true)};                                                  \
+        for (const auto &print : prints) {                                                                             \
+            report::testing::CheckedPages pages;                                                                       \
+            EXPECT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);                        \
+            EXPECT_TRUE(pages.text().contains(QStringLiteral("RS123456789012345678")));                                \
+            EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();                             \
+        }                                                                                                              \
     }                                                                                                                  \
                                                                                                                        \
     TEST_P(Suite, AFemalesPairings)                                                                                    \

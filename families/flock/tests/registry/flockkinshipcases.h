@@ -21,7 +21,9 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/tests/support/dictionarytest.h"
+#include "families/flock/tests/linedpages.h"
 #include "platform/report/textrenderer.h"
+#include "platform/ui/appstate.h"
 #include "platform/report/viewreport.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/list/listwindow.h"
@@ -304,10 +306,52 @@ public:
                                 ? std::array<QString, 7>{kinshipMale, u"S"_s, u"D"_s, u"GS"_s, u"xxxxx"_s, u"DS"_s, u"DD"_s}
                                 : std::array<QString, 7>{u"R1"_s, u"TS"_s, u"TD"_s, u"TGS"_s, u"xxxxx"_s, u"TDS"_s, u"TDD"_s};
             const auto print = flock::kinshipPrint(*this->session, d, by, values, u"UPPER(OVC:Sh_Vlasnika) = 'A001'"_s);
-            report::TextRenderer text;
+            flocktest::LinedPages text;
             ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
                 << print->controller().errorString().toStdString();
+            EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
             report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(file));
+        }
+    }
+
+    // Both prints with the male's values, the firm and a relative of a third
+    // owner at their full lengths: every text whole in its place, none over
+    // another or under the rules between the columns.
+    void thePrintKeepsValuesAtTheirFullWidthsApart()
+    {
+        using namespace Qt::StringLiterals;
+        core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
+        core::ClockOverride fixed(clock);
+        ui::AppState::instance().setSetting(u"NAZIVFIRME"_s,
+                                            u"Poljoprivredna stručna služba Šumadija doo Kragujevac-Centar 123"_s);
+        ASSERT_TRUE(datatest::insertRow<Owner>(*this->session, [&](Owner &v) {
+            v.SH_VLASNIKA = u"C003"_s;
+            v.IME = u"Stojanović-Đorđević Mila."_s;
+        }));
+        const char *ids[] = {"RS111111111111111101", "RS222222222222222202", "RS333333333333333303",
+                             "RS444444444444444404", "RS555555555555555505", "RS666666666666666606"};
+        const char *tattoos[] = {"TT1234567890101", "TM1234567890102", "TO1234567890103",
+                                 "TN1234567890104", "TP1234567890105", "TR1234567890106"};
+        const char *idFields[] = {"O_ID", "M_ID", "OO_ID", "OM_ID", "MO_ID", "MM_ID"};
+        const char *tattooFields[] = {"TETOVIR_O", "TETOVIR_M", "OO", "OM", "MO", "MM"};
+        KinshipFields wide{{"TETOVIR", "MK2024123456"}, {"SH_VLASNIKA", "C003"}};
+        for (int i = 0; i < 6; ++i)
+            wide << std::pair{idFields[i], QVariant(QString::fromLatin1(ids[i]))}
+                 << std::pair{tattooFields[i], QVariant(QString::fromLatin1(tattoos[i]))};
+        add(u"RS998877665544332211"_s, wide);
+        const flock::KinshipCheckDeclaration &d = P::checks();
+        for (const flock::KinshipBy by : {flock::KinshipBy::Tattoo, flock::KinshipBy::Id}) {
+            const char *const *v = by == flock::KinshipBy::Id ? ids : tattoos;
+            flock::KinshipValues values;
+            // The male, then the sire, dam, sire's sire, sire's dam, dam's sire and dam's dam.
+            values.values = {by == flock::KinshipBy::Id ? kinshipMale : u"MK2024000001"_s, QString::fromLatin1(v[0]),
+                             QString::fromLatin1(v[1]), QString::fromLatin1(v[2]), QString::fromLatin1(v[3]),
+                             QString::fromLatin1(v[4]), QString::fromLatin1(v[5])};
+            const auto print = flock::kinshipPrint(*this->session, d, by, values, QString());
+            flocktest::LinedPages text;
+            ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+            EXPECT_TRUE(text.text().contains(u"RS998877665544332211"_s)) << text.text().toStdString();
+            EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         }
     }
 };
@@ -328,4 +372,5 @@ public:
     }                                                                                                                  \
     TEST_P(Suite, AnEmptyMaleIsRefusedAndTheWindowStays) { anEmptyMaleIsRefusedAndTheWindowStays(); }                  \
     TEST_P(Suite, ThePrintListsWhatTheCheckCompared) { thePrintListsWhatTheCheckCompared(); }                          \
+    TEST_P(Suite, ThePrintKeepsValuesAtTheirFullWidthsApart) { thePrintKeepsValuesAtTheirFullWidthsApart(); }          \
     INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES)

@@ -10,6 +10,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formaccess.h"
+#include "platform/ui/tests/support/focusmarkcheck.h"
 #include "platform/ui/toolbardispatcher.h"
 
 #include <QtGui/QFocusEvent>
@@ -820,4 +821,18 @@ TEST_F(FormWindowTest, EnterFromTheLastFieldReachesOk)
     MESTA row;
     ASSERT_TRUE(readMesto(u"21000"_s, &row));
     EXPECT_EQ(row.SHTREZORA, 7);
+}
+
+// The focus marker of every field of a form stands in the room left of its
+// entry, inside the field's row: on no prompt's text, on no other control, and
+// not cut off by the row.
+TEST_F(FormWindowTest, TheFocusMarkerOfEachFieldCoversNothing)
+{
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        QApplication::processEvents();
+        ASSERT_NE(form.highlighter(), nullptr);
+        const QStringList clashes = windowcheck::focusMarkClashes(form.widget(), *form.highlighter());
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+        form.pressCancel();
+    });
 }

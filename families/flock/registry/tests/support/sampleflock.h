@@ -31,6 +31,7 @@ bool addSampleFlock(data::Session &s, const QString &idPrefix, const QString &br
         o.SH_VLASNIKA = QStringLiteral("0001");
         o.IME = QString::fromUtf8("Đorđević Milan");
         o.SH_MESTA = QStringLiteral("32000");
+        o.OVCEKOZE = 1;   // an owner of the flock's programs, as the owner form makes him
     });
     struct Head
     {
