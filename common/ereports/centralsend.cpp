@@ -136,7 +136,8 @@ struct Run
         return r;
     }
     data::Result step(SendStep st) { return hook ? hook(st) : data::Result(); }
-    // The message of a failed step ("Transaction Error - " and the error, " #", the step, the driver's text).
+    // The message of a failed step ("Transaction Error - " and the error code or
+    // text, " #", the step, the driver's text).
     void fail(int failedStep, const data::Result &r)
     {
         const int told = failedStep == 1 ? report.deleteStep : failedStep == 2 ? report.insertStep
@@ -333,7 +334,9 @@ CentralColumn given(const char *column, CentralColumn::Kind kind)
 
 QString transactionErrorText(const SendTexts &texts, const data::Result &failure, const QString &tag)
 {
-    QString error = QString::number(failure.code()) + QStringLiteral(" #") + tag + QLatin1Char(' ') + failure.text();
+    const QString lead = texts.errorLead == SendTexts::ErrorLead::PlatformText ? failure.error().message().text
+                                                                              : QString::number(failure.code());
+    QString error = lead + QStringLiteral(" #") + tag + QLatin1Char(' ') + failure.text();
     if (texts.errorLimit > 0 && error.size() > texts.errorLimit) {
         qsizetype keep = texts.errorLimit;
         // A character written as two code units goes whole or not at all.

@@ -150,10 +150,15 @@ struct SendTexts
     // step, the driver's text) told after transactionError; 0: all of it. The
     // Serbian words on what became of the rows follow it whole.
     int errorLimit = 0;
+    // How the error text of a failed step begins: the error code, or the
+    // platform's own text of the error (its message, as the user is shown it).
+    enum class ErrorLead { Code, PlatformText };
+    ErrorLead errorLead = ErrorLead::Code;
 };
 
-// "Transaction Error - " and the error text of a failed step: the error code,
-// " #", `tag` (the step), a blank and the driver's text, cut to texts.errorLimit.
+// "Transaction Error - " and the error text of a failed step: the error code
+// (or the platform's text of the error, texts.errorLead), " #", `tag` (the
+// step), a blank and the driver's text, cut to texts.errorLimit.
 QString transactionErrorText(const SendTexts &texts, const data::Result &failure, const QString &tag);
 
 // The steps of a send, told in the order it takes them: the tables opened

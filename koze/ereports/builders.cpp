@@ -72,6 +72,11 @@ const flock::ereports::RequestProfile &requestProfile()
         p.listedKind = QStringLiteral("VRSTA");
         // A failed send tells at most 255 characters of its error text.
         p.errorLimit = 255;
+        // The production control's error text begins with the platform's text of
+        // the error, the other kinds' with its code.
+        for (flock::ereports::RequestKind &kind : p.kinds)
+            if (kind.code == QStringLiteral("1"))
+                kind.errorLead = common::ereports::SendTexts::ErrorLead::PlatformText;
         flock::ereports::RequestKind lactations;
         lactations.code = QStringLiteral("L");
         lactations.name = QStringLiteral("Laktacije");

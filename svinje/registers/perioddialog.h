@@ -8,12 +8,30 @@
 #include "common/frame/dateentry.h"
 
 #include "platform/ui/appstate.h"
+#include "platform/ui/calendardialog.h"
+#include "platform/ui/form/formfield.h"
 
 #include <QtCore/QList>
+#include <QtWidgets/QToolButton>
 
 #include <utility>
 
 namespace svinje {
+
+// The calendar button of the date entry `name` on `page`, to stand beside
+// it: the calendar opens on the entry's day, and the day picked goes into
+// the entry (a cancelled pick leaves it as it was).
+inline QToolButton *calendarButton(common::DateEntry *entry, const char *name, QWidget *page)
+{
+    QToolButton *calendar = ui::besideButton(QString::fromLatin1(name) + QStringLiteral("Calendar"),
+                                             QStringLiteral("Select a Date"));
+    calendar->setParent(page);
+    QObject::connect(calendar, &QToolButton::clicked, entry, [entry] {
+        if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(entry->day(), entry->window()))
+            entry->setDay(*d);
+    });
+    return calendar;
+}
 
 class PeriodDialog : public common::RegisterDialog
 {
@@ -31,6 +49,15 @@ protected:
     {
         common::DateEntry *entry = dateEntry(name, ui::AppState::instance().period().*date);
         m_dates.append({entry, date, prompt});
+        return entry;
+    }
+
+    // The row of the period's `date` under `prompt`: its entry with the
+    // calendar button beside it.
+    common::DateEntry *periodDateRow(const QString &prompt, const char *name, qint32 ui::Period::*date)
+    {
+        common::DateEntry *entry = periodEntry(name, date, prompt);
+        addCompactRow(prompt, {entry, calendarButton(entry, name, page())});
         return entry;
     }
 

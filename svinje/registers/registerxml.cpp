@@ -3,6 +3,7 @@
 #include "matingvalues.h"
 #include "xmlperiod.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/litterprint.h"
@@ -337,7 +338,7 @@ QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return QString();
-    return file.errorString() + u"\n"_s + windowsPath;
+    return notWrittenText(file.errorString() + u"\n"_s + QDir::toNativeSeparators(path));
 }
 
 QString readFailureText(const QString &windowsPath, const QString &engineText)

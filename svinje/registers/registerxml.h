@@ -55,7 +55,9 @@ struct FileBytes
 QString readFailureText(const QString &windowsPath, const QString &engineText);
 
 // Writes `bytes` to the file the Windows path names (its folder made where
-// missing); the failure's text, empty when the file is complete.
+// missing), whole or not at all; empty when the file is complete, else the
+// failure as the user is told it (notWrittenText: the file before stays,
+// what to check, then the engine's words and the path).
 QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes);
 
 // Writes `file` at the Windows path unless its rows could not be read: the

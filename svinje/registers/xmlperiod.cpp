@@ -30,8 +30,8 @@ public:
 protected:
     int startup() override
     {
-        addRow(u"od datuma"_s, {periodEntry("ODDATUMA", &ui::Period::from, u"od datuma"_s)});
-        addRow(u"do datuma"_s, {periodEntry("DODATUMA", &ui::Period::to, u"do datuma"_s)});
+        periodDateRow(u"od datuma"_s, "ODDATUMA", &ui::Period::from);
+        periodDateRow(u"do datuma"_s, "DODATUMA", &ui::Period::to);
         m_only = new QCheckBox(u"SAMO SA DODELJENIM BROJEM REGISTRA"_s, page());
         m_only->setObjectName(u"SAMOZAKLJCENE"_s);
         m_only->setChecked(onlyNumberedRecords());

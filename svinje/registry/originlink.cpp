@@ -1,6 +1,6 @@
 #include "originlink.h"
 
-#include "failuretext.h"
+#include "svinje/frame/failuretext.h"
 
 #include "svinje/frame/printprocedure.h"
 

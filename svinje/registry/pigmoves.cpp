@@ -1,6 +1,6 @@
 #include "pigmoves.h"
 
-#include "failuretext.h"
+#include "svinje/frame/failuretext.h"
 #include "transfers.h"
 
 #include "svinje/frame/messages.h"

@@ -4,7 +4,7 @@
 
 #include "registryprocedures.h"
 
-#include "failuretext.h"
+#include "svinje/frame/failuretext.h"
 
 #include "certificates.h"
 #include "originlink.h"

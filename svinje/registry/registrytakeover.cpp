@@ -1,6 +1,6 @@
 #include "registrytakeover.h"
 
-#include "failuretext.h"
+#include "svinje/frame/failuretext.h"
 
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"

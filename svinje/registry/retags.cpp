@@ -1,7 +1,5 @@
 #include "retags.h"
 
-#include "failuretext.h"
-
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -180,7 +178,7 @@ ui::ResponseCode exportRetags(const ui::ProcedureCall &call)
     progress.show();
     const FileBytes xml = retaggedXml(*call.session, ui::AppState::instance().period());
     const QString failure =
-        xml.ok() ? notWrittenText(saveRegisterXml(kRetaggedXmlPath, xml.bytes)) : readFailureText(kRetaggedXmlPath, xml.failure);
+        xml.ok() ? saveRegisterXml(kRetaggedXmlPath, xml.bytes) : readFailureText(kRetaggedXmlPath, xml.failure);
     progress.close();
     if (!failure.isEmpty()) {
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);

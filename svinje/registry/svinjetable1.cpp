@@ -4,8 +4,6 @@
 
 #include "svinjetable1.h"
 
-#include "failuretext.h"
-
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
@@ -291,7 +289,7 @@ QString pigTable1Path(const QString &owner)
 
 QString savePigTable1File(const PigTable1 &table, const PigTable1Holding &holding, const QString &owner)
 {
-    return notWrittenText(saveRegisterXml(pigTable1Path(owner), pigTable1Xml(table, holding)));
+    return saveRegisterXml(pigTable1Path(owner), pigTable1Xml(table, holding));
 }
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "muswindow.h"
 
+#include "svinje/registers/perioddialog.h"
+
 #include "svinje_dict/tables/Sluzbe.h"
 
 #include "common/calvingregister/registerdialog.h"
@@ -12,15 +14,12 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
-#include "platform/ui/calendardialog.h"
-#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QToolButton>
 
 #include <utility>
 
@@ -85,13 +84,7 @@ private:
     common::DateEntry *dateRow(const QString &prompt, const char *name, qint32 day)
     {
         common::DateEntry *entry = dateEntry(name, day);
-        QToolButton *calendar = ui::besideButton(QString::fromLatin1(name) + u"Calendar"_s, u"Select a Date"_s);
-        calendar->setParent(page());
-        connect(calendar, &QToolButton::clicked, this, [this, entry] {
-            if (const std::optional<qint32> d = ui::CalendarDialog::selectDate(entry->day(), window()))
-                entry->setDay(*d);
-        });
-        addCompactRow(prompt, {entry, calendar});
+        addCompactRow(prompt, {entry, calendarButton(entry, name, page())});
         return entry;
     }
 

@@ -142,6 +142,8 @@ SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &prof
     const RequestKind *kind = profile.kind(period.kind);
     if (!kind || !kind->report)
         return {};
+    if (kind->errorLead != SendTexts::ErrorLead::Code)
+        texts.errorLead = kind->errorLead;
     if (!markFits(kind->mark, period.period.mark)) {
         SendOutcome out;
         out.message = (kind->mark == MarkUse::Year ? texts.markWithoutYear : texts.markWithoutQuarter).arg(period.period.mark);

@@ -34,6 +34,8 @@ struct RequestKind
     MarkUse mark = MarkUse::Any;
     // The steps of its send's progress bar.
     int progressSteps = 4;
+    // How a failed send's error text begins (SendTexts::errorLead): the error code, or the platform's text of it.
+    common::ereports::SendTexts::ErrorLead errorLead = common::ereports::SendTexts::ErrorLead::Code;
     // Work done before the send's transaction (a work table created) and undone after it.
     std::function<data::Result(data::Session &)> before;
     std::function<void(data::Session &)> after;
@@ -95,8 +97,8 @@ bool markFits(MarkUse use, const QString &mark);
 
 // Sends the report of the period's kind: the period's rows replaced and its
 // stamp (today, the clock) written in one transaction. A kind without a report
-// sends nothing (sent stays false, no message). A failure's error text is cut
-// to the profile's errorLimit.
+// sends nothing (sent stays false, no message). A failure's error text begins
+// as the kind's errorLead says and is cut to the profile's errorLimit.
 common::ereports::SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &profile, const common::ereports::Organisation &organisation,
                               const RequestPeriod &period, const common::ereports::StepHook &hook = {}, const common::ereports::SendTexts &texts = {});
 

@@ -295,8 +295,9 @@ TEST_P(BuildersTest, ASecondSendGivesTheSameRowsAndAFailedStepLeavesAllAsBefore)
         expectTheStepNumberOfAFailedInsert(kind, step);
 }
 
-// A failed send tells at most 255 characters of its error text (the code, the
-// step and the driver's words), then whole what became of the rows and what to do.
+// A failed send tells at most 255 characters of its error text (the code, or the
+// production control's platform text of the error, the step and the driver's
+// words), then whole what became of the rows and what to do.
 TEST_P(BuildersTest, AFailedSendTellsAtMost255CharactersOfItsErrorThenWhatBecameOfTheRows)
 {
     const QString driver = QString(300, QLatin1Char('x'));
@@ -318,4 +319,29 @@ TEST_P(BuildersTest, AFailedSendTellsAtMost255CharactersOfItsErrorThenWhatBecame
                                        : data::Result();
     });
     EXPECT_EQ(out.message, QStringLiteral("Transaction Error - 90 #02 pad veze\n\n") + SendTexts().nothingSent);
+
+    // The production control's error text begins with the platform's text of the
+    // error (its message as the user is shown it), the code nowhere; cut as the others'.
+    data::Error lost(data::ConnectionLost, QStringLiteral("server closed the connection"), QStringLiteral("57P01"));
+    lost.setMessage(data::messages::engineFailure(data::messages::EngineFailure::ConnectionLost, QStringLiteral("goo"),
+                                                  lost.text(), lost.sqlState()));
+    const struct
+    {
+        SendStep at;
+        data::Error error;
+        QString told;
+        QString rows;
+    } cases[] = {
+        {SendStep::Inserted, data::Error(data::BackEndError, QStringLiteral("pad veze"), QStringLiteral("08006")),
+         QStringLiteral("pad veze # 08006 #11 pad veze"), SendTexts().nothingSent},
+        {SendStep::Inserted, data::Error(data::BackEndError, driver, QStringLiteral("08006")),
+         (driver + QStringLiteral(" # 08006 #11 ") + driver).left(255), SendTexts().nothingSent},
+        {SendStep::Committing, lost, (lost.message().text + QStringLiteral(" #03 server closed the connection")).left(255),
+         SendTexts().commitUnknown},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        const SendOutcome control = send(QStringLiteral("1"), [&](SendStep s) { return s == c.at ? data::Result(c.error) : data::Result(); });
+        EXPECT_EQ(control.message, QStringLiteral("Transaction Error - ") + c.told + QStringLiteral("\n\n") + c.rows);
+    }
 }

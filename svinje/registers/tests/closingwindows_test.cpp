@@ -20,11 +20,17 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/ui/calendardialog.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
@@ -295,6 +301,60 @@ TEST_P(SvinjeClosingWindows, TheXmlPeriodKeepsItsValuesAndTheCopiesDialogSpeaksS
         EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI BROJ KOPIJA"_s);
     });
     svinje::setOnlyNumberedRecords(false);
+}
+
+// Each date of the XML period has the calendar beside its entry: it opens on
+// the entry's day, a picked day is shown in the entry and a cancelled pick
+// leaves it as it was.
+TEST_P(SvinjeClosingWindows, TheXmlPeriodsDatesArePickedFromTheCalendarBesideThem)
+{
+    period(on(2025, 1, 1), on(2025, 1, 31));
+    EXPECT_EQ(callWindow(u"OdrediPeriodXML"_s, RequestCode::None, [&](ui::WindowController &w) {
+                  QWidget *page = w.widget()->window();
+                  for (const char *name : {"ODDATUMA", "DODATUMA"}) {
+                      SCOPED_TRACE(name);
+                      const auto *entry = page->findChild<common::DateEntry *>(QLatin1String(name));
+                      const auto *button = qobject_cast<QToolButton *>(
+                          page->findChild<QAbstractButton *>(QLatin1String(name) + u"Calendar"_s));
+                      ASSERT_TRUE(entry && button);
+                      EXPECT_EQ(button->toolTip(), u"Select a Date"_s);
+                      EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+                      // Laid out on the next turns of the event loop: a loaded machine only takes longer.
+                      EXPECT_TRUE(QTest::qWaitFor(
+                          [&] {
+                              const int gap = button->x() - entry->geometry().right();
+                              return gap > 0 && gap < button->width()
+                                     && qAbs(button->geometry().center().y() - entry->geometry().center().y())
+                                            < entry->height() / 2;
+                          },
+                          120000))
+                          << button->x() << " after " << entry->geometry().right();
+                  }
+                  const auto pick = [&](const char *name, qint32 opensOn, std::optional<qint32> picked) {
+                      QTimer::singleShot(0, [=] {
+                          auto *calendar = qobject_cast<ui::CalendarDialog *>(QApplication::activeModalWidget());
+                          ASSERT_TRUE(calendar);
+                          EXPECT_EQ(calendar->windowTitle(), u"Select a Date"_s);
+                          EXPECT_EQ(calendar->selectedDay(), opensOn);
+                          if (picked) {
+                              calendar->setSelectedDay(*picked);
+                              calendar->accept();
+                          } else {
+                              calendar->setSelectedDay(on(2030, 5, 5));
+                              calendar->reject();
+                          }
+                      });
+                      page->findChild<QAbstractButton *>(QLatin1String(name) + u"Calendar"_s)->click();
+                      return page->findChild<common::DateEntry *>(QLatin1String(name))->text();
+                  };
+                  EXPECT_EQ(pick("ODDATUMA", on(2025, 1, 1), on(2025, 2, 3)), u"03/02/25"_s);
+                  EXPECT_EQ(pick("DODATUMA", on(2025, 1, 31), std::nullopt), u"31/01/25"_s);
+                  EXPECT_EQ(pick("DODATUMA", on(2025, 1, 31), on(2025, 2, 28)), u"28/02/25"_s);
+                  page->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(state->period().from, on(2025, 2, 3));
+    EXPECT_EQ(state->period().to, on(2025, 2, 28));
 }
 
 // OdrediPeriodROO: the organisation is looked up and named, 0 is taken with

@@ -28,6 +28,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
@@ -42,6 +43,19 @@ class SvinjeRegisterXml : public CodeListFixture
 {
 protected:
     void registerProcedures(ui::ProcedureRegistry &r) override { svinje::registerRegistersProcedures(r); }
+
+    // The data folder made a file, so that nothing can be written under it;
+    // the messages answered from here on. The file's path.
+    QString blockDataFolder()
+    {
+        const QString blocked = folder.filePath(u"blocked"_s);
+        QFile block(blocked);
+        EXPECT_TRUE(block.open(QIODevice::WriteOnly));
+        block.close();
+        qputenv("HERDBOOK_DATA_ROOT", blocked.toLocal8Bit());
+        answerMessages();
+        return blocked;
+    }
 
     void SetUp() override
     {
@@ -216,16 +230,32 @@ TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
     EXPECT_EQ(written.readAll(), file(svinje::XmlVariant::Numbered));
 
     // The data folder is a file: the failure is told, no file is named created.
-    const QString blocked = folder.filePath(u"blocked"_s);
-    QFile block(blocked);
-    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
-    block.close();
-    qputenv("HERDBOOK_DATA_ROOT", blocked.toLocal8Bit());
-    answerMessages();
+    blockDataFolder();
     EXPECT_EQ(callWindow(u"RegistarPrasenja2XML"_s, RequestCode::None), ui::ResponseCode::Cancelled);
     ASSERT_FALSE(shown().isEmpty());
     EXPECT_FALSE(shown().last().contains(u"Kreirana"_s));
     EXPECT_TRUE(shown().last().contains(u"registar_prasenja_0412.XML"_s)) << shown().last().toStdString();
+}
+
+// A file whose folder cannot be made (the data folder is a file) is told in
+// the user's words: not written, the one before kept, what to check; then
+// the engine's words and where the file was to go, on lines of their own.
+TEST_P(SvinjeRegisterXml, AFileThatCannotBeWrittenIsToldWhatToDoBeforeTheEnginesWords)
+{
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    windows->record<svinje::Knjige>().NAZIV = u"Ilić Jovan"_s;
+    const QString blocked = blockDataFolder();
+    EXPECT_EQ(callWindow(u"RegistarPrasenja2XML"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    ASSERT_FALSE(shown().isEmpty());
+    const QStringList lines = shown().last().split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << shown().last().toStdString();
+    EXPECT_EQ(lines[0], u": Datoteka nije upisana, prethodna je ostala kakva je bila. Proverite da li se u fasciklu "
+                        "može upisivati i pokušajte ponovo."_s);
+    EXPECT_EQ(lines[1], u"Proverite i da li na disku ima mesta i zatvorite datoteku ako je otvorena u drugom "
+                        "programu."_s);
+    EXPECT_FALSE(lines[2].trimmed().isEmpty());
+    EXPECT_EQ(lines[3], QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_prasenja_0412.XML"_s)));
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
 }
 
 // Each register's print, older (numbered, in register order) and newer (in
