@@ -22,8 +22,15 @@ const flock::ereports::SmallRuminantTables &tables()
 
 const flock::ereports::RequestProfile &requestProfile()
 {
-    static const flock::ereports::RequestProfile profile =
-        flock::ereports::smallRuminantProfile(QStringLiteral("Ovce"), tables());
+    static const flock::ereports::RequestProfile profile = [] {
+        flock::ereports::RequestProfile p = flock::ereports::smallRuminantProfile(QStringLiteral("Ovce"), tables());
+        // The production control's error text begins with the platform's text of
+        // the error, the other kinds' with its code.
+        for (flock::ereports::RequestKind &kind : p.kinds)
+            if (kind.code == QStringLiteral("1"))
+                kind.errorLead = common::ereports::SendTexts::ErrorLead::PlatformText;
+        return p;
+    }();
     return profile;
 }
 

@@ -228,4 +228,14 @@ TEST_P(BuildersTest, AFailedSendTellsItsWholeErrorThenWhatBecameOfTheRows)
         return s == SendStep::Inserted ? data::Result(data::Error(data::BackEndError, driver)) : data::Result();
     });
     EXPECT_EQ(out.message, QStringLiteral("Transaction Error - 90 #02 ") + driver + QStringLiteral("\n\n") + SendTexts().nothingSent);
+
+    // The production control's text begins with the platform's text of the
+    // error, not its code.
+    const SendOutcome control = send(QStringLiteral("1"), [](SendStep s) {
+        return s == SendStep::Inserted
+                   ? data::Result(data::Error(data::BackEndError, QStringLiteral("pad veze"), QStringLiteral("08006")))
+                   : data::Result();
+    });
+    EXPECT_TRUE(control.message.startsWith(QStringLiteral("Transaction Error - pad veze # 08006 #"))) << control.message.toStdString();
+    EXPECT_TRUE(control.message.endsWith(QStringLiteral(" pad veze\n\n") + SendTexts().nothingSent)) << control.message.toStdString();
 }
