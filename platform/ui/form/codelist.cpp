@@ -6,6 +6,8 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -82,6 +84,16 @@ CodeListForm::CodeListForm(const ProcedureCall &call, std::shared_ptr<const Code
 void CodeListForm::declare()
 {
     setTable(*m_spec->table, m_spec->formTitle);
+    // A code list's fields before its first named tab are that tab's own
+    // "&1) General", not a heading above the tabs.
+    for (const CodeListField &f : m_spec->items) {
+        if (!f.inForm)
+            continue;
+        if (f.tab.isEmpty() && std::any_of(m_spec->items.begin(), m_spec->items.end(),
+                                           [](const CodeListField &g) { return g.inForm && !g.tab.isEmpty(); }))
+            addTab(QStringLiteral("&1) General"));
+        break;
+    }
     for (const CodeListField &f : m_spec->items) {
         if (!f.inForm)
             continue;

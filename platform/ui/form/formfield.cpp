@@ -11,6 +11,7 @@
 #include "platform/data/tabledef.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/controlkind.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
 
@@ -56,6 +57,19 @@ private:
 } // namespace
 
 namespace {
+
+// How wide the focus highlight's frame round `control` is: its width in
+// dialog units, measured in the bold text the highlighted control shows.
+int focusFrameWidth(const QWidget *control)
+{
+    const FocusHighlightOptions options;
+    if (!options.displayBox)
+        return 0;
+    QFont shown = control->font();
+    if (options.boldText)
+        shown.setWeight(QFont::Bold);
+    return qMax(1, (options.boxSize * QFontMetrics(shown).averageCharWidth() + 2) / 4);
+}
 
 // The picture a field shows through when the form names none.
 QString defaultPicture(const data::TableDef &table, int field, FieldKind kind)
@@ -384,6 +398,11 @@ void FormField::build()
     }
     if (m_kind != FieldKind::Memo)
         layout->addStretch(1);
+    // The focus frame is painted round the control inside this row: without
+    // room above, below and on the right (a memo fills its row), part of it
+    // would be cut off. The room on the left is the marker's (keepMarkerRoom).
+    const int frame = focusFrameWidth(m_widget);
+    layout->setContentsMargins(0, frame, frame, frame);
 }
 
 bool FormField::isChanged() const

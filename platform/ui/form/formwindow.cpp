@@ -27,6 +27,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -174,8 +175,8 @@ FormField &FormWindow::add(FieldKind kind, const QString &prompt, FieldRef ref, 
     if (kind == FieldKind::Entry && ref.table == m_table && ref.isValid())
         if (FieldLookup l = lookupOf(ref.field); l.key >= 0)
             f->lookup(l);
-    if (d->tabTitles.isEmpty())
-        d->tabTitles << QStringLiteral("&1) General");
+    // A field declared before the first tab stands above the tabs (-1); a
+    // form that declares no tab at all gets one for its fields when it is built.
     d->tabOf.insert(f, int(d->tabTitles.size()) - 1);
     m_fields << f;
     return *f;
@@ -481,6 +482,11 @@ QWidget *FormWindow::buildWindow()
     content->setWindowTitle(d->title.isEmpty() ? QStringLiteral("Form %1").arg(QString::fromLatin1(m_table->label))
                                                : d->title);
     auto *layout = new QVBoxLayout(content);
+    if (d->tabTitles.isEmpty()) {
+        d->tabTitles << QStringLiteral("&1) General");
+        for (FormField *f : m_fields)
+            d->tabOf.insert(f, 0);
+    }
     m_tabs = new QTabWidget;
     QList<QWidget *> inners;
     for (int t = 0; t < d->tabTitles.size(); ++t) {
@@ -498,6 +504,7 @@ QWidget *FormWindow::buildWindow()
         QLabel *prompt;   // null for a field that spans its column
     };
     QList<QList<Placed>> perTab(d->tabTitles.size());
+    QList<Placed> heading;   // the fields declared before the first tab
     for (FormField *f : m_fields) {
         f->build();
         QLabel *prompt = nullptr;
@@ -507,7 +514,8 @@ QWidget *FormWindow::buildWindow()
             prompt->setBuddy(f->widget());
             f->m_promptLabel = prompt;
         }
-        perTab[d->tabOf.value(f)] << Placed{f, prompt};
+        const int tab = d->tabOf.value(f);
+        (tab < 0 ? heading : perTab[tab]) << Placed{f, prompt};
         if (f->kind() != FieldKind::Display && f->kind() != FieldKind::Control)
             f->widget()->installEventFilter(this);
         for (QAbstractButton *b : f->m_optionButtons)
@@ -546,6 +554,13 @@ QWidget *FormWindow::buildWindow()
                         grid->addWidget(p.field->row(), at, 1);
                     }
                 }
+                // Each row keeps room above and below its field for the focus
+                // frame; only one frame shows at a time, so the rows share
+                // that room with the spacing between them.
+                int frame = 0;
+                for (int i = c * perColumn; i < qMin(int(fields.size()), (c + 1) * perColumn); ++i)
+                    frame = qMax(frame, fields[i].field->row()->layout()->contentsMargins().top());
+                grid->setVerticalSpacing(qMax(0, grid->verticalSpacing() - 2 * frame));
                 grid->setRowStretch(grid->rowCount(), 1);
                 row->addWidget(column, 1);
             }
@@ -557,6 +572,23 @@ QWidget *FormWindow::buildWindow()
             if (columns == 1 || inners[t]->minimumSizeHint().width() <= widest)
                 break;
         }
+    }
+    // The heading: one row above the tabs, each prompt before its field.
+    if (!heading.isEmpty()) {
+        auto *top = new QWidget;
+        top->setObjectName(QStringLiteral("heading"));
+        auto *grid = new QGridLayout(top);
+        grid->setContentsMargins(0, 0, 0, 0);
+        int column = 0;
+        for (const Placed &p : heading) {
+            if (column > 0)
+                grid->addItem(new QSpacerItem(18, 0), 0, column++);
+            if (p.prompt)
+                grid->addWidget(p.prompt, 0, column++, Qt::AlignLeft | Qt::AlignVCenter);
+            grid->addWidget(p.field->row(), 0, column++);
+        }
+        grid->setColumnStretch(column, 1);
+        layout->addWidget(top);
     }
     layout->addWidget(m_tabs, 1);
 

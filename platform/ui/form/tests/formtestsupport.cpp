@@ -18,7 +18,8 @@ namespace formtest_support {
 namespace {
 const QStringList kProcedures = {QStringLiteral("UpdateTrezor"), QStringLiteral("UpdateMesta"),
                                  QStringLiteral("UpdateZPER"), QStringLiteral("UpdateGRLA"),
-                                 QStringLiteral("UpdateTrezorShown"), QStringLiteral("UpdateMestaPlain"), QStringLiteral("BrowseTrezor"),
+                                 QStringLiteral("UpdateTrezorShown"), QStringLiteral("UpdateTrezorHeaded"),
+                                 QStringLiteral("UpdateMestaPlain"), QStringLiteral("BrowseTrezor"),
                                  QStringLiteral("BrowseVLASNICI")};
 
 ui::FormWindow *openForm(const QString &name)

@@ -19,7 +19,9 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -835,4 +837,109 @@ TEST_F(FormWindowTest, TheFocusMarkerOfEachFieldCoversNothing)
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
         form.pressCancel();
     });
+}
+
+namespace {
+
+// Where the focus frame of a field of an open form is cut off: each field that
+// takes the highlight, on every tab, is highlighted in turn, and what the
+// highlighter paints (the frame round the field and the marker) must lie
+// inside the widget it is painted in, or part of it is not seen.
+QStringList cutFocusFrames(FormWindow &form)
+{
+    QStringList found;
+    ui::FocusHighlighter &highlighter = *form.highlighter();
+    const int tabs = form.tabs()->count();
+    for (int t = 0; t < tabs; ++t) {
+        form.tabs()->setCurrentIndex(t);
+        QApplication::processEvents();
+        for (QWidget *w : form.widget()->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(form.widget()) || w->focusPolicy() == Qt::NoFocus || !highlighter.isEligible(w))
+                continue;
+            if (qobject_cast<QComboBox *>(w->parentWidget()) || qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+                continue;
+            highlighter.restore();
+            highlighter.highlight(w);
+            const QWidget *marks = highlighter.marksWidget();
+            const QString name = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+            if (!marks || !marks->isVisible()) {
+                found << name + u": no frame"_s;
+                continue;
+            }
+            // The frame stands round the field, wider than it on every side.
+            if (!marks->geometry().adjusted(1, 1, -1, -1).contains(w->geometry()))
+                found << name + u": no frame round it"_s;
+            const QRect shown = marks->parentWidget()->rect();
+            const QRect painted = marks->geometry();
+            if (!shown.contains(painted))
+                found << name + u": frame cut off by its "_s + QString::fromLatin1(marks->parentWidget()->metaObject()->className())
+                             + u" (painted %1,%2 %3x%4 in %5x%6)"_s.arg(painted.x()).arg(painted.y()).arg(painted.width())
+                                   .arg(painted.height()).arg(shown.width()).arg(shown.height());
+        }
+    }
+    highlighter.restore();
+    return found;
+}
+
+} // namespace
+
+// The yellow frame of the focused field shows whole, its top and bottom too,
+// on every kind of field and on every tab.
+TEST_F(FormWindowTest, TheFocusFrameOfEachFieldShowsWhole)
+{
+    for (const QString &name : {u"UpdateMesta"_s, u"UpdateTrezorHeaded"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        runForm(name, RequestCode::Insert, [&](FormWindow &form) {
+            QApplication::processEvents();
+            ASSERT_NE(form.highlighter(), nullptr);
+            const QStringList cut = cutFocusFrames(form);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+            form.pressCancel();
+        });
+    }
+}
+
+// A field declared before the form's first tab stands above the tabs, as the
+// form's heading: the tabs are only those declared, and the field is read and
+// saved like any other.
+TEST_F(FormWindowTest, AFieldDeclaredBeforeTheFirstTabStandsAboveTheTabs)
+{
+    auto check = [](FormWindow &form) {
+        ASSERT_EQ(form.tabs()->count(), 1);
+        EXPECT_EQ(form.tabs()->tabText(0), u"&1) Naziv"_s);
+        QWidget *code = fieldOf(form, u"Šifra"_s).widget();
+        QWidget *name = fieldOf(form, u"Naziv"_s).widget();
+        EXPECT_FALSE(form.tabs()->isAncestorOf(code));
+        EXPECT_TRUE(form.tabs()->isAncestorOf(name));
+        EXPECT_TRUE(code->isVisible());
+        const int codeBottom = code->mapTo(form.widget(), QPoint(0, code->height())).y();
+        EXPECT_LE(codeBottom, form.tabs()->mapTo(form.widget(), QPoint(0, 0)).y());
+    };
+    const ResponseCode added = runForm(u"UpdateTrezorHeaded"_s, RequestCode::Insert, [&](FormWindow &form) {
+        check(form);
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"12"_s));
+        EXPECT_TRUE(enter(form, u"Naziv"_s, u"Sremski"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(added, ResponseCode::Completed);
+    ASSERT_TRUE(trezorExists(12));
+
+    // Changed: the heading shows the row's code, and a new code is saved.
+    {
+        auto &a = session->access<TREZOR>();
+        ASSERT_TRUE(a.open());
+        session->record<TREZOR>().SHTREZORA = 12;
+        ASSERT_TRUE(a.fetch(TREZOR::Key::Po_ShTrezora));
+        a.close();
+    }
+    const ResponseCode changed = runForm(u"UpdateTrezorHeaded"_s, RequestCode::Change, [&](FormWindow &form) {
+        check(form);
+        EXPECT_EQ(fieldOf(form, u"Šifra"_s).displayText(), u"012"_s);
+        EXPECT_EQ(fieldOf(form, u"Naziv"_s).displayText(), u"Sremski"_s);
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"13"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(changed, ResponseCode::Completed);
+    EXPECT_FALSE(trezorExists(12));
+    EXPECT_TRUE(trezorExists(13));
 }

@@ -5,7 +5,8 @@ namespace ui { class ProcedureRegistry; }
 
 namespace testforms {
 
-// UpdateTrezor, UpdateTrezorShown (delete shows the row), UpdateMesta,
+// UpdateTrezor, UpdateTrezorShown (delete shows the row), UpdateTrezorHeaded
+// (its code above the tabs), UpdateMesta,
 // UpdateZPER (view and change only) and UpdateGRLA (owner-bound).
 void registerForms(ui::ProcedureRegistry &registry);
 
