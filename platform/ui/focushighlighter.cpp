@@ -265,14 +265,32 @@ QWidget *FocusHighlighter::marksWidget() const
 }
 
 // As placeMarks() measures, in the font the highlighted control shows.
-int FocusHighlighter::markerRoom(const QFont &font, const FocusHighlightOptions &options)
+namespace {
+
+// The font a highlighted control shows its text in.
+QFont highlightedFont(const QFont &font, const FocusHighlightOptions &options)
 {
     QFont shown = font;
     if (options.boldText)
         shown.setWeight(QFont::Bold);
+    return shown;
+}
+
+} // namespace
+
+int FocusHighlighter::frameRoom(const QFont &font, const FocusHighlightOptions &options)
+{
+    if (!options.displayBox)
+        return 0;
+    return qMax(1, (options.boxSize * QFontMetrics(highlightedFont(font, options)).averageCharWidth() + 2) / 4);
+}
+
+int FocusHighlighter::markerRoom(const QFont &font, const FocusHighlightOptions &options)
+{
+    const QFont shown = highlightedFont(font, options);
     const QFontMetrics metrics(shown);
     const auto units = [&metrics](int n) { return (n * metrics.averageCharWidth() + 2) / 4; };
-    const int box = options.displayBox ? qMax(1, units(options.boxSize)) : 0;
+    const int box = frameRoom(font, options);
     QFont markerFont = shown;
     markerFont.setWeight(QFont::Normal);
     return qMax(units(options.indicatorOffset),

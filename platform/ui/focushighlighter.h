@@ -70,6 +70,9 @@ public:
     // How far left of a control shown in `font` the marker reaches: a window
     // that keeps this much free left of its fields never has a prompt covered.
     static int markerRoom(const QFont &font, const FocusHighlightOptions &options = FocusHighlightOptions());
+    // How wide the frame round a control shown in `font` is (0: no frame): a
+    // widget that keeps this much free round its control shows the frame whole.
+    static int frameRoom(const QFont &font, const FocusHighlightOptions &options = FocusHighlightOptions());
     // Widens the window's layouts where a control that can take the focus has
     // less than its markerRoom() free on its left, inside the widget it lies
     // in: the gap after a prompt or another control, or the margin of the

@@ -58,19 +58,6 @@ private:
 
 namespace {
 
-// How wide the focus highlight's frame round `control` is: its width in
-// dialog units, measured in the bold text the highlighted control shows.
-int focusFrameWidth(const QWidget *control)
-{
-    const FocusHighlightOptions options;
-    if (!options.displayBox)
-        return 0;
-    QFont shown = control->font();
-    if (options.boldText)
-        shown.setWeight(QFont::Bold);
-    return qMax(1, (options.boxSize * QFontMetrics(shown).averageCharWidth() + 2) / 4);
-}
-
 // The picture a field shows through when the form names none.
 QString defaultPicture(const data::TableDef &table, int field, FieldKind kind)
 {
@@ -401,7 +388,7 @@ void FormField::build()
     // The focus frame is painted round the control inside this row: without
     // room above, below and on the right (a memo fills its row), part of it
     // would be cut off. The room on the left is the marker's (keepMarkerRoom).
-    const int frame = focusFrameWidth(m_widget);
+    const int frame = FocusHighlighter::frameRoom(m_widget->font());
     layout->setContentsMargins(0, frame, frame, frame);
 }
 
