@@ -79,11 +79,14 @@ void TestDatabases::drop() const
     data::Connection connection(settings(0), QStringLiteral("drop_") + m_schemaBase);
     if (!connection.open())
         return;
+    // Only this test's schemas: the base's own underscore matched as itself,
+    // or a test with process 326 and counter 0 drops "t32680_1_org1" of a
+    // test running beside it (process numbers wrap to small ones).
     QStringList schemas;
     {
         QSqlQuery list = connection.query();
         if (list.exec(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE '%1\\_%'")
-                          .arg(m_schemaBase)))
+                          .arg(QString(m_schemaBase).replace(QLatin1Char('_'), QLatin1String("\\_")))))
             while (list.next())
                 schemas << list.value(0).toString();
     }
