@@ -1,9 +1,10 @@
 #include "pigform.h"
 
+#include "pigmoves.h"
+
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/ODGAJIVAC.h"
-#include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/RIZL.h"
 #include "svinje_dict/tables/Rase.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -17,6 +18,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -420,20 +422,15 @@ bool PigForm::save()
                        && owner != m_oldOwner && pig.POL.trimmed() != "M"_L1;
     const bool litters = moved && ui::MessageBox::ask(u"Želite li da uradite promenu vlasnika za izabrano grlo?"_s,
                                                       u"PROMENA VLASNIKA"_s, u"Da|Ne"_s, 2);
-    // The sow's litters and matings first, so that the relations let her move.
+    // The sow's litters and matings first, so that the relations let her
+    // move: they take her as she is written, a tattoo typed anew too, as
+    // the owner and tattoo changes carry them.
     const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
         if (litters) {
-            const struct { const data::TableDef &table; int owner, tattoo; } dependants[] = {
-                {SPRAS::def(), SPRAS::Field::SH_VLAM, SPRAS::Field::TETOVIRM},
-                {PRIPUST::def(), PRIPUST::Field::SH_V, PRIPUST::Field::TETOVIR_K}};
-            for (const auto &d : dependants) {
-                data::TableAccess &rows = session()->access(d.table);
-                if (data::Result step = rows.open(); !step)
-                    return step;
-                if (data::Result step = rows.updateRows({d.owner, d.tattoo}, {m_oldOwner, m_oldTattoo}, {d.owner}, {owner});
-                    !step)
-                    return step;
-            }
+            const PigMove move{m_oldOwner, m_oldTattoo, owner, pig.TETOVIR.trimmed(),
+                               ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt()};
+            if (data::Result step = movePigReferences(*session(), move, false, QString()); !step)
+                return step;
         }
         return formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
     });

@@ -42,12 +42,6 @@ namespace svinje {
 
 namespace {
 
-// One statement of the move, its values bound by name.
-data::Result run(data::Session &session, const QString &sql, const QVariantMap &values)
-{
-    return data::exec(session, sql, values);
-}
-
 // The commission lines of the show year under the pig's owner that still
 // hold the old tattoo, except those of a finished commission record. The
 // lines are filed under the owner they were made for: a tattoo change that
@@ -60,12 +54,28 @@ QString openLinesSql(const char *lines)
         .arg(QLatin1String(lines));
 }
 
-data::Result moveReferences(data::Session &session, const PigMove &move, const QString &tattoo, bool boar,
-                            const QString &breeder)
+// The tables a move writes, the pigs' too.
+data::Result openTables(data::Session &session)
 {
+    for (const data::TableDef *t : {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &ODABRANO::def(), &KZNAL::def(),
+                                    &KZSTA_NZ::def(), &KZSTA_K::def(), &KZSTA_N::def()})
+        if (data::Result r = session.access(*t).open(); !r)
+            return r;
+    return {};
+}
+
+} // namespace
+
+data::Result movePigReferences(data::Session &session, const PigMove &move, bool boar, const QString &breeder)
+{
+    if (data::Result r = openTables(session); !r)
+        return r;
+    const QString tattoo = move.newTattoo.isEmpty() ? move.oldTattoo : move.newTattoo;
+    const QString newBreeder = move.newBreeder.isEmpty() ? breeder : move.newBreeder;
     const bool retag = tattoo != move.oldTattoo;
     const QVariantMap v{{u"oo"_s, move.oldOwner}, {u"ot"_s, move.oldTattoo}, {u"no"_s, move.newOwner},
-                        {u"nt"_s, tattoo},        {u"b"_s, breeder},          {u"year"_s, move.showYear}};
+                        {u"nt"_s, tattoo},        {u"b"_s, breeder},          {u"nb"_s, newBreeder},
+                        {u"year"_s, move.showYear}};
     QStringList steps;
     if (!boar) {
         steps << u"UPDATE {SPRAS} SET SH_VLAM = :no, TETOVIRM = :nt WHERE SH_VLAM = :oo AND TETOVIRM = :ot"_s
@@ -73,13 +83,11 @@ data::Result moveReferences(data::Session &session, const PigMove &move, const Q
         if (retag)
             steps << openLinesSql("KZSTA_NZ") << openLinesSql("KZSTA_K")
                   << u"UPDATE {ODABRANO} SET SH_VLAM = :no, TETOVIRM = :nt WHERE SH_VLAM = :oo AND TETOVIRM = :ot"_s;
-    } else if (retag) {
-        // A boar is named by its breeder, who stays: only the tattoo changes there.
-        steps << u"UPDATE {SPRAS} SET TETOVIRO = :nt WHERE SH_VLAO = :b AND TETOVIRO = :ot"_s
-              << u"UPDATE {PRIPUST} SET TETOVIR_O = :nt WHERE SH_O = :b AND TETOVIR_O = :ot"_s << openLinesSql("KZSTA_N");
-    } else {
-        steps << u"UPDATE {SPRAS} SET SH_VLAO = :no WHERE SH_VLAO = :oo AND TETOVIRO = :ot"_s
-              << u"UPDATE {PRIPUST} SET SH_O = :no WHERE SH_O = :oo AND TETOVIR_O = :ot"_s;
+    } else if (retag || newBreeder.compare(breeder, Qt::CaseInsensitive) != 0) {
+        steps << u"UPDATE {SPRAS} SET SH_VLAO = :nb, TETOVIRO = :nt WHERE SH_VLAO = :b AND TETOVIRO = :ot"_s
+              << u"UPDATE {PRIPUST} SET SH_O = :nb, TETOVIR_O = :nt WHERE SH_O = :b AND TETOVIR_O = :ot"_s;
+        if (retag)
+            steps << openLinesSql("KZSTA_N");
     }
     for (const QString &sql : steps) {
         // Only the names the statement uses are bound.
@@ -89,28 +97,23 @@ data::Result moveReferences(data::Session &session, const PigMove &move, const Q
             const QString name = m.next().captured(1);
             bound.insert(name, v.value(name));
         }
-        if (data::Result r = run(session, sql, bound); !r)
+        if (data::Result r = data::exec(session, sql, bound); !r)
             return r;
     }
     return {};
 }
 
-} // namespace
-
 PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
 {
     PigMove move = moveIn;
-    move.oldOwner = move.oldOwner.trimmed();
-    move.oldTattoo = move.oldTattoo.trimmed();
-    move.newOwner = move.newOwner.trimmed();
-    const QString tattoo = move.newTattoo.trimmed().isEmpty() ? move.oldTattoo : move.newTattoo.trimmed();
+    for (QString *text : {&move.oldOwner, &move.oldTattoo, &move.newOwner, &move.newTattoo, &move.newBreeder})
+        *text = text->trimmed();
+    const QString tattoo = move.newTattoo.isEmpty() ? move.oldTattoo : move.newTattoo;
     PigMoveResult out;
-    for (const data::TableDef *t : {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &ODABRANO::def(), &KZNAL::def(),
-                                    &KZSTA_NZ::def(), &KZSTA_K::def(), &KZSTA_N::def()})
-        if (data::Result r = session.access(*t).open(); !r) {
-            out.error = r;
-            return out;
-        }
+    if (data::Result r = openTables(session); !r) {
+        out.error = r;
+        return out;
+    }
     data::TableAccess &pigs = session.access<SVINJE>();
     SVINJE &pig = session.record<SVINJE>();
     pig = SVINJE();
@@ -121,11 +124,17 @@ PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
         out.error = r;
         return out;
     }
+    const QString breeder = pig.SH_ODG.trimmed();
+    const QString newBreeder = move.newBreeder.isEmpty() ? breeder : move.newBreeder;
     const bool same = move.newOwner.compare(move.oldOwner, Qt::CaseInsensitive) == 0
-                      && tattoo.compare(move.oldTattoo, Qt::CaseInsensitive) == 0;
+                      && tattoo.compare(move.oldTattoo, Qt::CaseInsensitive) == 0
+                      && newBreeder.compare(breeder, Qt::CaseInsensitive) == 0;
     if (!same) {
-        data::Statement taken(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE SH_VLASNIKA = :o AND TETOVIR = :t"_s);
-        taken.bind({{u"o"_s, move.newOwner}, {u"t"_s, tattoo}});
+        // Another pig under the new owner, or bred by the new breeder, with the tattoo.
+        data::Statement taken(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE TETOVIR = :t AND (SH_VLASNIKA = :o OR SH_ODG = :b) "
+                                       "AND NOT (SH_VLASNIKA = :oo AND TETOVIR = :ot)"_s);
+        taken.bind({{u"o"_s, move.newOwner}, {u"t"_s, tattoo}, {u"b"_s, newBreeder}, {u"oo"_s, move.oldOwner},
+                    {u"ot"_s, move.oldTattoo}});
         if (data::Result r = taken.exec(); !r || !taken.next()) {
             out.error = r ? data::Result(data::Error(-1, u"COUNT"_s)) : r;
             return out;
@@ -136,11 +145,11 @@ PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
         }
     }
     const bool boar = pig.POL.trimmed() == "M"_L1;
-    const QString breeder = pig.SH_ODG.trimmed();
     out.error = data::Transaction::run(session, [&]() -> data::Result {
-        if (data::Result r = moveReferences(session, move, tattoo, boar, breeder); !r)
+        if (data::Result r = movePigReferences(session, move, boar, breeder); !r)
             return r;
         pig.SH_VLASNIKA = move.newOwner;
+        pig.SH_ODG = newBreeder;
         pig.TETOVIR = tattoo;
         return session.relations<SVINJE>().update();
     });

@@ -2,10 +2,11 @@
 // A pig's owner code and tattoo changed, and the rows that name the pig by
 // them carried along: a sow's litters and matings (and, with a new tattoo,
 // her selected young animals and the open commission lines of the show
-// year), a boar's litters and matings as sire. Each pig is one transaction,
-// the referring rows written before the pig so that the relations of the
-// register hold: either the pig and everything that refers to it move, or
-// nothing does.
+// year); a boar's litters and matings as sire name him by his breeder, so
+// they follow a new tattoo or a new breeder, never an owner change alone.
+// Each pig is one transaction, the referring rows written before the pig so
+// that the relations of the register hold: either the pig and everything
+// that refers to it move, or nothing does.
 //
 // The windows: PrenosSvinja (the highlighted pig of an owner's list to
 // another owner), SetPromenaVlasnika (all pigs of an owner),
@@ -28,6 +29,7 @@ struct PigMove
     QString newOwner;
     QString newTattoo;          // empty: the tattoo stays
     int showYear = 0;           // the commission lines of this year follow a new tattoo
+    QString newBreeder = {};    // empty: the breeder stays (a holding transfer gives the new owner)
 };
 
 enum class PigMoveOutcome { Moved, NoSuchPig, Duplicate, Failed };
@@ -39,6 +41,12 @@ struct PigMoveResult
 };
 
 PigMoveResult movePig(data::Session &session, const PigMove &move);
+
+// The rows that name a pig, a sow by her owner and a boar by his breeder
+// (`breeder`), each with the tattoo, carried to the move's new values (the
+// move's texts trimmed). The pig's own row is the caller's to write after
+// them, in the same transaction, so that the register's relations let it.
+data::Result movePigReferences(data::Session &session, const PigMove &move, bool boar, const QString &breeder);
 
 inline const QString kDuplicateTattoo = QStringLiteral("Duplikat tetovir broja !");
 

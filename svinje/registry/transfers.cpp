@@ -206,7 +206,8 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
     return {};
 }
 
-// This organisation's own pigs moved in place to the new owner.
+// This organisation's own pigs moved in place to the new owner, who becomes
+// their breeder too, as an imported pig's is.
 data::Result movePigs(data::Session &s, const PigReceipt &in, const QString &code, PigReceiptResult &out)
 {
     data::Statement pigs(s, u"SELECT x.SH_VLASNIKA, x.TETOVIR FROM {XXSVINJE} x WHERE x.KOD = :k AND EXISTS "
@@ -218,7 +219,7 @@ data::Result movePigs(data::Session &s, const PigReceipt &in, const QString &cod
     while (pigs.next())
         moves.append({core::clipped(pigs.value(0)), core::clipped(pigs.value(1))});
     for (const auto &[owner, tattoo] : moves) {
-        const PigMoveResult r = movePig(s, PigMove{owner, tattoo, in.newOwner, QString(), 0});
+        const PigMoveResult r = movePig(s, PigMove{owner, tattoo, in.newOwner, QString(), 0, in.newOwner});
         if (r.outcome == PigMoveOutcome::Failed)
             return r.error;
         if (r.outcome == PigMoveOutcome::Moved)

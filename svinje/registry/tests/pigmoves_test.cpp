@@ -119,6 +119,32 @@ TEST_P(SvinjePigMoves, AllPigsOfAnOwnerMoveButTheColliding)
     EXPECT_EQ(rows(u"SELECT DISTINCT SH_VLAO FROM {SPRAS}"_s), QStringList{u"0003"_s});
 }
 
+// A boar is named in the litters and matings he sired by his breeder, whom
+// an owner change leaves: they keep naming him, in either window.
+TEST_P(SvinjePigMoves, ABoarsNewOwnerLeavesTheLittersAndMatingsHeSiredNamingHim)
+{
+    const QString sired = u"SELECT COUNT(*) FROM {SPRAS} l JOIN {SVINJE} p ON p.SH_ODG = l.SH_VLAO AND p.TETOVIR = l.TETOVIRO "
+                          "UNION ALL SELECT COUNT(*) FROM {PRIPUST} m JOIN {SVINJE} p ON p.SH_ODG = m.SH_O "
+                          "AND p.TETOVIR = m.TETOVIR_O"_s;
+    ASSERT_EQ(rows(sired), (QStringList{u"2"_s, u"2"_s}));
+    const struct { const char *window; QMap<QString, QString> entries; const char *owner; } cases[] = {
+        {"PrenosSvinja", {{u"newOwner"_s, u"0002"_s}}, "0002"},
+        {"SetPromenaVlasnika", {{u"oldOwner"_s, u"0002"_s}, {u"newOwner"_s, u"0001"_s}}, "0001"},
+    };
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0003"_s;
+    windows->record<SVINJE>().TETOVIR = u"103"_s;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        runWindow(QString::fromLatin1(c.window), c.entries);
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(pigValue(u"103"_s, u"SH_VLASNIKA || '/' || SH_ODG"_s), QString::fromLatin1(c.owner) + u"/0003"_s);
+        EXPECT_EQ(rows(u"SELECT DISTINCT SH_VLAO || '/' || TETOVIRO FROM {SPRAS} UNION "
+                       "SELECT DISTINCT SH_O || '/' || TETOVIR_O FROM {PRIPUST}"_s),
+                  QStringList{u"0003/103"_s});
+        EXPECT_EQ(rows(sired), (QStringList{u"2"_s, u"2"_s}));
+    }
+}
+
 TEST_P(SvinjePigMoves, NewTattooIsFollowedByLittersMatingsSelectionAndOpenShowLines)
 {
     addShowLines();

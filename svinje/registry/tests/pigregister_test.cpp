@@ -214,6 +214,22 @@ TEST_P(SvinjeRegister, SowsOwnerChangeMovesHerLittersAndMatingsOnDa)
     EXPECT_EQ(sowRows(), u"0|0|2|2|0002"_s);
 }
 
+// A new tattoo typed with the new owner goes into her litters and matings
+// too, which would otherwise name no sow.
+TEST_P(SvinjeRegister, SowsNewOwnerAndTattooOnDaAreBothCarriedIntoHerLittersAndMatings)
+{
+    answerMessages(1);   // "Da"
+    runPigForm(u"UpdateSVINJE"_s, RequestCode::Change, u"101"_s, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(enter(form, F::SH_VLASNIKA, u"0002"_s));
+        EXPECT_TRUE(enter(form, F::TETOVIR, u"901"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT SH_VLAM || '/' || TETOVIRM FROM {SPRAS} UNION ALL "
+                   "SELECT SH_V || '/' || TETOVIR_K FROM {PRIPUST} UNION ALL "
+                   "SELECT SH_VLASNIKA || '/' || TETOVIR FROM {SVINJE} WHERE ID = 'RS7001'"_s),
+              QStringList(5, u"0002/901"_s));
+}
+
 TEST_P(SvinjeRegister, SowsOwnerChangeOnNeIsRefusedByHerLitters)
 {
     answerMessages(2);   // "Ne"

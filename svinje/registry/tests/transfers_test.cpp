@@ -260,6 +260,20 @@ TEST_P(SvinjeTransfers, AnOwnCodeMovesThePigsInPlaceAndAnUnknownOneNothing)
     EXPECT_EQ(rowsOf(*other, u"SELECT COUNT(*) FROM {SVINJE}"_s), QStringList{u"0"_s});
 }
 
+// Moved in place, a pig is bred by its new owner, as an imported one is; the
+// litters and matings the moved boar sired follow him, by his breeder.
+TEST_P(SvinjeTransfers, AMoveInPlaceMakesTheNewOwnerTheBreederWhomTheSiredRowsFollow)
+{
+    drawing({u"CD34"_s});
+    const PigSendResult sent = sendOrderPigs(*session, 12, kOwnNumber, kToday);
+    ASSERT_TRUE(sent.result);
+    ASSERT_TRUE(receiveAt(*session, sent.code, u"B"_s).result);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, SH_ODG, TETOVIR FROM {SVINJE} ORDER BY TETOVIR"_s),
+              (QStringList{u"B|B|10"_s, u"B|B|12"_s, u"A|A|13"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLAO, TETOVIRO FROM {SPRAS} UNION ALL SELECT SH_O, TETOVIR_O FROM {PRIPUST}"_s),
+              QStringList(4, u"B|12"_s));
+}
+
 TEST_P(SvinjeTransfers, TheWindowAsksAndAHashClearsTheOwnerFirst)
 {
     // "IZVOZ" of the orders' list sends the order in the buffer and tells its code.
