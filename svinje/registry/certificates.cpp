@@ -20,6 +20,7 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
@@ -113,23 +114,18 @@ qint64 ageAtFirstFarrowing(data::Session &session, const SVINJE &pig)
     return first == 0 ? 0 : qint64(first) - pig.DATUM;
 }
 
-// A parent's own test results under `who` (O_ or M_), whole numbers cut.
+// A parent's own test results under `who` (O_ or M_), whole numbers cut
+// toward zero; a parent not found gives zeros and no class.
 void parentTest(const QString &who, const std::optional<SVINJE> &p, WorkValues &w)
 {
-    const auto cut = [&](double v) { return p ? qint64(v) : qint64(0); };
-    const auto real = [&](double v) { return p ? v : 0.0; };
-    w.set(who + u"UZRAST_K"_s, p ? p->UZRAST_K : 0);
-    w.set(who + u"MASA_K"_s, real(p ? p->MASA_K : 0));
-    w.set(who + u"PRIRAST_D"_s, cut(p ? p->PRIRAST_D : 0));
-    w.set(who + u"KONVERZIJA"_s, real(p ? p->KONVERZIJA : 0));
-    w.set(who + u"SI1"_s, cut(p ? p->SI1 : 0));
-    w.set(who + u"SI2"_s, cut(p ? p->SI2 : 0));
-    w.set(who + u"DUBINAMLD"_s, cut(p ? p->DUBINAMLD : 0));
-    w.set(who + u"LEDJNA"_s, cut(p ? p->LEDJNA : 0));
-    w.set(who + u"POVRSINAMLD"_s, cut(p ? p->POVRSINAMLD : 0));
-    w.set(who + u"UDEOMESA"_s, real(p ? p->UDEOMESA : 0));
-    w.set(who + u"ODNOS"_s, real(p ? p->ODNOS : 0));
-    w.set(who + u"SI"_s, cut(p ? p->SI : 0));
+    const struct { const char *field; bool whole; } results[] = {
+        {"UZRAST_K", true},  {"MASA_K", false},   {"PRIRAST_D", true},   {"KONVERZIJA", false},
+        {"SI1", true},       {"SI2", true},       {"DUBINAMLD", true},   {"LEDJNA", true},
+        {"POVRSINAMLD", true}, {"UDEOMESA", false}, {"ODNOS", false},    {"SI", true}};
+    for (const auto &r : results) {
+        const double v = p ? data::fieldValue(SVINJE::def(), &*p, SVINJE::def().fieldIndex(r.field)).toDouble() : 0.0;
+        w.set(who + QLatin1String(r.field), r.whole ? QVariant(qint64(v)) : QVariant(v));
+    }
     w.set(who + u"KLASA"_s, p ? p->KLASA : QString());
 }
 

@@ -1,6 +1,7 @@
 #include "pigform.h"
 
 #include "pigmoves.h"
+#include "pigpedigree.h"
 
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/ODABRANO.h"
@@ -166,9 +167,8 @@ void PigForm::declare()
         addControl(headings);
     }
     for (const QString &p : anc::positions(1, 3)) {
-        const QString tattoo = p == "O"_L1 ? u"OTAC"_s : p == "M"_L1 ? u"MAJKA"_s : p;
-        ui::FormField *breeder = &entry(tattoo + u':', fieldNamed(u"ODG_"_s + tattoo), u"@s4"_s);
-        m_ancestors.append(std::pair{breeder, &entry(QString(), fieldNamed(tattoo), u"@s9"_s)});
+        ui::FormField *breeder = &entry(ancestorTattooName(p) + u':', ancestorBreederField(p), u"@s4"_s);
+        m_ancestors.append(std::pair{breeder, &entry(QString(), ancestorTattooField(p), u"@s9"_s)});
     }
     entry(u"HB oca:"_s, F::HBOCA, u"@s20"_s);
     entry(u"HB majke:"_s, F::HBMAJKE, u"@s20"_s);
@@ -378,19 +378,15 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const Select
     const QVariantMap sire = readParent(session, "SH_ODG", pig.ODG_OTAC, "TETOVIR", pig.OTAC);
     const QVariantMap dam = readParent(session, "SH_VLASNIKA", result.value(5).toString(), "TETOVIR",
                                        result.value(6).toString());
-    // The grandparents and great-grandparents from the parents' own rows; an
-    // ancestor whose parent is not found stays empty.
+    // The grandparents and great-grandparents: a parent's own parents and
+    // grandparents, from its row; an ancestor whose parent is not found stays empty.
     data::TableAccess &own = session.access<SVINJE>();
-    auto copyAncestors = [&](const QVariantMap &parent, const QString &side) {
-        const QList<QPair<QString, QString>> pairs = {{side + u"O"_s, u"OTAC"_s}, {side + u"M"_s, u"MAJKA"_s},
-                                                      {side + u"OO"_s, u"OO"_s}, {side + u"OM"_s, u"OM"_s},
-                                                      {side + u"MO"_s, u"MO"_s}, {side + u"MM"_s, u"MM"_s}};
-        for (const auto &[to, from] : pairs)
-            for (const QString &prefix : {QString(), u"ODG_"_s})
-                (void)own.setSqlValue(fieldNamed(prefix + to), parent.value(prefix + from, QString()));
-    };
-    copyAncestors(sire, u"O"_s);
-    copyAncestors(dam, u"M"_s);
+    for (const auto &[side, parent] : {std::pair{u"O"_s, &sire}, std::pair{u"M"_s, &dam}})
+        for (const QString &p : anc::positions(1, 2)) {
+            const QString name = ancestorTattooName(p);
+            (void)own.setSqlValue(ancestorTattooField(side + p), parent->value(name, QString()));
+            (void)own.setSqlValue(ancestorBreederField(side + p), parent->value(u"ODG_"_s + name, QString()));
+        }
     pig.HBOCA = sire.value(u"HB"_s).toString();
     pig.HBMAJKE = dam.value(u"HB"_s).toString();
     // The test values.

@@ -1,5 +1,7 @@
 #include "registrytakeover.h"
 
+#include "pigpedigree.h"
+
 #include "svinje/frame/failuretext.h"
 
 #include "svinje/frame/messages.h"
@@ -10,10 +12,12 @@
 #include "svinje_dict/tables/ZAHTEVHBSZ.h"
 #include "svinje_dict/tables/ZAHTEVHBZ.h"
 
+#include "common/registry/ancestorpositions.h"
 #include "common/registry/registrywalk.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/dialect.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -87,29 +91,12 @@ QString parentHerdBook(const SVINJEGOO &row)
     return core::clipped(row.GME_HB_STARI.left(20));
 }
 
-void setWhenGiven(QString &field, const QString &value)
+// A field of the pig takes a value the registry gives.
+void setWhenGiven(SVINJE &pig, int field, const QString &value)
 {
     if (!value.trimmed().isEmpty())
-        field = value;
+        (void)data::setFieldValue(SVINJE::def(), &pig, field, value);
 }
-
-// The fourteen ancestors in the order they are taken, by their path from the
-// pig ("o" the sire, "m" the dam, "om" the sire's dam) and their fields.
-struct Ancestor
-{
-    const char16_t *path;
-    QString SVINJE::*breeder;
-    QString SVINJE::*tattoo;
-};
-const Ancestor kAncestors[] = {
-    {u"o", &SVINJE::ODG_OTAC, &SVINJE::OTAC}, {u"m", &SVINJE::ODG_MAJKA, &SVINJE::MAJKA},
-    {u"oo", &SVINJE::ODG_OO, &SVINJE::OO},    {u"om", &SVINJE::ODG_OM, &SVINJE::OM},
-    {u"mo", &SVINJE::ODG_MO, &SVINJE::MO},    {u"mm", &SVINJE::ODG_MM, &SVINJE::MM},
-    {u"ooo", &SVINJE::ODG_OOO, &SVINJE::OOO}, {u"oom", &SVINJE::ODG_OOM, &SVINJE::OOM},
-    {u"omo", &SVINJE::ODG_OMO, &SVINJE::OMO}, {u"omm", &SVINJE::ODG_OMM, &SVINJE::OMM},
-    {u"moo", &SVINJE::ODG_MOO, &SVINJE::MOO}, {u"mom", &SVINJE::ODG_MOM, &SVINJE::MOM},
-    {u"mmo", &SVINJE::ODG_MMO, &SVINJE::MMO}, {u"mmm", &SVINJE::ODG_MMM, &SVINJE::MMM},
-};
 
 // The origin and the numbers of `pig` from its registry row (its KLJUC): the
 // herd-book and register numbers taken over, then the keys of the ancestors
@@ -136,9 +123,10 @@ bool takeOrigin(data::Session &session, SVINJE &pig, const std::function<void()>
         keys.insert(of + u'o', read ? row.OTAC : 0);
         keys.insert(of + u'm', read ? row.MAJKA : 0);
     }
-    for (const Ancestor &a : kAncestors) {
+    // The fourteen ancestors, the parents first.
+    for (const QString &position : common::ancestry::positions(1, 3)) {
         step();
-        const QString path = QString::fromUtf16(a.path);
+        const QString path = common::ancestry::path(position);
         const qint32 key = keys.value(path);
         const data::Result r = walk.readRow(key);
         const bool parentRow = path.size() == 1;
@@ -150,11 +138,11 @@ bool takeOrigin(data::Session &session, SVINJE &pig, const std::function<void()>
         const RegistryNumberOrigin origin = originOfRegistryNumber(row.MATICNI_BROJ);
         if (origin.found) {
             if (parentRow) {
-                setWhenGiven(path == u"o" ? pig.MB_O : pig.MB_M, row.MATICNI_BROJ.left(19));
-                setWhenGiven(path == u"o" ? pig.HBOCA : pig.HBMAJKE, parentHerdBook(row));
+                setWhenGiven(pig, path == u"o" ? F::MB_O : F::MB_M, row.MATICNI_BROJ.left(19));
+                setWhenGiven(pig, path == u"o" ? F::HBOCA : F::HBMAJKE, parentHerdBook(row));
             }
-            setWhenGiven(pig.*a.breeder, origin.breeder);
-            setWhenGiven(pig.*a.tattoo, origin.tattoo);
+            setWhenGiven(pig, ancestorBreederField(position), origin.breeder);
+            setWhenGiven(pig, ancestorTattooField(position), origin.tattoo);
         }
         if (parentRow)
             (path == u"o" ? pig.OKLJUC : pig.MKLJUC) = key;
