@@ -166,7 +166,9 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         {u"MBROJ_K"_s, u"MBROJ_O"_s}, u"y.KOD = :k AND y.SH_V = :v AND y.TETOVIR_K = :t"_s);
     int litterNumber = 0;
     for (const Sent &p : sent) {
-        data::Statement present(s, u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = :id OR (SH_VLASNIKA = :n AND %1 = %2)"_s
+        // The pig comes in owned and bred by the new owner: either of the tattoo's keys may hold it already.
+        data::Statement present(s, u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = :id OR "
+                                   "((SH_VLASNIKA = :n OR SH_ODG = :n) AND %1 = %2)"_s
                                        .arg(d.fold(u"TETOVIR"_s), d.fold(u":t"_s)));
         present.bind(u"id"_s, p.id);
         present.bind(u"n"_s, in.newOwner);

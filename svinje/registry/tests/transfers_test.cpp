@@ -312,6 +312,31 @@ TEST_P(SvinjeTransfers, TheWindowAsksAndAHashClearsTheOwnerFirst)
     EXPECT_EQ(rows(u"SELECT KNJIGA, COUNT(*) FROM {PRIPUST} GROUP BY KNJIGA"_s), QStringList{u"XX|1"_s});
 }
 
+// A pig of the code whose tattoo the new owner has bred already (another
+// owner keeps it) is passed over with its litters and matings; the others
+// come in.
+TEST_P(SvinjeTransfers, APigWhoseTattooTheNewOwnerBredIsPassedOver)
+{
+    drawing({u"MN12"_s});
+    const PigSendResult sent = sendOrderPigs(*session, 12, kOwnNumber, kToday);
+    ASSERT_TRUE(sent.result) << sent.result.text().toStdString();
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*other, [](SVINJE &s) {
+        s.SH_VLASNIKA = u"M"_s;
+        s.SH_ODG = u"N"_s;
+        s.TETOVIR = u"10"_s;
+        s.ID = u"RS9010"_s;
+    }));
+    const PigReceiptResult in = receiveAt(*other, sent.code, u"N"_s);
+    ASSERT_TRUE(in.result) << in.result.text().toStdString();
+    EXPECT_EQ(in.taken, 1);
+    ASSERT_EQ(in.refused.size(), 1);
+    EXPECT_TRUE(in.refused.first().startsWith(u"GRESKA:(RS10)"_s)) << in.refused.first().toStdString();
+    EXPECT_EQ(rowsOf(*other, u"SELECT SH_VLASNIKA, TETOVIR, ID FROM {SVINJE} ORDER BY ID"_s),
+              (QStringList{u"N|12|RS12"_s, u"M|10|RS9010"_s}));
+    EXPECT_EQ(rowsOf(*other, u"SELECT COUNT(*) FROM {SPRAS} UNION ALL SELECT COUNT(*) FROM {PRIPUST}"_s),
+              (QStringList{u"0"_s, u"0"_s}));
+}
+
 // "Obrisi prethodno stanje?" answered "Da" clears the receiving holding's own
 // pigs, litters and matings; holding M's litter and mating by N's boar stay.
 TEST_P(SvinjeTransfers, ClearingFirstLeavesOtherHoldingsLittersAndMatings)
