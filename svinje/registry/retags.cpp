@@ -15,8 +15,6 @@
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
-#include "platform/core/codepage.h"
-#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -24,11 +22,9 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/report/columnreport.h"
-#include "platform/report/reportcontroller.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -144,22 +140,6 @@ QString day(qint32 d, const QString &separator)
     return d > 0 ? core::dateOf(d).toString(u"dd%1MM%1yyyy"_s.arg(separator)) : QString();
 }
 
-QString escaped(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += u"&amp;"_s; break;
-        case '<': out += u"&lt;"_s; break;
-        case '>': out += u"&gt;"_s; break;
-        case '\'': out += u"&apos;"_s; break;
-        case '"': out += u"&quot;"_s; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::unique_ptr<report::ViewReport> printRetags(data::Session &s, const ui::ProcedureCall &call)
 {
     const QString query = call.handed.query;
@@ -255,34 +235,28 @@ std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const 
 
 FileBytes retaggedXml(data::Session &session, const ui::Period &period)
 {
-    QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<remarkirana_grla>\r\n"_s;
-    xml += u"<!-- %1_%2 -->\r\n"_s.arg(day(period.from, u"-"_s), day(period.to, u"-"_s));
+    RegisterXml xml{.root = u"remarkirana_grla"_s,
+                    .comment = day(period.from, u"-"_s) + u"_"_s + day(period.to, u"-"_s),
+                    .record = u"remarkirano"_s,
+                    .attribute = u"redni_broj"_s,
+                    .records = {},
+                    .failure = {}};
     (void)session.access<REMARK>().open();
     data::Statement st(session, u"SELECT r.ID_STARI, r.ID_NOVI, r.DATUM, v.SIFRA, v.IME FROM {REMARK} r "
                                 "LEFT JOIN {SVINJE} s ON s.ID = r.ID_NOVI "
                                 "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA "
                                 "WHERE r.DATUM >= :from AND r.DATUM <= :to ORDER BY r.ID_STARI"_s);
     st.bind({{u"from"_s, period.from}, {u"to"_s, period.to}});
-    int number = 0;
     if (const data::Result r = st.exec(); !r)
         return {.bytes = {}, .failure = r.text()};
-    while (st.next()) {
-        xml += u" <remarkirano redni_broj=\"%1\">\r\n"_s.arg(++number);
-        const QString values[] = {core::clipped(st.value(0)), core::clipped(st.value(1)),
-                                  day(st.value(2).toInt(), u"."_s), core::clipped(st.value(3)),
-                                  core::clipped(st.value(4))};
-        const char *const tags[] = {"stari_id", "novi_id", "datum_remarkiranja", "sifra_vlasnika", "vlasnik"};
-        for (int i = 0; i < 5; ++i) {
-            const QString tag = QString::fromLatin1(tags[i]);
-            if (values[i].isEmpty())
-                xml += u"  <%1/>\r\n"_s.arg(tag);
-            else
-                xml += u"  <%1>\r\n%2\r\n  </%1>\r\n"_s.arg(tag, escaped(values[i]));
-        }
-        xml += u" </remarkirano>\r\n"_s;
-    }
-    xml += u"</remarkirana_grla>\r\n"_s;
-    return {.bytes = core::encodeText(xml, core::CodePage::Cp1250), .failure = {}};
+    while (st.next())
+        xml.records.append({QString::number(xml.records.size() + 1),
+                            {{u"stari_id"_s, core::clipped(st.value(0))},
+                             {u"novi_id"_s, core::clipped(st.value(1))},
+                             {u"datum_remarkiranja"_s, day(st.value(2).toInt(), u"."_s)},
+                             {u"sifra_vlasnika"_s, core::clipped(st.value(3))},
+                             {u"vlasnik"_s, core::clipped(st.value(4))}}});
+    return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 
 void registerRetags(ui::ProcedureRegistry &registry)
