@@ -131,10 +131,11 @@ PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
                       && newBreeder.compare(breeder, Qt::CaseInsensitive) == 0;
     if (!same) {
         // Another pig under the new owner, or bred by the new breeder, with the tattoo.
-        data::Statement taken(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE TETOVIR = :t AND (SH_VLASNIKA = :o OR SH_ODG = :b) "
-                                       "AND NOT (SH_VLASNIKA = :oo AND TETOVIR = :ot)"_s);
-        taken.bind({{u"o"_s, move.newOwner}, {u"t"_s, tattoo}, {u"b"_s, newBreeder}, {u"oo"_s, move.oldOwner},
-                    {u"ot"_s, move.oldTattoo}});
+        data::Statement taken(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE TETOVIR = :t "
+                                       "AND (SH_VLASNIKA = :o OR SH_ODG = :b) AND NOT (SH_VLASNIKA = :oo AND TETOVIR = :ot)"_s);
+        // The pig itself as it is stored, whatever the case it was asked for in.
+        taken.bind({{u"o"_s, move.newOwner}, {u"t"_s, tattoo}, {u"b"_s, newBreeder},
+                    {u"oo"_s, pig.SH_VLASNIKA.trimmed()}, {u"ot"_s, pig.TETOVIR.trimmed()}});
         if (data::Result r = taken.exec(); !r || !taken.next()) {
             out.error = r ? data::Result(data::Error(-1, u"COUNT"_s)) : r;
             return out;

@@ -3,8 +3,8 @@
 // them colliding and staying), a new tattoo that its litters, matings,
 // selected young animals and open commission lines of the show year follow
 // (finished lines and other years keep the old one), a boar's new tattoo in
-// its litters as sire, a duplicate tattoo, and a failure half-way that leaves
-// every row as it was.
+// its litters as sire and his new owner left out of them, a duplicate
+// tattoo, and a failure half-way that leaves every row as it was.
 
 #include "pigfixture.h"
 

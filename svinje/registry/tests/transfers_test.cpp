@@ -274,6 +274,27 @@ TEST_P(SvinjeTransfers, AMoveInPlaceMakesTheNewOwnerTheBreederWhomTheSiredRowsFo
               QStringList(4, u"B|12"_s));
 }
 
+// A pig whose tattoo the new owner has bred already (another owner keeps
+// it) stays where it is; the others move.
+TEST_P(SvinjeTransfers, AMoveInPlacePassesOverAPigWhoseTattooTheNewOwnerBred)
+{
+    drawing({u"OP34"_s});
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [](SVINJE &s) {
+        s.SH_VLASNIKA = u"C"_s;
+        s.SH_ODG = u"B"_s;
+        s.TETOVIR = u"10"_s;
+        s.ID = u"RS9010"_s;
+    }));
+    const PigSendResult sent = sendOrderPigs(*session, 12, kOwnNumber, kToday);
+    ASSERT_TRUE(sent.result);
+    const PigReceiptResult moved = receiveAt(*session, sent.code, u"B"_s);
+    ASSERT_TRUE(moved.result) << moved.result.text().toStdString();
+    EXPECT_EQ(moved.taken, 1);
+    EXPECT_EQ(rows(u"SELECT ID, SH_VLASNIKA, SH_ODG FROM {SVINJE} ORDER BY ID"_s),
+              (QStringList{u"RS10|A|A"_s, u"RS12|B|B"_s, u"RS13|A|A"_s, u"RS9010|C|B"_s}));
+    EXPECT_EQ(rows(u"SELECT SH_VLAM, TETOVIRM FROM {SPRAS}"_s), (QStringList{u"A|10"_s, u"A|10"_s}));
+}
+
 TEST_P(SvinjeTransfers, TheWindowAsksAndAHashClearsTheOwnerFirst)
 {
     // "IZVOZ" of the orders' list sends the order in the buffer and tells its code.
