@@ -1,7 +1,6 @@
 #include "pigform.h"
 
 #include "pigmoves.h"
-#include "pigpedigree.h"
 
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/ODABRANO.h"
@@ -69,6 +68,21 @@ QVariantMap readParent(data::Session &session, const char *first, const QString 
 }
 
 } // namespace
+
+QString ancestorTattooName(const QString &position)
+{
+    return position == "O"_L1 ? u"OTAC"_s : position == "M"_L1 ? u"MAJKA"_s : position;
+}
+
+int ancestorTattooField(const QString &position)
+{
+    return fieldNamed(ancestorTattooName(position));
+}
+
+int ancestorBreederField(const QString &position)
+{
+    return fieldNamed(u"ODG_"_s + ancestorTattooName(position));
+}
 
 PigForm::PigForm(const ui::ProcedureCall &call, Variant variant) : ui::FormWindow(call), m_variant(variant)
 {

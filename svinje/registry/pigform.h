@@ -81,6 +81,14 @@ struct SelectedAnimalRules
 // values. Nothing is written.
 SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const SelectedAnimalRules &rules = {});
 
+// A pig's ancestor in its row, by its position from the pig (O the sire, "OM"
+// the sire's dam: common/registry's positions): its tattoo's field is named
+// by the position (OTAC and MAJKA for the parents, ancestorTattooName), its
+// breeder's by "ODG_" and that name.
+QString ancestorTattooName(const QString &position);
+int ancestorTattooField(const QString &position);
+int ancestorBreederField(const QString &position);
+
 void registerPigForms(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

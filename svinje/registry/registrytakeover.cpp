@@ -1,6 +1,6 @@
 #include "registrytakeover.h"
 
-#include "pigpedigree.h"
+#include "pigform.h"
 
 #include "svinje/frame/failuretext.h"
 
