@@ -258,6 +258,7 @@ void PigForm::onRefresh()
     if (formRequest() == ui::RequestCode::Change && m_oldOwner.isNull()) {
         m_oldOwner = record<SVINJE>().SH_VLASNIKA.trimmed();
         m_oldTattoo = record<SVINJE>().TETOVIR.trimmed();
+        m_oldBreeder = record<SVINJE>().SH_ODG.trimmed();
     }
     showByStatus();
 }
@@ -428,18 +429,21 @@ bool PigForm::save()
 {
     SVINJE &pig = record<SVINJE>();
     const QString owner = pig.SH_VLASNIKA.trimmed();
-    const bool moved = m_variant == Variant::Register && formRequest() == ui::RequestCode::Change
-                       && owner != m_oldOwner && pig.POL.trimmed() != "M"_L1;
+    const bool change = formRequest() == ui::RequestCode::Change;
+    const bool boar = pig.POL.trimmed() == "M"_L1;
+    const bool moved = m_variant == Variant::Register && change && owner != m_oldOwner && !boar;
     const bool litters = moved && ui::MessageBox::ask(u"Želite li da uradite promenu vlasnika za izabrano grlo?"_s,
                                                       u"PROMENA VLASNIKA"_s, u"Da|Ne"_s, 2);
-    // The sow's litters and matings first, so that the relations let her
-    // move: they take her as she is written, a tattoo typed anew too, as
-    // the owner and tattoo changes carry them.
+    // A boar's litters and matings as sire name him by his breeder and tattoo.
+    const bool sired = change && boar && (pig.SH_ODG.trimmed() != m_oldBreeder || pig.TETOVIR.trimmed() != m_oldTattoo);
+    // The rows that name the pig first, so that the relations let it move:
+    // they take it as it is written, a tattoo typed anew too, as the owner
+    // and tattoo changes carry them.
     const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
-        if (litters) {
+        if (litters || sired) {
             const PigMove move{m_oldOwner, m_oldTattoo, owner, pig.TETOVIR.trimmed(),
-                               ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt()};
-            if (data::Result step = movePigReferences(*session(), move, false, QString()); !step)
+                               ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt(), pig.SH_ODG.trimmed()};
+            if (data::Result step = movePigReferences(*session(), move, sired, m_oldBreeder); !step)
                 return step;
         }
         return formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();

@@ -4,7 +4,9 @@
 // sow moves her litters and matings (on "Da") in the transaction that writes
 // her, and UpdateSVINJEV for one owner's pigs, which makes a new pig from a
 // young animal selected into the performance test, shows the licence fields
-// of a boar only and the class of every show.
+// of a boar only and the class of every show. In both a boar's new breeder
+// or tattoo goes into the litters and matings he sired, in the same
+// transaction.
 
 #include "platform/ui/form/formwindow.h"
 
@@ -45,6 +47,7 @@ private:
     QString m_primedOwner;   // the owner a new pig's caller gave it (one owner's pigs)
     QString m_oldOwner;
     QString m_oldTattoo;
+    QString m_oldBreeder;
     QList<ui::FormField *> m_culling;
     QList<ui::FormField *> m_licence;
     QList<std::pair<ui::FormField *, ui::FormField *>> m_ancestors;   // breeder, tattoo

@@ -230,6 +230,29 @@ TEST_P(SvinjeRegister, SowsNewOwnerAndTattooOnDaAreBothCarriedIntoHerLittersAndM
               QStringList(5, u"0002/901"_s));
 }
 
+// The litters and matings a boar sired name him by his breeder and tattoo:
+// a new one typed in either form goes into them, which would otherwise name
+// no boar.
+TEST_P(SvinjeRegister, ABoarsNewTattooOrBreederGoesIntoTheLittersAndMatingsHeSired)
+{
+    const struct { const char *form; int field; const char *value, *sire; } cases[] = {
+        {"UpdateSVINJE", F::TETOVIR, "903", "0003/903"},
+        {"UpdateSVINJEV", F::SH_ODG, "0002", "0002/903"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        runPigForm(QString::fromLatin1(c.form), RequestCode::Change, c.field == F::TETOVIR ? u"103"_s : u"903"_s,
+                   [&](ui::FormWindow &form) {
+                       EXPECT_TRUE(enter(form, c.field, QString::fromLatin1(c.value)));
+                       EXPECT_TRUE(form.pressOk());
+                   });
+        EXPECT_EQ(rows(u"SELECT DISTINCT SH_VLAO || '/' || TETOVIRO FROM {SPRAS} UNION "
+                       "SELECT DISTINCT SH_O || '/' || TETOVIR_O FROM {PRIPUST}"_s),
+                  QStringList{QString::fromLatin1(c.sire)});
+        EXPECT_EQ(pigValue(QString::fromLatin1(c.sire).mid(5), u"SH_ODG || '/' || TETOVIR"_s), QString::fromLatin1(c.sire));
+    }
+}
+
 TEST_P(SvinjeRegister, SowsOwnerChangeOnNeIsRefusedByHerLitters)
 {
     answerMessages(2);   // "Ne"
