@@ -405,7 +405,7 @@ std::unique_ptr<report::ViewReport> licenceRequestPrint(data::Session &session)
                            "2) Fotokopija originalnog pedigrea"};
     for (int i = 0; i < 5; ++i)
         end.add(Item::text(0, 36 + 6 * i, QString::fromUtf8(notes[i])).bold(i == 0));
-    def.addBand(report::Band::pageFooter(6)).items = report::dateTimeFooter(clock.today(), clock.now().time(), 271)
+    def.addBand(report::Band::pageFooter(6)).items = report::shortDateTimeFooter(clock.today(), clock.now().time(), 271)
         << Item::text(259, 2, u"Page"_s);
     auto print = std::make_unique<report::ViewReport>(session, SDOZVOLE::def(), def);
     print->view().orderByKey(SDOZVOLE::Key::PO_BROJU);
