@@ -18,13 +18,26 @@ QList<Item> pageNumberFooter(const QString &label, double numberX, const QString
     return items;
 }
 
+namespace {
+
+QList<Item> stampedFooter(const QString &day, const QString &time, double numberX, const QString &picture)
+{
+    return {Item::text(0, 2, QStringLiteral("Date:")), Item::text(12, 2, day), Item::text(40, 2, QStringLiteral("Time:")),
+            Item::text(52, 2, time), Item::pageNumber(numberX, 2, picture)};
+}
+
+} // namespace
+
 QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX, const QString &picture)
 {
-    return {Item::text(0, 2, QStringLiteral("Date:")),
-            Item::text(12, 2, core::Picture::cached(QStringLiteral("@d6.")).format(today)),
-            Item::text(40, 2, QStringLiteral("Time:")),
-            Item::text(52, 2, now.toString(QStringLiteral("HH:mm"))),
-            Item::pageNumber(numberX, 2, picture)};
+    return stampedFooter(core::Picture::cached(QStringLiteral("@d6.")).format(today), now.toString(QStringLiteral("HH:mm")),
+                         numberX, picture);
+}
+
+QList<Item> shortDateTimeFooter(qint32 today, QTime now, double numberX, const QString &picture)
+{
+    return stampedFooter(core::Picture::cached(QStringLiteral("@D17")).format(today),
+                         core::Picture::cached(QStringLiteral("@T7")).format(QVariant(now)), numberX, picture);
 }
 
 namespace {

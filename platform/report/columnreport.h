@@ -45,6 +45,10 @@ QList<Item> pageNumberFooter(const QString &label = QStringLiteral("Strana"), do
 // "Date:" and `today` (@d6.), "Time:" and `now` (HH:mm), the page number at
 // the right in `picture` ("@pPage <<#p" for "Page   7").
 QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX = 180, const QString &picture = QStringLiteral("@n3"));
+// The same footer with `today` and `now` in the desktop's short date and time
+// formats (@D17, @T7).
+QList<Item> shortDateTimeFooter(qint32 today, QTime now, double numberX = 180,
+                                const QString &picture = QStringLiteral("@n3"));
 
 // The lines of a ruled list. Each column gets a rule `gap` mm left of its x,
 // but for the first (unless `first`) and for a column without a title, which

@@ -14,11 +14,15 @@
 
 #include "common/breeders/breedersview.h"
 #include "common/breeders/flockbreedersoutput.h"
+#include "common/breeders/statements_p.h"
+#include "common/calvingregister/registerdialog.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -27,14 +31,10 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/windowcontroller.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -48,40 +48,6 @@ using W = SPISODG::F;
 
 // Young stock counts while tested at most this many days before today.
 constexpr int kTestedDays = 335;
-
-const HerdBreakdownProfile &profile()
-{
-    static const HerdBreakdownProfile p = [] {
-        using br::column;
-        using S = SVINJE::F;
-        HerdBreakdownProfile r;
-        r.work = {.table = QString::fromLatin1(SPISODG::def().label), .owner = column(W::SH_VLASNIKA),
-                  .young = column(W::NAZIMICE), .mothersWithBook = column(W::KRMACEHB),
-                  .mothersWithRegister = column(W::KRNACERB), .mothersMarked = column(W::KRMACEN),
-                  .mothersWithout = column(W::KRMACEBEZ), .malesWithBook = column(W::NERASTOVIHB),
-                  .malesWithRegister = column(W::NERASTOVIRB), .malesWithout = column(W::NERASTOVIBEZ),
-                  .total = column(W::UKUPNO), .testedMales = column(W::PODMLADAKM),
-                  .testedFemales = column(W::PODMLADAKZ)};
-        r.animals = {.table = QString::fromLatin1(SVINJE::def().label), .owner = column(S::SH_VLASNIKA),
-                     .tattoo = column(S::TETOVIR), .sex = column(S::POL), .breed = column(S::RASA),
-                     .herdBook = column(S::HB), .registerNumber = column(S::RB), .status = column(S::STATUS)};
-        r.births = {.table = QString::fromLatin1(SPRAS::def().label), .owner = column(SPRAS::F::SH_VLAM),
-                    .tattoo = column(SPRAS::F::TETOVIRM)};
-        using O = ODABRANO::F;
-        r.tested = {.table = QString::fromLatin1(ODABRANO::def().label), .damOwner = column(O::SH_VLAM),
-                    .damTattoo = column(O::TETOVIRM), .day = column(O::DATUM), .tattoo = column(O::TETOVIR),
-                    .sex = column(O::POL), .sireBreed = column(O::ORASA), .damBreed = column(O::MRASA)};
-        r.owners = {.table = QString::fromLatin1(VLASNICI::def().label), .code = column(VLASNICI::F::SH_VLASNIKA),
-                    .inactive = column(VLASNICI::F::NEAKTIVAN)};
-        r.male = u"M"_s;
-        r.culledStatus = u"I"_s;
-        r.blankNumber = u"-"_s;
-        r.markedPrefix = u"N"_s;
-        r.testedDays = kTestedDays;
-        return r;
-    }();
-    return p;
-}
 
 void nameWorkTable(data::Session &session)
 {
@@ -107,55 +73,33 @@ QString label(const data::FieldRef<SPISODG> &field)
 }
 
 // OdrediRasu ("ODREDI RASU"): the breed typed or picked from the breeds, blank for every breed.
-class BreedDialog : public ui::WindowController
+class BreedDialog : public common::RegisterDialog
 {
 public:
-    explicit BreedDialog(const ui::ProcedureCall &call) : WindowController(call, ui::ProcedureKind::Form) {}
+    explicit BreedDialog(const ui::ProcedureCall &call) : RegisterDialog(call, u"ODREDI RASU"_s, {}) {}
 
 protected:
     int startup() override
     {
-        auto *page = new QWidget;
-        page->setWindowTitle(u"ODREDI RASU"_s);
-        m_breed = new QLineEdit(page);
+        m_breed = new QLineEdit(page());
         m_breed->setObjectName(u"RASA"_s);
         m_breed->setMaxLength(20);
-        auto *pick = new QPushButton(u"..."_s, page);
+        auto *pick = new QPushButton(u"..."_s, page());
         pick->setObjectName(u"lookup"_s);
         pick->setAutoDefault(false);
         pick->setFixedWidth(32);
-        auto *ok = new QPushButton(u"&OK"_s, page);
-        auto *cancel = new QPushButton(u"&Cancel"_s, page);
-        ok->setObjectName(u"ok"_s);
-        cancel->setObjectName(u"cancel"_s);
-        auto *grid = new QGridLayout;
-        grid->setHorizontalSpacing(12);
-        auto *prompt = new QLabel(u"RASA:"_s, page);
-        prompt->setBuddy(m_breed);
-        grid->addWidget(prompt, 0, 0);
-        grid->addWidget(m_breed, 0, 1);
-        grid->addWidget(pick, 0, 2);
-        grid->addWidget(new QLabel(u"ZA PREGLED PO SVIM RASAMA OSTAVITE POLJE RASA PRAZNO."_s, page), 1, 0, 1, 3);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        for (QPushButton *b : {ok, cancel}) {
-            b->setAutoDefault(false);
-            buttons->addWidget(b);
-        }
-        auto *layout = new QVBoxLayout(page);
-        layout->addLayout(grid);
-        layout->addLayout(buttons);
-        setWidget(page);
-        QObject::connect(pick, &QPushButton::clicked, page, [this, ok] {
+        addRow(u"RASA:"_s, {m_breed, pick});
+        addLine(new QLabel(u"ZA PREGLED PO SVIM RASAMA OSTAVITE POLJE RASA PRAZNO."_s, page()));
+        addButtons([this] { finish(ui::ResponseCode::Completed); });
+        finishLayout();
+        QObject::connect(pick, &QPushButton::clicked, page(), [this] {
             (void)callProcedure(u"BrowseRase"_s, ui::RequestCode::Select);
             if (call().session)
                 m_breed->setText(core::clipped(call().session->record<Rase>().RASA));
-            ok->setFocus();
+            okButton()->setFocus();
         });
-        finishOn(ok, ui::ResponseCode::Completed);
-        finishOn(cancel, ui::ResponseCode::Cancelled);
         if (navigator())
-            navigator()->excludeControl(ok);
+            navigator()->excludeControl(okButton());
         return 0;
     }
 
@@ -232,10 +176,82 @@ protected:
 
 } // namespace
 
+// One grouped statement over the pigs not culled of the active owners (of one
+// breed, when asked), each counted once, and the young stock in test of the
+// counted females gathered per dam and joined to her.
 br::FillOutcome fillBreedersBreakdown(data::Session &session, const QString &breed)
 {
+    namespace in = br::Internal;
     nameWorkTable(session);
-    return fillHerdBreakdown(session, profile(), breed, ui::AppState::instance().today());
+    if (data::Result r = in::remakeTable(session, QString::fromLatin1(SPISODG::def().label)); !r)
+        return {r, 'A'};
+    if (data::Result r = in::openTables(session, {u"SVINJE"_s, u"VLASNICI"_s, u"SPRAS"_s, u"ODABRANO"_s}); !r)
+        return {r, 'A'};
+    const data::Dialect &d = session.dialect();
+    const QString oneBreed = breed.trimmed();
+    const QString male = u"COALESCE(g.POL, '') = :x_male"_s;
+    const QString female = u"NOT ("_s + male + u")"_s;
+    const QString noBook = u"(COALESCE(g.HB, '') = '' OR COALESCE(g.HB, '') = :x_blank)"_s;
+    const QString born = u"EXISTS (SELECT 1 FROM {SPRAS} b WHERE b.SH_VLAM = g.SH_VLASNIKA AND b.TETOVIRM = g.TETOVIR)"_s;
+    const QString mother = female + u" AND "_s + born + u" AND "_s;
+    const QString noRegister = u"COALESCE(g.RB, '') = ''"_s;
+    const QString marked = d.fold(u"COALESCE(g.HB, '')"_s) + u" LIKE :x_marked"_s;
+    // A sow by her register number first, then without a herd-book number, then
+    // a marked one, else a herd-book number; a boar by his herd-book number
+    // first, then his register number. Every pig is in exactly one of the eight.
+    const struct
+    {
+        const char *column;
+        QString value;
+    } counts[] = {
+        {"SH_VLASNIKA", u"g.SH_VLASNIKA"_s},
+        {"NAZIMICE", in::countWhen(female + u" AND NOT "_s + born)},
+        {"KRNACERB", in::countWhen(mother + u"NOT "_s + noRegister)},
+        {"KRMACEBEZ", in::countWhen(mother + noRegister + u" AND "_s + noBook)},
+        {"KRMACEN", in::countWhen(mother + noRegister + u" AND NOT "_s + noBook + u" AND "_s + marked)},
+        {"KRMACEHB", in::countWhen(mother + noRegister + u" AND NOT "_s + noBook + u" AND NOT ("_s + marked + u")"_s)},
+        {"NERASTOVIHB", in::countWhen(male + u" AND NOT "_s + noBook)},
+        {"NERASTOVIRB", in::countWhen(male + u" AND "_s + noBook + u" AND NOT "_s + noRegister)},
+        {"NERASTOVIBEZ", in::countWhen(male + u" AND "_s + noBook + u" AND "_s + noRegister)},
+        {"UKUPNO", u"COUNT(*)"_s},
+        {"PODMLADAKM", u"COALESCE(SUM(CASE WHEN "_s + female + u" THEN y.males END), 0)"_s},
+        {"PODMLADAKZ", u"COALESCE(SUM(CASE WHEN "_s + female + u" THEN y.females END), 0)"_s}};
+    QStringList columns, values;
+    for (const auto &c : counts) {
+        columns << QString::fromLatin1(c.column);
+        values << c.value;
+    }
+    // The young stock per dam: tested since the first day counted, of the breed
+    // (the sire's and the dam's joined when they differ), not yet in the register.
+    QString tested = u"SELECT o.SH_VLAM AS owner, o.TETOVIRM AS tattoo, "
+                     "SUM(CASE WHEN COALESCE(o.POL, '') = :x_male THEN 1 ELSE 0 END) AS males, "
+                     "SUM(CASE WHEN COALESCE(o.POL, '') = :x_male THEN 0 ELSE 1 END) AS females FROM {ODABRANO} o "
+                     "WHERE o.DATUM >= :x_from AND NOT EXISTS (SELECT 1 FROM {SVINJE} r WHERE r.SH_VLASNIKA = o.SH_VLAM "
+                     "AND r.TETOVIR = %1)"_s.arg(d.cast(u"o.TETOVIR"_s, u"VARCHAR(12)"_s));
+    if (!oneBreed.isEmpty()) {
+        const QString sire = u"COALESCE(o.ORASA, '')"_s, dam = u"COALESCE(o.MRASA, '')"_s;
+        tested += u" AND CASE WHEN %1 <> %2 THEN %3 ELSE %2 END = :rasa"_s.arg(
+            sire, dam, d.concat({d.rightTrim(sire), d.rightTrim(dam)}));
+    }
+    tested += u" GROUP BY o.SH_VLAM, o.TETOVIRM"_s;
+    QString sql = u"INSERT INTO {SPISODG} (%1) SELECT %2 FROM {SVINJE} g JOIN {VLASNICI} v ON v.SH_VLASNIKA = "
+                  "g.SH_VLASNIKA LEFT JOIN (%3) y ON y.owner = g.SH_VLASNIKA AND y.tattoo = g.TETOVIR WHERE "
+                  "COALESCE(g.STATUS, '') <> :x_culled AND COALESCE(v.NEAKTIVAN, 0) = 0"_s.arg(
+                      columns.join(u", "_s), values.join(u", "_s), tested);
+    if (!oneBreed.isEmpty())
+        sql += u" AND g.RASA = :rasa"_s;
+    sql += u" GROUP BY g.SH_VLASNIKA"_s;
+    data::Statement st(session, sql);
+    st.bind(u"x_male"_s, u"M"_s);
+    st.bind(u"x_blank"_s, u"-"_s);
+    st.bind(u"x_marked"_s, u"N%"_s);
+    st.bind(u"x_culled"_s, u"I"_s);
+    st.bind(u"x_from"_s, ui::AppState::instance().today() - kTestedDays);
+    if (!oneBreed.isEmpty())
+        st.bind(u"rasa"_s, oneBreed);
+    if (data::Result r = st.exec(); !r)
+        return {r, 'A'};
+    return {};
 }
 
 std::unique_ptr<report::ViewReport> breedersBreakdownPrint(data::Session &session, const QString &query,

@@ -4,7 +4,7 @@
 // gilts, sows and boars by number and the young stock in test, with the
 // totals below, and IspisSpiskaOdg prints it.
 
-#include "herdbreakdown.h"
+#include "common/breeders/breederslist.h"
 
 #include <memory>
 

@@ -8,15 +8,12 @@
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/RIZL.h"
-#include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/frame/listparts.h"
-#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
-
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -31,15 +28,11 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/orderdialog.h"
-#include "platform/ui/reportui/reportrunner.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -69,10 +62,9 @@ void culledList(ui::ListWindow &, ui::ListDeclaration &declaration)
     d.column(u"RAZLOG"_s, S::SH_RAZLOGAI, u"@n3"_s);
     d.column(u"NAPOMENA"_s, S::RAZLOG, u"@s19"_s);
     notEditedInPlace(d);
-    const ui::Period p = ui::AppState::instance().period();
     const FirstFarrowingSelection s = firstFarrowingSelection();
-    d.value(u"oddatuma"_s, [v = p.from] { return v; });
-    d.value(u"dodatuma"_s, [v = p.to] { return v; });
+    d.value(u"oddatuma"_s, [v = s.from] { return v; });
+    d.value(u"dodatuma"_s, [v = s.to] { return v; });
     d.value(u"shsluzbe"_s, [v = s.service] { return v; });
     d.filter = u"MES:SH_SLUZBE = shsluzbe AND SVI:DATUM_I >= oddatuma AND SVI:DATUM_I <= dodatuma"_s;
     d.countRows = true;
@@ -223,8 +215,8 @@ void registerCulledPigsProcedures(ui::ProcedureRegistry &registry)
                      reportui::chooseOrder({u"PO DATUMU"_s, u"PO TETOVIRU"_s}, call.caller);
                  if (!order)
                      return nullptr;
-                 const ui::Period p = ui::AppState::instance().period();
-                 return culledPigsPrint(s, firstFarrowingSelection().service, p.from, p.to, *order, query);
+                 const FirstFarrowingSelection selection = firstFarrowingSelection();
+                 return culledPigsPrint(s, selection.service, selection.from, selection.to, *order, query);
              });
     registry.add(u"SpisakIzlucenihSvinja"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) {

@@ -23,7 +23,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -121,11 +120,6 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
 
 namespace {
 
-ui::ProcedureRegistry &procedures(const ui::ProcedureCall &call)
-{
-    return ui::ProcedureRegistry::forCall(call);
-}
-
 ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, ExtractKind kind)
 {
     const VLASNICI owner = s.record<VLASNICI>();
@@ -140,7 +134,7 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
         selection.supplement = ui::MessageBox::ask(u"Dodaj na spisak i grla oznacena za dopunu izvoda"_s,
                                                    u"DOPUNA IZVODA"_s, u"Da|Ne"_s, 2, call.caller);
     }
-    const std::optional<int> asked = common::askCopies(procedures(call), call, call.caller);
+    const std::optional<int> asked = common::askCopies(ui::ProcedureRegistry::forCall(call), call, call.caller);
     if (!asked)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
@@ -195,8 +189,8 @@ protected:
                 return;
             if (m_period->isChecked())
                 keepPeriod();
-            (void)procedures(call()).call(m_period->isChecked() ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,
-                                          ui::RequestCode::None, call(), window());
+            (void)ui::ProcedureRegistry::forCall(call()).call(m_period->isChecked() ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,
+                                                              ui::RequestCode::None, call(), window());
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();

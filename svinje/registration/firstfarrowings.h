@@ -24,8 +24,8 @@ struct FirstFarrowingSelection
     QString owner;      // empty: every owner of the office
 };
 
-// The selection the dialog OdrediPeriodOR keeps for the process (the period
-// is the program's): the office and the owner.
+// The program's period, with the office and the owner the dialog
+// OdrediPeriodOR keeps for the process.
 FirstFarrowingSelection firstFarrowingSelection();
 void setFirstFarrowingSelection(int service, const QString &owner);
 

@@ -5,7 +5,6 @@
 #include "listquery.h"
 
 #include "svinje/frame/listparts.h"
-#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
@@ -21,15 +20,11 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -133,10 +128,9 @@ void firstFarrowingsList(ui::ListWindow &, ui::ListDeclaration &declaration)
     d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
     d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
     notEditedInPlace(d);
-    const ui::Period p = ui::AppState::instance().period();
     const FirstFarrowingSelection s = firstFarrowingSelection();
-    d.value(u"oddatuma"_s, [v = p.from] { return v; });
-    d.value(u"dodatuma"_s, [v = p.to] { return v; });
+    d.value(u"oddatuma"_s, [v = s.from] { return v; });
+    d.value(u"dodatuma"_s, [v = s.to] { return v; });
     d.value(u"shsluzbe"_s, [v = s.service] { return v; });
     d.value(u"starivlasnik"_s, [v = s.owner] { return v; });
     d.filter = u"SPR:DATUM >= oddatuma AND SPR:DATUM <= dodatuma AND SPR:LEGLO <= 1 AND SLU:SH_SLUZBE = shsluzbe "
@@ -159,10 +153,7 @@ void firstFarrowingsListBuilt(ui::ListWindow &w)
 
 ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall &call)
 {
-    FirstFarrowingSelection selection = firstFarrowingSelection();
-    const ui::Period p = ui::AppState::instance().period();
-    selection.from = p.from;
-    selection.to = p.to;
+    const FirstFarrowingSelection selection = firstFarrowingSelection();
     Sluzbe &office = s.record<Sluzbe>();
     office.SH_SLUZBE = selection.service;
     int number = 0;
@@ -176,10 +167,8 @@ ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall 
 
 FirstFarrowingSelection firstFarrowingSelection()
 {
-    FirstFarrowingSelection s;
-    s.service = keptService();
-    s.owner = keptOwner();
-    return s;
+    const ui::Period p = ui::AppState::instance().period();
+    return {.from = p.from, .to = p.to, .service = keptService(), .owner = keptOwner()};
 }
 
 void setFirstFarrowingSelection(int service, const QString &owner)
@@ -198,11 +187,7 @@ void registerFirstFarrowingProcedures(ui::ProcedureRegistry &registry)
                      return declaredList(&firstFarrowingsList, &firstFarrowingsListBuilt)(call);
                  });
     addPrint(registry, u"IspisPrvopraskinja"_s, [](data::Session &s, const ui::ProcedureCall &call) {
-        FirstFarrowingSelection selection = firstFarrowingSelection();
-        const ui::Period p = ui::AppState::instance().period();
-        selection.from = p.from;
-        selection.to = p.to;
-        return firstFarrowingPrint(s, selection, call.handed.query);
+        return firstFarrowingPrint(s, firstFarrowingSelection(), call.handed.query);
     });
     registry.add(u"Prvopraskinje2XML"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  onSession(&writeFirstFarrowings));

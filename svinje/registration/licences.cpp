@@ -24,7 +24,6 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/data/tablerelations.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -39,9 +38,6 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -294,16 +290,9 @@ void licenceBoarPicker(ui::ListWindow &, ui::ListDeclaration &declaration)
 
 qint32 nextLicenceRequestNumber(data::Session &session, data::Result *error)
 {
-    data::Result r = session.access<NDOZVOLE>().open();
-    qint32 next = 0;
-    if (r) {
-        data::Statement st(session, u"SELECT MAX(BROJ) FROM {NDOZVOLE}"_s);
-        if ((r = st.exec()))
-            next = (st.next() ? st.value(0).toInt() : 0) + 1;
-    }
-    if (error)
-        *error = r;
-    return r ? next : 0;
+    common::requests::RequestProfile requests;
+    requests.head = u"NDOZVOLE"_s;
+    return common::requests::nextRequestNumber(session, requests, error);
 }
 
 bool licenceRequestTaken(data::Session &session, qint32 number)
@@ -358,56 +347,44 @@ data::Result clearLicenceRequest(data::Session &session, qint32 number)
 
 std::unique_ptr<report::ViewReport> licenceRequestPrint(data::Session &session)
 {
+    using A = report::Align;
     const ui::AppState &state = ui::AppState::instance();
     const core::Clock &clock = core::Clock::current();
-    report::ReportDefinition def(u"IspisDozvoleNerasta"_s);
-    def.page.orientation = QPageLayout::Landscape;
-    def.page.margins = QMarginsF(8, 8, 8, 8);
-    report::Band &top = def.addBand(report::Band::pageHeader(52));
-    top.add(report::titleText(130, 1, u"ZAHTEV"_s));
-    top.add(Item::text(126, 8, u"za izdavanje"_s));
-    top.add(report::titleText(82, 13, u"DOZVOLE O KORIŠĆENJU NERASTA U PRIPLODU"_s));
+    QList<Item> header{report::titleText(130, 1, u"ZAHTEV"_s), Item::text(126, 8, u"za izdavanje"_s),
+                       report::titleText(82, 13, u"DOZVOLE O KORIŠĆENJU NERASTA U PRIPLODU"_s)};
     for (int i = 0; i < 3; ++i)
-        top.add(Item::text(0, 24 + 5 * i, state.setting(QStringList{u"NAZIVFIRME"_s, u"ADRESA"_s, u"MESTO"_s}[i]).left(64)));
-    const struct
-    {
-        const char *title, *field, *picture;
-        double x, width;
-        report::Align align;
-    } columns[] = {
-        {"Red.br", "REDBR", "@n4", 0, 11, report::Align::Right},
-        {"Tetovir", "TETOVIR", "@s9", 13, 18, report::Align::Left},
-        {"Rasa", "RASA", "@s20", 32, 32, report::Align::Left},
-        {"ID broj", "ID", "@s18", 65, 32, report::Align::Left},
-        {"Datum r.", "DATUMRODJENJA", "@d6", 98, 17, report::Align::Left},
-        {"SI", "SI", "@n7.2b", 116, 13, report::Align::Right},
-        {"Datum s.", "DATUMSELEKCIJSKESMOTRE", "@d6b", 131, 17, report::Align::Left},
-        {"hb/rb", "HBRB", "@s25", 149, 38, report::Align::Left},
-        {"Primedba", "PRIMEDBA", "@s30", 188, 40, report::Align::Left},
-        {"Vlasnik grla", "VLASNIKGRLA", "@s50", 229, 52, report::Align::Left},
-    };
-    report::Band &detail = def.addBand(report::Band::detail(5));
-    top.add(Item::line(0, 45, 281, 45));
-    top.add(Item::line(0, 51, 281, 51));
-    for (const auto &c : columns) {
-        top.add(Item::text(c.x, 46, QString::fromLatin1(c.title)).width(c.width).align(c.align));
-        detail.add(Item::field(c.x, 0, QString::fromLatin1(c.field), QString::fromLatin1(c.picture))
-                       .width(c.width)
-                       .align(c.align));
-    }
-    report::Band &end = def.addBand(report::Band::reportFooter(70));
-    end.add(Item::text(120, 14, u"(M.P.)"_s));
-    end.add(Item::line(180, 18, 270, 18));
-    end.add(Item::text(200, 19, u"Podnosilac zahteva"_s));
-    end.add(Item::text(180, 24, state.setting(u"NAZIVFIRME"_s).left(64)));
+        header << Item::text(0, 24 + 5 * i, state.setting(QStringList{u"NAZIVFIRME"_s, u"ADRESA"_s, u"MESTO"_s}[i]).left(64));
+    QList<Item> closing{Item::text(120, 14, u"(M.P.)"_s), Item::line(180, 18, 270, 18),
+                        Item::text(200, 19, u"Podnosilac zahteva"_s),
+                        Item::text(180, 24, state.setting(u"NAZIVFIRME"_s).left(64))};
     const char *notes[] = {"NAPOMENA", "Potrebna dokumentacija", "1) Fotokopija zapisnika o održanoj selekcijskoj smotri",
                            "(osim za mlade nerastove koji se prvi put uvode u priplod u periodu između dve smotre)",
                            "2) Fotokopija originalnog pedigrea"};
     for (int i = 0; i < 5; ++i)
-        end.add(Item::text(0, 36 + 6 * i, QString::fromUtf8(notes[i])).bold(i == 0));
-    def.addBand(report::Band::pageFooter(6)).items = report::dateTimeFooter(clock.today(), clock.now().time(), 271)
-        << Item::text(259, 2, u"Page"_s);
-    auto print = std::make_unique<report::ViewReport>(session, SDOZVOLE::def(), def);
+        closing << Item::text(0, 36 + 6 * i, QString::fromUtf8(notes[i])).bold(i == 0);
+    const report::ColumnReport layout{
+        .name = u"IspisDozvoleNerasta"_s,
+        .orientation = QPageLayout::Landscape,
+        .margins = QMarginsF(8, 8, 8, 8),
+        .headerHeight = 52,
+        .header = header,
+        .titleY = 46,
+        .columns = {{.title = u"Red.br"_s, .field = u"REDBR"_s, .picture = u"@n4"_s, .x = 0, .width = 11, .titleAlign = A::Right},
+                    {.title = u"Tetovir"_s, .field = u"TETOVIR"_s, .picture = u"@s9"_s, .x = 13, .width = 18},
+                    {.title = u"Rasa"_s, .field = u"RASA"_s, .picture = u"@s20"_s, .x = 32, .width = 32},
+                    {.title = u"ID broj"_s, .field = u"ID"_s, .picture = u"@s18"_s, .x = 65, .width = 32},
+                    {.title = u"Datum r."_s, .field = u"DATUMRODJENJA"_s, .picture = u"@d6"_s, .x = 98, .width = 17},
+                    {.title = u"SI"_s, .field = u"SI"_s, .picture = u"@n7.2b"_s, .x = 116, .width = 13, .titleAlign = A::Right},
+                    {.title = u"Datum s."_s, .field = u"DATUMSELEKCIJSKESMOTRE"_s, .picture = u"@d6b"_s, .x = 131, .width = 17},
+                    {.title = u"hb/rb"_s, .field = u"HBRB"_s, .picture = u"@s25"_s, .x = 149, .width = 38},
+                    {.title = u"Primedba"_s, .field = u"PRIMEDBA"_s, .picture = u"@s30"_s, .x = 188, .width = 40},
+                    {.title = u"Vlasnik grla"_s, .field = u"VLASNIKGRLA"_s, .picture = u"@s50"_s, .x = 229, .width = 52}},
+        .rules = {.width = 281, .headerLines = {45, 51}},
+        .closingHeight = 70,
+        .closing = closing,
+        .footerHeight = 6,
+        .footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 271) << Item::text(259, 2, u"Page"_s)};
+    auto print = std::make_unique<report::ViewReport>(session, SDOZVOLE::def(), layout.definition());
     print->view().orderByKey(SDOZVOLE::Key::PO_BROJU);
     print->setBaseFilter(
         data::Condition::compare(0, LF::BROJ.index, data::Condition::Op::Equal, session.record<NDOZVOLE>().BROJ));

@@ -15,7 +15,9 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/requests/requestwindowcommon.h"
 #include "common/requests/requestwindows.h"
+#include "common/requests/windowrow.h"
 
 #include "platform/data/statement.h"
 #include "platform/ui/procedureregistry.h"
@@ -31,11 +33,6 @@ namespace {
 namespace wp = common::requests::windowparts;
 using J = data::View::Join;
 using namespace requestsides;
-
-QString lineName(const data::TableDef &table, const char *field)
-{
-    return wp::filterName(table, QString::fromLatin1(field));
-}
 
 template<class L>
 void lineColumns(ui::ListOf<L> &d)
@@ -96,10 +93,7 @@ protected:
         d.column(u"KLJUČ"_s, F::OKLJUC, u"@n-14"_s).group = u"O T A C"_s;
         d.column(u"MATIČNI BROJ"_s, F::MB_O, u"@s19"_s).group = u"O T A C"_s;
         notEditedInPlace(d);
-        const typename T::Owners owner = session()->template record<typename T::Owners>();
-        d.value(u"broj"_s, [n = owner.BROJ] { return n; });
-        d.value(u"vlasnik"_s, [o = owner.SH_VLASNIKA] { return o; });
-        d.filter = lineName(L::def(), "BROJ") + u" = broj AND "_s + lineName(L::def(), "SH_VLASNIKA") + u" = vlasnik"_s;
+        wp::ownerLinesOf(d, L::def(), u"SH_VLASNIKA"_s, wp::Row(*session(), T::Owners::def()));
         d.countRows = true;
         d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS"));
@@ -177,7 +171,7 @@ protected:
         d.ListDeclaration::column(u"VLASNIK"_s, VLASNICI::F::IME.index, u"@s50"_s, owner);
         notEditedInPlace(d);
         d.value(u"broj"_s, [n = session()->template record<typename T::Head>().BROJ] { return n; });
-        d.filter = lineName(L::def(), "BROJ") + u" = broj"_s;
+        d.filter = wp::filterName(L::def(), u"BROJ"_s) + u" = broj"_s;
         d.countRows = true;
         d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS") + u"sve"_s);

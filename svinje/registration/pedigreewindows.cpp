@@ -32,11 +32,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 

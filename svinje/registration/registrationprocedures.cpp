@@ -53,18 +53,9 @@ void mainRegistry(ui::ListWindow &, ui::ListDeclaration &d)
                            {u"OTAC"_s, u"SG:OTAC"_s, u"@n-14"_s},
                            {u"MAJKA"_s, u"SG:MAJKA"_s, u"@n-14"_s},
                            {u"NAZIV OOO"_s, u"SG:REGISTAROOO"_s, u"@s255"_s}});
-    ui::ListAction view;
-    view.name = u"view-animal"_s;
-    view.text = u"&VIDI GRLO"_s;
-    view.run = [](ui::ListWindow &list, const data::FilterExpression &) { list.callUpdate(ui::RequestCode::View); };
-    view.rereadAfter = false;
-    d.action(std::move(view));
-}
-
-void mainRegistryBuilt(ui::ListWindow &w)
-{
-    // The toolbar, the keys and the pop-up menu insert, change and delete.
-    hideStandardButtons(w, true);
+    d.action({.name = u"view-animal"_s, .text = u"&VIDI GRLO"_s,
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) { list.callUpdate(ui::RequestCode::View); },
+              .rereadAfter = false});
 }
 
 class VidiGrlo : public ui::FormOf<SVINJEGOO>
@@ -109,7 +100,9 @@ protected:
 
 void registerRegistrationProcedures(ui::ProcedureRegistry &registry)
 {
-    registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession, declaredList(&mainRegistry, &mainRegistryBuilt));
+    // The toolbar, the keys and the pop-up menu insert, change and delete.
+    registry.add(u"GrlaGOO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                 declaredList(&mainRegistry, buttonsHidden(true)));
     registry.add(ui::FormWindow::procedure<VidiGrlo>(u"VidiGrlo"_s));
     registerRequestProcedures(registry);
     registerRequestXmlWriters(registry);

@@ -21,6 +21,7 @@ namespace svinje {
 namespace {
 
 using common::requests::StepResult;
+using common::requests::Internal::runStep;
 
 QString ref(const QString &label)
 {
@@ -39,11 +40,6 @@ Events eventsOf(RequestSex sex)
     if (sex == RequestSex::Female)
         return {u"SPRAS"_s, u"p.TETOVIRM = s.TETOVIR AND p.SH_VLAM = s.SH_VLASNIKA"_s};
     return {u"PRIPUST"_s, u"p.TETOVIR_O = s.TETOVIR AND p.SH_O = s.SH_ODG"_s};
-}
-
-StepResult run(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values)
-{
-    return common::requests::Internal::runStep(session, tag, sql, values);
 }
 
 } // namespace
@@ -129,18 +125,18 @@ StepResult recount(data::Session &session, RequestSex sex, qint32 number, const 
 {
     const RequestTables t = requestTables(sex);
     const QVariantMap values{{u"broj"_s, number}, {u"vlasnik"_s, owner}};
-    StepResult r = run(session, u"#A "_s,
-                       u"UPDATE %1 SET UKVLASNIKA = (SELECT COUNT(*) FROM %2 v WHERE v.BROJ = :broj), "
-                       "UKGRLA = (SELECT COUNT(*) FROM %3 l WHERE l.BROJ = :broj) WHERE BROJ = :broj"_s
-                           .arg(ref(t.head), ref(t.owners), ref(t.lines)),
-                       values);
+    StepResult r = runStep(session, u"#A "_s,
+                           u"UPDATE %1 SET UKVLASNIKA = (SELECT COUNT(*) FROM %2 v WHERE v.BROJ = :broj), "
+                           "UKGRLA = (SELECT COUNT(*) FROM %3 l WHERE l.BROJ = :broj) WHERE BROJ = :broj"_s
+                               .arg(ref(t.head), ref(t.owners), ref(t.lines)),
+                           values);
     if (!r.ok() || owner.isEmpty())
         return r;
-    return run(session, u"#B "_s,
-               u"UPDATE %1 SET UKGRLA = (SELECT COUNT(*) FROM %2 l WHERE l.BROJ = :broj AND l.SH_VLASNIKA = :vlasnik) "
-               "WHERE BROJ = :broj AND SH_VLASNIKA = :vlasnik"_s
-                   .arg(ref(t.owners), ref(t.lines)),
-               values);
+    return runStep(session, u"#B "_s,
+                   u"UPDATE %1 SET UKGRLA = (SELECT COUNT(*) FROM %2 l WHERE l.BROJ = :broj AND l.SH_VLASNIKA = :vlasnik) "
+                   "WHERE BROJ = :broj AND SH_VLASNIKA = :vlasnik"_s
+                       .arg(ref(t.owners), ref(t.lines)),
+                   values);
 }
 
 StepResult clearRequest(data::Session &session, RequestSex sex, qint32 number)

@@ -2,12 +2,12 @@
 
 #include "svinje/frame/messages.h"
 
+#include "common/requests/requestwindowcommon.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/ui/messagebox.h"
 
 #include <QtGui/QKeySequence>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
@@ -28,16 +28,15 @@ ui::ListAction ClearAll::action(Clear clear)
 
 void ClearAll::arm(ui::ListWindow &list, std::function<bool()> requestOpen)
 {
-    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), list.window());
-    key->setObjectName(u"clearKey"_s);
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, &list, [this, &list, requestOpen = std::move(requestOpen)] {
-        if (!requestOpen())
-            return;
-        m_shown = true;
-        if (QPushButton *button = list.button(u"clearAll"_s))
-            button->setVisible(true);
-    });
+    common::requests::windowparts::hiddenToolKey(
+        list.window(), &list, QKeySequence(Qt::CTRL | Qt::Key_D), u"clearKey"_s,
+        [this, &list, requestOpen = std::move(requestOpen)] {
+            if (!requestOpen())
+                return;
+            m_shown = true;
+            if (QPushButton *button = list.button(u"clearAll"_s))
+                button->setVisible(true);
+        });
 }
 
 void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window)

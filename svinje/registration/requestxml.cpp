@@ -1,6 +1,5 @@
 #include "requestxml.h"
 
-#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"

@@ -355,7 +355,7 @@ std::unique_ptr<report::ViewReport> pedigreeRequestPrint(data::Session &session,
     for (int i = 0; i < 6; ++i)
         close.add(Item::text(i == 5 ? 4 : 0, 4 + 5 * i, QString::fromUtf16(notes[i])).bold(i == 0));
 
-    def.addBand(report::Band::pageFooter(6)).items = report::dateTimeFooter(clock.today(), clock.now().time(), 265)
+    def.addBand(report::Band::pageFooter(6)).items = report::shortDateTimeFooter(clock.today(), clock.now().time(), 265)
         << Item::text(253, 2, u"Page"_s);
 
     auto print = std::make_unique<report::ViewReport>(session, PEDSS::def(), def);

@@ -3,7 +3,6 @@
 #include "requestsides.h"
 #include "requestxml.h"
 
-#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 
@@ -32,9 +31,9 @@ using report::Item;
 using C = data::Condition;
 using namespace requestsides;
 
-// A column of the ruled lists, `width` mm between its rules: the field 1 mm
-// inside them, the title centred between them.
-report::Column ruled(const QString &title, const char *field, const char *picture, double width, report::Align align)
+// A column `width` mm wide, where a rule may stand on either side: the field
+// 1 mm inside it, the title centred over it.
+report::Column column(const QString &title, const char *field, const char *picture, double width, report::Align align)
 {
     return {.title = title,
             .field = QString::fromLatin1(field),
@@ -44,13 +43,12 @@ report::Column ruled(const QString &title, const char *field, const char *pictur
             .titleAlign = report::Align::Center};
 }
 
-// A list of `columns` ruled side by side under a framed heading at `y`, each
-// row closed by a rule, over a page footer with the date and time.
-report::ColumnReport ruledList(const char *name, double headerHeight, QList<Item> header, double y, double width,
-                               const QList<report::Column> &columns)
+// A list of `columns` side by side under their titles at `y`, over a page
+// footer with the day, the time and the page.
+report::ColumnReport requestList(const char *name, double headerHeight, QList<Item> header, double y,
+                                 const QList<report::Column> &columns)
 {
     ui::AppState &state = ui::AppState::instance();
-    header << Item::box(0, y, width, 6);
     return {.name = QString::fromLatin1(name),
             .headerHeight = headerHeight,
             .header = header,
@@ -58,20 +56,8 @@ report::ColumnReport ruledList(const char *name, double headerHeight, QList<Item
             .columns = report::sideBySide(columns, 2, 1),
             .detailHeight = 6,
             .detailY = 1,
-            .rules = {.width = width, .headerTop = y, .headerBottom = y + 6, .rows = true, .rowLines = {6}, .gap = 1},
             .footerHeight = 6,
-            .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
-}
-
-// The definition of a ruled list; the heading's box frames its titles, and
-// each row is ruled at both ends.
-report::ReportDefinition definitionOf(const report::ColumnReport &list)
-{
-    report::ReportDefinition def = list.definition();
-    bandOf(def, report::BandKind::Detail)
-        .add(Item::line(0, 0, 0, 6))
-        .add(Item::line(list.rules.width, 0, list.rules.width, 6));
-    return def;
+            .footer = report::shortDateTimeFooter(state.today(), state.clock().now().time(), 172, u"@pPage <<#p"_s)};
 }
 
 template<class T>
@@ -84,16 +70,19 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &s, bool oneOwner)
                           female ? u"ZAHTEV ZA REGISTRACIJU ŽENSKIH GRLA"_s : u"ZAHTEV ZA REGISTRACIJU MUŠKIH GRLA"_s),
         Item::text(46, 11, ui::AppState::instance().setting(u"NAZIVFIRME"_s).left(64)), Item::line(62, 15, 122, 15),
         Item::text(62, 16, u"Osnovna odgajivačka organizacija"_s)};
-    const report::ReportDefinition def = definitionOf(ruledList(
-        oneOwner ? T::ownerPrint : T::requestPrint, 38, header, 26, 194,
-        {ruled(u"REDNI BROJ"_s, "RB", "@n5", 19, report::Align::Right),
-         ruled(u"TETOVIR"_s, "TETOVIR", "@s9", 21, report::Align::Center),
-         ruled(u"ID SLOVO"_s, "IDSLOVO", "@s1", 16, report::Align::Center),
-         ruled(u"ID BROJ"_s, "IDBROJ", "@s17", 44, report::Align::Center),
-         ruled(u"RASA"_s, "RASA", "@s20", 38, report::Align::Center),
-         ruled(u"DATUM PRVOG O/P"_s, "DATUMP", "@d6b", 31, report::Align::Left),
-         ruled(female ? u" ŠIFRA ODG."_s : u"ŠIFRA ODG."_s, "SH_ODG", "@s4", 25, report::Align::Center)}));
-    auto print = std::make_unique<report::ViewReport>(s, L::def(), def);
+    report::ColumnReport list = requestList(
+        oneOwner ? T::ownerPrint : T::requestPrint, 38, header, 26,
+        {column(u"REDNI BROJ"_s, "RB", "@n5", 19, report::Align::Right),
+         column(u"TETOVIR"_s, "TETOVIR", "@s9", 21, report::Align::Center),
+         column(u"ID SLOVO"_s, "IDSLOVO", "@s1", 16, report::Align::Center),
+         column(u"ID BROJ"_s, "IDBROJ", "@s17", 44, report::Align::Center),
+         column(u"RASA"_s, "RASA", "@s20", 38, report::Align::Center),
+         column(u"DATUM PRVOG O/P"_s, "DATUMP", "@d6b", 31, report::Align::Left),
+         column(female ? u" ŠIFRA ODG."_s : u"ŠIFRA ODG."_s, "SH_ODG", "@s4", 25, report::Align::Center)});
+    // The titles framed and parted by rules, each row ruled alike and closed by a rule under it.
+    list.rules = {.width = 194, .headerLines = {26, 32}, .headerTop = 26, .headerBottom = 32, .rows = true,
+                  .rowLines = {6}, .gap = 1, .first = true, .last = true};
+    auto print = std::make_unique<report::ViewReport>(s, L::def(), list.definition());
     print->view().orderByKey(L::Key::PO_BROJU);
     const typename T::Owners &owner = s.record<typename T::Owners>();
     C filter = C::compare(0, L::F::BROJ.index, C::Op::Equal, owner.BROJ);
@@ -120,20 +109,21 @@ std::unique_ptr<report::ViewReport> ownersPrint(data::Session &s)
         report::titleText(54, 6, u"SPISAK VLASNIKA NA ZAHTEVU ZA"_s),
         report::titleText(53, 12, T::sex == RequestSex::Female ? u"REGISTRACIJU ŽENSKIH GRLA"_s : u"REGISTRACIJU MUŠKIH GRLA"_s),
         Item::text(61, 18, u"ZAHTEV"_s), Item::text(78, 18, core::Picture::cached(u"@n05"_s).format(head.BROJ)),
-        Item::text(95, 18, u"OD"_s), Item::text(103, 18, core::Picture::cached(u"@d6"_s).format(head.DATUM))};
-    report::ColumnReport list = ruledList(T::ownersPrint, 37, header, 25, 197,
-                                          {ruled(u"ŠIFRA"_s, "SH_VLASNIKA", "@s4", 30, report::Align::Center),
-                                           ruled(u"ŠIFRA ODG."_s, "SH_ODG", "@s4", 29, report::Align::Center),
-                                           ruled(u"VLASNIK"_s, "VLA:IME", "@s50", 59, report::Align::Center),
-                                           ruled(u"MESTO"_s, "MES:NAZIV", "@s25", 48, report::Align::Center),
-                                           ruled(u"UKUPNO GRLA"_s, "UKGRLA", "@n-14", 31, report::Align::Right)});
+        Item::text(95, 18, u"OD"_s), Item::text(103, 18, core::Picture::cached(u"@d6"_s).format(head.DATUM)),
+        Item::box(0, 25, 197, 6)};
+    // The titles framed; the rows are not ruled.
+    report::ColumnReport list = requestList(T::ownersPrint, 37, header, 25,
+                                            {column(u"ŠIFRA"_s, "SH_VLASNIKA", "@s4", 30, report::Align::Center),
+                                             column(u"ŠIFRA ODG."_s, "SH_ODG", "@s4", 29, report::Align::Center),
+                                             column(u"VLASNIK"_s, "VLA:IME", "@s50", 59, report::Align::Center),
+                                             column(u"MESTO"_s, "MES:NAZIV", "@s25", 48, report::Align::Center),
+                                             column(u"UKUPNO GRLA"_s, "UKGRLA", "@n-14", 31, report::Align::Right)});
     // The number of owners under the first two columns, the animals' sum under theirs.
     list.columns.last().total = report::TotalKind::Sum;
     list.closingHeight = 7;
     list.totalY = 1;
     list.closing = {Item::total(0, 1, report::TotalKind::Count, u"SH_VLASNIKA"_s, u"@n7"_s).width(59).align(report::Align::Center)};
-    const report::ReportDefinition def = definitionOf(list);
-    auto print = std::make_unique<report::ViewReport>(s, O::def(), def);
+    auto print = std::make_unique<report::ViewReport>(s, O::def(), list.definition());
     data::View &v = print->view();
     const int owner = v.join(VLASNICI::def(), data::View::Join::LeftOuter,
                              {{O::F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});

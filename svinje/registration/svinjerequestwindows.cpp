@@ -17,12 +17,11 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/requests/requestwindowcommon.h"
 #include "common/requests/requestwindows.h"
 
 #include "platform/data/tablerelations.h"
 #include "platform/ui/procedureregistry.h"
-
-#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -73,12 +72,7 @@ void requestList(ui::ListWindow &, ui::ListDeclaration &declaration)
     d.column(u"VLASNIKA"_s, F::UKVLASNIKA, u"@n6"_s).group = u"U K U P N O"_s;
     d.column(u"GRLA"_s, F::UKGRLA, u"@n6"_s).group = u"U K U P N O"_s;
     notEditedInPlace(d);
-    d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-        ui::RowColours c;
-        if (list.view().value(row, 0, F::PREUZET.index).toInt() == 1)
-            c.text = c.selectedBackground = wp::grey();
-        return c;
-    };
+    d.rowColours = wp::doneColours(F::PREUZET.index, true);
     d.action({.name = u"owners"_s, .text = u"OBRADA"_s, .procedure = named<T>("BrowseZahtevHBV"),
               .withCurrentRow = true});
     if constexpr (T::sex == RequestSex::Female)
@@ -196,18 +190,9 @@ protected:
         d.ListDeclaration::column(u"MESTO"_s, MESTA::F::NAZIV.index, u"@s25"_s, place);
         d.column(u"UKUPNO GRLA"_s, F::UKGRLA, u"@n6"_s);
         notEditedInPlace(d);
-        const qint32 number = session()->template record<typename T::Head>().BROJ;
-        d.value(u"broj"_s, [number] { return number; });
-        d.filter = wp::filterName(O::def(), u"BROJ"_s) + u" = broj"_s;
-        d.countRows = true;
-        d.total(u"ZBIRGRLA"_s, ui::ListTotal::Sum, wp::filterName(O::def(), u"UKGRLA"_s));
+        wp::ownerRowsOf(d, O::def(), session()->template record<typename T::Head>().BROJ);
         d.queryFromColumns(named<T>("BrowseZahtevHBV"));
-        d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            if (list.view().value(row, 0, F::GOTOV.index).toInt() == 1)
-                c.text = c.selectedBackground = wp::grey();
-            return c;
-        };
+        d.rowColours = wp::doneColours(F::GOTOV.index, true);
         d.action({.name = u"lines"_s, .text = u"STAVKE ZAHTEVA"_s, .procedure = named<T>("BrowseZahtevHBS"),
                   .withCurrentRow = true});
         d.action({.name = u"allLines"_s, .text = u"&VIDI ZAHTEV GME"_s, .procedure = named<T>("BrowseZahtevHBS") + u"sve"_s,

@@ -4,6 +4,7 @@
 
 #include "platform/report/columnreport.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportengine.h"
@@ -16,6 +17,7 @@
 #include "reporttest_dict/tables/MESTA.h"
 #include "reporttest_dict/tables/SLUZBE.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -298,6 +300,34 @@ TEST_F(ColumnReportTest, TheClosingBandHoldsTheCountItsItemsAndTheTotalsUnderThe
 
     std::unique_ptr<ViewReport> print = placesReport(QStringLiteral("PO ŠIFRI"), QString(), ruledPlaces());
     report::testing::expectMatchesData(render(*print), QStringLiteral("column_ruled_places.txt"));
+}
+
+// The page footer's stamps: the fixed one in day.month.year and hours:minutes
+// whatever the desktop, the short one in the desktop's short formats; both
+// with the page number where asked.
+TEST(DateTimeFooters, StampTheDayAndTimeFixedOrInTheDesktopsShortFormats)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    const QDate day(2025, 1, 20);
+    const QTime time(9, 30);
+    const auto texts = [](const QList<Item> &items) {
+        QStringList out;
+        for (const Item &item : items)
+            out << item.textOrField;
+        return out;
+    };
+    const QList<Item> fixed = dateTimeFooter(core::dayNumber(day), time);
+    const QList<Item> desktop = shortDateTimeFooter(core::dayNumber(day), time, 170, QStringLiteral("@pPage <<#p"));
+    EXPECT_EQ(texts(fixed).mid(0, 4), (QStringList{QStringLiteral("Date:"), QStringLiteral("20.01.2025"),
+                                                   QStringLiteral("Time:"), QStringLiteral("09:30")}));
+    EXPECT_EQ(texts(desktop).mid(0, 4), (QStringList{QStringLiteral("Date:"), QLocale().toString(day, QLocale::ShortFormat),
+                                                     QStringLiteral("Time:"), QLocale().toString(time, QLocale::ShortFormat)}));
+    ASSERT_EQ(desktop.size(), 5);
+    EXPECT_EQ(desktop.last().picture, QStringLiteral("@pPage <<#p"));
+    EXPECT_DOUBLE_EQ(desktop.last().rect.left(), 170);
+    EXPECT_EQ(fixed.last().picture, QStringLiteral("@n3"));
+    QLocale::setDefault(saved);
 }
 
 } // namespace
