@@ -115,8 +115,7 @@ ui::ResponseCode exportAll(data::Session &session, const ui::ProcedureCall &call
     const QString failure = exportLitters(session, periodSelection(query), exportFileName().trimmed());
     if (failure.isEmpty())
         return ui::ResponseCode::Completed;
-    ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + exportFileName().trimmed() + u": "_s + failure, QString(),
-                         ui::MessageIcon::Exclamation);
+    ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);
     return ui::ResponseCode::Cancelled;
 }
 

@@ -2,7 +2,10 @@
 
 #include "svinje_dict/tables/SPRAS.h"
 
-#include "platform/core/clock.h"
+#include "svinje/frame/failuretext.h"
+#include "svinje/frame/printparts.h"
+
+#include "platform/core/atomicfile.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
@@ -16,7 +19,7 @@
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 
-#include <QtCore/QSaveFile>
+#include <QtCore/QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -194,23 +197,23 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
 QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path)
 {
     data::View view(session, SPRAS::def());
-    data::Condition where = selectionFilter(selection);
-    if (!selection.query.trimmed().isEmpty()) {
-        QString error;
-        const std::optional<data::Condition> query = report::filterLanguage(view)(selection.query, &error);
-        if (!query)
-            return error;
-        where = where && *query;
-    }
-    view.setFilter(where);
+    if (const std::optional<QString> refused = filterWithQuery(view, selectionFilter(selection), selection.query))
+        return failureText(u"Upit liste nije ispravan, pa datoteka nije upisana. Ispravite upit i pokušajte ponovo."_s,
+                           *refused);
     view.orderByKey(SPRAS::Key::PO_REG);
+    auto notRead = [](const data::Result &r) {
+        return failureText(u"Prašenja nisu pročitana, pa datoteka nije upisana. Proverite vezu sa bazom i "
+                           "pokušajte ponovo."_s,
+                           r);
+    };
     if (data::Result r = view.open(); !r)
-        return r.text();
+        return notRead(r);
     // Written beside its name and put in its place at the end: a failed
     // export leaves the file of the one before.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    core::AtomicFile file(path);
+    auto notWritten = [&] { return notWrittenText(file.systemText() + u"\n"_s + QDir::toNativeSeparators(path)); };
+    if (!file.open())
+        return notWritten();
     exchange::DelimitedWriter writer(exchange::DelimitedFormat::tabSeparated());
     writer.setDevice(&file);
     writer.writeHeader({u"RED.BR"_s, u"krmaca"_s, u"rasa krmace"_s, u"HB/RB krmace"_s, u"datum pripusta"_s, u"nerast"_s,
@@ -223,7 +226,7 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
         if (!r)
-            return r.text();
+            return notRead(r);
         for (const data::ViewRow &row : view.page()) {
             auto col = [&](int f) { return view.value(row, 0, f); };
             const LitterPeople p = peopleOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString(),
@@ -240,13 +243,13 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
             for (QString &v : line)
                 v = field(v);
             if (!writer.writeFields(line))
-                return writer.errorString();
+                return notWritten();
         }
         if (view.atEnd())
             break;
     }
-    if (!writer.close() || !file.commit())
-        return file.errorString().isEmpty() ? writer.errorString() : file.errorString();
+    if (!file.commit())
+        return notWritten();
     return {};
 }
 

@@ -39,7 +39,9 @@ struct LitterSelection
 std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection);
 
 // Writes the litters of the period (with the list's query) in register
-// order to `path`, replaced; an empty text when written, else what failed.
+// order to `path`, replaced whole or not at all; an empty text when written,
+// else what the user is told: what happened and what to do, the engine's
+// words after.
 QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path);
 
 } // namespace svinje
