@@ -31,34 +31,21 @@ using F = SPRAS::Field;
 using report::Item;
 using Op = data::Condition::Op;
 
-// What a litter's print and export take from its sow, boar and the sow's owner.
-struct LitterPeople
+// The pig whose `by` column holds `code`, with its owner's name, code and office.
+PrintedPig printedPig(data::Session &session, const char *by, const QString &code, const QString &tattoo)
 {
-    QString sowBreed, sowBook, boarBreed, boarBook, owner;
-};
-
-LitterPeople peopleOf(data::Session &session, const QString &sowOwner, const QString &sow, const QString &breeder,
-                      const QString &boar)
-{
-    LitterPeople p;
-    data::Statement s(session, u"SELECT p.RASA, p.HB, p.RB, o.IME FROM {SVINJE} p "
-                               "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
-                               "WHERE p.SH_VLASNIKA = :owner AND p.TETOVIR = :sow"_s);
-    s.bind(u"owner"_s, sowOwner.trimmed());
-    s.bind(u"sow"_s, sow.trimmed());
-    if (s.exec() && s.next()) {
-        p.sowBreed = s.value(0).toString();
-        p.sowBook = herdBookText(s.value(1).toString(), s.value(2).toString());
-        p.owner = s.value(3).toString();
-    }
-    data::Statement b(session, u"SELECT RASA, HB, RB FROM {SVINJE} WHERE SH_ODG = :breeder AND TETOVIR = :boar"_s);
-    b.bind(u"breeder"_s, breeder.trimmed());
-    b.bind(u"boar"_s, boar.trimmed());
-    if (b.exec() && b.next()) {
-        p.boarBreed = b.value(0).toString();
-        p.boarBook = herdBookText(b.value(1).toString(), b.value(2).toString());
-    }
-    return p;
+    data::Statement st(session, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.IME, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
+                                 "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
+                                 "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
+                                 "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
+                                 "WHERE p.%1 = :code AND p.TETOVIR = :tattoo"_s.arg(QLatin1String(by)));
+    st.bind(u"code"_s, code.trimmed());
+    st.bind(u"tattoo"_s, tattoo.trimmed());
+    if (!st.exec() || !st.next())
+        return {};
+    auto text = [&](int i) { return st.value(i).toString(); };
+    return {.id = text(0), .breed = text(1), .herdBook = text(2), .registerNumber = text(3), .ownerName = text(4),
+            .ownerCode = text(5), .office = text(6)};
 }
 
 data::Condition selectionFilter(const LitterSelection &s)
@@ -83,6 +70,16 @@ QString field(const QString &value)
 }
 
 } // namespace
+
+PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo)
+{
+    return printedPig(session, "SH_VLASNIKA", owner, tattoo);
+}
+
+PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo)
+{
+    return printedPig(session, "SH_ODG", breeder, tattoo);
+}
 
 TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo)
 {
@@ -178,12 +175,12 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
     print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
         auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-        const LitterPeople p = peopleOf(*s, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"), text("SPR:SH_VLAO"),
-                                        text("SPR:TETOVIRO"));
-        e.setValue(u"SOW_RASA"_s, p.sowBreed);
-        e.setValue(u"HBRBM"_s, p.sowBook);
-        e.setValue(u"HBRBO"_s, p.boarBook);
-        e.setValue(u"VLA_IME"_s, p.owner);
+        const PrintedPig sow = sowOf(*s, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
+        const PrintedPig boar = boarOf(*s, text("SPR:SH_VLAO"), text("SPR:TETOVIRO"));
+        e.setValue(u"SOW_RASA"_s, sow.breed);
+        e.setValue(u"HBRBM"_s, herdBookText(sow.herdBook, sow.registerNumber));
+        e.setValue(u"HBRBO"_s, herdBookText(boar.herdBook, boar.registerNumber));
+        e.setValue(u"VLA_IME"_s, sow.ownerName);
         const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
         e.setValue(u"ODTET"_s, t.first);
         e.setValue(u"DOTET"_s, t.last);
@@ -229,17 +226,19 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
             return notRead(r);
         for (const data::ViewRow &row : view.page()) {
             auto col = [&](int f) { return view.value(row, 0, f); };
-            const LitterPeople p = peopleOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString(),
-                                            col(F::SH_VLAO).toString(), col(F::TETOVIRO).toString());
+            const PrintedPig sow = sowOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString());
+            const PrintedPig boar = boarOf(session, col(F::SH_VLAO).toString(), col(F::TETOVIRO).toString());
             const TattooSpan t = tattooSpan(col(F::MTETOD).toInt(), col(F::MTETDO).toInt(), col(F::ZTETOD).toInt(),
                                             col(F::ZTETDO).toInt());
-            QStringList line{serial.format(col(F::REDBR)), col(F::TETOVIRM).toString(), p.sowBreed,
-                             p.sowBook.leftJustified(10), day.format(col(F::DATUMP)), col(F::TETOVIRO).toString(),
-                             p.boarBook.leftJustified(10), p.boarBreed, day.format(col(F::DATUM)),
+            QStringList line{serial.format(col(F::REDBR)), col(F::TETOVIRM).toString(), sow.breed,
+                             herdBookText(sow.herdBook, sow.registerNumber).leftJustified(10),
+                             day.format(col(F::DATUMP)), col(F::TETOVIRO).toString(),
+                             herdBookText(boar.herdBook, boar.registerNumber).leftJustified(10), boar.breed,
+                             day.format(col(F::DATUM)),
                              two.format(col(F::LEGLO)), two.format(col(F::ZIVIH)), two.format(col(F::MRTVIH))};
             for (int a : {int(F::A1), int(F::A2), int(F::A3), int(F::A4), int(F::A5), int(F::A6), int(F::A7)})
                 line << two.format(col(a));
-            line << serial.format(t.first) << serial.format(t.last) << p.owner;
+            line << serial.format(t.first) << serial.format(t.last) << sow.ownerName;
             for (QString &v : line)
                 v = field(v);
             if (!writer.writeFields(line))

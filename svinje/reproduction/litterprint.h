@@ -28,6 +28,17 @@ QString herdBookText(const QString &herdBook, const QString &registerNumber);
 // than 0, else half of those born alive (rounded down) and the rest.
 std::pair<int, int> bornAlive(int males, int females, int alive);
 
+// A litter's or mating's pig as the prints show it: a sow under her owner,
+// a boar under his breeder; its ID, breed, herd-book and register numbers,
+// its owner's name and code and the regional office of the owner's place.
+// All blank when there is no such pig.
+struct PrintedPig
+{
+    QString id, breed, herdBook, registerNumber, ownerName, ownerCode, office;
+};
+PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo);
+PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo);
+
 // Whose litters a print holds: one boar's (by breeder and tattoo), or every sow's.
 struct LitterSelection
 {

@@ -199,56 +199,34 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
         e.setValue(u"KN"_s, c.mark);
         e.setValue(u"RB"_s, c.place);
         e.setValue(u"VOPP"_s, c.kind);
-        const SowOfRow sow = sowOf(*s, pigs.sowOwner, pigs.sow);
+        const PrintedPig sow = sowOf(*s, pigs.sowOwner, pigs.sow);
         e.setValue(u"SOW_ID"_s, sow.id);
         e.setValue(u"SOW_RASA"_s, sow.breed);
         e.setValue(u"VLA_SIFRA"_s, sow.ownerCode);
-        data::Statement b(*s, u"SELECT RASA FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
-        b.bind(u"o"_s, pigs.boarBreeder.trimmed());
-        b.bind(u"t"_s, pigs.boar.trimmed());
-        e.setValue(u"BOAR_RASA"_s, b.exec() && b.next() ? b.value(0).toString() : QString());
+        e.setValue(u"BOAR_RASA"_s, boarOf(*s, pigs.boarBreeder, pigs.boar).breed);
     });
     return print;
 }
 
-SowOfRow sowOf(data::Session &session, const QString &owner, const QString &tattoo)
-{
-    data::Statement st(session, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
-                                 "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
-                                 "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
-                                 "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
-                                 "WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
-    st.bind(u"o"_s, owner.trimmed());
-    st.bind(u"t"_s, tattoo.trimmed());
-    if (!st.exec() || !st.next())
-        return {};
-    return {.id = st.value(0).toString(), .breed = st.value(1).toString(),
-            .herdBook = markedHerdBook(st.value(2).toString(), st.value(3).toString()),
-            .ownerCode = st.value(4).toString(), .office = st.value(5).toString()};
-}
-
-SowOfRow setLitterLineValues(report::ReportEngine &e, data::Session &session, const report::Row &row, bool owner)
+void setLitterLineValues(report::ReportEngine &e, data::Session &session, const report::Row &row, bool owner)
 {
     auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
     auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-    const SowOfRow sow = sowOf(session, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
+    const PrintedPig sow = sowOf(session, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
     e.setValue(u"SOW_ID"_s, sow.id);
     e.setValue(u"SOW_RASA"_s, sow.breed);
-    e.setValue(u"HBRBM"_s, sow.herdBook);
+    e.setValue(u"HBRBM"_s, markedHerdBook(sow.herdBook, sow.registerNumber));
     if (owner) {
         e.setValue(u"VLA_SIFRA"_s, sow.ownerCode);
         e.setValue(u"SLU_NAZIV1"_s, sow.office);
     }
-    data::Statement b(session, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
-    b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
-    b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
-    e.setValue(u"HBRBO"_s, b.exec() && b.next() ? markedHerdBook(b.value(0).toString(), b.value(1).toString()) : QString());
+    const PrintedPig boar = boarOf(session, text("SPR:SH_VLAO"), text("SPR:TETOVIRO"));
+    e.setValue(u"HBRBO"_s, markedHerdBook(boar.herdBook, boar.registerNumber));
     e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sow.breed).left(30));
     const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
     const core::Picture &six = core::Picture::cached(u"@n_6"_s);
     e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
     e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
-    return sow;
 }
 
 QString markedHerdBook(const QString &herdBook, const QString &registerNumber)
