@@ -106,20 +106,28 @@ std::pair<int, int> bornAlive(int males, int females, int alive)
     return {m, alive - m};
 }
 
-std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection)
+QList<Item> letterhead(const QString &title, double x)
+{
+    return {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9), Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
+            Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9), Item::text(x, 4, title).points(12).bold(),
+            Item::text(x - 5, 10, u"od"_s), Item::field(x + 2, 10, u"ODDATUMA"_s, u"@d6."_s),
+            Item::text(x + 25, 10, u"do"_s), Item::field(x + 32, 10, u"DODATUMA"_s, u"@d6."_s)};
+}
+
+report::ViewReport::StartValues letterheadValues(qint32 from, qint32 to)
 {
     const ui::AppState &state = ui::AppState::instance();
+    return {{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
+            {u"MESTO"_s, state.setting(u"MESTO"_s)}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}};
+}
+
+std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection)
+{
     const bool all = selection.boar.isEmpty();
-    QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9),
-                       Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
-                       Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
-                       Item::text(120, 4, selection.unweanedOnly ? u"SPISAK NEZALUČENIH LEGALA"_s : u"SPISAK PRAŠENJA"_s)
-                           .points(12).bold(),
-                       Item::text(115, 10, u"od"_s), Item::field(122, 10, u"ODDATUMA"_s, u"@d6."_s),
-                       Item::text(145, 10, u"do"_s), Item::field(152, 10, u"DODATUMA"_s, u"@d6."_s),
-                       Item::text(16, 15, u"krmača"_s).points(7), Item::text(88, 15, u"nerast"_s).points(7),
-                       Item::text(162, 15, u"rođeno"_s).points(7), Item::text(190, 15, u"anomalije"_s).points(7),
-                       Item::text(226, 15, u"tetovir prasadi"_s).points(7), Item::text(250, 15, u"zalučeno"_s).points(7)};
+    QList<Item> header = letterhead(selection.unweanedOnly ? u"SPISAK NEZALUČENIH LEGALA"_s : u"SPISAK PRAŠENJA"_s, 120);
+    header << Item::text(16, 15, u"krmača"_s).points(7) << Item::text(88, 15, u"nerast"_s).points(7)
+           << Item::text(162, 15, u"rođeno"_s).points(7) << Item::text(190, 15, u"anomalije"_s).points(7)
+           << Item::text(226, 15, u"tetovir prasadi"_s).points(7) << Item::text(250, 15, u"zalučeno"_s).points(7);
     if (selection.unweanedOnly)
         header << Item::text(175, 10, u"(period prašenja)"_s);
     QList<report::Column> columns{
@@ -165,11 +173,7 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(all ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_TO);
     print->setBaseFilter(selectionFilter(selection));
-    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()},
-                           {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
-                           {u"MESTO"_s, state.setting(u"MESTO"_s)},
-                           {u"ODDATUMA"_s, selection.from},
-                           {u"DODATUMA"_s, selection.to}});
+    print->setStartValues(letterheadValues(selection.from, selection.to));
     print->request().pendingFilter = selection.query;
     data::Session *s = &session;
     print->onRecord([s](report::ReportEngine &e, const report::Row &row) {

@@ -4,12 +4,14 @@
 // litter shows beside its own: the piglets' tattoo span, the herd-book texts
 // of sow and boar, the males and females born alive.
 
+#include "platform/report/viewreport.h"
+
 #include <QtCore/QString>
 
 #include <memory>
 
 namespace data { class Session; }
-namespace report { class ViewReport; }
+namespace report { struct Item; }
 
 namespace svinje {
 
@@ -38,6 +40,12 @@ struct PrintedPig
 };
 PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo);
 PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo);
+
+// The head of the litters' prints: the organisation's name, address and
+// place at the left, `title` at `x` with "od" and "do" the period's ends
+// under it; and the values it shows.
+QList<report::Item> letterhead(const QString &title, double x);
+report::ViewReport::StartValues letterheadValues(qint32 from, qint32 to);
 
 // Whose litters a print holds: one boar's (by breeder and tattoo), or every sow's.
 struct LitterSelection

@@ -248,7 +248,6 @@ QString pigletBreed(const QString &sireBreed, const QString &damBreed)
 std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, bool weanings, qint32 from, qint32 to,
                                                         const QString &query)
 {
-    const ui::AppState &state = ui::AppState::instance();
     QList<report::Column> columns;
     if (weanings)
         columns = {{u"Red.\nbroj"_s, u"SPR:REGZAL"_s, u"@n6"_s, 0, 12},
@@ -280,11 +279,7 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
         .orientation = weanings ? QPageLayout::Portrait : QPageLayout::Landscape,
         .margins = QMarginsF(5, 6, 5, 6),
         .headerHeight = 30,
-        .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9), Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
-                   Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
-                   Item::text(weanings ? 80 : 120, 4, weanings ? u"SPISAK ZALUČENJA"_s : u"SPISAK PRASADI"_s).points(12).bold(),
-                   Item::text(weanings ? 75 : 115, 10, u"od"_s), Item::field(weanings ? 82 : 122, 10, u"ODDATUMA"_s, u"@d6."_s),
-                   Item::text(weanings ? 105 : 145, 10, u"do"_s), Item::field(weanings ? 112 : 152, 10, u"DODATUMA"_s, u"@d6."_s)},
+        .header = letterhead(weanings ? u"SPISAK ZALUČENJA"_s : u"SPISAK PRASADI"_s, weanings ? 80 : 120),
         .titleY = 18,
         .titleFont = report::FontSpec{.points = 7},
         .columns = columns,
@@ -295,8 +290,7 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(SPRAS::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, weanings ? L::DATUMZ : L::DATUM, from, to));
-    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
-                           {u"MESTO"_s, state.setting(u"MESTO"_s)}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
+    print->setStartValues(letterheadValues(from, to));
     print->request().pendingFilter = query;
     data::Session *s = &session;
     print->onRecord([s](report::ReportEngine &e, const report::Row &row) { setLitterLineValues(e, *s, row, true); });
