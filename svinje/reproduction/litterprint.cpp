@@ -147,10 +147,8 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
         {u"kg"_s, u"SPR:KG"_s, u"@n5b"_s, 177, 8},
         {u"mrtvo"_s, u"SPR:MRTVIH"_s, u"@n2"_s, 186, 6},
     };
-    const char *anomalies[] = {"SPR:A1", "SPR:A2", "SPR:A3", "SPR:A4", "SPR:A5", "SPR:A6", "SPR:A7"};
     for (int i = 0; i < 7; ++i)
-        columns.append({u" %1 "_s.arg(i + 1).trimmed(), QString::fromLatin1(anomalies[i]), i == 0 ? u"@n2b"_s : u"@n2B"_s,
-                        193.0 + i * 4.5, 4.5});
+        columns.append({QString::number(i + 1), u"SPR:A%1"_s.arg(i + 1), i == 0 ? u"@n2b"_s : u"@n2B"_s, 193.0 + i * 4.5, 4.5});
     columns << report::Column{u"od"_s, u"ODTET"_s, u"@n_6b"_s, 226, 11} << report::Column{u"do"_s, u"DOTET"_s, u"@n_6b"_s, 238, 11}
             << report::Column{u"datum"_s, u"SPR:DATUMZ"_s, u"@D5B"_s, 250}
             << report::Column{u"kom"_s, u"SPR:KOMZ"_s, u"@n2"_s, 263, 5}

@@ -39,20 +39,7 @@ using L = SPRAS::Field;
 using MF = PRIPUST::Field;
 using report::Item;
 
-struct Query
-{
-    const char *title, *field, *picture;
-};
-
-QList<ui::QueryField> queryFields(std::initializer_list<Query> items)
-{
-    QList<ui::QueryField> out;
-    for (const Query &q : items)
-        out.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
-    return out;
-}
-
-const std::initializer_list<Query> kLitterQuery = {
+const std::initializer_list<QueryItem> kLitterQuery = {
     {"KRMACA", "SPR:TETOVIRM", "@s9"},       {"NERAST", "SPR:TETOVIRO", "@s9"},    {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
     {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},       {"MRTVIH", "SPR:MRTVIH", "@n2"},
     {"LEGLO", "SPR:LEGLO", "@n2"},           {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
