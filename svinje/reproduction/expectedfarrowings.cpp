@@ -1,5 +1,6 @@
 #include "expectedfarrowings.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -48,8 +49,10 @@ void expectedFarrowings(ui::ListWindow &w, ui::ListDeclaration &d)
         data::Session &s = *w.session();
         const ui::Period period = ui::AppState::instance().period();
         if (data::Result r = fillExpectedFarrowings(s, period.from, period.to); !r)
-            ui::MessageBox::show(QString::number(r.code()) + u"# "_s + r.text(), u"OBRADA U TOKU..."_s,
-                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
+            ui::MessageBox::show(failureText(u"Očekivana prašenja nisu izračunata, pa je spisak prazan. Proverite "
+                                             "vezu sa bazom i otvorite spisak ponovo."_s,
+                                             r),
+                                 u"OBRADA U TOKU..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
         return true;
     }, {&OCPRAS::def()});
     d.column(u"DATUM PRIPUSTA"_s, E::DATUM, u"@D5"_s);
