@@ -11,7 +11,6 @@
 
 #include "common/calvings/calvingsave.h"
 
-#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tablerelations.h"

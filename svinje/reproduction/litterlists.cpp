@@ -15,7 +15,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 

@@ -23,7 +23,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
