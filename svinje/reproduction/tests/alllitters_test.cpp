@@ -161,6 +161,14 @@ TEST_P(SvinjeAllLitters, AnExportThatCannotBeWrittenIsToldAndLeavesTheFileBefore
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+    // A folder that is not there: told the same way, with the system's words and the file.
+    const QString nowhere = folder.filePath(u"nema/export.txt"_s);
+    const ui::Period period = state->period();
+    const QString told = exportLitters(*windows, {QString(), QString(), period.from, period.to, QString()}, nowhere);
+    EXPECT_TRUE(told.startsWith(u"Datoteka nije upisana, prethodna je ostala kakva je bila."_s)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(u"\n"_s + QDir::toNativeSeparators(nowhere))) << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', -2, -2).isEmpty()) << told.toStdString();   // the system's words
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 // A list query the export cannot apply writes nothing and says so in the user's words.
