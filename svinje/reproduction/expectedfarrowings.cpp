@@ -106,11 +106,8 @@ data::Result fillExpectedFarrowings(data::Session &session, qint32 from, qint32 
                                       "AND NOT EXISTS (SELECT 1 FROM {SPRAS} f WHERE f.SH_VLAM = p.SH_V "
                                       "AND f.TETOVIRM = p.TETOVIR_K AND f.DATUM >= p.DATUM + :farrowed "
                                       "AND f.DATUM <= p.DATUM + :until)"_s);
-    st.bind(u"gestation"_s, kGestationDays);
-    st.bind(u"from"_s, from - kGestationDays);
-    st.bind(u"to"_s, to - kGestationDays);
-    st.bind(u"farrowed"_s, kFarrowedFrom);
-    st.bind(u"until"_s, kFarrowedUntil);
+    st.bind({{u"gestation"_s, kGestationDays}, {u"from"_s, from - kGestationDays}, {u"to"_s, to - kGestationDays},
+             {u"farrowed"_s, kFarrowedFrom}, {u"until"_s, kFarrowedUntil}});
     return st.execInTransaction();
 }
 

@@ -39,8 +39,7 @@ PrintedPig printedPig(data::Session &session, const char *by, const QString &cod
                                  "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
                                  "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
                                  "WHERE p.%1 = :code AND p.TETOVIR = :tattoo"_s.arg(QLatin1String(by)));
-    st.bind(u"code"_s, code.trimmed());
-    st.bind(u"tattoo"_s, tattoo.trimmed());
+    st.bind({{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}});
     if (!st.exec() || !st.next())
         return {};
     auto text = [&](int i) { return st.value(i).toString(); };

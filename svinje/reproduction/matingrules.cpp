@@ -40,8 +40,7 @@ QVariantMap pedigree(data::Session &session, const char *by, const QString &code
         return out;
     data::Statement st(session, u"SELECT %1 FROM {SVINJE} WHERE %2 = :code AND TETOVIR = :tattoo"_s.arg(
                                     columns.join(u", "_s), QLatin1String(by)));
-    st.bind(u"code"_s, code.trimmed());
-    st.bind(u"tattoo"_s, tattoo.trimmed());
+    st.bind({{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}});
     if (st.exec() && st.next())
         for (int i = 0; i < columns.size(); ++i)
             out.insert(columns[i], st.value(i).toString().trimmed());

@@ -61,9 +61,7 @@ QString countedLitters(const MusSelection &selection)
 
 void bindSelection(data::Statement &st, const MusSelection &selection)
 {
-    st.bind(u"from"_s, selection.from);
-    st.bind(u"to"_s, selection.to);
-    st.bind(u"office"_s, selection.office);
+    st.bind({{u"from"_s, selection.from}, {u"to"_s, selection.to}, {u"office"_s, selection.office}});
     if (!selection.owner.isEmpty())
         st.bind(u"owner"_s, selection.owner);
 }
