@@ -29,6 +29,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -426,12 +427,10 @@ private:
 
 void registerLitterForms(ui::ProcedureRegistry &registry)
 {
-    registry.add({u"UpdateSPRAS"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) { return (new LitterForm(call, LitterForm::Variant::Sow))->execute(); }});
-    registry.add({u"UpdateSvaPrasenja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) {
-                      return (new LitterForm(call, LitterForm::Variant::AllLitters))->execute();
-                  }});
+    using V = LitterForm::Variant;
+    for (auto [name, variant] : {std::pair{"UpdateSPRAS", V::Sow}, std::pair{"UpdateSvaPrasenja", V::AllLitters}})
+        registry.add({QString::fromLatin1(name), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                      [variant](const ui::ProcedureCall &call) { return (new LitterForm(call, variant))->execute(); }});
 }
 
 } // namespace svinje

@@ -17,6 +17,8 @@
 
 #include <QtWidgets/QPushButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -198,10 +200,10 @@ private:
 
 void registerMatingForms(ui::ProcedureRegistry &registry)
 {
-    registry.add({u"UpdatePripustK"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) { return (new MatingForm(call, MatingForm::Side::Sow))->execute(); }});
-    registry.add({u"UpdatePripustN"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) { return (new MatingForm(call, MatingForm::Side::Boar))->execute(); }});
+    using Side = MatingForm::Side;
+    for (auto [name, side] : {std::pair{"UpdatePripustK", Side::Sow}, std::pair{"UpdatePripustN", Side::Boar}})
+        registry.add({QString::fromLatin1(name), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                      [side](const ui::ProcedureCall &call) { return (new MatingForm(call, side))->execute(); }});
 }
 
 } // namespace svinje
