@@ -81,17 +81,14 @@ ui::ListDeclaration allLittersList(bool unweanedOnly)
     d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
     notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, SPRAS::Key::PO_DATUMU).locatorField = F::DATUM;
-    const struct { const char *title, *field, *picture; } queries[] = {
+    QList<ui::QueryField> fields = queryFields({
         {"KRMACA", "SPR:TETOVIRM", "@s9"},    {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
         {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"LEGLO", "SPR:LEGLO", "@n2"},   {"ZIVIH", "SPR:ZIVIH", "@n2"},
         {"MRTVIH", "SPR:MRTVIH", "@n2"},      {"KNJIGA", "SPR:KNJIGA", "@s5"},     {"RED. BR.", "SPR:REDBR", "@n6"},
         {"GODINA", "SPR:GODINA", "@n04"},     {"VLASNIK", "VLA:IME", "@s25"},      {"MESTO", "MES:NAZIV", "@s25"},
         {"SIFRA SLUZBE", "MES:SH_SLUZBE", "@n02"}, {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"NERAST ODG.", "SPR:SH_VLAO", "@s4"},
         {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
-    };
-    QList<ui::QueryField> fields;
-    for (const auto &q : queries)
-        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+    });
     if (unweanedOnly)   // the unweaned litters are not asked by the breeds
         fields.resize(fields.size() - 2);
     d.query(u"RegistarPrasenja"_s, fields);
@@ -115,8 +112,7 @@ ui::ResponseCode exportAll(data::Session &session, const ui::ProcedureCall &call
     const QString failure = exportLitters(session, periodSelection(query), exportFileName().trimmed());
     if (failure.isEmpty())
         return ui::ResponseCode::Completed;
-    ui::MessageBox::show(u"Greška pri upisu u datoteku "_s + exportFileName().trimmed() + u": "_s + failure, QString(),
-                         ui::MessageIcon::Exclamation);
+    ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);
     return ui::ResponseCode::Cancelled;
 }
 

@@ -154,8 +154,8 @@ std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, 
         data::Statement st(*s, u"SELECT p.ID, p.HB, p.RASA, p.DATUM, o.HB, o.RASA FROM {SVINJE} p "
                                 "LEFT JOIN {SVINJE} o ON o.SH_ODG = p.ODG_OTAC AND o.TETOVIR = p.OTAC "
                                 "WHERE p.SH_VLASNIKA = :owner AND p.TETOVIR = :sow"_s);
-        st.bind(u"owner"_s, row.value(u"PRI:SH_V"_s).toString().trimmed());
-        st.bind(u"sow"_s, row.value(u"PRI:TETOVIR_K"_s).toString().trimmed());
+        st.bind({{u"owner"_s, row.value(u"PRI:SH_V"_s).toString().trimmed()},
+                 {u"sow"_s, row.value(u"PRI:TETOVIR_K"_s).toString().trimmed()}});
         const bool found = st.exec() && st.next();
         const QStringList names{u"SOW_ID"_s, u"SOW_HB"_s, u"SOW_RASA"_s, u"SOW_DATUM"_s, u"SIRE_HB"_s, u"SIRE_RASA"_s};
         for (int i = 0; i < names.size(); ++i)

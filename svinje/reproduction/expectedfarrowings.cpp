@@ -1,5 +1,6 @@
 #include "expectedfarrowings.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -48,8 +49,10 @@ void expectedFarrowings(ui::ListWindow &w, ui::ListDeclaration &d)
         data::Session &s = *w.session();
         const ui::Period period = ui::AppState::instance().period();
         if (data::Result r = fillExpectedFarrowings(s, period.from, period.to); !r)
-            ui::MessageBox::show(QString::number(r.code()) + u"# "_s + r.text(), u"OBRADA U TOKU..."_s,
-                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
+            ui::MessageBox::show(failureText(u"Očekivana prašenja nisu izračunata, pa je spisak prazan. Proverite "
+                                             "vezu sa bazom i otvorite spisak ponovo."_s,
+                                             r),
+                                 u"OBRADA U TOKU..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
         return true;
     }, {&OCPRAS::def()});
     d.column(u"DATUM PRIPUSTA"_s, E::DATUM, u"@D5"_s);
@@ -103,11 +106,8 @@ data::Result fillExpectedFarrowings(data::Session &session, qint32 from, qint32 
                                       "AND NOT EXISTS (SELECT 1 FROM {SPRAS} f WHERE f.SH_VLAM = p.SH_V "
                                       "AND f.TETOVIRM = p.TETOVIR_K AND f.DATUM >= p.DATUM + :farrowed "
                                       "AND f.DATUM <= p.DATUM + :until)"_s);
-    st.bind(u"gestation"_s, kGestationDays);
-    st.bind(u"from"_s, from - kGestationDays);
-    st.bind(u"to"_s, to - kGestationDays);
-    st.bind(u"farrowed"_s, kFarrowedFrom);
-    st.bind(u"until"_s, kFarrowedUntil);
+    st.bind({{u"gestation"_s, kGestationDays}, {u"from"_s, from - kGestationDays}, {u"to"_s, to - kGestationDays},
+             {u"farrowed"_s, kFarrowedFrom}, {u"until"_s, kFarrowedUntil}});
     return st.execInTransaction();
 }
 

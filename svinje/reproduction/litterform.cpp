@@ -11,7 +11,6 @@
 
 #include "common/calvings/calvingsave.h"
 
-#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tablerelations.h"
@@ -28,7 +27,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -125,22 +126,20 @@ protected:
         entry(u"KG:"_s, F::KGZ, u"@n5"_s);
         entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s10"_s);
 
+        // Seven numbered entries of a kind, "A 1:" to "A 7:"; the first may show its own picture.
+        const auto seven = [this](const QString &kind, std::array<int, 7> fields, const QString &picture,
+                                  const QString &first) {
+            for (int i = 0; i < 7; ++i)
+                entry(u"%1 %2:"_s.arg(kind).arg(i + 1), fields[i], i == 0 ? first : picture);
+        };
         addTab(u"&2) Anom. i uginuca"_s);
-        const int anomalies[] = {F::A1, F::A2, F::A3, F::A4, F::A5, F::A6, F::A7};
-        const int deaths[] = {F::U1, F::U2, F::U3, F::U4, F::U5, F::U6, F::U7};
-        for (int i = 0; i < 7; ++i)
-            entry(u"A %1:"_s.arg(i + 1), anomalies[i], i == 0 ? u"@n2b"_s : u"@n2B"_s);
-        for (int i = 0; i < 7; ++i)
-            entry(u"U %1:"_s.arg(i + 1), deaths[i], u"@n2B"_s);
+        seven(u"A"_s, {F::A1, F::A2, F::A3, F::A4, F::A5, F::A6, F::A7}, u"@n2B"_s, u"@n2b"_s);
+        seven(u"U"_s, {F::U1, F::U2, F::U3, F::U4, F::U5, F::U6, F::U7}, u"@n2B"_s, u"@n2B"_s);
 
         addTab(u"&3) Zdravstveno stanje"_s);
         entry(u"PRAZNIHDANA:"_s, F::PRAZNIHDANA, u"@n6"_s);
-        const int health[] = {F::ZL1, F::ZL2, F::ZL3, F::ZL4, F::ZL5, F::ZL6, F::ZL7};
-        const int codes[] = {F::ZG1, F::ZG2, F::ZG3, F::ZG4, F::ZG5, F::ZG6, F::ZG7};
-        for (int i = 0; i < 7; ++i)
-            entry(u"ZL %1:"_s.arg(i + 1), health[i], u"@s2"_s);
-        for (int i = 0; i < 7; ++i)
-            entry(u"ZG %1:"_s.arg(i + 1), codes[i], u"@s2"_s);
+        seven(u"ZL"_s, {F::ZL1, F::ZL2, F::ZL3, F::ZL4, F::ZL5, F::ZL6, F::ZL7}, u"@s2"_s, u"@s2"_s);
+        seven(u"ZG"_s, {F::ZG1, F::ZG2, F::ZG3, F::ZG4, F::ZG5, F::ZG6, F::ZG7}, u"@s2"_s, u"@s2"_s);
         date(u"DATUM SLEDEĆEG PRIPUSTA:"_s, F::DATUMSLED, u"@D5B"_s);
         if (!sow)
             return;
@@ -428,12 +427,10 @@ private:
 
 void registerLitterForms(ui::ProcedureRegistry &registry)
 {
-    registry.add({u"UpdateSPRAS"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) { return (new LitterForm(call, LitterForm::Variant::Sow))->execute(); }});
-    registry.add({u"UpdateSvaPrasenja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) {
-                      return (new LitterForm(call, LitterForm::Variant::AllLitters))->execute();
-                  }});
+    using V = LitterForm::Variant;
+    for (auto [name, variant] : {std::pair{"UpdateSPRAS", V::Sow}, std::pair{"UpdateSvaPrasenja", V::AllLitters}})
+        registry.add({QString::fromLatin1(name), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                      [variant](const ui::ProcedureCall &call) { return (new LitterForm(call, variant))->execute(); }});
 }
 
 } // namespace svinje

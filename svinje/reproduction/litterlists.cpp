@@ -15,7 +15,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 
@@ -71,6 +70,14 @@ ui::ListDeclaration pigPicker(const QString &title, const QString &code, const Q
     d.order(u"&1) TETOVIR"_s, key).locatorField = A::TETOVIR;
     d.headerSorting = true;
     return d;
+}
+
+QList<ui::QueryField> queryFields(std::initializer_list<QueryItem> items)
+{
+    QList<ui::QueryField> out;
+    for (const QueryItem &q : items)
+        out.append({QString::fromUtf8(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
+    return out;
 }
 
 ui::ListColumn tattooSpanColumn(bool first)

@@ -1,5 +1,6 @@
 #include "littermatings.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/PRIPUST.h"
@@ -79,12 +80,14 @@ void registerLitterMatings(ui::ProcedureRegistry &registry)
 {
     registry.add(u"KreirajPripusteIzPrasenja"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  onSession([](data::Session &session, const ui::ProcedureCall &call) {
-                     // The run's window; nothing added is told with the driver's words.
+                     // The run's window; nothing added is told, the driver's words after.
                      const ui::ProcessDeclaration process{
                          .procedure = u"KreirajPripusteIzPrasenja"_s, .title = u"ODREDI KNJIGE REGISTRA..."_s,
                          .cancellable = false, .doneText = u"Kreirano pripusta: %1"_s,
                          .failedMessage = [](const data::Result &r) {
-                             return u"Pripusti nisu kreirani: "_s + r.text();
+                             return failureText(u"Pripusti nisu kreirani, nijedan nije dodat. Proverite vezu sa bazom "
+                                                "i pokrenite obradu ponovo."_s,
+                                                r);
                          },
                          .failedIcon = ui::MessageIcon::Exclamation};
                      return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {

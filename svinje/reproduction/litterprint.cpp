@@ -2,7 +2,10 @@
 
 #include "svinje_dict/tables/SPRAS.h"
 
-#include "platform/core/clock.h"
+#include "svinje/frame/failuretext.h"
+#include "svinje/frame/printparts.h"
+
+#include "platform/core/atomicfile.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/view.h"
@@ -16,7 +19,7 @@
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
 
-#include <QtCore/QSaveFile>
+#include <QtCore/QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -28,34 +31,20 @@ using F = SPRAS::Field;
 using report::Item;
 using Op = data::Condition::Op;
 
-// What a litter's print and export take from its sow, boar and the sow's owner.
-struct LitterPeople
+// The pig whose `by` column holds `code`, with its owner's name, code and office.
+PrintedPig printedPig(data::Session &session, const char *by, const QString &code, const QString &tattoo)
 {
-    QString sowBreed, sowBook, boarBreed, boarBook, owner;
-};
-
-LitterPeople peopleOf(data::Session &session, const QString &sowOwner, const QString &sow, const QString &breeder,
-                      const QString &boar)
-{
-    LitterPeople p;
-    data::Statement s(session, u"SELECT p.RASA, p.HB, p.RB, o.IME FROM {SVINJE} p "
-                               "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
-                               "WHERE p.SH_VLASNIKA = :owner AND p.TETOVIR = :sow"_s);
-    s.bind(u"owner"_s, sowOwner.trimmed());
-    s.bind(u"sow"_s, sow.trimmed());
-    if (s.exec() && s.next()) {
-        p.sowBreed = s.value(0).toString();
-        p.sowBook = herdBookText(s.value(1).toString(), s.value(2).toString());
-        p.owner = s.value(3).toString();
-    }
-    data::Statement b(session, u"SELECT RASA, HB, RB FROM {SVINJE} WHERE SH_ODG = :breeder AND TETOVIR = :boar"_s);
-    b.bind(u"breeder"_s, breeder.trimmed());
-    b.bind(u"boar"_s, boar.trimmed());
-    if (b.exec() && b.next()) {
-        p.boarBreed = b.value(0).toString();
-        p.boarBook = herdBookText(b.value(1).toString(), b.value(2).toString());
-    }
-    return p;
+    data::Statement st(session, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.IME, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
+                                 "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
+                                 "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
+                                 "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
+                                 "WHERE p.%1 = :code AND p.TETOVIR = :tattoo"_s.arg(QLatin1String(by)));
+    st.bind({{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}});
+    if (!st.exec() || !st.next())
+        return {};
+    auto text = [&](int i) { return st.value(i).toString(); };
+    return {.id = text(0), .breed = text(1), .herdBook = text(2), .registerNumber = text(3), .ownerName = text(4),
+            .ownerCode = text(5), .office = text(6)};
 }
 
 data::Condition selectionFilter(const LitterSelection &s)
@@ -80,6 +69,16 @@ QString field(const QString &value)
 }
 
 } // namespace
+
+PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo)
+{
+    return printedPig(session, "SH_VLASNIKA", owner, tattoo);
+}
+
+PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo)
+{
+    return printedPig(session, "SH_ODG", breeder, tattoo);
+}
 
 TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo)
 {
@@ -106,20 +105,28 @@ std::pair<int, int> bornAlive(int males, int females, int alive)
     return {m, alive - m};
 }
 
-std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection)
+QList<Item> letterhead(const QString &title, double x)
+{
+    return {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9), Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
+            Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9), Item::text(x, 4, title).points(12).bold(),
+            Item::text(x - 5, 10, u"od"_s), Item::field(x + 2, 10, u"ODDATUMA"_s, u"@d6."_s),
+            Item::text(x + 25, 10, u"do"_s), Item::field(x + 32, 10, u"DODATUMA"_s, u"@d6."_s)};
+}
+
+report::ViewReport::StartValues letterheadValues(qint32 from, qint32 to)
 {
     const ui::AppState &state = ui::AppState::instance();
+    return {{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
+            {u"MESTO"_s, state.setting(u"MESTO"_s)}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}};
+}
+
+std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection)
+{
     const bool all = selection.boar.isEmpty();
-    QList<Item> header{Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9),
-                       Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
-                       Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
-                       Item::text(120, 4, selection.unweanedOnly ? u"SPISAK NEZALUČENIH LEGALA"_s : u"SPISAK PRAŠENJA"_s)
-                           .points(12).bold(),
-                       Item::text(115, 10, u"od"_s), Item::field(122, 10, u"ODDATUMA"_s, u"@d6."_s),
-                       Item::text(145, 10, u"do"_s), Item::field(152, 10, u"DODATUMA"_s, u"@d6."_s),
-                       Item::text(16, 15, u"krmača"_s).points(7), Item::text(88, 15, u"nerast"_s).points(7),
-                       Item::text(162, 15, u"rođeno"_s).points(7), Item::text(190, 15, u"anomalije"_s).points(7),
-                       Item::text(226, 15, u"tetovir prasadi"_s).points(7), Item::text(250, 15, u"zalučeno"_s).points(7)};
+    QList<Item> header = letterhead(selection.unweanedOnly ? u"SPISAK NEZALUČENIH LEGALA"_s : u"SPISAK PRAŠENJA"_s, 120);
+    header << Item::text(16, 15, u"krmača"_s).points(7) << Item::text(88, 15, u"nerast"_s).points(7)
+           << Item::text(162, 15, u"rođeno"_s).points(7) << Item::text(190, 15, u"anomalije"_s).points(7)
+           << Item::text(226, 15, u"tetovir prasadi"_s).points(7) << Item::text(250, 15, u"zalučeno"_s).points(7);
     if (selection.unweanedOnly)
         header << Item::text(175, 10, u"(period prašenja)"_s);
     QList<report::Column> columns{
@@ -139,10 +146,8 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
         {u"kg"_s, u"SPR:KG"_s, u"@n5b"_s, 177, 8},
         {u"mrtvo"_s, u"SPR:MRTVIH"_s, u"@n2"_s, 186, 6},
     };
-    const char *anomalies[] = {"SPR:A1", "SPR:A2", "SPR:A3", "SPR:A4", "SPR:A5", "SPR:A6", "SPR:A7"};
     for (int i = 0; i < 7; ++i)
-        columns.append({u" %1 "_s.arg(i + 1).trimmed(), QString::fromLatin1(anomalies[i]), i == 0 ? u"@n2b"_s : u"@n2B"_s,
-                        193.0 + i * 4.5, 4.5});
+        columns.append({QString::number(i + 1), u"SPR:A%1"_s.arg(i + 1), i == 0 ? u"@n2b"_s : u"@n2B"_s, 193.0 + i * 4.5, 4.5});
     columns << report::Column{u"od"_s, u"ODTET"_s, u"@n_6b"_s, 226, 11} << report::Column{u"do"_s, u"DOTET"_s, u"@n_6b"_s, 238, 11}
             << report::Column{u"datum"_s, u"SPR:DATUMZ"_s, u"@D5B"_s, 250}
             << report::Column{u"kom"_s, u"SPR:KOMZ"_s, u"@n2"_s, 263, 5}
@@ -165,22 +170,18 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(all ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_TO);
     print->setBaseFilter(selectionFilter(selection));
-    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()},
-                           {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
-                           {u"MESTO"_s, state.setting(u"MESTO"_s)},
-                           {u"ODDATUMA"_s, selection.from},
-                           {u"DODATUMA"_s, selection.to}});
+    print->setStartValues(letterheadValues(selection.from, selection.to));
     print->request().pendingFilter = selection.query;
     data::Session *s = &session;
     print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
         auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-        const LitterPeople p = peopleOf(*s, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"), text("SPR:SH_VLAO"),
-                                        text("SPR:TETOVIRO"));
-        e.setValue(u"SOW_RASA"_s, p.sowBreed);
-        e.setValue(u"HBRBM"_s, p.sowBook);
-        e.setValue(u"HBRBO"_s, p.boarBook);
-        e.setValue(u"VLA_IME"_s, p.owner);
+        const PrintedPig sow = sowOf(*s, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
+        const PrintedPig boar = boarOf(*s, text("SPR:SH_VLAO"), text("SPR:TETOVIRO"));
+        e.setValue(u"SOW_RASA"_s, sow.breed);
+        e.setValue(u"HBRBM"_s, herdBookText(sow.herdBook, sow.registerNumber));
+        e.setValue(u"HBRBO"_s, herdBookText(boar.herdBook, boar.registerNumber));
+        e.setValue(u"VLA_IME"_s, sow.ownerName);
         const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
         e.setValue(u"ODTET"_s, t.first);
         e.setValue(u"DOTET"_s, t.last);
@@ -194,23 +195,23 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
 QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path)
 {
     data::View view(session, SPRAS::def());
-    data::Condition where = selectionFilter(selection);
-    if (!selection.query.trimmed().isEmpty()) {
-        QString error;
-        const std::optional<data::Condition> query = report::filterLanguage(view)(selection.query, &error);
-        if (!query)
-            return error;
-        where = where && *query;
-    }
-    view.setFilter(where);
+    if (const std::optional<QString> refused = filterWithQuery(view, selectionFilter(selection), selection.query))
+        return failureText(u"Upit liste nije ispravan, pa datoteka nije upisana. Ispravite upit i pokušajte ponovo."_s,
+                           *refused);
     view.orderByKey(SPRAS::Key::PO_REG);
+    auto notRead = [](const data::Result &r) {
+        return failureText(u"Prašenja nisu pročitana, pa datoteka nije upisana. Proverite vezu sa bazom i "
+                           "pokušajte ponovo."_s,
+                           r);
+    };
     if (data::Result r = view.open(); !r)
-        return r.text();
+        return notRead(r);
     // Written beside its name and put in its place at the end: a failed
     // export leaves the file of the one before.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    core::AtomicFile file(path);
+    auto notWritten = [&] { return notWrittenText(file.systemText() + u"\n"_s + QDir::toNativeSeparators(path)); };
+    if (!file.open())
+        return notWritten();
     exchange::DelimitedWriter writer(exchange::DelimitedFormat::tabSeparated());
     writer.setDevice(&file);
     writer.writeHeader({u"RED.BR"_s, u"krmaca"_s, u"rasa krmace"_s, u"HB/RB krmace"_s, u"datum pripusta"_s, u"nerast"_s,
@@ -223,30 +224,32 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
         if (!r)
-            return r.text();
+            return notRead(r);
         for (const data::ViewRow &row : view.page()) {
             auto col = [&](int f) { return view.value(row, 0, f); };
-            const LitterPeople p = peopleOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString(),
-                                            col(F::SH_VLAO).toString(), col(F::TETOVIRO).toString());
+            const PrintedPig sow = sowOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString());
+            const PrintedPig boar = boarOf(session, col(F::SH_VLAO).toString(), col(F::TETOVIRO).toString());
             const TattooSpan t = tattooSpan(col(F::MTETOD).toInt(), col(F::MTETDO).toInt(), col(F::ZTETOD).toInt(),
                                             col(F::ZTETDO).toInt());
-            QStringList line{serial.format(col(F::REDBR)), col(F::TETOVIRM).toString(), p.sowBreed,
-                             p.sowBook.leftJustified(10), day.format(col(F::DATUMP)), col(F::TETOVIRO).toString(),
-                             p.boarBook.leftJustified(10), p.boarBreed, day.format(col(F::DATUM)),
+            QStringList line{serial.format(col(F::REDBR)), col(F::TETOVIRM).toString(), sow.breed,
+                             herdBookText(sow.herdBook, sow.registerNumber).leftJustified(10),
+                             day.format(col(F::DATUMP)), col(F::TETOVIRO).toString(),
+                             herdBookText(boar.herdBook, boar.registerNumber).leftJustified(10), boar.breed,
+                             day.format(col(F::DATUM)),
                              two.format(col(F::LEGLO)), two.format(col(F::ZIVIH)), two.format(col(F::MRTVIH))};
             for (int a : {int(F::A1), int(F::A2), int(F::A3), int(F::A4), int(F::A5), int(F::A6), int(F::A7)})
                 line << two.format(col(a));
-            line << serial.format(t.first) << serial.format(t.last) << p.owner;
+            line << serial.format(t.first) << serial.format(t.last) << sow.ownerName;
             for (QString &v : line)
                 v = field(v);
             if (!writer.writeFields(line))
-                return writer.errorString();
+                return notWritten();
         }
         if (view.atEnd())
             break;
     }
-    if (!writer.close() || !file.commit())
-        return file.errorString().isEmpty() ? writer.errorString() : file.errorString();
+    if (!file.commit())
+        return notWritten();
     return {};
 }
 

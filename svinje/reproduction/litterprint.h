@@ -4,12 +4,14 @@
 // litter shows beside its own: the piglets' tattoo span, the herd-book texts
 // of sow and boar, the males and females born alive.
 
+#include "platform/report/viewreport.h"
+
 #include <QtCore/QString>
 
 #include <memory>
 
 namespace data { class Session; }
-namespace report { class ViewReport; }
+namespace report { struct Item; }
 
 namespace svinje {
 
@@ -28,6 +30,23 @@ QString herdBookText(const QString &herdBook, const QString &registerNumber);
 // than 0, else half of those born alive (rounded down) and the rest.
 std::pair<int, int> bornAlive(int males, int females, int alive);
 
+// A litter's or mating's pig as the prints show it: a sow under her owner,
+// a boar under his breeder; its ID, breed, herd-book and register numbers,
+// its owner's name and code and the regional office of the owner's place.
+// All blank when there is no such pig.
+struct PrintedPig
+{
+    QString id, breed, herdBook, registerNumber, ownerName, ownerCode, office;
+};
+PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo);
+PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo);
+
+// The head of the litters' prints: the organisation's name, address and
+// place at the left, `title` at `x` with "od" and "do" the period's ends
+// under it; and the values it shows.
+QList<report::Item> letterhead(const QString &title, double x);
+report::ViewReport::StartValues letterheadValues(qint32 from, qint32 to);
+
 // Whose litters a print holds: one boar's (by breeder and tattoo), or every sow's.
 struct LitterSelection
 {
@@ -39,7 +58,9 @@ struct LitterSelection
 std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const LitterSelection &selection);
 
 // Writes the litters of the period (with the list's query) in register
-// order to `path`, replaced; an empty text when written, else what failed.
+// order to `path`, replaced whole or not at all; an empty text when written,
+// else what the user is told: what happened and what to do, the engine's
+// words after.
 QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path);
 
 } // namespace svinje

@@ -30,21 +30,17 @@ LitterMating litterMating(data::Session &session, const QString &owner, const QS
     if (!session.access<PRIPUST>().open())
         return out;
     // The first mating on or after the window's start; later ones are not looked at.
-    data::Statement first(session, u"SELECT MIN(DATUM) FROM {PRIPUST} "
-                                   "WHERE SH_V = :owner AND TETOVIR_K = :sow AND DATUM >= :from"_s);
-    first.bind(u"owner"_s, owner.trimmed());
-    first.bind(u"sow"_s, sow.trimmed());
-    first.bind(u"from"_s, farrowing - kMatingFrom);
-    if (!first.exec() || !first.next() || first.value(0).isNull())
+    QVariantMap values{{u"owner"_s, owner.trimmed()}, {u"sow"_s, sow.trimmed()}, {u"from"_s, farrowing - kMatingFrom}};
+    const QVariant first = data::scalar(session, u"SELECT MIN(DATUM) FROM {PRIPUST} "
+                                                 "WHERE SH_V = :owner AND TETOVIR_K = :sow AND DATUM >= :from"_s,
+                                        values);
+    if (first.isNull() || first.toInt() > farrowing - kMatingUntil)
         return out;
-    const qint32 day = first.value(0).toInt();
-    if (day > farrowing - kMatingUntil)
-        return out;
+    const qint32 day = first.toInt();
+    values.insert(u"day"_s, day);
     data::Statement st(session, u"SELECT SH_O, TETOVIR_O FROM {PRIPUST} "
                                 "WHERE SH_V = :owner AND TETOVIR_K = :sow AND DATUM = :day"_s);
-    st.bind(u"owner"_s, owner.trimmed());
-    st.bind(u"sow"_s, sow.trimmed());
-    st.bind(u"day"_s, day);
+    st.bind(values);
     if (!st.exec() || !st.next())
         return out;
     out = {.found = true, .day = day, .breeder = st.value(0).toString().trimmed(), .boar = st.value(1).toString().trimmed()};

@@ -17,6 +17,8 @@
 
 #include <QtWidgets/QPushButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -62,14 +64,14 @@ protected:
             entry(u"ODGAJIVAČ"_s, MF::SH_O, u"@s4"_s)
                 .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
                 .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
-            entry(u"TETOVIR:"_s, MF::TETOVIR_O, u"@s9"_s).onAccepted([this](ui::FormField &) { return boarAccepted(); });
+            entry(u"TETOVIR:"_s, MF::TETOVIR_O, u"@s9"_s).onAccepted([this](ui::FormField &) { return otherAccepted(); });
             pick->setObjectName(u"pickBoar"_s);
         } else {
             entry(QString(), MF::SH_O, u"@s4"_s).readOnly();
             entry(u"VLASNIK"_s, MF::SH_V, u"@s4"_s)
                 .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVlasnici"_s)
                 .show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s);
-            entry(u"TETOVIR:"_s, MF::TETOVIR_K, u"@s9"_s).onAccepted([this](ui::FormField &) { return sowAccepted(); });
+            entry(u"TETOVIR:"_s, MF::TETOVIR_K, u"@s9"_s).onAccepted([this](ui::FormField &) { return otherAccepted(); });
             pick->setObjectName(u"pickSow"_s);
         }
         addControl(pick);
@@ -128,25 +130,16 @@ private:
         return true;
     }
 
-    bool boarAccepted()
+    // The other animal's tattoo: taken when that animal is there, else chosen
+    // from the list; the kinship is checked either way.
+    bool otherAccepted()
     {
-        PRIPUST &m = record<PRIPUST>();
-        if (m.TETOVIR_O.trimmed().isEmpty())
+        const PRIPUST &m = record<PRIPUST>();
+        const bool sowSide = m_side == Side::Sow;
+        if ((sowSide ? m.TETOVIR_O : m.TETOVIR_K).trimmed().isEmpty())
             return true;
-        if (!readBoar(*session(), m.SH_O, m.TETOVIR_O) && !pickBoar())
-            return false;
-        if (!isAcceptingAll())
-            refresh();
-        checkKinship();
-        return true;
-    }
-
-    bool sowAccepted()
-    {
-        PRIPUST &m = record<PRIPUST>();
-        if (m.TETOVIR_K.trimmed().isEmpty())
-            return true;
-        if (!readSow(*session(), m.SH_V, m.TETOVIR_K) && !pickSow())
+        const bool found = sowSide ? readBoar(*session(), m.SH_O, m.TETOVIR_O) : readSow(*session(), m.SH_V, m.TETOVIR_K);
+        if (!found && !(sowSide ? pickBoar() : pickSow()))
             return false;
         if (!isAcceptingAll())
             refresh();
@@ -207,10 +200,10 @@ private:
 
 void registerMatingForms(ui::ProcedureRegistry &registry)
 {
-    registry.add({u"UpdatePripustK"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) { return (new MatingForm(call, MatingForm::Side::Sow))->execute(); }});
-    registry.add({u"UpdatePripustN"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &call) { return (new MatingForm(call, MatingForm::Side::Boar))->execute(); }});
+    using Side = MatingForm::Side;
+    for (auto [name, side] : {std::pair{"UpdatePripustK", Side::Sow}, std::pair{"UpdatePripustN", Side::Boar}})
+        registry.add({QString::fromLatin1(name), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                      [side](const ui::ProcedureCall &call) { return (new MatingForm(call, side))->execute(); }});
 }
 
 } // namespace svinje

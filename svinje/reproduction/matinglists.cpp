@@ -78,10 +78,8 @@ ui::ListDeclaration matingsOf(data::Session &session, MatingSide side)
         .locatorField = MF::DATUM;
     d.headerSorting = true;
     d.queryFromColumns(sow ? u"BrowsePripustK"_s : u"BrowsePripustN"_s);
-
-    ui::ListAction &print = d.action(common::startWithListQuery(u"&ISPIS"_s, sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s));
-    print.name = sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s;
-
+    const QString print = sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s;
+    d.action(common::startWithListQuery(u"&ISPIS"_s, print)).name = print;
     d.total(u"Ukupno:"_s, ui::ListTotal::Count, QString(), QString());
     d.total(u"(+):"_s, ui::ListTotal::Count, QString(), u"NOT "_s + kNegative);
     d.total(u"(-):"_s, ui::ListTotal::Count, QString(), kNegative);

@@ -4,13 +4,12 @@
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QVariantMap>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -41,8 +40,7 @@ QVariantMap pedigree(data::Session &session, const char *by, const QString &code
         return out;
     data::Statement st(session, u"SELECT %1 FROM {SVINJE} WHERE %2 = :code AND TETOVIR = :tattoo"_s.arg(
                                     columns.join(u", "_s), QLatin1String(by)));
-    st.bind(u"code"_s, code.trimmed());
-    st.bind(u"tattoo"_s, tattoo.trimmed());
+    st.bind({{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}});
     if (st.exec() && st.next())
         for (int i = 0; i < columns.size(); ++i)
             out.insert(columns[i], st.value(i).toString().trimmed());
@@ -96,10 +94,9 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
     QStringList out;
     if (!session.access<SVINJE>().open() || !session.access<SPRAS>().open())
         return out;
-    data::Statement born(session, u"SELECT DATUM FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :sow"_s);
-    born.bind(u"owner"_s, pigs.sowOwner.trimmed());
-    born.bind(u"sow"_s, pigs.sow.trimmed());
-    const qint32 birth = born.exec() && born.next() ? born.value(0).toInt() : 0;
+    const QVariantMap sow{{u"owner"_s, pigs.sowOwner.trimmed()}, {u"sow"_s, pigs.sow.trimmed()}};
+    const qint32 birth =
+        data::scalar(session, u"SELECT DATUM FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :sow"_s, sow).toInt();
     const int age = day - birth;
     if (age < youngLimit)
         out << u"Nazimica je mladja od %1 dana!"_s.arg(youngLimit);
@@ -108,8 +105,7 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
     // The weaning of her latest litter by farrowing date is the one that counts.
     data::Statement litters(session, u"SELECT DATUMZ FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow "
                                      "ORDER BY DATUM, RECNO"_s);
-    litters.bind(u"owner"_s, pigs.sowOwner.trimmed());
-    litters.bind(u"sow"_s, pigs.sow.trimmed());
+    litters.bind(sow);
     bool any = false;
     qint32 weaned = 0;
     if (litters.exec())
@@ -134,44 +130,34 @@ MatingCycle matingCycle(data::Session &session, const MatingPigs &pigs, qint32 d
     if (!session.access<SPRAS>().open() || !session.access<PRIPUST>().open())
         return c;
     const QVariantMap sow{{u"owner"_s, pigs.sowOwner.trimmed()}, {u"sow"_s, pigs.sow.trimmed()}, {u"day"_s, day}};
-    auto query = [&](const QString &sql) {
-        auto st = std::make_unique<data::Statement>(session, sql);
-        for (auto it = sow.cbegin(); it != sow.cend(); ++it)
-            st->bind(it.key(), it.value());
-        return st;
-    };
     // The litter that follows: the first on or after the mating day.
     qint32 limit = periodEnd;
-    {
-        auto next = query(u"SELECT DATUM, LEGLO FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow "
-                          "AND DATUM >= :day ORDER BY DATUM, RECNO"_s);
-        if (next->exec() && next->next()) {
-            limit = next->value(0).toInt();
-            if (next->value(1).toInt() > 1)
-                c.mark = u"K"_s;
-        }
+    data::Statement next(session, u"SELECT DATUM, LEGLO FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow "
+                                  "AND DATUM >= :day ORDER BY DATUM, RECNO"_s);
+    next.bind(sow);
+    if (next.exec() && next.next()) {
+        limit = next.value(0).toInt();
+        if (next.value(1).toInt() > 1)
+            c.mark = u"K"_s;
     }
     // The litter before: her services count from it; without one, from her first mating.
     qint32 start = 0;
-    {
-        auto before = query(u"SELECT MAX(DATUM) FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM < :day"_s);
-        if (before->exec() && before->next() && !before->value(0).isNull()) {
-            start = before->value(0).toInt();
-            c.mark = u"K"_s;
-        }
+    const QVariant before = data::scalar(
+        session, u"SELECT MAX(DATUM) FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM < :day"_s, sow);
+    if (!before.isNull()) {
+        start = before.toInt();
+        c.mark = u"K"_s;
     }
-    {
-        auto services = query(u"SELECT DATUM FROM {PRIPUST} WHERE SH_V = :owner AND TETOVIR_K = :sow "
-                              "AND DATUM >= :start AND DATUM < :limit ORDER BY DATUM"_s);
-        services->bind(u"start"_s, start);
-        services->bind(u"limit"_s, limit);
-        if (services->exec())
-            for (int place = 1; place <= 5 && services->next(); ++place)
-                if (services->value(0).toInt() == day) {
-                    c.place = place;
-                    break;
-                }
-    }
+    data::Statement services(session, u"SELECT DATUM FROM {PRIPUST} WHERE SH_V = :owner AND TETOVIR_K = :sow "
+                                      "AND DATUM >= :start AND DATUM < :limit ORDER BY DATUM"_s);
+    services.bind(sow);
+    services.bind({{u"start"_s, start}, {u"limit"_s, limit}});
+    if (services.exec())
+        for (int place = 1; place <= 5 && services.next(); ++place)
+            if (services.value(0).toInt() == day) {
+                c.place = place;
+                break;
+            }
     const QString own = kind.trimmed();
     if (!own.isEmpty())
         c.kind = own.left(2);

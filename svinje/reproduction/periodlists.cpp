@@ -39,20 +39,7 @@ using L = SPRAS::Field;
 using MF = PRIPUST::Field;
 using report::Item;
 
-struct Query
-{
-    const char *title, *field, *picture;
-};
-
-QList<ui::QueryField> queryFields(std::initializer_list<Query> items)
-{
-    QList<ui::QueryField> out;
-    for (const Query &q : items)
-        out.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
-    return out;
-}
-
-const std::initializer_list<Query> kLitterQuery = {
+const std::initializer_list<QueryItem> kLitterQuery = {
     {"KRMACA", "SPR:TETOVIRM", "@s9"},       {"NERAST", "SPR:TETOVIRO", "@s9"},    {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
     {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},       {"MRTVIH", "SPR:MRTVIH", "@n2"},
     {"LEGLO", "SPR:LEGLO", "@n2"},           {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
@@ -199,56 +186,34 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
         e.setValue(u"KN"_s, c.mark);
         e.setValue(u"RB"_s, c.place);
         e.setValue(u"VOPP"_s, c.kind);
-        const SowOfRow sow = sowOf(*s, pigs.sowOwner, pigs.sow);
+        const PrintedPig sow = sowOf(*s, pigs.sowOwner, pigs.sow);
         e.setValue(u"SOW_ID"_s, sow.id);
         e.setValue(u"SOW_RASA"_s, sow.breed);
         e.setValue(u"VLA_SIFRA"_s, sow.ownerCode);
-        data::Statement b(*s, u"SELECT RASA FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
-        b.bind(u"o"_s, pigs.boarBreeder.trimmed());
-        b.bind(u"t"_s, pigs.boar.trimmed());
-        e.setValue(u"BOAR_RASA"_s, b.exec() && b.next() ? b.value(0).toString() : QString());
+        e.setValue(u"BOAR_RASA"_s, boarOf(*s, pigs.boarBreeder, pigs.boar).breed);
     });
     return print;
 }
 
-SowOfRow sowOf(data::Session &session, const QString &owner, const QString &tattoo)
-{
-    data::Statement st(session, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
-                                 "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
-                                 "LEFT JOIN {MESTA} m ON m.SH_MESTA = o.SH_MESTA "
-                                 "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
-                                 "WHERE p.SH_VLASNIKA = :o AND p.TETOVIR = :t"_s);
-    st.bind(u"o"_s, owner.trimmed());
-    st.bind(u"t"_s, tattoo.trimmed());
-    if (!st.exec() || !st.next())
-        return {};
-    return {.id = st.value(0).toString(), .breed = st.value(1).toString(),
-            .herdBook = markedHerdBook(st.value(2).toString(), st.value(3).toString()),
-            .ownerCode = st.value(4).toString(), .office = st.value(5).toString()};
-}
-
-SowOfRow setLitterLineValues(report::ReportEngine &e, data::Session &session, const report::Row &row, bool owner)
+void setLitterLineValues(report::ReportEngine &e, data::Session &session, const report::Row &row, bool owner)
 {
     auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
     auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-    const SowOfRow sow = sowOf(session, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
+    const PrintedPig sow = sowOf(session, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
     e.setValue(u"SOW_ID"_s, sow.id);
     e.setValue(u"SOW_RASA"_s, sow.breed);
-    e.setValue(u"HBRBM"_s, sow.herdBook);
+    e.setValue(u"HBRBM"_s, markedHerdBook(sow.herdBook, sow.registerNumber));
     if (owner) {
         e.setValue(u"VLA_SIFRA"_s, sow.ownerCode);
         e.setValue(u"SLU_NAZIV1"_s, sow.office);
     }
-    data::Statement b(session, u"SELECT HB, RB FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s);
-    b.bind(u"o"_s, text("SPR:SH_VLAO").trimmed());
-    b.bind(u"t"_s, text("SPR:TETOVIRO").trimmed());
-    e.setValue(u"HBRBO"_s, b.exec() && b.next() ? markedHerdBook(b.value(0).toString(), b.value(1).toString()) : QString());
+    const PrintedPig boar = boarOf(session, text("SPR:SH_VLAO"), text("SPR:TETOVIRO"));
+    e.setValue(u"HBRBO"_s, markedHerdBook(boar.herdBook, boar.registerNumber));
     e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sow.breed).left(30));
     const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
     const core::Picture &six = core::Picture::cached(u"@n_6"_s);
     e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
     e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
-    return sow;
 }
 
 QString markedHerdBook(const QString &herdBook, const QString &registerNumber)
@@ -270,7 +235,6 @@ QString pigletBreed(const QString &sireBreed, const QString &damBreed)
 std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, bool weanings, qint32 from, qint32 to,
                                                         const QString &query)
 {
-    const ui::AppState &state = ui::AppState::instance();
     QList<report::Column> columns;
     if (weanings)
         columns = {{u"Red.\nbroj"_s, u"SPR:REGZAL"_s, u"@n6"_s, 0, 12},
@@ -302,11 +266,7 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
         .orientation = weanings ? QPageLayout::Portrait : QPageLayout::Landscape,
         .margins = QMarginsF(5, 6, 5, 6),
         .headerHeight = 30,
-        .header = {Item::field(0, 0, u"NAZIVFIRME"_s, u"@s45"_s).points(9), Item::field(0, 4, u"ADRESA"_s, u"@s45"_s).points(9),
-                   Item::field(0, 8, u"MESTO"_s, u"@s45"_s).points(9),
-                   Item::text(weanings ? 80 : 120, 4, weanings ? u"SPISAK ZALUČENJA"_s : u"SPISAK PRASADI"_s).points(12).bold(),
-                   Item::text(weanings ? 75 : 115, 10, u"od"_s), Item::field(weanings ? 82 : 122, 10, u"ODDATUMA"_s, u"@d6."_s),
-                   Item::text(weanings ? 105 : 145, 10, u"do"_s), Item::field(weanings ? 112 : 152, 10, u"DODATUMA"_s, u"@d6."_s)},
+        .header = letterhead(weanings ? u"SPISAK ZALUČENJA"_s : u"SPISAK PRASADI"_s, weanings ? 80 : 120),
         .titleY = 18,
         .titleFont = report::FontSpec{.points = 7},
         .columns = columns,
@@ -317,8 +277,7 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
     print->view().orderByKey(SPRAS::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, weanings ? L::DATUMZ : L::DATUM, from, to));
-    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}, {u"ADRESA"_s, state.setting(u"ADRESA"_s)},
-                           {u"MESTO"_s, state.setting(u"MESTO"_s)}, {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
+    print->setStartValues(letterheadValues(from, to));
     print->request().pendingFilter = query;
     data::Session *s = &session;
     print->onRecord([s](report::ReportEngine &e, const report::Row &row) { setLitterLineValues(e, *s, row, true); });

@@ -27,20 +27,11 @@ QString markedHerdBook(const QString &herdBook, const QString &registerNumber);
 // The piglets' breed: the dam's, or the sire's followed by the dam's when they differ.
 QString pigletBreed(const QString &sireBreed, const QString &damBreed);
 
-// What a print shows of a sow found by her owner and tattoo: her ID and
-// breed, her marked herd-book number, her owner's code and the regional
-// office of the owner's place; all blank when no pig has that owner and tattoo.
-struct SowOfRow
-{
-    QString id = QString(), breed = QString(), herdBook = QString(), ownerCode = QString(), office = QString();
-};
-SowOfRow sowOf(data::Session &session, const QString &owner, const QString &tattoo);
-
 // The values a litter's register line shows beside its own (`SPR:` row):
 // SOW_ID, SOW_RASA, HBRBM, the boar's HBRBO, PRASAD_RASA (30 characters) and
 // the piglets' first and last tattoo ODTET and DOTET ("/" for none); with
 // `owner`, the sow owner's VLA_SIFRA and office SLU_NAZIV1 as well.
-SowOfRow setLitterLineValues(report::ReportEngine &engine, data::Session &session, const report::Row &row, bool owner);
+void setLitterLineValues(report::ReportEngine &engine, data::Session &session, const report::Row &row, bool owner);
 
 void registerPeriodLists(ui::ProcedureRegistry &registry);
 

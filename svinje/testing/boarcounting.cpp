@@ -49,10 +49,8 @@ QString boarCounts(const BoarCounting &c)
 
 void bindBoarCounting(data::Statement &st, const BoarCounting &c)
 {
-    st.bind(u"matingsFrom"_s, c.matingsFrom);
-    st.bind(u"matingsTo"_s, c.matingsTo);
-    st.bind(u"littersFrom"_s, c.littersFrom);
-    st.bind(u"littersTo"_s, c.littersTo);
+    st.bind({{u"matingsFrom"_s, c.matingsFrom}, {u"matingsTo"_s, c.matingsTo}, {u"littersFrom"_s, c.littersFrom},
+             {u"littersTo"_s, c.littersTo}});
     st.bind(c.values);
 }
 

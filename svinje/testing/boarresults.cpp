@@ -21,7 +21,6 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/report/columnreport.h"
 #include "platform/report/valuescope.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -29,7 +28,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
-#include "platform/ui/reportui/reportrunner.h"
 
 #include <QtCore/QDateTime>
 

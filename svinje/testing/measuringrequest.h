@@ -7,8 +7,7 @@
 // The files are named after the owner (his name made a safe file name, so
 // no path characters; the name cut so that the path stays within 60
 // characters with its extension whole) and today, and are written only once
-// the output was chosen, each under a temporary name renamed when complete;
-// a file that cannot be written is said.
+// the output was chosen.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

@@ -17,7 +17,6 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
@@ -62,9 +61,7 @@ QString countedLitters(const MusSelection &selection)
 
 void bindSelection(data::Statement &st, const MusSelection &selection)
 {
-    st.bind(u"from"_s, selection.from);
-    st.bind(u"to"_s, selection.to);
-    st.bind(u"office"_s, selection.office);
+    st.bind({{u"from"_s, selection.from}, {u"to"_s, selection.to}, {u"office"_s, selection.office}});
     if (!selection.owner.isEmpty())
         st.bind(u"owner"_s, selection.owner);
 }

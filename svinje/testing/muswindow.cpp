@@ -215,10 +215,8 @@ std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data:
     detail.add(Item::line(0, 0, 0, 6)).add(Item::line(right, 0, right, 6)).add(Item::line(0, 6, right, 6));
     closing.add(Item::line(0, 7, right, 7));
     const core::Clock &clock = core::Clock::current();
-    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
-    footer.removeLast();
-    footer << Item::pageNumber(right - 20, 2, u"@pPage <<#p"_s);
-    def.addBand(report::Band::pageFooter(8)).items = footer;
+    def.addBand(report::Band::pageFooter(8)).items =
+        report::dateTimeFooter(clock.today(), clock.now().time(), right - 20, u"@pPage <<#p"_s);
 
     auto print = std::make_unique<report::ViewReport>(session, table, def);
     print->controller().setProgressTitle(u"Report MUS1"_s);   // MUS 2 prints under MUS 1's report window too

@@ -38,7 +38,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -275,9 +274,11 @@ bool parentFound(data::Session &session, const char *by, const QString &code, co
     return data::scalar(session, sql, {{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}}).isValid();
 }
 
-// One result into the register, in one transaction: the pig (or the
-// completed register data of the one already there) and the young animal's
-// row marked measured with its index and meat share.
+// One result into the register, in one transaction: the pig made by the
+// register's builder from the young animal (or the completed register data of
+// the one already there) and the young animal's row marked measured with its
+// index and meat share. An unknown dam or sire is told and makes no pig; the
+// row is marked all the same.
 data::Result transferOne(data::Session &session, const TransferRun &run, const REZTEST &result, ODABRANO young,
                          TransferOutcome &out)
 {

@@ -2,11 +2,7 @@
 // The performance-test results: the test day (IzaberiDatumTesta), one
 // owner's results of that day (RezultatiTestaV) with their form
 // (UpdateREZTEST), and their transfer into the pig register when the list
-// closes. Each result with an index goes in one transaction: its pig, made
-// by the register's builder from the young animal (or the register data of
-// the pig already there), and the young animal's row marked measured. An
-// unknown dam or sire is told and makes no pig; the row is marked all the
-// same.
+// closes, a result with an index at a time.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

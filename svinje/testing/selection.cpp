@@ -4,6 +4,7 @@
 #include "selection.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/litterlists.h"
 
@@ -22,7 +23,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -89,9 +89,7 @@ std::unique_ptr<report::ViewReport> selectionPrint(data::Session &session, qint3
         .detailHeight = 6,
         .footer = footer};
     report::ReportDefinition def = layout.definition();
-    for (report::Band &b : def.bands)
-        if (b.kind == report::BandKind::Detail)
-            b.add(Item::line(0, 5.5, 198, 5.5));
+    bandOf(def, report::BandKind::Detail).add(Item::line(0, 5.5, 198, 5.5));
     auto print = std::make_unique<report::ViewReport>(session, ODABRANO::def(), def);
     print->view().orderByKey(ODABRANO::Key::PO_TET);
     print->setBaseFilter(data::Condition::between(0, O::DATUM, from, to));

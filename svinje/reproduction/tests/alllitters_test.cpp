@@ -1,20 +1,24 @@
 // All litters of a period on every engine: the values a litter shows beside
 // its own (tattoo span, herd-book texts, males and females), the list's
 // period edges and count, the print compared whole, the export byte for
-// byte with a TAB in a value written as a blank, and a second export that
-// replaces the first.
+// byte with a TAB in a value written as a blank, a second export that
+// replaces the first, and an export that fails told in the user's words.
 
 #include "litterfixture.h"
 
 #include "svinje/reproduction/alllitters.h"
 #include "svinje/reproduction/litterprint.h"
 
+#include "svinje/frame/failuretext.h"
+
+#include "platform/core/atomicfile.h"
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
 #include "reportgolden.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +53,13 @@ protected:
         LitterFixture::registerProcedures(r);
         r.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
               [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+        // The file chosen is the test's export.txt, as typed and taken on OK.
+        r.remove(u"IzaberiDatoteku"_s);
+        r.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+              [this](const ui::ProcedureCall &) {
+                  setExportFileName(folder.filePath(u"export.txt"_s));
+                  return ui::ResponseCode::Completed;
+              });
     }
 
     void SetUp() override
@@ -125,6 +136,50 @@ TEST_P(SvinjeAllLitters, TheExportIsWrittenByteForByteAndReplaced)
     ASSERT_EQ(exportLitters(*windows, {QString(), QString(), period.from, period.to, u"SPR:REDBR = 1"_s}, path), QString());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().count("\r\n"), 2);
+}
+
+// A disk that fills up in the middle of the export: the user is told what
+// happened and what to do, the engine's words and the file after; the export
+// before stays whole and nothing half written is left beside it.
+TEST_P(SvinjeAllLitters, AnExportThatCannotBeWrittenIsToldAndLeavesTheFileBefore)
+{
+    const QString path = folder.filePath(u"export.txt"_s);
+    ASSERT_EQ(callWindow(u"Prasenja2txt"_s, RequestCode::None), ui::ResponseCode::Completed);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+    {
+        core::testing::WriteLimit full(before.size() / 2);
+        EXPECT_EQ(callWindow(u"Prasenja2txt"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    }
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_EQ(shownMessages().first(),
+              notWrittenText(u"No space left on device\n"_s + QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(shownMessages().first().startsWith(u"Datoteka nije upisana, prethodna je ostala kakva je bila."_s));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+    // A folder that is not there: told the same way, with the system's words and the file.
+    const QString nowhere = folder.filePath(u"nema/export.txt"_s);
+    const ui::Period period = state->period();
+    const QString told = exportLitters(*windows, {QString(), QString(), period.from, period.to, QString()}, nowhere);
+    EXPECT_TRUE(told.startsWith(u"Datoteka nije upisana, prethodna je ostala kakva je bila."_s)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(u"\n"_s + QDir::toNativeSeparators(nowhere))) << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', -2, -2).isEmpty()) << told.toStdString();   // the system's words
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// A list query the export cannot apply writes nothing and says so in the user's words.
+TEST_P(SvinjeAllLitters, AnExportWithAQueryItCannotApplyWritesNothing)
+{
+    const QString path = folder.filePath(u"export.txt"_s);
+    const ui::Period period = state->period();
+    const QString told = exportLitters(*windows, {QString(), QString(), period.from, period.to, u"SPR:REDBR = = 1"_s}, path);
+    EXPECT_TRUE(told.startsWith(u"Upit liste nije ispravan, pa datoteka nije upisana."_s)) << told.toStdString();
+    EXPECT_GT(told.count(u'\n'), 0);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_P(SvinjeAllLitters, TheBoarsListIsNotWrittenYet)

@@ -1,7 +1,8 @@
 // The expected farrowings on every engine: the period's edges at 115 days,
 // a negative check left out, a litter 80 to 145 days after the mating
 // counting as its farrowing, the expected parity after the last litter,
-// red from the eighth day overdue, and the list over the session's rows.
+// red from the eighth day overdue, the list over the session's rows, and a
+// fill that fails told in the user's words.
 
 #include "litterfixture.h"
 
@@ -96,6 +97,24 @@ TEST_P(SvinjeExpectedFarrowings, TheListShowsTheSessionsRows)
         EXPECT_EQ(column(asList(c), 2), (QStringList{u"104"_s, u"101"_s}));
         EXPECT_EQ(column(asList(c), 8), (QStringList{u"1"_s, u"1"_s}));
     });
+}
+
+// A fill the engine refuses is told in the user's words, the engine's
+// code and words on the line after; the list opens empty.
+TEST_P(SvinjeExpectedFarrowings, AFillThatFailsIsToldInTheUsersWords)
+{
+    matingOf(u"101"_s, kFrom - 100);
+    litterOf(u"104"_s, kFrom - 400, 1);
+    // The litters' table a view without its columns: neither opened nor read.
+    exec(u"DROP TABLE {SPRAS}"_s);
+    exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);
+    callWindow(u"OcekivanaPrasenja"_s, RequestCode::None,
+               [&](ui::WindowController &c) { EXPECT_EQ(column(asList(c), 2), QStringList()); });
+    exec(u"DROP VIEW {SPRAS}"_s);
+    ASSERT_EQ(shownMessages().size(), 1);
+    const QString told = shownMessages().first();
+    EXPECT_TRUE(told.section(u'\n', 0, 0).startsWith(u"Očekivana prašenja nisu izračunata, pa je spisak prazan."_s));
+    EXPECT_TRUE(told.section(u'\n', 1).contains(u"# "_s)) << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeExpectedFarrowings, HB_ENGINES);

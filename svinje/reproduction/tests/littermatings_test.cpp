@@ -1,7 +1,8 @@
 // The matings made from litters on every engine: a missing mating created
 // once however often it runs, a litter without mating date getting one
 // dated 0, the kind of service by breeder and present owner, and a failed
-// addition leaving no mating at all; the menu's run telling its count.
+// addition leaving no mating at all; the menu's run telling its count, and
+// a refusal in the user's words.
 
 #include "litterfixture.h"
 
@@ -74,6 +75,21 @@ TEST_P(SvinjeLitterMatings, TheMenuRunTellsWhatItMade)
     ASSERT_FALSE(shown().isEmpty());
     EXPECT_TRUE(shown().last().endsWith(u"Kreirano pripusta: 4"_s)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(count("PRIPUST"), 5);
+}
+
+// A mating the database refuses: none is added, and the user is told so
+// and what to do, the engine's code and words after.
+TEST_P(SvinjeLitterMatings, TheMenuRunTellsARefusalInTheUsersWords)
+{
+    refuseStatements(u"PRIPUST"_s, u"INSERT"_s);
+    EXPECT_EQ(callWindow(u"KreirajPripusteIzPrasenja"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    allowStatements(u"PRIPUST"_s);
+    ASSERT_FALSE(shown().isEmpty());
+    const QString told = shown().last();
+    EXPECT_TRUE(told.contains(u"Pripusti nisu kreirani, nijedan nije dodat. Proverite vezu sa bazom"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.section(u'\n', 1).contains(u"refused"_s)) << told.toStdString();
+    EXPECT_EQ(count("PRIPUST"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeLitterMatings, HB_ENGINES);
