@@ -361,7 +361,7 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      if (response != ui::ResponseCode::Completed && !reached)
                          return response;
                      if (const QString error = writeMeasuringFiles(files); !error.isEmpty()) {
-                         ui::MessageBox::show(u"Datoteka nije upisana:\n"_s + error, u"ZAHTEV ŠALIRANJE"_s,
+                         ui::MessageBox::show(error, u"ZAHTEV ŠALIRANJE"_s,
                                               ui::MessageIcon::Exclamation);
                          return response;
                      }

@@ -16,6 +16,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -217,6 +218,26 @@ TEST_P(SvinjeSelection, TheRequestWritesItsFilesOnlyOnceTheOutputIsChosen)
     EXPECT_TRUE(shown().last().contains(u"Kreirana je datoteka. c:\\tolvenk\\UZ_Petrović _ Sin_ d.o.o20241015.txt"_s));
     QFile::remove(text);
     QFile::remove(xml);
+}
+
+// A file that cannot be written is told once, in the user's words with
+// what to check, the system's words and the file after.
+TEST_P(SvinjeSelection, AFileThatCannotBeWrittenIsToldOnce)
+{
+    const QString text = written(measuringTextPath(u"Petrović / Sin: d.o.o."_s, kToday));
+    QFile::remove(text);
+    ASSERT_TRUE(QDir().mkpath(text));   // a folder where the file goes
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    request(true);
+    core::Clock::setCurrent(nullptr);
+    QDir(text).removeRecursively();
+    QFile::remove(written(measuringXmlPath(u"Petrović / Sin: d.o.o."_s, kToday)));
+    ASSERT_FALSE(shown().isEmpty());
+    const QString said = shown().last();
+    EXPECT_EQ(said.count(u"Datoteka nije upisana"_s), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"Datoteka nije upisana, prethodna je ostala kakva je bila."_s)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(text))) << said.toStdString();
 }
 
 // Animals that cannot be read make neither the print nor the files: the
