@@ -20,10 +20,11 @@ QList<Item> pageNumberFooter(const QString &label, double numberX, const QString
 
 namespace {
 
-QList<Item> stampedFooter(const QString &day, const QString &time, double numberX, const QString &picture)
+QList<Item> stampedFooter(const QString &day, const QString &time, double numberX, const QString &picture,
+                          double timeX = 40)
 {
-    return {Item::text(0, 2, QStringLiteral("Date:")), Item::text(12, 2, day), Item::text(40, 2, QStringLiteral("Time:")),
-            Item::text(52, 2, time), Item::pageNumber(numberX, 2, picture)};
+    return {Item::text(0, 2, QStringLiteral("Date:")), Item::text(12, 2, day), Item::text(timeX, 2, QStringLiteral("Time:")),
+            Item::text(timeX + 12, 2, time), Item::pageNumber(numberX, 2, picture)};
 }
 
 } // namespace
@@ -38,6 +39,13 @@ QList<Item> shortDateTimeFooter(qint32 today, QTime now, double numberX, const Q
 {
     return stampedFooter(core::Picture::cached(QStringLiteral("@D17")).format(today),
                          core::Picture::cached(QStringLiteral("@T7")).format(QVariant(now)), numberX, picture);
+}
+
+QList<Item> longDateTimeFooter(qint32 today, QTime now, double numberX, const QString &picture)
+{
+    // A long date ("ponedeljak, 29. septembar 2025.") takes about 55 mm.
+    return stampedFooter(core::Picture::cached(QStringLiteral("@D18")).format(today), now.toString(QStringLiteral("HH:mm")),
+                         numberX, picture, 72);
 }
 
 namespace {

@@ -49,6 +49,10 @@ QList<Item> dateTimeFooter(qint32 today, QTime now, double numberX = 180, const 
 // formats (@D17, @T7).
 QList<Item> shortDateTimeFooter(qint32 today, QTime now, double numberX = 180,
                                 const QString &picture = QStringLiteral("@n3"));
+// The same footer with `today` in the desktop's long date format (@D18),
+// "Time:" moved right to leave it room, `now` as HH:mm.
+QList<Item> longDateTimeFooter(qint32 today, QTime now, double numberX = 180,
+                               const QString &picture = QStringLiteral("@n3"));
 
 // The lines of a ruled list. Each column gets a rule `gap` mm left of its x,
 // but for the first (unless `first`) and for a column without a title, which

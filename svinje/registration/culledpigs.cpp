@@ -115,7 +115,7 @@ report::ColumnReport culledColumns(const QString &officeName, qint32 from, qint3
                         {.title = QString(), .field = u"RIZ:RAZLOG"_s, .picture = u"@s30"_s, .x = 240}},
             .countText = u"UKUPNO IZLUČENO:"_s,
             .countX = 40,
-            .footer = report::dateTimeFooter(clock.today(), clock.now().time(), 262),
+            .footer = report::longDateTimeFooter(clock.today(), clock.now().time(), 262),
             .orders = {{u"PO DATUMU"_s, -1, {{0, S::DATUM_I.index}, {0, S::TETOVIR.index}, {0, S::SH_VLASNIKA.index}}},
                        {u"PO TETOVIRU"_s, -1, {{0, S::TETOVIR.index}, {0, S::SH_VLASNIKA.index}}}}};
 }

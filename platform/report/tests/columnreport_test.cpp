@@ -305,7 +305,7 @@ TEST_F(ColumnReportTest, TheClosingBandHoldsTheCountItsItemsAndTheTotalsUnderThe
 // The page footer's stamps: the fixed one in day.month.year and hours:minutes
 // whatever the desktop, the short one in the desktop's short formats; both
 // with the page number where asked.
-TEST(DateTimeFooters, StampTheDayAndTimeFixedOrInTheDesktopsShortFormats)
+TEST(DateTimeFooters, StampTheDayAndTimeFixedOrInTheDesktopsFormats)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
@@ -327,6 +327,11 @@ TEST(DateTimeFooters, StampTheDayAndTimeFixedOrInTheDesktopsShortFormats)
     EXPECT_EQ(desktop.last().picture, QStringLiteral("@pPage <<#p"));
     EXPECT_DOUBLE_EQ(desktop.last().rect.left(), 170);
     EXPECT_EQ(fixed.last().picture, QStringLiteral("@n3"));
+    // The long date has "Time:" right of all it takes.
+    const QList<Item> long_ = longDateTimeFooter(core::dayNumber(QDate(2025, 9, 29)), time, 262);
+    EXPECT_EQ(texts(long_).mid(0, 4), (QStringList{QStringLiteral("Date:"), QLocale().toString(QDate(2025, 9, 29), QLocale::LongFormat),
+                                                   QStringLiteral("Time:"), QStringLiteral("09:30")}));
+    EXPECT_GT(long_.at(2).rect.left(), fixed.at(2).rect.left() + 25);
     QLocale::setDefault(saved);
 }
 
