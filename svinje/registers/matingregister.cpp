@@ -2,6 +2,7 @@
 
 #include "closingwindows.h"
 #include "matingvalues.h"
+#include "registerxml.h"
 #include "svinjeregisterprints.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -12,6 +13,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
@@ -39,6 +41,7 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -314,16 +317,21 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
         return *refused;
     view.orderByKey(PRIPUST::Key::PO_DATUMU);
     if (data::Result r = view.open(); !r)
-        return r.text();
+        return readFailureText(path, r.text());
     if (progress) {
         qint64 total = 0;
         if (data::Result r = view.count(&total); !r)
-            return r.text();
+            return readFailureText(path, r.text());
         progress->setRange(total);
     }
+    // A file that cannot be written is told in Serbian before the engine's
+    // words; the one there before stays, as after a cancel.
     QSaveFile file(path);
+    const auto notWritten = [&](const QString &engineWords) {
+        return notWrittenText(engineWords + u"\n"_s + QDir::toNativeSeparators(path));
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return notWritten(file.errorString());
     exchange::DelimitedWriter writer(exchange::DelimitedFormat::tabSeparated());
     writer.setDevice(&file);
     writer.writeHeader({u"DATUM"_s, u"TETOVIR_K"_s, u"RASA"_s, u"ODG"_s, u"TETOVIR_O"_s, u"RASA"_s, u"VOPP"_s,
@@ -334,7 +342,7 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
         if (!r)
-            return r.text();
+            return readFailureText(path, r.text());
         for (const data::ViewRow &row : view.page()) {
             if (progress) {
                 if (!progress->keepGoing())
@@ -358,13 +366,13 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
                     if (c == u'\t' || c == u'\r' || c == u'\n')
                         c = u' ';
             if (!writer.writeFields(line))
-                return writer.errorString();
+                return notWritten(writer.errorString());
         }
         if (view.atEnd())
             break;
     }
     if (!writer.close() || !file.commit())
-        return file.errorString().isEmpty() ? writer.errorString() : file.errorString();
+        return notWritten(file.errorString().isEmpty() ? writer.errorString() : file.errorString());
     return {};
 }
 
@@ -420,9 +428,7 @@ ui::ResponseCode exportText(data::Session &session, const ui::ProcedureCall &cal
     const ui::ProcessDeclaration process{
         .procedure = u"Pripust2txtROO"_s, .doneText = u"Kreirana je datoteka: "_s + path,
         .cancelledText = u"Izvoz je prekinut: datoteka "_s + path + u" nije upisana."_s,
-        .failedMessage = [path](const data::Result &r) {
-            return u"Greška pri upisu u datoteku "_s + path + u": "_s + r.text();
-        },
+        .failedMessage = [](const data::Result &r) { return r.text(); },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         const QString failure = exportRegionalMatings(session, s, path, &run);

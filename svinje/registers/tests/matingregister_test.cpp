@@ -304,6 +304,34 @@ TEST_P(SvinjeMatingRegister, TheTextExportTellsTheFileItMade)
     EXPECT_TRUE(shown().last().endsWith(u"Kreirana je datoteka: "_s + path)) << shown().join(u'\n').toStdString();
 }
 
+// From the list's button, a file that cannot be written (its folder is a
+// file): what happened and what to do in Serbian, then the engine's words and
+// the path, and no file made.
+TEST_P(SvinjeMatingRegister, TheTextExportTellsAFileNotWrittenInSerbian)
+{
+    QFile blocker(folder.filePath(u"datoteka"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("x");
+    blocker.close();
+    const QString path = folder.filePath(u"datoteka/izvoz.txt"_s);
+    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [path](const ui::ProcedureCall &) {
+                     svinje::setExportFileName(path);
+                     return ui::ResponseCode::Completed;
+                 });
+    EXPECT_NE(callWindow(u"Pripust2txtROO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    ASSERT_FALSE(shown().isEmpty());
+    const QString told = shown().last();
+    EXPECT_TRUE(told.contains(u"Datoteka nije upisana, prethodna je ostala kakva je bila."_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"\n"_s + QDir::toNativeSeparators(path))) << told.toStdString();
+    EXPECT_LT(told.indexOf(u"Datoteka nije upisana"_s), told.indexOf(QDir::toNativeSeparators(path)));
+    EXPECT_FALSE(told.contains(u"Greška pri upisu"_s)) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    QFile kept(folder.filePath(u"datoteka"_s));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("x"));
+}
+
 // Each list's rows: the book's numbered ones, every one of the book, the
 // owner's with the count, the organisation's without the owners who keep
 // their own registers.
