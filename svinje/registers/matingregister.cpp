@@ -138,16 +138,12 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
     notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, v.key).locatorField = v.locator;
     d.headerSorting = true;
-    const struct { const char *title, *field, *picture; } queries[] = {
+    d.query(u"RegistarPripusta"_s, queryFields({
         {"DATUM", "PRI:DATUM", "@D5"},           {"SIFRA VLASNIKA", "PRI:SH_V", "@s4"},
         {"TETOVIR KRMACE", "PRI:TETOVIR_K", "@s9"}, {"NERAST ODG.", "PRI:SH_O", "@s4"},
         {"TETOVIR NERASTA", "PRI:TETOVIR_O", "@s9"}, {"PRIPUSNICA", "PRI:BROJ_PRIP", "@s9"},
         {"PRIMEDBA", "PRI:PRIMEDBA", "@s19"},     {"BROJ REGISTRA", "PRI:REGBR", "@n6"},
-        {"GODINA", "PRI:GODINA", "@n04"},         {"KNJIGA", "PRI:KNJIGA", "@s5"}};
-    QList<ui::QueryField> fields;
-    for (const auto &q : queries)
-        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
-    d.query(u"RegistarPripusta"_s, fields);
+        {"GODINA", "PRI:GODINA", "@n04"},         {"KNJIGA", "PRI:KNJIGA", "@s5"}}));
     d.action(common::startWithListQuery(kind == MatingRegister::Owner ? u"ISPIS"_s : u"REGISTRA PRIPUSTA"_s, v.print))
         .name = v.print;
     if (!v.second.isEmpty())
