@@ -350,6 +350,8 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
                                               .sow = col(0, MF::TETOVIR_K).toString(),
                                               .boarBreeder = col(0, MF::SH_O).toString(),
                                               .kind = col(0, MF::VOPP).toString(), .day = col(0, MF::DATUM).toInt()});
+            if (!values.failure().isEmpty())
+                return readFailureText(path, values.failure());
             QStringList line{day.format(col(0, MF::DATUM)),   col(0, MF::TETOVIR_K).toString(),
                              col(p.sow, PF::RASA).toString(), col(0, MF::SH_O).toString(),
                              col(0, MF::TETOVIR_O).toString(), col(p.boar, PF::RASA).toString(),

@@ -461,6 +461,11 @@ RegisterXml matingXml(data::Session &session, const XmlRequest &request)
             r.children.append({u"id_roo"_s, picture("@n02", row.at(13).toInt())});
         xml.records.append(r);
     }
+    // A mark or a place that could not be read makes no file.
+    if (!values.failure().isEmpty()) {
+        xml.records.clear();
+        xml.failure = values.failure();
+    }
     return xml;
 }
 

@@ -21,6 +21,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/processwindow.h"
@@ -197,6 +198,26 @@ TEST_P(SvinjeMatingRegister, TheMatingFilesAreWrittenByteForByte)
     expectRegisterFile(file(svinje::XmlVariant::Running, false, u"Ilić Jovan "_s), u"registar_pripusta_nov_0412.XML"_s, true);
     expectRegisterFile(file(svinje::XmlVariant::AllBooks, false, QString()), u"registar_pripusta.XML"_s, true);
     expectRegisterFile(file(svinje::XmlVariant::AllBooks, true, QString()), u"registar_pripusta_numbered.XML"_s, true);
+}
+
+// Litters that cannot be read (their table stands without its columns) make
+// neither the text file nor the XML file, where every mating would carry a
+// gilt's mark and the first place: the failure is told as a read that failed,
+// and no file is left.
+TEST_P(SvinjeMatingRegister, MatingFilesWhoseLittersCannotBeReadAreNotMade)
+{
+    for (const QString &sql : {u"DROP TABLE {SPRAS}"_s, u"CREATE TABLE {SPRAS} (X INTEGER)"_s}) {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
+    const QString path = folder.filePath(u"export.txt"_s);
+    const QString told = svinje::exportRegionalMatings(*windows, selection(svinje::MatingRegister::Regional), path);
+    EXPECT_TRUE(told.startsWith(u"Podaci za datoteku"_s)) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    const svinje::RegisterXml xml = svinje::matingXml(
+        *windows, {.variant = svinje::XmlVariant::AllBooks, .from = on(2024, 3, 1), .to = on(2024, 3, 31)});
+    EXPECT_FALSE(xml.failure.isEmpty());
+    EXPECT_TRUE(xml.records.isEmpty());
 }
 
 // The breeder's code comes from the mating's own owner code, with or without
