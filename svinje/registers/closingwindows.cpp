@@ -8,6 +8,7 @@
 #include "perioddialog.h"
 #include "registerprofile.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -53,9 +54,13 @@ LastUse &lastUse()
     return ui::AppState::instance().keptInput<LastUse>(u"registers.closingWindows"_s);
 }
 
-QString failureText(const data::Result &r)
+// A run that failed, told in Serbian before the driver's code, the step's
+// mark and its text; nothing of the run stays.
+QString runFailure(const data::Result &r)
 {
-    return QString::number(r.code()) + r.text();
+    return failureText(u"Obrada registra nije izvršena: zapisi i knjige registra ostali su kakvi su bili. Pokušajte "
+                       u"ponovo; ako se greška ponovi, javite je podršci."_s,
+                       QString::number(r.code()) + r.text());
 }
 
 void warn(const QString &text)
@@ -84,7 +89,7 @@ void runInProgress(const QString &procedure, const QString &title, const std::fu
 {
     const ui::ProcessDeclaration process{.procedure = procedure, .title = title, .cancellable = false,
                                          .doneText = QString(),
-                                         .failedMessage = [](const data::Result &r) { return failureText(r); }};
+                                         .failedMessage = &runFailure};
     ui::runProcess(process, [&](ui::ProcessRun &progress) -> data::Result {
         progress.setRange(2);
         progress.step();
@@ -332,7 +337,9 @@ protected:
     {
         int added = 0;
         if (data::Result r = br::addServiceBooks(*session(), registerProfile(), &added); !r)
-            warn(failureText(r));
+            warn(failureText(u"Knjige regionalnih službi nisu dodate. Zatvorite prozor i otvorite ga ponovo; ako se "
+                             u"greška ponovi, javite je podršci."_s,
+                             QString::number(r.code()) + r.text()));
         addServiceRow(u"Izaberi regionalnu službu:"_s);
         layOutClosing([this] { accept(); });
         return 0;
