@@ -58,6 +58,15 @@ protected:
                 fill(l);
         }));
     }
+    // The holding 0412 that keeps registers of its own.
+    void ownRegisterOwner()
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+            v.SH_VLASNIKA = u"0412"_s;
+            v.IME = u"Ilić Jovan"_s;
+            v.POSEBANREG = 1;
+        }));
+    }
     void period(qint32 from, qint32 to)
     {
         ui::Period p = state->period();
@@ -102,11 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, SvinjeClosingWindows, HB_ENGINES);
 
 TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
 {
-    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0412"_s;
-        v.IME = u"Ilić Jovan"_s;
-        v.POSEBANREG = 1;
-    }));
+    ownRegisterOwner();
     litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
     litter(u"B"_s, on(2024, 9, 20), u"0412"_s);
     litter(u"C"_s, on(2024, 10, 5), u"0412"_s);
@@ -143,11 +148,7 @@ TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
 // driver's code and text.
 TEST_P(SvinjeClosingWindows, AFailedClosingIsToldInSerbianBeforeTheDriversWords)
 {
-    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0412"_s;
-        v.IME = u"Ilić Jovan"_s;
-        v.POSEBANREG = 1;
-    }));
+    ownRegisterOwner();
     litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
     exec(u"DROP TABLE {SPRAS}"_s);
     exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);

@@ -138,6 +138,16 @@ protected:
     }
 
 
+    // The file-name dialog answers `path`.
+    void chooseExportFile(const QString &path)
+    {
+        registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [path](const ui::ProcedureCall &) {
+                         svinje::setExportFileName(path);
+                         return ui::ResponseCode::Completed;
+                     });
+    }
+
     svinje::MatingSelection selection(svinje::MatingRegister kind) const
     {
         return {.kind = kind, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .owner = u"0412"_s,
@@ -314,11 +324,7 @@ TEST_P(SvinjeMatingRegister, TheRegionalTextFileIsWrittenByteForByte)
 TEST_P(SvinjeMatingRegister, TheTextExportTellsTheFileItMade)
 {
     const QString path = folder.filePath(u"izvoz.txt"_s);
-    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [path](const ui::ProcedureCall &) {
-                     svinje::setExportFileName(path);
-                     return ui::ResponseCode::Completed;
-                 });
+    chooseExportFile(path);
     EXPECT_EQ(callWindow(u"Pripust2txtROO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_TRUE(QFile::exists(path));
     ASSERT_FALSE(shown().isEmpty());
@@ -335,11 +341,7 @@ TEST_P(SvinjeMatingRegister, TheTextExportTellsAFileNotWrittenInSerbian)
     blocker.write("x");
     blocker.close();
     const QString path = folder.filePath(u"datoteka/izvoz.txt"_s);
-    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [path](const ui::ProcedureCall &) {
-                     svinje::setExportFileName(path);
-                     return ui::ResponseCode::Completed;
-                 });
+    chooseExportFile(path);
     EXPECT_NE(callWindow(u"Pripust2txtROO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     ASSERT_FALSE(shown().isEmpty());
     const QString told = shown().last();
