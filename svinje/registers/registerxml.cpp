@@ -95,7 +95,6 @@ struct LitterXml
     int numberColumn;             // and where the rows hold it
     QString numberedOrder;        // the book's register order
     QString inRegister;           // what a record of the newer file also meets (empty: nothing)
-    QString written;              // what every written record meets (empty: nothing)
     std::function<QList<QPair<QString, QString>>(const LitterRow &, bool menu)> children;
 };
 
@@ -124,8 +123,6 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
             where += numbered;
         break;
     }
-    if (!declared.written.isEmpty())
-        where += u" AND (%1)"_s.arg(declared.written);
     // The owner is read by the litter's own owner code, not through the sow as
     // the prints join him: a litter whose sow is missing still names its breeder.
     data::Statement st(session,
@@ -168,7 +165,7 @@ const LitterXml &farrowings()
 {
     static const LitterXml declared{
         .root = u"registar_prasenja"_s, .record = u"prasenje"_s, .day = u"DATUM"_s, .number = u"REDBR"_s,
-        .numberColumn = C::REDBR, .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR"_s, .inRegister = QString(), .written = QString(),
+        .numberColumn = C::REDBR, .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR"_s, .inRegister = QString(),
         .children = [](const LitterRow &row, bool menu) {
             const auto [males, females] = bornAlive(row[C::UKM].toInt(), row[C::UKZ].toInt(), 0);
             const bool split = males + females != 0;
@@ -205,7 +202,7 @@ const LitterXml &piglets()
     static const LitterXml declared{
         .root = u"registar_prasadi"_s, .record = u"prasad"_s, .day = u"DATUM"_s, .number = u"REGPRAS"_s,
         .numberColumn = C::REGPRAS, .numberedOrder = u"p.GODINA, p.REGPRAS"_s,
-        .inRegister = u"COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0"_s, .written = QString(),
+        .inRegister = u"COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0"_s,
         .children = [](const LitterRow &row, bool) {
             const TattooSpan span = tattooSpan(row[C::MTETOD].toInt(), row[C::MTETDO].toInt(),
                                                row[C::ZTETOD].toInt(), row[C::ZTETDO].toInt());
@@ -232,7 +229,7 @@ const LitterXml &weanings()
 {
     static const LitterXml declared{
         .root = u"registar_zalucenja"_s, .record = u"zalucenje"_s, .day = u"DATUMZ"_s, .number = u"REGZAL"_s,
-        .numberColumn = C::REGZAL, .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL"_s, .inRegister = QString(), .written = QString(),
+        .numberColumn = C::REGZAL, .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL"_s, .inRegister = QString(),
         .children = [](const LitterRow &row, bool) {
             return QList<QPair<QString, QString>>{
                 {u"datum_zalucenja"_s, picture("@d6.b", row[C::DATUMZ].toInt())},
@@ -494,8 +491,7 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
     progress.show();
     const RegisterXml xml = build(*call.session, request);
     const QString path = registerXmlPath(stem, request);
-    const QString failure =
-        xml.failure.isEmpty() ? saveRegisterXml(path, registerXmlBytes(xml)) : readFailureText(path, xml.failure);
+    const QString failure = writeFile(path, {registerXmlBytes(xml), xml.failure});
     progress.close();
     if (!failure.isEmpty()) {
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);
