@@ -42,7 +42,8 @@ QStringList matingOwnerOrders();
 std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection);
 
 // The regional organisation's matings of the period to `path`, tab-separated
-// with a heading line; the failure's text, empty when the file is complete.
+// with a heading line; the failure as the user is told it (a file not
+// written, rows not read), empty when the file is complete.
 // `progress`, when given, runs over the matings; a cancel there leaves the
 // file as it was before, as a failure does.
 QString exportRegionalMatings(data::Session &session, const MatingSelection &selection, const QString &path,
