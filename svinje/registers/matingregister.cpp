@@ -102,8 +102,8 @@ ListVariant variantOf(MatingRegister kind)
             u"(%1 AND VLA:POSEBANREG = 0 AND SLU:SH_SLUZBE = SHSLUZBE)"_s.arg(period), PRIPUST::Key::PO_DATUMU, MF::DATUM};
 }
 
-} // namespace
-
+// The list of the selection's matings: the book's, the owner's (with the
+// count) or the regional organisation's.
 ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
 {
     const MatingRegister kind = selection.kind;
@@ -154,8 +154,6 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
     }
     return d;
 }
-
-namespace {
 
 // The orders of the owner's print.
 QList<report::ReportOrder> matingOrders()
@@ -265,12 +263,13 @@ MatingOfSow matingOf(const report::Row &row)
             .kind = text("PRI:VOPP"), .day = row.value(u"PRI:DATUM"_s).toInt()};
 }
 
-} // namespace
-
+// "PO DATUMU", "PO TETOVIRU K", "PO TETOVIRU O", "PO BROJU REGISTRA".
 QStringList matingOwnerOrders()
 {
     return report::ColumnReport{.orders = matingOrders()}.orderNames();
 }
+
+} // namespace
 
 std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection)
 {

@@ -6,8 +6,6 @@
 // and the kind of service; the organisation's matings as a tab-separated
 // text file.
 
-#include "platform/ui/list/listdeclaration.h"
-
 #include <QtCore/QString>
 
 #include <memory>
@@ -33,11 +31,6 @@ struct MatingSelection
     QString query = QString();        // the list's query (the book prints and the text file)
     QString order = QString();        // the owner's print: one of matingOwnerOrders()
 };
-
-ui::ListDeclaration matingRegisterList(const MatingSelection &selection);
-
-// "PO DATUMU", "PO TETOVIRU K", "PO TETOVIRU O", "PO BROJU REGISTRA".
-QStringList matingOwnerOrders();
 
 std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection);
 

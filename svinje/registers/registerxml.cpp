@@ -402,13 +402,6 @@ ui::ResponseCode toldWritten(QWidget *parent, const QString &windowsPath, const 
     return ui::ResponseCode::Completed;
 }
 
-QString registerXmlPath(const QString &stem, const XmlRequest &request)
-{
-    return request.variant == XmlVariant::AllBooks
-        ? u"c:\\tolvenk\\xml\\%1.XML"_s.arg(stem)
-        : u"c:\\tolvenk\\xml\\%1_%2.XML"_s.arg(stem, request.book.trimmed());
-}
-
 RegisterXml farrowingXml(data::Session &session, const XmlRequest &request)
 {
     return registerFile(session, request, litters(), farrowings());
@@ -467,6 +460,14 @@ RegisterXml matingXml(data::Session &session, const XmlRequest &request)
 }
 
 namespace {
+
+// "c:\tolvenk\xml\registar_prasenja_<book>.XML", or without the book for the menu's file.
+QString registerXmlPath(const QString &stem, const XmlRequest &request)
+{
+    return request.variant == XmlVariant::AllBooks
+        ? u"c:\\tolvenk\\xml\\%1.XML"_s.arg(stem)
+        : u"c:\\tolvenk\\xml\\%1_%2.XML"_s.arg(stem, request.book.trimmed());
+}
 
 // Writes one register's file under "IZVOZ u XML" and names it.
 ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, const QString &stem,

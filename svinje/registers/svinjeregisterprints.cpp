@@ -122,14 +122,11 @@ double pageWidth(const RegisterPrintLayout &l)
     return l.landscape ? 275 : 194;
 }
 
+// In the order of PrintedRegister.
 RegisterPrintLayout layoutOf(PrintedRegister kind)
 {
-    switch (kind) {
-    case PrintedRegister::Piglets: return pigletPrint();
-    case PrintedRegister::Weanings: return weaningPrint();
-    case PrintedRegister::Farrowings: break;
-    }
-    return farrowingPrint();
+    RegisterPrintLayout (*const layouts[])() = {&farrowingPrint, &pigletPrint, &weaningPrint};
+    return layouts[int(kind)]();
 }
 
 // The orders the owner's register offers.
