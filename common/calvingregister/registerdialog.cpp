@@ -3,7 +3,6 @@
 #include "common/frame/dateentry.h"
 #include "platform/core/picture.h"
 #include "platform/core/typedvalue.h"
-#include "platform/ui/focushighlighter.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
@@ -14,7 +13,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -22,9 +20,9 @@ namespace common {
 
 namespace {
 
-// The grid's columns: the prompts, an empty one where the focus mark "»" is
-// drawn left of a focused field, then the row's widgets.
-enum Column { PromptColumn = 0, MarkColumn = 1, FirstColumn = 2 };
+// The grid's columns: the prompts, then the row's widgets (the window keeps
+// the focus mark's room left of every field).
+enum Column { PromptColumn = 0, FirstColumn = 1 };
 
 } // namespace
 
@@ -204,11 +202,6 @@ void RegisterDialog::addButtons(const std::function<void()> &accept)
 
 void RegisterDialog::finishLayout()
 {
-    // The mark gets a column of its own, so that it covers neither a prompt
-    // nor its field.
-    m_grid->addItem(new QSpacerItem(ui::FocusHighlighter::markerRoom(m_page->font()), 0, QSizePolicy::Fixed,
-                                    QSizePolicy::Minimum),
-                    0, MarkColumn);
     auto *layout = new QVBoxLayout(m_page);
     layout->addLayout(m_grid);
     setWidget(m_page);

@@ -11,7 +11,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/enterkeynavigator.h"
-#include "platform/ui/focushighlighter.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -26,7 +25,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
@@ -57,9 +55,9 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-// The grid's columns: the prompts, an empty one where the focus mark "»" is
-// drawn left of a focused field, the fields, then their buttons.
-enum Column { PromptColumn = 0, MarkColumn = 1, FieldColumn = 2, ButtonColumn = 3 };
+// The grid's columns: the prompts, the fields, then their buttons (the
+// window keeps the focus mark's room left of every field).
+enum Column { PromptColumn = 0, FieldColumn = 1, ButtonColumn = 2 };
 
 // Without lookups and without a session the pickers are the lists in select
 // mode, and a completed list leaves the field as it was.
@@ -271,11 +269,6 @@ int PeriodDialog::startup()
         grid->addWidget(serialPrompt, row + 2, PromptColumn);
         grid->addWidget(m_serial, row + 2, FieldColumn);
     }
-    // The mark gets a column of its own, so that it covers neither a prompt
-    // nor its field.
-    grid->addItem(new QSpacerItem(ui::FocusHighlighter::markerRoom(m_page->font()), 0, QSizePolicy::Fixed,
-                                  QSizePolicy::Minimum),
-                  0, MarkColumn);
 
     auto *ok = new QPushButton(u8("&OK"), m_page);
     ok->setObjectName(QStringLiteral("ok"));

@@ -1,8 +1,8 @@
 #pragma once
 // What Svinje's lists share: columns shown and not edited, the standard
-// buttons hidden on a list that is only looked at, a count under the list
-// that follows its totals, and a list that is all declaration but for what
-// its window adds once it is built.
+// buttons hidden on a list that is only looked at, a query form's items as
+// rows, a count under the list that follows its totals, and a list that is
+// all declaration but for what its window adds once it is built.
 
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
@@ -14,6 +14,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
+#include <initializer_list>
 
 namespace svinje {
 
@@ -31,6 +32,20 @@ inline void notEditedInPlace(ui::ListDeclaration &d)
 {
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
+}
+
+// The items of a list's query form, each row its title, field and picture.
+struct QueryRow
+{
+    const char *title, *field, *picture;
+};
+
+inline QList<ui::QueryField> queryFields(std::initializer_list<QueryRow> rows)
+{
+    QList<ui::QueryField> fields;
+    for (const QueryRow &q : rows)
+        fields.append({QString::fromUtf8(q.title), QString::fromUtf8(q.field), QString::fromUtf8(q.picture)});
+    return fields;
 }
 
 // A label named `name` under the list showing `text()`, again whenever the

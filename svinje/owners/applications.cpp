@@ -1,6 +1,8 @@
 #include "applications.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -274,7 +276,8 @@ data::Result fillApplication(data::Session &session, const QString &owner)
     return fill.execInTransaction();
 }
 
-std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, const QString &code, bool legal)
+std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, const QString &code, bool legal,
+                                                     QString *failure)
 {
     nameWorkTable(session);
     auto print = std::make_unique<report::ViewReport>(session, XPRIJVA::def(), applicationDefinition(legal));
@@ -289,9 +292,16 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, co
                                "LEFT OUTER JOIN {Sluzbe} o ON o.SH_SLUZBE = m.SH_SLUZBE "
                                "LEFT OUTER JOIN {METODE} t ON t.SHMETODE = v.SH_METODE WHERE v.SH_VLASNIKA = :owner"_s);
     s.bind(u"owner"_s, code.trimmed());
+    if (data::Result r = s.exec(); !r) {
+        if (failure)
+            *failure = failureText(u"Podaci vlasnika nisu pročitani, prijava se ne štampa. Proverite vezu sa bazom i "
+                                   u"pokušajte ponovo."_s,
+                                   r);
+        return nullptr;
+    }
     QStringList v(17);
     qint32 contractDay = 0;
-    if (s.exec() && s.next()) {
+    if (s.next()) {
         for (int i = 0; i < 17; ++i)
             v[i] = core::clipped(s.value(i));
         contractDay = s.value(8).toInt();
@@ -329,9 +339,14 @@ void registerApplications(ui::ProcedureRegistry &registry)
     registry.add(u"BrowsePrijava"_s, K::ListWindow, S::CallersSession, declaredList(&applicationsList, &applicationsListBuilt));
     registry.add(ui::FormWindow::procedure<UpdateXPRIJVA>(u"UpdateXPRIJVA"_s));
     for (const bool legal : {false, true})
-        addPrint(registry, legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s, [legal](data::Session &s, const ui::ProcedureCall &) {
-            return applicationReport(s, s.record<VLASNICI>().SH_VLASNIKA, legal);
-        });
+        addPrint(registry, legal ? u"IspisPrijavePL"_s : u"IspisPrijave"_s,
+                 [legal](data::Session &s, const ui::ProcedureCall &call) {
+                     QString failure;
+                     auto print = applicationReport(s, s.record<VLASNICI>().SH_VLASNIKA, legal, &failure);
+                     if (!print)
+                         tell(call.caller, failure);
+                     return print;
+                 });
 }
 
 } // namespace svinje

@@ -28,8 +28,10 @@ namespace svinje {
 data::Result fillApplication(data::Session &session, const QString &owner);
 
 // The application of the owner `code` over the work table's rows; the
-// legal entity's layout with `legal`.
-std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, const QString &code, bool legal);
+// legal entity's layout with `legal`. None when the owner's row cannot be
+// read: then `failure` says so as the user is told it.
+std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, const QString &code, bool legal,
+                                                     QString *failure = nullptr);
 
 void registerApplications(ui::ProcedureRegistry &registry);
 

@@ -46,12 +46,8 @@ QString setting(const char *name)
 
 const char *listName(OwnerList kind)
 {
-    switch (kind) {
-    case OwnerList::ByName: return "IspisVlasnikaIme";
-    case OwnerList::ByCode: return "IspisVlasnikaSifra";
-    case OwnerList::OfPlace: break;
-    }
-    return "IspisVlasnikaMesto";
+    const char *const names[] = {"IspisVlasnikaIme", "IspisVlasnikaSifra", "IspisVlasnikaMesto"};
+    return names[int(kind)];
 }
 
 // Where each column starts (mm, portrait, 7 points): the place and address

@@ -45,13 +45,10 @@ struct AssistantRecords
 void registerOffices(ui::ProcedureRegistry &registry)
 {
     using F = Sluzbe::F;
-    common::CodeListProfile<Sluzbe> offices;
-    offices.listName = u"BrowseSluzbe"_s;
-    offices.title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s;
-    offices.formName = u"UpdateSluzbe"_s;
-    offices.orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step},
-                      {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step}};
-    ui::CodeList<Sluzbe> c = common::codeList(offices);
+    ui::CodeList<Sluzbe> c = common::codeList(common::CodeListProfile<Sluzbe>{
+        .listName = u"BrowseSluzbe"_s, .title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s, .formName = u"UpdateSluzbe"_s,
+        .orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step},
+                   {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step}}});
     c.list.rowColours = common::greyWhileUnlinked(F::IDROO);
     c.field(F::SH_SLUZBE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s);
     c.field(F::IDROO).listOnly().titled(u"IDROO"_s).picture(u"@n02b"_s);
@@ -78,12 +75,9 @@ void registerOffices(ui::ProcedureRegistry &registry)
 void registerMethods(ui::ProcedureRegistry &registry)
 {
     using M = METODE::F;
-    common::CodeListProfile<METODE> methods;
-    methods.listName = u"BrowseMetode"_s;
-    methods.title = u"ODGAJIVACKE METODE"_s;
-    methods.formName = u"UpdateMETODE"_s;
-    methods.orders = {{u"&1) SIFRA"_s, METODE::Key::Po_metodu, ui::LocatorKind::Step}};
-    ui::CodeList<METODE> c = common::codeList(methods);
+    ui::CodeList<METODE> c = common::codeList(common::CodeListProfile<METODE>{
+        .listName = u"BrowseMetode"_s, .title = u"ODGAJIVACKE METODE"_s, .formName = u"UpdateMETODE"_s,
+        .orders = {{u"&1) SIFRA"_s, METODE::Key::Po_metodu, ui::LocatorKind::Step}}});
     c.field(M::SHMETODE).titled(u"SIFRA"_s).prompted(u"Sifra"_s).picture(u"@n02"_s).onTab(u"&1) Metoda"_s);
     c.field(M::OPISMETODE).titled(u"OPIS"_s).prompted(u"Opis"_s).picture(u"@s30"_s);
     c.field(M::OPISHF).formOnly().as(ui::FieldKind::Memo);
@@ -93,12 +87,9 @@ void registerMethods(ui::ProcedureRegistry &registry)
 // The breed's name is its key: a name the list has, in other letters, is refused.
 void registerBreeds(ui::ProcedureRegistry &registry)
 {
-    common::CodeListProfile<Rase> breeds;
-    breeds.listName = u"BrowseRase"_s;
-    breeds.title = u"RASE GRLA"_s;
-    breeds.formName = u"UpdateRase"_s;
-    breeds.orders = {{u"&1) Rasa"_s, Rase::Key::Po_Rasi}};
-    ui::CodeList<Rase> c = common::codeList(breeds);
+    ui::CodeList<Rase> c = common::codeList(common::CodeListProfile<Rase>{
+        .listName = u"BrowseRase"_s, .title = u"RASE GRLA"_s, .formName = u"UpdateRase"_s,
+        .orders = {{u"&1) Rasa"_s, Rase::Key::Po_Rasi}}});
     c.field(Rase::F::RASA).titled(u"RASA"_s).prompted(u"RASA:"_s).picture(u"@s25"_s);
     c.add(registry);
 }
@@ -106,12 +97,9 @@ void registerBreeds(ui::ProcedureRegistry &registry)
 void registerPlaceList(ui::ProcedureRegistry &registry)
 {
     using F = MESTA::F;
-    common::CodeListProfile<MESTA> places;
-    places.listName = u"BrowseMesta"_s;
-    places.title = u"MESTA"_s;
-    places.formName = u"UpdateMesta"_s;
-    places.orders = {{u"&1) Šifra"_s, MESTA::Key::PO_SIFRI}, {u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU}};
-    ui::CodeList<MESTA> c = common::codeList(places);
+    ui::CodeList<MESTA> c = common::codeList(common::CodeListProfile<MESTA>{
+        .listName = u"BrowseMesta"_s, .title = u"MESTA"_s, .formName = u"UpdateMesta"_s,
+        .orders = {{u"&1) Šifra"_s, MESTA::Key::PO_SIFRI}, {u"&2) Naziv"_s, MESTA::Key::PO_NAZIVU}}});
     const int office = c.list.join(Sluzbe::def(), data::View::Join::LeftOuter, {{F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
     c.field(F::SH_MESTA).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@s5"_s);
     c.field(F::NAZIV).titled(u"NAZIV"_s).prompted(u"Naziv mesta"_s).picture(u"@s25"_s);

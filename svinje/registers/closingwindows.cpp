@@ -8,6 +8,7 @@
 #include "perioddialog.h"
 #include "registerprofile.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -53,9 +54,13 @@ LastUse &lastUse()
     return ui::AppState::instance().keptInput<LastUse>(u"registers.closingWindows"_s);
 }
 
-QString failureText(const data::Result &r)
+// A run that failed, told in Serbian before the driver's code, the step's
+// mark and its text; nothing of the run stays.
+QString runFailure(const data::Result &r)
 {
-    return QString::number(r.code()) + r.text();
+    return failureText(u"Obrada registra nije izvršena: zapisi i knjige registra ostali su kakvi su bili. Pokušajte "
+                       u"ponovo; ako se greška ponovi, javite je podršci."_s,
+                       QString::number(r.code()) + r.text());
 }
 
 void warn(const QString &text)
@@ -75,6 +80,23 @@ void tellSummary(const NumberingOutcome &out, QWidget *parent)
 QString dayText(qint32 day)
 {
     return core::Picture::cached(u"@d5"_s).format(day);
+}
+
+// Runs `work` under a progress window of two steps that cannot be
+// cancelled; a failure is told with its code.
+void runInProgress(const QString &procedure, const QString &title, const std::function<data::Result()> &work,
+                   QWidget *parent)
+{
+    const ui::ProcessDeclaration process{.procedure = procedure, .title = title, .cancellable = false,
+                                         .doneText = QString(),
+                                         .failedMessage = &runFailure};
+    ui::runProcess(process, [&](ui::ProcessRun &progress) -> data::Result {
+        progress.setRange(2);
+        progress.step();
+        const data::Result r = work();
+        progress.step();
+        return r;
+    }, parent);
 }
 
 // The shared window of the closings and the deletion: a code entry, the
@@ -184,6 +206,27 @@ protected:
         connect(m_typed, &QLineEdit::editingFinished, this, [this] { recompute(); });
     }
 
+    // The regional organisation's code (two digits) under `prompt`, picked from BrowseSluzbe.
+    void addServiceRow(const QString &prompt)
+    {
+        addCodeRow(prompt, core::Picture::cached(u"@n02"_s).format(lastUse().service), 2, u"Sluzbe"_s,
+                   u"SH_SLUZBE"_s, u"NAZIV1"_s, u"BrowseSluzbe"_s,
+                   [](data::Session &s) { return QString::number(s.record<Sluzbe>().SH_SLUZBE); });
+    }
+
+    // A closing's rows under its code row: the period, the register, the
+    // first number and the warning, OK (`accept`) and Cancel.
+    void layOutClosing(const std::function<void()> &accept)
+    {
+        addPeriodRows();
+        addRegisterChoice();
+        addNumberRows();
+        addButtons(accept);
+        finishLayout();
+        keepPromptsWhole();
+        recompute();
+    }
+
     virtual QString registerBook() const = 0;
 
     // Every prompt keeps its whole text.
@@ -217,22 +260,11 @@ protected:
         keepPeriod();
     }
 
-    // Runs `work` under the progress window; a failure is told with its code.
     void run(const std::function<data::Result()> &work)
     {
-        const ui::ProcessDeclaration process{.procedure = u"ObradaRegistra"_s, .title = u"OBRADA U TOKU..."_s,
-                                             .cancellable = false, .doneText = QString(),
-                                             .failedMessage = [](const data::Result &r) { return failureText(r); }};
-        ui::runProcess(process, [&](ui::ProcessRun &progress) -> data::Result {
-            progress.setRange(2);
-            progress.step();
-            const data::Result r = work();
-            progress.step();
-            return r;
-        }, page());
+        runInProgress(u"ObradaRegistra"_s, u"OBRADA U TOKU..."_s, work, page());
     }
 
-    // The walk closing of the window's book, period and first number.
     // The walk closing of the window's book, period and first number; it
     // says what it numbered.
     void walk(Register reg, BookWrite write, const QString &name)
@@ -272,13 +304,7 @@ protected:
     {
         addCodeRow(u"Izaberi knjigu:"_s, lastUse().owner, 4, u"VLASNICI"_s, u"SH_VLASNIKA"_s, u"IME"_s,
                    u"BrowseVlaPosebni"_s, [](data::Session &s) { return s.record<VLASNICI>().SH_VLASNIKA; });
-        addPeriodRows();
-        addRegisterChoice();
-        addNumberRows();
-        addButtons([this] { accept(); });
-        finishLayout();
-        keepPromptsWhole();
-        recompute();
+        layOutClosing([this] { accept(); });
         return 0;
     }
 
@@ -311,18 +337,11 @@ protected:
     {
         int added = 0;
         if (data::Result r = br::addServiceBooks(*session(), registerProfile(), &added); !r)
-            warn(failureText(r));
-        addCodeRow(u"Izaberi regionalnu službu:"_s,
-                   core::Picture::cached(u"@n02"_s).format(lastUse().service), 2, u"Sluzbe"_s, u"SH_SLUZBE"_s,
-                   u"NAZIV1"_s, u"BrowseSluzbe"_s,
-                   [](data::Session &s) { return QString::number(s.record<Sluzbe>().SH_SLUZBE); });
-        addPeriodRows();
-        addRegisterChoice();
-        addNumberRows();
-        addButtons([this] { accept(); });
-        finishLayout();
-        keepPromptsWhole();
-        recompute();
+            warn(failureText(u"Knjige regionalnih službi nisu dodate. Zatvorite prozor i otvorite ga ponovo; ako se "
+                             u"greška ponovi, javite je podršci."_s,
+                             QString::number(r.code()) + r.text()));
+        addServiceRow(u"Izaberi regionalnu službu:"_s);
+        layOutClosing([this] { accept(); });
         return 0;
     }
 
@@ -430,9 +449,7 @@ protected:
     {
         m_zeroIsNone = true;
         addPeriodRows();
-        addCodeRow(u"Izaberi ROO:"_s, core::Picture::cached(u"@n02"_s).format(lastUse().service), 2, u"Sluzbe"_s,
-                   u"SH_SLUZBE"_s, u"NAZIV1"_s, u"BrowseSluzbe"_s,
-                   [](data::Session &s) { return QString::number(s.record<Sluzbe>().SH_SLUZBE); });
+        addServiceRow(u"Izaberi ROO:"_s);
         addButtons([this] {
             if (!periodReads())
                 return;
@@ -463,16 +480,9 @@ ui::ResponseCode assignBooks(data::Session &session, const ui::ProcedureCall &ca
                              u"ODREDI KNJIGE REGISTARA"_s, u"Da|Ne"_s, 1, call.caller))
         return ui::ResponseCode::Cancelled;
     OwnBooksOutcome out;
-    const ui::ProcessDeclaration process{.procedure = u"OdrediKnjigeRegistra"_s,
-                                         .title = u"ODREDI KNJIGE REGISTRA..."_s, .cancellable = false,
-                                         .doneText = QString(),
-                                         .failedMessage = [](const data::Result &r) { return failureText(r); }};
-    ui::runProcess(process, [&](ui::ProcessRun &progress) -> data::Result {
-        progress.setRange(2);
-        progress.step();
+    runInProgress(u"OdrediKnjigeRegistra"_s, u"ODREDI KNJIGE REGISTRA..."_s, [&] {
         out = assignOwnBooks(session, registerProfile(), ownBookRules(),
-                                 {numberedRegister(Register::Farrowings), numberedRegister(Register::Matings)});
-        progress.step();
+                             {numberedRegister(Register::Farrowings), numberedRegister(Register::Matings)});
         return out.result;
     }, call.caller);
     if (out.ok() && !out.skippedServices.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "closingwindows.h"
 #include "matingvalues.h"
+#include "registerxml.h"
 #include "svinjeregisterprints.h"
 
 #include "svinje_dict/tables/ASVINJE.h"
@@ -12,6 +13,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
@@ -39,6 +41,7 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -99,8 +102,8 @@ ListVariant variantOf(MatingRegister kind)
             u"(%1 AND VLA:POSEBANREG = 0 AND SLU:SH_SLUZBE = SHSLUZBE)"_s.arg(period), PRIPUST::Key::PO_DATUMU, MF::DATUM};
 }
 
-} // namespace
-
+// The list of the selection's matings: the book's, the owner's (with the
+// count) or the regional organisation's.
 ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
 {
     const MatingRegister kind = selection.kind;
@@ -135,16 +138,12 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
     notEditedInPlace(d);
     d.order(u"&1) DATUM"_s, v.key).locatorField = v.locator;
     d.headerSorting = true;
-    const struct { const char *title, *field, *picture; } queries[] = {
+    d.query(u"RegistarPripusta"_s, queryFields({
         {"DATUM", "PRI:DATUM", "@D5"},           {"SIFRA VLASNIKA", "PRI:SH_V", "@s4"},
         {"TETOVIR KRMACE", "PRI:TETOVIR_K", "@s9"}, {"NERAST ODG.", "PRI:SH_O", "@s4"},
         {"TETOVIR NERASTA", "PRI:TETOVIR_O", "@s9"}, {"PRIPUSNICA", "PRI:BROJ_PRIP", "@s9"},
         {"PRIMEDBA", "PRI:PRIMEDBA", "@s19"},     {"BROJ REGISTRA", "PRI:REGBR", "@n6"},
-        {"GODINA", "PRI:GODINA", "@n04"},         {"KNJIGA", "PRI:KNJIGA", "@s5"}};
-    QList<ui::QueryField> fields;
-    for (const auto &q : queries)
-        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
-    d.query(u"RegistarPripusta"_s, fields);
+        {"GODINA", "PRI:GODINA", "@n04"},         {"KNJIGA", "PRI:KNJIGA", "@s5"}}));
     d.action(common::startWithListQuery(kind == MatingRegister::Owner ? u"ISPIS"_s : u"REGISTRA PRIPUSTA"_s, v.print))
         .name = v.print;
     if (!v.second.isEmpty())
@@ -155,8 +154,6 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
     }
     return d;
 }
-
-namespace {
 
 // The orders of the owner's print.
 QList<report::ReportOrder> matingOrders()
@@ -266,12 +263,13 @@ MatingOfSow matingOf(const report::Row &row)
             .kind = text("PRI:VOPP"), .day = row.value(u"PRI:DATUM"_s).toInt()};
 }
 
-} // namespace
-
+// "PO DATUMU", "PO TETOVIRU K", "PO TETOVIRU O", "PO BROJU REGISTRA".
 QStringList matingOwnerOrders()
 {
     return report::ColumnReport{.orders = matingOrders()}.orderNames();
 }
+
+} // namespace
 
 std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection)
 {
@@ -314,16 +312,21 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
         return *refused;
     view.orderByKey(PRIPUST::Key::PO_DATUMU);
     if (data::Result r = view.open(); !r)
-        return r.text();
+        return readFailureText(path, r.text());
     if (progress) {
         qint64 total = 0;
         if (data::Result r = view.count(&total); !r)
-            return r.text();
+            return readFailureText(path, r.text());
         progress->setRange(total);
     }
+    // A file that cannot be written is told in Serbian before the engine's
+    // words; the one there before stays, as after a cancel.
     QSaveFile file(path);
+    const auto notWritten = [&](const QString &engineWords) {
+        return notWrittenText(engineWords + u"\n"_s + QDir::toNativeSeparators(path));
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return notWritten(file.errorString());
     exchange::DelimitedWriter writer(exchange::DelimitedFormat::tabSeparated());
     writer.setDevice(&file);
     writer.writeHeader({u"DATUM"_s, u"TETOVIR_K"_s, u"RASA"_s, u"ODG"_s, u"TETOVIR_O"_s, u"RASA"_s, u"VOPP"_s,
@@ -334,7 +337,7 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
         if (!r)
-            return r.text();
+            return readFailureText(path, r.text());
         for (const data::ViewRow &row : view.page()) {
             if (progress) {
                 if (!progress->keepGoing())
@@ -346,6 +349,8 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
                                               .sow = col(0, MF::TETOVIR_K).toString(),
                                               .boarBreeder = col(0, MF::SH_O).toString(),
                                               .kind = col(0, MF::VOPP).toString(), .day = col(0, MF::DATUM).toInt()});
+            if (!values.failure().isEmpty())
+                return readFailureText(path, values.failure());
             QStringList line{day.format(col(0, MF::DATUM)),   col(0, MF::TETOVIR_K).toString(),
                              col(p.sow, PF::RASA).toString(), col(0, MF::SH_O).toString(),
                              col(0, MF::TETOVIR_O).toString(), col(p.boar, PF::RASA).toString(),
@@ -358,13 +363,13 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
                     if (c == u'\t' || c == u'\r' || c == u'\n')
                         c = u' ';
             if (!writer.writeFields(line))
-                return writer.errorString();
+                return notWritten(writer.errorString());
         }
         if (view.atEnd())
             break;
     }
     if (!writer.close() || !file.commit())
-        return file.errorString().isEmpty() ? writer.errorString() : file.errorString();
+        return notWritten(file.errorString().isEmpty() ? writer.errorString() : file.errorString());
     return {};
 }
 
@@ -420,9 +425,7 @@ ui::ResponseCode exportText(data::Session &session, const ui::ProcedureCall &cal
     const ui::ProcessDeclaration process{
         .procedure = u"Pripust2txtROO"_s, .doneText = u"Kreirana je datoteka: "_s + path,
         .cancelledText = u"Izvoz je prekinut: datoteka "_s + path + u" nije upisana."_s,
-        .failedMessage = [path](const data::Result &r) {
-            return u"Greška pri upisu u datoteku "_s + path + u": "_s + r.text();
-        },
+        .failedMessage = [](const data::Result &r) { return r.text(); },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         const QString failure = exportRegionalMatings(session, s, path, &run);

@@ -6,8 +6,6 @@
 // and the kind of service; the organisation's matings as a tab-separated
 // text file.
 
-#include "platform/ui/list/listdeclaration.h"
-
 #include <QtCore/QString>
 
 #include <memory>
@@ -34,15 +32,11 @@ struct MatingSelection
     QString order = QString();        // the owner's print: one of matingOwnerOrders()
 };
 
-ui::ListDeclaration matingRegisterList(const MatingSelection &selection);
-
-// "PO DATUMU", "PO TETOVIRU K", "PO TETOVIRU O", "PO BROJU REGISTRA".
-QStringList matingOwnerOrders();
-
 std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, const MatingSelection &selection);
 
 // The regional organisation's matings of the period to `path`, tab-separated
-// with a heading line; the failure's text, empty when the file is complete.
+// with a heading line; the failure as the user is told it (a file not
+// written, rows not read), empty when the file is complete.
 // `progress`, when given, runs over the matings; a cancel there leaves the
 // file as it was before, as a failure does.
 QString exportRegionalMatings(data::Session &session, const MatingSelection &selection, const QString &path,

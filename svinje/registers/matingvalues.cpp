@@ -17,9 +17,21 @@ struct MatingValuesReader::Private
                       " AND DATUM < :limit ORDER BY DATUM"_s)
     {
     }
+    // Runs `st`; a failure reads as no row, the first one kept for the caller.
+    bool ran(data::Statement &st)
+    {
+        if (data::Result r = st.exec(); !r) {
+            if (failure.isEmpty())
+                failure = r.text();
+            return false;
+        }
+        return true;
+    }
+
     qint32 from, to;
     SowMark mark;
     data::Statement next, before, services;
+    QString failure;
 };
 
 MatingValuesReader::MatingValuesReader(data::Session &session, qint32 from, qint32 to, SowMark mark)
@@ -28,6 +40,11 @@ MatingValuesReader::MatingValuesReader(data::Session &session, qint32 from, qint
 }
 
 MatingValuesReader::~MatingValuesReader() = default;
+
+QString MatingValuesReader::failure() const
+{
+    return d->failure;
+}
 
 MatingValues MatingValuesReader::of(const MatingOfSow &m)
 {
@@ -40,14 +57,14 @@ MatingValues MatingValuesReader::of(const MatingOfSow &m)
     }
     qint32 limit = d->to;
     d->next.bind(u"day"_s, m.day);
-    if (d->next.exec() && d->next.next()) {
+    if (d->ran(d->next) && d->next.next()) {
         limit = d->next.value(0).toInt();
         if (d->mark == SowMark::ByNextNumber && d->next.value(1).toInt() > 1)
             v.mark = u"K"_s;
     }
     qint32 start = d->from;
     d->before.bind(u"day"_s, m.day);
-    if (d->before.exec() && d->before.next() && !d->before.value(0).isNull()) {
+    if (d->ran(d->before) && d->before.next() && !d->before.value(0).isNull()) {
         start = d->before.value(0).toInt();
         v.mark = u"K"_s;
     }
@@ -55,7 +72,7 @@ MatingValues MatingValuesReader::of(const MatingOfSow &m)
         v.mark = u"N"_s;
     d->services.bind(u"start"_s, start);
     d->services.bind(u"limit"_s, limit);
-    if (d->services.exec())
+    if (d->ran(d->services))
         for (int place = 1; place <= 5 && d->services.next(); ++place)
             if (d->services.value(0).toInt() == m.day) {
                 v.place = place;

@@ -42,6 +42,9 @@ public:
     MatingValuesReader &operator=(const MatingValuesReader &) = delete;
 
     MatingValues of(const MatingOfSow &mating);
+    // The engine's words of the first read that failed (its values then are
+    // not the mating's); empty while every read went.
+    QString failure() const;
 
 private:
     struct Private;

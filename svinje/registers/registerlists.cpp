@@ -24,14 +24,6 @@ namespace {
 
 using F = SPRAS::Field;
 
-// The older and newer variants of one register's list.
-struct RegisterListVariant
-{
-    QString title;
-    QString print;
-    QString xml;
-};
-
 void periodValues(ui::ListDeclaration &d, const QString &book)
 {
     d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
@@ -39,27 +31,17 @@ void periodValues(ui::ListDeclaration &d, const QString &book)
     d.value(u"KNJ_KNJIGA"_s, [book] { return book; });
 }
 
-void registerButtons(ui::ListDeclaration &d, const RegisterListVariant &v)
-{
-    d.action(common::startWithListQuery(u"&ISPIS"_s, v.print)).name = v.print;
-    d.action(common::startWithListQuery(u"XML &eRegistar"_s, v.xml)).name = v.xml;
-}
-
 // The query items of the litter registers' lists.
 QList<ui::QueryField> litterQueryFields()
 {
-    const struct { const char *title, *field, *picture; } queries[] = {
+    return queryFields({
         {"KRMACA", "SPR:TETOVIRM", "@s9"},     {"NERAST", "SPR:TETOVIRO", "@s9"},   {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
         {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},    {"MRTVIH", "SPR:MRTVIH", "@n2"},
         {"LEGLO", "SPR:LEGLO", "@n2"},         {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
         {"GODINA", "SPR:GODINA", "@n04"},      {"NERAST ODG.", "SPR:SH_VLAO", "@s4"}, {"VLASNIK", "VLA:IME", "@s25"},
         {"MESTO", "MES:NAZIV", "@s25"},        {"RASA KRMACE", "SPR:MRASA", "@s20"}, {"RASA NERASTA", "SPR:ORASA", "@s20"},
         {"SIFRA VLASNIKA", "VLA:SH_VLASNIKA", "@s4"},
-    };
-    QList<ui::QueryField> fields;
-    for (const auto &q : queries)
-        fields.append({QString::fromLatin1(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
-    return fields;
+    });
 }
 
 // The piglets' first tattoo as the piglet list shows it: the smaller start
@@ -126,15 +108,18 @@ void litterColumns(ui::ListDeclaration &d, bool ownersList)
 }
 
 // Read-only columns, the one tab in `key`'s order with its locator, the
-// query and the two buttons.
+// query, and the buttons of the print `print` and the XML file `xml` +
+// "2XML", both with "Nov" after their names in the newer list.
 void finishRegisterList(ui::ListDeclaration &d, int key, int locator, const QString &queryFamily,
-                        const QList<ui::QueryField> &fields, const RegisterListVariant &v)
+                        const QList<ui::QueryField> &fields, bool newer, const QString &print, const QString &xml)
 {
     notEditedInPlace(d);
     d.order(u"&1) KNJIGA"_s, key).locatorField = locator;
     d.headerSorting = true;
     d.query(queryFamily, fields);
-    registerButtons(d, v);
+    const QString nov = newer ? u"Nov"_s : QString();
+    d.action(common::startWithListQuery(u"&ISPIS"_s, print + nov)).name = print + nov;
+    d.action(common::startWithListQuery(u"XML &eRegistar"_s, xml + nov + u"2XML"_s)).name = xml + nov + u"2XML"_s;
 }
 
 // The older and newer list of one register under their names.
@@ -149,8 +134,7 @@ void addRegisterLists(ui::ProcedureRegistry &registry, const QString &older, con
                      });
 }
 
-} // namespace
-
+// The farrowing register of `book`, the newer with every litter of the book in the register.
 ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
 {
     ui::ListDeclaration d;
@@ -165,12 +149,12 @@ ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
     d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, j.place);
     finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REG, newer ? F::DATUM : F::GODINA,
-                       newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, litterQueryFields(),
-                       newer ? RegisterListVariant{d.title, u"IspisRegistraNov"_s, u"RegistarPrasenjaNov2XML"_s}
-                             : RegisterListVariant{d.title, u"IspisRegistra"_s, u"RegistarPrasenja2XML"_s});
+                       newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, litterQueryFields(), newer,
+                       u"IspisRegistra"_s, u"RegistarPrasenja"_s);
     return d;
 }
 
+// The piglet register of `book`, the newer with the litters in the register that have a tattoo range.
 ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
 {
     ui::ListDeclaration d;
@@ -193,12 +177,11 @@ ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
     d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, j.owner);
     finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REGPRA, newer ? F::DATUM : F::GODINA,
-                       u"RegistarPrasenja"_s, litterQueryFields(),
-                       newer ? RegisterListVariant{d.title, u"IspisRegistraPrasNov"_s, u"RegistarPrasadiNov2XML"_s}
-                             : RegisterListVariant{d.title, u"IspisRegistraPras"_s, u"RegistarPrasadi2XML"_s});
+                       u"RegistarPrasenja"_s, litterQueryFields(), newer, u"IspisRegistraPras"_s, u"RegistarPrasadi"_s);
     return d;
 }
 
+// The weaning register of `book`, by weaning date.
 ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
 {
     using S = SVINJE::Field;
@@ -220,11 +203,11 @@ ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
     d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, j.owner);
     finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMZ : SPRAS::Key::PO_REGZAL, newer ? F::DATUMZ : F::GODINAZ,
                        u"RegistarPrasenja"_s, litterQueryFields().mid(0, 15),   // no owner's code
-                       newer ? RegisterListVariant{d.title, u"IspisRegistraZalNov"_s, u"RegistarZalucenjaNov2XML"_s}
-                             : RegisterListVariant{d.title, u"IspisRegistraZal"_s, u"RegistarZalucenja2XML"_s});
+                       newer, u"IspisRegistraZal"_s, u"RegistarZalucenja"_s);
     return d;
 }
 
+// The litters of `owner`'s sows in the period asked first, by sow and date, with their count.
 ui::ListDeclaration ownerFarrowingsList(const QString &owner)
 {
     ui::ListDeclaration d;
@@ -245,6 +228,8 @@ ui::ListDeclaration ownerFarrowingsList(const QString &owner)
     d.showTotals(u"@n7"_s, QString(), false);
     return d;
 }
+
+} // namespace
 
 void registerRegisterLists(ui::ProcedureRegistry &registry)
 {

@@ -6,27 +6,10 @@ namespace svinje {
 
 namespace br = common::birthregister;
 
-Register registerNamed(const QString &value)
-{
-    const QString v = value.trimmed();
-    if (v == u"Prasadi"_s)
-        return Register::Piglets;
-    if (v == u"Zalucenja"_s)
-        return Register::Weanings;
-    if (v == u"Pripusta"_s)
-        return Register::Matings;
-    return Register::Farrowings;
-}
-
 QString registerValue(Register r)
 {
-    switch (r) {
-    case Register::Farrowings: return u"Prasenja"_s;
-    case Register::Piglets: return u"Prasadi"_s;
-    case Register::Weanings: return u"Zalucenja"_s;
-    case Register::Matings: return u"Pripusta"_s;
-    }
-    return u"Prasenja"_s;
+    static const QString values[] = {u"Prasenja"_s, u"Prasadi"_s, u"Zalucenja"_s, u"Pripusta"_s};
+    return values[int(r)];
 }
 
 const br::RegisterProfile &registerProfile()
@@ -81,13 +64,8 @@ const NumberedRegister &numberedRegister(Register r)
                                               .condition = QString(),
                                               .order = {u"SH_V"_s, u"TETOVIR_K"_s},
                                               .owner = u"SH_V"_s};
-    switch (r) {
-    case Register::Farrowings: return farrowings;
-    case Register::Piglets: return piglets;
-    case Register::Weanings: return weanings;
-    case Register::Matings: return matings;
-    }
-    return farrowings;
+    const NumberedRegister *const registers[] = {&farrowings, &piglets, &weanings, &matings};
+    return *registers[int(r)];
 }
 
 const OwnBookRules &ownBookRules()

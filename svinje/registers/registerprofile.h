@@ -15,9 +15,7 @@ namespace svinje {
 
 enum class Register { Farrowings, Piglets, Weanings, Matings };
 
-// The register of a `KojiRegistar` value ("Prasenja", "Prasadi", "Zalucenja",
-// "Pripusta"; anything else: the farrowings).
-Register registerNamed(const QString &value);
+// The `KojiRegistar` value of a register: "Prasenja", "Prasadi", "Zalucenja", "Pripusta".
 QString registerValue(Register r);
 
 // The books, owners, places and organisations.

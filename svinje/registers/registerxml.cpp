@@ -76,8 +76,8 @@ struct C
 };
 const QStringList kLitterColumns{u"p.REDBR"_s, u"p.REGPRAS"_s, u"p.TETOVIRM"_s, u"s.RASA"_s, u"s.ID"_s, u"s.HB"_s, u"s.RB"_s, u"p.DATUMP"_s, u"p.TETOVIRO"_s, u"p.ORASA"_s, u"b.HB"_s, u"b.RB"_s, u"p.DATUM"_s, u"p.LEGLO"_s, u"p.UKM"_s, u"p.UKZ"_s, u"p.ZIVIH"_s, u"p.KG"_s, u"p.MRTVIH"_s, u"p.A1"_s, u"p.A2"_s, u"p.A3"_s, u"p.A4"_s, u"p.A5"_s, u"p.A6"_s, u"p.A7"_s, u"v.SIFRA"_s, u"l.IDROO"_s, u"p.MTETOD"_s, u"p.MTETDO"_s, u"p.ZTETOD"_s, u"p.ZTETDO"_s, u"p.DATUMZ"_s, u"p.KOMZ"_s, u"p.KGZ"_s, u"p.REGZAL"_s};
 
-// One litter row, each column read once.
-struct LitterRow
+// One row of a register's file, each column read once.
+struct FileRow
 {
     QVariantList values;
     const QVariant &operator[](int column) const { return values.at(column); }
@@ -85,21 +85,46 @@ struct LitterRow
     QString count(int column) const { return twoDigits(values.at(column).toInt()); }
 };
 
-// A register of litters as its files declare it.
-struct LitterXml
+// What a register's file reads besides the register's table `p`: the sow
+// (s) and the boar (b) by the record's columns, the owner (v) with his place
+// (m) and its organisation (l). The owner is read by the record's own owner
+// code, not through the sow as the prints join him: a record whose sow is
+// missing still names its breeder.
+QString fileJoins(const char *owner, const char *sow, const char *boarBreeder, const char *boar)
+{
+    return u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.%1 AND s.TETOVIR = p.%2"
+           u" LEFT JOIN {SVINJE} b ON b.SH_ODG = p.%3 AND b.TETOVIR = p.%4"
+           u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.%1 LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
+           u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE"_s.arg(QLatin1String(owner), QLatin1String(sow),
+                                                                     QLatin1String(boarBreeder), QLatin1String(boar));
+}
+
+// The rows of one register's files: its table, read as p, with the joins
+// and the columns they read (every file reads "v.SIFRA", "l.IDROO" and its
+// number as "p." and the column).
+struct FileSource
+{
+    QString table;
+    QString joins;                // fileJoins()
+    QStringList columns;
+    QString ownerOrder;           // after the day
+    bool readWhole = false;       // the rows read whole before the first record, which reads the session too
+};
+
+// One register's file as it is declared over its source.
+struct RegisterFile
 {
     QString root;
     QString record;
     QString day;                  // the date that limits the period and orders the newer files
     QString number;               // the register's number column
-    int numberColumn;             // and where the rows hold it
     QString numberedOrder;        // the book's register order
     QString inRegister;           // what a record of the newer file also meets (empty: nothing)
-    QString written;              // what every written record meets (empty: nothing)
-    std::function<QList<QPair<QString, QString>>(const LitterRow &, bool menu)> children;
+    std::function<QList<QPair<QString, QString>>(const FileRow &, bool menu)> children;
 };
 
-RegisterXml litterXml(data::Session &session, const XmlRequest &request, const LitterXml &declared)
+RegisterXml registerFile(data::Session &session, const XmlRequest &request, const FileSource &source,
+                         const RegisterFile &declared)
 {
     const bool menu = request.variant == XmlVariant::AllBooks;
     RegisterXml xml{.root = declared.root, .comment = QString(), .record = declared.record,
@@ -107,7 +132,7 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
     const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
     xml.comment = menu ? period : clipped(request.bookName) + u"_"_s + period;
     QString where = u"p.%1 >= :from AND p.%1 <= :to"_s.arg(declared.day);
-    QString order = u"p.%1, p.SH_VLAM, p.TETOVIRM"_s.arg(declared.day);
+    QString order = u"p.%1, %2"_s.arg(declared.day, source.ownerOrder);
     const QString numbered = u" AND p.%1 <> 0"_s.arg(declared.number);
     switch (request.variant) {
     case XmlVariant::Numbered:
@@ -115,7 +140,7 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
         order = declared.numberedOrder;
         break;
     case XmlVariant::Running:
-        where += u" AND p.KNJIGA = :book AND COALESCE(p.VANREGISTRA, 0) = 0"_s;
+        where += u" AND p.KNJIGA = :book"_s;
         if (!declared.inRegister.isEmpty())
             where += u" AND (%1)"_s.arg(declared.inRegister);
         break;
@@ -124,18 +149,8 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
             where += numbered;
         break;
     }
-    if (!declared.written.isEmpty())
-        where += u" AND (%1)"_s.arg(declared.written);
-    // The owner is read by the litter's own owner code, not through the sow as
-    // the prints join him: a litter whose sow is missing still names its breeder.
-    data::Statement st(session,
-                       u"SELECT %1 FROM {SPRAS} p"
-                       u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.SH_VLAM AND s.TETOVIR = p.TETOVIRM"
-                       u" LEFT JOIN {SVINJE} b ON b.SH_ODG = p.SH_VLAO AND b.TETOVIR = p.TETOVIRO"
-                       u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_VLAM"
-                       u" LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
-                       u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE WHERE %2 ORDER BY %3, p.RECNO"_s.arg(
-                           kLitterColumns.join(u", "_s), where, order));
+    data::Statement st(session, u"SELECT %1 FROM {%2} p%3 WHERE %4 ORDER BY %5"_s.arg(
+                                    source.columns.join(u", "_s), source.table, source.joins, where, order));
     st.bind(u"from"_s, request.from);
     st.bind(u"to"_s, request.to);
     if (!menu)
@@ -144,32 +159,52 @@ RegisterXml litterXml(data::Session &session, const XmlRequest &request, const L
         xml.failure = r.text();
         return xml;
     }
-    int running = 0;
-    LitterRow row;
-    row.values.resize(C::Count);
-    while (st.next()) {
-        ++running;
-        for (int c = 0; c < C::Count; ++c)
-            row.values[c] = st.value(c);
+    const int number = source.columns.indexOf(u"p."_s + declared.number);
+    const int breeder = source.columns.indexOf(u"v.SIFRA"_s);
+    const int service = source.columns.indexOf(u"l.IDROO"_s);
+    const auto add = [&](const FileRow &row) {
         RegisterXml::Record r;
-        r.attribute = request.variant == XmlVariant::Running
-            ? QString::number(running)
-            : picture("@n_7", row[declared.numberColumn].toInt());
+        r.attribute = request.variant == XmlVariant::Running ? QString::number(xml.records.size() + 1)
+                                                             : picture("@n_7", row[number].toInt());
         r.children = declared.children(row, menu);
-        r.children.append({u"odgajivac"_s, row.text(C::V_SIFRA).left(4)});
+        r.children.append({u"odgajivac"_s, row.text(breeder).left(4)});
         if (menu)
-            r.children.append({u"id_roo"_s, picture("@n02", row[C::L_IDROO].toInt())});
+            r.children.append({u"id_roo"_s, picture("@n02", row[service].toInt())});
         xml.records.append(r);
+    };
+    FileRow row;
+    row.values.resize(source.columns.size());
+    QList<FileRow> whole;
+    while (st.next()) {
+        for (int c = 0; c < source.columns.size(); ++c)
+            row.values[c] = st.value(c);
+        if (source.readWhole)
+            whole.append(row);
+        else
+            add(row);
     }
+    for (const FileRow &r : std::as_const(whole))
+        add(r);
     return xml;
 }
 
-const LitterXml &farrowings()
+// A litter of the newer files is one kept in the registers.
+const QString kInLitterRegister = u"COALESCE(p.VANREGISTRA, 0) = 0"_s;
+
+const FileSource &litters()
 {
-    static const LitterXml declared{
+    static const FileSource source{.table = u"SPRAS"_s,
+                                   .joins = fileJoins("SH_VLAM", "TETOVIRM", "SH_VLAO", "TETOVIRO"),
+                                   .columns = kLitterColumns, .ownerOrder = u"p.SH_VLAM, p.TETOVIRM, p.RECNO"_s};
+    return source;
+}
+
+const RegisterFile &farrowings()
+{
+    static const RegisterFile declared{
         .root = u"registar_prasenja"_s, .record = u"prasenje"_s, .day = u"DATUM"_s, .number = u"REDBR"_s,
-        .numberColumn = C::REDBR, .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR"_s, .inRegister = QString(), .written = QString(),
-        .children = [](const LitterRow &row, bool menu) {
+        .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR, p.RECNO"_s, .inRegister = kInLitterRegister,
+        .children = [](const FileRow &row, bool menu) {
             const auto [males, females] = bornAlive(row[C::UKM].toInt(), row[C::UKZ].toInt(), 0);
             const bool split = males + females != 0;
             QList<QPair<QString, QString>> c{
@@ -200,13 +235,13 @@ QString tattooText(qint32 tattoo)
     return tattoo == 0 ? u"/"_s : picture("@n_6", tattoo);
 }
 
-const LitterXml &piglets()
+const RegisterFile &piglets()
 {
-    static const LitterXml declared{
+    static const RegisterFile declared{
         .root = u"registar_prasadi"_s, .record = u"prasad"_s, .day = u"DATUM"_s, .number = u"REGPRAS"_s,
-        .numberColumn = C::REGPRAS, .numberedOrder = u"p.GODINA, p.REGPRAS"_s,
-        .inRegister = u"COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0"_s, .written = QString(),
-        .children = [](const LitterRow &row, bool) {
+        .numberedOrder = u"p.GODINA, p.REGPRAS, p.RECNO"_s,
+        .inRegister = kInLitterRegister + u" AND (COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0)"_s,
+        .children = [](const FileRow &row, bool) {
             const TattooSpan span = tattooSpan(row[C::MTETOD].toInt(), row[C::MTETDO].toInt(),
                                                row[C::ZTETOD].toInt(), row[C::ZTETDO].toInt());
             const QString sowBreed = row.text(C::S_RASA);
@@ -228,12 +263,12 @@ const LitterXml &piglets()
     return declared;
 }
 
-const LitterXml &weanings()
+const RegisterFile &weanings()
 {
-    static const LitterXml declared{
+    static const RegisterFile declared{
         .root = u"registar_zalucenja"_s, .record = u"zalucenje"_s, .day = u"DATUMZ"_s, .number = u"REGZAL"_s,
-        .numberColumn = C::REGZAL, .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL"_s, .inRegister = QString(), .written = QString(),
-        .children = [](const LitterRow &row, bool) {
+        .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL, p.RECNO"_s, .inRegister = kInLitterRegister,
+        .children = [](const FileRow &row, bool) {
             return QList<QPair<QString, QString>>{
                 {u"datum_zalucenja"_s, picture("@d6.b", row[C::DATUMZ].toInt())},
                 {u"krmaca_tetovir"_s, row.text(C::TETOVIRM)},
@@ -367,26 +402,19 @@ ui::ResponseCode toldWritten(QWidget *parent, const QString &windowsPath, const 
     return ui::ResponseCode::Completed;
 }
 
-QString registerXmlPath(const QString &stem, const XmlRequest &request)
-{
-    return request.variant == XmlVariant::AllBooks
-        ? u"c:\\tolvenk\\xml\\%1.XML"_s.arg(stem)
-        : u"c:\\tolvenk\\xml\\%1_%2.XML"_s.arg(stem, request.book.trimmed());
-}
-
 RegisterXml farrowingXml(data::Session &session, const XmlRequest &request)
 {
-    return litterXml(session, request, farrowings());
+    return registerFile(session, request, litters(), farrowings());
 }
 
 RegisterXml weaningXml(data::Session &session, const XmlRequest &request)
 {
-    return litterXml(session, request, weanings());
+    return registerFile(session, request, litters(), weanings());
 }
 
 RegisterXml pigletXml(data::Session &session, const XmlRequest &request)
 {
-    RegisterXml xml = litterXml(session, request, piglets());
+    RegisterXml xml = registerFile(session, request, litters(), piglets());
     // The menu's file never holds a litter without piglet tattoos.
     if (request.variant == XmlVariant::AllBooks)
         xml.records.removeIf([](const RegisterXml::Record &r) {
@@ -397,74 +425,49 @@ RegisterXml pigletXml(data::Session &session, const XmlRequest &request)
 
 RegisterXml matingXml(data::Session &session, const XmlRequest &request)
 {
-    const bool menu = request.variant == XmlVariant::AllBooks;
-    const QString period = picture("@d6-", request.from) + u"_"_s + picture("@d6-", request.to);
-    RegisterXml xml{.root = u"registar_pripusta"_s, .comment = menu ? period : clipped(request.bookName) + u"_"_s + period,
-                    .record = u"pripust"_s, .attribute = u"redni_broj"_s, .records = {}, .failure = {}};
-    QString where = u"p.DATUM >= :from AND p.DATUM <= :to"_s;
-    QString order = u"p.DATUM, p.SH_V, p.TETOVIR_K"_s;
-    if (!menu)
-        where += u" AND p.KNJIGA = :book"_s;
-    if (request.variant == XmlVariant::Numbered)
-        order = u"p.GODINA, p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K"_s;
-    if (request.variant == XmlVariant::Numbered || (menu && request.onlyNumbered))
-        where += u" AND p.REGBR <> 0"_s;
-    // The owner by the mating's own owner code, as for the litters.
-    data::Statement st(session,
-                       u"SELECT p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K, p.SH_O, p.TETOVIR_O, p.VOPP, p.BROJ_PRIP,"
-                       u" p.PRIMEDBA, s.ID, s.RASA, b.RASA, v.SIFRA, l.IDROO FROM {PRIPUST} p"
-                       u" LEFT JOIN {SVINJE} s ON s.SH_VLASNIKA = p.SH_V AND s.TETOVIR = p.TETOVIR_K"
-                       u" LEFT JOIN {SVINJE} b ON b.SH_ODG = p.SH_O AND b.TETOVIR = p.TETOVIR_O"
-                       u" LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = p.SH_V"
-                       u" LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA"
-                       u" LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = m.SH_SLUZBE WHERE %1 ORDER BY %2"_s.arg(where, order));
-    st.bind(u"from"_s, request.from);
-    st.bind(u"to"_s, request.to);
-    if (!menu)
-        st.bind(u"book"_s, request.book.trimmed());
-    if (const data::Result r = st.exec(); !r) {
-        xml.failure = r.text();
-        return xml;
-    }
-    // The rows are read whole first: the cycle's reads use the same connection.
-    QList<QVariantList> rows;
-    while (st.next()) {
-        QVariantList row;
-        row.reserve(14);
-        for (int c = 0; c < 14; ++c)
-            row.append(st.value(c));
-        rows.append(row);
-    }
+    static const FileSource matings{
+        .table = u"PRIPUST"_s, .joins = fileJoins("SH_V", "TETOVIR_K", "SH_O", "TETOVIR_O"),
+        .columns = {u"p.REGBR"_s, u"p.DATUM"_s, u"p.SH_V"_s, u"p.TETOVIR_K"_s, u"p.SH_O"_s, u"p.TETOVIR_O"_s,
+                    u"p.VOPP"_s, u"p.BROJ_PRIP"_s, u"p.PRIMEDBA"_s, u"s.ID"_s, u"s.RASA"_s, u"b.RASA"_s, u"v.SIFRA"_s,
+                    u"l.IDROO"_s},
+        .ownerOrder = u"p.SH_V, p.TETOVIR_K"_s, .readWhole = true};
     MatingValuesReader values(session, request.from, request.to, SowMark::ByEarlierLitter);
-    int running = 0;
-    for (const QVariantList &row : std::as_const(rows)) {
-        ++running;
-        auto text = [&](int column) { return clipped(row.at(column)); };
-        const MatingValues v = values.of({.sowOwner = text(2), .sow = text(3), .boarBreeder = text(4),
-                                          .kind = text(6), .day = row.at(1).toInt()});
-        RegisterXml::Record r;
-        r.attribute = request.variant == XmlVariant::Running ? QString::number(running)
-                                                             : picture("@n_7", row.at(0).toInt());
-        r.children = {{u"datum_pripusta"_s, picture("@d6.b", row.at(1).toInt())},
-                      {u"tetovir"_s, text(3)},
-                      {u"id"_s, text(9)},
-                      {u"rasa"_s, text(10)},
-                      {u"k_n"_s, v.mark},
-                      {u"nerast_tetovir"_s, text(5)},
-                      {u"nerast_rasa"_s, text(11)},
-                      {u"vo_pp"_s, clipped(v.kind)},
-                      {u"vopp_po_redu"_s, picture("@n1", v.place)},
-                      {u"pripusnica"_s, text(7)},
-                      {u"primedba"_s, text(8)},
-                      {u"odgajivac"_s, text(12).left(4)}};
-        if (menu)
-            r.children.append({u"id_roo"_s, picture("@n02", row.at(13).toInt())});
-        xml.records.append(r);
+    const RegisterFile file{
+        .root = u"registar_pripusta"_s, .record = u"pripust"_s, .day = u"DATUM"_s, .number = u"REGBR"_s,
+        .numberedOrder = u"p.GODINA, p.REGBR, p.DATUM, p.SH_V, p.TETOVIR_K"_s, .inRegister = QString(),
+        .children = [&values](const FileRow &row, bool) {
+            const MatingValues v = values.of({.sowOwner = row.text(2), .sow = row.text(3), .boarBreeder = row.text(4),
+                                              .kind = row.text(6), .day = row[1].toInt()});
+            return QList<QPair<QString, QString>>{{u"datum_pripusta"_s, picture("@d6.b", row[1].toInt())},
+                                                  {u"tetovir"_s, row.text(3)},
+                                                  {u"id"_s, row.text(9)},
+                                                  {u"rasa"_s, row.text(10)},
+                                                  {u"k_n"_s, v.mark},
+                                                  {u"nerast_tetovir"_s, row.text(5)},
+                                                  {u"nerast_rasa"_s, row.text(11)},
+                                                  {u"vo_pp"_s, clipped(v.kind)},
+                                                  {u"vopp_po_redu"_s, picture("@n1", v.place)},
+                                                  {u"pripusnica"_s, row.text(7)},
+                                                  {u"primedba"_s, row.text(8)}};
+        }};
+    RegisterXml xml = registerFile(session, request, matings, file);
+    // A mark or a place that could not be read makes no file.
+    if (!values.failure().isEmpty()) {
+        xml.records.clear();
+        xml.failure = values.failure();
     }
     return xml;
 }
 
 namespace {
+
+// "c:\tolvenk\xml\registar_prasenja_<book>.XML", or without the book for the menu's file.
+QString registerXmlPath(const QString &stem, const XmlRequest &request)
+{
+    return request.variant == XmlVariant::AllBooks
+        ? u"c:\\tolvenk\\xml\\%1.XML"_s.arg(stem)
+        : u"c:\\tolvenk\\xml\\%1_%2.XML"_s.arg(stem, request.book.trimmed());
+}
 
 // Writes one register's file under "IZVOZ u XML" and names it.
 ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, const QString &stem,
@@ -489,8 +492,7 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
     progress.show();
     const RegisterXml xml = build(*call.session, request);
     const QString path = registerXmlPath(stem, request);
-    const QString failure =
-        xml.failure.isEmpty() ? saveRegisterXml(path, registerXmlBytes(xml)) : readFailureText(path, xml.failure);
+    const QString failure = writeFile(path, {registerXmlBytes(xml), xml.failure});
     progress.close();
     if (!failure.isEmpty()) {
         ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);

@@ -99,8 +99,6 @@ RegisterXml weaningXml(data::Session &session, const XmlRequest &request);
 // The mating register's file ("registar_pripusta"): each mating with the
 // sow's mark, its place in her cycle and the kind of service.
 RegisterXml matingXml(data::Session &session, const XmlRequest &request);
-// "c:\tolvenk\xml\registar_prasenja_<book>.XML", or without the book for the menu's file.
-QString registerXmlPath(const QString &stem, const XmlRequest &request);
 
 // RegistarPrasenja2XML, RegistarPrasenjaNov2XML, XMLRegistarPrasenja and the piglets', weanings' and matings' three.
 void registerXmlWriters(ui::ProcedureRegistry &registry);

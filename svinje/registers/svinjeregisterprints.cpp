@@ -24,6 +24,8 @@
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -47,27 +49,39 @@ struct RegisterPrintLayout
     int registerKey = SPRAS::Key::PO_REG, dateKey = SPRAS::Key::PO_DATUMU;
 };
 
+// The sow's columns at the four x (tattoo, breed, identifier, herd-book text).
+QList<report::Column> sowColumns(const std::array<double, 4> &x)
+{
+    return {{u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, x[0]},
+            {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, x[1]},
+            {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, x[2]},
+            {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, x[3]}};
+}
+
+// The boar's columns at the four x (his breeder and tattoo under one title,
+// breed, herd-book text).
+QList<report::Column> boarColumns(const std::array<double, 4> &x)
+{
+    return {{u"тетовир"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, x[0]},
+            {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, x[1]},
+            {u"раса"_s, u"SPR:ORASA"_s, u"@s15"_s, x[2]},
+            {u"ХБ/РБ"_s, u"HBRBO"_s, u"@s10"_s, x[3]}};
+}
+
 RegisterPrintLayout farrowingPrint()
 {
     RegisterPrintLayout l{.name = u"IspisRegistra"_s, .title = u"РЕГИСТАР ПРАШЕЊА"_s};
     l.groups = {Item::text(12, 24, u"крмача"_s).points(7), Item::text(98, 24, u"нераст"_s).points(7),
                 Item::text(178, 24, u"рођено"_s).points(7), Item::text(209, 24, u"аномалије"_s).points(7)};
-    l.columns = {{u"Ред.\nброј"_s, u"SPR:REDBR"_s, u"@n6"_s, 0, 11},
-                 {u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 12},
-                 {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, 24},
-                 {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, 45},
-                 {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, 70},
-                 {u"датум\nприпуста"_s, u"SPR:DATUMP"_s, u"@D5B"_s, 85},
-                 {u"тетовир"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 98},
-                 {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 105},
-                 {u"раса"_s, u"SPR:ORASA"_s, u"@s15"_s, 119},
-                 {u"ХБ/РБ"_s, u"HBRBO"_s, u"@s10"_s, 140},
-                 {u"датум\nпрашења"_s, u"SPR:DATUM"_s, u"@D5"_s, 156},
-                 {u"легло\nпо\nреду"_s, u"SPR:LEGLO"_s, u"@n2"_s, 171, 6},
-                 {u"живо\nм"_s, u"UKM"_s, u"@n2"_s, 178, 8},
-                 {u"\nж"_s, u"UKZ"_s, u"@n2"_s, 187, 8},
-                 {u"кг"_s, u"SPR:KG"_s, u"@n5b"_s, 196, 7},
-                 {u"мртво"_s, u"SPR:MRTVIH"_s, u"@n2"_s, 204, 4}};
+    l.columns = {{u"Ред.\nброј"_s, u"SPR:REDBR"_s, u"@n6"_s, 0, 11}};
+    l.columns << sowColumns({12, 24, 45, 70}) << report::Column{u"датум\nприпуста"_s, u"SPR:DATUMP"_s, u"@D5B"_s, 85}
+              << boarColumns({98, 105, 119, 140});
+    l.columns << QList<report::Column>{{u"датум\nпрашења"_s, u"SPR:DATUM"_s, u"@D5"_s, 156},
+                                       {u"легло\nпо\nреду"_s, u"SPR:LEGLO"_s, u"@n2"_s, 171, 6},
+                                       {u"живо\nм"_s, u"UKM"_s, u"@n2"_s, 178, 8},
+                                       {u"\nж"_s, u"UKZ"_s, u"@n2"_s, 187, 8},
+                                       {u"кг"_s, u"SPR:KG"_s, u"@n5b"_s, 196, 7},
+                                       {u"мртво"_s, u"SPR:MRTVIH"_s, u"@n2"_s, 204, 4}};
     for (int i = 0; i < 7; ++i)
         l.columns.append({QString::number(i + 1), u"SPR:A%1"_s.arg(i + 1), i == 0 ? u"@n2b"_s : u"@n2B"_s, 209.0 + i * 5, 4});
     l.columns.append({u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 248});
@@ -83,16 +97,9 @@ RegisterPrintLayout pigletPrint()
                  {u"од"_s, u"ODTET"_s, u"@s6"_s, 14},
                  {u"до"_s, u"DOTET"_s, u"@s6"_s, 28},
                  {u"датум\nрођења"_s, u"SPR:DATUM"_s, u"@D5"_s, 42},
-                 {u"раса"_s, u"PRASAD_RASA"_s, u"@s30"_s, 58},
-                 {u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 100},
-                 {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, 116},
-                 {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, 140},
-                 {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, 170},
-                 {u"тетовир"_s, u"SPR:SH_VLAO"_s, u"@s4"_s, 186},
-                 {QString(), u"SPR:TETOVIRO"_s, u"@s9"_s, 194},
-                 {u"раса"_s, u"SPR:ORASA"_s, u"@s15"_s, 210},
-                 {u"ХБ/РБ"_s, u"HBRBO"_s, u"@s10"_s, 232},
-                 {u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 250}};
+                 {u"раса"_s, u"PRASAD_RASA"_s, u"@s30"_s, 58}};
+    l.columns << sowColumns({100, 116, 140, 170}) << boarColumns({186, 194, 210, 232})
+              << report::Column{u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 250};
     return l;
 }
 
@@ -102,14 +109,11 @@ RegisterPrintLayout weaningPrint()
                           .numberField = F::REGZAL, .registerKey = SPRAS::Key::PO_REGZAL, .dateKey = SPRAS::Key::PO_DATUMZ};
     l.groups = {Item::text(41, 24, u"крмача"_s).points(7), Item::text(121, 24, u"залучено"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REGZAL"_s, u"@n6"_s, 0, 12},
-                 {u"датум\nзалучења"_s, u"SPR:DATUMZ"_s, u"@D5"_s, 19},
-                 {u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, 41},
-                 {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, 55},
-                 {u"ИД број"_s, u"SOW_ID"_s, u"@s18"_s, 75},
-                 {u"ХБ/РБ"_s, u"HBRBM"_s, u"@s10"_s, 101},
-                 {u"ком"_s, u"SPR:KOMZ"_s, u"@n2"_s, 121, 10},
-                 {u"кг"_s, u"SPR:KGZ"_s, u"@n5"_s, 148, 10},
-                 {u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 168}};
+                 {u"датум\nзалучења"_s, u"SPR:DATUMZ"_s, u"@D5"_s, 19}};
+    l.columns << sowColumns({41, 55, 75, 101});
+    l.columns << QList<report::Column>{{u"ком"_s, u"SPR:KOMZ"_s, u"@n2"_s, 121, 10},
+                                       {u"кг"_s, u"SPR:KGZ"_s, u"@n5"_s, 148, 10},
+                                       {u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 168}};
     return l;
 }
 
@@ -118,14 +122,11 @@ double pageWidth(const RegisterPrintLayout &l)
     return l.landscape ? 275 : 194;
 }
 
+// In the order of PrintedRegister.
 RegisterPrintLayout layoutOf(PrintedRegister kind)
 {
-    switch (kind) {
-    case PrintedRegister::Piglets: return pigletPrint();
-    case PrintedRegister::Weanings: return weaningPrint();
-    case PrintedRegister::Farrowings: break;
-    }
-    return farrowingPrint();
+    RegisterPrintLayout (*const layouts[])() = {&farrowingPrint, &pigletPrint, &weaningPrint};
+    return layouts[int(kind)]();
 }
 
 // The orders the owner's register offers.

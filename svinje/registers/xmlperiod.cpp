@@ -1,7 +1,6 @@
 #include "xmlperiod.h"
 
 #include "perioddialog.h"
-#include "registerprofile.h"
 
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
@@ -22,10 +21,7 @@ constexpr char kOnlyNumbered[] = "svinje.registersXml.onlyNumbered";
 class OdrediPeriodXML : public PeriodDialog
 {
 public:
-    explicit OdrediPeriodXML(const ui::ProcedureCall &call)
-        : PeriodDialog(call, u"ODREDI PERIOD"_s, common::registerBooks(registerProfile().tables.books))
-    {
-    }
+    explicit OdrediPeriodXML(const ui::ProcedureCall &call) : PeriodDialog(call) {}
 
 protected:
     int startup() override

@@ -285,6 +285,23 @@ TEST_P(SvinjeApplications, BothLayoutsPrintTheOwnerAndTheCounts)
     }
 }
 
+// An owner whose row cannot be read (the methods' table stands without its
+// columns) gets no application with blank captions: none is made, and why is
+// said in Serbian before the engine's words.
+TEST_P(SvinjeApplications, AnOwnerThatCannotBeReadGetsNoApplication)
+{
+    windows->setName(names::XprijvaName, u"#zzz_sprijava"_s);
+    ASSERT_TRUE(fillApplication(*windows, u"0001"_s));
+    for (const QString &sql : {u"DROP TABLE {METODE}"_s, u"CREATE TABLE {METODE} (X INTEGER)"_s}) {
+        data::Statement st(*windows, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
+    QString failure;
+    EXPECT_EQ(applicationReport(*windows, u"0001"_s, false, &failure), nullptr);
+    EXPECT_TRUE(failure.startsWith(u"Podaci vlasnika nisu pročitani, prijava se ne štampa."_s)) << failure.toStdString();
+    EXPECT_GT(failure.indexOf(u'\n'), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeApplications, HB_ENGINES);
 
 } // namespace

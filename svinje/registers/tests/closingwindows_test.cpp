@@ -58,6 +58,15 @@ protected:
                 fill(l);
         }));
     }
+    // The holding 0412 that keeps registers of its own.
+    void ownRegisterOwner()
+    {
+        ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
+            v.SH_VLASNIKA = u"0412"_s;
+            v.IME = u"Ilić Jovan"_s;
+            v.POSEBANREG = 1;
+        }));
+    }
     void period(qint32 from, qint32 to)
     {
         ui::Period p = state->period();
@@ -102,11 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, SvinjeClosingWindows, HB_ENGINES);
 
 TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
 {
-    ASSERT_TRUE(datatest::insertRow<svinje::VLASNICI>(*session, [](svinje::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0412"_s;
-        v.IME = u"Ilić Jovan"_s;
-        v.POSEBANREG = 1;
-    }));
+    ownRegisterOwner();
     litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
     litter(u"B"_s, on(2024, 9, 20), u"0412"_s);
     litter(u"C"_s, on(2024, 10, 5), u"0412"_s);
@@ -136,6 +141,29 @@ TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
     EXPECT_TRUE(shown().value(shown().size() - 1).startsWith(u"ZAKLJUČI REGISTAR: Nijedan zapis nije numerisan"_s))
         << shown().join(u'\n').toStdString();
     EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s, u"C:1"_s}));
+}
+
+// A closing whose litters cannot be numbered (a view stands in place of
+// their table) is told in Serbian, what stays and what to do, before the
+// driver's code and text.
+TEST_P(SvinjeClosingWindows, AFailedClosingIsToldInSerbianBeforeTheDriversWords)
+{
+    ownRegisterOwner();
+    litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
+    exec(u"DROP TABLE {SPRAS}"_s);
+    exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);
+    period(on(2024, 9, 1), on(2024, 10, 31));
+    callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        choose(w, u"0412"_s, u"Prasenja"_s);
+        ok(w);
+    });
+    const QString told = shown().value(shown().size() - 1);
+    EXPECT_TRUE(told.contains(u"Obrada registra nije izvršena: zapisi i knjige registra ostali su kakvi su bili."_s))
+        << shown().join(u'\n').toStdString();
+    // The driver's words on a line of their own after it.
+    EXPECT_GT(told.indexOf(u'\n'), told.indexOf(u"Obrada registra"_s)) << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"Numerisan"_s)) << told.toStdString();
 }
 
 TEST_P(SvinjeClosingWindows, AnOrganisationsClosingMakesItsBooksAndTellsTheCollision)

@@ -21,6 +21,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/processwindow.h"
@@ -137,6 +138,16 @@ protected:
     }
 
 
+    // The file-name dialog answers `path`.
+    void chooseExportFile(const QString &path)
+    {
+        registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [path](const ui::ProcedureCall &) {
+                         svinje::setExportFileName(path);
+                         return ui::ResponseCode::Completed;
+                     });
+    }
+
     svinje::MatingSelection selection(svinje::MatingRegister kind) const
     {
         return {.kind = kind, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .owner = u"0412"_s,
@@ -197,6 +208,26 @@ TEST_P(SvinjeMatingRegister, TheMatingFilesAreWrittenByteForByte)
     expectRegisterFile(file(svinje::XmlVariant::Running, false, u"Ilić Jovan "_s), u"registar_pripusta_nov_0412.XML"_s, true);
     expectRegisterFile(file(svinje::XmlVariant::AllBooks, false, QString()), u"registar_pripusta.XML"_s, true);
     expectRegisterFile(file(svinje::XmlVariant::AllBooks, true, QString()), u"registar_pripusta_numbered.XML"_s, true);
+}
+
+// Litters that cannot be read (their table stands without its columns) make
+// neither the text file nor the XML file, where every mating would carry a
+// gilt's mark and the first place: the failure is told as a read that failed,
+// and no file is left.
+TEST_P(SvinjeMatingRegister, MatingFilesWhoseLittersCannotBeReadAreNotMade)
+{
+    for (const QString &sql : {u"DROP TABLE {SPRAS}"_s, u"CREATE TABLE {SPRAS} (X INTEGER)"_s}) {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
+    const QString path = folder.filePath(u"export.txt"_s);
+    const QString told = svinje::exportRegionalMatings(*windows, selection(svinje::MatingRegister::Regional), path);
+    EXPECT_TRUE(told.startsWith(u"Podaci za datoteku"_s)) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    const svinje::RegisterXml xml = svinje::matingXml(
+        *windows, {.variant = svinje::XmlVariant::AllBooks, .from = on(2024, 3, 1), .to = on(2024, 3, 31)});
+    EXPECT_FALSE(xml.failure.isEmpty());
+    EXPECT_TRUE(xml.records.isEmpty());
 }
 
 // The breeder's code comes from the mating's own owner code, with or without
@@ -293,15 +324,35 @@ TEST_P(SvinjeMatingRegister, TheRegionalTextFileIsWrittenByteForByte)
 TEST_P(SvinjeMatingRegister, TheTextExportTellsTheFileItMade)
 {
     const QString path = folder.filePath(u"izvoz.txt"_s);
-    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [path](const ui::ProcedureCall &) {
-                     svinje::setExportFileName(path);
-                     return ui::ResponseCode::Completed;
-                 });
+    chooseExportFile(path);
     EXPECT_EQ(callWindow(u"Pripust2txtROO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_TRUE(QFile::exists(path));
     ASSERT_FALSE(shown().isEmpty());
     EXPECT_TRUE(shown().last().endsWith(u"Kreirana je datoteka: "_s + path)) << shown().join(u'\n').toStdString();
+}
+
+// From the list's button, a file that cannot be written (its folder is a
+// file): what happened and what to do in Serbian, then the engine's words and
+// the path, and no file made.
+TEST_P(SvinjeMatingRegister, TheTextExportTellsAFileNotWrittenInSerbian)
+{
+    QFile blocker(folder.filePath(u"datoteka"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("x");
+    blocker.close();
+    const QString path = folder.filePath(u"datoteka/izvoz.txt"_s);
+    chooseExportFile(path);
+    EXPECT_NE(callWindow(u"Pripust2txtROO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    ASSERT_FALSE(shown().isEmpty());
+    const QString told = shown().last();
+    EXPECT_TRUE(told.contains(u"Datoteka nije upisana, prethodna je ostala kakva je bila."_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"\n"_s + QDir::toNativeSeparators(path))) << told.toStdString();
+    EXPECT_LT(told.indexOf(u"Datoteka nije upisana"_s), told.indexOf(QDir::toNativeSeparators(path)));
+    EXPECT_FALSE(told.contains(u"Greška pri upisu"_s)) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    QFile kept(folder.filePath(u"datoteka"_s));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("x"));
 }
 
 // Each list's rows: the book's numbered ones, every one of the book, the
