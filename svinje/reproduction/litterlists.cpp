@@ -72,14 +72,6 @@ ui::ListDeclaration pigPicker(const QString &title, const QString &code, const Q
     return d;
 }
 
-QList<ui::QueryField> queryFields(std::initializer_list<QueryItem> items)
-{
-    QList<ui::QueryField> out;
-    for (const QueryItem &q : items)
-        out.append({QString::fromUtf8(q.title), QString::fromLatin1(q.field), QString::fromLatin1(q.picture)});
-    return out;
-}
-
 ui::ListColumn tattooSpanColumn(bool first)
 {
     ui::ListColumn c;

@@ -32,13 +32,6 @@ void litterTailColumns(ui::ListDeclaration &d);
 // of an owner (`filter` over the value "KOD", in `key`'s order).
 ui::ListDeclaration pigPicker(const QString &title, const QString &code, const QString &filter, int key);
 
-// The query dialog's fields from a table of titles, fields and pictures.
-struct QueryItem
-{
-    const char *title, *field, *picture;
-};
-QList<ui::QueryField> queryFields(std::initializer_list<QueryItem> items);
-
 // The first or last piglet tattoo of a litter row as a list column ("OD", "DO" under "TETOVIRI").
 ui::ListColumn tattooSpanColumn(bool first);
 

@@ -39,7 +39,7 @@ using L = SPRAS::Field;
 using MF = PRIPUST::Field;
 using report::Item;
 
-const std::initializer_list<QueryItem> kLitterQuery = {
+const std::initializer_list<QueryRow> kLitterQuery = {
     {"KRMACA", "SPR:TETOVIRM", "@s9"},       {"NERAST", "SPR:TETOVIRO", "@s9"},    {"DATUM PRASENJA", "SPR:DATUM", "@D5"},
     {"DATUM PRIPUSTA", "SPR:DATUMP", "@D5B"}, {"ZIVIH", "SPR:ZIVIH", "@n2"},       {"MRTVIH", "SPR:MRTVIH", "@n2"},
     {"LEGLO", "SPR:LEGLO", "@n2"},           {"PRIMEDBA", "SPR:PRIMEDBA", "@s10"}, {"RED. BR.", "SPR:REDBR", "@n6"},
