@@ -9,6 +9,7 @@
 #include "pigshows.h"
 #include "recordparts.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
@@ -36,7 +37,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QSaveFile>
 #include <QtWidgets/QLabel>
 
 #include <array>
@@ -494,15 +494,19 @@ QString dotted(qint32 d)
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
                          const QString &path)
 {
-    // Written beside its name and put in its place at the end: a failed read
-    // or write leaves no file that looks whole (the one before stays).
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // Written beside its name and put in its place by close(): a failed read
+    // or write leaves no file that looks whole (the one before stays), and
+    // the writer's message names the file, the cause and what to do.
     exchange::DelimitedWriter out(exchange::DelimitedFormat::rawLines());
-    out.setDevice(&file);
-    const auto line = [&out](const QStringList &values) { return out.writeLine(values.join(u'\t') + u'\t'); };
-    bool written = line({u"rb"_s, u"tetovir"_s, u"hb"_s, u"rb"_s, u"datum"_s, u"datum_pr"_s, u"si"_s,
+    if (!out.open(path))
+        return out.errorString();
+    const auto notRead = [](const QString &whatToDo, const QString &engineWords) {
+        return failureText(u"Podaci nisu pročitani, pa datoteka nije upisana; prethodna je ostala kakva je bila. "_s
+                               + whatToDo,
+                           engineWords);
+    };
+    const auto line = [&out](const QStringList &values) { out.writeLine(values.join(u'\t') + u'\t'); };
+    line({u"rb"_s, u"tetovir"_s, u"hb"_s, u"rb"_s, u"datum"_s, u"datum_pr"_s, u"si"_s,
                          u"broj_lagala"_s, u"zivo"_s, u"mrtvo"_s, u"odbijeno"_s, u"zivo_p"_s, u"odbijeno_p"_s,
                          u"ocena_ext"_s, u"iep"_s, u"ieo"_s, u"tetovir_o"_s, u"hb_o"_s, u"rb_o"_s, u"si_o"_s,
                          u"klasa_o"_s, u"tetovir_m"_s, u"hb_m"_s, u"rb_m"_s, u"si_m"_s, u"klasa_m"_s,
@@ -515,10 +519,11 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     if (kind == CommissionExportKind::Gilts)
         where = where && C::compare(0, F::KLASA, C::Op::IsNotBlank);
     if (const std::optional<QString> refused = filterWithQuery(view, where, choice.query))
-        return *refused;
+        return notRead(u"Ispravite upit liste i pokušajte ponovo."_s, *refused);
+    const QString checkTheConnection = u"Proverite vezu sa bazom i pokušajte ponovo."_s;
     view.orderByKey(SVINJE::Key::PO_V_TET);
     if (data::Result r = view.open(); !r)
-        return r.text();
+        return notRead(checkTheConnection, r.text());
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     ParentLookup parents(session);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
@@ -531,7 +536,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
         if (!r)
-            return r.text();
+            return notRead(checkTheConnection, r.text());
         for (const data::ViewRow &row : view.page()) {
             const auto value = [&](int f) { return view.value(row, 0, f); };
             const auto text = [&](int f) { return value(f).toString().trimmed(); };
@@ -547,16 +552,12 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
                                aligned(value(F::IEO).toDouble(), 6, 2)};
             values << parent(text(F::ODG_OTAC), text(F::OTAC)) << parent(text(F::ODG_MAJKA), text(F::MAJKA))
                    << text(F::PRIMEDBA) << text(F::KLASA);
-            written = line(values) && written;
+            line(values);
         }
         if (view.atEnd())
             break;
     }
-    if (!out.close() || !written)
-        return out.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return out.close() ? QString() : out.errorString();
 }
 
 namespace {
@@ -700,7 +701,7 @@ ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call
         return ui::ResponseCode::Cancelled;
     const QString path = exportFileName().trimmed();
     if (const QString failure = commissionExport(session, kind, choice, path); !failure.isEmpty()) {
-        tell(call.caller, u"Greška pri upisu u datoteku "_s + path + u": "_s + failure);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
     return ui::ResponseCode::Completed;

@@ -114,7 +114,8 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
 // The tab-separated files of the owner's sows (a litter up to the end date)
 // or gilts with a class (none): a header of 28 names, then one line a pig,
 // every value followed by a TAB; the parents' numbers as stored (a parent not
-// in the register: its tattoo only). The failure to write, or empty.
+// in the register: its tattoo only). Empty when the file was written;
+// otherwise what the user is told (the file before stays as it was).
 enum class CommissionExportKind { Sows, Gilts };
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
                          const QString &path);
