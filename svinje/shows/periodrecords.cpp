@@ -326,7 +326,7 @@ struct BoarGroup
     int matings = 0, litters = 0, alive = 0, dead = 0;
 };
 
-// Each boar's figures by group (gilts, sows, all), by breeder and tattoo.
+// Each boar's figures by group (sows, gilts, all), by breeder and tattoo.
 using BoarGroups = QHash<QString, std::array<BoarGroup, 3>>;
 
 QString boarKey(const QVariant &breeder, const QVariant &tattoo)
@@ -338,14 +338,8 @@ QString boarKey(const QVariant &breeder, const QVariant &tattoo)
 void readBoarGroups(data::Session &session, const PeriodRecordChoice &choice, const BoarPeriods &periods,
                     BoarGroups &groups)
 {
-    BoarCounting c;
-    c.matingsFrom = periods.matingsFrom;
-    c.matingsTo = periods.matingsTo;
-    c.littersFrom = periods.littersFrom;
-    c.littersTo = periods.littersTo;
-    c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
-    c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s;
-    c.values = {{u"owner"_s, choice.owner}};
+    const BoarCounting c = ownersBoarCounting(choice.owner, periods.matingsFrom, periods.matingsTo,
+                                              periods.littersFrom, periods.littersTo);
     data::Statement m(session, boarMatings(c));
     bindBoarCounting(m, c);
     if (m.exec())
@@ -433,21 +427,18 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
     // the register, the checks "n", "N" and "-" left out) and litters, read once.
     auto groups = std::make_shared<BoarGroups>();
     readBoarGroups(session, choice, periods, *groups);
-    print->onRecord([groups, choice, breed](report::ReportEngine &e, const report::Row &row) {
+    print->onRecord([groups, choice, breed, counts](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         *breed = text("RASA").trimmed();
         const std::array<BoarGroup, 3> g = groups->value(boarKey(text("SH_ODG"), text("TETOVIR")));
-        const char *names[3][9] = {
-            {"K_OS", "K_OP", "K_OPP", "UKZ_1", "UKM_1", "UKPRAS_1", "ZPROS_1", "MPROS_1", "UKPROS_1"},
-            {"N_OS", "N_OP", "N_OPP", "UKZ_2", "UKM_2", "UKPRAS_2", "ZPROS_2", "MPROS_2", "UKPROS_2"},
-            {"UK_OS", "UK_OP", "UK_OPP", "UKZ_3", "UKM_3", "UKPRAS_3", "ZPROS_3", "MPROS_3", "UKPROS_3"}};
+        // The groups' values by the counts' names: the sows' line, the gilts', all.
         for (size_t i = 0; i < 3; ++i) {
             const BoarGroup &b = g[i];
             const QVariant values[9] = {b.matings, b.litters, quotient(b.litters, b.matings) * 100, b.alive, b.dead,
                                         b.alive + b.dead, quotient(b.alive, b.litters), quotient(b.dead, b.litters),
                                         quotient(b.alive + b.dead, b.litters)};
             for (int v = 0; v < 9; ++v)
-                e.setValue(QString::fromLatin1(names[i][v]), values[v]);
+                e.setValue(i == 0 ? counts[v].sows : i == 1 ? counts[v].gilts : counts[v].all, values[v]);
         }
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"HBRB"_s, herdBookText(text("HB"), text("RB"), 0, 20));
