@@ -106,15 +106,24 @@ PrintedScore printedScore(const report::Row &pig, bool on)
     return s;
 }
 
-namespace {
-
-// A sow's litters in the record's period.
-struct SowLitters
+void SowLitters::add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number)
 {
-    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
-    qint32 last = 0;
-    bool first = false;   // one of them is her first litter
-};
+    ++litters;
+    if (weaningDay != 0)
+        ++weanedLitters;
+    alive += bornAlive;
+    dead += bornDead;
+    weaned += weanedPiglets;
+    last = std::max(last, day);
+    first = first || number == 1;
+}
+
+double quotient(int part, int whole)
+{
+    return whole == 0 ? 0.0 : double(part) / whole;
+}
+
+namespace {
 
 // The litters of the owner's sows in [from, to], read in one statement and
 // summed per sow (by tattoo, case aside).
@@ -127,28 +136,16 @@ std::shared_ptr<OwnersLitters> ownersLitters(data::Session &session, const QStri
                                   "SH_VLAM = :vlasnik AND DATUM >= :od AND DATUM <= :do ORDER BY TETOVIRM, DATUM"_s);
     read.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}});
     if (read.exec())
-        while (read.next()) {
-            SowLitters &s = (*out)[read.value(0).toString().trimmed().toUpper()];
-            ++s.litters;
-            if (read.value(2).toInt() != 0)
-                ++s.weanedLitters;
-            s.alive += read.value(3).toInt();
-            s.dead += read.value(4).toInt();
-            s.weaned += read.value(5).toInt();
-            s.last = std::max(s.last, read.value(1).toInt());
-            s.first = s.first || read.value(6).toInt() == 1;
-        }
+        while (read.next())
+            (*out)[read.value(0).toString().trimmed().toUpper()].add(
+                read.value(1).toInt(), read.value(2).toInt(), read.value(3).toInt(), read.value(4).toInt(),
+                read.value(5).toInt(), read.value(6).toInt());
     return out;
 }
 
 SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
 {
     return litters.value(tattoo.trimmed().toUpper());
-}
-
-double quotient(int part, int whole)
-{
-    return whole == 0 ? 0.0 : double(part) / whole;
 }
 
 // The letterhead, the owner, the title and the line of the show's day and the
