@@ -4,7 +4,6 @@
 
 #include "commissionrecords.h"
 
-#include "pigshows.h"
 #include "recordparts.h"
 #include "rooselection.h"
 
@@ -20,10 +19,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/shows/commissionprint.h"
-
 #include "platform/core/daynumber.h"
-#include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"

@@ -24,7 +24,6 @@
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
