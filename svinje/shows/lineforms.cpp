@@ -21,7 +21,6 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 

@@ -26,11 +26,9 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;

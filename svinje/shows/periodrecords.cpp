@@ -33,7 +33,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QHash>
