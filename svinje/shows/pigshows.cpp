@@ -16,7 +16,6 @@
 #include <QtCore/QHash>
 
 #include <array>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
