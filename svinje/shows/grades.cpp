@@ -138,11 +138,6 @@ private:
     QPushButton *m_clear = nullptr;
 };
 
-void inform(const QString &text, const QString &caption, QWidget *parent)
-{
-    ui::MessageBox::show(text, caption, ui::MessageIcon::Information, u"OK"_s, 1, false, parent);
-}
-
 } // namespace
 
 GradeCount transferGrades(data::Session &session)
@@ -238,11 +233,12 @@ void registerGrades(ui::ProcedureRegistry &registry)
                      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
                      const GradeCount done = transferGrades(s);
                      QGuiApplication::restoreOverrideCursor();
-                     inform(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
-                                        : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
-                                          "Proverite vezu sa bazom i pokrenite prenos ponovo.\n"_s
-                                              + done.result.text(),
-                            u"PRENOS OCENA..."_s, call.caller);
+                     ui::MessageBox::show(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
+                                                      : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
+                                                        "Proverite vezu sa bazom i pokrenite prenos ponovo.\n"_s
+                                                            + done.result.text(),
+                                          u"PRENOS OCENA..."_s, ui::MessageIcon::Information, u"OK"_s, 1, false,
+                                          call.caller);
                      return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
                  }));
     registry.add(u"UpisiKlasuSaSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
