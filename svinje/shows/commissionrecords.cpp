@@ -4,7 +4,6 @@
 
 #include "commissionrecords.h"
 
-#include "pigshows.h"
 #include "recordparts.h"
 #include "rooselection.h"
 
@@ -20,10 +19,7 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "common/shows/commissionprint.h"
-
 #include "platform/core/daynumber.h"
-#include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -45,16 +41,21 @@ namespace {
 using report::Item;
 using namespace records;
 
+// The order in the session's buffer, its owner, and the summary's counts
+// with the order's commission.
 struct OrderHead
 {
     KZNAL order;
     OwnerLines owner;
+    std::shared_ptr<Tally> tally;
 };
 
 OrderHead head(data::Session &session)
 {
     const KZNAL order = session.record<KZNAL>();
-    return {order, ownerLines(session, order.SH_VLASNIKA)};
+    auto tally = std::make_shared<Tally>();
+    tally->members = {order.CLAN1.trimmed(), order.CLAN2.trimmed(), order.CLAN3.trimmed()};
+    return {order, ownerLines(session, order.SH_VLASNIKA), tally};
 }
 
 QList<Item> letterhead(const OrderHead &h, bool withAddress)
@@ -82,11 +83,6 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZN
                          && data::Condition::compare(0, F::RASA, Op::Equal, o.RASA));
     print->request().pendingFilter = query;
     return print;
-}
-
-void setMembers(Tally &tally, const KZNAL &o)
-{
-    tally.members = {o.CLAN1.trimmed(), o.CLAN2.trimmed(), o.CLAN3.trimmed()};
 }
 
 void countSow(Tally &tally, const report::Row &row)
@@ -122,8 +118,6 @@ void countGilt(Tally &tally, const report::Row &row)
 std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QString &query)
 {
     const OrderHead h = head(session);
-    auto tally = std::make_shared<Tally>();
-    setMembers(*tally, h.order);
     QList<Item> header = letterhead(h, true);
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
@@ -138,16 +132,14 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
                     u"KZSK:PRIMEDBA"_s, u"KZSK:KLASA"_s},
                    u"@s19"_s, u"@s29"_s),
         true);
-    auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
+    auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, sowsClosing(h.tally)), query);
+    print->onRecord([tally = h.tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
     return print;
 }
 
 std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QString &query)
 {
     const OrderHead h = head(session);
-    auto tally = std::make_shared<Tally>();
-    setMembers(*tally, h.order);
     QList<Item> header = letterhead(h, true);
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
@@ -161,8 +153,8 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
                      u"KZSNZ:HBRB_M"_s, u"KZSNZ:KLASA_M"_s, u"KZSNZ:PRIMEDBA"_s},
                     u"@n5"_s, u"@s19"_s, u"@d5"_s, u"@s29"_s),
         true);
-    auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
-    print->onRecord([tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
+    auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, giltsClosing(h.tally)), query);
+    print->onRecord([tally = h.tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
     return print;
 }
 
@@ -237,14 +229,12 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
 {
     const OrderHead h = head(session);
     const qint32 from = boarsPeriodStart(h.order.DATUM);
-    auto tally = std::make_shared<Tally>();
-    setMembers(*tally, h.order);
     QList<Item> header = letterhead(h, false);
     header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
            << Item::text(20, 23, u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
                                  "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
            << Item::text(20, 28, boarsPeriod(from, h.order.DATUM));
-    return linesPrint<KZSTA_N>(session, h.order, boarsLayout(header, false, tally), query);
+    return linesPrint<KZSTA_N>(session, h.order, boarsLayout(header, false, h.tally), query);
 }
 
 namespace {

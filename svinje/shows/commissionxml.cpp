@@ -8,13 +8,13 @@
 
 #include "rooselection.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/SPISODG.h"
 #include "svinje_dict/tables/SPISODGR.h"
-#include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/core/clock.h"
@@ -28,7 +28,6 @@
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
@@ -201,7 +200,9 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
     for (const char *label : {"KZSTA_K", "KZSTA_NZ", "KZSTA_N", "KZNAL", "VLASNICI", "MESTA", "SVINJE"}) {
         const data::TableDef *t = session.dictionary().table(label);
         if (data::Result r = t ? session.access(*t).open() : data::Result(); !r)
-            return r.text();
+            return failureText(u"Tabele komisijskih zapisnika nisu otvorene, pa datoteke nisu upisane. Proverite vezu "
+                               "sa bazom i pokrenite izvoz ponovo."_s,
+                               r);
     }
     CommissionCounts counts;
     int number = 0;
@@ -217,11 +218,13 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
             written(++number);
     }
     // The counts of the lines written, for the summaries.
+    const QString countsNotStored = u"Datoteke su upisane, ali brojevi grla za specifikacije nisu upisani, pa se "
+                                    "specifikacije ne mogu odštampati. Pokrenite izvoz ponovo."_s;
     session.setName(names::SpisodgName, u"#zzz_spec"_s);
     session.setName(names::SpisodgrName, u"#zzz_specr"_s);
     for (data::TableAccess *t : {&session.access<SPISODG>(), &session.access<SPISODGR>()})
         if (data::Result r = t->open(); !r || !(r = t->removeAll()))
-            return r.text();
+            return failureText(countsNotStored, r);
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
         for (auto it = counts.owners.cbegin(); it != counts.owners.cend(); ++it) {
             SPISODG &row = session.record<SPISODG>();
@@ -246,7 +249,7 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
         }
         return data::Result();
     });
-    return r ? QString() : r.text();
+    return r ? QString() : failureText(countsNotStored, r);
 }
 
 std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bool byBreed, int office, int year)

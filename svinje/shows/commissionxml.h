@@ -45,7 +45,8 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
 // "c:\tolvenk\xml\kz_krmace_05.XML" and its three siblings.
 QString commissionXmlPath(CommissionFile file, int office);
 // The four files written and the counts stored in SPISODG ("#zzz_spec") and
-// SPISODGR ("#zzz_specr"); the first failure's text, empty when all are written.
+// SPISODGR ("#zzz_specr"); the first failure as the user is told it, empty
+// when all are written.
 // `written` is told each file's number (1 .. 4) once it is written.
 QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &choice,
                            const std::function<void(int)> &written = {});

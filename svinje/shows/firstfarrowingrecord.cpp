@@ -37,17 +37,8 @@ using namespace Qt::StringLiterals;
 
 namespace svinje {
 
-namespace {
-
 using report::Item;
 using namespace records;
-
-double ratio(int part, int whole)
-{
-    return whole == 0 ? 0.0 : double(part) / whole;
-}
-
-} // namespace
 
 std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session, const FirstFarrowingRecordChoice &choice,
                                                          std::shared_ptr<QList<SlotNumber>> numbers)
@@ -136,37 +127,28 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
     auto litters = std::make_shared<data::RepeatedStatement>(
         session, u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE SH_VLAM = :vlasnik "
                  "AND TETOVIRM = :tetovir AND DATUM >= :od AND DATUM <= :do ORDER BY DATUM"_s);
-    auto parents = std::make_shared<data::RepeatedStatement>(
-        session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s);
+    auto parents = std::make_shared<ParentLookup>(session);
     print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const QString &f) { return row.value(u"SVI:"_s + f).toString(); };
-        int count = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
-        qint32 last = 0;
-        bool first = false;
+        SowLitters s;
         if (litters->open({{u"vlasnik"_s, text(u"SH_VLASNIKA"_s)}, {u"tetovir"_s, text(u"TETOVIR"_s)},
                            {u"od"_s, choice.from}, {u"do"_s, choice.to}}))
-            while (litters->next()) {
-                ++count;
-                weanedLitters += litters->value(1).toInt() != 0 ? 1 : 0;
-                alive += litters->value(2).toInt();
-                dead += litters->value(3).toInt();
-                weaned += litters->value(4).toInt();
-                last = litters->value(0).toInt();
-                first = first || litters->value(5).toInt() == 1;
-            }
+            while (litters->next())
+                s.add(litters->value(0).toInt(), litters->value(1).toInt(), litters->value(2).toInt(),
+                      litters->value(3).toInt(), litters->value(4).toInt(), litters->value(5).toInt());
         litters->close();
-        tally->litters += count;
-        tally->weanedLitters += weanedLitters;
-        tally->alive += alive;
-        tally->dead += dead;
-        tally->weaned += weaned;
-        e.setValue(u"PRINTED"_s, first);
-        if (!first)
+        tally->litters += s.litters;
+        tally->weanedLitters += s.weanedLitters;
+        tally->alive += s.alive;
+        tally->dead += s.dead;
+        tally->weaned += s.weaned;
+        e.setValue(u"PRINTED"_s, s.first);
+        if (!s.first)
             return;
         ++tally->sows;
         if (const int c = classIndex(text(u"KLASA"_s)); c >= 0)
             ++tally->classes[size_t(c)];
-        ++tally->parity[size_t(std::min(count, 9) - 1)];
+        ++tally->parity[size_t(std::min(s.litters, 9) - 1)];
         *breed = choice.allBreeds ? u"SVE RASE"_s : text(u"RASA"_s).trimmed();
         const int number = e.value(u"RBR"_s).toInt() + 1;
         e.setValue(u"RBR"_s, number);
@@ -176,22 +158,20 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
                     numbers->append({text(u"ID"_s), slot, number});
                 break;
             }
-        e.setValue(u"BROJ_LEGALA"_s, count);
-        e.setValue(u"ZIVO"_s, alive);
-        e.setValue(u"MRTVO"_s, dead);
-        e.setValue(u"ODBIJENO"_s, weaned);
-        e.setValue(u"ZIVO_P"_s, ratio(alive, count));
-        e.setValue(u"ODBIJENO_P"_s, ratio(weaned, weanedLitters));
-        e.setValue(u"DATUM_PR"_s, last);
+        e.setValue(u"BROJ_LEGALA"_s, s.litters);
+        e.setValue(u"ZIVO"_s, s.alive);
+        e.setValue(u"MRTVO"_s, s.dead);
+        e.setValue(u"ODBIJENO"_s, s.weaned);
+        e.setValue(u"ZIVO_P"_s, quotient(s.alive, s.litters));
+        e.setValue(u"ODBIJENO_P"_s, quotient(s.weaned, s.weanedLitters));
+        e.setValue(u"DATUM_PR"_s, s.last);
         // A parent found gives its numbers; one missing only its tattoo as written.
         for (const auto &[breeder, tattoo, suffix] : {std::array<QString, 3>{u"ODG_OTAC"_s, u"OTAC"_s, u"_O"_s},
                                                       std::array<QString, 3>{u"ODG_MAJKA"_s, u"MAJKA"_s, u"_M"_s}}) {
             const QString code = text(breeder).trimmed().isEmpty() ? text(u"SH_VLASNIKA"_s) : text(breeder);
-            QVariantList p{text(tattoo), QString(), QString(), 0.0, QString()};
-            if (parents->open({{u"odg"_s, code.trimmed()}, {u"tetovir"_s, text(tattoo).trimmed()}}) && parents->next())
-                p = {parents->value(0), parents->value(1).toString().left(10), parents->value(2).toString().left(10),
-                     parents->value(3), parents->value(4)};
-            parents->close();
+            const ParentLookup::Found f = parents->read(code.trimmed(), text(tattoo).trimmed());
+            const QVariantList p = f.found ? QVariantList{f.tattoo, f.hb.left(10), f.rb.left(10), f.index, f.klass}
+                                           : QVariantList{text(tattoo), QString(), QString(), 0.0, QString()};
             const char *names[] = {"TET", "HB", "RB", "SI", "KLASA"};
             for (int i = 0; i < 5; ++i)
                 e.setValue(QString::fromLatin1(names[i]) + suffix, p[i]);

@@ -24,7 +24,6 @@
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -139,32 +138,25 @@ private:
     QPushButton *m_clear = nullptr;
 };
 
-void inform(const QString &text, const QString &caption, QWidget *parent)
-{
-    ui::MessageBox::show(text, caption, ui::MessageIcon::Information, u"OK"_s, 1, false, parent);
-}
-
 } // namespace
 
 GradeCount transferGrades(data::Session &session)
 {
     GradeCount out;
-    if (!(out.result = session.begin()))
-        return out;
-    for (int n = 1; n <= 6; ++n) {
-        const QString k = QString::number(n);
-        data::Statement st(session, u"INSERT INTO {OCENES} (ID, MB, GOD, DATUMSMOTRE, RBSMOTRA, POREKLO, EKSTERIJER, "
-                                    "PROIZVODNJA, KLASA) SELECT s.ID, s.MB, s.GOD%1, 0, s.RBSMOTRA%1, s.POR%1, s.EXT%1, "
-                                    "s.PROIZ%1, s.KLASA%1 FROM {SVINJE} s WHERE s.GOD%1 <> 0 AND NOT EXISTS "
-                                    "(SELECT 1 FROM {OCENES} o WHERE o.ID = s.ID AND o.GOD = s.GOD%1)"_s.arg(k));
-        if (!(out.result = st.exec())) {
-            (void)session.rollback();
-            out.rows = 0;
-            return out;
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        for (int n = 1; n <= 6; ++n) {
+            data::Statement st(session, u"INSERT INTO {OCENES} (ID, MB, GOD, DATUMSMOTRE, RBSMOTRA, POREKLO, "
+                                        "EKSTERIJER, PROIZVODNJA, KLASA) SELECT s.ID, s.MB, s.GOD%1, 0, s.RBSMOTRA%1, "
+                                        "s.POR%1, s.EXT%1, s.PROIZ%1, s.KLASA%1 FROM {SVINJE} s WHERE s.GOD%1 <> 0 "
+                                        "AND NOT EXISTS (SELECT 1 FROM {OCENES} o WHERE o.ID = s.ID AND o.GOD = s.GOD%1)"_s
+                                        .arg(n));
+            if (data::Result r = st.exec(); !r)
+                return r;
+            out.rows += st.rowsAffected();
         }
-        out.rows += st.rowsAffected();
-    }
-    if (!(out.result = session.commit()))
+        return data::Result();
+    });
+    if (!out.result)
         out.rows = 0;
     return out;
 }
@@ -174,24 +166,25 @@ GradeCount classesFromLastShow(data::Session &session, ui::ProcessRun *progress)
     if (progress)
         progress->setRange(6);
     GradeCount out;
-    if (!(out.result = session.begin()))
-        return out;
-    data::Statement count(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE COALESCE(STATUS, '') <> 'I' AND (GOD1 <> 0 OR "
-                                   "GOD2 <> 0 OR GOD3 <> 0 OR GOD4 <> 0 OR GOD5 <> 0 OR GOD6 <> 0)"_s);
-    if ((out.result = count.exec()) && count.next())
-        out.rows = count.value(0).toInt();
-    for (int n = 1; n <= 6 && out.result; ++n) {
-        if (progress)
-            progress->step();
-        const QString k = QString::number(n);
-        data::Statement st(session, u"UPDATE {SVINJE} SET KLASA = KLASA%1, OCENAEXT = EXT%1 "
-                                    "WHERE COALESCE(STATUS, '') <> 'I' AND GOD%1 <> 0"_s.arg(k));
-        out.result = st.exec();
-    }
-    if (!out.result || !(out.result = session.commit())) {
-        (void)session.rollback();
+    out.result = data::Transaction::run(session, [&]() -> data::Result {
+        data::Statement count(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE COALESCE(STATUS, '') <> 'I' AND (GOD1 <> 0 "
+                                       "OR GOD2 <> 0 OR GOD3 <> 0 OR GOD4 <> 0 OR GOD5 <> 0 OR GOD6 <> 0)"_s);
+        if (data::Result r = count.exec(); !r)
+            return r;
+        if (count.next())
+            out.rows = count.value(0).toInt();
+        for (int n = 1; n <= 6; ++n) {
+            if (progress)
+                progress->step();
+            data::Statement st(session, u"UPDATE {SVINJE} SET KLASA = KLASA%1, OCENAEXT = EXT%1 "
+                                        "WHERE COALESCE(STATUS, '') <> 'I' AND GOD%1 <> 0"_s.arg(n));
+            if (data::Result r = st.exec(); !r)
+                return r;
+        }
+        return data::Result();
+    });
+    if (!out.result)
         out.rows = 0;
-    }
     return out;
 }
 
@@ -240,11 +233,12 @@ void registerGrades(ui::ProcedureRegistry &registry)
                      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
                      const GradeCount done = transferGrades(s);
                      QGuiApplication::restoreOverrideCursor();
-                     inform(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
-                                        : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
-                                          "Proverite vezu sa bazom i pokrenite prenos ponovo.\n"_s
-                                              + done.result.text(),
-                            u"PRENOS OCENA..."_s, call.caller);
+                     ui::MessageBox::show(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
+                                                      : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
+                                                        "Proverite vezu sa bazom i pokrenite prenos ponovo.\n"_s
+                                                            + done.result.text(),
+                                          u"PRENOS OCENA..."_s, ui::MessageIcon::Information, u"OK"_s, 1, false,
+                                          call.caller);
                      return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
                  }));
     registry.add(u"UpisiKlasuSaSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,

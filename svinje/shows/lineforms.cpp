@@ -21,7 +21,6 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -31,105 +30,35 @@ namespace {
 
 const QString kFinished = u"Zapisnik je gotov, zabranjene su promene!"_s;
 
-// The entries a sow's and a gilt's line begin with.
 template<class Line>
-void herdBookEntries(ui::FormWindow &f)
-{
-    using F = typename Line::Field;
-    f.entry(u"HBRB:"_s, F::HBRB, u"@s19"_s);
-    f.entry(u"ID:"_s, F::IDBROJ, u"@s18"_s);
-    f.date(u"DATUM R:"_s, F::DATUM_R, u"@d5"_s);
-    f.date(u"DATUM PP:"_s, F::DATUM_PP, u"@d5"_s);
-}
-
-struct SowForm
-{
-    using Line = KZSTA_K;
-    static QString title() { return u"Form KZSTA_K"_s; }
-    static void general(ui::FormWindow &f)
-    {
-        using F = Line::Field;
-        herdBookEntries<Line>(f);
-        f.entry(u"BROJ LEGALA:"_s, F::BROJ_LEGALA, u"@n2"_s);
-        f.entry(u"OPRAŠENO ŽIVO:"_s, F::UK_ZIVO, u"@n_3"_s);
-        f.entry(u"OPRAŠENO MRTVO:"_s, F::UK_MRTVO, u"@n_3"_s);
-        f.entry(u"ZALUČENO:"_s, F::UK_ZAL, u"@n_3"_s);
-        f.entry(u"PROSEK LEGLA - ŽIVO:"_s, F::PROS_ZIVO, u"@n6.2"_s);
-        f.entry(u"PROSEK LEGLA - ZALUČENO:"_s, F::PROS_ZAL, u"@n6.2"_s);
-        f.entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
-        f.entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s29"_s);
-        f.entry(u"KLASA:"_s, F::KLASA, u"@s3"_s);
-    }
-    static constexpr bool parents = true;
-};
-
-struct GiltForm
-{
-    using Line = KZSTA_NZ;
-    static QString title() { return u"Form KZSTA_NZ"_s; }
-    static void general(ui::FormWindow &f)
-    {
-        using F = Line::Field;
-        herdBookEntries<Line>(f);
-        f.entry(u"NERAST:"_s, F::TETOVIR_NER, u"@s9"_s);
-        f.entry(u"BROJ SISA:"_s, F::BROJ_SISA, u"@n2"_s);
-        f.entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
-        f.entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s29"_s);
-    }
-    static constexpr bool parents = true;
-};
-
-struct BoarForm
-{
-    using Line = KZSTA_N;
-    static QString title() { return u"Form KZSTA_N"_s; }
-    static void general(ui::FormWindow &f)
-    {
-        using F = Line::Field;
-        f.entry(u"HBRB:"_s, F::HBRB, u"@s19"_s);
-        f.entry(u"ID:"_s, F::IDBROJ, u"@s18"_s);
-        f.date(u"DATUM R:"_s, F::DATUM_R, u"@d5"_s);
-        f.entry(u"BROJ DOZVOLE:"_s, F::BROJ_DOZVOLE, u"@s19"_s);
-        f.entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
-        f.entry(u"POREKLO:"_s, F::POREKLO, u"@n5.2B"_s);
-        f.entry(u"PLODNOST:"_s, F::PLODNOST, u"@n5.2B"_s);
-        f.entry(u"KLASA:"_s, F::KLASA, u"@s3"_s);
-        f.addTab(u"2) Ostalo"_s);
-        f.entry(u"OSEM K:"_s, F::OSEM_K, u"@n_5"_s);
-        f.entry(u"OSEM N:"_s, F::OSEM_N, u"@n_5"_s);
-        f.entry(u"OSEM UK:"_s, F::OSEM_UK, u"@n_5"_s);
-        f.entry(u"OPRAS K:"_s, F::OPRAS_K, u"@n_5"_s);
-        f.entry(u"OPRAS N:"_s, F::OPRAS_N, u"@n_5"_s);
-        f.entry(u"OPRAS UK:"_s, F::OPRAS_UK, u"@n_5"_s);
-    }
-    static constexpr bool parents = false;
-};
-
-template<class T>
 class LineForm : public ui::FormWindow
 {
 public:
     using FormWindow::FormWindow;
 
 protected:
-    using Line = typename T::Line;
     using F = typename Line::Field;
+    static constexpr bool kSows = std::is_same_v<Line, KZSTA_K>;
+    static constexpr bool kGilts = std::is_same_v<Line, KZSTA_NZ>;
+    static constexpr bool kBoars = std::is_same_v<Line, KZSTA_N>;
+
+    static QString title() { return u"Form "_s + QLatin1String(Line::def().label); }
 
     void declare() override
     {
-        setTable<Line>(T::title());
+        setTable<Line>(title());
         addTab(u"&1) General"_s);
         entry(u"REDBR:"_s, F::REDBR, u"@n_5"_s).readOnly();
-        if constexpr (std::is_same_v<Line, KZSTA_NZ>)
+        if constexpr (kGilts)
             entry(u"FARMA:"_s, F::FARMA, u"@s19"_s).readOnly();
-        if constexpr (std::is_same_v<Line, KZSTA_N>) {
+        if constexpr (kBoars) {
             m_again = new QCheckBox(u"Ponovo preuzmi plodnost"_s);
             m_again->setObjectName(u"PONOVI"_s);
             addControl(m_again);
         }
         entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(); });
-        T::general(*this);
-        if constexpr (T::parents) {
+        generalEntries();
+        if constexpr (!kBoars) {
             addTab(u"&2) Poreklo"_s);
             entry(u"ODG O:"_s, F::ODG_O, u"@s4"_s);
             entry(u"OTAC:"_s, F::TETOVIR_O, u"@s9"_s);
@@ -139,6 +68,46 @@ protected:
             entry(u"TETOVIR M:"_s, F::TETOVIR_M, u"@s9"_s);
             entry(u"HBRB M:"_s, F::HBRB_M, u"@s19"_s);
             entry(u"KLASA M:"_s, F::KLASA_M, u"@s3"_s);
+        }
+    }
+
+    // The line's own entries after its tattoo: a sow's litters, a gilt's
+    // mating and teats, a boar's licence, scores and (on their own tab) counts.
+    void generalEntries()
+    {
+        entry(u"HBRB:"_s, F::HBRB, u"@s19"_s);
+        entry(u"ID:"_s, F::IDBROJ, u"@s18"_s);
+        date(u"DATUM R:"_s, F::DATUM_R, u"@d5"_s);
+        if constexpr (!kBoars)
+            date(u"DATUM PP:"_s, F::DATUM_PP, u"@d5"_s);
+        if constexpr (kSows) {
+            entry(u"BROJ LEGALA:"_s, F::BROJ_LEGALA, u"@n2"_s);
+            entry(u"OPRAŠENO ŽIVO:"_s, F::UK_ZIVO, u"@n_3"_s);
+            entry(u"OPRAŠENO MRTVO:"_s, F::UK_MRTVO, u"@n_3"_s);
+            entry(u"ZALUČENO:"_s, F::UK_ZAL, u"@n_3"_s);
+            entry(u"PROSEK LEGLA - ŽIVO:"_s, F::PROS_ZIVO, u"@n6.2"_s);
+            entry(u"PROSEK LEGLA - ZALUČENO:"_s, F::PROS_ZAL, u"@n6.2"_s);
+            entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
+            entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s29"_s);
+            entry(u"KLASA:"_s, F::KLASA, u"@s3"_s);
+        } else if constexpr (kGilts) {
+            entry(u"NERAST:"_s, F::TETOVIR_NER, u"@s9"_s);
+            entry(u"BROJ SISA:"_s, F::BROJ_SISA, u"@n2"_s);
+            entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
+            entry(u"PRIMEDBA:"_s, F::PRIMEDBA, u"@s29"_s);
+        } else {
+            entry(u"BROJ DOZVOLE:"_s, F::BROJ_DOZVOLE, u"@s19"_s);
+            entry(u"OCENA EXT:"_s, F::OCENA_EXT, u"@n5.2"_s);
+            entry(u"POREKLO:"_s, F::POREKLO, u"@n5.2B"_s);
+            entry(u"PLODNOST:"_s, F::PLODNOST, u"@n5.2B"_s);
+            entry(u"KLASA:"_s, F::KLASA, u"@s3"_s);
+            addTab(u"2) Ostalo"_s);
+            entry(u"OSEM K:"_s, F::OSEM_K, u"@n_5"_s);
+            entry(u"OSEM N:"_s, F::OSEM_N, u"@n_5"_s);
+            entry(u"OSEM UK:"_s, F::OSEM_UK, u"@n_5"_s);
+            entry(u"OPRAS K:"_s, F::OPRAS_K, u"@n_5"_s);
+            entry(u"OPRAS N:"_s, F::OPRAS_N, u"@n_5"_s);
+            entry(u"OPRAS UK:"_s, F::OPRAS_UK, u"@n_5"_s);
         }
     }
 
@@ -244,7 +213,7 @@ private:
             m_filled = tattoo.trimmed();
             refresh();
         } else if (!r) {
-            showError(T::title(), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i potvrdite "
+            showError(title(), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i potvrdite "
                                   "tetovir ponovo.\n"_s
                                       + r.text());
         }
@@ -258,9 +227,9 @@ private:
 
 void registerLineForms(ui::ProcedureRegistry &registry)
 {
-    registry.add(ui::FormWindow::procedure<LineForm<SowForm>>(u"UpdateKZSTA_K"_s));
-    registry.add(ui::FormWindow::procedure<LineForm<GiltForm>>(u"UpdateKZSTA_NZ"_s));
-    registry.add(ui::FormWindow::procedure<LineForm<BoarForm>>(u"UpdateKZSTA_NER"_s));
+    registry.add(ui::FormWindow::procedure<LineForm<KZSTA_K>>(u"UpdateKZSTA_K"_s));
+    registry.add(ui::FormWindow::procedure<LineForm<KZSTA_NZ>>(u"UpdateKZSTA_NZ"_s));
+    registry.add(ui::FormWindow::procedure<LineForm<KZSTA_N>>(u"UpdateKZSTA_NER"_s));
 }
 
 } // namespace svinje

@@ -26,11 +26,9 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -54,7 +52,6 @@ void leadingColumns(ui::ListOf<Line> &d)
 struct SowLines
 {
     using Line = KZSTA_K;
-    static constexpr const char *prefix = "KZSK";
     static QString title() { return u"GRLA NA SMOTRI - KRMAČE"_s; }
     static QString form() { return u"UpdateKZSTA_K"_s; }
     static QString print() { return u"IspisKZ_Krmace"_s; }
@@ -75,7 +72,6 @@ struct SowLines
 struct GiltLines
 {
     using Line = KZSTA_NZ;
-    static constexpr const char *prefix = "KZSNZ";
     static QString title() { return u"GRLA NA SMOTRI - NAZIMICE"_s; }
     static QString form() { return u"UpdateKZSTA_NZ"_s; }
     static QString print() { return u"IspisKZ_Nazimice"_s; }
@@ -95,7 +91,6 @@ struct GiltLines
 struct BoarLines
 {
     using Line = KZSTA_N;
-    static constexpr const char *prefix = "KZSN";
     static QString title() { return u"GRLA NA SMOTRI - NERASTOVI"_s; }
     static QString form() { return u"UpdateKZSTA_NER"_s; }
     static QString print() { return u"IspisKZ_Nerast"_s; }
@@ -136,7 +131,7 @@ protected:
         d.value(u"tip"_s, [this] { return m_order.TIP; });
         d.value(u"rasa"_s, [this] { return m_order.RASA; });
         d.filter = u"%1:GODINA = godina AND %1:SH_VLASNIKA = vlasnik AND %1:OZNAKA = oznaka AND %1:TIP = tip "
-                   "AND %1:RASA = rasa"_s.arg(QLatin1String(T::prefix));
+                   "AND %1:RASA = rasa"_s.arg(QLatin1String(Line::def().prefix));
         d.total(u"LOCUKUPNO"_s, ui::ListTotal::Count);
         d.queryFromColumns(T::title());
         d.action(common::startWithListQuery(u"&ISPIS"_s, T::print())).name = u"print"_s;

@@ -9,6 +9,7 @@
 #include "pigshows.h"
 #include "recordparts.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
@@ -32,11 +33,9 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QSaveFile>
 #include <QtWidgets/QLabel>
 
 #include <array>
@@ -106,15 +105,24 @@ PrintedScore printedScore(const report::Row &pig, bool on)
     return s;
 }
 
-namespace {
-
-// A sow's litters in the record's period.
-struct SowLitters
+void SowLitters::add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number)
 {
-    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
-    qint32 last = 0;
-    bool first = false;   // one of them is her first litter
-};
+    ++litters;
+    if (weaningDay != 0)
+        ++weanedLitters;
+    alive += bornAlive;
+    dead += bornDead;
+    weaned += weanedPiglets;
+    last = std::max(last, day);
+    first = first || number == 1;
+}
+
+double quotient(int part, int whole)
+{
+    return whole == 0 ? 0.0 : double(part) / whole;
+}
+
+namespace {
 
 // The litters of the owner's sows in [from, to], read in one statement and
 // summed per sow (by tattoo, case aside).
@@ -127,28 +135,16 @@ std::shared_ptr<OwnersLitters> ownersLitters(data::Session &session, const QStri
                                   "SH_VLAM = :vlasnik AND DATUM >= :od AND DATUM <= :do ORDER BY TETOVIRM, DATUM"_s);
     read.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}});
     if (read.exec())
-        while (read.next()) {
-            SowLitters &s = (*out)[read.value(0).toString().trimmed().toUpper()];
-            ++s.litters;
-            if (read.value(2).toInt() != 0)
-                ++s.weanedLitters;
-            s.alive += read.value(3).toInt();
-            s.dead += read.value(4).toInt();
-            s.weaned += read.value(5).toInt();
-            s.last = std::max(s.last, read.value(1).toInt());
-            s.first = s.first || read.value(6).toInt() == 1;
-        }
+        while (read.next())
+            (*out)[read.value(0).toString().trimmed().toUpper()].add(
+                read.value(1).toInt(), read.value(2).toInt(), read.value(3).toInt(), read.value(4).toInt(),
+                read.value(5).toInt(), read.value(6).toInt());
     return out;
 }
 
 SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
 {
     return litters.value(tattoo.trimmed().toUpper());
-}
-
-double quotient(int part, int whole)
-{
-    return whole == 0 ? 0.0 : double(part) / whole;
 }
 
 // The letterhead, the owner, the title and the line of the show's day and the
@@ -326,7 +322,7 @@ struct BoarGroup
     int matings = 0, litters = 0, alive = 0, dead = 0;
 };
 
-// Each boar's figures by group (gilts, sows, all), by breeder and tattoo.
+// Each boar's figures by group (sows, gilts, all), by breeder and tattoo.
 using BoarGroups = QHash<QString, std::array<BoarGroup, 3>>;
 
 QString boarKey(const QVariant &breeder, const QVariant &tattoo)
@@ -338,14 +334,8 @@ QString boarKey(const QVariant &breeder, const QVariant &tattoo)
 void readBoarGroups(data::Session &session, const PeriodRecordChoice &choice, const BoarPeriods &periods,
                     BoarGroups &groups)
 {
-    BoarCounting c;
-    c.matingsFrom = periods.matingsFrom;
-    c.matingsTo = periods.matingsTo;
-    c.littersFrom = periods.littersFrom;
-    c.littersTo = periods.littersTo;
-    c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
-    c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s;
-    c.values = {{u"owner"_s, choice.owner}};
+    const BoarCounting c = ownersBoarCounting(choice.owner, periods.matingsFrom, periods.matingsTo,
+                                              periods.littersFrom, periods.littersTo);
     data::Statement m(session, boarMatings(c));
     bindBoarCounting(m, c);
     if (m.exec())
@@ -433,21 +423,18 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
     // the register, the checks "n", "N" and "-" left out) and litters, read once.
     auto groups = std::make_shared<BoarGroups>();
     readBoarGroups(session, choice, periods, *groups);
-    print->onRecord([groups, choice, breed](report::ReportEngine &e, const report::Row &row) {
+    print->onRecord([groups, choice, breed, counts](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         *breed = text("RASA").trimmed();
         const std::array<BoarGroup, 3> g = groups->value(boarKey(text("SH_ODG"), text("TETOVIR")));
-        const char *names[3][9] = {
-            {"K_OS", "K_OP", "K_OPP", "UKZ_1", "UKM_1", "UKPRAS_1", "ZPROS_1", "MPROS_1", "UKPROS_1"},
-            {"N_OS", "N_OP", "N_OPP", "UKZ_2", "UKM_2", "UKPRAS_2", "ZPROS_2", "MPROS_2", "UKPROS_2"},
-            {"UK_OS", "UK_OP", "UK_OPP", "UKZ_3", "UKM_3", "UKPRAS_3", "ZPROS_3", "MPROS_3", "UKPROS_3"}};
+        // The groups' values by the counts' names: the sows' line, the gilts', all.
         for (size_t i = 0; i < 3; ++i) {
             const BoarGroup &b = g[i];
             const QVariant values[9] = {b.matings, b.litters, quotient(b.litters, b.matings) * 100, b.alive, b.dead,
                                         b.alive + b.dead, quotient(b.alive, b.litters), quotient(b.dead, b.litters),
                                         quotient(b.alive + b.dead, b.litters)};
             for (int v = 0; v < 9; ++v)
-                e.setValue(QString::fromLatin1(names[i][v]), values[v]);
+                e.setValue(i == 0 ? counts[v].sows : i == 1 ? counts[v].gilts : counts[v].all, values[v]);
         }
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"HBRB"_s, herdBookText(text("HB"), text("RB"), 0, 20));
@@ -494,15 +481,19 @@ QString dotted(qint32 d)
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
                          const QString &path)
 {
-    // Written beside its name and put in its place at the end: a failed read
-    // or write leaves no file that looks whole (the one before stays).
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // Written beside its name and put in its place by close(): a failed read
+    // or write leaves no file that looks whole (the one before stays), and
+    // the writer's message names the file, the cause and what to do.
     exchange::DelimitedWriter out(exchange::DelimitedFormat::rawLines());
-    out.setDevice(&file);
-    const auto line = [&out](const QStringList &values) { return out.writeLine(values.join(u'\t') + u'\t'); };
-    bool written = line({u"rb"_s, u"tetovir"_s, u"hb"_s, u"rb"_s, u"datum"_s, u"datum_pr"_s, u"si"_s,
+    if (!out.open(path))
+        return out.errorString();
+    const auto notRead = [](const QString &whatToDo, const QString &engineWords) {
+        return failureText(u"Podaci nisu pročitani, pa datoteka nije upisana; prethodna je ostala kakva je bila. "_s
+                               + whatToDo,
+                           engineWords);
+    };
+    const auto line = [&out](const QStringList &values) { out.writeLine(values.join(u'\t') + u'\t'); };
+    line({u"rb"_s, u"tetovir"_s, u"hb"_s, u"rb"_s, u"datum"_s, u"datum_pr"_s, u"si"_s,
                          u"broj_lagala"_s, u"zivo"_s, u"mrtvo"_s, u"odbijeno"_s, u"zivo_p"_s, u"odbijeno_p"_s,
                          u"ocena_ext"_s, u"iep"_s, u"ieo"_s, u"tetovir_o"_s, u"hb_o"_s, u"rb_o"_s, u"si_o"_s,
                          u"klasa_o"_s, u"tetovir_m"_s, u"hb_m"_s, u"rb_m"_s, u"si_m"_s, u"klasa_m"_s,
@@ -515,10 +506,11 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     if (kind == CommissionExportKind::Gilts)
         where = where && C::compare(0, F::KLASA, C::Op::IsNotBlank);
     if (const std::optional<QString> refused = filterWithQuery(view, where, choice.query))
-        return *refused;
+        return notRead(u"Ispravite upit liste i pokušajte ponovo."_s, *refused);
+    const QString checkTheConnection = u"Proverite vezu sa bazom i pokušajte ponovo."_s;
     view.orderByKey(SVINJE::Key::PO_V_TET);
     if (data::Result r = view.open(); !r)
-        return r.text();
+        return notRead(checkTheConnection, r.text());
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     ParentLookup parents(session);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
@@ -531,7 +523,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
         if (!r)
-            return r.text();
+            return notRead(checkTheConnection, r.text());
         for (const data::ViewRow &row : view.page()) {
             const auto value = [&](int f) { return view.value(row, 0, f); };
             const auto text = [&](int f) { return value(f).toString().trimmed(); };
@@ -547,16 +539,12 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
                                aligned(value(F::IEO).toDouble(), 6, 2)};
             values << parent(text(F::ODG_OTAC), text(F::OTAC)) << parent(text(F::ODG_MAJKA), text(F::MAJKA))
                    << text(F::PRIMEDBA) << text(F::KLASA);
-            written = line(values) && written;
+            line(values);
         }
         if (view.atEnd())
             break;
     }
-    if (!out.close() || !written)
-        return out.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return out.close() ? QString() : out.errorString();
 }
 
 namespace {
@@ -700,7 +688,7 @@ ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call
         return ui::ResponseCode::Cancelled;
     const QString path = exportFileName().trimmed();
     if (const QString failure = commissionExport(session, kind, choice, path); !failure.isEmpty()) {
-        tell(call.caller, u"Greška pri upisu u datoteku "_s + path + u": "_s + failure);
+        tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;
     }
     return ui::ResponseCode::Completed;

@@ -71,6 +71,21 @@ private:
     QHash<QString, Found> m_seen;   // a parent read once per record: many sows share a sire
 };
 
+// A sow's litters of a record's period, summed.
+struct SowLitters
+{
+    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
+    qint32 last = 0;
+    bool first = false;   // one of them is her first litter
+
+    // One litter more: its day, weaning day (0: not weaned), piglets born
+    // alive and dead, piglets weaned and the litter's number.
+    void add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number);
+};
+
+// `part` / `whole`; 0 for a whole of 0.
+double quotient(int part, int whole);
+
 // The score and class a record prints: nothing unless `on`; then the pig's
 // exterior score, replaced by the score of each later show slot with a year
 // and a score, and the first three characters of its class.
@@ -114,7 +129,8 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
 // The tab-separated files of the owner's sows (a litter up to the end date)
 // or gilts with a class (none): a header of 28 names, then one line a pig,
 // every value followed by a TAB; the parents' numbers as stored (a parent not
-// in the register: its tattoo only). The failure to write, or empty.
+// in the register: its tattoo only). Empty when the file was written;
+// otherwise what the user is told (the file before stays as it was).
 enum class CommissionExportKind { Sows, Gilts };
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
                          const QString &path);

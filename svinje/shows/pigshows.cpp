@@ -16,7 +16,6 @@
 #include <QtCore/QHash>
 
 #include <array>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,38 +68,32 @@ QString label(ShowCategory category)
     return t ? u"{"_s + QString::fromLatin1(t->label) + u'}' : QString();
 }
 
+// A pig's show slot n (1 .. 6): its year, scores and class.
+struct ShowSlot
+{
+    qint32 year = 0;
+    double ext = 0, origin = 0, fertility = 0;
+    QString klass;
+};
+
+ShowSlot slot(const SVINJE &p, int n)
+{
+    const std::array<ShowSlot, 6> each{{{p.GOD1, p.EXT1, p.POR1, p.PROIZ1, p.KLASA1},
+                                        {p.GOD2, p.EXT2, p.POR2, p.PROIZ2, p.KLASA2},
+                                        {p.GOD3, p.EXT3, p.POR3, p.PROIZ3, p.KLASA3},
+                                        {p.GOD4, p.EXT4, p.POR4, p.PROIZ4, p.KLASA4},
+                                        {p.GOD5, p.EXT5, p.POR5, p.PROIZ5, p.KLASA5},
+                                        {p.GOD6, p.EXT6, p.POR6, p.PROIZ6, p.KLASA6}}};
+    return each[size_t(n - 1)];
+}
+
 // The latest filled show slot (6 down to 1), 0 with none.
 int latestSlot(const SVINJE &p)
 {
-    const std::array<qint32, 6> years{p.GOD1, p.GOD2, p.GOD3, p.GOD4, p.GOD5, p.GOD6};
     for (int n = 6; n >= 1; --n)
-        if (years[size_t(n - 1)] != 0)
+        if (slot(p, n).year != 0)
             return n;
     return 0;
-}
-
-double slotValue(const SVINJE &p, int n, double SVINJE::*const (&fields)[6])
-{
-    return p.*fields[n - 1];
-}
-
-constexpr double SVINJE::*kExt[6] = {&SVINJE::EXT1, &SVINJE::EXT2, &SVINJE::EXT3,
-                                      &SVINJE::EXT4, &SVINJE::EXT5, &SVINJE::EXT6};
-constexpr double SVINJE::*kPor[6] = {&SVINJE::POR1, &SVINJE::POR2, &SVINJE::POR3,
-                                      &SVINJE::POR4, &SVINJE::POR5, &SVINJE::POR6};
-constexpr double SVINJE::*kProiz[6] = {&SVINJE::PROIZ1, &SVINJE::PROIZ2, &SVINJE::PROIZ3,
-                                        &SVINJE::PROIZ4, &SVINJE::PROIZ5, &SVINJE::PROIZ6};
-
-QString slotClass(const SVINJE &p, int n)
-{
-    const std::array<const QString *, 6> c{&p.KLASA1, &p.KLASA2, &p.KLASA3, &p.KLASA4, &p.KLASA5, &p.KLASA6};
-    return *c[size_t(n - 1)];
-}
-
-qint32 slotYear(const SVINJE &p, int n)
-{
-    const std::array<qint32, 6> years{p.GOD1, p.GOD2, p.GOD3, p.GOD4, p.GOD5, p.GOD6};
-    return years[size_t(n - 1)];
 }
 
 // The exterior score of a sow or gilt: the last filled slot with a score,
@@ -109,8 +102,8 @@ double exteriorScore(const SVINJE &p)
 {
     double score = p.OCENAEXT;
     for (int n = 1; n <= 6; ++n)
-        if (slotYear(p, n) != 0 && slotValue(p, n, kExt) != 0)
-            score = slotValue(p, n, kExt);
+        if (const ShowSlot s = slot(p, n); s.year != 0 && s.ext != 0)
+            score = s.ext;
     return score;
 }
 
@@ -179,15 +172,7 @@ public:
     {
         start = core::dayNumber(core::yearOf(o.DATUM) - 1, 10, 1);
         end = o.DATUM;
-        BoarCounting c;
-        c.matingsFrom = start - 115;
-        c.matingsTo = end - 115;
-        c.littersFrom = start;
-        c.littersTo = end;
-        c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
-        c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s
-                            + (only.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s);
-        c.values = {{u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, only}};
+        const BoarCounting c = ownersBoarCounting(o.SH_VLASNIKA, start - 115, end - 115, start, end, only);
         data::Statement m(s, boarMatings(c));
         bindBoarCounting(m, c);
         if (data::Result r = m.exec(); !r)
@@ -371,10 +356,11 @@ data::Result boarLine(Intake &in, const SVINJE &p, KZSTA_N &line, QStringList *b
     quotient(line.LUK_N, "LUK_N", line.UK_N, line.OPRAS_N, 1);
     quotient(line.LUK_UK, "LUK_UK", line.UK_UK, line.OPRAS_UK, 1);
     if (const int n = latestSlot(p); n != 0) {
-        line.POREKLO = slotValue(p, n, kPor);
-        line.PLODNOST = slotValue(p, n, kProiz);
-        line.OCENA_EXT = slotValue(p, n, kExt);
-        line.KLASA = slotClass(p, n).left(3);
+        const ShowSlot latest = slot(p, n);
+        line.POREKLO = latest.origin;
+        line.PLODNOST = latest.fertility;
+        line.OCENA_EXT = latest.ext;
+        line.KLASA = latest.klass.left(3);
     } else {
         line.OCENA_EXT = p.OCENAEXT;
         line.KLASA = p.KLASA;
@@ -455,13 +441,37 @@ QString herdBookText(const QString &hbNumber, const QString &rb, int hbWidth, in
 
 PigShows::PigShows(data::Session &session) : m_session(session) {}
 
+BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32 matingsTo, qint32 littersFrom,
+                                qint32 littersTo, const QString &tattoo)
+{
+    BoarCounting c;
+    c.matingsFrom = matingsFrom;
+    c.matingsTo = matingsTo;
+    c.littersFrom = littersFrom;
+    c.littersTo = littersTo;
+    c.matingJoins = u"JOIN {SVINJE} f ON f.SH_VLASNIKA = p.SH_V AND f.TETOVIR = p.TETOVIR_K "_s;
+    c.matingCondition = u"b.SH_VLASNIKA = :owner AND b.POL = 'M' AND COALESCE(p.KONTROLA, '') NOT IN ('n', 'N', '-')"_s
+                        + (tattoo.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s);
+    c.values = {{u"owner"_s, owner}, {u"tattoo"_s, tattoo}};
+    return c;
+}
+
 namespace {
 
-// The pig of a line form's tattoo and its litters or matings.
-bool startFill(Intake &in, ShowCategory category, SVINJE *pig, data::Result *r)
+// A line form's fill: the owner's pig of `tattoo` and its litters or
+// matings read, then `make` fills the form's line from them (the fields the
+// intake does not fill, such as the remark and the teats, kept).
+template<class Make>
+bool fillFrom(data::Session &s, const KZNAL &o, const QString &tattoo, ShowCategory category, data::Result *r,
+              Make make)
 {
+    SVINJE p;
+    Intake in(s, o, tattoo);
     *r = {};
-    return findPig(in.s, in.o, in.only, pig, r) && (*r = in.load(category, 0, 0)).ok();
+    if (!findPig(s, o, in.only, &p, r) || !(*r = in.load(category, 0, 0)))
+        return false;
+    make(in, p);
+    return r->ok();
 }
 
 } // namespace
@@ -473,112 +483,87 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
     if (category == ShowCategory::None)
         return out;
     data::Session &s = m_session;
-    if (data::Result r = s.begin(); !r) {
-        out.result = r;
-        return out;
-    }
-    auto fail = [&](data::Result r) {
-        (void)s.rollback();
-        out.result = r;
-        out.lines = 0;
-        return out;
-    };
-    Intake in(s, o);
-    if (data::Result r = in.load(category, from, to); !r)
-        return fail(r);
+    out.result = data::Transaction::run(s, [&]() -> data::Result {
+        Intake in(s, o);
+        if (data::Result r = in.load(category, from, to); !r)
+            return r;
 
-    data::Statement pigs(s, u"SELECT * FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND RASA = :breed "
-                             "AND (COALESCE(STATUS, '') <> 'I' OR DATUM_I >= :day) AND "_s
-                                + (category == ShowCategory::Boars ? u"POL = 'M'"_s : u"COALESCE(POL, '') <> 'M'"_s)
-                                + u" ORDER BY UPPER(TETOVIR)"_s);
-    pigs.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"breed"_s, o.RASA}, {u"day"_s, o.DATUM}});
-    if (data::Result r = pigs.exec(); !r)
-        return fail(r);
-    std::vector<SVINJE> taken;
-    while (pigs.next()) {
-        SVINJE p;
-        if (data::Result r = pigs.readInto(p); !r)
-            return fail(r);
-        taken.push_back(std::move(p));
-    }
-
-    for (const SVINJE &p : taken) {
-        data::Result added;
-        if (category == ShowCategory::Boars) {
-            KZSTA_N line;
-            QStringList blank;
-            if (data::Result r = boarLine(in, p, line, &blank); !r)
-                return fail(r);
-            added = insertLine(s, line);
-            if (added && !blank.isEmpty()) {
-                data::Statement nulls(s, u"UPDATE {KZSTA_N} SET "_s + blank.join(u", "_s) + kOrder
-                                             + u" AND TETOVIR = :tattoo"_s);
-                bindOrder(nulls, o);
-                nulls.bind(u"tattoo"_s, line.TETOVIR);
-                added = nulls.exec();
-            }
-        } else if (category == ShowCategory::Gilts) {
-            KZSTA_NZ line;
-            if (!giltLine(in, p, line, &added))
-                continue;
-            if (added)
-                added = insertLine(s, line);
-        } else {
-            KZSTA_K line;
-            if (!sowLine(in, p, category, line, &added))
-                continue;
-            if (added)
-                added = insertLine(s, line);
+        data::Statement pigs(s, u"SELECT * FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND RASA = :breed "
+                                 "AND (COALESCE(STATUS, '') <> 'I' OR DATUM_I >= :day) AND "_s
+                                    + (category == ShowCategory::Boars ? u"POL = 'M'"_s : u"COALESCE(POL, '') <> 'M'"_s)
+                                    + u" ORDER BY UPPER(TETOVIR)"_s);
+        pigs.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"breed"_s, o.RASA}, {u"day"_s, o.DATUM}});
+        if (data::Result r = pigs.exec(); !r)
+            return r;
+        std::vector<SVINJE> taken;
+        while (pigs.next()) {
+            SVINJE p;
+            if (data::Result r = pigs.readInto(p); !r)
+                return r;
+            taken.push_back(std::move(p));
         }
-        if (!added)
-            return fail(added);
-        ++out.lines;
-        if (progress)
-            progress(out.lines);
-    }
-    if (data::Result r = s.commit(); !r)
-        return fail(r);
+
+        for (const SVINJE &p : taken) {
+            data::Result added;
+            if (category == ShowCategory::Boars) {
+                KZSTA_N line;
+                QStringList blank;
+                if (data::Result r = boarLine(in, p, line, &blank); !r)
+                    return r;
+                added = insertLine(s, line);
+                if (added && !blank.isEmpty()) {
+                    data::Statement nulls(s, u"UPDATE {KZSTA_N} SET "_s + blank.join(u", "_s) + kOrder
+                                                 + u" AND TETOVIR = :tattoo"_s);
+                    bindOrder(nulls, o);
+                    nulls.bind(u"tattoo"_s, line.TETOVIR);
+                    added = nulls.exec();
+                }
+            } else if (category == ShowCategory::Gilts) {
+                KZSTA_NZ line;
+                if (!giltLine(in, p, line, &added))
+                    continue;
+                if (added)
+                    added = insertLine(s, line);
+            } else {
+                KZSTA_K line;
+                if (!sowLine(in, p, category, line, &added))
+                    continue;
+                if (added)
+                    added = insertLine(s, line);
+            }
+            if (!added)
+                return added;
+            ++out.lines;
+            if (progress)
+                progress(out.lines);
+        }
+        return data::Result();
+    });
+    if (!out.ok())
+        out.lines = 0;
     return out;
 }
 
 bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_K &line, data::Result *r)
 {
-    SVINJE p;
-    Intake in(m_session, o, tattoo);
-    if (!startFill(in, ShowCategory::Sows, &p, r))
-        return false;
-    KZSTA_K filled = line;
-    sowLine(in, p, showCategory(o.TIP), filled, r, false);
-    filled.PRIMEDBA = line.PRIMEDBA;
-    line = filled;
-    return r->ok();
+    return fillFrom(m_session, o, tattoo, ShowCategory::Sows, r,
+                    [&](Intake &in, const SVINJE &p) { sowLine(in, p, showCategory(o.TIP), line, r, false); });
 }
 
 bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_NZ &line, data::Result *r)
 {
-    SVINJE p;
-    Intake in(m_session, o, tattoo);
-    if (!startFill(in, ShowCategory::Gilts, &p, r))
-        return false;
-    in.litters.clear();   // the form fills whatever her litters
-    KZSTA_NZ filled = line;
-    if (!giltLine(in, p, filled, r))
-        return false;
-    filled.PRIMEDBA = line.PRIMEDBA;
-    filled.BROJ_SISA = line.BROJ_SISA;
-    line = filled;
-    return r->ok();
+    return fillFrom(m_session, o, tattoo, ShowCategory::Gilts, r, [&](Intake &in, const SVINJE &p) {
+        in.litters.clear();   // the form fills whatever her litters
+        giltLine(in, p, line, r);
+    });
 }
 
 bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_N &line, data::Result *r)
 {
-    SVINJE p;
-    Intake in(m_session, o, tattoo);
-    if (!startFill(in, ShowCategory::Boars, &p, r))
-        return false;
-    QStringList blank;
-    *r = boarLine(in, p, line, &blank);
-    return r->ok();
+    return fillFrom(m_session, o, tattoo, ShowCategory::Boars, r, [&](Intake &in, const SVINJE &p) {
+        QStringList blank;
+        *r = boarLine(in, p, line, &blank);
+    });
 }
 
 bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig)
@@ -595,24 +580,12 @@ bool PigShows::finished(const KZNAL &o)
     return st.exec() && st.next() && st.value(0).toInt() == 1;
 }
 
-ShowOutcome PigShows::close(const KZNAL &o, const Progress &progress)
+namespace {
+
+// The closing's work inside its transaction (PigShows::close).
+data::Result closeLines(data::Session &s, const KZNAL &o, ShowCategory category, const PigShows::Progress &progress,
+                        ShowOutcome &out)
 {
-    ShowOutcome out;
-    const ShowCategory category = showCategory(o.TIP);
-    if (category == ShowCategory::None || finished(o))
-        return out;
-    data::Session &s = m_session;
-    if (data::Result r = s.begin(); !r) {
-        out.result = r;
-        return out;
-    }
-    auto fail = [&](data::Result r) {
-        (void)s.rollback();
-        out.result = r;
-        out.lines = 0;
-        out.unslotted.clear();
-        return out;
-    };
     const bool sows = category == ShowCategory::Sows || category == ShowCategory::FirstFarrowing;
     const bool boars = category == ShowCategory::Boars;
     const QString table = label(category);
@@ -621,7 +594,7 @@ ShowOutcome PigShows::close(const KZNAL &o, const Progress &progress)
                                  + u" FROM "_s + table + kOrder + u" ORDER BY UPPER(TETOVIR), TETOVIR"_s);
     bindOrder(lines, o);
     if (data::Result r = lines.exec(); !r)
-        return fail(r);
+        return r;
     struct Line { QString owner, tattoo, id, klass; double ext = 0, origin = 0, fertility = 0; };
     std::vector<Line> all;
     while (lines.next())
@@ -644,11 +617,11 @@ ShowOutcome PigShows::close(const KZNAL &o, const Progress &progress)
         bindOrder(number, o);
         number.bind({{u"number"_s, n}, {u"tattoo"_s, l.tattoo}});
         if (data::Result r = number.exec(); !r)
-            return fail(r);
+            return r;
 
         pig.bind({{u"owner"_s, l.owner}, {u"tattoo"_s, l.tattoo}});
         if (data::Result r = pig.exec(); !r)
-            return fail(r);
+            return r;
         if (pig.next()) {
             int slot = 0;
             for (int i = 1; i <= 6 && slot == 0; ++i)
@@ -674,29 +647,42 @@ ShowOutcome PigShows::close(const KZNAL &o, const Progress &progress)
                             {u"origin"_s, l.origin}, {u"fertility"_s, l.fertility}, {u"owner"_s, l.owner},
                             {u"tattoo"_s, l.tattoo}});
                 if (data::Result r = write.exec(); !r)
-                    return fail(r);
+                    return r;
             }
         }
 
         grade.bind({{u"id"_s, l.id}, {u"year"_s, o.GODINA}});
         if (data::Result r = grade.exec(); !r)
-            return fail(r);
+            return r;
         data::Statement &g = grade.next() ? gradeUpdate : gradeInsert;
         g.bind({{u"id"_s, l.id}, {u"year"_s, o.GODINA}, {u"day"_s, o.DATUM}, {u"number"_s, n},
                 {u"origin"_s, l.origin}, {u"ext"_s, l.ext}});
         g.bind(u"class"_s, &g == &gradeInsert && category == ShowCategory::Gilts ? QString() : l.klass);
         if (data::Result r = g.exec(); !r)
-            return fail(r);
+            return r;
         if (progress)
             progress(n);
     }
     data::Statement done(s, u"UPDATE {KZNAL} SET GOTOV = 1"_s + kOrder);
     bindOrder(done, o);
-    if (data::Result r = done.exec(); !r)
-        return fail(r);
-    if (data::Result r = s.commit(); !r)
-        return fail(r);
     out.lines = n;
+    return done.exec();
+}
+
+} // namespace
+
+ShowOutcome PigShows::close(const KZNAL &o, const Progress &progress)
+{
+    ShowOutcome out;
+    const ShowCategory category = showCategory(o.TIP);
+    if (category == ShowCategory::None || finished(o))
+        return out;
+    data::Session &s = m_session;
+    out.result = data::Transaction::run(s, [&]() -> data::Result { return closeLines(s, o, category, progress, out); });
+    if (!out.ok()) {
+        out.lines = 0;
+        out.unslotted.clear();
+    }
     return out;
 }
 

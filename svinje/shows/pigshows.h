@@ -17,6 +17,7 @@ namespace data { class Session; struct TableDef; }
 
 namespace svinje {
 
+struct BoarCounting;
 struct KZNAL;
 struct KZSTA_K;
 struct KZSTA_N;
@@ -42,6 +43,12 @@ QString herdBookText(const QString &hb, const QString &rb, int hbWidth, int widt
 
 // A gilt's farm: the owner's code as a three-digit number with leading zeros.
 QString farmCode(const QString &ownersCode);
+
+// The boars' counting of the owner's boars (of `tattoo` alone when it is not
+// empty): matings of females the register holds, the checks "n", "N" and
+// "-" left out.
+BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32 matingsTo, qint32 littersFrom,
+                                qint32 littersTo, const QString &tattoo = {});
 
 struct ShowOutcome
 {

@@ -173,80 +173,58 @@ private:
     QCheckBox *m_supplement = nullptr;
 };
 
-struct SowRoo
+// One kind's lines of the chosen year and organisation, with their count and print.
+template<class Line>
+DeclareList rooLines(const QString &title, const QString &print)
 {
-    using Line = KZSTA_K;
-    static constexpr const char *prefix = "KZSK";
-    static QString title() { return u"GRLA NA SMOTRI - KRMAČE"_s; }
-    static QString print() { return u"IspisKZ_KrmaceROO"_s; }
-};
-
-struct GiltRoo
-{
-    using Line = KZSTA_NZ;
-    static constexpr const char *prefix = "KZSNZ";
-    static QString title() { return u"GRLA NA SMOTRI - NAZIMICE"_s; }
-    static QString print() { return u"IspisKZ_NazimiceROO"_s; }
-};
-
-struct BoarRoo
-{
-    using Line = KZSTA_N;
-    static constexpr const char *prefix = "KZSN";
-    static QString title() { return u"GRLA NA SMOTRI - NERASTOVI"_s; }
-    static QString print() { return u"IspisKZ_NerastROO"_s; }
-};
-
-template<class T>
-void rooLines(ui::ListWindow &, ui::ListDeclaration &declaration)
-{
-    using Line = typename T::Line;
-    using F = typename Line::F;
-    using J = data::View::Join;
-    const RooChoice choice = keptChoice();
-    ui::ListOf<Line> d;
-    d.title = T::title();
-    const auto order = d.template join<KZNAL>(J::LeftOuter, {{F::GODINA, KZNAL::F::GODINA},
-                                                             {F::SH_VLASNIKA, KZNAL::F::SH_VLASNIKA},
-                                                             {F::OZNAKA, KZNAL::F::OZNAKA},
-                                                             {F::TIP, KZNAL::F::TIP},
-                                                             {F::RASA, KZNAL::F::RASA}});
-    const auto owner = d.template join<VLASNICI>(order, J::LeftOuter,
-                                                 {{KZNAL::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
-    const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
-    d.template join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
-    d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = F::SH_VLASNIKA.index;
-    d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
-    d.column(u"VLASNIK"_s, F::SH_VLASNIKA, u"@s4"_s);
-    d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s50"_s);
-    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-    if constexpr (!std::is_same_v<Line, KZSTA_NZ>)
-        d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
-    d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
-    d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
-    if constexpr (std::is_same_v<Line, KZSTA_K>) {
-        d.column(u"RASA"_s, F::RASA, u"@s20"_s);
-        d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
-        d.column(u"L"_s, F::BROJ_LEGALA, u"@n2"_s);
-        d.column(u"OCENA"_s, F::OCENA_EXT, u"@n5.2b"_s);
-        d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
-    } else if constexpr (std::is_same_v<Line, KZSTA_NZ>) {
-        d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
-        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
-        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
-    } else {
-        d.column(u"OSEMEN."_s, F::OSEM_UK, u"@n_5"_s);
-        d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
-        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
-    }
-    notEditedInPlace(d);
-    d.value(u"godinas"_s, [choice] { return choice.year; });
-    d.value(u"shsluzbe"_s, [choice] { return choice.office; });
-    d.filter = u"%1:GODINA = godinas AND SLU:SH_SLUZBE = shsluzbe"_s.arg(QLatin1String(T::prefix));
-    d.total(u"UKGRLA"_s, ui::ListTotal::Count);
-    d.queryFromColumns(u"SmotraKrmace"_s);
-    d.action(common::startWithListQuery(u"&ISPIS"_s, T::print())).name = u"print"_s;
-    declaration = std::move(d);
+    return [=](ui::ListWindow &, ui::ListDeclaration &declaration) {
+        using F = typename Line::F;
+        using J = data::View::Join;
+        const RooChoice choice = keptChoice();
+        ui::ListOf<Line> d;
+        d.title = title;
+        const auto order = d.template join<KZNAL>(J::LeftOuter, {{F::GODINA, KZNAL::F::GODINA},
+                                                                 {F::SH_VLASNIKA, KZNAL::F::SH_VLASNIKA},
+                                                                 {F::OZNAKA, KZNAL::F::OZNAKA},
+                                                                 {F::TIP, KZNAL::F::TIP},
+                                                                 {F::RASA, KZNAL::F::RASA}});
+        const auto owner = d.template join<VLASNICI>(order, J::LeftOuter,
+                                                     {{KZNAL::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
+        const auto place = d.template join<MESTA>(owner, J::LeftOuter, {{VLASNICI::F::SH_MESTA, MESTA::F::SH_MESTA}});
+        d.template join<Sluzbe>(place, J::LeftOuter, {{MESTA::F::SH_SLUZBE, Sluzbe::F::SH_SLUZBE}});
+        d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = F::SH_VLASNIKA.index;
+        d.column(u"Red.br."_s, F::REDBR, u"@n_5"_s);
+        d.column(u"VLASNIK"_s, F::SH_VLASNIKA, u"@s4"_s);
+        d.column(owner, u"NAZIV VLASNIKA"_s, VLASNICI::F::IME, u"@s50"_s);
+        d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
+        if constexpr (!std::is_same_v<Line, KZSTA_NZ>)
+            d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
+        d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
+        d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
+        if constexpr (std::is_same_v<Line, KZSTA_K>) {
+            d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+            d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+            d.column(u"L"_s, F::BROJ_LEGALA, u"@n2"_s);
+            d.column(u"OCENA"_s, F::OCENA_EXT, u"@n5.2b"_s);
+            d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+        } else if constexpr (std::is_same_v<Line, KZSTA_NZ>) {
+            d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+            d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+            d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
+        } else {
+            d.column(u"OSEMEN."_s, F::OSEM_UK, u"@n_5"_s);
+            d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
+            d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+        }
+        notEditedInPlace(d);
+        d.value(u"godinas"_s, [choice] { return choice.year; });
+        d.value(u"shsluzbe"_s, [choice] { return choice.office; });
+        d.filter = u"%1:GODINA = godinas AND SLU:SH_SLUZBE = shsluzbe"_s.arg(QLatin1String(Line::def().prefix));
+        d.total(u"UKGRLA"_s, ui::ListTotal::Count);
+        d.queryFromColumns(u"SmotraKrmace"_s);
+        d.action(common::startWithListQuery(u"&ISPIS"_s, print)).name = u"print"_s;
+        declaration = std::move(d);
+    };
 }
 
 void rooLinesBuilt(ui::ListWindow &w)
@@ -277,11 +255,14 @@ void registerRooSelection(ui::ProcedureRegistry &registry)
     registry.add(u"OdrediGodSmotre"_s, ProcedureKind::Form, SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return (new RooDialog(call, false))->execute(); });
     registry.add(u"KZ_Krmace_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 declaredList(&rooLines<SowRoo>, &rooLinesBuilt));
+                 declaredList(rooLines<KZSTA_K>(u"GRLA NA SMOTRI - KRMAČE"_s, u"IspisKZ_KrmaceROO"_s),
+                              &rooLinesBuilt));
     registry.add(u"KZ_Nazimice_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 declaredList(&rooLines<GiltRoo>, &rooLinesBuilt));
+                 declaredList(rooLines<KZSTA_NZ>(u"GRLA NA SMOTRI - NAZIMICE"_s, u"IspisKZ_NazimiceROO"_s),
+                              &rooLinesBuilt));
     registry.add(u"KZ_Nerastovi_ROO"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 declaredList(&rooLines<BoarRoo>, &rooLinesBuilt));
+                 declaredList(rooLines<KZSTA_N>(u"GRLA NA SMOTRI - NERASTOVI"_s, u"IspisKZ_NerastROO"_s),
+                              &rooLinesBuilt));
 }
 
 } // namespace svinje

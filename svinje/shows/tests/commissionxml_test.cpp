@@ -159,6 +159,20 @@ TEST_P(CommissionXml, AFileThatCannotBeWrittenIsTold)
     svinje::setRooChoice({});
 }
 
+// Counts the summaries cannot be given are told in Serbian after the files,
+// with the engine's words after.
+TEST_P(CommissionXml, CountsThatAreNotStoredAreTold)
+{
+    ASSERT_EQ(svinje::writeCommissionXml(*session, {5, 2024, false}), QString());
+    refuseStatements(u"SPISODGR"_s, u"INSERT"_s, QString(), u"odbijen red"_s);
+    const QString told = svinje::writeCommissionXml(*session, {5, 2024, false});
+    EXPECT_TRUE(told.startsWith(u"Datoteke su upisane, ali brojevi grla za specifikacije nisu upisani, pa se "
+                                u"specifikacije ne mogu odštampati. Pokrenite izvoz ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"odbijen red"_s)) << told.toStdString();
+    EXPECT_EQ(count("SPISODG"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CommissionXml, HB_ENGINES);
 
 } // namespace

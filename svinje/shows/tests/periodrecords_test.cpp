@@ -12,6 +12,9 @@
 #include "reportgolden.h"
 
 #include "svinje/shows/periodrecords.h"
+#include "svinje/reproduction/alllitters.h"
+
+#include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
@@ -285,6 +288,39 @@ TEST_P(PeriodRecords, TheTextExportsAreWrittenByteForByte)
     // The boars' export is not provided.
     EXPECT_EQ(callWindow(u"expkomner"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
     EXPECT_EQ(shown(), QStringList{u"Procedure not defined: The Procedure expkomner has not been defined."_s});
+}
+
+// From the list's button: a file that cannot be written is told in Serbian,
+// what happened and what to do before the system's words, and none is left
+// behind; a query that cannot be read is told as such.
+TEST_P(PeriodRecords, ATextExportThatIsNotWrittenTellsWhyAndLeavesNoFile)
+{
+    const QString folder = QDir(QDir::tempPath()).filePath(u"svinje_expkom_%1"_s.arg(QCoreApplication::applicationPid()));
+    const QString path = QDir(folder).filePath(u"nema/expkomkrm.txt"_s);
+    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [path](const ui::ProcedureCall &) {
+                     svinje::setExportFileName(path);
+                     return ui::ResponseCode::Completed;
+                 });
+    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_EQ(callWindow(u"expkomkrm"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shown().size(), 1);
+    const QString told = shown().first();
+    EXPECT_TRUE(told.contains(u"Datoteka "_s + QDir::toNativeSeparators(path) + u" nije upisana: folder "_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"Izaberite postojeći folder.\n("_s)) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+
+    QDir().mkpath(folder);
+    svinje::PeriodRecordChoice bad = choice(0, kShowDay, false);
+    bad.query = u"SVI:NEMA_POLJA = 1"_s;
+    const QString refused = svinje::commissionExport(*session, svinje::CommissionExportKind::Gilts, bad,
+                                                     QDir(folder).filePath(u"novi.txt"_s));
+    QDir(folder).removeRecursively();
+    EXPECT_TRUE(refused.startsWith(u"Podaci nisu pročitani, pa datoteka nije upisana; prethodna je ostala kakva je "
+                                   u"bila. Ispravite upit liste i pokušajte ponovo.\n"_s))
+        << refused.toStdString();
+    EXPECT_GT(refused.section(u'\n', 1).size(), 0);
 }
 
 TEST_P(PeriodRecords, TheEndDateDialogKeepsTheEndAndTheShowsDay)
