@@ -135,15 +135,34 @@ QString clickedOption(const QList<QAbstractButton *> &buttons)
     return QString();
 }
 
+// The prompt of `field` on the sheet; null where it has none.
+QLabel *promptOf(ui::FormWindow &form, const ui::FormField &field)
+{
+    for (QLabel *prompt : form.tabs()->findChildren<QLabel *>())
+        if (prompt->buddy() == field.widget())
+            return prompt;
+    return nullptr;
+}
+
+// A field that keeps its place among the fields without a prompt.
+void removePrompt(ui::FormWindow &form, ui::FormField &field)
+{
+    delete promptOf(form, field);
+}
+
+// Takes a widget out of the layout it stands in.
+void takeOut(QWidget *widget)
+{
+    if (QLayout *around = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr)
+        around->removeWidget(widget);
+}
+
 // Takes a field's row out of its place among the fields (for a place of its
 // own) and removes its prompt.
 void dropPrompt(ui::FormWindow &form, ui::FormField &field)
 {
-    for (QLabel *prompt : form.tabs()->findChildren<QLabel *>())
-        if (prompt->buddy() == field.widget())
-            delete prompt;
-    if (QLayout *around = field.row()->parentWidget() ? field.row()->parentWidget()->layout() : nullptr)
-        around->removeWidget(field.row());
+    removePrompt(form, field);
+    takeOut(field.row());
 }
 
 // Places a field above the form's sheet, without its prompt, at `side`.
@@ -153,9 +172,10 @@ void aboveSheet(ui::FormWindow &form, ui::FormField &field, Qt::Alignment side)
     static_cast<QBoxLayout *>(form.tabs()->parentWidget()->layout())->insertWidget(0, field.row(), 0, side);
 }
 
-// Moves `guest` into the row of `host`, without its prompt: at `at`, or
-// before the values shown beside the host's entry, or after its last control.
-void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, int at = -1)
+// Moves `guest` into the row of `host`, with its prompt before it where
+// `prompted`, else without: at `at`, or before the values shown beside the
+// host's entry, or after its last control.
+void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, int at = -1, bool prompted = false)
 {
     auto *row = static_cast<QBoxLayout *>(host.row()->layout());
     const QList<QLabel *> shown = host.shownBeside();
@@ -166,8 +186,33 @@ void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, in
         while (at > 0 && row->itemAt(at - 1)->spacerItem())
             --at;
     }
-    dropPrompt(form, guest);
+    if (QLabel *prompt = prompted ? promptOf(form, guest) : nullptr) {
+        takeOut(prompt);
+        row->insertWidget(at++, prompt);
+    } else {
+        removePrompt(form, guest);
+    }
+    takeOut(guest.row());
     row->insertWidget(at, guest.row());
+}
+
+// Moves the fields `guests`, in their order, into the row of `host` after its last control.
+void intoRow(ui::FormWindow &form, int host, const QList<int> &guests)
+{
+    for (const int guest : guests)
+        intoRow(form, *form.field(host), *form.field(guest));
+}
+
+// Under the breed's row the four breeds with their shares (addGeneShareEntries),
+// a breed and its share to a row, without prompts.
+template<class Record>
+void shareRows(ui::FormWindow &form)
+{
+    using F = typename Record::F;
+    for (const auto &[breed, share] : {std::pair{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}}) {
+        removePrompt(form, *form.field(breed));
+        intoRow(form, breed, {share});
+    }
 }
 
 // A dam's row of the cow form: the dam's own value (shown beside `copy`)
@@ -222,12 +267,12 @@ void UpdateGRLA_M::declare()
     date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
     entry(u"GODINA"_s, F::GODREG, u"@n04b"_s);
     entry(u"BROJ REGISTRA"_s, F::REGBR, u"@n_6b"_s);
-    entry(u"REGISTAR"_s, F::REGISTAR2, u"@s14"_s);
+    entry(QString(), F::REGISTAR2, u"@s14"_s);   // above the book, without a prompt (startup)
     entry(u"KNJIGA"_s, F::KNJIGA, u"@s3"_s)
         .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
         .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
     entry(u"RASA:"_s, F::RASA, u"@s3"_s).lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
-    entry(u"Napomena rase"_s, F::NAPOMRASA, u"@s3"_s);
+    entry(QString(), F::NAPOMRASA, u"@s3"_s);   // in the breed's row with the shares (startup)
     cattle::addGeneShareEntries<GRLA>(*this);
     entry(u"OTAC:"_s, F::OTAC, u"@s15"_s)
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
@@ -250,12 +295,19 @@ void UpdateGRLA_M::declare()
     entry(u"Veče"_s, F::VECE, u"@n5.1b"_s);
     entry(u"M.br."_s, F::MATBR, u"@n06b"_s);
     entry(u"M.br. 2"_s, F::MATBR2, u"@s10"_s);
+    // The picture's box, which the view leaves empty, and its choice, kept off.
+    auto *box = new QLabel;
+    box->setObjectName(u"picture"_s);
+    box->setFrameShape(QFrame::Box);
+    box->setFixedSize(160, 120);
+    addControl(box);
     auto *picture = new QPushButton(u"IZABERI SLIKU ..."_s);
     picture->setEnabled(false);
     addControl(picture);
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s40"_s);
-    entry(u"Slika"_s, F::PICTUREFILE, u"@s40"_s);
-    entry(u"Napomena"_s, F::NAPOMENA, u"@s40"_s);
+    // The picture's file and the note without prompts (startup).
+    entry(QString(), F::PICTUREFILE, u"@s40"_s);
+    entry(QString(), F::NAPOMENA, u"@s40"_s);
     cattle::addClassOption<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(*this,
                                               {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
@@ -290,6 +342,10 @@ int UpdateGRLA_M::startup()
     // The second identifier of the dam and the second mother number by the first.
     intoRow(*this, *field(F::IDM), *field(F::IDM2));
     intoRow(*this, *field(F::MATBR), *field(F::MATBR2));
+    intoRow(*this, F::RASA, {F::NAPOMRASA});
+    shareRows<GRLA>(*this);
+    for (const int bare : {F::REGISTAR2, F::PICTUREFILE, F::NAPOMENA})
+        removePrompt(*this, *field(bare));
     return 0;
 }
 
@@ -485,8 +541,14 @@ int UpdateTelenja::startup()
 {
     if (const int level = ViewForm::startup(); level != 0)
         return level;
+    using F = Promene::F;
     // The register book's code stands at the top right, above the sheet.
-    aboveSheet(*this, *field(Promene::F::KNJIGA), Qt::AlignRight);
+    aboveSheet(*this, *field(F::KNJIGA), Qt::AlignRight);
+    // The check's day beside the insemination's, the second register number
+    // beside the number, the calf's breeds and shares under its breed.
+    intoRow(*this, *field(F::DAT_OS), *field(F::DATUM_K), -1, true);
+    intoRow(*this, F::REGBR, {F::REGISTAR2});
+    shareRows<Promene>(*this);
     return 0;
 }
 

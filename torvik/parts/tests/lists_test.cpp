@@ -486,6 +486,78 @@ TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCows
     });
 }
 
+// The cow form's first tab and the calving form share rows as their sheets
+// show them: each guest after its host in the host's row, in order, without a
+// prompt (the check's day with its own); the cow's second register number,
+// picture file and note keep their places without prompts, the register
+// number directly above the book, and the picture's box is left empty.
+TEST_P(ListsTest, FormsShareRowsAndLeaveOutPromptsAsTheirSheetsShowThem)
+{
+    const auto promptOf = [](const ui::FormWindow &f, const ui::FormField &field) -> const QLabel * {
+        for (const QLabel *l : f.window()->findChildren<QLabel *>())
+            if (l->buddy() == field.widget())
+                return l;
+        return nullptr;
+    };
+    struct Shared { int host; QList<int> guests; const char *prompt; };
+    const auto shared = [&](const ui::FormWindow &f, const Shared &s) {
+        const QLayout *row = f.field(s.host)->row()->layout();
+        int last = row->indexOf(f.field(s.host)->widget());
+        for (const int guest : s.guests) {
+            const int at = row->indexOf(f.field(guest)->row());
+            EXPECT_GT(at, last) << guest;
+            last = at;
+            const QLabel *prompt = promptOf(f, *f.field(guest));
+            EXPECT_EQ(prompt ? prompt->text() : QString(), u8(s.prompt)) << guest;
+            if (prompt)
+                EXPECT_EQ(row->indexOf(const_cast<QLabel *>(prompt)), at - 1) << guest;
+        }
+    };
+    // Under the breed, its four breeds with their shares, a pair to a row.
+    const auto shares = [&](const ui::FormWindow &f, int breedField, const QList<std::pair<int, int>> &pairs) {
+        int above = f.field(breedField)->row()->mapTo(f.window(), QPoint()).y();
+        for (const auto &[breed, share] : pairs) {
+            shared(f, {breed, {share}, ""});
+            EXPECT_EQ(promptOf(f, *f.field(breed)), nullptr) << breed;
+            const int y = f.field(breed)->row()->mapTo(f.window(), QPoint()).y();
+            EXPECT_GT(y, above) << breed;
+            above = y;
+        }
+    };
+
+    highlight(QStringLiteral("RS0000001201"));
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+        using F = GRLA::F;
+        shared(f, {F::RASA, {F::NAPOMRASA}, ""});
+        shares(f, F::RASA, {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}});
+        const QWidget *first = f.tabs()->widget(torvik::UpdateGRLA_M::General);
+        for (const int bare : {F::REGISTAR2, F::PICTUREFILE, F::NAPOMENA}) {
+            EXPECT_TRUE(first->isAncestorOf(f.field(bare)->row())) << bare;
+            EXPECT_EQ(promptOf(f, *f.field(bare)), nullptr) << bare;
+        }
+        const QWidget *book = f.field(F::KNJIGA)->row();
+        const QWidget *entry = f.field(F::REGISTAR2)->row();
+        EXPECT_EQ(entry->parentWidget(), book->parentWidget());
+        EXPECT_LT(entry->mapTo(f.window(), QPoint()).y(), book->mapTo(f.window(), QPoint()).y());
+        for (const QLabel *l : first->findChildren<QLabel *>())
+            for (const char *gone : {"REGISTAR", "Napomena rase", "Rasa 1", "Rasa 4", "%", "Slika", "Napomena"})
+                EXPECT_NE(l->text(), u8(gone));
+        const QLabel *box = f.window()->findChild<QLabel *>(QStringLiteral("picture"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->pixmap().isNull());
+        EXPECT_TRUE(first->isAncestorOf(box));
+    });
+    lists->record<Promene>() = Promene();
+    lists->record<Promene>().IDG = QStringLiteral("RS0000001201");
+    lists->record<Promene>().DATUM_T = 44900;
+    run<torvik::UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::View, [&](torvik::UpdateTelenja &f) {
+        using F = Promene::F;
+        shared(f, {F::DAT_OS, {F::DATUM_K}, "DATUM KONTROLE:"});
+        shared(f, {F::REGBR, {F::REGISTAR2}, ""});
+        shares(f, F::RASA, {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}});
+    });
+}
+
 // The linear-score tabs in the farm's words and order, every score one digit:
 // the same column under the name each tab gives it (polymastia on the SIM tab
 // is the back line on the BS tab), a defect shown as the digit stored.
