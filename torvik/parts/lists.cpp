@@ -126,6 +126,28 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
 // How often the cows list is repainted for a remote screen.
 constexpr int kRemoteRepaintMilliseconds = 1000;
 
+// A remote screen gets the whole window of `list` again on a timer, also
+// where nothing changed, so that a part it missed is not left stale.
+void repaintForRemoteScreen(ui::ListWindow &list)
+{
+    if (!common::services().remoteDisplay)
+        return;
+    auto *repaint = new QTimer(&list);
+    repaint->setObjectName(u"forcedtimerrefresh"_s);
+    QObject::connect(repaint, &QTimer::timeout, &list, [&list] {
+        QWidget *shown = list.window();
+        if (!shown)
+            return;
+        // Each widget by itself: a parent's repaint leaves its opaque children (the grid) out.
+        shown->update();
+        for (QWidget *part : shown->findChildren<QWidget *>()) {
+            if (part->isVisible())
+                part->update();
+        }
+    });
+    repaint->start(kRemoteRepaintMilliseconds);
+}
+
 // The list of an owner's animals as Krave's, over the farm's owner: the
 // switch "Samo aktivna grla" above it and the legend of its colours below.
 common::OwnerAnimalsProfile farmAnimals()
@@ -184,24 +206,7 @@ protected:
         // One cows list at a time on a local screen: the menu item waits for it to close.
         if (frame() && !common::services().remoteDisplay)
             frame()->setItemEnabled(u"BrowseKrave"_s, false);
-        // A remote screen gets the whole window again on a timer, also where
-        // nothing changed, so that a part it missed is not left stale.
-        if (common::services().remoteDisplay) {
-            auto *repaint = new QTimer(this);
-            repaint->setObjectName(u"forcedtimerrefresh"_s);
-            connect(repaint, &QTimer::timeout, this, [this] {
-                QWidget *shown = window();
-                if (!shown)
-                    return;
-                // Each widget by itself: a parent's repaint leaves its opaque children (the grid) out.
-                shown->update();
-                for (QWidget *part : shown->findChildren<QWidget *>()) {
-                    if (part->isVisible())
-                        part->update();
-                }
-            });
-            repaint->start(kRemoteRepaintMilliseconds);
-        }
+        repaintForRemoteScreen(*this);
         return 0;
     }
 
@@ -328,9 +333,13 @@ protected:
 
     int startup() override
     {
-        if (!closedLactation)
-            m_beside = cattle::onlyCurrentBox(*this, u"SAMOAKTIVNA"_s, true);
-        return CowRows::startup();
+        if (closedLactation)
+            return CowRows::startup();
+        m_beside = cattle::onlyCurrentBox(*this, u"SAMOAKTIVNA"_s, true);
+        if (const int level = CowRows::startup(); level != 0)
+            return level;
+        repaintForRemoteScreen(*this);   // as the cows list
+        return 0;
     }
 };
 

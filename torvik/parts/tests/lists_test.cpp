@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+#include <QtCore/QTimer>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -233,6 +235,27 @@ TEST_P(ListsTest, TestDaysOfTheLactationInProgressOrAll)
         EXPECT_EQ(w.button(QStringLiteral("view"))->text(), QStringLiteral("&VIDI"));
         EXPECT_FALSE(w.button(QStringLiteral("insert"))->isEnabled());
     });
+}
+
+// On a remote screen the list of the lactation in progress is repainted on a
+// timer as the cows list is; a closed lactation's test days and a local
+// screen have no timer.
+TEST_P(ListsTest, TestDaysInProgressAreRepaintedForARemoteScreen)
+{
+    herd.lactation(QStringLiteral("RS0000001201"), 1);
+    highlight(QStringLiteral("RS0000001201"));
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 1;
+    const bool kept = common::services().remoteDisplay;
+    for (const bool remote : {true, false}) {
+        common::services().remoteDisplay = remote;
+        for (const auto &[list, repainted] : {std::pair{"Laktacija", remote}, {"LaktacijaZak", false}})
+            run<ui::ListWindow>(QString::fromLatin1(list), RequestCode::None, [&](ui::ListWindow &w) {
+                const QTimer *timer = w.findChild<QTimer *>(QStringLiteral("forcedtimerrefresh"));
+                EXPECT_EQ(timer && timer->isActive(), repainted) << list << remote;
+            });
+    }
+    common::services().remoteDisplay = kept;
 }
 
 TEST_P(ListsTest, ClosedLactationListsItsOwnTestDaysFromTheSecondDay)
