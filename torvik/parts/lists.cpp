@@ -96,26 +96,20 @@ ui::ListAction callWithRow(const QString &name, const QString &text, const char 
 void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
 {
     using F = GRLA::F;
-    d.title = u"EVIDENCIJA GRLA"_s;
-    d.table<GRLA>();
-    d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
-    const int dam = d.join(Majke::def(), data::View::Join::LeftOuter, {{F::IDM, F::IDG}});
-    d.form = u"UpdateGRLA_M"_s;
-    cattle::declareOwnerAnimalColumns<GRLA>(
-        d, dam, {.tattooHeader = u"TETOVIR GRLA"_s, .reviewDay = F::DATUMOCENE, .registerPicture = u"@n_5b"_s});
-    d.order(u"&1) ID"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains).locatorField = F::CS4;
-    d.value(u"AKTIVNA"_s, std::move(activeOnly));
-    d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
+    // Krave's list of an owner's animals in the farm's words; the five counts
+    // shown under the list by the window, the query by Krave's fields.
+    cattle::declareOwnerAnimalsList<GRLA, BIKOVI, Majke>(
+        d,
+        {.title = u"EVIDENCIJA GRLA"_s,
+         .columns = {.tattooHeader = u"TETOVIR GRLA"_s, .reviewDay = F::DATUMOCENE, .registerPicture = u"@n_5b"_s},
+         .orderName = u"&1) ID"_s, .locator = ui::LocatorKind::Contains, .locatorField = F::CS4,
+         .counts = {.heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "@d6b",
+                    .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
+                                        .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)",
+                                                    .picture = "@d6b"}}}},
+                    .totalsBar = false, .queryPictures = false, .queryHolding = false}},
+        std::move(activeOnly), [] { return core::Clock::current().today(); });
     keepToFarm(d);
-    cattle::colourOwnerAnimals<GRLA>(d, [] { return core::Clock::current().today(); });
-    // The five counts under the list, in one query per refill, and the query by Krave's fields.
-    const cattle::OwnerAnimalsLook look{
-        .heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "@d6b",
-        .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
-                            .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)", .picture = "@d6b"}}}},
-        .totalsBar = false, .queryPictures = false, .queryHolding = false};
-    cattle::declareOwnerAnimalTotals(d, look);
-    cattle::declareOwnerAnimalQuery(d, look);
     d.action(callWithRow(u"milk"_s, u"PROIZVODNJA &MLEKA"_s, "Laktacija", false, 1));
     d.action(callWithRow(u"calves"_s, u"PROIZVODNJA &TELADI"_s, "Telenja", false, 2));
     d.action(callWithRow(u"inseminations"_s, u"&OSEMENJEVANJE"_s, "BrowseOsemen", false, 4));
