@@ -523,13 +523,10 @@ void UpdateTelenja::declare()
     using F = Promene::F;
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
-    entry(QString(), F::KNJIGA, u"@s3"_s);   // above the sheet, at the right (startup)
-    cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s);
-    cattle::calvingBullEntry<BIKOVI>(*this, F::BIK_OS, QString()).show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
-    cattle::calvingCourseEntries<Promene>(*this);
-    entry(u"ID Teleta"_s, F::ID_TELETA, u"@s13"_s);
-    entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
-    entry(u"RASA"_s, F::RASA, u"@s25"_s);
+    // As Krave's form, with no bulls' list to pick from; the book's code
+    // above the sheet at the right (startup).
+    cattle::cowCalvingHead<Promene, BIKOVI>(*this, QString());
+    cattle::cowCalvingCalf<Promene>(*this);
     cattle::addGeneShareEntries<Promene>(*this);
     cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::FieldLookup{.code = ui::fieldOf<Knjige>(Knjige::F::KNJIGA), .key = Knjige::Key::Po_Knjizi});
