@@ -252,49 +252,31 @@ void UpdateGRLA_M::declare()
 
     addTab(u"&1) General"_s);
     display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s);
-    entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
-    checkBox(u"IZBACI SA SPISKA ZA UZORKE"_s, F::NEAKTIVAN);
+    cattle::animalEntry<GRLA>(*this, F::SH_VLASNIKA).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
+    cattle::animalEntry<GRLA>(*this, F::NEAKTIVAN);
     cattle::addClearClassButton<GRLA>(*this)->setEnabled(false);   // a view keeps the class
-    entry(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
-    entry(u"IDG:"_s, F::IDG, u"@s13"_s);
-    entry(u"IME GRLA:"_s, F::IME_GRLA, u"@s20"_s);
-    date(u"Datum smotre:"_s, F::DATUMSMOTRE, u"@d6b"_s);
-    entry(u"DEO:"_s, F::DEOGME, u"@s1"_s);
-    entry(u"HB:"_s, F::HB, u"@s10"_s);
-    entry(u"RB:"_s, F::RB, u"@s10"_s);
-    entry(u"RB na lin. smotri"_s, F::DATUMUNOSA, u"@n4b"_s);
-    entry(u"RB na smotri"_s, F::RBNASMOTRI, u"@n6b"_s);
-    date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
-    entry(u"GODINA"_s, F::GODREG, u"@n04b"_s);
-    entry(u"BROJ REGISTRA"_s, F::REGBR, u"@n_6b"_s);
+    // The fields in the farm's order, worded as Krave's form words them.
+    cattle::animalEntries<GRLA>(*this, {F::TETOVIR_GR, F::IDG, F::IME_GRLA, F::DATUMSMOTRE, F::DEOGME, F::HB, F::RB,
+                                        F::DATUMUNOSA, F::RBNASMOTRI, F::DATUM, F::GODREG, F::REGBR});
     entry(QString(), F::REGISTAR2, u"@s14"_s);   // above the book, without a prompt (startup)
-    entry(u"KNJIGA"_s, F::KNJIGA, u"@s3"_s)
+    cattle::animalEntry<GRLA>(*this, F::KNJIGA)
         .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
         .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
-    entry(u"RASA:"_s, F::RASA, u"@s3"_s).lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
+    cattle::animalEntry<GRLA>(*this, F::RASA).lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
     entry(QString(), F::NAPOMRASA, u"@s3"_s);   // in the breed's row with the shares (startup)
     cattle::addGeneShareEntries<GRLA>(*this);
-    entry(u"OTAC:"_s, F::OTAC, u"@s15"_s)
+    cattle::animalEntry<GRLA>(*this, F::OTAC)
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    entry(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
-    entry(u"ID MAJKE"_s, F::IDM, u"@s13"_s)
+    cattle::animalEntry<GRLA>(*this, F::TM);
+    cattle::animalEntry<GRLA>(*this, F::IDM)
         .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
         .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
-    entry(u"ID MAJKE 2"_s, F::IDM2, u"@s13"_s);
-    entry(u"DEO MAJKE"_s, F::MDEOGME, u"@s1"_s);
-    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
-    entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
-    checkBox(u"JUNICA"_s, F::JUNICA);
-    entry(u"PARITET:"_s, F::RBR, u"@n2"_s);
-    date(u"Datum telenja"_s, F::DATUM_T, u"@d6b"_s);
-    entry(u"Z.L.:"_s, F::ZADNJALAKT, u"@n2"_s);
-    date(u"Datum kontrole"_s, F::ZADNJAKONTROLA, u"@d6b"_s);
-    entry(u"Jutro"_s, F::JUTRO, u"@n5.1b"_s);
-    date(u"Datum osem."_s, F::DATUM_O, u"@d6b"_s);
-    entry(u"Veče"_s, F::VECE, u"@n5.1b"_s);
-    entry(u"M.br."_s, F::MATBR, u"@n06b"_s);
-    entry(u"M.br. 2"_s, F::MATBR2, u"@s10"_s);
+    cattle::animalEntries<GRLA>(*this, {F::IDM2, F::MDEOGME});
+    cattle::animalEntry<GRLA>(*this, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
+    cattle::animalEntry<GRLA>(*this, F::RBMAJKE).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
+    cattle::animalEntries<GRLA>(*this, {F::JUNICA, F::RBR, F::DATUM_T, F::ZADNJALAKT, F::ZADNJAKONTROLA, F::JUTRO,
+                                        F::DATUM_O, F::VECE, F::MATBR, F::MATBR2});
     // The picture's box, which the view leaves empty, and its choice, kept off.
     auto *box = new QLabel;
     box->setObjectName(u"picture"_s);
