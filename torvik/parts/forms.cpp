@@ -26,7 +26,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
@@ -54,30 +53,17 @@ using krave::VLASNICI;
 
 namespace {
 
-// The row of `Record` that `key` finds from what `set` puts in the session's
-// buffer, into that buffer; an empty buffer when there is none.
-template<class Record>
-void readRow(data::Session &session, int key, const std::function<void(Record &)> &set)
+// The cow's owner's place (shown above the sheet) into the session's MESTA
+// buffer, from the owner the code's lookup read; an empty buffer when there is none.
+void readOwnersPlace(data::Session &session)
 {
-    Record &r = session.record<Record>();
-    r = Record();
-    set(r);
-    data::TableAccess &rows = session.access<Record>();
-    if (!rows.open()) {
-        r = Record();
-        return;
-    }
-    if (!rows.fetch(key))
-        r = Record();
-    rows.close();
-}
-
-// The cow's owner's row (the form shows the owner's place beside the code).
-void readOwnerPlace(data::Session &session, const QString &owner)
-{
-    readRow<VLASNICI>(session, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &o) { o.SH_VLASNIKA = owner; });
-    const QString place = session.record<VLASNICI>().SH_MESTA;
-    readRow<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) { m.SH_MESTA = place; });
+    MESTA &place = session.record<MESTA>();
+    place = MESTA();
+    place.SH_MESTA = session.record<VLASNICI>().SH_MESTA;
+    data::TableAccess &places = session.access<MESTA>();
+    if (!places.open() || !places.fetch(MESTA::Key::PO_SIFRI))
+        place = MESTA();
+    places.close();
 }
 
 // The buttons of an option or the box of a check box, which a view leaves
@@ -342,7 +328,7 @@ ui::FormField *UpdateGRLA_M::placeField() const
 void UpdateGRLA_M::onRefresh()
 {
     const GRLA &cow = record<GRLA>();
-    readOwnerPlace(*session(), cow.SH_VLASNIKA);
+    readOwnersPlace(*session());
     for (ui::FormField *f : fields())
         f->refreshShown();
     cattle::showLinearTabs(*this, cow.RASA.trimmed(), LinearHolstein);

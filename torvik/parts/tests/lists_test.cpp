@@ -469,6 +469,11 @@ TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCows
                 place = field;
         ASSERT_NE(place, nullptr);
         above(f, *place);
+        // The owner's name beside his code, his place above the sheet.
+        EXPECT_EQ(place->displayText().trimmed(), QStringLiteral("Novi Sad"));
+        const QLabel *name = f.field(F::SH_VLASNIKA)->shownBeside().value(0);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().trimmed(), u8("Farma Jovanović"));
         const struct { int copy; int part; } rows[] = {{F::HBMAJKE, F::MDEOGME}, {F::RBMAJKE, -1}};
         for (const auto &r : rows) {
             const ui::FormField *copy = f.field(r.copy);
