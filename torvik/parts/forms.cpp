@@ -390,7 +390,7 @@ void UpdateLaktacija::declare()
     addTab(u"&1) Laktacija"_s);
     cattle::declareTestDayEntries<Promene, VLASNICI>(
         *this, {.day = u"@D5"_s, .milking = u"@n6.2"_s, .content = u"@n5.2"_s, .fatCorrectedApart = false,
-                .ownerPrompt = u"Vlasnik"_s, .owner = u"@s25"_s, .morningTime = u"@t1B"_s, .eveningTime = u"@t1b"_s});
+                .ownerPrompt = QString(), .owner = u"@s25"_s, .morningTime = u"@t1B"_s, .eveningTime = u"@t1b"_s});
     auto *interval = new QLabel(u"0.00"_s);
     interval->setObjectName(u"interval"_s);
     addControl(interval, u"Interval između muža:"_s);
@@ -451,6 +451,10 @@ void UpdateLaktacija::afterOpen()
             showMilking();
         });
     showMilking();
+    // The owner's name stands without a prompt.
+    for (ui::FormField *f : fields())
+        if (f->ref().table == &VLASNICI::def() && f->fieldIndex() == VLASNICI::F::IME)
+            removePrompt(*this, *f);
     m_morning = field(Promene::F::JUTRO)->widget();
     if (m_morning)
         m_morning->installEventFilter(this);

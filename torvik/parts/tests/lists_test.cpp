@@ -584,6 +584,16 @@ TEST_P(ListsTest, FormsShareRowsAndLeaveOutPromptsAsTheirSheetsShowThem)
         shared(f, {F::REGBR, {F::REGISTAR2}, ""});
         shares(f, F::RASA, {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}});
     });
+    // The test-day form names the cow's owner without a prompt.
+    run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+        const ui::FormField *owner = nullptr;
+        for (const ui::FormField *field : f.fields())
+            if (field->ref().table == &krave::VLASNICI::def() && field->fieldIndex() == krave::VLASNICI::F::IME)
+                owner = field;
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(promptOf(f, *owner), nullptr);
+        EXPECT_EQ(owner->displayText().trimmed(), u8("Farma Jovanović"));
+    });
 }
 
 // The linear-score tabs in the farm's words and order, every score one digit:
