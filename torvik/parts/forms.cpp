@@ -81,19 +81,9 @@ QList<QAbstractButton *> clickable(ui::FormField &field)
     return out;
 }
 
-// The farm's cow form lays Krave's catalogue out a little differently: its
-// Simmental tab shows polymastia as one more trait after the teat thickness
-// (Krave's form has it as an option of its own), and its Holstein defects
-// name the shoulder defect "Plitka iza plećke" and list the jaw defect after
-// the balance.
-QList<krave::LinearItem> farmLinearTraits(krave::LinearFamily family)
-{
-    QList<krave::LinearItem> items = krave::linearTraits(family);
-    if (family == krave::LinearFamily::Simmental)
-        items.append({"Polimastija", GRLA::F::POLIMASTIJA});
-    return items;
-}
-
+// The farm's cow form names the Holstein shoulder defect "Plitka iza
+// plećke" and lists the jaw defect after the balance, where Krave's
+// catalogue has it before.
 QList<krave::LinearItem> farmLinearDefects(krave::LinearFamily family)
 {
     QList<krave::LinearItem> items = krave::linearDefects(family);
@@ -291,10 +281,10 @@ void UpdateGRLA_M::declare()
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s20"_s);
 
     // The linear-score tabs, every trait and defect one digit, blank when
-    // zero, as the farm reads the scores.
-    m_headings << cattle::declareLinearTabs<GRLA>(*this, {.withOtk = false, .groupHeadings = false,
-                                                          .defectChecks = false, .polymastiaOption = false,
-                                                          .traits = &farmLinearTraits, .defects = &farmLinearDefects});
+    // zero, as the farm reads the scores; polymastia the last Simmental trait.
+    m_headings << cattle::declareLinearTabs<GRLA>(
+        *this, {.withOtk = false, .groupHeadings = false, .defectChecks = false, .polymastiaOption = false,
+                .traits = [](krave::LinearFamily f) { return krave::linearTraits(f); }, .defects = &farmLinearDefects});
 }
 
 int UpdateGRLA_M::startup()
