@@ -185,7 +185,8 @@ template<class Record>
 void shareRows(ui::FormWindow &form)
 {
     using F = typename Record::F;
-    for (const auto &[breed, share] : {std::pair{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}}) {
+    const int pairs[][2] = {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}};
+    for (const auto &[breed, share] : pairs) {
         removePrompt(form, *form.field(breed));
         intoRow(form, breed, {share});
     }
@@ -239,7 +240,7 @@ void UpdateGRLA_M::declare()
         .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
         .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
     cattle::animalEntry<GRLA>(*this, F::RASA).lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
-    entry(QString(), F::NAPOMRASA, u"@s3"_s);   // in the breed's row with the shares (startup)
+    entry(QString(), F::NAPOMRASA, u"@s3"_s);   // in the breed's row, the shares under it (startup)
     cattle::addGeneShareEntries<GRLA>(*this);
     cattle::animalEntry<GRLA>(*this, F::OTAC)
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
