@@ -294,7 +294,7 @@ int UpdateGRLA_M::startup()
     if (const int level = FormWindow::startup(); level != 0)
         return level;
     // The owner's place stands above the sheet, without a prompt.
-    if (ui::FormField *place = placeField())
+    if (ui::FormField *place = fieldByPrompt(u"Mesto"_s))
         aboveSheet(*this, *place, Qt::AlignLeft);
     damRow(*this, *field(F::HBMAJKE), field(F::MDEOGME));
     damRow(*this, *field(F::RBMAJKE), nullptr);
@@ -306,14 +306,6 @@ int UpdateGRLA_M::startup()
     for (const int bare : {F::REGISTAR2, F::PICTUREFILE, F::NAPOMENA})
         removePrompt(*this, *field(bare));
     return 0;
-}
-
-ui::FormField *UpdateGRLA_M::placeField() const
-{
-    for (ui::FormField *f : fields())
-        if (f->ref().table == &MESTA::def() && f->fieldIndex() == MESTA::F::NAZIV)
-            return f;
-    return nullptr;
 }
 
 void UpdateGRLA_M::onRefresh()
@@ -381,7 +373,7 @@ void UpdateLaktacija::declare()
     addTab(u"&1) Laktacija"_s);
     cattle::declareTestDayEntries<Promene, VLASNICI>(
         *this, {.day = u"@D5"_s, .milking = u"@n6.2"_s, .content = u"@n5.2"_s, .fatCorrectedApart = false,
-                .ownerPrompt = QString(), .owner = u"@s25"_s, .morningTime = u"@t1B"_s, .eveningTime = u"@t1b"_s});
+                .ownerPrompt = u"Vlasnik"_s, .owner = u"@s25"_s, .morningTime = u"@t1B"_s, .eveningTime = u"@t1b"_s});
     auto *interval = new QLabel(u"0.00"_s);
     interval->setObjectName(u"interval"_s);
     addControl(interval, u"Interval između muža:"_s);
@@ -442,10 +434,7 @@ void UpdateLaktacija::afterOpen()
             showMilking();
         });
     showMilking();
-    // The owner's name stands without a prompt.
-    for (ui::FormField *f : fields())
-        if (f->ref().table == &VLASNICI::def() && f->fieldIndex() == VLASNICI::F::IME)
-            removePrompt(*this, *f);
+    removePrompt(*this, *fieldByPrompt(u"Vlasnik"_s));   // the owner's name stands without a prompt
     m_morning = field(Promene::F::JUTRO)->widget();
     if (m_morning)
         m_morning->installEventFilter(this);

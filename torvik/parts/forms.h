@@ -44,8 +44,6 @@ protected:
 
 private:
     void clearCullingWay();
-    // The owner's place, shown above the sheet.
-    ui::FormField *placeField() const;
 
     QList<QLabel *> m_headings;
 };
