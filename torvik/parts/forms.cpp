@@ -329,23 +329,19 @@ void UpdateGRLA_M::afterOpen()
     // The options and check boxes stay clickable in the view: a status chosen
     // shows or hides the culling controls at once, "NOS" sets the two scores
     // aside; the stored row is shown again at the next opening.
-    for (ui::FormField *f : fields()) {
-        if (f->kind() != ui::FieldKind::OptionGroup && f->kind() != ui::FieldKind::CheckBox)
-            continue;
-        const QList<QAbstractButton *> buttons = clickable(*f);
-        if (f->fieldIndex() == F::STATUS && f->ref().table == &GRLA::def()) {
-            for (QAbstractButton *b : buttons)
-                connect(b, &QAbstractButton::clicked, this, [this, buttons] {
-                    const QString status = clickedOption(buttons);
-                    cattle::showCullingFields<GRLA>(*this, status, Culled);
-                    if (status != u"I")
-                        clearCullingWay();
-                });
-        } else if (f->fieldIndex() == F::NOS && f->ref().table == &GRLA::def()) {
-            auto *box = static_cast<QCheckBox *>(buttons.value(0));
-            connect(box, &QCheckBox::toggled, this, [this](bool nos) { cattle::setScoresAside<GRLA>(*this, nos); });
-        }
-    }
+    for (ui::FormField *f : fields())
+        if (f->kind() == ui::FieldKind::OptionGroup || f->kind() == ui::FieldKind::CheckBox)
+            clickable(*f);
+    const QList<QAbstractButton *> statuses = clickable(*field(F::STATUS));
+    for (QAbstractButton *b : statuses)
+        connect(b, &QAbstractButton::clicked, this, [this, statuses] {
+            const QString status = clickedOption(statuses);
+            cattle::showCullingFields<GRLA>(*this, status, Culled);
+            if (status != u"I")
+                clearCullingWay();
+        });
+    auto *nos = static_cast<QCheckBox *>(clickable(*field(F::NOS)).value(0));
+    connect(nos, &QCheckBox::toggled, this, [this](bool aside) { cattle::setScoresAside<GRLA>(*this, aside); });
 }
 
 // "Način izlučenja" cleared on the screen (a status other than culled).
