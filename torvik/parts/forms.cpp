@@ -29,7 +29,6 @@
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -337,28 +336,11 @@ void UpdateGRLA_M::afterOpen()
         connect(b, &QAbstractButton::clicked, this, [this, statuses] {
             const QString status = clickedOption(statuses);
             cattle::showCullingFields<GRLA>(*this, status, Culled);
-            if (status != u"I")
-                clearCullingWay();
+            if (status != u"I")   // "Način izlučenja" cleared on the screen, not in the record
+                field(F::NACINIZLUCENJA)->setEditValue(QString());
         });
     auto *nos = static_cast<QCheckBox *>(clickable(*field(F::NOS)).value(0));
     connect(nos, &QCheckBox::toggled, this, [this](bool aside) { cattle::setScoresAside<GRLA>(*this, aside); });
-}
-
-// "Način izlučenja" cleared on the screen (a status other than culled).
-void UpdateGRLA_M::clearCullingWay()
-{
-    if (QWidget *group = field(GRLA::F::NACINIZLUCENJA)->widget()) {
-        const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>();
-        if (radios.isEmpty())
-            return;
-        QButtonGroup *buttons = radios.first()->group();
-        if (buttons)
-            buttons->setExclusive(false);
-        for (QRadioButton *r : radios)
-            r->setChecked(false);
-        if (buttons)
-            buttons->setExclusive(true);
-    }
 }
 
 // ---- UpdateLaktacija ----

@@ -43,8 +43,6 @@ protected:
     void afterOpen() override;
 
 private:
-    void clearCullingWay();
-
     QList<QLabel *> m_headings;
 };
 
