@@ -8,6 +8,7 @@
 #include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
+#include "families/cattle/registry/animallistwindow.h"
 #include "families/cattle/registry/owneranimalslist.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -22,7 +23,6 @@
 #include "common/owners/owneranimalswindow.h"
 
 #include "platform/core/clock.h"
-#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/frame.h"
@@ -186,17 +186,12 @@ protected:
             m_counts << value;
             below->addWidget(value);
         }
-        below->addWidget(caption(u"Z.L.:"_s));
-        m_lastClosed = caption(QString(), u"ZADNJALAKT"_s);
-        below->addWidget(m_lastClosed);
+        cattle::addCurrentRowValue(*this, below, u"Z.L.:"_s, GRLA::F::ZADNJALAKT, u"@n2b"_s, u"ZADNJALAKT"_s);
         below->addStretch();
         bottomArea()->insertLayout(0, below);
         connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCounts(); });
-        connect(list(), &ui::RecordListView::currentChanged, this, [this] { showCurrent(); });
-        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCurrent(); });
         list()->setTotalsEnabled(true);
         showCounts();
-        showCurrent();
         // One cows list at a time on a local screen: the menu item waits for it to close.
         if (frame() && !common::services().remoteDisplay)
             frame()->setItemEnabled(u"BrowseKrave"_s, false);
@@ -222,15 +217,7 @@ private:
         }
     }
 
-    void showCurrent()
-    {
-        const ui::ListRow *row = list() ? list()->current() : nullptr;
-        const QVariant last = row ? list()->view().value(row->values, 0, GRLA::F::ZADNJALAKT) : QVariant();
-        m_lastClosed->setText(core::Picture::cached(u"@n2b"_s).format(last));
-    }
-
     QList<QLabel *> m_counts;
-    QLabel *m_lastClosed = nullptr;
 };
 
 // ---- the lists of one cow's rows ----
