@@ -22,7 +22,6 @@
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <algorithm>
@@ -374,11 +373,9 @@ void UpdateLaktacija::onRefresh()
 void UpdateLaktacija::noDayWithoutCalving()
 {
     // The form shows and derives with no day, and says once why.
-    if (!cattle::countsNoDayWithoutCalving(record<Promene>(), session()->record<GRLA>()) || m_toldNoCalving)
-        return;
-    m_toldNoCalving = true;
-    ui::MessageBox::show(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, QString(),
-                         ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
+    cattle::tellNoDayWithoutCalving(record<Promene>(), session()->record<GRLA>(), true, m_toldNoCalving,
+                                    u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, false,
+                                    window());
 }
 
 void UpdateLaktacija::showMilking()
