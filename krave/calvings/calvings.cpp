@@ -166,15 +166,9 @@ void UpdateTelenja::declare()
     setTable<Promene>(QStringLiteral("Form Promene"));
     setOwnerBound();
     addTab(QStringLiteral("&1) General"));
-    entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
-    cattle::calvingDayEntries<Promene>(*this, QStringLiteral("@d5B"), [this] { return dateAccepted(); });
-    cattle::calvingBullEntry<BIKOVI>(*this, P::BIK_OS)
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"))
+    cattle::cowCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("BrowseBikovi"), [this] { return dateAccepted(); })
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
-    cattle::calvingCourseEntries<Promene>(*this);
-    entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
-    entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
-    entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
+    cattle::cowCalvingCalf<Promene>(*this).onAccepted([this](ui::FormField &) {
         return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::AnyCase);
     });
     // The calf's first breed and its share, named as on the animal form.

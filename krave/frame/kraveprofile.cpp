@@ -3,11 +3,9 @@
 #include "kravemenu.h"
 
 #include "families/cattle/dictionary/databasefolder.h"
-#include "families/cattle/dictionary/shellrecords.h"
+#include "families/cattle/frame/cowsprofile.h"
 #include "families/cattle/frame/shellfills.h"
 #include "common/frame/drawnicons.h"
-#include "common/frame/printsetup.h"
-#include "common/frame/shelltables.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
@@ -54,14 +52,10 @@ QIcon toolbarIcon(const QString &procedure)
 
 } // namespace
 
-common::ShellTables shellTables()
-{
-    return common::shellTables<ShellRecords>(dictionary());
-}
-
 common::Profile profile()
 {
-    common::Profile p;
+    // The shell's tables, the print setup and the update's rules as the farm program's.
+    common::Profile p = cattle::cowsProfile();
     p.programName = QString::fromLatin1(kProgramName);
     p.version = QString::fromLatin1(kVersion);
     p.programCode = QString::fromLatin1(kProgramCode);
@@ -88,15 +82,12 @@ common::Profile profile()
     p.rights.administratorProcedures = administratorProcedures();
     p.rights.shownByHiddenKey = {s(kHiddenHelpItem)};
     p.hiddenWhenNamed = s(kOldVersionItem);
-    p.frameReady = &common::connectPrintSetup;
     // The version is current only while the version database lists exactly
     // ("krave", "3.1.29"); otherwise the notes of the next version in the
     // key's text order (letter case aside) are shown, none when no version of
     // Krave follows. Asked for by hand, a current version opens its notes window
-    // also without notes and is still offered the update.
+    // also without notes and is still offered the update (cowsProfile()).
     p.versionKeyIgnoresCase = true;
-    p.emptyNotesOfCurrent = true;
-    p.offerUpdateWhenCurrent = true;
 
     p.settingRows = {
         {1, "Maticni broj", settings::kRegistrationNumber, 10, false},
@@ -142,7 +133,6 @@ common::Profile profile()
     p.registrationSetting = QString::fromLatin1(settings::kRegistrationNumber);
     p.lockRows = {{1, settings::kLactationsLockedTo, "LAKTACIJE"}, {2, settings::kRegisterLockedTo, "TELENJA"}};
 
-    p.tables = shellTables();
     p.afterSettings = &cattle::addNoPenRow<BOKSOVI>;
     p.viewAllowed = &viewAllowed;
     return p;

@@ -19,9 +19,6 @@ inline constexpr char kLactationsLockedTo[] = "LaktacijeZakljucaneDo";  // locke
 inline constexpr char kRegisterLockedTo[] = "RegistarZakljucanDo";      // locked period 2
 } // namespace settings
 
-// The tables of the start, on Krave's dictionary.
-common::ShellTables shellTables();
-
 // The whole profile. Its schema steps (with their trigger) and its old-file
 // migration live above the frame: the program's main adds them with
 // krave::addAdministration (krave/admin/adminprocedures.h).

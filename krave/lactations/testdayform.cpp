@@ -197,15 +197,11 @@ void UpdateLaktacija::daysInMilk(bool tell)
     const GRLA &cow = session()->record<GRLA>();
     // Said once per form, however often the date, the milking and the
     // factors ask again.
-    if (cattle::countsNoDayWithoutCalving(p, cow)) {
-        if (tell && !m_toldNoCalving) {
-            m_toldNoCalving = true;
-            informTestDay(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati. "
-                          "Unesite teljenje krave, pa onda kontrolu."_s,
-                          true);
-        }
+    if (cattle::tellNoDayWithoutCalving(p, cow, tell, m_toldNoCalving,
+                                        u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati. "
+                                        "Unesite teljenje krave, pa onda kontrolu."_s,
+                                        true, nullptr))
         return;
-    }
     if (cow.DATUM_T > p.DATUM_L && p.RBR == cow.RBR) {
         if (tell)
             informTestDay(u"Datum početka laktacije je veći od datuma kontrole!"_s, true);

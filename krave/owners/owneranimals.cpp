@@ -31,7 +31,6 @@ namespace krave {
 namespace {
 
 using G = GRLA::Field;
-using J = data::View::Join;
 
 enum AnimalTable { Animal = 0, Sire = 1, Dam = 2 };
 
@@ -99,7 +98,7 @@ common::OwnerAnimalsProfile kraveOwnerAnimals()
 }
 
 // The list's columns, none of them editable; `today` dates the service period.
-void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
+cattle::OwnerAnimalColumnsLook animalColumns(qint32 today)
 {
     // After the breed, a mark of a sire of no known breed or of another breed than the animal's.
     const auto sireBreed = [](ui::ListDeclaration &into) {
@@ -139,23 +138,18 @@ void declareAnimalColumns(ui::ListDeclaration &d, qint32 today)
             };
         }
     };
-    cattle::declareOwnerAnimalColumns<GRLA>(d, Dam,
-                                            {.tattooHeader = QStringLiteral("TETOVIR"), .reviewDay = G::DATUMSMOTRE,
-                                             .registerPicture = QStringLiteral("@n5b"), .afterBreed = sireBreed,
-                                             .afterDam = breeding});
+    return {.tattooHeader = QStringLiteral("TETOVIR"), .reviewDay = G::DATUMSMOTRE,
+            .registerPicture = QStringLiteral("@n5b"), .afterBreed = sireBreed, .afterDam = breeding};
 }
 
 // The counters under the list, over the rows the filter lets through, and the
 // fields the list's query offers.
-const cattle::OwnerAnimalsLook &ownerAnimalsLook()
+cattle::OwnerAnimalsLook ownerAnimalsLook()
 {
-    static const cattle::OwnerAnimalsLook look{
-        .heiferWhere = "GRL:JUNICA <> 0",
-        .birthDatePicture = "@d5",
-        .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
-                            .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)", .picture = "@d5b"}}}},
-    };
-    return look;
+    return {.heiferWhere = "GRL:JUNICA <> 0",
+            .birthDatePicture = "@d5",
+            .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
+                                .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)", .picture = "@d5b"}}}}};
 }
 
 // Buttons: the animal's procedures by name, with the highlighted animal in the buffers.
@@ -209,25 +203,14 @@ void OwnerAnimals::declare(ui::ListDeclaration &declaration)
     m_today = ui::AppState::instance().today();
     m_owner = session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
     ui::ListDeclaration d;
-    d.table<GRLA>();
-    d.title = QStringLiteral("EVIDENCIJA GRLA PO VLASNICIMA");
-    d.form = QStringLiteral("UpdateGRLA_M");
-    d.headerSorting = true;
-    d.join(BIKOVI::def(), J::LeftOuter, {{G::OTAC, BIKOVI::Field::HB}});
-    d.join(Majke::def(), J::LeftOuter, {{G::IDM, G::IDG}});
     const qint32 today = m_today;
-
-    declareAnimalColumns(d, today);
-
-    d.order(QStringLiteral("&1) ID4"), GRLA::Key::Po_vlasniku_cs4);
+    cattle::declareOwnerAnimalsList<GRLA, BIKOVI, Majke>(
+        d,
+        {.title = QStringLiteral("EVIDENCIJA GRLA PO VLASNICIMA"), .columns = animalColumns(today),
+         .orderName = QStringLiteral("&1) ID4"), .counts = ownerAnimalsLook()},
+        [this] { return activeOnly() ? 1 : 0; }, [today] { return today; });
     d.value(QStringLiteral("VLASNIK"), [owner = m_owner] { return owner; });
-    d.value(QStringLiteral("AKTIVNA"), [this] { return activeOnly() ? 1 : 0; });
-    d.filter = QStringLiteral("GRL:SH_VLASNIKA = VLASNIK AND (AKTIVNA = 0 OR GRL:STATUS <> 'I')");
-
-    cattle::colourOwnerAnimals<GRLA>(d, [today] { return today; });
-
-    cattle::declareOwnerAnimalTotals(d, ownerAnimalsLook());
-    cattle::declareOwnerAnimalQuery(d, ownerAnimalsLook());
+    d.filter = QStringLiteral("GRL:SH_VLASNIKA = VLASNIK AND ") + d.filter;
     declareAnimalButtons(d);
     declaration = std::move(d);
 }

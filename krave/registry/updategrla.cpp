@@ -69,65 +69,48 @@ void UpdateGRLA::declare()
 void UpdateGRLA::declareGeneralTab()
 {
     addTab(QStringLiteral("&1) General"));
-    entry(QStringLiteral("Šifra vlasnika"), F::SH_VLASNIKA, QStringLiteral("@s4"))
+    // The animal's fields as the farm program's form words them too (animalEntry).
+    cattle::animalEntry<GRLA>(*this, F::SH_VLASNIKA)
         .lookup(ui::fieldOf<VLASNICI>(VLASNICI::Field::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
                 picker(QStringLiteral("BrowseVLASNICI")))
         .show(ui::fieldOf<VLASNICI>(VLASNICI::Field::IME), QStringLiteral("@s25"))
         .show(ui::fieldOf<MESTA>(MESTA::Field::NAZIV), QStringLiteral("@s25"));
-    checkBox(QStringLiteral("IZBACI SA SPISKA ZA UZORKE"), F::NEAKTIVAN);
-    entry(QStringLiteral("TETOVIR GRLA"), F::TETOVIR_GR, QStringLiteral("@s13"));
-    entry(QStringLiteral("IDG:"), F::IDG, QStringLiteral("@s13")).required().onAccepted([this](ui::FormField &) {
+    cattle::animalEntries<GRLA>(*this, {F::NEAKTIVAN, F::TETOVIR_GR});
+    cattle::animalEntry<GRLA>(*this, F::IDG).required().onAccepted([this](ui::FormField &) {
         return idAccepted();
     });
-    date(QStringLiteral("Datum smotre:"), F::DATUMSMOTRE);
-    entry(QStringLiteral("DEO:"), F::DEOGME, QStringLiteral("@s1"));
-    entry(QStringLiteral("HB:"), F::HB, QStringLiteral("@s10"));
-    entry(QStringLiteral("RB:"), F::RB, QStringLiteral("@s10"));
-    entry(QStringLiteral("RB na lin. smotri"), F::DATUMUNOSA, QStringLiteral("@n4b"));
-    entry(QStringLiteral("IME GRLA:"), F::IME_GRLA, QStringLiteral("@s20"));
-    entry(QStringLiteral("RB na smotri"), F::RBNASMOTRI, QStringLiteral("@n6b"));
-    date(QStringLiteral("DATUM:"), F::DATUM);
-    entry(QStringLiteral("GODINA"), F::GODREG, QStringLiteral("@n04b"));
-    entry(QStringLiteral("BROJ REGISTRA"), F::REGBR, QStringLiteral("@n_6b"));
-    entry(QStringLiteral("KNJIGA"), F::KNJIGA, QStringLiteral("@s3"))
+    cattle::animalEntries<GRLA>(*this, {F::DATUMSMOTRE, F::DEOGME, F::HB, F::RB, F::DATUMUNOSA, F::IME_GRLA,
+                                        F::RBNASMOTRI, F::DATUM, F::GODREG, F::REGBR});
+    cattle::animalEntry<GRLA>(*this, F::KNJIGA)
         .lookup(ui::fieldOf<Knjige>(Knjige::Field::KNJIGA), Knjige::Key::Po_Knjizi, picker(QStringLiteral("BrowseKnjige")))
         .show(ui::fieldOf<Knjige>(Knjige::Field::NAZIV1));
-    entry(QStringLiteral("REGISTAR"), F::REGISTAR2, QStringLiteral("@s14"));
-    entry(QStringLiteral("RASA:"), F::RASA, QStringLiteral("@s3"))
+    cattle::animalEntry<GRLA>(*this, F::REGISTAR2);
+    cattle::animalEntry<GRLA>(*this, F::RASA)
         .lookup(ui::fieldOf<Rase>(Rase::Field::RASA), Rase::Key::Po_Rasi, picker(QStringLiteral("BrowseRase")))
         .onAccepted([this](ui::FormField &) {
             m_breedChosen = true;
             showBreedTabs(record<GRLA>().RASA, true);
             return true;
         });
-    entry(QStringLiteral("Napomena rase"), F::NAPOMRASA, QStringLiteral("@s3"));
+    cattle::animalEntry<GRLA>(*this, F::NAPOMRASA);
     cattle::addGeneShareEntries<GRLA>(*this);
-    entry(QStringLiteral("OTAC:"), F::OTAC, QStringLiteral("@s15"))
+    cattle::animalEntry<GRLA>(*this, F::OTAC)
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, picker(QStringLiteral("BrowseBikovi")))
         .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))
         .onAccepted([this](ui::FormField &) { return sireAccepted(); });
-    entry(QStringLiteral("TETOVIR MAJKE"), F::TM, QStringLiteral("@s13"));
+    cattle::animalEntry<GRLA>(*this, F::TM);
     // The dam's identifiers are as long as the animal's own.
-    entry(QStringLiteral("ID MAJKE"), F::IDM, QStringLiteral("@s13"))
-        .lookup(damLookup<GRLA, Majke>())
-        .show(ui::fieldOf<Majke>(F::IME_GRLA));
-    entry(QStringLiteral("ID MAJKE 2"), F::IDM2, QStringLiteral("@s13"));
-    entry(QStringLiteral("ID MM"), F::MM_ID, QStringLiteral("@s13"));
-    entry(QStringLiteral("MO HB"), F::MO_HB, QStringLiteral("@s15"))
+    cattle::animalEntry<GRLA>(*this, F::IDM).lookup(damLookup<GRLA, Majke>()).show(ui::fieldOf<Majke>(F::IME_GRLA));
+    cattle::animalEntries<GRLA>(*this, {F::IDM2, F::MM_ID});
+    cattle::animalEntry<GRLA>(*this, F::MO_HB)
         .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, picker(QStringLiteral("IzaberiABIKOVI")));
-    entry(QStringLiteral("DEO MAJKE"), F::MDEOGME, QStringLiteral("@s1"));
-    entry(QStringLiteral("HB MAJKE"), F::HBMAJKE, QStringLiteral("@s10")).show(ui::fieldOf<Majke>(F::HB));
-    entry(QStringLiteral("RB MAJKE"), F::RBMAJKE, QStringLiteral("@s10")).show(ui::fieldOf<Majke>(F::RB));
-    entry(QStringLiteral("PARITET:"), F::RBR, QStringLiteral("@n2"));
-    checkBox(QStringLiteral("JUNICA"), F::JUNICA);
-    date(QStringLiteral("Datum telenja"), F::DATUM_T);
-    entry(QStringLiteral("Z.L.:"), F::ZADNJALAKT, QStringLiteral("@n2"));
-    date(QStringLiteral("Datum kontrole"), F::ZADNJAKONTROLA);
-    entry(QStringLiteral("Jutro"), F::JUTRO, QStringLiteral("@n5.1b"));
-    entry(QStringLiteral("Veče"), F::VECE, QStringLiteral("@n5.1b"));
-    date(QStringLiteral("Datum osem."), F::DATUM_O);
-    entry(QStringLiteral("M.br."), F::MATBR, QStringLiteral("@n06b")).readOnly().noHistory();
-    entry(QStringLiteral("M.br. 2"), F::MATBR2, QStringLiteral("@s10"));
+    cattle::animalEntry<GRLA>(*this, F::MDEOGME);
+    cattle::animalEntry<GRLA>(*this, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB));
+    cattle::animalEntry<GRLA>(*this, F::RBMAJKE).show(ui::fieldOf<Majke>(F::RB));
+    cattle::animalEntries<GRLA>(*this, {F::RBR, F::JUNICA, F::DATUM_T, F::ZADNJALAKT, F::ZADNJAKONTROLA, F::JUTRO,
+                                        F::VECE, F::DATUM_O});
+    cattle::animalEntry<GRLA>(*this, F::MATBR).readOnly().noHistory();
+    cattle::animalEntry<GRLA>(*this, F::MATBR2);
     cattle::addClassOption<GRLA>(*this);
     cattle::addClearClassButton<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(

@@ -22,15 +22,12 @@
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -54,30 +51,17 @@ using krave::VLASNICI;
 
 namespace {
 
-// The row of `Record` that `key` finds from what `set` puts in the session's
-// buffer, into that buffer; an empty buffer when there is none.
-template<class Record>
-void readRow(data::Session &session, int key, const std::function<void(Record &)> &set)
+// The cow's owner's place (shown above the sheet) into the session's MESTA
+// buffer, from the owner the code's lookup read; an empty buffer when there is none.
+void readOwnersPlace(data::Session &session)
 {
-    Record &r = session.record<Record>();
-    r = Record();
-    set(r);
-    data::TableAccess &rows = session.access<Record>();
-    if (!rows.open()) {
-        r = Record();
-        return;
-    }
-    if (!rows.fetch(key))
-        r = Record();
-    rows.close();
-}
-
-// The cow's owner's row (the form shows the owner's place beside the code).
-void readOwnerPlace(data::Session &session, const QString &owner)
-{
-    readRow<VLASNICI>(session, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &o) { o.SH_VLASNIKA = owner; });
-    const QString place = session.record<VLASNICI>().SH_MESTA;
-    readRow<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) { m.SH_MESTA = place; });
+    MESTA &place = session.record<MESTA>();
+    place = MESTA();
+    place.SH_MESTA = session.record<VLASNICI>().SH_MESTA;
+    data::TableAccess &places = session.access<MESTA>();
+    if (!places.open() || !places.fetch(MESTA::Key::PO_SIFRI))
+        place = MESTA();
+    places.close();
 }
 
 // The buttons of an option or the box of a check box, which a view leaves
@@ -95,19 +79,9 @@ QList<QAbstractButton *> clickable(ui::FormField &field)
     return out;
 }
 
-// The farm's cow form lays Krave's catalogue out a little differently: its
-// Simmental tab shows polymastia as one more trait after the teat thickness
-// (Krave's form has it as an option of its own), and its Holstein defects
-// name the shoulder defect "Plitka iza plećke" and list the jaw defect after
-// the balance.
-QList<krave::LinearItem> farmLinearTraits(krave::LinearFamily family)
-{
-    QList<krave::LinearItem> items = krave::linearTraits(family);
-    if (family == krave::LinearFamily::Simmental)
-        items.append({"Polimastija", GRLA::F::POLIMASTIJA});
-    return items;
-}
-
+// The farm's cow form names the Holstein shoulder defect "Plitka iza
+// plećke" and lists the jaw defect after the balance, where Krave's
+// catalogue has it before.
 QList<krave::LinearItem> farmLinearDefects(krave::LinearFamily family)
 {
     QList<krave::LinearItem> items = krave::linearDefects(family);
@@ -135,15 +109,34 @@ QString clickedOption(const QList<QAbstractButton *> &buttons)
     return QString();
 }
 
+// The prompt of `field` on the sheet; null where it has none.
+QLabel *promptOf(ui::FormWindow &form, const ui::FormField &field)
+{
+    for (QLabel *prompt : form.tabs()->findChildren<QLabel *>())
+        if (prompt->buddy() == field.widget())
+            return prompt;
+    return nullptr;
+}
+
+// A field that keeps its place among the fields without a prompt.
+void removePrompt(ui::FormWindow &form, ui::FormField &field)
+{
+    delete promptOf(form, field);
+}
+
+// Takes a widget out of the layout it stands in.
+void takeOut(QWidget *widget)
+{
+    if (QLayout *around = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr)
+        around->removeWidget(widget);
+}
+
 // Takes a field's row out of its place among the fields (for a place of its
 // own) and removes its prompt.
 void dropPrompt(ui::FormWindow &form, ui::FormField &field)
 {
-    for (QLabel *prompt : form.tabs()->findChildren<QLabel *>())
-        if (prompt->buddy() == field.widget())
-            delete prompt;
-    if (QLayout *around = field.row()->parentWidget() ? field.row()->parentWidget()->layout() : nullptr)
-        around->removeWidget(field.row());
+    removePrompt(form, field);
+    takeOut(field.row());
 }
 
 // Places a field above the form's sheet, without its prompt, at `side`.
@@ -153,9 +146,10 @@ void aboveSheet(ui::FormWindow &form, ui::FormField &field, Qt::Alignment side)
     static_cast<QBoxLayout *>(form.tabs()->parentWidget()->layout())->insertWidget(0, field.row(), 0, side);
 }
 
-// Moves `guest` into the row of `host`, without its prompt: at `at`, or
-// before the values shown beside the host's entry, or after its last control.
-void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, int at = -1)
+// Moves `guest` into the row of `host`, with its prompt before it where
+// `prompted`, else without: at `at`, or before the values shown beside the
+// host's entry, or after its last control.
+void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, int at = -1, bool prompted = false)
 {
     auto *row = static_cast<QBoxLayout *>(host.row()->layout());
     const QList<QLabel *> shown = host.shownBeside();
@@ -166,8 +160,34 @@ void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, in
         while (at > 0 && row->itemAt(at - 1)->spacerItem())
             --at;
     }
-    dropPrompt(form, guest);
+    if (QLabel *prompt = prompted ? promptOf(form, guest) : nullptr) {
+        takeOut(prompt);
+        row->insertWidget(at++, prompt);
+    } else {
+        removePrompt(form, guest);
+    }
+    takeOut(guest.row());
     row->insertWidget(at, guest.row());
+}
+
+// Moves the fields `guests`, in their order, into the row of `host` after its last control.
+void intoRow(ui::FormWindow &form, int host, const QList<int> &guests)
+{
+    for (const int guest : guests)
+        intoRow(form, *form.field(host), *form.field(guest));
+}
+
+// Under the breed's row the four breeds with their shares (addGeneShareEntries),
+// a breed and its share to a row, without prompts.
+template<class Record>
+void shareRows(ui::FormWindow &form)
+{
+    using F = typename Record::F;
+    const int pairs[][2] = {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}};
+    for (const auto &[breed, share] : pairs) {
+        removePrompt(form, *form.field(breed));
+        intoRow(form, breed, {share});
+    }
 }
 
 // A dam's row of the cow form: the dam's own value (shown beside `copy`)
@@ -207,55 +227,44 @@ void UpdateGRLA_M::declare()
 
     addTab(u"&1) General"_s);
     display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s);
-    entry(u"Šifra vlasnika"_s, F::SH_VLASNIKA, u"@s4"_s).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
-    checkBox(u"IZBACI SA SPISKA ZA UZORKE"_s, F::NEAKTIVAN);
+    cattle::animalEntry<GRLA>(*this, F::SH_VLASNIKA).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
+    cattle::animalEntry<GRLA>(*this, F::NEAKTIVAN);
     cattle::addClearClassButton<GRLA>(*this)->setEnabled(false);   // a view keeps the class
-    entry(u"TETOVIR GRLA"_s, F::TETOVIR_GR, u"@s13"_s);
-    entry(u"IDG:"_s, F::IDG, u"@s13"_s);
-    entry(u"IME GRLA:"_s, F::IME_GRLA, u"@s20"_s);
-    date(u"Datum smotre:"_s, F::DATUMSMOTRE, u"@d6b"_s);
-    entry(u"DEO:"_s, F::DEOGME, u"@s1"_s);
-    entry(u"HB:"_s, F::HB, u"@s10"_s);
-    entry(u"RB:"_s, F::RB, u"@s10"_s);
-    entry(u"RB na lin. smotri"_s, F::DATUMUNOSA, u"@n4b"_s);
-    entry(u"RB na smotri"_s, F::RBNASMOTRI, u"@n6b"_s);
-    date(u"DATUM:"_s, F::DATUM, u"@d6b"_s);
-    entry(u"GODINA"_s, F::GODREG, u"@n04b"_s);
-    entry(u"BROJ REGISTRA"_s, F::REGBR, u"@n_6b"_s);
-    entry(u"REGISTAR"_s, F::REGISTAR2, u"@s14"_s);
-    entry(u"KNJIGA"_s, F::KNJIGA, u"@s3"_s)
+    // The fields in the farm's order, worded as Krave's form words them.
+    cattle::animalEntries<GRLA>(*this, {F::TETOVIR_GR, F::IDG, F::IME_GRLA, F::DATUMSMOTRE, F::DEOGME, F::HB, F::RB,
+                                        F::DATUMUNOSA, F::RBNASMOTRI, F::DATUM, F::GODREG, F::REGBR});
+    entry(QString(), F::REGISTAR2, u"@s14"_s);   // above the book, without a prompt (startup)
+    cattle::animalEntry<GRLA>(*this, F::KNJIGA)
         .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
         .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
-    entry(u"RASA:"_s, F::RASA, u"@s3"_s).lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
-    entry(u"Napomena rase"_s, F::NAPOMRASA, u"@s3"_s);
+    cattle::animalEntry<GRLA>(*this, F::RASA).lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
+    entry(QString(), F::NAPOMRASA, u"@s3"_s);   // in the breed's row, the shares under it (startup)
     cattle::addGeneShareEntries<GRLA>(*this);
-    entry(u"OTAC:"_s, F::OTAC, u"@s15"_s)
+    cattle::animalEntry<GRLA>(*this, F::OTAC)
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    entry(u"TETOVIR MAJKE"_s, F::TM, u"@s13"_s);
-    entry(u"ID MAJKE"_s, F::IDM, u"@s13"_s)
+    cattle::animalEntry<GRLA>(*this, F::TM);
+    cattle::animalEntry<GRLA>(*this, F::IDM)
         .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
         .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
-    entry(u"ID MAJKE 2"_s, F::IDM2, u"@s13"_s);
-    entry(u"DEO MAJKE"_s, F::MDEOGME, u"@s1"_s);
-    entry(u"HB MAJKE"_s, F::HBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
-    entry(u"RB MAJKE"_s, F::RBMAJKE, u"@s10"_s).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
-    checkBox(u"JUNICA"_s, F::JUNICA);
-    entry(u"PARITET:"_s, F::RBR, u"@n2"_s);
-    date(u"Datum telenja"_s, F::DATUM_T, u"@d6b"_s);
-    entry(u"Z.L.:"_s, F::ZADNJALAKT, u"@n2"_s);
-    date(u"Datum kontrole"_s, F::ZADNJAKONTROLA, u"@d6b"_s);
-    entry(u"Jutro"_s, F::JUTRO, u"@n5.1b"_s);
-    date(u"Datum osem."_s, F::DATUM_O, u"@d6b"_s);
-    entry(u"Veče"_s, F::VECE, u"@n5.1b"_s);
-    entry(u"M.br."_s, F::MATBR, u"@n06b"_s);
-    entry(u"M.br. 2"_s, F::MATBR2, u"@s10"_s);
+    cattle::animalEntries<GRLA>(*this, {F::IDM2, F::MDEOGME});
+    cattle::animalEntry<GRLA>(*this, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
+    cattle::animalEntry<GRLA>(*this, F::RBMAJKE).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
+    cattle::animalEntries<GRLA>(*this, {F::JUNICA, F::RBR, F::DATUM_T, F::ZADNJALAKT, F::ZADNJAKONTROLA, F::JUTRO,
+                                        F::DATUM_O, F::VECE, F::MATBR, F::MATBR2});
+    // The picture's box, which the view leaves empty, and its choice, kept off.
+    auto *box = new QLabel;
+    box->setObjectName(u"picture"_s);
+    box->setFrameShape(QFrame::Box);
+    box->setFixedSize(160, 120);
+    addControl(box);
     auto *picture = new QPushButton(u"IZABERI SLIKU ..."_s);
     picture->setEnabled(false);
     addControl(picture);
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s40"_s);
-    entry(u"Slika"_s, F::PICTUREFILE, u"@s40"_s);
-    entry(u"Napomena"_s, F::NAPOMENA, u"@s40"_s);
+    // The picture's file and the note without prompts (startup).
+    entry(QString(), F::PICTUREFILE, u"@s40"_s);
+    entry(QString(), F::NAPOMENA, u"@s40"_s);
     cattle::addClassOption<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(*this,
                                               {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
@@ -271,10 +280,10 @@ void UpdateGRLA_M::declare()
     entry(u"RAZLOG:"_s, F::NEMAPRAVO, u"@s20"_s);
 
     // The linear-score tabs, every trait and defect one digit, blank when
-    // zero, as the farm reads the scores.
-    m_headings << cattle::declareLinearTabs<GRLA>(*this, {.withOtk = false, .groupHeadings = false,
-                                                          .defectChecks = false, .polymastiaOption = false,
-                                                          .traits = &farmLinearTraits, .defects = &farmLinearDefects});
+    // zero, as the farm reads the scores; polymastia the last Simmental trait.
+    m_headings << cattle::declareLinearTabs<GRLA>(
+        *this, {.withOtk = false, .groupHeadings = false, .defectChecks = false, .polymastiaOption = false,
+                .traits = [](krave::LinearFamily f) { return krave::linearTraits(f); }, .defects = &farmLinearDefects});
 }
 
 int UpdateGRLA_M::startup()
@@ -283,28 +292,24 @@ int UpdateGRLA_M::startup()
     if (const int level = FormWindow::startup(); level != 0)
         return level;
     // The owner's place stands above the sheet, without a prompt.
-    if (ui::FormField *place = placeField())
+    if (ui::FormField *place = fieldByPrompt(u"Mesto"_s))
         aboveSheet(*this, *place, Qt::AlignLeft);
     damRow(*this, *field(F::HBMAJKE), field(F::MDEOGME));
     damRow(*this, *field(F::RBMAJKE), nullptr);
     // The second identifier of the dam and the second mother number by the first.
     intoRow(*this, *field(F::IDM), *field(F::IDM2));
     intoRow(*this, *field(F::MATBR), *field(F::MATBR2));
+    intoRow(*this, F::RASA, {F::NAPOMRASA});
+    shareRows<GRLA>(*this);
+    for (const int bare : {F::REGISTAR2, F::PICTUREFILE, F::NAPOMENA})
+        removePrompt(*this, *field(bare));
     return 0;
-}
-
-ui::FormField *UpdateGRLA_M::placeField() const
-{
-    for (ui::FormField *f : fields())
-        if (f->ref().table == &MESTA::def() && f->fieldIndex() == MESTA::F::NAZIV)
-            return f;
-    return nullptr;
 }
 
 void UpdateGRLA_M::onRefresh()
 {
     const GRLA &cow = record<GRLA>();
-    readOwnerPlace(*session(), cow.SH_VLASNIKA);
+    readOwnersPlace(*session());
     for (ui::FormField *f : fields())
         f->refreshShown();
     cattle::showLinearTabs(*this, cow.RASA.trimmed(), LinearHolstein);
@@ -322,40 +327,19 @@ void UpdateGRLA_M::afterOpen()
     // The options and check boxes stay clickable in the view: a status chosen
     // shows or hides the culling controls at once, "NOS" sets the two scores
     // aside; the stored row is shown again at the next opening.
-    for (ui::FormField *f : fields()) {
-        if (f->kind() != ui::FieldKind::OptionGroup && f->kind() != ui::FieldKind::CheckBox)
-            continue;
-        const QList<QAbstractButton *> buttons = clickable(*f);
-        if (f->fieldIndex() == F::STATUS && f->ref().table == &GRLA::def()) {
-            for (QAbstractButton *b : buttons)
-                connect(b, &QAbstractButton::clicked, this, [this, buttons] {
-                    const QString status = clickedOption(buttons);
-                    cattle::showCullingFields<GRLA>(*this, status, Culled);
-                    if (status != u"I")
-                        clearCullingWay();
-                });
-        } else if (f->fieldIndex() == F::NOS && f->ref().table == &GRLA::def()) {
-            auto *box = static_cast<QCheckBox *>(buttons.value(0));
-            connect(box, &QCheckBox::toggled, this, [this](bool nos) { cattle::setScoresAside<GRLA>(*this, nos); });
-        }
-    }
-}
-
-// "Način izlučenja" cleared on the screen (a status other than culled).
-void UpdateGRLA_M::clearCullingWay()
-{
-    if (QWidget *group = field(GRLA::F::NACINIZLUCENJA)->widget()) {
-        const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>();
-        if (radios.isEmpty())
-            return;
-        QButtonGroup *buttons = radios.first()->group();
-        if (buttons)
-            buttons->setExclusive(false);
-        for (QRadioButton *r : radios)
-            r->setChecked(false);
-        if (buttons)
-            buttons->setExclusive(true);
-    }
+    for (ui::FormField *f : fields())
+        if (f->kind() == ui::FieldKind::OptionGroup || f->kind() == ui::FieldKind::CheckBox)
+            clickable(*f);
+    const QList<QAbstractButton *> statuses = clickable(*field(F::STATUS));
+    for (QAbstractButton *b : statuses)
+        connect(b, &QAbstractButton::clicked, this, [this, statuses] {
+            const QString status = clickedOption(statuses);
+            cattle::showCullingFields<GRLA>(*this, status, Culled);
+            if (status != u"I")   // "Način izlučenja" cleared on the screen, not in the record
+                field(F::NACINIZLUCENJA)->setEditValue(QString());
+        });
+    auto *nos = static_cast<QCheckBox *>(clickable(*field(F::NOS)).value(0));
+    connect(nos, &QCheckBox::toggled, this, [this](bool aside) { cattle::setScoresAside<GRLA>(*this, aside); });
 }
 
 // ---- UpdateLaktacija ----
@@ -389,11 +373,9 @@ void UpdateLaktacija::onRefresh()
 void UpdateLaktacija::noDayWithoutCalving()
 {
     // The form shows and derives with no day, and says once why.
-    if (!cattle::countsNoDayWithoutCalving(record<Promene>(), session()->record<GRLA>()) || m_toldNoCalving)
-        return;
-    m_toldNoCalving = true;
-    ui::MessageBox::show(u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, QString(),
-                         ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
+    cattle::tellNoDayWithoutCalving(record<Promene>(), session()->record<GRLA>(), true, m_toldNoCalving,
+                                    u"Krava nema datum teljenja, pa se dan kontrole ne može izračunati."_s, false,
+                                    window());
 }
 
 void UpdateLaktacija::showMilking()
@@ -427,6 +409,7 @@ void UpdateLaktacija::afterOpen()
             showMilking();
         });
     showMilking();
+    removePrompt(*this, *fieldByPrompt(u"Vlasnik"_s));   // the owner's name stands without a prompt
     m_morning = field(Promene::F::JUTRO)->widget();
     if (m_morning)
         m_morning->installEventFilter(this);
@@ -467,13 +450,10 @@ void UpdateTelenja::declare()
     using F = Promene::F;
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
-    entry(QString(), F::KNJIGA, u"@s3"_s);   // above the sheet, at the right (startup)
-    cattle::calvingDayEntries<Promene>(*this, u"@d5B"_s);
-    cattle::calvingBullEntry<BIKOVI>(*this, F::BIK_OS, QString()).show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), u"@s20"_s);
-    cattle::calvingCourseEntries<Promene>(*this);
-    entry(u"ID Teleta"_s, F::ID_TELETA, u"@s13"_s);
-    entry(u"TETOVIR"_s, F::TBRT, u"@s5"_s);
-    entry(u"RASA"_s, F::RASA, u"@s25"_s);
+    // As Krave's form, with no bulls' list to pick from; the book's code
+    // above the sheet at the right (startup).
+    cattle::cowCalvingHead<Promene, BIKOVI>(*this, QString());
+    cattle::cowCalvingCalf<Promene>(*this);
     cattle::addGeneShareEntries<Promene>(*this);
     cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::FieldLookup{.code = ui::fieldOf<Knjige>(Knjige::F::KNJIGA), .key = Knjige::Key::Po_Knjizi});
@@ -485,8 +465,14 @@ int UpdateTelenja::startup()
 {
     if (const int level = ViewForm::startup(); level != 0)
         return level;
+    using F = Promene::F;
     // The register book's code stands at the top right, above the sheet.
-    aboveSheet(*this, *field(Promene::F::KNJIGA), Qt::AlignRight);
+    aboveSheet(*this, *field(F::KNJIGA), Qt::AlignRight);
+    // The check's day beside the insemination's, the second register number
+    // beside the number, the calf's breeds and shares under its breed.
+    intoRow(*this, *field(F::DAT_OS), *field(F::DATUM_K), -1, true);
+    intoRow(*this, F::REGBR, {F::REGISTAR2});
+    shareRows<Promene>(*this);
     return 0;
 }
 

@@ -43,10 +43,6 @@ protected:
     void afterOpen() override;
 
 private:
-    void clearCullingWay();
-    // The owner's place, shown above the sheet.
-    ui::FormField *placeField() const;
-
     QList<QLabel *> m_headings;
 };
 

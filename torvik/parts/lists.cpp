@@ -8,6 +8,7 @@
 #include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
+#include "families/cattle/registry/animallistwindow.h"
 #include "families/cattle/registry/owneranimalslist.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -22,7 +23,6 @@
 #include "common/owners/owneranimalswindow.h"
 
 #include "platform/core/clock.h"
-#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/frame.h"
@@ -96,26 +96,20 @@ ui::ListAction callWithRow(const QString &name, const QString &text, const char 
 void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
 {
     using F = GRLA::F;
-    d.title = u"EVIDENCIJA GRLA"_s;
-    d.table<GRLA>();
-    d.join(BIKOVI::def(), data::View::Join::LeftOuter, {{F::OTAC, BIKOVI::F::HB}});
-    const int dam = d.join(Majke::def(), data::View::Join::LeftOuter, {{F::IDM, F::IDG}});
-    d.form = u"UpdateGRLA_M"_s;
-    cattle::declareOwnerAnimalColumns<GRLA>(
-        d, dam, {.tattooHeader = u"TETOVIR GRLA"_s, .reviewDay = F::DATUMOCENE, .registerPicture = u"@n_5b"_s});
-    d.order(u"&1) ID"_s, GRLA::Key::Po_vlasniku_cs4, ui::LocatorKind::Contains).locatorField = F::CS4;
-    d.value(u"AKTIVNA"_s, std::move(activeOnly));
-    d.filter = u"(AKTIVNA = 0 OR GRL:STATUS <> 'I')"_s;
+    // Krave's list of an owner's animals in the farm's words; the five counts
+    // shown under the list by the window, the query by Krave's fields.
+    cattle::declareOwnerAnimalsList<GRLA, BIKOVI, Majke>(
+        d,
+        {.title = u"EVIDENCIJA GRLA"_s,
+         .columns = {.tattooHeader = u"TETOVIR GRLA"_s, .reviewDay = F::DATUMOCENE, .registerPicture = u"@n_5b"_s},
+         .orderName = u"&1) ID"_s, .locator = ui::LocatorKind::Contains, .locatorField = F::CS4,
+         .counts = {.heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "@d6b",
+                    .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
+                                        .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)",
+                                                    .picture = "@d6b"}}}},
+                    .totalsBar = false, .queryPictures = false, .queryHolding = false}},
+        std::move(activeOnly), [] { return core::Clock::current().today(); });
     keepToFarm(d);
-    cattle::colourOwnerAnimals<GRLA>(d, [] { return core::Clock::current().today(); });
-    // The five counts under the list, in one query per refill, and the query by Krave's fields.
-    const cattle::OwnerAnimalsLook look{
-        .heiferWhere = "GRL:JUNICA = 1", .birthDatePicture = "@d6b",
-        .ownQueryFields = {{.after = "UPPER(GRL:RBnaSmotri)",
-                            .fields = {{.title = "Datum lin. ocene", .field = "UPPER(GRL:DatumLO)", .picture = "@d6b"}}}},
-        .totalsBar = false, .queryPictures = false, .queryHolding = false};
-    cattle::declareOwnerAnimalTotals(d, look);
-    cattle::declareOwnerAnimalQuery(d, look);
     d.action(callWithRow(u"milk"_s, u"PROIZVODNJA &MLEKA"_s, "Laktacija", false, 1));
     d.action(callWithRow(u"calves"_s, u"PROIZVODNJA &TELADI"_s, "Telenja", false, 2));
     d.action(callWithRow(u"inseminations"_s, u"&OSEMENJEVANJE"_s, "BrowseOsemen", false, 4));
@@ -125,6 +119,28 @@ void declareCows(ui::ListDeclaration &d, std::function<QVariant()> activeOnly)
 
 // How often the cows list is repainted for a remote screen.
 constexpr int kRemoteRepaintMilliseconds = 1000;
+
+// A remote screen gets the whole window of `list` again on a timer, also
+// where nothing changed, so that a part it missed is not left stale.
+void repaintForRemoteScreen(ui::ListWindow &list)
+{
+    if (!common::services().remoteDisplay)
+        return;
+    auto *repaint = new QTimer(&list);
+    repaint->setObjectName(u"forcedtimerrefresh"_s);
+    QObject::connect(repaint, &QTimer::timeout, &list, [&list] {
+        QWidget *shown = list.window();
+        if (!shown)
+            return;
+        // Each widget by itself: a parent's repaint leaves its opaque children (the grid) out.
+        shown->update();
+        for (QWidget *part : shown->findChildren<QWidget *>()) {
+            if (part->isVisible())
+                part->update();
+        }
+    });
+    repaint->start(kRemoteRepaintMilliseconds);
+}
 
 // The list of an owner's animals as Krave's, over the farm's owner: the
 // switch "Samo aktivna grla" above it and the legend of its colours below.
@@ -170,38 +186,16 @@ protected:
             m_counts << value;
             below->addWidget(value);
         }
-        below->addWidget(caption(u"Z.L.:"_s));
-        m_lastClosed = caption(QString(), u"ZADNJALAKT"_s);
-        below->addWidget(m_lastClosed);
+        cattle::addCurrentRowValue(*this, below, u"Z.L.:"_s, GRLA::F::ZADNJALAKT, u"@n2b"_s, u"ZADNJALAKT"_s);
         below->addStretch();
         bottomArea()->insertLayout(0, below);
         connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCounts(); });
-        connect(list(), &ui::RecordListView::currentChanged, this, [this] { showCurrent(); });
-        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCurrent(); });
         list()->setTotalsEnabled(true);
         showCounts();
-        showCurrent();
         // One cows list at a time on a local screen: the menu item waits for it to close.
         if (frame() && !common::services().remoteDisplay)
             frame()->setItemEnabled(u"BrowseKrave"_s, false);
-        // A remote screen gets the whole window again on a timer, also where
-        // nothing changed, so that a part it missed is not left stale.
-        if (common::services().remoteDisplay) {
-            auto *repaint = new QTimer(this);
-            repaint->setObjectName(u"forcedtimerrefresh"_s);
-            connect(repaint, &QTimer::timeout, this, [this] {
-                QWidget *shown = window();
-                if (!shown)
-                    return;
-                // Each widget by itself: a parent's repaint leaves its opaque children (the grid) out.
-                shown->update();
-                for (QWidget *part : shown->findChildren<QWidget *>()) {
-                    if (part->isVisible())
-                        part->update();
-                }
-            });
-            repaint->start(kRemoteRepaintMilliseconds);
-        }
+        repaintForRemoteScreen(*this);
         return 0;
     }
 
@@ -223,15 +217,7 @@ private:
         }
     }
 
-    void showCurrent()
-    {
-        const ui::ListRow *row = list() ? list()->current() : nullptr;
-        const QVariant last = row ? list()->view().value(row->values, 0, GRLA::F::ZADNJALAKT) : QVariant();
-        m_lastClosed->setText(core::Picture::cached(u"@n2b"_s).format(last));
-    }
-
     QList<QLabel *> m_counts;
-    QLabel *m_lastClosed = nullptr;
 };
 
 // ---- the lists of one cow's rows ----
@@ -239,9 +225,11 @@ private:
 // What a list of one cow's rows shows above them: nothing of the cow where
 // `heading` is off, else her identifier alone, or with her tattoo, her name
 // where shown and her parity after `parity` where given; the work order of
-// the highlighted row (a field of Promene), after `orderCaption`; and for a
-// list that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
-// "&Delete" reach the form, which refuses them).
+// the highlighted row (a field of Promene), after `orderCaption`; for a list
+// that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
+// "&Delete" reach the form, which refuses them); and for the lactation in
+// progress the box "SAMO AKTIVNA" at the end of the cow's row and the
+// repaint of a remote screen.
 struct CowRowsLook
 {
     bool heading = true;
@@ -251,22 +239,38 @@ struct CowRowsLook
     bool withOrder = false;
     QString orderCaption;
     bool viewOnlyButtons = false;
+    bool inProgress = false;
 };
 
+class CowRows;
+using CowRowsDeclaration = void (*)(CowRows &, ui::ListDeclaration &);
+
+// A list of one cow's rows as its declaration gives them, headed as its look says.
 class CowRows : public ui::ListWindow
 {
 public:
-    CowRows(const ui::ProcedureCall &call, CowRowsLook look) : ui::ListWindow(call), m_look(look) {}
+    CowRows(const ui::ProcedureCall &call, CowRowsLook look, CowRowsDeclaration declaration)
+        : ui::ListWindow(call), m_look(look), m_declaration(declaration)
+    {
+    }
 
-protected:
-    // A box at the end of the cow's row; created before the list fills.
-    QCheckBox *m_beside = nullptr;
+    static ui::ResponseCode run(const ui::ProcedureCall &call, CowRowsLook look, CowRowsDeclaration declaration)
+    {
+        return (new CowRows(call, look, declaration))->execute();
+    }
 
     // The cow in the session's GRLA buffer, the one the rows are of.
     QVariant cowId() const { return session()->record<GRLA>().IDG.trimmed(); }
+    // Whether the rows keep to the cow's lactation in progress (the box ticked).
+    bool onlyInProgress() const { return !m_onlyCurrent || m_onlyCurrent->isChecked(); }
+
+protected:
+    void declare(ui::ListDeclaration &d) override { m_declaration(*this, d); }
 
     int startup() override
     {
+        if (m_look.inProgress)   // made before the list fills
+            m_onlyCurrent = cattle::onlyCurrentBox(*this, u"SAMOAKTIVNA"_s, true);
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         if (m_look.viewOnlyButtons) {
@@ -288,17 +292,21 @@ protected:
         if (m_look.withOrder)
             cattle::addRowOrderLabel<Promene>(*this, row, m_look.orderCaption);
         row->addStretch();
-        if (m_beside)
-            row->addWidget(m_beside);
-        if (m_look.heading || m_look.withOrder || m_beside)
+        if (m_onlyCurrent)
+            row->addWidget(m_onlyCurrent);
+        if (m_look.heading || m_look.withOrder || m_onlyCurrent)
             topArea()->addLayout(row);
         else
             delete row;
+        if (m_look.inProgress)
+            repaintForRemoteScreen(*this);   // as the cows list
         return 0;
     }
 
 private:
     CowRowsLook m_look;
+    CowRowsDeclaration m_declaration;
+    QCheckBox *m_onlyCurrent = nullptr;
 };
 
 // ---- Laktacija, LaktacijaZak: the test days of the lactation in progress
@@ -306,139 +314,90 @@ private:
 // name above only the closed lactation's ----
 
 template<bool closedLactation>
-class TestDays : public CowRows
+void declareTestDays(CowRows &w, ui::ListDeclaration &d)
 {
-public:
-    explicit TestDays(const ui::ProcedureCall &call)
-        : CowRows(call, {.withName = closedLactation, .parity = u"P: "_s, .withOrder = true,
-                         .orderCaption = u"NALOG: "_s, .viewOnlyButtons = true})
-    {
-    }
+    cattle::declareTestDayList<Promene, GRLA, ZLaktac>(
+        d, w.session(), closedLactation,
+        {.orderName = u"&1) ID"_s, .locator = ui::LocatorKind::Step, .locateByDay = true, .numberHeader = u"RB"_s,
+         .day = u"@D5"_s, .milking = u"@s5"_s, .milk = u"@n6.2"_s, .total = u"@n7.2"_s, .content = u"@n5.2"_s},
+        [&w] { return w.onlyInProgress() ? 1 : 0; });
+    keepToFarm(d, Promene::F::IDG);
+}
 
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        cattle::declareTestDayList<Promene, GRLA, ZLaktac>(
-            d, session(), closedLactation,
-            {.orderName = u"&1) ID"_s, .locator = ui::LocatorKind::Step, .locateByDay = true, .numberHeader = u"RB"_s,
-             .day = u"@D5"_s, .milking = u"@s5"_s, .milk = u"@n6.2"_s, .total = u"@n7.2"_s, .content = u"@n5.2"_s},
-            [this] { return !m_beside || m_beside->isChecked() ? 1 : 0; });
-        keepToFarm(d, Promene::F::IDG);
-    }
+// ---- BrowseZakLakG: the rows name the cow themselves, nothing of her above them ----
 
-    int startup() override
-    {
-        if (!closedLactation)
-            m_beside = cattle::onlyCurrentBox(*this, u"SAMOAKTIVNA"_s, true);
-        return CowRows::startup();
-    }
-};
-
-// ---- BrowseZakLakG ----
-
-class ClosedLactations : public CowRows
+void declareClosedLactations(CowRows &w, ui::ListDeclaration &d)
 {
-public:
-    // The rows name the cow themselves: nothing of her above them.
-    explicit ClosedLactations(const ui::ProcedureCall &call) : CowRows(call, {.heading = false}) {}
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        using F = ZLaktac::F;
-        d.title = u"ZAKLJUČENE LAKTACIJE"_s;
-        d.table<ZLaktac>();
-        const int cow = joinFarmCow(d, F::IDG);
-        d.order(u"&1) ID"_s, ZLaktac::Key::Po_IDG).locatorField = F::RBR;
-        d.column(u"IDG"_s, F::IDG, u"@s13"_s);
-        d.column(u"TETOVIR_GR"_s, F::TETOVIR_GR, u"@s13"_s);
-        d.column(u"IME GRLA"_s, GRLA::F::IME_GRLA, u"@s20"_s, cow);
-        d.column(u"RASA"_s, F::RASA, u"@s25"_s);
-        d.column(u"BIK"_s, F::BIK_OS, u"@s10"_s);
-        d.column(u"RB"_s, F::RBR, u"@n2"_s);
-        d.column(u"POČETAK"_s, F::DATUM_L, u"@D5"_s);
-        d.column(u"KRAJ"_s, F::DATUM, u"@d5"_s);
-        d.column(u"Dana"_s, F::BRDANA, u"@n4"_s);
-        const struct { const char *group; int fields[5]; } yields[] = {
-            {"LAKTACIJA", {F::LIT, F::KGMM, F::MM, F::KGPRO, F::PRO_PROC}},
-            {"STANDARDIZOVANA 305", {F::LIT_S, F::KGMM_S, F::MM_S, F::KGPRO_S, F::PRO_PROC_S}}};
-        const char *headers[] = {"Litara", "mm kg", "mm %", "pro kg", "pro %"};
-        for (const auto &y : yields)
-            for (int i = 0; i < 5; ++i)
-                d.column(QString::fromLatin1(headers[i]), y.fields[i], i % 3 == 2 || i == 4 ? u"@n5.2"_s : u"@n6"_s)
-                    .group = QString::fromLatin1(y.group);
-        d.value(u"KRAVA"_s, [this] { return cowId(); });
-        d.filter = u"ZLA:IDG = KRAVA"_s;
-        keepToFarm(d);
-        d.action(callWithRow(u"milk"_s, u"PROIZVODNJA MLEKA"_s, "LaktacijaZak", false));
-        d.action(callWithRow(u"calves"_s, u"PROIZVODNJA TELADI"_s, "Telenja", false));
-    }
-};
+    using F = ZLaktac::F;
+    d.title = u"ZAKLJUČENE LAKTACIJE"_s;
+    d.table<ZLaktac>();
+    const int cow = joinFarmCow(d, F::IDG);
+    d.order(u"&1) ID"_s, ZLaktac::Key::Po_IDG).locatorField = F::RBR;
+    d.column(u"IDG"_s, F::IDG, u"@s13"_s);
+    d.column(u"TETOVIR_GR"_s, F::TETOVIR_GR, u"@s13"_s);
+    d.column(u"IME GRLA"_s, GRLA::F::IME_GRLA, u"@s20"_s, cow);
+    d.column(u"RASA"_s, F::RASA, u"@s25"_s);
+    d.column(u"BIK"_s, F::BIK_OS, u"@s10"_s);
+    d.column(u"RB"_s, F::RBR, u"@n2"_s);
+    d.column(u"POČETAK"_s, F::DATUM_L, u"@D5"_s);
+    d.column(u"KRAJ"_s, F::DATUM, u"@d5"_s);
+    d.column(u"Dana"_s, F::BRDANA, u"@n4"_s);
+    const struct { const char *group; int fields[5]; } yields[] = {
+        {"LAKTACIJA", {F::LIT, F::KGMM, F::MM, F::KGPRO, F::PRO_PROC}},
+        {"STANDARDIZOVANA 305", {F::LIT_S, F::KGMM_S, F::MM_S, F::KGPRO_S, F::PRO_PROC_S}}};
+    const char *headers[] = {"Litara", "mm kg", "mm %", "pro kg", "pro %"};
+    for (const auto &y : yields)
+        for (int i = 0; i < 5; ++i)
+            d.column(QString::fromLatin1(headers[i]), y.fields[i], i % 3 == 2 || i == 4 ? u"@n5.2"_s : u"@n6"_s)
+                .group = QString::fromLatin1(y.group);
+    d.value(u"KRAVA"_s, [&w] { return w.cowId(); });
+    d.filter = u"ZLA:IDG = KRAVA"_s;
+    keepToFarm(d);
+    d.action(callWithRow(u"milk"_s, u"PROIZVODNJA MLEKA"_s, "LaktacijaZak", false));
+    d.action(callWithRow(u"calves"_s, u"PROIZVODNJA TELADI"_s, "Telenja", false));
+}
 
 // ---- Telenja: the work order above the rows without a caption ----
 
-class Calvings : public CowRows
+void declareCalvings(CowRows &w, ui::ListDeclaration &d)
 {
-public:
-    explicit Calvings(const ui::ProcedureCall &call) : CowRows(call, {.withOrder = true, .viewOnlyButtons = true}) {}
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        using F = Promene::F;
-        d.form = u"UpdateTelenja"_s;
-        cattle::declareCowCalvings<Promene, BIKOVI>(
-            d,
-            {.bullHeader = u"Bik"_s, .geneShares = 4, .parityHeader = u"Paritet"_s, .calfBreed = false, .owner = false,
-             .locator = ui::LocatorKind::Incremental, .locateByDay = true},
-            [this] { return cowId(); });
-        keepToFarm(d, F::IDG);
-        cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
-        // The book the calf was entered into stands before the register without a heading.
-        for (ui::ListColumn &c : d.columns)
-            if (c.table == 0 && c.field == F::PREKNJIGA)
-                c.header.clear();
-    }
-};
+    using F = Promene::F;
+    d.form = u"UpdateTelenja"_s;
+    cattle::declareCowCalvings<Promene, BIKOVI>(
+        d,
+        {.bullHeader = u"Bik"_s, .geneShares = 4, .parityHeader = u"Paritet"_s, .calfBreed = false, .owner = false,
+         .locator = ui::LocatorKind::Incremental, .locateByDay = true},
+        [&w] { return w.cowId(); });
+    keepToFarm(d, F::IDG);
+    cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
+    // The book the calf was entered into stands before the register without a heading.
+    for (ui::ListColumn &c : d.columns)
+        if (c.table == 0 && c.field == F::PREKNJIGA)
+            c.header.clear();
+}
 
 // ---- BrowseLecenje, BrowseOsemen: the cattle programs' lists, for viewing ----
 
-class Treatments : public CowRows
+void declareTreatments(CowRows &w, ui::ListDeclaration &d)
 {
-public:
-    explicit Treatments(const ui::ProcedureCall &call) : CowRows(call, {.idOnly = true}) {}
+    d = cattle::treatmentsList<LECENJE, GRLA>(w.session());
+    // No treatment form and no print on the farm; its lists locate as typed.
+    d.form.clear();
+    d.actions.clear();
+    d.orders.first().locator = ui::LocatorKind::Incremental;
+    keepToFarm(d, LECENJE::F::IDG);
+}
 
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d = cattle::treatmentsList<LECENJE, GRLA>(session());
-        // No treatment form and no print on the farm; its lists locate as typed.
-        d.form.clear();
-        d.actions.clear();
-        d.orders.first().locator = ui::LocatorKind::Incremental;
-        keepToFarm(d, LECENJE::F::IDG);
-    }
-};
-
-class Inseminations : public CowRows
+void declareInseminations(CowRows &w, ui::ListDeclaration &d)
 {
-public:
-    explicit Inseminations(const ui::ProcedureCall &call) : CowRows(call, {.idOnly = true, .viewOnlyButtons = true})
-    {
-    }
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        ui::ListOf<Osemen> inseminations;
-        cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(inseminations, session());
-        d = std::move(inseminations);
-        // The farm's list shows the bull by his number alone and has no prints.
-        d.columns.removeIf([](const ui::ListColumn &c) { return c.header == u"IME BIKA"; });
-        d.actions.clear();
-        keepToFarm(d, Osemen::F::IDG);
-    }
-};
+    ui::ListOf<Osemen> inseminations;
+    cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(inseminations, w.session());
+    d = std::move(inseminations);
+    // The farm's list shows the bull by his number alone and has no prints.
+    d.columns.removeIf([](const ui::ListColumn &c) { return c.header == u"IME BIKA"; });
+    d.actions.clear();
+    keepToFarm(d, Osemen::F::IDG);
+}
 
 } // namespace
 
@@ -446,14 +405,23 @@ void registerLists(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    using W = ui::ListWindow;
-    registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &W::run<BrowseKrave>});
-    registry.add({u"Laktacija"_s, K::ListWindow, S::CallersSession, &W::run<TestDays<false>>});
-    registry.add({u"LaktacijaZak"_s, K::ListWindow, S::CallersSession, &W::run<TestDays<true>>});
-    registry.add({u"BrowseZakLakG"_s, K::ListWindow, S::CallersSession, &W::run<ClosedLactations>});
-    registry.add({u"Telenja"_s, K::ListWindow, S::CallersSession, &W::run<Calvings>});
-    registry.add({u"BrowseLecenje"_s, K::ListWindow, S::CallersSession, &W::run<Treatments>});
-    registry.add({u"BrowseOsemen"_s, K::ListWindow, S::CallersSession, &W::run<Inseminations>});
+    registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseKrave>});
+    // A cow's lists, each headed as its look says.
+    const struct { const char *name; CowRowsLook look; CowRowsDeclaration declaration; } cowLists[] = {
+        {"Laktacija", {.withName = false, .parity = u"P: "_s, .withOrder = true, .orderCaption = u"NALOG: "_s,
+                       .viewOnlyButtons = true, .inProgress = true}, &declareTestDays<false>},
+        {"LaktacijaZak", {.parity = u"P: "_s, .withOrder = true, .orderCaption = u"NALOG: "_s, .viewOnlyButtons = true},
+         &declareTestDays<true>},
+        {"BrowseZakLakG", {.heading = false}, &declareClosedLactations},
+        {"Telenja", {.withOrder = true, .viewOnlyButtons = true}, &declareCalvings},
+        {"BrowseLecenje", {.idOnly = true}, &declareTreatments},
+        {"BrowseOsemen", {.idOnly = true, .viewOnlyButtons = true}, &declareInseminations},
+    };
+    for (const auto &l : cowLists)
+        registry.add({QString::fromLatin1(l.name), K::ListWindow, S::CallersSession,
+                      [look = l.look, declaration = l.declaration](const ui::ProcedureCall &call) {
+                          return CowRows::run(call, look, declaration);
+                      }});
 }
 
 ui::ListDeclaration cowsDeclaration(std::function<QVariant()> activeOnly)

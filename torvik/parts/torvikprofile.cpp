@@ -4,12 +4,10 @@
 
 #include "families/cattle/dictionary/databasefolder.h"
 #include "families/cattle/dictionary/schemasteps.h"
-#include "families/cattle/dictionary/shellrecords.h"
 #include "families/cattle/frame/cattlemenus.h"
+#include "families/cattle/frame/cowsprofile.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/databaseopening.h"
-#include "common/frame/printsetup.h"
-#include "common/frame/shelltables.h"
 #include "common/owners/farmhandoff.h"
 
 #include "krave_dict/dictionary.h"
@@ -194,12 +192,12 @@ ui::FrameDeclaration frameDeclaration()
 
 common::Profile profile()
 {
-    common::Profile p;
+    // The shell's tables, the print setup and the update's rules as the cows' program's.
+    common::Profile p = cattle::cowsProfile();
     p.programName = QString::fromLatin1(kProgramName);
     p.version = QString::fromLatin1(kVersion);
     p.programCode = QString::fromLatin1(kProgramCode);
     p.iniFileName = QStringLiteral("Torvik.INI");
-    p.folderBase = core::DataRoot::UserBase::AppData;
     p.folder = QStringLiteral("Tolvenk/Torvik");
     p.loginIniFile = QStringLiteral("LOGIN_FARM.INI");
 
@@ -207,21 +205,17 @@ common::Profile profile()
     p.connectionLabel = QStringLiteral("TORVIK");
     p.splashTitle = QStringLiteral("TORVIK");
     p.frame = &frameDeclaration;
-    // File > "&Print Setup ..." sets up the printer's page, as in the cows' program.
-    p.frameReady = &common::connectPrintSetup;
     p.hiddenUnderRemoteDisplay = {QStringLiteral("AzuriranjePrograma"), QStringLiteral("PomocNaDaljinu")};
 
     p.userLogin = false;
     p.blockList = false;
     p.hiddenUnlockKey = false;
-    p.afterUpdate = common::AfterUpdate::EndProgram;
     // The version is current only while the version database lists exactly
     // ("torvik", "2.3.37"), letter case counting; otherwise the notes of the
     // next version as text are shown, none when no version of Torvik follows.
     // File > Update opens a current version's notes window also without notes
-    // and offers the download all the same ("Ne" the default).
-    p.emptyNotesOfCurrent = true;
-    p.offerUpdateWhenCurrent = true;
+    // and offers the download all the same ("Ne" the default: cowsProfile()).
+    p.afterUpdate = common::AfterUpdate::EndProgram;
     p.organisationSettings = false;
     p.organisationName = [] { return farm().name.trimmed(); };
     p.organisationNumber = &organisationFromHandOff;
@@ -229,8 +223,6 @@ common::Profile profile()
     p.eachStart = &prepareStart;
     p.embeddedDatabaseFolder = &embeddedDatabaseFolder;
     p.checkDatabase = &checkOrganisationDatabase;
-
-    p.tables = common::shellTables<krave::ShellRecords>(krave::dictionary());
     return p;
 }
 

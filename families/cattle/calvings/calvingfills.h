@@ -207,6 +207,34 @@ void calvingCourseEntries(ui::FormWindow &form)
     form.entry(QStringLiteral("OTT:"), P::OTT, QStringLiteral("@n1B"));
 }
 
+// The head of a cow's calving form (UpdateTelenja of Krave and of the farm
+// program): the register book's code (read only; the program places it), the
+// parity and days (`dateAccepted` as calvingDayEntries takes it), the bull
+// from `picker` with his name and identifier, and the course, the calf's
+// status and sex and weights; the bull's entry, for the program's checks.
+template<class Calving, class BIKOVI>
+ui::FormField &cowCalvingHead(ui::FormWindow &form, const QString &picker, std::function<bool()> dateAccepted = {})
+{
+    using P = typename Calving::F;
+    form.entry(QString(), P::KNJIGA, QStringLiteral("@s3")).readOnly();
+    calvingDayEntries<Calving>(form, QStringLiteral("@d5B"), std::move(dateAccepted));
+    ui::FormField &bull = calvingBullEntry<BIKOVI>(form, P::BIK_OS, picker)
+                              .show(ui::fieldOf<BIKOVI>(BIKOVI::F::ID), QStringLiteral("@s20"));
+    calvingCourseEntries<Calving>(form);
+    return bull;
+}
+
+// The calf on a cow's calving form: "ID Teleta", "TETOVIR" and "RASA"
+// (@s25); the breed's entry, for the program's checks.
+template<class Calving>
+ui::FormField &cowCalvingCalf(ui::FormWindow &form)
+{
+    using P = typename Calving::F;
+    form.entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s13"));
+    form.entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
+    return form.entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25"));
+}
+
 // The head of a register list's calving form: the book (read only), the
 // parity and days (`checkPicture` for the check's day; the insemination
 // filled on leaving the date, calvingDateAccepted), the bull (`bullAccepted`

@@ -37,6 +37,70 @@ void addGeneShareEntries(ui::FormWindow &form, const QString &sharePicture = QSt
     }
 }
 
+// How the animal forms of the cows' programs (Krave's and the farm
+// program's) prompt and picture the animal's own fields: an entry, a date
+// or a check box. Each program declares them in its own order.
+struct AnimalFieldText
+{
+    int field;
+    const char *prompt;
+    const char *picture;   // null: a check box; "@d...": a date
+};
+
+template<class GRLA>
+const QList<AnimalFieldText> &animalFieldTexts()
+{
+    using F = typename GRLA::Field;
+    static const QList<AnimalFieldText> texts = {
+        {F::SH_VLASNIKA, "Šifra vlasnika", "@s4"},     {F::NEAKTIVAN, "IZBACI SA SPISKA ZA UZORKE", nullptr},
+        {F::TETOVIR_GR, "TETOVIR GRLA", "@s13"},       {F::IDG, "IDG:", "@s13"},
+        {F::IME_GRLA, "IME GRLA:", "@s20"},            {F::DATUMSMOTRE, "Datum smotre:", "@d6b"},
+        {F::DEOGME, "DEO:", "@s1"},                    {F::HB, "HB:", "@s10"},
+        {F::RB, "RB:", "@s10"},                        {F::DATUMUNOSA, "RB na lin. smotri", "@n4b"},
+        {F::RBNASMOTRI, "RB na smotri", "@n6b"},       {F::DATUM, "DATUM:", "@d6b"},
+        {F::GODREG, "GODINA", "@n04b"},                {F::REGBR, "BROJ REGISTRA", "@n_6b"},
+        {F::KNJIGA, "KNJIGA", "@s3"},                  {F::REGISTAR2, "REGISTAR", "@s14"},
+        {F::RASA, "RASA:", "@s3"},                     {F::NAPOMRASA, "Napomena rase", "@s3"},
+        {F::OTAC, "OTAC:", "@s15"},                    {F::TM, "TETOVIR MAJKE", "@s13"},
+        {F::IDM, "ID MAJKE", "@s13"},                  {F::IDM2, "ID MAJKE 2", "@s13"},
+        {F::MM_ID, "ID MM", "@s13"},                   {F::MO_HB, "MO HB", "@s15"},
+        {F::MDEOGME, "DEO MAJKE", "@s1"},              {F::HBMAJKE, "HB MAJKE", "@s10"},
+        {F::RBMAJKE, "RB MAJKE", "@s10"},              {F::RBR, "PARITET:", "@n2"},
+        {F::JUNICA, "JUNICA", nullptr},                {F::DATUM_T, "Datum telenja", "@d6b"},
+        {F::ZADNJALAKT, "Z.L.:", "@n2"},               {F::ZADNJAKONTROLA, "Datum kontrole", "@d6b"},
+        {F::JUTRO, "Jutro", "@n5.1b"},                 {F::VECE, "Veče", "@n5.1b"},
+        {F::DATUM_O, "Datum osem.", "@d6b"},           {F::MATBR, "M.br.", "@n06b"},
+        {F::MATBR2, "M.br. 2", "@s10"},
+    };
+    return texts;
+}
+
+// The animal's field `field` as animalFieldTexts() words it; a field it does
+// not word takes the dictionary's prompt and picture.
+template<class GRLA>
+ui::FormField &animalEntry(ui::FormWindow &form, int field)
+{
+    for (const AnimalFieldText &t : animalFieldTexts<GRLA>()) {
+        if (t.field != field)
+            continue;
+        const QString prompt = QString::fromUtf8(t.prompt);
+        if (!t.picture)
+            return form.checkBox(prompt, field);
+        const QString picture = QString::fromLatin1(t.picture);
+        return picture.startsWith(QLatin1String("@d")) ? form.date(prompt, field, picture)
+                                                       : form.entry(prompt, field, picture);
+    }
+    return form.entry(QString(), field);
+}
+
+// The animal's fields `fields` in their order, each as animalEntry() declares it.
+template<class GRLA>
+void animalEntries(ui::FormWindow &form, std::initializer_list<int> fields)
+{
+    for (const int field : fields)
+        animalEntry<GRLA>(form, field);
+}
+
 // What the programs word their own way among the two sets of body measures
 // and milkability tests: the prompts of the two sets' days and of the
 // milking's duration, each with "%1" where the set's number goes.

@@ -25,7 +25,7 @@ struct LinearTabsLook
     bool withOtk;                 // "OTK" after the scoring day
     bool groupHeadings;           // "OKVIR", "NOGE" and "VIME" over the HF and SIM traits' groups
     bool defectChecks;            // the defects as check boxes, else one digit each
-    bool polymastiaOption;        // SIM's "Polimastija" as an option ("Čisto", "Sa pasisama") after the defects
+    bool polymastiaOption;        // SIM's "Polimastija" as an option ("Čisto", "Sa pasisama") after the defects, else its last trait
     QList<krave::LinearItem> (*traits)(krave::LinearFamily);
     QList<krave::LinearItem> (*defects)(krave::LinearFamily);
 };
@@ -59,7 +59,10 @@ QList<QLabel *> declareLinearTabs(ui::FormWindow &form, const LinearTabsLook &lo
         add(form.date(QStringLiteral("Datum ocenjivanja"), F::DATUMLO));
         if (look.withOtk)
             add(form.entry(QStringLiteral("OTK"), F::OTK, QStringLiteral("@n1b")));
-        for (const krave::LinearItem &item : look.traits(tab.family)) {
+        QList<krave::LinearItem> traits = look.traits(tab.family);
+        if (!look.polymastiaOption && tab.family == LinearFamily::Simmental)
+            traits.append({"Polimastija", F::POLIMASTIJA});
+        for (const krave::LinearItem &item : traits) {
             for (const TraitGroup &g : traitGroups)
                 if (look.groupHeadings && g.family == tab.family && g.first == item.field)
                     headings << addFormHeading(form, QString::fromLatin1(g.heading));

@@ -122,6 +122,22 @@ bool countsNoDayWithoutCalving(Promene &day, const GRLA &cow)
     return true;
 }
 
+// A cow that never calved (countsNoDayWithoutCalving) told with `text` where
+// `tell` asks, once per form: `told` is the form's mark that it was said; true
+// when she never calved.
+template<class Promene, class GRLA>
+bool tellNoDayWithoutCalving(Promene &day, const GRLA &cow, bool tell, bool &told, const QString &text, bool beep,
+                             QWidget *parent)
+{
+    if (!countsNoDayWithoutCalving(day, cow))
+        return false;
+    if (tell && !told) {
+        told = true;
+        ui::MessageBox::show(text, QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, beep, parent);
+    }
+    return true;
+}
+
 // The test day's fat-corrected milk and 24-hour milk and fat, and the
 // milkings as the estimate leaves them, from its stored factors and day.
 template<class Promene>

@@ -52,19 +52,27 @@ QList<qint64> shownTotalsOf(const ui::ListWindow &window)
     return out;
 }
 
-void addCurrentParity(ui::ListWindow &window, QHBoxLayout *row, int parityField)
+QLabel *addCurrentRowValue(ui::ListWindow &window, QHBoxLayout *row, const QString &caption, int field,
+                           const QString &picture, const QString &name)
 {
-    auto *parity = new QLabel;
-    row->addWidget(new QLabel(u"Paritet:"_s));
-    row->addWidget(parity);
-    auto update = [&window, parity, parityField] {
+    auto *value = new QLabel;
+    value->setObjectName(name);
+    row->addWidget(new QLabel(caption));
+    row->addWidget(value);
+    auto update = [&window, value, field, picture] {
         const ui::ListRow *current = window.list() ? window.list()->current() : nullptr;
-        parity->setText(core::Picture::cached(u"@n2b"_s)
-                            .format(current ? window.list()->view().value(current->values, 0, parityField) : QVariant()));
+        value->setText(core::Picture::cached(picture).format(
+            current ? window.list()->view().value(current->values, 0, field) : QVariant()));
     };
     QObject::connect(window.list(), &ui::RecordListView::currentChanged, &window, update);
     QObject::connect(window.list(), &ui::RecordListView::rowsReloaded, &window, update);
     update();
+    return value;
+}
+
+void addCurrentParity(ui::ListWindow &window, QHBoxLayout *row, int parityField)
+{
+    addCurrentRowValue(window, row, u"Paritet:"_s, parityField);
 }
 
 AnimalListWindow::AnimalListWindow(const ui::ProcedureCall &call, const AnimalListPanel &panel)

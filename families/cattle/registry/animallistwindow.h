@@ -54,6 +54,12 @@ void addAnimalOrders(ui::ListDeclaration &d, ui::LocatorKind idLocator)
 QCheckBox *totalBoxOf(const ui::ListWindow &window);
 QList<qint64> shownTotalsOf(const ui::ListWindow &window);
 
+// `caption` and the current row's value of the field `field` of the list's
+// first table in `picture` (a label named `name`) added to `row`, kept up as
+// the current row moves and the list reloads; the value's label.
+QLabel *addCurrentRowValue(ui::ListWindow &window, QHBoxLayout *row, const QString &caption, int field,
+                           const QString &picture = QStringLiteral("@n2b"), const QString &name = QString());
+
 // "Paritet:" and the current row's parity (the field `parityField` of the
 // list's first table, "@n2b") added to `row`, kept up as the current row
 // moves and the list reloads.

@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+#include <QtCore/QTimer>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -233,6 +235,27 @@ TEST_P(ListsTest, TestDaysOfTheLactationInProgressOrAll)
         EXPECT_EQ(w.button(QStringLiteral("view"))->text(), QStringLiteral("&VIDI"));
         EXPECT_FALSE(w.button(QStringLiteral("insert"))->isEnabled());
     });
+}
+
+// On a remote screen the list of the lactation in progress is repainted on a
+// timer as the cows list is; a closed lactation's test days and a local
+// screen have no timer.
+TEST_P(ListsTest, TestDaysInProgressAreRepaintedForARemoteScreen)
+{
+    herd.lactation(QStringLiteral("RS0000001201"), 1);
+    highlight(QStringLiteral("RS0000001201"));
+    lists->record<krave::ZLaktac>().IDG = QStringLiteral("RS0000001201");
+    lists->record<krave::ZLaktac>().RBR = 1;
+    const bool kept = common::services().remoteDisplay;
+    for (const bool remote : {true, false}) {
+        common::services().remoteDisplay = remote;
+        for (const auto &[list, repainted] : {std::pair{"Laktacija", remote}, {"LaktacijaZak", false}})
+            run<ui::ListWindow>(QString::fromLatin1(list), RequestCode::None, [&](ui::ListWindow &w) {
+                const QTimer *timer = w.findChild<QTimer *>(QStringLiteral("forcedtimerrefresh"));
+                EXPECT_EQ(timer && timer->isActive(), repainted) << list << remote;
+            });
+    }
+    common::services().remoteDisplay = kept;
 }
 
 TEST_P(ListsTest, ClosedLactationListsItsOwnTestDaysFromTheSecondDay)
@@ -446,6 +469,11 @@ TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCows
                 place = field;
         ASSERT_NE(place, nullptr);
         above(f, *place);
+        // The owner's name beside his code, his place above the sheet.
+        EXPECT_EQ(place->displayText().trimmed(), QStringLiteral("Novi Sad"));
+        const QLabel *name = f.field(F::SH_VLASNIKA)->shownBeside().value(0);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().trimmed(), u8("Farma Jovanović"));
         const struct { int copy; int part; } rows[] = {{F::HBMAJKE, F::MDEOGME}, {F::RBMAJKE, -1}};
         for (const auto &r : rows) {
             const ui::FormField *copy = f.field(r.copy);
@@ -483,6 +511,88 @@ TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCows
         above(f, *book);
         EXPECT_EQ(book->displayText().trimmed(), QStringLiteral("A1"));
         EXPECT_GT(book->row()->mapTo(f.window(), QPoint()).x(), f.window()->width() / 2);
+    });
+}
+
+// The cow form's first tab and the calving form share rows as their sheets
+// show them: each guest after its host in the host's row, in order, without a
+// prompt (the check's day with its own); the cow's second register number,
+// picture file and note keep their places without prompts, the register
+// number directly above the book, and the picture's box is left empty.
+TEST_P(ListsTest, FormsShareRowsAndLeaveOutPromptsAsTheirSheetsShowThem)
+{
+    const auto promptOf = [](const ui::FormWindow &f, const ui::FormField &field) -> const QLabel * {
+        for (const QLabel *l : f.window()->findChildren<QLabel *>())
+            if (l->buddy() == field.widget())
+                return l;
+        return nullptr;
+    };
+    struct Shared { int host; QList<int> guests; const char *prompt; };
+    const auto shared = [&](const ui::FormWindow &f, const Shared &s) {
+        const QLayout *row = f.field(s.host)->row()->layout();
+        int last = row->indexOf(f.field(s.host)->widget());
+        for (const int guest : s.guests) {
+            const int at = row->indexOf(f.field(guest)->row());
+            EXPECT_GT(at, last) << guest;
+            last = at;
+            const QLabel *prompt = promptOf(f, *f.field(guest));
+            EXPECT_EQ(prompt ? prompt->text() : QString(), u8(s.prompt)) << guest;
+            if (prompt)
+                EXPECT_EQ(row->indexOf(const_cast<QLabel *>(prompt)), at - 1) << guest;
+        }
+    };
+    // Under the breed, its four breeds with their shares, a pair to a row.
+    const auto shares = [&](const ui::FormWindow &f, int breedField, const QList<std::pair<int, int>> &pairs) {
+        int above = f.field(breedField)->row()->mapTo(f.window(), QPoint()).y();
+        for (const auto &[breed, share] : pairs) {
+            shared(f, {breed, {share}, ""});
+            EXPECT_EQ(promptOf(f, *f.field(breed)), nullptr) << breed;
+            const int y = f.field(breed)->row()->mapTo(f.window(), QPoint()).y();
+            EXPECT_GT(y, above) << breed;
+            above = y;
+        }
+    };
+
+    highlight(QStringLiteral("RS0000001201"));
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+        using F = GRLA::F;
+        shared(f, {F::RASA, {F::NAPOMRASA}, ""});
+        shares(f, F::RASA, {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}});
+        const QWidget *first = f.tabs()->widget(torvik::UpdateGRLA_M::General);
+        for (const int bare : {F::REGISTAR2, F::PICTUREFILE, F::NAPOMENA}) {
+            EXPECT_TRUE(first->isAncestorOf(f.field(bare)->row())) << bare;
+            EXPECT_EQ(promptOf(f, *f.field(bare)), nullptr) << bare;
+        }
+        const QWidget *book = f.field(F::KNJIGA)->row();
+        const QWidget *entry = f.field(F::REGISTAR2)->row();
+        EXPECT_EQ(entry->parentWidget(), book->parentWidget());
+        EXPECT_LT(entry->mapTo(f.window(), QPoint()).y(), book->mapTo(f.window(), QPoint()).y());
+        for (const QLabel *l : first->findChildren<QLabel *>())
+            for (const char *gone : {"REGISTAR", "Napomena rase", "Rasa 1", "Rasa 4", "%", "Slika", "Napomena"})
+                EXPECT_NE(l->text(), u8(gone));
+        const QLabel *box = f.window()->findChild<QLabel *>(QStringLiteral("picture"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->pixmap().isNull());
+        EXPECT_TRUE(first->isAncestorOf(box));
+    });
+    lists->record<Promene>() = Promene();
+    lists->record<Promene>().IDG = QStringLiteral("RS0000001201");
+    lists->record<Promene>().DATUM_T = 44900;
+    run<torvik::UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::View, [&](torvik::UpdateTelenja &f) {
+        using F = Promene::F;
+        shared(f, {F::DAT_OS, {F::DATUM_K}, "DATUM KONTROLE:"});
+        shared(f, {F::REGBR, {F::REGISTAR2}, ""});
+        shares(f, F::RASA, {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}});
+    });
+    // The test-day form names the cow's owner without a prompt.
+    run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View, [&](torvik::UpdateLaktacija &f) {
+        const ui::FormField *owner = nullptr;
+        for (const ui::FormField *field : f.fields())
+            if (field->ref().table == &krave::VLASNICI::def() && field->fieldIndex() == krave::VLASNICI::F::IME)
+                owner = field;
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(promptOf(f, *owner), nullptr);
+        EXPECT_EQ(owner->displayText().trimmed(), u8("Farma Jovanović"));
     });
 }
 
