@@ -135,6 +135,10 @@ private:
         auto *b = new QPushButton(u"..."_s, page);
         b->setObjectName(name);
         b->setAutoDefault(false);
+        // The mouse's way to the list, as beside a form's field: Enter moves
+        // from the entry to the next field, never onto the button (where it
+        // would open the list instead of moving on).
+        b->setFocusPolicy(Qt::NoFocus);
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(u"..."_s) + 16);
         connect(b, &QPushButton::clicked, this, std::move(run));
         return b;
