@@ -10,7 +10,6 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
@@ -92,10 +91,6 @@ protected:
         grid->addWidget(new QLabel(u"ŠIFRA ROO:"_s, page), 3, PromptColumn);
         grid->addLayout(withLookup(m_office, lookupButton(u"SIFRAROOLookup"_s, [this] { lookUpOffice(); }, page)), 3,
                         FieldColumn);
-        // The focus mark gets a column of its own, so that it covers neither a prompt nor its field.
-        grid->addItem(new QSpacerItem(ui::FocusHighlighter::markerRoom(page->font()), 0, QSizePolicy::Fixed,
-                                      QSizePolicy::Minimum),
-                      0, MarkColumn);
         connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
         connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(); });
         auto *ok = new QPushButton(u"&OK"_s, page);
@@ -118,8 +113,9 @@ protected:
     }
 
 private:
-    // The grid's columns: the prompts, the focus mark's room, the fields.
-    enum Column { PromptColumn = 0, MarkColumn = 1, FieldColumn = 2 };
+    // The grid's columns: the prompts, then the fields (the window keeps the
+    // focus mark's room left of every field).
+    enum Column { PromptColumn = 0, FieldColumn = 1 };
 
     // An organisation's code as the window shows it: two digits.
     static QString officeText(int office) { return u"%1"_s.arg(office, 2, 10, QLatin1Char('0')); }
@@ -139,6 +135,10 @@ private:
         auto *b = new QPushButton(u"..."_s, page);
         b->setObjectName(name);
         b->setAutoDefault(false);
+        // The mouse's way to the list, as beside a form's field: Enter moves
+        // from the entry to the next field, never onto the button (where it
+        // would open the list instead of moving on).
+        b->setFocusPolicy(Qt::NoFocus);
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(u"..."_s) + 16);
         connect(b, &QPushButton::clicked, this, std::move(run));
         return b;

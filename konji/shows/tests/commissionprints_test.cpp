@@ -36,6 +36,7 @@
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -405,6 +406,33 @@ TEST_P(RudivCommissionPrints, TheOrganisationsDialogShowsItsPromptsWholeAndItsBu
                   }),
                   *office ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
     }
+}
+
+// Enter walks the organisation's dialog field by field to its OK: past the
+// "..." beside the breed and the organisation, which it never presses (their
+// lists open only by the mouse, or when what was typed is not found).
+TEST_P(RudivCommissionPrints, EnterWalksTheOrganisationsDialogPastItsLookupButtons)
+{
+    answerMessages();
+    started.clear();
+    QStringList visited;
+    callWindow(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *day = w.window()->findChild<QWidget *>(u"DATUMIZVESTAJA"_s);
+        ASSERT_TRUE(day);
+        day->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == day; }, 120000));
+        for (int i = 0; i < 5; ++i) {
+            QWidget *from = QApplication::focusWidget();
+            ASSERT_TRUE(from);
+            visited << from->objectName();
+            QTest::keyClick(from, Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != from; }, 120000)) << visited.join(u',').toStdString();
+        }
+        visited << QApplication::focusWidget()->objectName();
+    });
+    EXPECT_EQ(visited, (QStringList{u"DATUMIZVESTAJA"_s, u"GODINASMOTRE"_s, u"GLOOZNAKA"_s, u"RASA"_s, u"SIFRAROO"_s, u"ok"_s}));
+    EXPECT_TRUE(started.isEmpty()) << started.join(u',').toStdString();
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCommissionPrints, HB_ENGINES);
