@@ -127,6 +127,17 @@ private:
     bool hasHelp() const { return m_layout == Layout::OdrediPeriod || m_layout == Layout::IzaberiDan; }
     common::DateEntry *dateRow(QGridLayout *grid, const QString &label, const char *name, qint32 day,
                        bool calendar);
+    // A "..." beside an entry: the mouse's way to its calendar or list. It
+    // takes no focus, so Enter moves from the entry to the next field and
+    // never presses it.
+    QPushButton *lookupButton(const QString &name) const
+    {
+        auto *button = new QPushButton(QStringLiteral("..."), m_page);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    }
     void pickDate(common::DateEntry *entry);
     bool checkBreed();
     void lookUpBreed();
@@ -172,9 +183,7 @@ common::DateEntry *PeriodDialog::dateRow(QGridLayout *grid, const QString &label
     grid->addWidget(prompt, row, PromptColumn);
     grid->addWidget(entry, row, FieldColumn);
     if (calendar) {
-        auto *button = new QPushButton(QStringLiteral("..."), m_page);
-        button->setObjectName(QLatin1String(name) + QStringLiteral("Calendar"));
-        button->setAutoDefault(false);
+        QPushButton *button = lookupButton(QLatin1String(name) + QStringLiteral("Calendar"));
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
         QObject::connect(button, &QPushButton::clicked, this, [this, entry] { pickDate(entry); });
         grid->addWidget(button, row, ButtonColumn);
@@ -224,9 +233,7 @@ int PeriodDialog::startup()
         grid->addWidget(prompt, row, PromptColumn);
         grid->addWidget(m_breed, row, FieldColumn);
         if (breedLookedUp()) {
-            auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
-            lookup->setObjectName(QStringLiteral("IzabranaRasaLookup"));
-            lookup->setAutoDefault(false);
+            QPushButton *lookup = lookupButton(QStringLiteral("IzabranaRasaLookup"));
             grid->addWidget(lookup, row, ButtonColumn);
             QObject::connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
             QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpBreed(); });
@@ -239,9 +246,7 @@ int PeriodDialog::startup()
         m_organisation->setText(QString::number(period.regionalOffice.trimmed().toInt()));
         auto *prompt = new QLabel(m_layout == Layout::SetSP ? u8("STRUČNA SLUŽBA:") : u8("ŠIFRA ROO"), m_page);
         prompt->setBuddy(m_organisation);
-        auto *lookup = new QPushButton(QStringLiteral("..."), m_page);
-        lookup->setObjectName(QStringLiteral("SH_SLUZBELookup"));
-        lookup->setAutoDefault(false);
+        QPushButton *lookup = lookupButton(QStringLiteral("SH_SLUZBELookup"));
         m_organisationName = new QLabel(m_page);
         m_organisationName->setObjectName(QStringLiteral("SLU_NAZIV1"));
         grid->addWidget(prompt, row, PromptColumn);

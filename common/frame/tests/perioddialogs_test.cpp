@@ -14,6 +14,8 @@
 #include "platform/ui/focushighlighter.h"
 #include "platform/ui/procedure.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -104,6 +106,46 @@ TEST_F(PeriodDialogReading, AMistypedDateOrNumberIsRefusedNamingTheFieldAndNothi
     EXPECT_EQ(state->period().to, core::dayNumber(2026, 12, 31));
     EXPECT_EQ(state->period().regionalOffice, u"7"_s);
     EXPECT_EQ(common::lastSerialNumber(), 1000);
+}
+
+// Enter walks each dialog field by field to its OK, past the "..." beside a
+// date, the breed or the organisation, which it never presses (a calendar or
+// list opens only by the mouse, or when what was typed is not found).
+TEST_F(PeriodDialogReading, EnterWalksToOkPastTheLookupButtons)
+{
+    for (const QString &dialog : {u"UnosPerioda"_s, u"OdrediPeriod"_s, u"UnosPeriodaIns"_s, u"OdrediPeriodRas"_s}) {
+        SCOPED_TRACE(dialog.toStdString());
+        QStringList visited;
+        const qsizetype said = messageTexts().size();
+        call(dialog, [&](QWidget *w) {
+            QLineEdit *first = nullptr;
+            for (QLineEdit *e : w->findChildren<QLineEdit *>())
+                if (!first || e->y() < first->y())
+                    first = e;
+            ASSERT_TRUE(first);
+            first->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first; }, 120000));
+            // Enter is never pressed on a "...": were the focus there, it stops.
+            const auto atLookup = [] {
+                const QString name = QApplication::focusWidget()->objectName();
+                return name.endsWith(u"Lookup"_s) || name.endsWith(u"Calendar"_s);
+            };
+            while (visited.size() < 12 && QApplication::focusWidget()->objectName() != u"ok"_s && !atLookup()) {
+                QWidget *from = QApplication::focusWidget();
+                visited << from->objectName();
+                QTest::keyClick(from, Qt::Key_Return);
+                if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != from; }, 120000))
+                    break;
+            }
+            visited << QApplication::focusWidget()->objectName();
+            press(w, "cancel");
+        });
+        EXPECT_EQ(visited.last(), u"ok"_s) << visited.join(u',').toStdString();
+        for (const QString &name : std::as_const(visited))
+            EXPECT_FALSE(name.endsWith(u"Lookup"_s) || name.endsWith(u"Calendar"_s))
+                << visited.join(u',').toStdString();
+        EXPECT_EQ(messageTexts().size(), said);
+    }
 }
 
 // Each entry of each dialog, highlighted: the mark "»" left of it stands
