@@ -6,9 +6,10 @@
 // - the data layer's first page of 50 rows and a locate (bench/data's table,
 //   1,000,000 animals), BM_View... against BM_Libpq..., the view's values
 //   made only when asked for, as in bench/data;
-// - 100,000 inserts through the table manager in one transaction that a
-//   refused insert ends (no savepoint of their own), BM_TableAccessInsert
-//   against BM_LibpqInsert: BEGIN, one INSERT a row, COMMIT.
+// - 10,000, 100,000 and 1,000,000 inserts through the table manager in one
+//   transaction that a refused insert ends (no savepoint of their own),
+//   BM_TableAccessInsert against BM_LibpqInsert: BEGIN, one INSERT a row,
+//   COMMIT.
 // The libpq sides send the statements the data layer sends, in the same
 // order, prepared once (PQprepare) and run with PQexecPrepared over UTF-8
 // buffers made before the timed loop, every value of every row read; nothing
@@ -21,6 +22,7 @@
 // Run: see bench/postgres/README.md.
 
 #include "bench/support/animalrow.h"
+#include "bench/support/insertchunks.h"
 #include "bench/support/keptdata.h"
 #include "bench/support/listpairs.h"
 #include "pgdata_dict/benchdict.h"
@@ -48,7 +50,9 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <array>
 #include <cstdio>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +65,6 @@ constexpr int kRows = 1000000;
 constexpr int kPageDownStart = kRows / 10;
 constexpr int kListPage = 100;
 constexpr int kViewPage = 50;
-constexpr int kInserts = 100000;
 
 using benchsupport::Pq;
 using benchsupport::PqStatement;
@@ -484,24 +487,25 @@ std::unique_ptr<data::Session> emptyInsertTable()
     return s;
 }
 
-// The records the table manager's side inserts, made before its loop as the
-// libpq side's values are: the loop only sets the record's fields from them.
-const std::vector<pgdata::ANIMAL> &insertRecords()
+// The inserts of a run (the benchmark's argument) go in chunks of this many
+// rows, made before each (bench/support/insertchunks.h).
+constexpr int kChunk = 100000;
+
+// The records the table manager's side inserts, made as the libpq side's
+// values are: the loop only sets the record's fields from them.
+void makeRecords(std::vector<pgdata::ANIMAL> &out, int from, int count)
 {
-    static const std::vector<pgdata::ANIMAL> rows = [] {
-        std::vector<pgdata::ANIMAL> out(static_cast<size_t>(kInserts));
-        for (int i = 0; i < kInserts; ++i)
-            fillRow(out[size_t(i)], i);
-        return out;
-    }();
-    return rows;
+    out.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        fillRow(out[size_t(i)], from + i);
 }
 
 void BM_TableAccessInsert(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    const std::vector<pgdata::ANIMAL> &records = insertRecords();
+    const int inserts = int(state.range(0));
+    benchsupport::InsertChunks<pgdata::ANIMAL> chunks(makeRecords, kChunk);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<data::Session> session = emptyInsertTable();
@@ -511,41 +515,45 @@ void BM_TableAccessInsert(benchmark::State &state)
         // A refused insert ends the fill: its inserts carry no savepoint.
         if (!session->begin(data::OnFailure::EndsIt))
             state.SkipWithError("begin failed");
-        for (const pgdata::ANIMAL &r : records) {
-            a = r;
-            if (!t.insert())
-                state.SkipWithError("insert failed");
-        }
+        chunks.run(state, inserts, [&](std::span<const pgdata::ANIMAL> rows) {
+            for (const pgdata::ANIMAL &r : rows) {
+                a = r;
+                if (!t.insert())
+                    state.SkipWithError("insert failed");
+            }
+        });
         if (!session->commit())
             state.SkipWithError("commit failed");
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
+    state.SetItemsProcessed(state.iterations() * inserts);
 }
 
-// The rows' values as the table manager binds them (texts trimmed, numbers
-// written out, blanks as empty texts), made before the timed loop: one
-// buffer of NUL-ended texts and where each row's values start.
-struct InsertRows
+// A row's values as the table manager binds them (texts trimmed, numbers
+// written out, blanks as empty texts), made before the timed loop: the
+// row's NUL-ended texts in one buffer and where each value starts.
+struct InsertRow
 {
+    static constexpr int kMaxFields = 32;
     std::string bytes;
-    std::vector<size_t> at;   // row * fields + field -> offset in bytes
-    int fields = 0;
+    std::array<unsigned short, kMaxFields> at{};
 };
 
-InsertRows insertRows()
+void makeInsertRows(std::vector<InsertRow> &out, int from, int count)
 {
-    InsertRows rows;
     const data::TableDef &def = pgdata::ANIMAL::def();
-    rows.fields = def.fieldCount;
+    if (def.fieldCount > InsertRow::kMaxFields)
+        qFatal("the insert rows hold at most %d fields", InsertRow::kMaxFields);
+    out.resize(size_t(count));
     pgdata::ANIMAL a;
     std::vector<void *> address(size_t(def.fieldCount));
     def.bindBuffer(&a, address.data());
-    rows.at.reserve(size_t(kInserts) * size_t(def.fieldCount));
-    for (int i = 0; i < kInserts; ++i) {
-        fillRow(a, i);
+    for (int i = 0; i < count; ++i) {
+        fillRow(a, from + i);
+        InsertRow &row = out[size_t(i)];
+        row.bytes.clear();
         for (int f = 0; f < def.fieldCount; ++f) {
             const data::FieldDef &field = def.fields[f];
             const void *p = address[size_t(f)];
@@ -558,46 +566,54 @@ InsertRows insertRows()
                 break;
             default: text = static_cast<const QString *>(p)->trimmed().toUtf8(); break;
             }
-            rows.at.push_back(rows.bytes.size());
-            rows.bytes.append(text.constData(), size_t(text.size()));
-            rows.bytes.push_back('\0');
+            row.at[size_t(f)] = static_cast<unsigned short>(row.bytes.size());
+            row.bytes.append(text.constData(), size_t(text.size()));
+            row.bytes.push_back('\0');
         }
     }
-    return rows;
 }
 
 void BM_LibpqInsert(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    const InsertRows rows = insertRows();
-    std::vector<const char *> values(size_t(rows.fields));
+    const int inserts = int(state.range(0));
+    const int fields = pgdata::ANIMAL::def().fieldCount;
+    benchsupport::InsertChunks<InsertRow> chunks(makeInsertRows, kChunk);
+    std::vector<const char *> values(static_cast<size_t>(fields));
     for (auto _ : state) {
         state.PauseTiming();
         emptyInsertTable();   // the same table and indexes
         auto pq = std::make_unique<Pq>();
         QStringList marks;
-        for (int i = 1; i <= rows.fields; ++i)
+        for (int i = 1; i <= fields; ++i)
             marks << QStringLiteral("$%1").arg(i);
         auto insert = std::make_unique<PqStatement>(
             *pq, "insert_row",
             QStringLiteral("INSERT INTO \"pgbench_insert\".\"animal\" (%1) VALUES (%2)").arg(dataColumns(), marks.join(QLatin1String(", "))));
-        const char *base = rows.bytes.data();
         state.ResumeTiming();
         pq->run("BEGIN");
         pq->run("SET LOCAL lock_timeout = 10000");
-        for (int i = 0; i < kInserts; ++i) {
-            for (int f = 0; f < rows.fields; ++f)
-                values[size_t(f)] = base + rows.at[size_t(i) * size_t(rows.fields) + size_t(f)];
-            PQclear(insert->exec(values));
-        }
+        chunks.run(state, inserts, [&](std::span<const InsertRow> rows) {
+            for (const InsertRow &row : rows) {
+                for (int f = 0; f < fields; ++f)
+                    values[size_t(f)] = row.bytes.data() + row.at[size_t(f)];
+                PQclear(insert->exec(values));
+            }
+        });
         pq->run("COMMIT");
         state.PauseTiming();
         insert.reset();
         pq.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
+    state.SetItemsProcessed(state.iterations() * inserts);
+}
+
+// The inserts' sizes, each once a repetition (a million take about two minutes).
+void insertSizes(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(kChunk)->Arg(kRows)->Iterations(1);
 }
 
 BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond);
@@ -613,8 +629,8 @@ BENCHMARK(BM_ViewFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibpqFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibpqLocate50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LibpqInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TableAccessInsert)->Apply(insertSizes);
+BENCHMARK(BM_LibpqInsert)->Apply(insertSizes);
 
 } // namespace
 
