@@ -5,14 +5,16 @@
 // - the count of a view of about 100,000 of those animals (a range of dates) with
 //   their owner joined, as a list counts its rows, against COUNT(*) of the
 //   same range sent raw (target: within 1.5 times);
-// - 100,000 inserts through the table manager in one transaction (target:
-//   within 2 times the raw prepared insert).
+// - 10,000, 100,000 and 1,000,000 inserts through the table manager in one
+//   transaction (target: within 2 times the raw prepared insert), the
+//   million once a repetition.
 // Each raw side (through Qt SQL) has a strict C API side beside it (BM_CApi...):
 // the same statements through the sqlite3 C API on the same connection's
 // handle, their values made as UTF-8 before the timed loop.
 // The million-row file is built once in the build folder (bench-data/).
 
 #include "bench/support/animalrow.h"
+#include "bench/support/insertchunks.h"
 #include "bench/support/keptdata.h"
 #include "benchdict_dict/benchdict.h"
 #include "benchdict_dict/dictionary.h"
@@ -257,7 +259,10 @@ void BM_RawCount(benchmark::State &state)
     }
 }
 
-constexpr int kInserts = 100000;
+// The inserts of a run (the benchmark's argument) go in chunks of this many
+// rows, each made before it with the timing paused, so that a million rows
+// hold no more memory than this many do; the first chunk is made once.
+constexpr int kChunk = 100000;
 
 // The raw sides' insert of a whole row.
 QString insertSql()
@@ -303,46 +308,38 @@ struct CInsertRow
     double weight = 0, milk = 0;              // TEZINA, MLEKO
 };
 
-const std::vector<CInsertRow> &cInsertRows()
+// Rows `from` to `from + count - 1` into `out` (written over).
+void makeCRows(std::vector<CInsertRow> &out, int from, int count)
 {
-    static const std::vector<CInsertRow> rows = [] {
-        std::vector<CInsertRow> out;
-        out.reserve(kInserts);
-        ANIMAL a;
-        for (int i = 0; i < kInserts; ++i) {
-            fillRow(a, i);
-            CInsertRow r;
-            int t = 0;
-            for (const QString *v : {&a.IDG, &a.SH_VLASNIKA, &a.IME, &a.TETOVIR_GR, &a.HB, &a.RASA, &a.POL, &a.OTAC,
-                                     &a.MAJKA, &a.STATUS, &a.NAPOMENA})
-                r.texts[size_t(t++)] = benchsupport::utf8(*v);
-            r.numbers = {a.MATBR, a.DATUM, a.DATUM_IZL, a.LAKT, a.OCENE[0], a.OCENE[1], a.OCENE[2], a.OCENE[3],
-                         a.OCENE[4], a.OCENE[5], a.OCENE[6], a.OCENE[7]};
-            r.weight = a.TEZINA;
-            r.milk = a.MLEKO;
-            out.push_back(std::move(r));
-        }
-        return out;
-    }();
-    return rows;
+    out.resize(size_t(count));
+    ANIMAL a;
+    for (int i = 0; i < count; ++i) {
+        fillRow(a, from + i);
+        CInsertRow &r = out[size_t(i)];
+        int t = 0;
+        for (const QString *v : {&a.IDG, &a.SH_VLASNIKA, &a.IME, &a.TETOVIR_GR, &a.HB, &a.RASA, &a.POL, &a.OTAC,
+                                 &a.MAJKA, &a.STATUS, &a.NAPOMENA})
+            r.texts[size_t(t++)] = benchsupport::utf8(*v);
+        r.numbers = {a.MATBR, a.DATUM, a.DATUM_IZL, a.LAKT, a.OCENE[0], a.OCENE[1], a.OCENE[2], a.OCENE[3],
+                     a.OCENE[4], a.OCENE[5], a.OCENE[6], a.OCENE[7]};
+        r.weight = a.TEZINA;
+        r.milk = a.MLEKO;
+    }
 }
 
-// The rows the table manager's side inserts, made before its loop as the C
-// API side's are: the loop only sets the record's fields from them.
-const std::vector<ANIMAL> &insertRows()
+// The records the table manager's side inserts, made as the C API side's are:
+// the loop only sets the record's fields from them.
+void makeRecords(std::vector<ANIMAL> &out, int from, int count)
 {
-    static const std::vector<ANIMAL> rows = [] {
-        std::vector<ANIMAL> out(static_cast<size_t>(kInserts));
-        for (int i = 0; i < kInserts; ++i)
-            fillRow(out[size_t(i)], i);
-        return out;
-    }();
-    return rows;
+    out.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        fillRow(out[size_t(i)], from + i);
 }
 
 void BM_TableAccessInsert(benchmark::State &state)
 {
-    const std::vector<ANIMAL> &rows = insertRows();
+    const int inserts = int(state.range(0));
+    benchsupport::InsertChunks<ANIMAL> chunks(makeRecords, kChunk);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -354,22 +351,25 @@ void BM_TableAccessInsert(benchmark::State &state)
         state.ResumeTiming();
         if (!session->begin())
             state.SkipWithError("begin failed");
-        for (const ANIMAL &r : rows) {
-            a = r;
-            if (!t.insert())
-                state.SkipWithError("insert failed");
-        }
+        chunks.run(state, inserts, [&](std::span<const ANIMAL> rows) {
+            for (const ANIMAL &r : rows) {
+                a = r;
+                if (!t.insert())
+                    state.SkipWithError("insert failed");
+            }
+        });
         if (!session->commit())
             state.SkipWithError("commit failed");
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
+    state.SetItemsProcessed(state.iterations() * inserts);
 }
 
 void BM_RawInsert(benchmark::State &state)
 {
+    const int inserts = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -382,7 +382,7 @@ void BM_RawInsert(benchmark::State &state)
         state.ResumeTiming();
         if (!session->connection().exec(QStringLiteral("BEGIN IMMEDIATE")))
             state.SkipWithError("begin failed");
-        for (int i = 0; i < kInserts; ++i) {
+        for (int i = 0; i < inserts; ++i) {
             fillRow(a, i);
             bindRow(a, [&q](int c, const auto &v) { q.bindValue(c, v); });
             if (!q.exec())
@@ -395,40 +395,49 @@ void BM_RawInsert(benchmark::State &state)
         session.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
+    state.SetItemsProcessed(state.iterations() * inserts);
 }
 
 void BM_CApiInsert(benchmark::State &state)
 {
+    const int inserts = int(state.range(0));
+    benchsupport::InsertChunks<CInsertRow> chunks(makeCRows, kChunk);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
         auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
         if (!session->access<ANIMAL>().open())   // the same table and indexes
             state.SkipWithError("open failed");
-        const std::vector<CInsertRow> &rows = cInsertRows();
         sqlite3 *db = benchsupport::sqliteHandle(session->connection());
         auto q = std::make_unique<benchsupport::CStatement>(db, insertSql());
         benchsupport::CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
         state.ResumeTiming();
         begin.run(state);
-        for (const CInsertRow &r : rows) {
-            // In the columns' order, as bindRow binds them.
-            q->bindAll(r.texts[0], r.numbers[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4], r.texts[5], r.texts[6],
-                       r.numbers[1], r.texts[7], r.texts[8], r.texts[9], r.numbers[2], r.weight, r.milk, r.numbers[3],
-                       r.texts[10]);
-            for (int o = 0; o < 8; ++o)
-                q->bind(17 + o, r.numbers[size_t(4 + o)]);
-            if (!q->run(state))
-                break;
-        }
+        chunks.run(state, inserts, [&](std::span<const CInsertRow> rows) {
+            for (const CInsertRow &r : rows) {
+                // In the columns' order, as bindRow binds them.
+                q->bindAll(r.texts[0], r.numbers[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4], r.texts[5],
+                           r.texts[6], r.numbers[1], r.texts[7], r.texts[8], r.texts[9], r.numbers[2], r.weight, r.milk,
+                           r.numbers[3], r.texts[10]);
+                for (int o = 0; o < 8; ++o)
+                    q->bind(17 + o, r.numbers[size_t(4 + o)]);
+                if (!q->run(state))
+                    break;
+            }
+        });
         commit.run(state);
         state.PauseTiming();
         q.reset();
         session.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
+    state.SetItemsProcessed(state.iterations() * inserts);
+}
+
+// The inserts' sizes: a million once a repetition, the smaller ones thrice.
+void insertSizes(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(kChunk)->Iterations(3);
 }
 
 BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
@@ -439,9 +448,11 @@ BENCHMARK(BM_CApiLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewJoinedCount)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CApiInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawInsert)->Apply(insertSizes);
+BENCHMARK(BM_CApiInsert)->Apply(insertSizes);
+BENCHMARK(BM_TableAccessInsert)->Apply(insertSizes);
+BENCHMARK(BM_CApiInsert)->Unit(benchmark::kMillisecond)->Arg(kRows)->Iterations(1);
+BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Arg(kRows)->Iterations(1);
 
 } // namespace
 

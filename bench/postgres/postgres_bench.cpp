@@ -2,13 +2,16 @@
 // side on the same server and rows. Each pair runs in this one process:
 // - list open, change tab, locate, page down: the list window over
 //   1,000,000 animals (bench/ui's table), BM_List... against BM_Libpq...
-//   (BM_LibpqGridOpen besides: the first page put into a plain grid);
+//   (BM_LibpqGridOpen besides: the first page put into a plain grid); the
+//   open, the locate and the page down over 10,000, 100,000 and 1,000,000
+//   (their argument, tables of each size);
 // - the data layer's first page of 50 rows and a locate (bench/data's table,
 //   1,000,000 animals), BM_View... against BM_Libpq..., the view's values
 //   made only when asked for, as in bench/data;
-// - 100,000 inserts through the table manager in one transaction that a
-//   refused insert ends (no savepoint of their own), BM_TableAccessInsert
-//   against BM_LibpqInsert: BEGIN, one INSERT a row, COMMIT.
+// - 10,000, 100,000 and 1,000,000 inserts through the table manager in one
+//   transaction that a refused insert ends (no savepoint of their own),
+//   BM_TableAccessInsert against BM_LibpqInsert: BEGIN, one INSERT a row,
+//   COMMIT.
 // The libpq sides send the statements the data layer sends, in the same
 // order, prepared once (PQprepare) and run with PQexecPrepared over UTF-8
 // buffers made before the timed loop, every value of every row read; nothing
@@ -21,6 +24,7 @@
 // Run: see bench/postgres/README.md.
 
 #include "bench/support/animalrow.h"
+#include "bench/support/insertchunks.h"
 #include "bench/support/keptdata.h"
 #include "bench/support/listpairs.h"
 #include "pgdata_dict/benchdict.h"
@@ -48,7 +52,10 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <array>
 #include <cstdio>
+#include <map>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,10 +65,9 @@ namespace {
 constexpr int kRows = 1000000;
 // Where the page-down pair starts: a tenth into the rows, so that every row
 // count the table is made with leaves pages to go down before the end.
-constexpr int kPageDownStart = kRows / 10;
+constexpr int pageDownStart(int rows) { return rows / 10; }
 constexpr int kListPage = 100;
 constexpr int kViewPage = 50;
-constexpr int kInserts = 100000;
 
 using benchsupport::Pq;
 using benchsupport::PqStatement;
@@ -84,13 +90,31 @@ QString idg(int i) { return QStringLiteral("RS%1").arg(i, 10, 10, QLatin1Char('0
 
 // ---- the list window over bench/ui's table ----
 
-std::unique_ptr<data::Session> listSession;   // released before the application
-
-data::Session &listRows()
+// The sessions over the list's tables of each size (rows), released before
+// the application.
+struct ListSessions
 {
+    std::map<int, std::unique_ptr<data::Session>> bySize;
+    void reset() { bySize.clear(); }
+} listSessions;
+
+// The schema of the list's table of `rows` animals: the million of the pairs
+// without a size in pgbench_list, the smaller ones of the growth pairs
+// beside it (pgbench_list_10000, ...).
+QString listSchema(int rows)
+{
+    return rows == kRows ? QStringLiteral("pgbench_list") : QStringLiteral("pgbench_list_%1").arg(rows);
+}
+
+// The rows of a pair's table: its argument (the growth pairs).
+int rowsOf(const benchmark::State &state) { return int(state.range(0)); }
+
+data::Session &listRows(int rows = kRows)
+{
+    std::unique_ptr<data::Session> &listSession = listSessions.bySize[rows];
     if (listSession)
         return *listSession;
-    listSession = std::make_unique<data::Session>(pglist::dictionary(), settingsFor(QStringLiteral("pgbench_list")));
+    listSession = std::make_unique<data::Session>(pglist::dictionary(), settingsFor(listSchema(rows)));
     data::TableAccess &t = listSession->access<pglist::ANIMAL>();
     if (!t.open())
         qFatal("cannot open the list's table");
@@ -101,8 +125,8 @@ data::Session &listRows()
             "SELECT 'RS' || lpad(CAST((i * 7) % :rows AS text), 10, '0'), 'Krava ' || (i % 99991), "
             "CAST(i % 5000 AS text), 'HF', 70000 + i % 9000, i % 9, 5000 + i % 3000 "
             "FROM generate_series(0, :last) AS g(i)"));
-        fill.bind(QStringLiteral("last"), kRows - 1);
-        fill.bind(QStringLiteral("rows"), kRows);
+        fill.bind(QStringLiteral("last"), rows - 1);
+        fill.bind(QStringLiteral("rows"), rows);
         if (!fill.execInTransaction() || !listSession->connection().exec(QStringLiteral("ANALYZE ") + t.sqlName()))
             qFatal("cannot fill the list's table");
     }
@@ -111,15 +135,20 @@ data::Session &listRows()
 
 ui::ListDeclaration animals() { return benchsupport::animalList<pglist::ANIMAL>(); }
 
-// The statements the list sends, as the data layer writes them on PostgreSQL.
-const char *kListColumns = "SELECT t0.\"idg\", t0.\"ime\", t0.\"sh_vlasnika\", t0.\"rasa\", t0.\"datum\", t0.\"lakt\", "
-                           "t0.\"mleko\" FROM \"pgbench_list\".\"animal\" t0 ";
-QString listSql(const char *rest) { return QLatin1String(kListColumns) + QLatin1String(rest); }
+// The statements the list sends, as the data layer writes them on PostgreSQL,
+// over the table of `rows` animals.
+QString listSql(const char *rest, int rows = kRows)
+{
+    return QStringLiteral("SELECT t0.\"idg\", t0.\"ime\", t0.\"sh_vlasnika\", t0.\"rasa\", t0.\"datum\", t0.\"lakt\", "
+                          "t0.\"mleko\" FROM \"%1\".\"animal\" t0 ")
+               .arg(listSchema(rows))
+           + QLatin1String(rest);
+}
 
 // The list window over the rows, open (its first page read).
-std::unique_ptr<ui::RecordListView> openList(benchmark::State &state)
+std::unique_ptr<ui::RecordListView> openList(benchmark::State &state, int rows = kRows)
 {
-    auto list = std::make_unique<ui::RecordListView>(listRows(), animals());
+    auto list = std::make_unique<ui::RecordListView>(listRows(rows), animals());
     list->table();
     if (!list->open())
         state.SkipWithError("open failed");
@@ -130,7 +159,7 @@ void BM_ListOpen(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    data::Session &s = listRows();
+    data::Session &s = listRows(rowsOf(state));
     const ui::ListDeclaration d = animals();
     benchsupport::lists::openWithGrid(state, s, d);
 }
@@ -196,18 +225,19 @@ void BM_LibpqGridOpen(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    listRows();
+    const int rows = rowsOf(state);
+    listRows(rows);
     Pq pq;
-    PqStatement first(pq, "grid_first", listSql("ORDER BY t0.\"idg\" ASC LIMIT 100"));
+    PqStatement first(pq, "grid_first", listSql("ORDER BY t0.\"idg\" ASC LIMIT 100", rows));
     const std::vector<benchsupport::RawGridColumn> columns{
         {QStringLiteral("IDG"), 13}, {QStringLiteral("IME"), 20}, {QStringLiteral("VLASNIK"), 5}, {QStringLiteral("RASA"), 4},
         {QStringLiteral("DATUM"), 8}, {QStringLiteral("LAKT"), 2}, {QStringLiteral("MLEKO"), 7}};
-    std::vector<benchsupport::CRow> rows;   // every value read, as the other libpq sides read theirs
+    std::vector<benchsupport::CRow> values;   // every value read, as the other libpq sides read theirs
     for (auto _ : state) {
         auto *model = new PgGridModel(columns);
         QTableView *t = benchsupport::makeRawGrid(model, columns);
         PGresult *r = PQexecPrepared(pq.conn, "grid_first", 0, nullptr, nullptr, nullptr, 0);
-        benchsupport::readRows(r, rows);
+        benchsupport::readRows(r, values);
         model->reset(r);
         benchsupport::releaseRawGrid(t, model);
     }
@@ -266,23 +296,24 @@ void BM_ListLocate(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    const std::unique_ptr<ui::RecordListView> opened = openList(state);
+    const int rows = rowsOf(state);
+    const std::unique_ptr<ui::RecordListView> opened = openList(state, rows);
     ui::RecordListView &list = *opened;
     int i = 0;
     for (auto _ : state) {
-        i = (i + 104729) % kRows;
+        i = (i + 104729) % rows;
         list.locate(idg(i));
         benchmark::DoNotOptimize(list.currentIndex());
     }
 }
 
-// The locate values of the timed loops, made beforehand.
-std::vector<std::string> locateValues(int count)
+// The locate values of the timed loops over `rows` animals, made beforehand.
+std::vector<std::string> locateValues(int count, int rows = kRows)
 {
     std::vector<std::string> out;
     int i = 0;
     for (int k = 0; k < count; ++k) {
-        i = (i + 104729) % kRows;
+        i = (i + 104729) % rows;
         out.push_back(idg(i).toStdString());
     }
     return out;
@@ -292,11 +323,12 @@ void BM_LibpqLocate(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    listRows();
+    const int rows = rowsOf(state);
+    listRows(rows);
     Pq pq;
-    PqStatement at(pq, "locate_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
-    PqStatement before(pq, "locate_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100"));
-    const std::vector<std::string> values = locateValues(4096);
+    PqStatement at(pq, "locate_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100", rows));
+    PqStatement before(pq, "locate_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100", rows));
+    const std::vector<std::string> values = locateValues(4096, rows);
     size_t k = 0;
     for (auto _ : state) {
         const char *value = values[k++ % values.size()].c_str();
@@ -309,12 +341,13 @@ void BM_ListPageDown(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    const std::unique_ptr<ui::RecordListView> opened = openList(state);
+    const int rows = rowsOf(state);
+    const std::unique_ptr<ui::RecordListView> opened = openList(state, rows);
     ui::RecordListView &list = *opened;
-    list.locate(idg(kPageDownStart));
+    list.locate(idg(pageDownStart(rows)));
     for (auto _ : state) {
         if (list.fetchAfter() == 0)
-            list.locate(idg(kPageDownStart));
+            list.locate(idg(pageDownStart(rows)));
         state.PauseTiming();
         list.setCurrentIndex(list.rowCount() - 1);
         QApplication::processEvents();   // rows let go at the far end
@@ -326,11 +359,12 @@ void BM_LibpqPageDown(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    listRows();
+    const int rows = rowsOf(state);
+    listRows(rows);
     Pq pq;
-    PqStatement next(pq, "page_after", listSql("WHERE t0.\"idg\" > $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
+    PqStatement next(pq, "page_after", listSql("WHERE t0.\"idg\" > $1 ORDER BY t0.\"idg\" ASC LIMIT 100", rows));
     std::vector<std::string> values;
-    for (int i = kPageDownStart; i < kRows - kListPage; i += kListPage)
+    for (int i = pageDownStart(rows); i < rows - kListPage; i += kListPage)
         values.push_back(idg(i).toStdString());
     size_t k = 0;
     for (auto _ : state)
@@ -484,24 +518,25 @@ std::unique_ptr<data::Session> emptyInsertTable()
     return s;
 }
 
-// The records the table manager's side inserts, made before its loop as the
-// libpq side's values are: the loop only sets the record's fields from them.
-const std::vector<pgdata::ANIMAL> &insertRecords()
+// The inserts of a run (the benchmark's argument) go in chunks of this many
+// rows, made before each (bench/support/insertchunks.h).
+constexpr int kChunk = 100000;
+
+// The records the table manager's side inserts, made as the libpq side's
+// values are: the loop only sets the record's fields from them.
+void makeRecords(std::vector<pgdata::ANIMAL> &out, int from, int count)
 {
-    static const std::vector<pgdata::ANIMAL> rows = [] {
-        std::vector<pgdata::ANIMAL> out(static_cast<size_t>(kInserts));
-        for (int i = 0; i < kInserts; ++i)
-            fillRow(out[size_t(i)], i);
-        return out;
-    }();
-    return rows;
+    out.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        fillRow(out[size_t(i)], from + i);
 }
 
 void BM_TableAccessInsert(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    const std::vector<pgdata::ANIMAL> &records = insertRecords();
+    const int inserts = int(state.range(0));
+    benchsupport::InsertChunks<pgdata::ANIMAL> chunks(makeRecords, kChunk);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<data::Session> session = emptyInsertTable();
@@ -511,41 +546,45 @@ void BM_TableAccessInsert(benchmark::State &state)
         // A refused insert ends the fill: its inserts carry no savepoint.
         if (!session->begin(data::OnFailure::EndsIt))
             state.SkipWithError("begin failed");
-        for (const pgdata::ANIMAL &r : records) {
-            a = r;
-            if (!t.insert())
-                state.SkipWithError("insert failed");
-        }
+        chunks.run(state, inserts, [&](std::span<const pgdata::ANIMAL> rows) {
+            for (const pgdata::ANIMAL &r : rows) {
+                a = r;
+                if (!t.insert())
+                    state.SkipWithError("insert failed");
+            }
+        });
         if (!session->commit())
             state.SkipWithError("commit failed");
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
+    state.SetItemsProcessed(state.iterations() * inserts);
 }
 
-// The rows' values as the table manager binds them (texts trimmed, numbers
-// written out, blanks as empty texts), made before the timed loop: one
-// buffer of NUL-ended texts and where each row's values start.
-struct InsertRows
+// A row's values as the table manager binds them (texts trimmed, numbers
+// written out, blanks as empty texts), made before the timed loop: the
+// row's NUL-ended texts in one buffer and where each value starts.
+struct InsertRow
 {
+    static constexpr int kMaxFields = 32;
     std::string bytes;
-    std::vector<size_t> at;   // row * fields + field -> offset in bytes
-    int fields = 0;
+    std::array<unsigned short, kMaxFields> at{};
 };
 
-InsertRows insertRows()
+void makeInsertRows(std::vector<InsertRow> &out, int from, int count)
 {
-    InsertRows rows;
     const data::TableDef &def = pgdata::ANIMAL::def();
-    rows.fields = def.fieldCount;
+    if (def.fieldCount > InsertRow::kMaxFields)
+        qFatal("the insert rows hold at most %d fields", InsertRow::kMaxFields);
+    out.resize(size_t(count));
     pgdata::ANIMAL a;
     std::vector<void *> address(size_t(def.fieldCount));
     def.bindBuffer(&a, address.data());
-    rows.at.reserve(size_t(kInserts) * size_t(def.fieldCount));
-    for (int i = 0; i < kInserts; ++i) {
-        fillRow(a, i);
+    for (int i = 0; i < count; ++i) {
+        fillRow(a, from + i);
+        InsertRow &row = out[size_t(i)];
+        row.bytes.clear();
         for (int f = 0; f < def.fieldCount; ++f) {
             const data::FieldDef &field = def.fields[f];
             const void *p = address[size_t(f)];
@@ -558,63 +597,71 @@ InsertRows insertRows()
                 break;
             default: text = static_cast<const QString *>(p)->trimmed().toUtf8(); break;
             }
-            rows.at.push_back(rows.bytes.size());
-            rows.bytes.append(text.constData(), size_t(text.size()));
-            rows.bytes.push_back('\0');
+            row.at[size_t(f)] = static_cast<unsigned short>(row.bytes.size());
+            row.bytes.append(text.constData(), size_t(text.size()));
+            row.bytes.push_back('\0');
         }
     }
-    return rows;
 }
 
 void BM_LibpqInsert(benchmark::State &state)
 {
     if (skipped(state))
         return;
-    const InsertRows rows = insertRows();
-    std::vector<const char *> values(size_t(rows.fields));
+    const int inserts = int(state.range(0));
+    const int fields = pgdata::ANIMAL::def().fieldCount;
+    benchsupport::InsertChunks<InsertRow> chunks(makeInsertRows, kChunk);
+    std::vector<const char *> values(static_cast<size_t>(fields));
     for (auto _ : state) {
         state.PauseTiming();
         emptyInsertTable();   // the same table and indexes
         auto pq = std::make_unique<Pq>();
         QStringList marks;
-        for (int i = 1; i <= rows.fields; ++i)
+        for (int i = 1; i <= fields; ++i)
             marks << QStringLiteral("$%1").arg(i);
         auto insert = std::make_unique<PqStatement>(
             *pq, "insert_row",
             QStringLiteral("INSERT INTO \"pgbench_insert\".\"animal\" (%1) VALUES (%2)").arg(dataColumns(), marks.join(QLatin1String(", "))));
-        const char *base = rows.bytes.data();
         state.ResumeTiming();
         pq->run("BEGIN");
         pq->run("SET LOCAL lock_timeout = 10000");
-        for (int i = 0; i < kInserts; ++i) {
-            for (int f = 0; f < rows.fields; ++f)
-                values[size_t(f)] = base + rows.at[size_t(i) * size_t(rows.fields) + size_t(f)];
-            PQclear(insert->exec(values));
-        }
+        chunks.run(state, inserts, [&](std::span<const InsertRow> rows) {
+            for (const InsertRow &row : rows) {
+                for (int f = 0; f < fields; ++f)
+                    values[size_t(f)] = row.bytes.data() + row.at[size_t(f)];
+                PQclear(insert->exec(values));
+            }
+        });
         pq->run("COMMIT");
         state.PauseTiming();
         insert.reset();
         pq.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
+    state.SetItemsProcessed(state.iterations() * inserts);
 }
 
-BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond);
+// The inserts' sizes, each once a repetition (a million take about two minutes).
+void insertSizes(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(kChunk)->Arg(kRows)->Iterations(1);
+}
+
+BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
 BENCHMARK(BM_LibpqOpen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibpqGridOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibpqGridOpen)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
 BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibpqChangeTab)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ListLocate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibpqLocate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ListPageDown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LibpqPageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListLocate)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_LibpqLocate)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_ListPageDown)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_LibpqPageDown)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
 BENCHMARK(BM_ViewFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibpqFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewLocate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibpqLocate50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TableAccessInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LibpqInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TableAccessInsert)->Apply(insertSizes);
+BENCHMARK(BM_LibpqInsert)->Apply(insertSizes);
 
 } // namespace
 
@@ -625,5 +672,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (serverUrl().isEmpty())
         std::fprintf(stderr, "HERDBOOK_PG_URL is not set: the PostgreSQL benchmarks are skipped.\n");
-    return benchsupport::runBenchmarks(argc, argv, listSession, dataSession);
+    return benchsupport::runBenchmarks(argc, argv, listSessions, dataSession);
 }

@@ -11,7 +11,11 @@
 // Each raw side has a strict C API side beside it (BM_CApi...): the same
 // statements through the sqlite3 C API on the same connection's handle, their
 // values made as UTF-8 before the timed loop.
-// The million-row file is built once in the build folder (bench-ui-data/).
+// The open, the locate and the page down are measured over files of 10,000,
+// 100,000 and 1,000,000 rows (their argument), the growth of each pair with
+// the size of the table.
+// The million-row file is built once in the build folder (bench-ui-data/),
+// the smaller ones beside it (bench-ui-data-10000/, bench-ui-data-100000/).
 // Run: build/bench/bench/ui/bench_ui
 
 #include "bench/support/keptdata.h"
@@ -38,6 +42,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 using uibench::ANIMAL;
 
 namespace {
@@ -46,15 +53,26 @@ constexpr int kRows = 1000000;
 constexpr int kPage = 100;
 // Where the page-down pairs start: a tenth into the rows, so that every row
 // count the table is made with leaves pages to go down before the end.
-constexpr int kPageDownStart = kRows / 10;
+constexpr int pageDownStart(int rows) { return rows / 10; }
 
-std::unique_ptr<data::Session> session;   // released before the application
-
-data::Session &bigSession()
+// The sessions over the files of each size (rows), released before the
+// application; each file is made and filled on first use.
+struct Sessions
 {
+    std::map<int, std::unique_ptr<data::Session>> bySize;
+    void reset() { bySize.clear(); }
+} sessions;
+
+// The file of `rows` animals: the million of the pairs without a size in
+// bench-ui-data/, the smaller ones of the growth pairs beside it
+// (bench-ui-data-10000/, ...).
+data::Session &sessionOf(int rows)
+{
+    std::unique_ptr<data::Session> &session = sessions.bySize[rows];
     if (session)
         return *session;
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-ui-data"));
+    const QString name = rows == kRows ? QStringLiteral("bench-ui-data") : QStringLiteral("bench-ui-data-%1").arg(rows);
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     QDir().mkpath(folder);
     const bool exists = QFile::exists(QDir(folder).filePath(QStringLiteral("DRVC_001.db")));
     data::ConnectionSettings s = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
@@ -70,13 +88,18 @@ data::Session &bigSession()
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :last) "
             "SELECT printf('RS%010d', (i * 7) % :rows), 'Krava ' || (i % 99991), (i % 5000), 'HF', "
             "70000 + i % 9000, i % 9, 5000 + i % 3000 FROM n"));
-        fill.bind(QStringLiteral("last"), kRows - 1);
-        fill.bind(QStringLiteral("rows"), kRows);
+        fill.bind(QStringLiteral("last"), rows - 1);
+        fill.bind(QStringLiteral("rows"), rows);
         if (!fill.execInTransaction())
             qFatal("cannot fill the benchmark table");
     }
     return *session;
 }
+
+data::Session &bigSession() { return sessionOf(kRows); }
+
+// The rows of a pair's file: its argument (the growth pairs) or a million.
+int rowsOf(const benchmark::State &state) { return state.range(0); }
 
 ui::ListDeclaration animals() { return benchsupport::animalList<ANIMAL>(); }
 
@@ -84,7 +107,7 @@ ui::ListDeclaration animals() { return benchsupport::animalList<ANIMAL>(); }
 struct Raw
 {
     QSqlQuery query;
-    explicit Raw(const QString &sql) : query(bigSession().connection().query())
+    explicit Raw(const QString &sql, int rows = kRows) : query(sessionOf(rows).connection().query())
     {
         query.setForwardOnly(true);
         if (!query.prepare(sql))
@@ -111,7 +134,10 @@ struct CApi
 {
     benchsupport::CStatement statement;
     std::vector<benchsupport::CRow> rows;
-    explicit CApi(const QString &sql) : statement(benchsupport::sqliteHandle(bigSession().connection()), sql) {}
+    explicit CApi(const QString &sql, int rows = kRows)
+        : statement(benchsupport::sqliteHandle(sessionOf(rows).connection()), sql)
+    {
+    }
     template<class... V> int run(benchmark::State &state, const V &...values)
     {
         statement.bindAll(values...);
@@ -180,7 +206,7 @@ QString nameOf(const QString &id)
 
 void BM_ListOpen(benchmark::State &state)
 {
-    data::Session &s = bigSession();
+    data::Session &s = sessionOf(rowsOf(state));
     const ui::ListDeclaration d = animals();
     benchsupport::lists::openWithGrid(state, s, d);
 }
@@ -264,8 +290,7 @@ const std::vector<benchsupport::RawGridColumn> &gridColumns()
 
 void BM_RawOpen(benchmark::State &state)
 {
-    bigSession();
-    Raw raw(firstPage());
+    Raw raw(firstPage(), rowsOf(state));
     for (auto _ : state) {
         auto *model = new RawModel;
         QTableView *t = benchsupport::makeRawGrid(model, gridColumns());
@@ -318,8 +343,7 @@ public:
 
 void BM_CApiOpen(benchmark::State &state)
 {
-    bigSession();
-    CApi c(firstPage());
+    CApi c(firstPage(), rowsOf(state));
     for (auto _ : state) {
         auto *model = new CModel;
         QTableView *t = benchsupport::makeRawGrid(model, gridColumns());
@@ -395,13 +419,14 @@ void BM_CApiChangeTab(benchmark::State &state)
 
 void BM_ListLocate(benchmark::State &state)
 {
-    ui::RecordListView list(bigSession(), animals());
+    const int rows = rowsOf(state);
+    ui::RecordListView list(sessionOf(rows), animals());
     list.table();
     if (!list.open())
         state.SkipWithError("open failed");
     int i = 0;
     for (auto _ : state) {
-        i = (i + 104729) % kRows;
+        i = (i + 104729) % rows;
         list.locate(idg(i));
         benchmark::DoNotOptimize(list.currentIndex());
     }
@@ -409,12 +434,12 @@ void BM_ListLocate(benchmark::State &state)
 
 void BM_RawLocate(benchmark::State &state)
 {
-    bigSession();
-    Raw at(locateAt());
-    Raw before(locateBefore());
+    const int rows = rowsOf(state);
+    Raw at(locateAt(), rows);
+    Raw before(locateBefore(), rows);
     int i = 0;
     for (auto _ : state) {
-        i = (i + 104729) % kRows;
+        i = (i + 104729) % rows;
         benchmark::DoNotOptimize(at.run({idg(i)}));
         benchmark::DoNotOptimize(before.run({idg(i)}));
     }
@@ -422,10 +447,10 @@ void BM_RawLocate(benchmark::State &state)
 
 void BM_CApiLocate(benchmark::State &state)
 {
-    bigSession();
-    CApi at(locateAt());
-    CApi before(locateBefore());
-    static const std::vector<std::string> targets = idgs(104729, 104729, kRows, kTargets);
+    const int rows = rowsOf(state);
+    CApi at(locateAt(), rows);
+    CApi before(locateBefore(), rows);
+    const std::vector<std::string> targets = idgs(104729 % rows, 104729, rows, kTargets);
     size_t i = 0;
     for (auto _ : state) {
         const std::string &target = targets[i++ % targets.size()];
@@ -436,14 +461,15 @@ void BM_CApiLocate(benchmark::State &state)
 
 void BM_ListPageDown(benchmark::State &state)
 {
-    ui::RecordListView list(bigSession(), animals());
+    const int rows = rowsOf(state);
+    ui::RecordListView list(sessionOf(rows), animals());
     list.table();
     if (!list.open())
         state.SkipWithError("open failed");
-    list.locate(idg(kPageDownStart));
+    list.locate(idg(pageDownStart(rows)));
     for (auto _ : state) {
         if (list.fetchAfter() == 0)
-            list.locate(idg(kPageDownStart));
+            list.locate(idg(pageDownStart(rows)));
         state.PauseTiming();
         list.setCurrentIndex(list.rowCount() - 1);
         QApplication::processEvents();   // rows let go at the far end
@@ -453,40 +479,40 @@ void BM_ListPageDown(benchmark::State &state)
 
 void BM_RawPageDown(benchmark::State &state)
 {
-    bigSession();
-    Raw next(pageAfter());
-    int i = kPageDownStart;
+    const int rows = rowsOf(state);
+    Raw next(pageAfter(), rows);
+    int i = pageDownStart(rows);
     for (auto _ : state) {
         benchmark::DoNotOptimize(next.run({idg(i)}));
-        i = (i + kPage) % (kRows - kPage);
+        i = (i + kPage) % (rows - kPage);
     }
 }
 
 void BM_CApiPageDown(benchmark::State &state)
 {
-    bigSession();
-    CApi next(pageAfter());
-    static const std::vector<std::string> targets = idgs(kPageDownStart, kPage, kRows - kPage, kTargets);
+    const int rows = rowsOf(state);
+    CApi next(pageAfter(), rows);
+    const std::vector<std::string> targets = idgs(pageDownStart(rows), kPage, rows - kPage, kTargets);
     size_t i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(next.run(state, targets[i++ % targets.size()]));
 }
 
-BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListOpen)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
 BENCHMARK(BM_ListOpenShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CApiFirstPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawOpen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CApiOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawOpen)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_CApiOpen)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
 BENCHMARK(BM_ListChangeTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawChangeTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CApiChangeTab)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ListLocate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawLocate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CApiLocate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ListPageDown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawPageDown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CApiPageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListLocate)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_RawLocate)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_CApiLocate)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_ListPageDown)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_RawPageDown)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
+BENCHMARK(BM_CApiPageDown)->Unit(benchmark::kMicrosecond)->Arg(10000)->Arg(100000)->Arg(kRows);
 
 } // namespace
 
@@ -495,5 +521,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return benchsupport::runBenchmarks(argc, argv, session);
+    return benchsupport::runBenchmarks(argc, argv, sessions);
 }

@@ -326,17 +326,7 @@ void bindField(SqlQuery &q, int index, const FieldDef &f, const void *a)
     case FieldType::String:
     case FieldType::CString:
     case FieldType::PString:
-    case FieldType::Memo: {
-        // As toSql() makes it: cut to the field's length, trailing blanks and NULs off.
-        QStringView v(as<QString>(a));
-        if (f.maxChars > 0 && v.size() > f.maxChars)
-            v = v.left(f.maxChars);
-        qsizetype n = v.size();
-        while (n > 0 && (v[n - 1] == u' ' || v[n - 1] == QChar(0)))
-            --n;
-        q.bindText(index, v.left(n));
-        return;
-    }
+    case FieldType::Memo: q.bindText(index, textToBind(f, a)); return;
     case FieldType::Blob: q.bindBlob(index, as<QByteArray>(a)); return;
     case FieldType::Decimal:
     case FieldType::Date:

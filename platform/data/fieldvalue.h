@@ -4,14 +4,14 @@
 // clock values to SQL times, NULL read as 0 or blank.
 
 #include "error.h"
+#include "tabledef.h"
 
+#include <QtCore/QStringView>
 #include <QtCore/QVariant>
 
 namespace data {
 
 class SqlQuery;
-struct FieldDef;
-struct TableDef;
 
 // One field of a record buffer of `table` (a generated record, `&animal`), by
 // its index (`GRLA::F::DATUMLO`): numbers as numbers, DECIMAL as its text,
@@ -37,6 +37,22 @@ bool isTextField(const FieldDef &field);
 // buffer: a text's UTF-8 written from the field itself, cut and trimmed in
 // place, a number as it is; no QVariant is made for texts and numbers.
 void bindField(SqlQuery &query, int index, const FieldDef &field, const void *address);
+// The text bindField() binds for a text field, as toSql() makes it: cut to
+// the field's length, trailing blanks and NULs off (a view of the field's
+// own text).
+inline QStringView textToBind(QStringView text, qsizetype maxChars)
+{
+    if (maxChars > 0 && text.size() > maxChars)
+        text = text.left(maxChars);
+    qsizetype n = text.size();
+    while (n > 0 && (text[n - 1] == u' ' || text[n - 1] == QChar(0)))
+        --n;
+    return text.left(n);
+}
+inline QStringView textToBind(const FieldDef &field, const void *address)
+{
+    return textToBind(*static_cast<const QString *>(address), field.maxChars);
+}
 // Whether `value` fits the field: whole numbers within the type's range (a
 // fraction is refused, never rounded or cut), DECIMAL
 // within its precision, dates (and day numbers) up to 31.12.9999, texts

@@ -1,8 +1,10 @@
 #include "sqlquery.h"
 
 #include "connection.h"
+#include "fieldvalue.h"
 #include "pgrows.h"
 #include "querylink.h"
+#include "tabledef.h"
 #include "viewpage.h"
 
 #include <QtCore/QDate>
@@ -97,6 +99,26 @@ struct SqlQuery::Private
     // The values bound that are texts holding NUL: refused when run.
     std::vector<unsigned char> withNul;
     int nulCount = 0;
+
+    // bindFields(): the fields it was last given (a record's declaration,
+    // bound a row at a time) sorted by kind once, so that a row binds each
+    // kind in a loop of its own: its whole numbers by their width, its
+    // reals, its texts (with the length each is cut to), and the rest
+    // (decimals, dates, times, blobs, a nullable field that is no text) as
+    // bindField() binds them.
+    struct BindPlan
+    {
+        const FieldDef *of = nullptr;
+        int count = 0;
+        std::vector<int> bytes, shorts, ushorts, longs, ulongs, reals, others;
+        struct Text
+        {
+            int index;
+            std::int32_t maxChars;
+            bool nullable;
+        };
+        std::vector<Text> texts;
+    } plan;
 
     // PostgreSQL: libpq on the connection of Qt's driver.
     pg_conn *pg = nullptr;
@@ -266,7 +288,8 @@ struct SqlQuery::Private
             markNul(index, false);
             return;
         }
-        kept.resize(n);
+        if (kept.size() != n)
+            kept.resize(n);
         char *out = kept.data();
         qsizetype i = 0;
         bool nul = false;
@@ -299,6 +322,39 @@ struct SqlQuery::Private
             kept.resize(o);
         }
         markNul(index, nul);
+    }
+
+    // PostgreSQL: a whole number's digits as value `index`, written into the
+    // kept buffer without a QByteArray made.
+    void keepInteger(int index, qint64 value)
+    {
+        QByteArray &kept = texts[size_t(index)];
+        char digits[24];
+        int at = int(sizeof digits);
+        quint64 n = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+        do {
+            digits[--at] = char('0' + n % 10);
+            n /= 10;
+        } while (n);
+        if (value < 0)
+            digits[--at] = '-';
+        const qsizetype size = qsizetype(sizeof digits) - at;
+        if (kept.size() != size)
+            kept.resize(size);
+        std::memcpy(kept.data(), digits + at, size_t(size));
+        boundText(index, false);
+    }
+    // PostgreSQL: a real as value `index`, as Qt's driver wrote it.
+    void keepReal(int index, double value)
+    {
+        QByteArray &kept = texts[size_t(index)];
+        if (std::isnan(value))
+            kept = QByteArrayLiteral("NaN");
+        else if (std::isinf(value))
+            kept = value < 0 ? QByteArrayLiteral("-Infinity") : QByteArrayLiteral("Infinity");
+        else
+            kept = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+        boundText(index, false);
     }
 
     void keepLatin1(int index, const QByteArray &text)
@@ -592,20 +648,7 @@ void SqlQuery::bindInteger(int index, qint64 value)
         sqlite3_bind_int64(d->stmt, index + 1, value);
         return;
     }
-    // Written without a QByteArray made: the number's digits into the kept buffer.
-    QByteArray &kept = d->texts[size_t(index)];
-    char digits[24];
-    int at = int(sizeof digits);
-    quint64 n = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-    do {
-        digits[--at] = char('0' + n % 10);
-        n /= 10;
-    } while (n);
-    if (value < 0)
-        digits[--at] = '-';
-    kept.resize(qsizetype(sizeof digits) - at);
-    std::memcpy(kept.data(), digits + at, sizeof digits - size_t(at));
-    d->boundText(index, false);
+    d->keepInteger(index, value);
 }
 
 void SqlQuery::bindReal(int index, double value)
@@ -621,14 +664,7 @@ void SqlQuery::bindReal(int index, double value)
         sqlite3_bind_double(d->stmt, index + 1, value);
         return;
     }
-    QByteArray &kept = d->texts[size_t(index)];
-    if (std::isnan(value))
-        kept = QByteArrayLiteral("NaN");
-    else if (std::isinf(value))
-        kept = value < 0 ? QByteArrayLiteral("-Infinity") : QByteArrayLiteral("Infinity");
-    else
-        kept = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-    d->boundText(index, false);
+    d->keepReal(index, value);
 }
 
 void SqlQuery::bindText(int index, QStringView text)
@@ -682,6 +718,98 @@ void SqlQuery::bindBlob(int index, const QByteArray &bytes)
     d->markNul(index, false);
     d->boundText(index, true);
 }
+
+void SqlQuery::bindFields(const FieldDef *fields, int count, void *const *addresses)
+{
+    // SQLite's statement or a statement prepared on PostgreSQL; otherwise
+    // (SQL Server, a statement not prepared) value by value.
+    if (d->query || (!d->stmt && d->statement.isEmpty()) || count > int(d->texts.size())) {
+        for (int i = 0; i < count; ++i)
+            if (fields[i].nullable && Internal::isBlank(fields[i], addresses[i]))
+                bindNull(i);
+            else
+                Internal::bindField(*this, i, fields[i], addresses[i]);
+        return;
+    }
+    d->reset();
+    Private::BindPlan &plan = d->plan;
+    if (plan.of != fields || plan.count != count) {
+        plan = Private::BindPlan();
+        for (int i = 0; i < count; ++i) {
+            const FieldDef &f = fields[i];
+            if (f.nullable && !Internal::isTextField(f)) {
+                plan.others.push_back(i);
+                continue;
+            }
+            switch (f.type) {
+            case FieldType::Byte: plan.bytes.push_back(i); break;
+            case FieldType::Short: plan.shorts.push_back(i); break;
+            case FieldType::UShort: plan.ushorts.push_back(i); break;
+            case FieldType::Long: plan.longs.push_back(i); break;
+            case FieldType::ULong: plan.ulongs.push_back(i); break;
+            case FieldType::Real: plan.reals.push_back(i); break;
+            case FieldType::String:
+            case FieldType::CString:
+            case FieldType::PString:
+            case FieldType::Memo: plan.texts.push_back({i, f.maxChars, f.nullable}); break;
+            default: plan.others.push_back(i); break;
+            }
+        }
+        plan.of = fields;
+        plan.count = count;
+    }
+    sqlite3_stmt *stmt = d->stmt;
+    Private &p = *d;
+    // A value that is no text clears the mark of one that held NUL.
+    const bool marked = p.nulCount > 0;
+    const auto wholes = [&](const std::vector<int> &indexes, auto width) {
+        using Width = decltype(width);
+        for (const int i : indexes) {
+            const qint64 value = *static_cast<const Width *>(addresses[i]);
+            if (marked)
+                p.markNul(i, false);
+            if (stmt)
+                sqlite3_bind_int64(stmt, i + 1, value);
+            else
+                p.keepInteger(i, value);
+        }
+    };
+    wholes(plan.bytes, quint8());
+    wholes(plan.shorts, qint16());
+    wholes(plan.ushorts, quint16());
+    wholes(plan.longs, qint32());
+    wholes(plan.ulongs, quint32());
+    for (const int i : plan.reals) {
+        const double value = *static_cast<const double *>(addresses[i]);
+        if (marked)
+            p.markNul(i, false);
+        if (stmt)
+            sqlite3_bind_double(stmt, i + 1, value);
+        else
+            p.keepReal(i, value);
+    }
+    for (const Private::BindPlan::Text &t : plan.texts) {
+        const void *a = addresses[t.index];
+        if (t.nullable && Internal::isBlank(fields[t.index], a)) {
+            bindNull(t.index);
+            continue;
+        }
+        p.keepText(t.index, Internal::textToBind(*static_cast<const QString *>(a), t.maxChars));
+        if (stmt) {
+            const QByteArray &kept = p.texts[size_t(t.index)];
+            sqlite3_bind_text(stmt, t.index + 1, kept.constData(), int(kept.size()), SQLITE_STATIC);
+        } else {
+            p.boundText(t.index, false);
+        }
+    }
+    for (const int i : plan.others)
+        if (fields[i].nullable && Internal::isBlank(fields[i], addresses[i]))
+            bindNull(i);
+        else
+            Internal::bindField(*this, i, fields[i], addresses[i]);
+}
+
+bool SqlQuery::holdsNul() const { return d->nulCount > 0; }
 
 Result SqlQuery::exec()
 {

@@ -28,6 +28,7 @@ class QSqlDatabase;
 namespace data {
 
 class Connection;
+struct FieldDef;
 namespace Internal {
 struct QueryLink;
 struct ViewPage;
@@ -56,6 +57,14 @@ public:
     void bindDate(int index, int year, int month, int day);
     void bindTime(int index, int hour, int minute, int second, int ms);
     void bindBlob(int index, const QByteArray &bytes);
+    // Values 0 to `count` - 1 from the fields of a record buffer (field i at
+    // `addresses[i]`), each as Internal::bindField binds it and a nullable
+    // text's blank as NULL; on SQLite in one pass, the statement made ready
+    // once (the table manager's insert binds a whole row so).
+    void bindFields(const FieldDef *fields, int count, void *const *addresses);
+    // Whether a text bound for the next exec() holds the character NUL, which
+    // exec() refuses.
+    bool holdsNul() const;
     // Runs the prepared statement with the values bound; a SELECT's first row
     // is then read by next().
     Result exec();

@@ -643,14 +643,44 @@ struct TableAccess::Private
         default: return false;
         }
     }
+    // The fields checkBuffers() checks, found once; the texts among them
+    // with a declared length apart.
+    mutable std::vector<int> checkedOthers;
+    mutable std::vector<std::pair<int, qsizetype>> checkedTexts;   // with their length
+    void findCheckedFields() const
+    {
+        if (checkedFieldsFound)
+            return;
+        for (int i = 0; i < def->fieldCount; ++i)
+            if (mayNotFit(def->fields[i])) {
+                checkedFields.push_back(i);
+                if (!Internal::isTextField(def->fields[i]))
+                    checkedOthers.push_back(i);
+                else if (def->fields[i].maxChars > 0)
+                    checkedTexts.emplace_back(i, def->fields[i].maxChars);
+            }
+        checkedFieldsFound = true;
+    }
+    // Whether checkBuffers() passes the buffer, as far as it can be told
+    // before the row is bound: a text is not read here, since its bind
+    // finds a NUL in what it writes (SqlQuery::holdsNul); only one longer
+    // than its field, whose cut-off part is not bound, is read whole.
+    // Where this fails, checkBuffers() gives the answer.
+    bool fitsBeforeBind() const
+    {
+        findCheckedFields();
+        for (const int i : checkedOthers)
+            if (!Internal::bufferFits(def->fields[i], ptrs[size_t(i)]))
+                return false;
+        for (const auto &[i, maxChars] : checkedTexts)
+            if (static_cast<const QString *>(ptrs[size_t(i)])->size() > maxChars
+                && !Internal::bufferFits(def->fields[i], ptrs[size_t(i)]))
+                return false;
+        return true;
+    }
     Result checkBuffers() const
     {
-        if (!checkedFieldsFound) {
-            for (int i = 0; i < def->fieldCount; ++i)
-                if (mayNotFit(def->fields[i]))
-                    checkedFields.push_back(i);
-            checkedFieldsFound = true;
-        }
+        findCheckedFields();
         for (const int i : checkedFields)
             if (!Internal::bufferFits(def->fields[i], ptrs[size_t(i)]))
                 if (Result r = Internal::checkBuffer(def->fields[i], ptrs[size_t(i)]); !r)
@@ -1236,12 +1266,6 @@ Result TableAccess::insert()
         return d->notOpen();
     if (d->textFile)
         return d->textAppend();
-    if (Result r = d->checkBuffers(); !r)
-        return r;
-    // A server connection found lost before anything is sent is made again.
-    if (d->conn->transactionDepth() == 0)
-        if (Result r = d->conn->open(); !r)
-            return r;
     const TableDef &t = *d->def;
     // Auto-numbered keys: a blank last component gets the highest value of the
     // rows with the same leading components, plus one, inside one transaction.
@@ -1249,6 +1273,18 @@ Result TableAccess::insert()
     for (int k = 0; k < t.keyCount; ++k)
         if (t.keys[k].has(KeyAutoNumber) && isBlank(t.keys[k].components[t.keys[k].componentCount - 1].field))
             autoNumber = true;
+    // A refused value is answered before anything else is done: before a
+    // lost connection is made again, a number drawn or the statement
+    // prepared. Inside a transaction (a batch of inserts) the texts' NUL is
+    // found as the row is bound, before it is sent; the answer is the same.
+    const bool alone = d->conn->transactionDepth() == 0;
+    if (alone || autoNumber || !d->fitsBeforeBind())
+        if (Result r = d->checkBuffers(); !r)
+            return r;
+    // A server connection found lost before anything is sent is made again.
+    if (alone)
+        if (Result r = d->conn->open(); !r)
+            return r;
     // An auto-numbered row is numbered and written in one transaction; any
     // other write runs under the savepoint the engine needs (execGuarded).
     std::optional<Transaction> tx;
@@ -1301,16 +1337,20 @@ Result TableAccess::insert()
         d->insertQuery = d->conn->newQuery();
         if (Result e = d->insertQuery->prepare(d->insertSql); !e) {
             d->insertQuery.reset();
+            if (Result c = d->checkBuffers(); !c)
+                return c;   // a refused value first, as it is answered before
             return e;
         }
         d->insertOpening = d->conn->openings();
     }
     SqlQuery *q = d->insertQuery.get();
-    for (int i = 0; i < t.fieldCount; ++i)
-        if (d->storedNull(i, d->ptrs[size_t(i)]))
-            q->bindNull(i);
-        else
-            Internal::bindField(*q, i, t.fields[i], d->ptrs[size_t(i)]);
+    q->bindFields(t.fields, t.fieldCount, d->ptrs.data());
+    if (q->holdsNul())
+        if (Result c = d->checkBuffers(); !c) {
+            if (tx)
+                (void)tx->rollback();
+            return c;
+        }
     Result r = tx ? q->exec() : d->conn->execGuarded(*q);
     if (!r) {
         if (tx)
@@ -1325,7 +1365,8 @@ Result TableAccess::insert()
             return settleLostWrite(c, Write::Insert);
     d->keepInserted();
     d->hasRow = true;
-    d->loadRefusal = {};
+    if (!d->loadRefusal)
+        d->loadRefusal = {};
     if (d->session->hearsChanges()) {
         const int pk = t.primaryKey();
         d->session->changed(Change{&t, Change::Inserted, pk < 0 ? d->image() : d->bufferValues(d->keyFields(pk))});

@@ -188,6 +188,77 @@ TEST_P(FieldRangeTest, ATextHoldingNulIsRefusedOnEveryEngine)
     EXPECT_EQ(rows(QStringLiteral("SELECT IME FROM {ANIMALS}")), QStringList{QStringLiteral("Ma")});
 }
 
+// Inside a transaction (a batch of inserts) a text's NUL is found as the row
+// is bound: each row is refused there exactly as it is alone, naming the
+// first field in order that cannot be stored, the buffer left as it was and
+// the transaction going on. A NUL in the part of a text its field cuts off,
+// or followed by more than blanks only there, is refused as well.
+TEST_P(FieldRangeTest, ABatchInsertRefusesEachValueAsAnInsertAloneDoes)
+{
+    auto &a = session->access<ANIMALS>();
+    ASSERT_TRUE(a.open());
+    ANIMALS &r = session->record<ANIMALS>();
+    const QChar nul(0);
+    const QString twenty = QStringLiteral("Mara Marković Mirkov");   // IME holds 20
+    const qint32 pastLastDay = core::dayNumber(9999, 12, 31) + 1;
+    const struct
+    {
+        const char *name;
+        QString idg, ime;
+        qint32 datum = 0, rod = 0;
+        const char *refused;   // the field named; nullptr: stored
+    } cases[] = {
+        {"inside", QStringLiteral("RS1"), QStringLiteral("Ma") + nul + QStringLiteral("ra"), 0, 0, "IME"},
+        {"trailing", QStringLiteral("RS2"), QStringLiteral("Mara") + nul + nul + QStringLiteral("  "), 0, 0, nullptr},
+        {"cut off", QStringLiteral("RS3"), twenty + nul + QStringLiteral("x"), 0, 0, "IME"},
+        {"followed past the cut", QStringLiteral("RS4"), twenty.left(19) + nul + QStringLiteral("  x"), 0, 0, "IME"},
+        {"blanks past the cut", QStringLiteral("RS5"), twenty + nul + QStringLiteral("  "), 0, 0, nullptr},
+        {"key", QStringLiteral("RS") + nul + QStringLiteral("6"), QStringLiteral("Mara"), 0, 0, "IDG"},
+        {"first in order: the text", QStringLiteral("RS") + nul + QStringLiteral("7"), QString(), pastLastDay, 0, "IDG"},
+        {"first in order: the date", QStringLiteral("RS8"), QStringLiteral("M") + nul + QStringLiteral("a"), 0, pastLastDay, "ROD"},
+        {"none", QStringLiteral("RS9"), QStringLiteral("Mara"), 0, 0, nullptr},
+    };
+    const auto fill = [&](const auto &c) {
+        a.clearBuffer();
+        r.IDG = c.idg;
+        r.IME = c.ime;
+        r.DATUM = c.datum;
+        r.ROD = c.rod;
+    };
+    // Alone first, each refusal kept; then the same rows in one transaction.
+    std::vector<Result> alone;
+    for (const auto &c : cases) {
+        fill(c);
+        alone.push_back(a.insert());
+    }
+    ASSERT_TRUE(a.removeAll());
+    ASSERT_TRUE(session->begin());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(c.name);
+        fill(c);
+        const Result batch = a.insert();
+        EXPECT_EQ(bool(batch), bool(alone[i]));
+        if (!c.refused) {
+            EXPECT_TRUE(batch) << batch.text().toStdString();
+            continue;
+        }
+        ASSERT_FALSE(batch);
+        EXPECT_EQ(batch.code(), data::ValueOutOfRange);
+        EXPECT_EQ(batch.code(), alone[i].code());
+        EXPECT_EQ(batch.text(), alone[i].text());
+        EXPECT_EQ(batch.error().message().title, alone[i].error().message().title);
+        EXPECT_EQ(batch.error().message().text, alone[i].error().message().text);
+        EXPECT_TRUE(batch.error().message().text.contains(QString::fromUtf8(c.refused)))
+            << batch.error().message().text.toStdString();
+        EXPECT_EQ(r.IDG, c.idg);   // the buffer as it was filled
+        EXPECT_EQ(r.IME, c.ime);
+    }
+    ASSERT_TRUE(session->commit());
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG FROM {ANIMALS} ORDER BY IDG")),
+              (QStringList{QStringLiteral("RS2"), QStringLiteral("RS5"), QStringLiteral("RS9")}));
+}
+
 TEST(FieldValueSetter, RefusesWhatItsFieldCannotHoldAndKeepsTheField)
 {
     using F = ANIMALS::Field;
