@@ -85,6 +85,16 @@ protected:
         if (!reg.isEmpty())
             page->findChild<QRadioButton *>(reg)->click();
     }
+    // The holding 0412 with a litter, its table then replaced by a view that
+    // cannot be read as one, in a period around it.
+    void unreadableLitters()
+    {
+        ownRegisterOwner();
+        litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
+        exec(u"DROP TABLE {SPRAS}"_s);
+        exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);
+        period(on(2024, 9, 1), on(2024, 10, 31));
+    }
     void exec(const QString &sql)
     {
         data::Statement st(*session, sql);
@@ -149,11 +159,7 @@ TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
 // driver's code and text.
 TEST_P(SvinjeClosingWindows, AFailedClosingIsToldInSerbianBeforeTheDriversWords)
 {
-    ownRegisterOwner();
-    litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
-    exec(u"DROP TABLE {SPRAS}"_s);
-    exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);
-    period(on(2024, 9, 1), on(2024, 10, 31));
+    unreadableLitters();
     callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
         choose(w, u"0412"_s, u"Prasenja"_s);
         ok(w);
@@ -173,11 +179,7 @@ TEST_P(SvinjeClosingWindows, AFailedClosingIsToldInSerbianBeforeTheDriversWords)
 // in the same words: the code, "# ", the text.
 TEST_P(SvinjeClosingWindows, AFirstNumberThatCannotBeReadKeepsWhatWasTypedAndIsTold)
 {
-    ownRegisterOwner();
-    litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
-    exec(u"DROP TABLE {SPRAS}"_s);
-    exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);
-    period(on(2024, 9, 1), on(2024, 10, 31));
+    unreadableLitters();
     callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
         choose(w, u"0412"_s, u"Prasenja"_s);
         auto *typed = w.widget()->window()->findChild<QLineEdit *>(u"ODREGBR"_s);
