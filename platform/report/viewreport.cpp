@@ -11,19 +11,55 @@ namespace report {
 
 namespace {
 
+// The view's rows, ended with a read error once a per-row step failed: the
+// controller then fails the run with that step's text, as it fails one whose
+// rows could not be read on.
+class FailableRows : public RowSource
+{
+public:
+    explicit FailableRows(ViewRowSource &rows) : m_rows(rows) {}
+    void fail(const QString &why) { m_failure = why; }
+
+    bool open(QString *error) override
+    {
+        m_failure.clear();
+        return m_rows.open(error);
+    }
+    bool applyFilter(const QString &filter, QString *error) override { return m_rows.applyFilter(filter, error); }
+    std::optional<qint64> count() override { return m_rows.count(); }
+    bool next(Row &row) override { return m_failure.isEmpty() && m_rows.next(row); }
+    QString readError() const override { return m_failure.isEmpty() ? m_rows.readError() : m_failure; }
+    void close() override { m_rows.close(); }
+
+private:
+    ViewRowSource &m_rows;
+    QString m_failure;
+};
+
 class HookProcessor : public RecordProcessor
 {
 public:
-    HookProcessor(RowSource &rows, const ViewReport::RecordHook &hook) : RecordProcessor(rows), m_hook(hook) {}
+    HookProcessor(FailableRows &rows, const ViewReport::RecordHook &hook, const ViewReport::CheckedRecordHook &checked)
+        : RecordProcessor(rows), m_rows(rows), m_hook(hook), m_checked(checked)
+    {
+    }
     Action onRecord(ReportEngine *engine, const Row &row) override
     {
         if (engine && m_hook)
             m_hook(*engine, row);
+        if (engine && m_checked) {
+            if (const QString failure = m_checked(*engine, row); !failure.isEmpty()) {
+                m_rows.fail(failure);
+                return Action::Continue;   // the next read ends the run as failed
+            }
+        }
         return RecordProcessor::onRecord(engine, row);
     }
 
 private:
+    FailableRows &m_rows;
     const ViewReport::RecordHook &m_hook;
+    const ViewReport::CheckedRecordHook &m_checked;
 };
 
 class StartValuesController : public ReportController
@@ -50,7 +86,8 @@ private:
 struct ViewReport::Private
 {
     Private(data::Session &session, const data::TableDef &primary, ReportDefinition def)
-        : definition(std::move(def)), view(session, primary), rows(view), processor(rows, hook),
+        : definition(std::move(def)), view(session, primary), rows(view), failable(rows),
+          processor(failable, hook, checkedHook),
           controller(definition, processor, startValues)
     {
         controller.setProgressTitle(QStringLiteral("Report %1").arg(QString::fromLatin1(primary.label)));
@@ -60,8 +97,10 @@ struct ViewReport::Private
     data::View view;
     StartValues startValues;
     RecordHook hook;
+    CheckedRecordHook checkedHook;
     ReportRequest request;
     ViewRowSource rows;
+    FailableRows failable;
     HookProcessor processor;
     StartValuesController controller;
 };
@@ -82,6 +121,8 @@ void ViewReport::setBaseFilter(const data::Condition &filter) { d->rows.setBaseF
 void ViewReport::setStartValues(StartValues values) { d->startValues = std::move(values); }
 
 void ViewReport::onRecord(RecordHook hook) { d->hook = std::move(hook); }
+
+void ViewReport::onRecordChecked(CheckedRecordHook hook) { d->checkedHook = std::move(hook); }
 
 const ReportDefinition &ViewReport::definition() const { return d->definition; }
 

@@ -9,6 +9,8 @@
 //     print.view().orderByKey(GODOBR::Key::po_sluzbi);
 //     print.setStartValues({{"NAZIVFIRME", firm}, {"NADAN", day}});
 //     print.onRecord([](ReportEngine &e, const Row &) { e.setValue("JEDINICA", e.value("JEDINICA").toInt() + 1); });
+//     // or, for a step that can fail: a non-empty text fails the run with it
+//     print.onRecordChecked([](ReportEngine &e, const Row &row) { return failedRead ? why : QString(); });
 //     reportui::runReport(print.controller(), print.request(), parent);
 //
 // The rows carry the list's query (ReportRequest::pendingFilter) through the
@@ -59,6 +61,12 @@ public:
     // Called for each row before its detail bands print (running numbers, ages).
     using RecordHook = std::function<void(ReportEngine &engine, const Row &row)>;
     void onRecord(RecordHook hook);
+    // The same for a step that can fail (a value read from elsewhere): a
+    // non-empty text ends the run there as failed with that text
+    // (ReportOutcome::Failed, controller().errorString()); the row is not
+    // printed and no file or preview is made. Set one hook or the other.
+    using CheckedRecordHook = std::function<QString(ReportEngine &engine, const Row &row)>;
+    void onRecordChecked(CheckedRecordHook hook);
 
     const ReportDefinition &definition() const;
     ReportController &controller();

@@ -45,6 +45,15 @@ data::Result prepare(data::Session &session, const br::RegisterProfile &profile,
     return openTables(session, {r.table, k.table});
 }
 
+// prepare for a closing or deletion: its failure carries the mark of a step
+// before the first ("# "), as the run's own steps carry theirs.
+data::Result prepareRun(data::Session &session, const br::RegisterProfile &profile, const NumberedRegister &r)
+{
+    if (data::Result e = prepare(session, profile, r); !e)
+        return failed(e, u"# "_s);
+    return {};
+}
+
 // A record of the book (a blank book: the records that carry none).
 QString ofBook(const NumberedRegister &r)
 {
@@ -312,7 +321,7 @@ NumberingOutcome closeByWalk(data::Session &session, const br::RegisterProfile &
                              const WalkRequest &request)
 {
     NumberingOutcome out;
-    if (out.result = prepare(session, profile, r); !out.result)
+    if (out.result = prepareRun(session, profile, r); !out.result)
         return out;
     const br::BookRoles &k = profile.tables.books;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
@@ -392,7 +401,7 @@ SetOutcome closeBySet(data::Session &session, const br::RegisterProfile &profile
                       const SetRequest &request)
 {
     SetOutcome out;
-    if (out.result = prepare(session, profile, r); !out.result) {
+    if (out.result = prepareRun(session, profile, r); !out.result) {
         out.refusal = SetRefusal::Failed;
         return out;
     }
@@ -454,7 +463,7 @@ ClearOutcome clearNumbers(data::Session &session, const br::RegisterProfile &pro
                           const QString &book, qint32 from, qint32 to, bool resetBook)
 {
     ClearOutcome out;
-    if (out.result = prepare(session, profile, r); !out.result)
+    if (out.result = prepareRun(session, profile, r); !out.result)
         return out;
     const br::BookRoles &k = profile.tables.books;
     out.result = data::Transaction::run(session, [&]() -> data::Result {

@@ -237,13 +237,31 @@ protected:
     }
 
     // The first number of the chosen register for the book and the start day.
-    void recompute()
+    // When the register cannot be read, the number typed stays and the failure
+    // is told (once, until a read goes again; `tell` false says nothing: the
+    // closing that follows tells its own).
+    void recompute(bool tell = true)
     {
         if (!m_typed)
             return;
         const FirstNumber f =
             firstNumber(*session(), registerProfile(), numberedRegister(chosen()), registerBook(), m_from->day());
-        m_number = f.result ? f.number : 1;
+        if (!f.result) {
+            bool reads = false;
+            if (const qint32 typed = m_typed->text().trimmed().toInt(&reads); reads && typed > 0)
+                m_number = typed;
+            m_first->clear();
+            m_warning->clear();
+            if (tell && !m_toldReadFailure) {
+                m_toldReadFailure = true;
+                warn(failureText(u"Prvi redni broj registra nije pročitan, pa je ostao broj koji je upisan. Pokušajte "
+                                 u"ponovo; ako se greška ponovi, javite je podršci."_s,
+                                 f.result));
+            }
+            return;
+        }
+        m_toldReadFailure = false;
+        m_number = f.number;
         m_typed->setText(QString::number(m_number));
         m_first->setText(QString::number(m_number));
         m_warning->setText(f.warning ? kNumbersInPeriod : QString());
@@ -287,6 +305,7 @@ protected:
     QLabel *m_warning = nullptr;
     qint32 m_number = 1;
     bool m_zeroIsNone = false;   // a code of 0 is taken as typed, with no lookup
+    bool m_toldReadFailure = false;
 
 private:
     QLineEdit *m_code = nullptr;
@@ -315,7 +334,7 @@ private:
     {
         if (!periodReads())
             return;
-        recompute();
+        recompute(false);
         keep();
         lastUse().owner = registerBook();
         const Register reg = chosen();
@@ -339,7 +358,7 @@ protected:
         if (data::Result r = br::addServiceBooks(*session(), registerProfile(), &added); !r)
             warn(failureText(u"Knjige regionalnih službi nisu dodate. Zatvorite prozor i otvorite ga ponovo; ako se "
                              u"greška ponovi, javite je podršci."_s,
-                             QString::number(r.code()) + r.text()));
+                             r));
         addServiceRow(u"Izaberi regionalnu službu:"_s);
         layOutClosing([this] { accept(); });
         return 0;
@@ -352,7 +371,7 @@ private:
     {
         if (!periodReads())
             return;
-        recompute();
+        recompute(false);
         keep();
         lastUse().service = codeValue().toInt();
         const Register reg = chosen();

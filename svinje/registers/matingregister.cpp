@@ -291,14 +291,21 @@ std::unique_ptr<report::ViewReport> matingRegisterPrint(data::Session &session, 
         print->request().pendingFilter = selection.query;
     auto values = std::make_shared<MatingValuesReader>(session, selection.from, selection.to, SowMark::ByNextNumber);
     auto printed = std::make_shared<int>(0);
-    print->onRecord([values, book, printed](report::ReportEngine &e, const report::Row &row) {
+    // Litters that cannot be read would print every mating as a gilt's first
+    // service: the print fails instead, and the report window tells why.
+    print->onRecordChecked([values, book, printed](report::ReportEngine &e, const report::Row &row) {
         const MatingValues v = values->of(matingOf(row));
+        if (!values->failure().isEmpty())
+            return failureText(u"Legla krmača nisu pročitana, pa registar pripusta nije odštampan. Pokušajte "
+                               u"ponovo; ako se greška ponovi, javite je podršci."_s,
+                               values->failure());
         e.setValue(u"MATING_NO"_s, ++*printed);
         e.setValue(u"MATING_KN"_s, v.mark);
         e.setValue(u"MATING_RB"_s, v.place);
         e.setValue(u"MATING_VOPP"_s, v.kind);
         if (book)   // the page's organisation is its first mating's
             e.setValue(u"SLU_NAZIV1"_s, row.value(u"SLU:NAZIV1"_s));
+        return QString();
     });
     return print;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/textrenderer.h"
@@ -17,6 +18,7 @@
 #include "reporttest_dict/tables/MESTA.h"
 #include "reporttest_dict/tables/SLUZBE.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 
@@ -210,6 +212,30 @@ TEST_F(ColumnReportTest, TheListsQueryIsReadByTheFilterLanguageOverTheViewsTable
     TextRenderer output;
     EXPECT_EQ(refused->runTo(output), ReportOutcome::Failed);
     EXPECT_FALSE(refused->controller().errorString().isEmpty());
+}
+
+// A per-row step that cannot do its part (a value it reads elsewhere fails)
+// ends the run there as failed, with its own words, and leaves no file; one
+// that goes on prints as the plain hook does.
+TEST_F(ColumnReportTest, APerRowStepThatFailsEndsTheRunAsFailedWithItsWords)
+{
+    std::unique_ptr<ViewReport> failing = placesReport(QStringLiteral("PO ŠIFRI"));
+    failing->onRecordChecked([](ReportEngine &, const Row &row) {
+        return row.value(QStringLiteral("MES:SH_MESTA")).toString().trimmed() == QStringLiteral("00003")
+                   ? QStringLiteral("Mesto 00003 nije pročitano.")
+                   : QString();
+    });
+    const QString path = folder.filePath(QStringLiteral("failed.pdf"));
+    PdfReportWriter pdf;
+    pdf.setFileName(path);
+    EXPECT_EQ(failing->runTo(pdf), ReportOutcome::Failed);
+    EXPECT_EQ(failing->controller().errorString(), QStringLiteral("Mesto 00003 nije pročitano."));
+    EXPECT_EQ(failing->controller().rowsRead(), 3);   // nothing read after the failed row
+    EXPECT_FALSE(QFile::exists(path));
+
+    std::unique_ptr<ViewReport> going = placesReport(QStringLiteral("PO NAZIVU"));
+    going->onRecordChecked([](ReportEngine &, const Row &) { return QString(); });
+    report::testing::expectMatchesData(render(*going), QStringLiteral("column_places.txt"));
 }
 
 TEST_F(ColumnReportTest, RulesStandLeftOfEachTitledColumnInTheHeaderAndTheRows)

@@ -22,6 +22,7 @@
 #include "platform/data/statement.h"
 #include "platform/ui/calendardialog.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -83,6 +84,16 @@ protected:
         emit entry->editingFinished();
         if (!reg.isEmpty())
             page->findChild<QRadioButton *>(reg)->click();
+    }
+    // The holding 0412 with a litter, its table then replaced by a view that
+    // cannot be read as one, in a period around it.
+    void unreadableLitters()
+    {
+        ownRegisterOwner();
+        litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
+        exec(u"DROP TABLE {SPRAS}"_s);
+        exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);
+        period(on(2024, 9, 1), on(2024, 10, 31));
     }
     void exec(const QString &sql)
     {
@@ -148,11 +159,7 @@ TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
 // driver's code and text.
 TEST_P(SvinjeClosingWindows, AFailedClosingIsToldInSerbianBeforeTheDriversWords)
 {
-    ownRegisterOwner();
-    litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
-    exec(u"DROP TABLE {SPRAS}"_s);
-    exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);
-    period(on(2024, 9, 1), on(2024, 10, 31));
+    unreadableLitters();
     callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
         choose(w, u"0412"_s, u"Prasenja"_s);
         ok(w);
@@ -164,6 +171,32 @@ TEST_P(SvinjeClosingWindows, AFailedClosingIsToldInSerbianBeforeTheDriversWords)
     EXPECT_GT(told.indexOf(u'\n'), told.indexOf(u"Obrada registra"_s)) << told.toStdString();
     EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
     EXPECT_FALSE(told.contains(u"Numerisan"_s)) << told.toStdString();
+}
+
+// A register that cannot be read (a view in place of the litters' table)
+// leaves the first number as typed and says so once, in Serbian before the
+// driver's code and text; the closing, failing before its first step, is told
+// in the same words: the code, "# ", the text.
+TEST_P(SvinjeClosingWindows, AFirstNumberThatCannotBeReadKeepsWhatWasTypedAndIsTold)
+{
+    unreadableLitters();
+    callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        choose(w, u"0412"_s, u"Prasenja"_s);
+        auto *typed = w.widget()->window()->findChild<QLineEdit *>(u"ODREGBR"_s);
+        typed->setText(u"25"_s);
+        emit typed->editingFinished();
+        EXPECT_EQ(typed->text(), u"25"_s);
+        EXPECT_EQ(label(w, "first"), QString());
+        ok(w);
+    });
+    const QStringList told = shown();
+    const QRegularExpression engineWords(u"^-?\\d+# \\S"_s);
+    const QStringList unread = told.filter(u"Prvi redni broj registra nije pročitan, pa je ostao broj koji je upisan."_s);
+    ASSERT_EQ(unread.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(engineWords.match(unread.first().section(u'\n', 1)).hasMatch()) << unread.first().toStdString();
+    const QString closing = told.value(told.size() - 1);
+    EXPECT_TRUE(closing.contains(u"Obrada registra nije izvršena"_s)) << closing.toStdString();
+    EXPECT_TRUE(engineWords.match(closing.section(u'\n', 1)).hasMatch()) << closing.toStdString();
 }
 
 TEST_P(SvinjeClosingWindows, AnOrganisationsClosingMakesItsBooksAndTellsTheCollision)

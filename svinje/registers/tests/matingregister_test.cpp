@@ -230,6 +230,30 @@ TEST_P(SvinjeMatingRegister, MatingFilesWhoseLittersCannotBeReadAreNotMade)
     EXPECT_TRUE(xml.records.isEmpty());
 }
 
+// The same litters make none of the four prints, where every mating would
+// print as a gilt's first service: each run fails with what happened and
+// what to do, the engine's words on the line after.
+TEST_P(SvinjeMatingRegister, MatingPrintsWhoseLittersCannotBeReadFail)
+{
+    for (const QString &sql : {u"DROP TABLE {SPRAS}"_s, u"CREATE TABLE {SPRAS} (X INTEGER)"_s}) {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
+    for (svinje::MatingRegister kind : {svinje::MatingRegister::Numbered, svinje::MatingRegister::Book,
+                                        svinje::MatingRegister::Owner, svinje::MatingRegister::Regional}) {
+        svinje::MatingSelection s = selection(kind);
+        s.order = u"PO DATUMU"_s;
+        const auto print = svinje::matingRegisterPrint(*windows, s);
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed) << int(kind);
+        const QString told = print->controller().errorString();
+        EXPECT_TRUE(told.startsWith(u"Legla krmača nisu pročitana, pa registar pripusta nije odštampan."_s))
+            << told.toStdString();
+        EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
+        EXPECT_EQ(print->controller().rowsRead(), 1) << int(kind);
+    }
+}
+
 // The breeder's code comes from the mating's own owner code, with or without
 // the sow in the register.
 TEST_P(SvinjeMatingRegister, AMatingWithoutItsSowStillNamesItsBreeder)
