@@ -11,6 +11,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -25,6 +26,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
@@ -127,16 +129,19 @@ private:
     bool hasHelp() const { return m_layout == Layout::OdrediPeriod || m_layout == Layout::IzaberiDan; }
     common::DateEntry *dateRow(QGridLayout *grid, const QString &label, const char *name, qint32 day,
                        bool calendar);
-    // A "..." beside an entry: the mouse's way to its calendar or list. It
-    // takes no focus, so Enter moves from the entry to the next field and
-    // never presses it.
-    QPushButton *lookupButton(const QString &name) const
+    // A "..." beside an entry: the mouse's way to its calendar or list, as
+    // beside a form's field (out of the Tab order, so Enter moves from the
+    // entry to the next field and never presses it).
+    QToolButton *lookupButton(const QString &name, const QString &toolTip) const
     {
-        auto *button = new QPushButton(QStringLiteral("..."), m_page);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::NoFocus);
+        QToolButton *button = ui::besideButton(name, toolTip);
+        button->setParent(m_page);
         return button;
+    }
+    // What a list's "..." tells on hover, as beside a form's field.
+    static QString listToolTip(const QLabel *prompt)
+    {
+        return QStringLiteral("Izbor iz liste: %1").arg(QString(prompt->text()).remove(u':').trimmed());
     }
     void pickDate(common::DateEntry *entry);
     bool checkBreed();
@@ -183,9 +188,8 @@ common::DateEntry *PeriodDialog::dateRow(QGridLayout *grid, const QString &label
     grid->addWidget(prompt, row, PromptColumn);
     grid->addWidget(entry, row, FieldColumn);
     if (calendar) {
-        QPushButton *button = lookupButton(QLatin1String(name) + QStringLiteral("Calendar"));
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
-        QObject::connect(button, &QPushButton::clicked, this, [this, entry] { pickDate(entry); });
+        QToolButton *button = lookupButton(QLatin1String(name) + QStringLiteral("Calendar"), QStringLiteral("Select a Date"));
+        QObject::connect(button, &QToolButton::clicked, this, [this, entry] { pickDate(entry); });
         grid->addWidget(button, row, ButtonColumn);
     }
     return entry;
@@ -233,10 +237,10 @@ int PeriodDialog::startup()
         grid->addWidget(prompt, row, PromptColumn);
         grid->addWidget(m_breed, row, FieldColumn);
         if (breedLookedUp()) {
-            QPushButton *lookup = lookupButton(QStringLiteral("IzabranaRasaLookup"));
+            QToolButton *lookup = lookupButton(QStringLiteral("IzabranaRasaLookup"), listToolTip(prompt));
             grid->addWidget(lookup, row, ButtonColumn);
             QObject::connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
-            QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpBreed(); });
+            QObject::connect(lookup, &QToolButton::clicked, this, [this] { lookUpBreed(); });
         }
     }
     if (m_layout == Layout::UnosPeriodaIns || m_layout == Layout::SetSP) {
@@ -246,7 +250,7 @@ int PeriodDialog::startup()
         m_organisation->setText(QString::number(period.regionalOffice.trimmed().toInt()));
         auto *prompt = new QLabel(m_layout == Layout::SetSP ? u8("STRUČNA SLUŽBA:") : u8("ŠIFRA ROO"), m_page);
         prompt->setBuddy(m_organisation);
-        QPushButton *lookup = lookupButton(QStringLiteral("SH_SLUZBELookup"));
+        QToolButton *lookup = lookupButton(QStringLiteral("SH_SLUZBELookup"), listToolTip(prompt));
         m_organisationName = new QLabel(m_page);
         m_organisationName->setObjectName(QStringLiteral("SLU_NAZIV1"));
         grid->addWidget(prompt, row, PromptColumn);
@@ -255,7 +259,7 @@ int PeriodDialog::startup()
         grid->addWidget(m_organisationName, row + 1, FieldColumn, 1, 2);
         QObject::connect(m_organisation, &QLineEdit::editingFinished, this,
                          [this] { checkOrganisation(); });
-        QObject::connect(lookup, &QPushButton::clicked, this, [this] { lookUpOrganisation(); });
+        QObject::connect(lookup, &QToolButton::clicked, this, [this] { lookUpOrganisation(); });
         showOrganisationName();
     }
     if (m_layout == Layout::SetSP) {

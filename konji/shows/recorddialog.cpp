@@ -10,6 +10,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
@@ -22,6 +23,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -81,7 +83,7 @@ protected:
         m_breed->setMaxLength(30);
         m_breed->setMinimumWidth(m_breed->fontMetrics().horizontalAdvance(u'W') * 20);
         grid->addWidget(new QLabel(u"RASA:"_s, page), 2, PromptColumn);
-        grid->addLayout(withLookup(m_breed, lookupButton(u"RASALookup"_s, [this] { lookUpBreed(); }, page)), 2,
+        grid->addLayout(withLookup(m_breed, lookupButton(u"RASALookup"_s, u"RASA"_s, [this] { lookUpBreed(); }, page)), 2,
                         FieldColumn);
         m_office = new QLineEdit(officeText(last.office), page);
         m_office->setObjectName(u"SIFRAROO"_s);
@@ -89,7 +91,7 @@ protected:
         // Two digits: not as wide as the breed.
         m_office->setMaximumWidth(m_office->fontMetrics().horizontalAdvance(u"000"_s) + 16);
         grid->addWidget(new QLabel(u"ŠIFRA ROO:"_s, page), 3, PromptColumn);
-        grid->addLayout(withLookup(m_office, lookupButton(u"SIFRAROOLookup"_s, [this] { lookUpOffice(); }, page)), 3,
+        grid->addLayout(withLookup(m_office, lookupButton(u"SIFRAROOLookup"_s, u"ŠIFRA ROO"_s, [this] { lookUpOffice(); }, page)), 3,
                         FieldColumn);
         connect(m_breed, &QLineEdit::editingFinished, this, [this] { checkBreed(); });
         connect(m_office, &QLineEdit::editingFinished, this, [this] { checkOffice(); });
@@ -121,7 +123,7 @@ private:
     static QString officeText(int office) { return u"%1"_s.arg(office, 2, 10, QLatin1Char('0')); }
 
     // An entry with its "..." right after it, in one cell.
-    static QHBoxLayout *withLookup(QLineEdit *entry, QPushButton *lookup)
+    static QHBoxLayout *withLookup(QLineEdit *entry, QToolButton *lookup)
     {
         auto *row = new QHBoxLayout;
         row->addWidget(entry);
@@ -130,17 +132,13 @@ private:
         return row;
     }
 
-    QPushButton *lookupButton(const QString &name, std::function<void()> run, QWidget *page)
+    // The mouse's way to a list, as beside a form's field: out of the Tab
+    // order, so Enter moves from the entry to the next field.
+    QToolButton *lookupButton(const QString &name, const QString &what, std::function<void()> run, QWidget *page)
     {
-        auto *b = new QPushButton(u"..."_s, page);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        // The mouse's way to the list, as beside a form's field: Enter moves
-        // from the entry to the next field, never onto the button (where it
-        // would open the list instead of moving on).
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(u"..."_s) + 16);
-        connect(b, &QPushButton::clicked, this, std::move(run));
+        QToolButton *b = ui::besideButton(name, u"Izbor iz liste: %1"_s.arg(what));
+        b->setParent(page);
+        connect(b, &QToolButton::clicked, this, std::move(run));
         return b;
     }
 

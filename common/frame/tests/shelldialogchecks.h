@@ -16,6 +16,7 @@
 #include <QtCore/QLatin1String>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
@@ -61,7 +62,7 @@ inline void expectThePeriodTakenAsTyped(const DialogWorld &world, const ui::AppS
     EXPECT_EQ(world.call(u"OdDoDatuma"_s, [&](ui::WindowController &w) {
                   EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI PERIOD"_s);
                   EXPECT_EQ(prompts(w), (QStringList{u"OD DATUMA"_s, u"DO DATUMA"_s}));
-                  EXPECT_TRUE(w.widget()->findChild<QPushButton *>(u"ODDATUMACalendar"_s));
+                  EXPECT_TRUE(w.widget()->findChild<QAbstractButton *>(u"ODDATUMACalendar"_s));
                   date(w, "ODDATUMA")->setDay(june);
                   press(w, "cancel");
               }),

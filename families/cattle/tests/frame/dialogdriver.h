@@ -14,7 +14,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ inline QLineEdit *lineIn(QWidget *window, const char *name)
 
 inline void press(QWidget *window, const char *button)
 {
-    window->findChild<QPushButton *>(QLatin1String(button))->click();
+    window->findChild<QAbstractButton *>(QLatin1String(button))->click();
 }
 
 // Runs the dialog `name` as a caller "Caller" calls it (through `call` when
