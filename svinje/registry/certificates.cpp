@@ -426,9 +426,9 @@ common::CertificateForm boarForm()
         f.append(formValue(x, 131, u"SVI:POR%1"_s.arg(k), u"@n6.2b"_s));
     }
     f.append(formText(0, 186, u"Date:"_s));
-    f.append(formValue(10, 186, u"MAT:DANAS"_s, u"@d6.b"_s));
+    f.append(formValue(10, 186, u"MAT:DANAS"_s, u"@D17"_s));
     f.append(formText(40, 186, u"Time:"_s));
-    f.append(formValue(50, 186, u"MAT:VREME"_s, u"@t1"_s));
+    f.append(formValue(50, 186, u"MAT:VREME"_s, u"@T7"_s));
     return form;
 }
 

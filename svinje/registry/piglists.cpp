@@ -23,6 +23,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -243,8 +245,16 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
     d.order(u"2) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID;
     colourRows(d);
     QList<ui::QueryField> query = pigQueryFields();
-    // The owner's list asks neither the identifier nor the registry key.
+    // The owner's list asks neither the identifier nor the registry key, the
+    // herd-book numbers ten characters wide and the extract's exclusion last.
     query.removeIf([](const ui::QueryField &q) { return q.field == "SVI:ID"_L1 || q.field == "SVI:KLJUC"_L1; });
+    for (ui::QueryField &q : query)
+        if (q.field == "SVI:HB"_L1 || q.field == "SVI:RB"_L1)
+            q.picture = u"@s10"_s;
+    const auto excluded = std::find_if(query.begin(), query.end(),
+                                       [](const ui::QueryField &q) { return q.field == "SVI:IZBACI_IZVOD"_L1; });
+    if (excluded != query.end())
+        std::rotate(excluded, excluded + 1, query.end());
     d.query(u"SvinjeVlasnika"_s, query);
 
     // The procedures on the highlighted pig; Q: with the list's query; C: "Sve rase" cleared afterwards.

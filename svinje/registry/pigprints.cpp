@@ -50,7 +50,7 @@ QList<Item> ownerHeader(const QString &title)
 QList<Item> pageFooter()
 {
     const core::Clock &clock = core::Clock::current();
-    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time(), 262);
+    QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 262);
     footer << Item::text(248, 2, u"Strana "_s);
     return footer;
 }

@@ -84,7 +84,7 @@ std::unique_ptr<report::ViewReport> cullingReasonsPrint(data::Session &session)
         .titleFont = {.bold = true},
         .columns = {{u"ŠIFRA"_s, u"RIZ:SH_RAZLOGAI"_s, u"@n3"_s, 0},
                     {u"RAZLOG IZLUČENJA"_s, u"RIZ:RAZLOG"_s, u"@s49"_s, 20}},
-        .footer = report::dateTimeFooter(clock.today(), clock.now().time()) << Item::text(170, 2, u"Page "_s)};
+        .footer = report::shortDateTimeFooter(clock.today(), clock.now().time()) << Item::text(170, 2, u"Page "_s)};
     auto print = std::make_unique<report::ViewReport>(session, RIZL::def(), columns.definition());
     print->view().orderByKey(RIZL::Key::PO_SIFRI);
     print->setBaseFilter(data::Condition::compare(0, RIZL::F::SH_RAZLOGAI, data::Condition::Op::NotEqual, 0));

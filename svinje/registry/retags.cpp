@@ -218,7 +218,7 @@ std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const 
                     {u"ODGAJIVAČ"_s, u"VLA:SIFRA"_s, u"@s6"_s, 120},
                     {QString(), u"VLA:IME"_s, u"@s30"_s, 135}},
         .countText = u"Ukupno remarkirano:"_s,
-        .footer = report::dateTimeFooter(clock.today(), clock.now().time()),
+        .footer = report::shortDateTimeFooter(clock.today(), clock.now().time()) << Item::text(170, 2, u"Page"_s),
         .orders = {{.name = kOrders[0], .columns = {{Retag, RF::ID_STARI}}},
                    {.name = kOrders[1], .columns = {{Retag, RF::ID_NOVI}}}}};
     auto print = std::make_unique<report::ViewReport>(session, REMARK::def(), columns.definition());

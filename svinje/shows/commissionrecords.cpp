@@ -1,7 +1,3 @@
-// The commission records of a show order in Cyrillic: sows (also
-// first-farrowing sows), gilts and boars, each under the calling list's
-// query, with the summary counted while the lines print.
-
 #include "commissionrecords.h"
 
 #include "recordparts.h"
@@ -58,15 +54,6 @@ OrderHead head(data::Session &session)
     return {order, ownerLines(session, order.SH_VLASNIKA), tally};
 }
 
-QList<Item> letterhead(const OrderHead &h, bool withAddress)
-{
-    QList<Item> items = firmLines(withAddress);
-    const QStringList right{h.owner.name, h.owner.address, h.owner.place};
-    for (int i = 0; i < right.size(); ++i)
-        items << Item::text(200, 2 + 4 * i, right[i]);
-    return items;
-}
-
 // The lines of the order, by number and tattoo, under the list's query.
 template<class Line>
 std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZNAL &o, report::ReportDefinition def,
@@ -88,12 +75,7 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZN
 void countSow(Tally &tally, const report::Row &row)
 {
     const int litters = row.value(u"KZSK:BROJ_LEGALA"_s).toInt();
-    if (litters != 0)
-        if (const int c = classIndex(row.value(u"KZSK:KLASA"_s).toString()); c >= 0)
-            ++tally.classes[size_t(c)];
-    if (litters > 0)
-        ++tally.parity[size_t(std::min(litters, 9) - 1)];
-    ++tally.sows;
+    tally.countSow(row.value(u"KZSK:KLASA"_s).toString(), litters);
     tally.litters += litters;
     tally.alive += row.value(u"KZSK:UK_ZIVO"_s).toInt();
     tally.dead += row.value(u"KZSK:UK_MRTVO"_s).toInt();
@@ -118,10 +100,8 @@ void countGilt(Tally &tally, const report::Row &row)
 std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QString &query)
 {
     const OrderHead h = head(session);
-    QList<Item> header = letterhead(h, true);
-    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s)
-           << Item::text(20, 23, u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
-                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
+    QList<Item> header = recordHeading(true, h.owner.lines(), u"КОМИСИЈСКИ ЗАПИСНИК ЗА КРМАЧЕ"_s);
+    header << Item::text(20, 23, showDayText(u"крмача"_s, day(h.order.DATUM, "@d6."), h.order.RASA.trimmed()))
            << sowCaptions() << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_Krmace"_s, header,
@@ -140,9 +120,8 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
 std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QString &query)
 {
     const OrderHead h = head(session);
-    QList<Item> header = letterhead(h, true);
-    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s)
-           << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
+    QList<Item> header = recordHeading(true, h.owner.lines(), u"КОМИСИЈСКИ ЗАПИСНИК ЗА НАЗИМИЦЕ"_s);
+    header << Item::text(20, 23, u"о одржаној селекцијској смотри назимица на којој су дана %1 одабрана и оцењена  "
                                  "грла расе %2"_s.arg(day(h.order.DATUM, "@d5"), h.order.RASA.trimmed()))
            << giltCaptions() << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
@@ -229,10 +208,8 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
 {
     const OrderHead h = head(session);
     const qint32 from = boarsPeriodStart(h.order.DATUM);
-    QList<Item> header = letterhead(h, false);
-    header << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
-           << Item::text(20, 23, u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, оцењена и "
-                                 "класирана грла расе %2"_s.arg(day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
+    QList<Item> header = recordHeading(false, h.owner.lines(), u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s);
+    header << Item::text(20, 23, showDayText(u"НЕРАСТОВА"_s, day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
            << Item::text(20, 28, boarsPeriod(from, h.order.DATUM));
     return linesPrint<KZSTA_N>(session, h.order, boarsLayout(header, false, h.tally), query);
 }
@@ -244,14 +221,14 @@ namespace {
 // gilts also with their pig.
 QList<Item> rooHeading(data::Session &session, int office, const QString &shown, bool withAddress = true)
 {
-    QList<Item> items = firmLines(withAddress);
+    QStringList right;
     data::Statement st(session, u"SELECT NAZIV1, ADRESA, MESTO FROM {Sluzbe} WHERE SH_SLUZBE = :office"_s);
     st.bind(u"office"_s, office);
     if (st.exec() && st.next())
         for (int i = 0; i < 3; ++i)
-            items << Item::text(200, 2 + 4 * i, st.value(i).toString().trimmed());
-    return items << report::titleText(100, 16, u"КОМИСИЈСКИ ЗАПИСНИК"_s)
-                 << Item::text(90, 23, u"о одржаној селекцијској смотри "_s + shown);
+            right << st.value(i).toString().trimmed();
+    return recordHeading(withAddress, right, u"КОМИСИЈСКИ ЗАПИСНИК"_s, 100)
+           << Item::text(90, 23, u"о одржаној селекцијској смотри "_s + shown);
 }
 
 template<class Line>

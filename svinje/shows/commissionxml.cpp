@@ -267,9 +267,7 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
                        Item::box(0, 25, 194, 7)};
     if (byBreed)
         header << Item::field(80, 19, u"SODGR:RASA"_s, u"@s20"_s);
-    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
-    footer.removeLast();
-    footer << Item::pageNumber(176, 2, u"@pPage <<#p"_s);
+    const QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
     const report::ColumnReport layout{
         .name = byBreed ? u"IspisSpecifikacijeKZR"_s : u"IspisSpecifikacijeKZ"_s,
         .headerHeight = 34,

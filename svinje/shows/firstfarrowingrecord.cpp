@@ -1,9 +1,3 @@
-// The commission record of the first-farrowing sows of the first-farrowing
-// list: per sow her litters of the period, her scores and both parents; per
-// owner the results of classing, the parity and the litters. The totals take
-// in the period's litters of every sow read, printed or not. The running
-// numbers go into the sows' latest show slots only after a completed print.
-
 #include "firstfarrowingrecord.h"
 
 #include "periodrecords.h"
@@ -137,18 +131,11 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
                 s.add(litters->value(0).toInt(), litters->value(1).toInt(), litters->value(2).toInt(),
                       litters->value(3).toInt(), litters->value(4).toInt(), litters->value(5).toInt());
         litters->close();
-        tally->litters += s.litters;
-        tally->weanedLitters += s.weanedLitters;
-        tally->alive += s.alive;
-        tally->dead += s.dead;
-        tally->weaned += s.weaned;
+        tally->add(s);
         e.setValue(u"PRINTED"_s, s.first);
         if (!s.first)
             return;
-        ++tally->sows;
-        if (const int c = classIndex(text(u"KLASA"_s)); c >= 0)
-            ++tally->classes[size_t(c)];
-        ++tally->parity[size_t(std::min(s.litters, 9) - 1)];
+        tally->countSow(text(u"KLASA"_s), s.litters);
         *breed = choice.allBreeds ? u"SVE RASE"_s : text(u"RASA"_s).trimmed();
         const int number = e.value(u"RBR"_s).toInt() + 1;
         e.setValue(u"RBR"_s, number);
@@ -168,8 +155,7 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
         // A parent found gives its numbers; one missing only its tattoo as written.
         for (const auto &[breeder, tattoo, suffix] : {std::array<QString, 3>{u"ODG_OTAC"_s, u"OTAC"_s, u"_O"_s},
                                                       std::array<QString, 3>{u"ODG_MAJKA"_s, u"MAJKA"_s, u"_M"_s}}) {
-            const QString code = text(breeder).trimmed().isEmpty() ? text(u"SH_VLASNIKA"_s) : text(breeder);
-            const ParentLookup::Found f = parents->read(code.trimmed(), text(tattoo).trimmed());
+            const ParentLookup::Found &f = parents->parentOf(text(breeder), text(u"SH_VLASNIKA"_s), text(tattoo));
             const QVariantList p = f.found ? QVariantList{f.tattoo, f.hb.left(10), f.rb.left(10), f.index, f.klass}
                                            : QVariantList{text(tattoo), QString(), QString(), 0.0, QString()};
             const char *names[] = {"TET", "HB", "RB", "SI", "KLASA"};

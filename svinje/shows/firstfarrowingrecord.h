@@ -1,6 +1,7 @@
 #pragma once
 // KomisijskiPrvoPras: the commission record (in Latin letters) of the sows
-// whose first litter fell in the first-farrowing list's period, by owner, and
+// whose first litter fell in the first-farrowing list's period, by owner (the
+// totals take in the period's litters of every sow read, printed or not), and
 // the running numbers it gives them written into their latest show slots once
 // the print has completed.
 

@@ -210,7 +210,7 @@ std::unique_ptr<report::ViewReport> gradesPrint(data::Session &session, const QS
                     {u"Proizvodnja"_s, u"OCE:PROIZVODNJA"_s, u"@n10.2b"_s, 130, 22},
                     {u"Klasa"_s, u"OCE:KLASA"_s, u"@s3"_s, 165}},
         .detailHeight = 6,
-        .footer = report::dateTimeFooter(clock.today(), clock.now().time())};
+        .footer = report::shortDateTimeFooter(clock.today(), clock.now().time()) << Item::text(170, 2, u"Page"_s)};
     report::ReportDefinition def = layout.definition();
     bandOf(def, report::BandKind::Detail).add(Item::box(0, 0, 198, 6));
     auto print = std::make_unique<report::ViewReport>(session, OCENES::def(), def);

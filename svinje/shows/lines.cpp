@@ -133,7 +133,8 @@ protected:
         d.filter = u"%1:GODINA = godina AND %1:SH_VLASNIKA = vlasnik AND %1:OZNAKA = oznaka AND %1:TIP = tip "
                    "AND %1:RASA = rasa"_s.arg(QLatin1String(Line::def().prefix));
         d.total(u"LOCUKUPNO"_s, ui::ListTotal::Count);
-        d.queryFromColumns(T::title());
+        // Every show list keeps its saved queries under one name.
+        d.queryFromColumns(u"SmotraKrmace"_s);
         d.action(common::startWithListQuery(u"&ISPIS"_s, T::print())).name = u"print"_s;
         d.actions.last().withCurrentRow = true;
         d.action({.name = u"deleteAll"_s, .text = u"OBRIŠI SVE"_s,

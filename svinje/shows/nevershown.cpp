@@ -118,11 +118,6 @@ std::unique_ptr<report::ViewReport> neverShownPrint(data::Session &session, cons
     const ui::AppState &state = ui::AppState::instance();
     const ui::Period p = state.period();
     const core::Clock &clock = core::Clock::current();
-    QList<Item> footer{Item::text(0, 2, u"Date:"_s),
-                       Item::text(12, 2, core::Picture::cached(u"@D17"_s).format(clock.today())),
-                       Item::text(50, 2, u"Time:"_s),
-                       Item::text(62, 2, core::Picture::cached(u"@T7"_s).format(clock.now().time())),
-                       Item::pageNumber(180, 2)};
     const report::ColumnReport layout{
         .name = u"IspisBezSmotre"_s,
         .headerHeight = 30,
@@ -137,7 +132,7 @@ std::unique_ptr<report::ViewReport> neverShownPrint(data::Session &session, cons
                     {u"POL"_s, u"BS:POL"_s, u"@s1"_s, 70},
                     {u"DATUM RODJENJA"_s, u"BS:DATUM"_s, u"@D5"_s, 85},
                     {u"Datum P.P."_s, u"BS:DATUMPP"_s, u"@d5B"_s, 120}},
-        .footer = footer};
+        .footer = report::shortDateTimeFooter(clock.today(), clock.now().time())};
     report::ReportDefinition def = layout.definition();
     report::Band &end = def.addBand(report::Band::reportFooter(8));
     end.add(Item::text(0, 2, u"Ukupno grla:"_s));

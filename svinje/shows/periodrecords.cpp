@@ -1,9 +1,3 @@
-// The sows' commission records over a period, printed from the register: the
-// owner's females that are not culled, each with her litters summed at print
-// time, her parents read from the register and, when asked, her score and
-// class; the summary of classes, parity and litters after the last sow. The
-// end-date dialog OdrediPeriodDo asks the end and the show's day.
-
 #include "periodrecords.h"
 
 #include "pigshows.h"
@@ -62,22 +56,28 @@ ParentRecord ParentLookup::find(const QString &breeder, const QString &ownersCod
 {
     ParentRecord p;
     QString hb = written, rb = written.startsWith(u"RB"_s) ? written : QString();
-    const QString code = breeder.trimmed().isEmpty() ? ownersCode.trimmed() : breeder.trimmed();
-    const QString key = code.toUpper() + u'|' + tattoo.trimmed().toUpper();
-    auto seen = m_seen.constFind(key);
-    if (seen == m_seen.cend())
-        seen = m_seen.insert(key, read(code, tattoo.trimmed()));
-    if (seen->found) {
-        p.tattoo = seen->tattoo;
-        hb = seen->hb;
-        rb = seen->rb;
-        p.index = seen->index;
-        p.klass = seen->klass;
+    if (const Found &seen = parentOf(breeder, ownersCode, tattoo); seen.found) {
+        p.tattoo = seen.tattoo;
+        hb = seen.hb;
+        rb = seen.rb;
+        p.index = seen.index;
+        p.klass = seen.klass;
     } else {
         p.tattoo = tattoo;
     }
     p.herdBook = herdBookText(hb, rb, 0, width);
     return p;
+}
+
+const ParentLookup::Found &ParentLookup::parentOf(const QString &breeder, const QString &ownersCode,
+                                                  const QString &tattoo)
+{
+    const QString code = breeder.trimmed().isEmpty() ? ownersCode.trimmed() : breeder.trimmed();
+    const QString key = code.toUpper() + u'|' + tattoo.trimmed().toUpper();
+    auto seen = m_seen.constFind(key);
+    if (seen == m_seen.cend())
+        seen = m_seen.insert(key, read(code, tattoo.trimmed()));
+    return *seen;
 }
 
 ParentLookup::Found ParentLookup::read(const QString &code, const QString &tattoo)
@@ -103,18 +103,6 @@ PrintedScore printedScore(const report::Row &pig, bool on)
     }
     s.klass = pig.value(u"SVI:KLASA"_s).toString().left(3);
     return s;
-}
-
-void SowLitters::add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number)
-{
-    ++litters;
-    if (weaningDay != 0)
-        ++weanedLitters;
-    alive += bornAlive;
-    dead += bornDead;
-    weaned += weanedPiglets;
-    last = std::max(last, day);
-    first = first || number == 1;
 }
 
 double quotient(int part, int whole)
@@ -149,14 +137,12 @@ SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
 
 // The letterhead, the owner, the title and the line of the show's day and the
 // breed (the first printed pig's of the page).
-QList<Item> periodHeader(const PeriodRecordChoice &choice, const QString &title, const std::shared_ptr<QString> &breed)
+QList<Item> periodHeader(const PeriodRecordChoice &choice, const QString &title, const std::shared_ptr<QString> &breed,
+                         bool boars = false)
 {
-    return firmLines(true) << Item::text(200, 2, choice.ownerName) << Item::text(200, 6, choice.ownerAddress)
-                           << Item::text(200, 10, choice.placeName) << report::titleText(90, 16, title)
-                           << Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.")](const report::ValueScope &) {
-                                  return u"о одржаној селекцијској смотри крмача на којој су дана %1 одабрана, оцењена и "
-                                         "класирана грла расе %2"_s.arg(d, *breed);
-                              });
+    const QString d = day(choice.reportDate, boars ? "@d6.b" : "@d6."), animals = boars ? u"НЕРАСТОВА"_s : u"крмача"_s;
+    return recordHeading(!boars, {choice.ownerName, choice.ownerAddress, choice.placeName}, title)
+           << Item::computed(20, 23, [breed, d, animals](const report::ValueScope &) { return showDayText(animals, d, *breed); });
 }
 
 // The pig's sire's and dam's tattoo, herd-book text (in `width`) and class.
@@ -173,16 +159,22 @@ void setParents(report::ReportEngine &e, ParentLookup &parents, const report::Ro
     }
 }
 
-// The owner's females (or boars) not culled, by tattoo, under the list's query.
+// The owner's females (or boars) not culled.
+data::Condition ownersPigsNotCulled(const QString &owner, bool boars = false)
+{
+    using C = data::Condition;
+    return C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, owner)
+           && C::compare(0, SVINJE::Field::POL, boars ? C::Op::Equal : C::Op::NotEqual, u"M"_s)
+           && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s);
+}
+
+// Those pigs by tattoo, under the list's query.
 std::unique_ptr<report::ViewReport> ownersPigs(data::Session &session, report::ReportDefinition def,
                                                const PeriodRecordChoice &choice, bool boars = false)
 {
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), std::move(def));
-    using C = data::Condition;
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
-    print->setBaseFilter(C::compare(0, SVINJE::Field::SH_VLASNIKA, C::Op::Equal, choice.owner)
-                         && C::compare(0, SVINJE::Field::POL, boars ? C::Op::Equal : C::Op::NotEqual, u"M"_s)
-                         && C::compare(0, SVINJE::Field::STATUS, C::Op::NotEqual, u"I"_s));
+    print->setBaseFilter(ownersPigsNotCulled(choice.owner, boars));
     print->request().pendingFilter = choice.query;
     return print;
 }
@@ -221,21 +213,14 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
     print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         const SowLitters s = littersOf(*litters, text("TETOVIR"));
-        tally->litters += s.litters;
-        tally->weanedLitters += s.weanedLitters;
-        tally->alive += s.alive;
-        tally->dead += s.dead;
-        tally->weaned += s.weaned;
+        tally->add(s);
         const bool printed = first ? s.first : s.litters > 0;
         if (!first || printed)
             *breed = choice.allBreeds ? u"SVE RASE"_s : text("RASA").trimmed();
         e.setValue(u"PRINTED"_s, printed);
         if (!printed)
             return;
-        ++tally->sows;
-        if (const int c = classIndex(text("KLASA")); c >= 0)
-            ++tally->classes[size_t(c)];
-        ++tally->parity[size_t(std::min(s.litters, 9) - 1)];
+        tally->countSow(text("KLASA"), s.litters);
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"HB_GRLA"_s, herdBookText(text("HB"), text("RB"), 0, hbWidth));
         e.setValue(u"DATUM_PR"_s, s.last);
@@ -381,19 +366,12 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
 {
     auto breed = std::make_shared<QString>();
     const QList<Item> header =
-        firmLines(false) << Item::text(200, 2, choice.ownerName) << Item::text(200, 6, choice.ownerAddress)
-                         << Item::text(200, 10, choice.placeName)
-                         << report::titleText(90, 16, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s)
-                         << Item::computed(20, 23, [breed, d = day(choice.reportDate, "@d6.b")](const report::ValueScope &) {
-                                return u"о одржаној селекцијској смотри НЕРАСТОВА на којој су дана %1 одабрана, "
-                                       "оцењена и класирана грла расе %2"_s.arg(d, *breed);
-                            })
-                         << Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(
-                                                   day(periods.littersFrom, "@d6."), day(periods.littersTo, "@d6.")))
-                         << Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
-                                                                                     day(periods.matingsTo, "@d6.")))
-                         << Item::text(118, 36, u"Опрашено"_s) << boarCountCaptions()
-                         << Item::text(213, 36, u"Оцена грла"_s);
+        periodHeader(choice, u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s, breed, true)
+        << Item::text(20, 28, u"за период прашења од %1 до %2 године."_s.arg(day(periods.littersFrom, "@d6."),
+                                                                              day(periods.littersTo, "@d6.")))
+        << Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
+                                                                    day(periods.matingsTo, "@d6.")))
+        << Item::text(118, 36, u"Опрашено"_s) << boarCountCaptions() << Item::text(213, 36, u"Оцена грла"_s);
     const QList<BoarCount> counts = boarCounts(
         QString(),
         {{{"K_OS", "N_OS", "UK_OS", "@n6"}, {"K_OP", "N_OP", "UK_OP", "@n6"}, {"K_OPP", "N_OPP", "UK_OPP", "@n6.2"},
@@ -501,8 +479,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     using C = data::Condition;
     using F = SVINJE::Field;
     data::View view(session, SVINJE::def());
-    C where = C::compare(0, F::SH_VLASNIKA, C::Op::Equal, choice.owner) && C::compare(0, F::POL, C::Op::NotEqual, u"M"_s)
-              && C::compare(0, F::STATUS, C::Op::NotEqual, u"I"_s);
+    C where = ownersPigsNotCulled(choice.owner);
     if (kind == CommissionExportKind::Gilts)
         where = where && C::compare(0, F::KLASA, C::Op::IsNotBlank);
     if (const std::optional<QString> refused = filterWithQuery(view, where, choice.query))
@@ -514,8 +491,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     ParentLookup parents(session);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
-        const QString code = breeder.trimmed().isEmpty() ? choice.owner.trimmed() : breeder.trimmed();
-        const ParentLookup::Found p = parents.read(code, tattoo.trimmed());
+        const ParentLookup::Found &p = parents.parentOf(breeder, choice.owner, tattoo);
         if (!p.found)
             return QStringList{tattoo.trimmed(), QString(), QString(), aligned(0, 6, 2), QString()};
         return QStringList{p.tattoo.trimmed(), p.hb.trimmed(), p.rb.trimmed(), aligned(p.index, 6, 2), p.klass.trimmed()};

@@ -65,22 +65,13 @@ public:
         double index = 0;
     };
     Found read(const QString &code, const QString &tattoo);
+    // The parent of `breeder` (the pig's `ownersCode` when empty) and
+    // `tattoo`, read once a record.
+    const Found &parentOf(const QString &breeder, const QString &ownersCode, const QString &tattoo);
 
 private:
     std::unique_ptr<data::RepeatedStatement> m_read;
     QHash<QString, Found> m_seen;   // a parent read once per record: many sows share a sire
-};
-
-// A sow's litters of a record's period, summed.
-struct SowLitters
-{
-    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
-    qint32 last = 0;
-    bool first = false;   // one of them is her first litter
-
-    // One litter more: its day, weaning day (0: not weaned), piglets born
-    // alive and dead, piglets weaned and the litter's number.
-    void add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number);
 };
 
 // `part` / `whole`; 0 for a whole of 0.

@@ -6,6 +6,7 @@
 #include "pigshows.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/registry/piglists.h"
 
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/SVINJE.h"
@@ -61,16 +62,11 @@ protected:
         default:
             d.filter += u" AND (SVI:POL <> 'M' AND SVI:RASA = rasa AND SVI:STATUS <> 'I')"_s;
         }
+        // The register's colours of a culled pig and a boar, the selection bar too.
         d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
-            ui::RowColours c;
-            QColor colour;
-            if (list.view().value(row, 0, F::DATUM_I.index).toInt() != 0)
-                colour = QColor(128, 128, 128);
-            else if (list.view().value(row, 0, F::POL.index).toString().trimmed() == u"M"_s)
-                colour = QColor(0, 128, 0);
-            c.text = colour;
-            c.selectedBackground = colour;
-            return c;
+            const auto v = [&](int field) { return list.view().value(row, 0, field); };
+            const QColor colour = pigRowRgb(pigRowColour(v(F::DATUM_I.index).toInt(), 0, v(F::POL.index).toString()));
+            return ui::RowColours{.text = colour, .selectedBackground = colour};
         };
         declaration = std::move(d);
     }

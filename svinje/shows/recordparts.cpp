@@ -34,6 +34,38 @@ int scoreIndex(double score)
     return -1;
 }
 
+void Tally::countSow(const QString &klass, int sowsLitters)
+{
+    ++sows;
+    if (sowsLitters == 0)
+        return;
+    if (const int c = classIndex(klass); c >= 0)
+        ++classes[size_t(c)];
+    if (sowsLitters > 0)
+        ++parity[size_t(std::min(sowsLitters, 9) - 1)];
+}
+
+void SowLitters::add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number)
+{
+    ++litters;
+    if (weaningDay != 0)
+        ++weanedLitters;
+    alive += bornAlive;
+    dead += bornDead;
+    weaned += weanedPiglets;
+    last = std::max(last, day);
+    first = first || number == 1;
+}
+
+void Tally::add(const SowLitters &s)
+{
+    litters += s.litters;
+    weanedLitters += s.weanedLitters;
+    alive += s.alive;
+    dead += s.dead;
+    weaned += s.weaned;
+}
+
 QString day(qint32 d, const char *picture)
 {
     return core::Picture::cached(QString::fromLatin1(picture)).format(d);
@@ -316,6 +348,20 @@ QList<Item> firmLines(bool withAddress)
     for (int i = 0; i < lines.size(); ++i)
         items << Item::text(0, 2 + 4 * i, lines[i]);
     return items;
+}
+
+QList<Item> recordHeading(bool withAddress, const QStringList &right, const QString &title, double titleX)
+{
+    QList<Item> items = firmLines(withAddress);
+    for (int i = 0; i < right.size(); ++i)
+        items << Item::text(200, 2 + 4 * i, right[i]);
+    return items << report::titleText(titleX, 16, title);
+}
+
+QString showDayText(const QString &animals, const QString &day, const QString &breed)
+{
+    return u"о одржаној селекцијској смотри %1 на којој су дана %2 одабрана, оцењена и класирана грла расе %3"_s.arg(
+        animals, day, breed);
 }
 
 ui::ResponseCode runRecordPrint(data::Session &session, const QString &subject, bool asksCopies,

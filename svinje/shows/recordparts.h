@@ -25,6 +25,18 @@ class ViewReport;
 
 namespace svinje::records {
 
+// A sow's litters of a record's period, summed.
+struct SowLitters
+{
+    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
+    qint32 last = 0;
+    bool first = false;   // one of them is her first litter
+
+    // One litter more: its day, weaning day (0: not weaned), piglets born
+    // alive and dead, piglets weaned and the litter's number.
+    void add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number);
+};
+
 // The counts of the summary; a percentage of nothing counted is 0.
 struct Tally
 {
@@ -40,6 +52,11 @@ struct Tally
     std::array<QString, 3> members;   // the commission of the last line's order
 
     int classified() const { return classes[0] + classes[1] + classes[2] + classes[3] + classes[4] + classes[5]; }
+    // One sow more, of `klass` with `sowsLitters`: a class and a parity row
+    // count her only with a litter.
+    void countSow(const QString &klass, int sowsLitters);
+    // A sow's litters into the totals.
+    void add(const SowLitters &s);
     static double share(int part, int whole) { return whole == 0 ? 0.0 : double(part) / whole * 100; }
     double perLitter(int sum) const { return litters == 0 ? 0.0 : double(sum) / litters; }
     double weanedPerLitter() const
@@ -142,11 +159,19 @@ report::ReportDefinition boarsPage(const QString &name, const QList<report::Item
 struct OwnerLines
 {
     QString name, address, place;
+    QStringList lines() const { return {name, address, place}; }
 };
 OwnerLines ownerLines(data::Session &session, const QString &owner);
 // The organisation's name, its address when asked and its place, from the
 // settings, at the letterhead's left from 2 mm down, 4 mm apart.
 QList<report::Item> firmLines(bool withAddress);
+// A record's heading: the organisation's lines, `right` (the owner's or an
+// office's) at 200 mm from 2 mm down, 4 mm apart, and the title at 16 mm.
+QList<report::Item> recordHeading(bool withAddress, const QStringList &right, const QString &title,
+                                  double titleX = 90);
+// The line under a record's title: the show of `animals` held on `day`, its
+// pigs chosen, scored and classed, of `breed`.
+QString showDayText(const QString &animals, const QString &day, const QString &breed);
 
 // A record that only prints (nothing sent): the print `make` builds, its PDF
 // under `subject` (title "Report", author "Svinje").

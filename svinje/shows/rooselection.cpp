@@ -221,7 +221,23 @@ DeclareList rooLines(const QString &title, const QString &print)
         d.value(u"shsluzbe"_s, [choice] { return choice.office; });
         d.filter = u"%1:GODINA = godinas AND SLU:SH_SLUZBE = shsluzbe"_s.arg(QLatin1String(Line::def().prefix));
         d.total(u"UKGRLA"_s, ui::ListTotal::Count);
-        d.queryFromColumns(u"SmotraKrmace"_s);
+        // The three lists keep their saved queries under one name; the sows'
+        // are asked by their columns, the others by fields of their own.
+        const QString family = u"SmotraKrmace"_s;
+        if constexpr (std::is_same_v<Line, KZSTA_K>)
+            d.queryFromColumns(family);
+        else if constexpr (std::is_same_v<Line, KZSTA_NZ>)
+            d.query(family, {{u"RASA"_s, u"UPPER(KZSNZ:RASA)"_s, u"@s20"_s},
+                             {u"SH_VLASNIKA"_s, u"UPPER(KZSNZ:SH_VLASNIKA)"_s, u"@s4"_s},
+                             {u"FARMA"_s, u"UPPER(KZSNZ:FARMA)"_s, u"@s19"_s},
+                             {u"TIP"_s, u"UPPER(KZSNZ:TIP)"_s, u"@s20"_s}});
+        else
+            d.query(family, {{u"TIP"_s, u"UPPER(KZSN:TIP)"_s, u"@s20"_s},
+                             {u"RASA"_s, u"UPPER(KZSN:RASA)"_s, u"@s20"_s},
+                             {u"SH_VLASNIKA"_s, u"UPPER(KZSN:SH_VLASNIKA)"_s, u"@s4"_s},
+                             {u"IME VLASNIKA"_s, u"UPPER(VLA:IME)"_s, u"@s50"_s},
+                             {u"KLASA"_s, u"UPPER(KZSN:KLASA)"_s, u"@s3"_s},
+                             {u"BROJ_DOZVOLE"_s, u"UPPER(KZSN:BROJ_DOZVOLE)"_s, u"@s19"_s}});
         d.action(common::startWithListQuery(u"&ISPIS"_s, print)).name = u"print"_s;
         declaration = std::move(d);
     };

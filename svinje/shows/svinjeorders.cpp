@@ -320,7 +320,7 @@ std::unique_ptr<report::ViewReport> ordersPrint(data::Session &session, int year
         .detailHeight = 6,
         .countText = u"UKUPNO SMOTRI:"_s,
         .countPicture = u"@N6"_s,
-        .footer = report::dateTimeFooter(clock.today(), clock.now().time())};
+        .footer = report::shortDateTimeFooter(clock.today(), clock.now().time())};
     report::ReportDefinition def = layout.definition();
     bandOf(def, report::BandKind::ReportFooter)
         .add(Item::total(178, 2, report::TotalKind::Sum, u"KZN:UKUPNO"_s, u"@n-14"_s));

@@ -396,6 +396,27 @@ TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnC
     EXPECT_TRUE(pigValue(u"104"_s, u"DATUMPP"_s).isEmpty() || pigValue(u"104"_s, u"DATUMPP"_s) == u"0"_s);
 }
 
+// The owner's list asks the register's items but the identifier and the key,
+// the herd-book numbers ten characters wide, the extract's exclusion last.
+TEST_P(SvinjeRegister, OwnersListAsksItsOwnQueryItems)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        const ui::ListDeclaration &d = asList(c).declaration();
+        EXPECT_EQ(d.queryFamily, u"SvinjeVlasnika"_s);
+        QStringList items;
+        for (const ui::QueryField &q : d.queryFields)
+            items << q.title + u' ' + q.picture;
+        EXPECT_EQ(items, (QStringList{u"SIFRA VLASNIKA @s4"_s, u"SIFRA ODGAJIVACA @s4"_s, u"NAZIV VLASNIKA @s25"_s,
+                                      u"NAZIV ODGAJIVACA @s25"_s, u"KNJIGA @s5"_s, u"GODINA REGISTRA @n04"_s,
+                                      u"RASA @s20"_s, u"POL @s1"_s, u"DATUM RODJENJA @D5"_s, u"STATUS @s1"_s,
+                                      u"DATUM IZLUCENJA @d5"_s, u"RAZLOG IZL. @s19"_s, u"OTAC @s12"_s,
+                                      u"MAJKA @s12"_s, u"SI @n3"_s, u"KLASA @s3"_s, u"BROJ LEGALA @n3"_s,
+                                      u"DOPUNA IZVODA @n3"_s, u"TETOVIR @s9"_s, u"HB @s10"_s, u"RB @s10"_s,
+                                      u"IZBACI SA IZVODA (1) @n3"_s}));
+    });
+}
+
 TEST_P(SvinjeRegister, OwnerWithoutPigsAndTheSwitchesHandedToTheCommissionRecords)
 {
     QList<bool> allBreeds;

@@ -3,13 +3,15 @@
 // is filled from her tattoo once (the check of every field on OK keeps what
 // the user changed); a pig of another breed, or a boar on a sows' order, is
 // refused on the tattoo and again on save; the picker offers the owner's
-// pigs of the order's breed and sex.
+// pigs of the order's breed and sex, a culled pig in grey and a boar in green.
 
 #include "showfixture.h"
 
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
 #include "svinje_dict/tables/KZSTA_NZ.h"
+
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QCheckBox>
 
@@ -127,9 +129,19 @@ TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)
     callWindow(u"IzborSvinje_Smotra"_s, RequestCode::Select, [&](ui::WindowController &c) {
         EXPECT_EQ(column(asList(c), 1), QStringList{u"12"_s});
     });
+    // A pig with a culling date in grey, a boar in green, the selection bar too.
+    exec(u"UPDATE {SVINJE} SET DATUM_I = :day WHERE TETOVIR = '11'"_s, {{u"day"_s, kShowDay}});
     windows->record<svinje::KZNAL>().TIP = u"Ostalo"_s;
     callWindow(u"IzborSvinje_Smotra"_s, RequestCode::Select, [&](ui::WindowController &c) {
+        const ui::RecordListView &list = *asList(c).list();
         EXPECT_EQ(column(asList(c), 1), (QStringList{u"10"_s, u"11"_s, u"12"_s, u"13"_s}));
+        const QColor grey(128, 128, 128), green(0, 128, 0);
+        const QList<QColor> colours{QColor(), grey, green, QColor()};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(list.row(i), nullptr);
+            EXPECT_EQ(list.row(i)->colours.text, colours[i]) << i;
+            EXPECT_EQ(list.row(i)->colours.selectedBackground, colours[i]) << i;
+        }
     });
 }
 

@@ -98,6 +98,45 @@ TEST_P(RooChoice, TheListsFollowTheOwnersPlace)
     });
 }
 
+// The sows' list is asked by its columns; the gilts' and the boars' by their
+// own items, each of which reads on its list, and a query narrows the list.
+TEST_P(RooChoice, TheListsAskTheirOwnQueryItems)
+{
+    const svinje::KZNAL o = order(u"Nazimice"_s, u"0001"_s);
+    for (const char *farm : {"001", "002"})
+        exec(u"INSERT INTO {KZSTA_NZ} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, FARMA) "
+             "VALUES (2024, 0, 'Nazimice', 'LANDRAS', :owner, 0, :farm, :farm)"_s,
+             {{u"owner"_s, o.SH_VLASNIKA}, {u"farm"_s, QString::fromLatin1(farm)}});
+    svinje::setRooChoice({5, 2024, false});
+    const struct
+    {
+        const char *list;
+        QStringList titles;
+    } lists[] = {
+        {"KZ_Krmace_ROO", {u"Red.br."_s, u"VLASNIK"_s, u"NAZIV VLASNIKA"_s, u"TETOVIR"_s, u"HBRB"_s, u"ID"_s,
+                           u"DATUM R"_s, u"RASA"_s, u"DATUM PP"_s, u"L"_s, u"OCENA"_s, u"KLASA"_s}},
+        {"KZ_Nazimice_ROO", {u"RASA"_s, u"SH_VLASNIKA"_s, u"FARMA"_s, u"TIP"_s}},
+        {"KZ_Nerastovi_ROO", {u"TIP"_s, u"RASA"_s, u"SH_VLASNIKA"_s, u"IME VLASNIKA"_s, u"KLASA"_s,
+                              u"BROJ_DOZVOLE"_s}}};
+    for (const auto &l : lists)
+        callWindow(QString::fromLatin1(l.list), RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &list = asList(c);
+            EXPECT_EQ(list.declaration().queryFamily, u"SmotraKrmace"_s) << l.list;
+            QStringList titles;
+            for (const ui::QueryField &f : list.declaration().queryFields) {
+                titles << f.title;
+                EXPECT_TRUE(list.setQuery(f.field + u" <> '#'"_s)) << l.list << ' ' << f.field.toStdString();
+            }
+            EXPECT_EQ(titles, l.titles) << l.list;
+        });
+    callWindow(u"KZ_Nazimice_ROO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        EXPECT_EQ(list.list()->rowCount(), 2);
+        ASSERT_TRUE(list.setQuery(u"UPPER(KZSNZ:FARMA) = '002'"_s));
+        EXPECT_EQ(column(list, 3), QStringList{u"002"_s});
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RooChoice, HB_ENGINES);
 
 } // namespace

@@ -126,6 +126,18 @@ TEST_P(ShowWindows, ARefusedClosingIsToldInSerbianAndLeavesTheOrderOpen)
     EXPECT_EQ(values(u"SELECT DISTINCT REDBR FROM {KZSTA_K}"_s), QStringList{u"0"_s});
 }
 
+// The four show lists ask by their columns and share their saved queries.
+TEST_P(ShowWindows, TheShowListsShareTheirSavedQueries)
+{
+    for (const char *list : {"SmotraKrmace", "Smotra1Pras", "SmotraNazimice", "SmotraNerastovi"})
+        callWindow(QString::fromLatin1(list), RequestCode::None, [&](ui::WindowController &c) {
+            const ui::ListDeclaration &d = asList(c).declaration();
+            EXPECT_EQ(d.queryFamily, u"SmotraKrmace"_s) << list;
+            ASSERT_FALSE(d.queryFields.isEmpty()) << list;
+            EXPECT_EQ(d.queryFields.first().title, u"Red.br."_s) << list;
+        });
+}
+
 TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
 {
     const svinje::KZNAL o = order(u"Krmače"_s);
