@@ -6,6 +6,7 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -57,9 +58,9 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
     d.prepare(u"OdrediPeriod"_s, [&w] {
         const ui::Period period = ui::AppState::instance().period();
         if (data::Result r = fillBoarResults(*w.session(), period.from, period.to); !r) {
-            ui::MessageBox::show(u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i otvorite "
-                                 "pregled ponovo.\n"_s
-                                     + r.text(),
+            ui::MessageBox::show(failureText(u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i "
+                                             "otvorite pregled ponovo."_s,
+                                             r),
                                  u"Obrada u toku..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
             return false;
         }

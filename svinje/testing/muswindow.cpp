@@ -1,5 +1,7 @@
 #include "muswindow.h"
 
+#include "svinje/frame/failuretext.h"
+
 #include "svinje_dict/tables/Sluzbe.h"
 
 #include "platform/core/clock.h"
@@ -91,8 +93,9 @@ void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(dat
     nameTables(*session());   // made under the form's names before the fill
     d.prepare(u"OdrediMUS"_s, [this, fill] {
         if (data::Result r = fill(*session(), musSelection()); !r) {
-            ui::MessageBox::show(u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo.\n"_s
-                                     + r.text(),
+            ui::MessageBox::show(failureText(u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac "
+                                             "ponovo."_s,
+                                             r),
                                  u"OBRADA U TOKU..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
             return false;
         }
