@@ -1,15 +1,13 @@
 #include "muswindow.h"
 
 #include "svinje/frame/failuretext.h"
-
-#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje/frame/officename.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/decimal.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
@@ -73,17 +71,6 @@ void setMusDefaultPeriod()
     s.from = core::dayNumber(year - 1, 10, 1);
     s.to = core::dayNumber(year, 9, 30);
     setMusSelection(s);
-}
-
-QString officeName(data::Session &session, int office)
-{
-    data::TableAccess &t = session.access<Sluzbe>();
-    if (!t.open())
-        return QString();
-    session.record<Sluzbe>().SH_SLUZBE = qint16(office);
-    const QString name = t.fetch(Sluzbe::Key::Po_ShSluzbe) ? session.record<Sluzbe>().NAZIV1.trimmed() : QString();
-    t.close();
-    return name;
 }
 
 void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
