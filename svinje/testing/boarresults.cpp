@@ -226,7 +226,7 @@ std::unique_ptr<report::ViewReport> boarResultsPrint(data::Session &session, qin
         .add(Item::text(0, 2, u"Date:"_s))
         .add(Item::text(12, 2, core::Picture::cached(u"@D17"_s).format(core::Clock::current().today())))
         .add(Item::text(60, 2, u"Time:"_s))
-        .add(Item::text(72, 2, now.time().toString(u"HH:mm:ss"_s)))
+        .add(Item::text(72, 2, core::Picture::cached(u"@T7"_s).format(QVariant(now.time()))))
         .add(Item::text(right - 30, 2, u"Page"_s))
         .add(Item::pageNumber(right - 18, 2));
 

@@ -206,7 +206,7 @@ std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data:
     closing.add(Item::line(0, 7, right, 7));
     const core::Clock &clock = core::Clock::current();
     def.addBand(report::Band::pageFooter(8)).items =
-        report::dateTimeFooter(clock.today(), clock.now().time(), right - 20, u"@pPage <<#p"_s);
+        report::shortDateTimeFooter(clock.today(), clock.now().time(), right - 20, u"@pPage <<#p"_s);
 
     auto print = std::make_unique<report::ViewReport>(session, table, def);
     print->controller().setProgressTitle(u"Report MUS1"_s);   // MUS 2 prints under MUS 1's report window too
