@@ -71,9 +71,9 @@ void applicationsList(ui::ListWindow &w, ui::ListDeclaration &d)
     const QString owner = w.session()->record<VLASNICI>().SH_VLASNIKA.trimmed();
     d.prepare(QString(), [&w, owner] {
         if (data::Result r = fillApplication(*w.session(), owner); !r) {
-            ui::MessageBox::show(u"Grla vlasnika nisu prebrojana, prijava se ne otvara. Proverite vezu sa bazom "
-                                 "i otvorite prijavu ponovo.\n"_s
-                                     + r.text(),
+            ui::MessageBox::show(failureText(u"Grla vlasnika nisu prebrojana, prijava se ne otvara. Proverite vezu "
+                                             "sa bazom i otvorite prijavu ponovo."_s,
+                                             r),
                                  u"OBRADA U TOKU.."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
                                  w.widget());
             return false;

@@ -128,13 +128,6 @@ ui::ResponseCode printPlaces(const ui::ProcedureCall &call)
     return reportui::runReport(places.print.controller(), places.print.request(), call.caller);
 }
 
-// The owners register, its form and the two pickers over the owners.
-void registerOwnerRegister(ui::ProcedureRegistry &registry)
-{
-    registerOwnerLists(registry);
-    registry.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
-}
-
 } // namespace
 
 void registerOwnersProcedures(ui::ProcedureRegistry &registry)
@@ -145,7 +138,8 @@ void registerOwnersProcedures(ui::ProcedureRegistry &registry)
     registerPlaceList(registry);
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     common::registerAssistantWindows<AssistantRecords>(registry);
-    registerOwnerRegister(registry);
+    registerOwnerLists(registry);   // the owners register and the two pickers over the owners
+    registry.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
     registerContracts(registry);
     registerOwnerPrints(registry);
     registerApplications(registry);

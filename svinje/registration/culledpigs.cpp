@@ -12,6 +12,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/officename.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -120,12 +121,6 @@ report::ColumnReport culledColumns(const QString &officeName, qint32 from, qint3
                        {u"PO TETOVIRU"_s, -1, {{0, S::TETOVIR.index}, {0, S::SH_VLASNIKA.index}}}}};
 }
 
-QString officeName(data::Session &session, int service)
-{
-    return data::scalar(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, service}})
-        .toString()
-        .trimmed();
-}
 
 const QString kCulledXmlPath = u"c:\\tolvenk\\xml\\izlucena_grla.XML"_s;
 

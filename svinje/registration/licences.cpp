@@ -8,6 +8,7 @@
 
 #include "requests.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
@@ -61,10 +62,6 @@ void bindCandidates(data::Statement &st)
     st.bind(u"izlucen"_s, u"I"_s);
 }
 
-void tellFailure(const data::Result &r, const QString &tag, QWidget *parent)
-{
-    tell(parent, QString::number(r.code()) + u" "_s + tag + r.text());
-}
 
 // ---- the requests ----
 
@@ -129,7 +126,10 @@ protected:
             const LicenceFill fill = fillLicenceRequest(*session(), head.BROJ);
             QApplication::restoreOverrideCursor();
             if (!fill.result)
-                tellFailure(fill.result, u"#A "_s, window());
+                tell(window(), failureText(u"Zahtev je upisan, ali grla nisu preuzeta: zahtev je ostao bez stavki. "
+                                           "Proverite vezu sa bazom, pa stavke dodajte u STAVKE ZAHTEVA ili obrišite "
+                                           "zahtev i dodajte ga ponovo sa oznakom PREUZMI GRLA."_s,
+                                           fill.result));
             else if (!fill.skipped.isEmpty())
                 tell(window(), u"Tetovir je već na zahtevu, grlo nije preuzeto:\n"_s + fill.skipped.join(u"\n"_s),
                      ui::MessageIcon::Exclamation, u"PREUZMI GRLA"_s);
@@ -191,7 +191,9 @@ private:
         if (!ui::MessageBox::ask(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, u"DA|NE"_s, 2, w.window()))
             return;
         if (const data::Result r = clearLicenceRequest(*w.session(), w.session()->record<NDOZVOLE>().BROJ); !r)
-            tellFailure(r, u"#A"_s, w.window());
+            tell(w.window(), failureText(u"Stavke zahteva nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu "
+                                         "sa bazom i pokušajte ponovo."_s,
+                                         r));
     }
 };
 

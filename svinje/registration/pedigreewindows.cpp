@@ -8,6 +8,7 @@
 #include "requests.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
@@ -327,7 +328,9 @@ private:
             return;
         bool found = false;
         if (const data::Result r = fillPedigreeLine(*session(), record<PEDNS>().SH_VLASNIKA, tattoo, record(), &found); !r) {
-            tell(window(), r.text());
+            tell(window(), failureText(u"Podaci grla nisu pročitani iz registra, pa stavka nije popunjena. Proverite "
+                                       "vezu sa bazom i upišite tetovir ponovo."_s,
+                                       r));
             return;
         }
         if (found)

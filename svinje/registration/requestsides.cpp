@@ -1,9 +1,8 @@
 #include "requestsides.h"
 
-#include "svinje/frame/messages.h"
+#include "svinje/frame/failuretext.h"
 
 #include "common/requests/requestwindowcommon.h"
-#include "common/requests/requestwindows.h"
 
 #include "platform/ui/messagebox.h"
 
@@ -21,7 +20,10 @@ ui::ListAction ClearAll::action(Clear clear)
             .run = [this, clear = std::move(clear)](ui::ListWindow &w, const data::FilterExpression &) {
                 m_shown = false;
                 if (ui::MessageBox::ask(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, u"DA|NE"_s, 2, w.window()))
-                    common::requests::windowparts::reportFailure(clear(*w.session()), w.window());
+                    tellStepFailure(clear(*w.session()),
+                                    u"Stavke zahteva nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu sa "
+                                    "bazom i pokušajte ponovo."_s,
+                                    w.window());
             },
             .needsRows = false, .inMenu = false, .visible = [this] { return m_shown; }};
 }
@@ -39,11 +41,19 @@ void ClearAll::arm(ui::ListWindow &list, std::function<bool()> requestOpen)
         });
 }
 
+void tellStepFailure(const common::requests::StepResult &r, const QString &whatAndWhatToDo, QWidget *window)
+{
+    if (!r.ok())
+        ui::MessageBox::show(failureText(whatAndWhatToDo, r.message()), QString(), ui::MessageIcon::Error, u"&OK"_s, 1,
+                             false, window);
+}
+
 void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window)
 {
-    const common::requests::StepResult r = recount(session, sex, number, owner);
-    if (!r.ok())
-        tell(window, r.message());
+    tellStepFailure(recount(session, sex, number, owner),
+                    u"Ukupni brojevi vlasnika i grla na zahtevu nisu prebrojani. Proverite vezu sa bazom, pa otvorite "
+                    "i zatvorite prozor ponovo: brojevi se prebrojavaju pri zatvaranju."_s,
+                    window);
 }
 
 } // namespace svinje::requestsides

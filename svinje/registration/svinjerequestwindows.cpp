@@ -48,7 +48,10 @@ ui::ResponseCode fillProcedure(data::Session &s, const ui::ProcedureCall &call)
         out = fillRequest(s, T::sex, fill);
         return data::Result();
     }, call.caller);
-    wp::reportFailure(out, call.caller);
+    tellStepFailure(out,
+                    u"Grla nisu preuzeta, zahtev je ostao kakav je bio. Proverite vezu sa bazom, pa obrišite zahtev i "
+                    "dodajte ga ponovo sa oznakom PREUZMI GRLA."_s,
+                    call.caller);
     return out.ok() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 

@@ -1,5 +1,6 @@
 #include "svinjetattoos.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -52,7 +53,9 @@ ui::ResponseCode trimProcedure(data::Session &session, const ui::ProcedureCall &
         return data::Result();
     }, call.caller);
     if (!error) {
-        tell(call.caller, QString::number(error.code()) + u" # "_s + error.text());
+        tell(call.caller, failureText(u"Prazni karakteri iza tetovira nisu uklonjeni, nijedan tetovir nije promenjen. "
+                                      "Proverite vezu sa bazom i pokrenite obradu ponovo."_s,
+                                      error));
         return ui::ResponseCode::Cancelled;
     }
     tell(call.caller, u"Broj tetovira sa uklonjenim praznim karakterima: %1"_s.arg(trimmed),

@@ -110,7 +110,7 @@ std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, 
     const QString breeder = (owner.IME.trimmed() + u", "_s + owner.ADRESA.trimmed() + u","_s + place).left(80);
     const QString animal = (u"NERAST, "_s + boar.RASA.trimmed() + u","_s + boar.ID + u","_s + boar.TETOVIR).left(60);
     const core::Clock &clock = core::Clock::current();
-    const QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time(), 250, u"@pPage <<#p"_s);
+    const QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 250, u"@pPage <<#p"_s);
     const report::ColumnReport layout{
         .name = u"IspisEvidencijePP"_s,
         .orientation = QPageLayout::Landscape,

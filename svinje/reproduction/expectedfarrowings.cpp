@@ -120,7 +120,7 @@ std::unique_ptr<report::ViewReport> expectedFarrowingsPrint(data::Session &sessi
                                                             const QString &query)
 {
     const core::Clock &clock = core::Clock::current();
-    const QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
+    const QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
     const report::ColumnReport layout{
         .name = u"IspisOcPrasenja"_s,
         .headerHeight = 30,

@@ -110,7 +110,7 @@ std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSi
     const bool sow = side == MatingSide::Sow;
     const PigKey pig = pigOf(session, side);
     const core::Clock &clock = core::Clock::current();
-    const QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
+    const QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
     const report::ColumnReport columns{
         .name = sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s,
         .headerHeight = 34,

@@ -6,6 +6,7 @@
 #include "musforms.h"
 #include "muswindow.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -57,9 +58,9 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
     d.prepare(u"OdrediPeriod"_s, [&w] {
         const ui::Period period = ui::AppState::instance().period();
         if (data::Result r = fillBoarResults(*w.session(), period.from, period.to); !r) {
-            ui::MessageBox::show(u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i otvorite "
-                                 "pregled ponovo.\n"_s
-                                     + r.text(),
+            ui::MessageBox::show(failureText(u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i "
+                                             "otvorite pregled ponovo."_s,
+                                             r),
                                  u"Obrada u toku..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
             return false;
         }
@@ -225,7 +226,7 @@ std::unique_ptr<report::ViewReport> boarResultsPrint(data::Session &session, qin
         .add(Item::text(0, 2, u"Date:"_s))
         .add(Item::text(12, 2, core::Picture::cached(u"@D17"_s).format(core::Clock::current().today())))
         .add(Item::text(60, 2, u"Time:"_s))
-        .add(Item::text(72, 2, now.time().toString(u"HH:mm:ss"_s)))
+        .add(Item::text(72, 2, core::Picture::cached(u"@T7"_s).format(QVariant(now.time()))))
         .add(Item::text(right - 30, 2, u"Page"_s))
         .add(Item::pageNumber(right - 18, 2));
 

@@ -222,8 +222,8 @@ std::unique_ptr<report::ViewReport> measuringRequestPrint(data::Session &session
         .add(Item::text(130, 16, u"М. П."_s))
         .add(Item::line(200, 22, right, 22))
         .add(Item::text(200, 23, u"Мерење извршио и обрадио"_s))
-        .add(Item::text(0, 29, core::Picture::cached(u"@d6."_s).format(clock.today())))
-        .add(Item::text(24, 29, clock.now().time().toString(u"HH:mm"_s)))
+        .add(Item::text(0, 29, core::Picture::cached(u"@D17"_s).format(clock.today())))
+        .add(Item::text(24, 29, core::Picture::cached(u"@T7"_s).format(QVariant(clock.now().time()))))
         .add(Item::pageNumber(right - 12, 29));
 
     auto print = std::make_unique<report::ViewReport>(session, ODABRANO::def(), def);

@@ -5,6 +5,7 @@
 
 #include "muswindow.h"
 
+#include "svinje/frame/officename.h"
 #include "svinje/registers/perioddialog.h"
 
 #include "svinje_dict/tables/Sluzbe.h"

@@ -1,13 +1,13 @@
 #include "muswindow.h"
 
-#include "svinje_dict/tables/Sluzbe.h"
+#include "svinje/frame/failuretext.h"
+#include "svinje/frame/officename.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/decimal.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
@@ -73,17 +73,6 @@ void setMusDefaultPeriod()
     setMusSelection(s);
 }
 
-QString officeName(data::Session &session, int office)
-{
-    data::TableAccess &t = session.access<Sluzbe>();
-    if (!t.open())
-        return QString();
-    session.record<Sluzbe>().SH_SLUZBE = qint16(office);
-    const QString name = t.fetch(Sluzbe::Key::Po_ShSluzbe) ? session.record<Sluzbe>().NAZIV1.trimmed() : QString();
-    t.close();
-    return name;
-}
-
 void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
                             const QList<const data::TableDef *> &workTables)
 {
@@ -91,8 +80,9 @@ void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(dat
     nameTables(*session());   // made under the form's names before the fill
     d.prepare(u"OdrediMUS"_s, [this, fill] {
         if (data::Result r = fill(*session(), musSelection()); !r) {
-            ui::MessageBox::show(u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo.\n"_s
-                                     + r.text(),
+            ui::MessageBox::show(failureText(u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac "
+                                             "ponovo."_s,
+                                             r),
                                  u"OBRADA U TOKU..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
             return false;
         }
@@ -216,7 +206,7 @@ std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data:
     closing.add(Item::line(0, 7, right, 7));
     const core::Clock &clock = core::Clock::current();
     def.addBand(report::Band::pageFooter(8)).items =
-        report::dateTimeFooter(clock.today(), clock.now().time(), right - 20, u"@pPage <<#p"_s);
+        report::shortDateTimeFooter(clock.today(), clock.now().time(), right - 20, u"@pPage <<#p"_s);
 
     auto print = std::make_unique<report::ViewReport>(session, table, def);
     print->controller().setProgressTitle(u"Report MUS1"_s);   // MUS 2 prints under MUS 1's report window too

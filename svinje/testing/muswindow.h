@@ -78,9 +78,6 @@ data::Result closingAverages(data::Session &session, const data::TableDef &table
 std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data::TableDef &table,
                                              const MusPrintLayout &layout, const MusSelection &selection);
 
-// The organisation's name, empty when no organisation has the code.
-QString officeName(data::Session &session, int office);
-
 // Names MUS1 and BILO in the session for form MUS 1.
 void nameMus1Tables(data::Session &session);
 void registerMus1(ui::ProcedureRegistry &registry);

@@ -5,6 +5,7 @@
 
 #include "dialogpage.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/registry/pigform.h"
 
@@ -162,9 +163,9 @@ private:
             st.bind({{u"owner"_s, r.SH_VLAM.trimmed()}, {u"tattoo"_s, r.TETOVIR}});
             // A failed read is not an unknown tattoo: the list would not read either.
             if (const data::Result read = st.exec(); !read) {
-                ui::MessageBox::show(u"Odabrana grla vlasnika nisu pročitana, pa tetovir nije proveren. Potvrdite "
-                                     "tetovir ponovo; ako se greška ponovi, javite je podršci.\n\n"_s
-                                         + read.text(),
+                ui::MessageBox::show(failureText(u"Odabrana grla vlasnika nisu pročitana, pa tetovir nije proveren. "
+                                                 "Potvrdite tetovir ponovo; ako se greška ponovi, javite je podršci."_s,
+                                                 read),
                                      u"Form REZTEST"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
                 return false;
             }

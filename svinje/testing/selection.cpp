@@ -71,7 +71,7 @@ std::unique_ptr<report::ViewReport> selectionPrint(data::Session &session, qint3
                                                    const QString &query)
 {
     const core::Clock &clock = core::Clock::current();
-    QList<Item> footer = report::dateTimeFooter(clock.today(), clock.now().time());
+    QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time());
     const report::ColumnReport layout{
         .name = u"IspisOdabira"_s,
         .headerHeight = 22,

@@ -224,6 +224,36 @@ TEST_P(SvinjeLicences, ClearingAllAsksFirstAndLeavesNothingToPrintOrClear)
     EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {SDOZVOLE}"_s), QStringList{u"5|RSB3"_s});
 }
 
+// A fill or a delete of all lines that the database refuses is told in the
+// user's words first, the engine's after; the request stays as it was.
+TEST_P(SvinjeLicences, ARefusedFillOrClearIsToldWithWhatToDo)
+{
+    ASSERT_TRUE(session->access<SDOZVOLE>().open());
+    refuseStatements(u"SDOZVOLE"_s, u"INSERT"_s);
+    answerMessages();
+    EXPECT_EQ(addRequest(u"0"_s, true), QStringList{u"0000001"_s});
+    allowStatements(u"SDOZVOLE"_s);
+    EXPECT_EQ(count("SDOZVOLE"), 0);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Zahtev je upisan, ali grla nisu preuzeta"_s)) << shown().first().toStdString();
+    EXPECT_TRUE(shown().first().section(u'\n', 1).contains(u"refused"_s)) << shown().first().toStdString();
+
+    addLines(1, {u"RSA1"_s, u"RSA2"_s});
+    windows->record<NDOZVOLE>().BROJ = 1;
+    refuseStatements(u"SDOZVOLE"_s, u"DELETE"_s);
+    callWindow(u"StavkeZahtevaZaRegistraciju"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        answerMessages(1);
+        click(w, u"clearAll"_s);
+        ASSERT_EQ(shown().size(), 2);
+        EXPECT_TRUE(shown().last().startsWith(u": Stavke zahteva nisu obrisane, zahtev je ostao kakav je bio."_s))
+            << shown().last().toStdString();
+        EXPECT_TRUE(shown().last().section(u'\n', 1).contains(u"refused"_s)) << shown().last().toStdString();
+        EXPECT_EQ(column(w, 0), (QStringList{u"RSA1"_s, u"RSA2"_s}));
+    });
+    allowStatements(u"SDOZVOLE"_s);
+}
+
 TEST_P(SvinjeLicences, ThePrintedRequestIsWhole)
 {
     core::FixedClock clock(QDateTime(QDate(2025, 6, 2), QTime(10, 15)));

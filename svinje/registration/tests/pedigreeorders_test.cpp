@@ -265,6 +265,35 @@ TEST_P(SvinjePedigreeOrders, ALineMadeInTheFormTakesOneMatingAndItsCountGoesBack
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDNS}"_s), QStringList{u"0"_s});
 }
 
+// A line whose pig cannot be read is told in the user's words, the
+// engine's after, and stays as typed.
+TEST_P(SvinjePedigreeOrders, ALineWhosePigCannotBeReadSaysWhatToDo)
+{
+    ASSERT_TRUE(datatest::insertRow<PEDNS>(*session, [](PEDNS &h) {
+        h.BROJ = 3;
+        h.SH_VLASNIKA = u"A"_s;
+    }));
+    windows->record<PEDNS>().BROJ = 3;
+    windows->record<PEDNS>().SH_VLASNIKA = u"A"_s;
+    callWindow(u"StavkePedigrea"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        withForm(w, u"insert"_s, u"UpdatePEDSS"_s, [&](ui::FormWindow &form) {
+            ASSERT_TRUE(windows->access<PRIPUST>().open());
+            exec(u"DROP TABLE {PRIPUST}"_s);
+            answerMessages();
+            enter(form, LF::TETOVIR, u"10"_s);
+            ASSERT_FALSE(shown().isEmpty());
+            EXPECT_TRUE(shown().first().startsWith(u": Podaci grla nisu pročitani iz registra, pa stavka nije "
+                                                   "popunjena."_s))
+                << shown().first().toStdString();
+            EXPECT_TRUE(shown().first().section(u'\n', 1).contains(u"# "_s)) << shown().first().toStdString();
+            EXPECT_EQ(form.record<PEDSS>().TETOVIR.trimmed(), u"10"_s);
+            EXPECT_TRUE(form.record<PEDSS>().ID.trimmed().isEmpty());
+            form.finish(ResponseCode::Cancelled);
+        });
+    });
+}
+
 TEST_P(SvinjePedigreeOrders, AFinishedOrderIsDrawnRedAndStillChanged)
 {
     for (int number : {1, 2})

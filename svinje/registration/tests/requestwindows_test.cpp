@@ -254,6 +254,72 @@ TEST_P(SvinjeRequestWindows, PickersOfferTheOwnersAnimalsOfTheirSex)
         });
 }
 
+// The fill, the bulk delete and the recount on close that the database
+// refuses are told in the user's words, the engine's code, step and text
+// after; the request stays as it was.
+TEST_P(SvinjeRequestWindows, ARefusedFillDeleteOrRecountIsToldInTheUsersWords)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    refuseStatements(u"ZAHTEVHBSM"_s, u"INSERT"_s);
+    answerMessages();
+    EXPECT_EQ(insertRequest(u"0"_s, true), (QStringList{u"00001"_s, u"00002"_s}));
+    allowStatements(u"ZAHTEVHBSM"_s);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Grla nisu preuzeta, zahtev je ostao kakav je bio."_s))
+        << shown().first().toStdString();
+    EXPECT_TRUE(shown().first().section(u'\n', 1).contains(u"refused"_s)) << shown().first().toStdString();
+    EXPECT_EQ(rows(u"SELECT BROJ, UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM} ORDER BY BROJ"_s),
+              (QStringList{u"1|2|3"_s, u"2|0|0"_s}));
+
+    refuseStatements(u"ZAHTEVHBVM"_s, u"DELETE"_s);
+    refuseStatements(u"ZAHTEVHBM"_s, u"UPDATE"_s);
+    answerMessages();
+    callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        actOn(u"BrowseZahtevHBVM"_s, [&](ui::WindowController &o) {
+            ui::ListWindow &list = asList(o);
+            emit list.window()->findChild<QShortcut *>(u"clearKey"_s)->activated();
+            QApplication::processEvents();
+            list.button(u"clearAll"_s)->click();
+            QApplication::processEvents();
+            list.finish(ResponseCode::Cancelled);
+        }, [&] { click(w, u"owners"_s); });
+    });
+    allowStatements(u"ZAHTEVHBVM"_s);
+    allowStatements(u"ZAHTEVHBM"_s);
+    const QStringList told = shown();
+    ASSERT_EQ(told.size(), 3) << told.join(u" | "_s).toStdString();
+    EXPECT_TRUE(told.at(1).startsWith(u": Stavke zahteva nisu obrisane, zahtev je ostao kakav je bio."_s))
+        << told.at(1).toStdString();
+    EXPECT_TRUE(told.at(2).startsWith(u": Ukupni brojevi vlasnika i grla na zahtevu nisu prebrojani."_s))
+        << told.at(2).toStdString();
+    for (const QString &t : told.mid(1))
+        EXPECT_TRUE(t.section(u'\n', 1).contains(u"refused"_s)) << t.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM} WHERE BROJ = 1"_s), QStringList{u"3"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBVM} WHERE BROJ = 1"_s), QStringList{u"2"_s});
+}
+
+// From the menu the tattoos' trim counts what it trimmed; one the database
+// refuses changes no tattoo and is told in the user's words, the engine's after.
+TEST_P(SvinjeRequestWindows, TheTattooTrimFromTheMenuCountsOrTellsARefusal)
+{
+    exec(u"UPDATE {SVINJE} SET TETOVIR = '11  ' WHERE ID = 'RSA11'"_s);
+    refuseStatements(u"SVINJE"_s, u"UPDATE"_s);
+    EXPECT_EQ(callWindow(u"UkloniPrazneKaraktere"_s, RequestCode::None), ResponseCode::Cancelled);
+    allowStatements(u"SVINJE"_s);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Prazni karakteri iza tetovira nisu uklonjeni, nijedan tetovir nije "
+                                           "promenjen."_s))
+        << shown().first().toStdString();
+    EXPECT_TRUE(shown().first().section(u'\n', 1).contains(u"refused"_s)) << shown().first().toStdString();
+    EXPECT_EQ(rows(u"SELECT LENGTH(TETOVIR) FROM {SVINJE} WHERE ID = 'RSA11'"_s), QStringList{u"4"_s});
+
+    answerMessages();
+    EXPECT_EQ(callWindow(u"UkloniPrazneKaraktere"_s, RequestCode::None), ResponseCode::Completed);
+    EXPECT_EQ(shown(), QStringList{u": Broj tetovira sa uklonjenim praznim karakterima: 1"_s});
+    EXPECT_EQ(rows(u"SELECT LENGTH(TETOVIR) FROM {SVINJE} WHERE ID = 'RSA11'"_s), QStringList{u"2"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRequestWindows, HB_ENGINES);
 
 } // namespace

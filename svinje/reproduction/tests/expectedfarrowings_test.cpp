@@ -1,8 +1,8 @@
 // The expected farrowings on every engine: the period's edges at 115 days,
 // a negative check left out, a litter 80 to 145 days after the mating
 // counting as its farrowing, the expected parity after the last litter,
-// red from the eighth day overdue, the list over the session's rows, and a
-// fill that fails told in the user's words.
+// red from the eighth day overdue, the list over the session's rows, its
+// print compared whole, and a fill that fails told in the user's words.
 
 #include "litterfixture.h"
 
@@ -10,6 +10,10 @@
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/OCPRAS.h"
+
+#include "reportgolden.h"
+#include "platform/core/clock.h"
+#include "platform/report/textrenderer.h"
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -97,6 +101,23 @@ TEST_P(SvinjeExpectedFarrowings, TheListShowsTheSessionsRows)
         EXPECT_EQ(column(asList(c), 2), (QStringList{u"104"_s, u"101"_s}));
         EXPECT_EQ(column(asList(c), 8), (QStringList{u"1"_s, u"1"_s}));
     });
+}
+
+// The print of the period's expected farrowings by date, with the sows'
+// owner and without the sow that has farrowed, compared whole.
+TEST_P(SvinjeExpectedFarrowings, ThePrintIsWhole)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 20), QTime(9, 30)));
+    const core::ClockOverride fixed(clock);
+    matingOf(u"101"_s, kFrom - 100);
+    matingOf(u"104"_s, kFrom - 110, u"x"_s);
+    litterOf(u"104"_s, kFrom + 3, 2);   // farrowed: left out
+    matingOf(u"11"_s, kTo - 115);
+    expected();
+    const auto print = expectedFarrowingsPrint(*session, kFrom, kTo, QString());
+    report::TextRenderer text;
+    print->runTo(text, print->request());
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ocekivana_prasenja.txt"));
 }
 
 // A fill the engine refuses is told in the user's words, the engine's
