@@ -213,6 +213,18 @@ TEST_P(ListsTest, CowsListRowsAreColouredByTheirState)
         // 1201 parity 2 not dry; 3412 dry; 5555 heifer past 730 days; 6666 culled.
         EXPECT_EQ(colours, (QStringList{QStringLiteral("-"), QStringLiteral("#008000"), QStringLiteral("#008080"),
                                         QStringLiteral("#c0c0c0")}));
+        // The legend below the list names each state in the colour of its rows.
+        const auto legend = [&](const char *text) {
+            for (const QLabel *l : w.window()->findChildren<QLabel *>())
+                if (l->text() == u8(text))
+                    return l->styleSheet();
+            return QString();
+        };
+        EXPECT_EQ(legend("Zasusena"), colours[1].prepend(QStringLiteral("color: ")));
+        EXPECT_EQ(legend("Junica 2god+"), colours[2].prepend(QStringLiteral("color: ")));
+        EXPECT_EQ(legend("Izlučena grla"), colours[3].prepend(QStringLiteral("color: ")));
+        EXPECT_EQ(legend("Junice"), QStringLiteral("color: #0000ff"));
+        EXPECT_EQ(legend("Neocenjene prvotelke"), QStringLiteral("color: #ff0000"));
     });
 }
 
