@@ -1,5 +1,6 @@
 #include "ownerlists.h"
 
+#include "families/cattle/owners/cowsfarmfile.h"
 #include "families/cattle/owners/ownerfills.h"
 
 #include "kraveowners.h"
@@ -140,7 +141,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     {
         // An icon button; its tip is also the pop-up menu's entry.
         ui::ListAction &farm = d.action({.name = QStringLiteral("farmFile"),
-                                         .text = QStringLiteral("KREIRAJ REGISTRACIONI FAJL ZA FARMU"),
+                                         .text = QString::fromLatin1(cattle::kCowsFarmFileButton),
                                          .run = [this](ui::ListWindow &, const data::FilterExpression &) { writeFarmFile(); },
                                          .withCurrentRow = true, .rereadAfter = false, .menuOrder = 19});
         farm.tooltip = farm.text;
@@ -197,14 +198,12 @@ int BrowseVLASNICI::startup()
 void BrowseVLASNICI::writeFarmFile()
 {
     const VLASNICI &owner = session()->record<VLASNICI>();
-    const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
-                                     .owner = owner.SH_VLASNIKA,
-                                     .name = owner.IME,
-                                     .program = ownerProfile().program};
+    const common::FarmHandOff record =
+        cattle::cowsFarmRecord(ui::AppState::instance().organisationNumber(), owner.SH_VLASNIKA, owner.IME);
     // The message names the file where it was written, and how the farm
     // program finds it (it takes it from there when it starts without a farm).
-    common::writeFarmFile(*this, QStringLiteral("regfarmK"), QStringLiteral("c:\\tolvenk\\regfarmk.tbl"), record, false,
-                          ui::MessageIcon::Exclamation,
+    common::writeFarmFile(*this, QString::fromLatin1(cattle::kCowsFarmFile), QString::fromLatin1(cattle::kCowsFarmCopy),
+                          record, false, ui::MessageIcon::Exclamation,
                           QStringLiteral("Kreiran je registracioni fajl %1.  Program za farmu ga preuzima odatle kada se "
                                          "pokrene bez farme."));
 }

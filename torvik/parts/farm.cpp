@@ -1,6 +1,6 @@
 #include "farm.h"
 
-#include "common/owners/farmhandoff.h"
+#include "families/cattle/owners/cowsfarmfile.h"
 
 #include "krave_dict/tables/VLASNICI.h"
 
@@ -35,7 +35,7 @@ void setFarm(const Farm &farm)
 
 QString handOffPath(const QString &folder)
 {
-    return QDir(folder).filePath(QString::fromLatin1(kHandOffFile) + QStringLiteral(".tbl"));
+    return QDir(folder).filePath(QString::fromLatin1(cattle::kCowsFarmFile) + QStringLiteral(".tbl"));
 }
 
 HandOffReading readHandOff(const QString &folder)
@@ -53,7 +53,7 @@ HandOffReading readHandOff(const QString &folder)
     }
     if (!row || row->organisation <= 0)
         return out;
-    if (row->program.trimmed() != QLatin1String(kCowsProgram)) {
+    if (!cattle::isCowsFarmRecord(*row)) {
         out.refusal = QStringLiteral("Registracioni fajl %1 nije napravljen u programu za krave (%2). Program za farmu "
                                      "ga ne koristi.")
                           .arg(QDir::toNativeSeparators(path), row->program.trimmed());
@@ -86,10 +86,10 @@ QString ownerRefusal(const Farm &farm, const QString &folder)
     if (code.isEmpty())
         return QString::fromUtf8("Registracioni fajl farme još nije preuzet, pa je šifra vlasnika prazna i lista grla "
                                  "ostaje prazna. Registracioni fajl pravi program za krave, za jednog vlasnika: u listi "
-                                 "vlasnika izaberite vlasnika farme i pritisnite \"KREIRAJ REGISTRACIONI FAJL ZA "
-                                 "FARMU\"; fajl se upisuje u %1. Kopirajte taj fajl u folder programa za farmu, kao %2, "
-                                 "i ponovo pokrenite program.")
-            .arg(QDir::toNativeSeparators(core::DataRoot::resolve(QString::fromLatin1(kDataRootHandOff))),
+                                 "vlasnika izaberite vlasnika farme i pritisnite \"%1\"; fajl se upisuje u %2. "
+                                 "Kopirajte taj fajl u folder programa za farmu, kao %3, i ponovo pokrenite program.")
+            .arg(QString::fromLatin1(cattle::kCowsFarmFileButton),
+                 QDir::toNativeSeparators(core::DataRoot::resolve(QString::fromLatin1(cattle::kCowsFarmCopy))),
                  QDir::toNativeSeparators(handOffPath(folder)));
     return QString::fromUtf8("Šifra vlasnika \"%1\" iz registracionog fajla nije šifra odgajivača goveda u bazi "
                              "organizacije %2. Lista grla ostaje prazna.")

@@ -9,13 +9,6 @@ namespace data { class Session; }
 
 namespace torvik {
 
-// The mark the cows' program writes into the hand-off file.
-inline constexpr char kCowsProgram[] = "Krave";
-// The hand-off file in Torvik's folder, and the copy Krave's owners list
-// leaves in the data root.
-inline constexpr char kHandOffFile[] = "regfarmK";
-inline constexpr char kDataRootHandOff[] = "c:\\tolvenk\\regfarmk.tbl";
-
 struct Farm
 {
     int organisation = 0;      // 0: none (the database DRVC_XXX)
@@ -32,6 +25,8 @@ void setFarm(const Farm &farm);
 
 // What the hand-off file says: the farm, or why it is refused (a file that
 // the cows' program did not write). A missing file is no farm and no refusal.
+// The file and its copy in the data root are the cows' database's
+// (families/cattle/owners/cowsfarmfile.h).
 struct HandOffReading
 {
     Farm farm;

@@ -109,86 +109,12 @@ QString clickedOption(const QList<QAbstractButton *> &buttons)
     return QString();
 }
 
-// The prompt of `field` on the sheet; null where it has none.
-QLabel *promptOf(ui::FormWindow &form, const ui::FormField &field)
-{
-    for (QLabel *prompt : form.tabs()->findChildren<QLabel *>())
-        if (prompt->buddy() == field.widget())
-            return prompt;
-    return nullptr;
-}
-
-// A field that keeps its place among the fields without a prompt.
-void removePrompt(ui::FormWindow &form, ui::FormField &field)
-{
-    delete promptOf(form, field);
-}
-
-// Takes a widget out of the layout it stands in.
-void takeOut(QWidget *widget)
-{
-    if (QLayout *around = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr)
-        around->removeWidget(widget);
-}
-
-// Takes a field's row out of its place among the fields (for a place of its
-// own) and removes its prompt.
-void dropPrompt(ui::FormWindow &form, ui::FormField &field)
-{
-    removePrompt(form, field);
-    takeOut(field.row());
-}
-
-// Places a field above the form's sheet, without its prompt, at `side`.
-void aboveSheet(ui::FormWindow &form, ui::FormField &field, Qt::Alignment side)
-{
-    dropPrompt(form, field);
-    static_cast<QBoxLayout *>(form.tabs()->parentWidget()->layout())->insertWidget(0, field.row(), 0, side);
-}
-
-// Moves `guest` into the row of `host`, with its prompt before it where
-// `prompted`, else without: at `at`, or before the values shown beside the
-// host's entry, or after its last control.
-void intoRow(ui::FormWindow &form, ui::FormField &host, ui::FormField &guest, int at = -1, bool prompted = false)
-{
-    auto *row = static_cast<QBoxLayout *>(host.row()->layout());
-    const QList<QLabel *> shown = host.shownBeside();
-    if (at < 0 && !shown.isEmpty())
-        at = row->indexOf(shown.first());
-    if (at < 0) {   // after the last control, before the space that ends the row
-        at = row->count();
-        while (at > 0 && row->itemAt(at - 1)->spacerItem())
-            --at;
-    }
-    if (QLabel *prompt = prompted ? promptOf(form, guest) : nullptr) {
-        takeOut(prompt);
-        row->insertWidget(at++, prompt);
-    } else {
-        removePrompt(form, guest);
-    }
-    takeOut(guest.row());
-    row->insertWidget(at, guest.row());
-}
-
-// Moves the fields `guests`, in their order, into the row of `host` after its last control.
-void intoRow(ui::FormWindow &form, int host, const QList<int> &guests)
-{
-    for (const int guest : guests)
-        intoRow(form, *form.field(host), *form.field(guest));
-}
-
-// Under the breed's row the four breeds with their shares (addGeneShareEntries),
-// a breed and its share to a row, without prompts.
-template<class Record>
-void shareRows(ui::FormWindow &form)
-{
-    using F = typename Record::F;
-    const int pairs[][2] = {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}};
-    for (const auto &[breed, share] : pairs) {
-        removePrompt(form, *form.field(breed));
-        intoRow(form, breed, {share});
-    }
-}
+// The tab "Ocene" in the farm's words: the scores under "Linearna ocena",
+// "NOS" after them, the two sets of measures side by side (startup).
+constexpr cattle::ScoresLook kFarmScores{
+    .heading = "Linearna ocena", .first = "TG", .second = "TG 2", .nosFirst = false,
+    .measures = {.bodyDay = "Datum %1", .milkingDay = "Datum %1", .minutes = "Trajanje min %1", .seconds = "sec %1",
+                 .sideBySide = true}};
 
 // A dam's row of the cow form: the dam's own value (shown beside `copy`)
 // first, then ">>" and the animal's copy of it, after the copy's gene-share
@@ -205,7 +131,7 @@ void damRow(ui::FormWindow &form, ui::FormField &copy, ui::FormField *part)
     mark->setObjectName(u"damCopy"_s);
     row->insertWidget(1, mark);
     if (part)
-        intoRow(form, copy, *part, 2);
+        cattle::moveIntoRow(form, copy, *part, 2);
 }
 
 } // namespace
@@ -270,10 +196,7 @@ void UpdateGRLA_M::declare()
                                               {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
                                                .reasonPicture = u"@n3b"_s, .reasonTextPicture = u"@s30"_s});
 
-    m_headings << cattle::declareScoresTab<GRLA>(
-        *this, {.heading = "Linearna ocena", .first = "TG", .second = "TG 2", .nosFirst = false,
-                .measures = {.bodyDay = "Datum (mere %1)", .milkingDay = "Datum (muznost %1)",
-                             .minutes = "Trajanje min %1", .seconds = "sec %1"}});
+    m_headings << cattle::declareScoresTab<GRLA>(*this, kFarmScores);
     m_headings << cattle::declareLifetimeTab<GRLA>(*this);
 
     cattle::declareListMarksTab<GRLA>(*this);
@@ -293,16 +216,20 @@ int UpdateGRLA_M::startup()
         return level;
     // The owner's place stands above the sheet, without a prompt.
     if (ui::FormField *place = fieldByPrompt(u"Mesto"_s))
-        aboveSheet(*this, *place, Qt::AlignLeft);
+        cattle::placeAboveSheet(*this, *place, Qt::AlignLeft);
     damRow(*this, *field(F::HBMAJKE), field(F::MDEOGME));
     damRow(*this, *field(F::RBMAJKE), nullptr);
     // The second identifier of the dam and the second mother number by the first.
-    intoRow(*this, *field(F::IDM), *field(F::IDM2));
-    intoRow(*this, *field(F::MATBR), *field(F::MATBR2));
-    intoRow(*this, F::RASA, {F::NAPOMRASA});
-    shareRows<GRLA>(*this);
+    cattle::moveIntoRow(*this, *field(F::IDM), *field(F::IDM2));
+    cattle::moveIntoRow(*this, *field(F::MATBR), *field(F::MATBR2));
+    cattle::moveIntoRow(*this, F::RASA, {F::NAPOMRASA});
+    cattle::geneShareRows<GRLA>(*this);
     for (const int bare : {F::REGISTAR2, F::PICTUREFILE, F::NAPOMENA})
-        removePrompt(*this, *field(bare));
+        cattle::removePrompt(*this, *field(bare));
+    // The second score beside the first without a prompt ("NOS", which sets
+    // them aside, stays in a row of its own); the two sets of measures side by side.
+    cattle::moveIntoRow(*this, F::O1, {F::O2});
+    cattle::pairMeasureRows<GRLA>(*this, kFarmScores.measures);
     return 0;
 }
 
@@ -409,7 +336,7 @@ void UpdateLaktacija::afterOpen()
             showMilking();
         });
     showMilking();
-    removePrompt(*this, *fieldByPrompt(u"Vlasnik"_s));   // the owner's name stands without a prompt
+    cattle::removePrompt(*this, *fieldByPrompt(u"Vlasnik"_s));   // the owner's name stands without a prompt
     m_morning = field(Promene::F::JUTRO)->widget();
     if (m_morning)
         m_morning->installEventFilter(this);
@@ -467,12 +394,12 @@ int UpdateTelenja::startup()
         return level;
     using F = Promene::F;
     // The register book's code stands at the top right, above the sheet.
-    aboveSheet(*this, *field(F::KNJIGA), Qt::AlignRight);
+    cattle::placeAboveSheet(*this, *field(F::KNJIGA), Qt::AlignRight);
     // The check's day beside the insemination's, the second register number
     // beside the number, the calf's breeds and shares under its breed.
-    intoRow(*this, *field(F::DAT_OS), *field(F::DATUM_K), -1, true);
-    intoRow(*this, F::REGBR, {F::REGISTAR2});
-    shareRows<Promene>(*this);
+    cattle::moveIntoRow(*this, *field(F::DAT_OS), *field(F::DATUM_K), -1, true);
+    cattle::moveIntoRow(*this, F::REGBR, {F::REGISTAR2});
+    cattle::geneShareRows<Promene>(*this);
     return 0;
 }
 

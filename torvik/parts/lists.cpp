@@ -143,13 +143,14 @@ void repaintForRemoteScreen(ui::ListWindow &list)
 }
 
 // The list of an owner's animals as Krave's, over the farm's owner: the
-// switch "Samo aktivna grla" above it and the legend of its colours below.
+// switch "Samo aktivna grla" above it and the legend of its rows' colours below.
 common::OwnerAnimalsProfile farmAnimals()
 {
+    using C = cattle::OwnerAnimalColours;
     common::OwnerAnimalsProfile p;
     const struct { const char *text; quint32 rgb; } legend[] = {
-        {"Neocenjene prvotelke", 0xFF0000}, {"Izlučena grla", 0xC0C0C0}, {"Junice", 0x0000FF},
-        {"Zasusena", 0x008000}, {"Junica 2god+", 0x008080}};
+        {"Neocenjene prvotelke", C::unscoredFirstCalver}, {"Izlučena grla", C::culled}, {"Junice", C::heifer},
+        {"Zasusena", C::dry}, {"Junica 2god+", C::heiferPastTwoYears}};
     for (const auto &l : legend)
         p.legend.append({QString::fromUtf8(l.text), l.rgb});
     return p;

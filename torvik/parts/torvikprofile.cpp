@@ -6,6 +6,7 @@
 #include "families/cattle/dictionary/schemasteps.h"
 #include "families/cattle/frame/cattlemenus.h"
 #include "families/cattle/frame/cowsprofile.h"
+#include "families/cattle/owners/cowsfarmfile.h"
 #include "common/frame/connectionwindow.h"
 #include "common/frame/databaseopening.h"
 #include "common/owners/farmhandoff.h"
@@ -123,7 +124,7 @@ namespace {
 bool takeLeftHandOff(const QString &folder)
 {
     const QString mine = handOffPath(folder);
-    const QString left = core::DataRoot::resolve(QString::fromLatin1(kDataRootHandOff));
+    const QString left = core::DataRoot::resolve(QString::fromLatin1(cattle::kCowsFarmCopy));
     const bool farmless = !QFileInfo::exists(mine) || readHandOff(folder).farm.owner.trimmed().isEmpty();
     return farmless && QFileInfo::exists(left) && common::copyFarmHandOff(left, mine);
 }
@@ -156,9 +157,7 @@ void prepareFirstStart(const QString &folder)
         // Without a farm's file (or when it cannot be copied) organisation 1
         // without a farm; a file that cannot be written is no farm either.
         // Blank, not null: the file's columns hold no NULL.
-        if (!common::writeFarmHandOff(mine, {.organisation = 1, .owner = QStringLiteral(""),
-                                             .name = QStringLiteral(""),
-                                             .program = QString::fromLatin1(kCowsProgram)}))
+        if (!common::writeFarmHandOff(mine, cattle::cowsFarmRecord(1, QStringLiteral(""), QStringLiteral(""))))
             return;
     }
     makeFarmDatabase(folder);

@@ -4,6 +4,8 @@
 // measures and milkability tests, and the tab "Izl." of the lifetime
 // production and fertility.
 
+#include "families/cattle/farmviews/formrows.h"
+
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 
@@ -110,40 +112,81 @@ struct MeasuresLook
     const char *milkingDay;     // "Datum %1"
     const char *minutes;        // "Trajanje %1, min"
     const char *seconds;        // "Trajanje %1, sec"
+    // The two sets side by side: the second set's figure in the first's row
+    // without a prompt (pairMeasureRows, once the widgets exist), and the
+    // prompts without the set's number.
+    bool sideBySide = false;
 };
+
+// One figure of "Telesne mere" or "Muznost", measured in each set: its
+// prompt ("%1" where the set's number goes), its field in each set and its
+// picture; a group's day is its first figure.
+struct MeasureFigure
+{
+    const char *label;
+    int one, two;
+    const char *picture;
+};
+
+// The figures of the two groups, "Telesne mere" and then "Muznost", each
+// group's day first, as the look words the days and the duration.
+template<class GRLA>
+std::pair<QList<MeasureFigure>, QList<MeasureFigure>> measureFigures(const MeasuresLook &look)
+{
+    using F = typename GRLA::Field;
+    return {{{look.bodyDay, F::DATUM1, F::DATUM2, nullptr},
+             {"Visina grebena %1", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta %1", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
+             {"Dužina tela %1", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi %1", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
+             {"Obim grudi %1", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice %1", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
+             {"Telesna masa %1", F::TMASA1, F::TMASA2, "@n6.1b"}},
+            {{look.milkingDay, F::DATUMM1, F::DATUMM2, nullptr},
+             {"L.br. %1", F::LAKTM1, F::LAKTM2, "@n2b"}, {look.minutes, F::TMIN1, F::TMIN2, "@n4b"},
+             {look.seconds, F::TSEC1, F::TSEC2, "@n4b"}, {"Mleka, kg %1", F::MLEKA1, F::MLEKA2, "@n6.2b"},
+             {"Min. protok %1", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
+             {"Prvih 3 min % %1", F::PRVIH1, F::PRVIH2, "@n6.2b"},
+             {"Max. min prot %1", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
+             {"Izmuženo %1", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. % %1", F::PRED1, F::PRED2, "@n6.2b"}}};
+}
 
 // "Telesne mere" (seven body measures, @n6.1b) and "Muznost" (the
 // milkability tests), each under its heading with the two sets' days, every
-// figure twice, the set's number in its prompt; the two headings.
+// figure twice, the set's number in its prompt (none side by side); the two
+// headings.
 template<class GRLA>
 QList<QLabel *> declareMeasureGroups(ui::FormWindow &form, const MeasuresLook &look)
 {
-    using F = typename GRLA::Field;
-    struct Measure { const char *label; int one, two; const char *picture; };
+    const auto prompt = [&look](const char *label, int set) {
+        const QString text = QString::fromUtf8(label);
+        return look.sideBySide ? QString(text).remove(QStringLiteral(" %1")) : text.arg(set);
+    };
     QList<QLabel *> headings;
-    const auto group = [&](const char *title, const char *day, int dayOne, int dayTwo,
-                           std::initializer_list<Measure> measures) {
+    const auto group = [&](const char *title, const QList<MeasureFigure> &figures) {
         headings << addFormHeading(form, QString::fromUtf8(title));
-        form.date(QString::fromUtf8(day).arg(1), dayOne);
-        form.date(QString::fromUtf8(day).arg(2), dayTwo);
-        for (const Measure &m : measures) {
-            form.entry(QString::fromUtf8(m.label).arg(1), m.one, QString::fromLatin1(m.picture));
-            form.entry(QString::fromUtf8(m.label).arg(2), m.two, QString::fromLatin1(m.picture));
+        for (const MeasureFigure &m : figures) {
+            for (const auto &[set, field] : {std::pair{1, m.one}, {2, m.two}}) {
+                if (m.picture)
+                    form.entry(prompt(m.label, set), field, QString::fromLatin1(m.picture));
+                else
+                    form.date(prompt(m.label, set), field);
+            }
         }
     };
-    group("Telesne mere", look.bodyDay, F::DATUM1, F::DATUM2,
-          {{"Visina grebena %1", F::VGREBENA1, F::VGREBENA2, "@n6.1b"}, {"Visina krsta %1", F::VKRSTA1, F::VKRSTA2, "@n6.1b"},
-           {"Dužina tela %1", F::DTELA1, F::DTELA2, "@n6.1b"}, {"Dubina grudi %1", F::DGRUDI1, F::DGRUDI2, "@n6.1b"},
-           {"Obim grudi %1", F::OGRUDI1, F::OGRUDI2, "@n6.1b"}, {"Širina karlice %1", F::SKARLICE1, F::SKARLICE2, "@n6.1b"},
-           {"Telesna masa %1", F::TMASA1, F::TMASA2, "@n6.1b"}});
-    group("Muznost", look.milkingDay, F::DATUMM1, F::DATUMM2,
-          {{"L.br. %1", F::LAKTM1, F::LAKTM2, "@n2b"}, {look.minutes, F::TMIN1, F::TMIN2, "@n4b"},
-           {look.seconds, F::TSEC1, F::TSEC2, "@n4b"}, {"Mleka, kg %1", F::MLEKA1, F::MLEKA2, "@n6.2b"},
-           {"Min. protok %1", F::MINPROTOK1, F::MINPROTOK2, "@n6.2b"},
-           {"Prvih 3 min % %1", F::PRVIH1, F::PRVIH2, "@n6.2b"},
-           {"Max. min prot %1", F::MAXPROTOK1, F::MAXPROTOK2, "@n6.2b"},
-           {"Izmuženo %1", F::IZMUZENO1, F::IZMUZENO2, "@n6.2b"}, {"Pred. četv. % %1", F::PRED1, F::PRED2, "@n6.2b"}});
+    const auto [body, milking] = measureFigures<GRLA>(look);
+    group("Telesne mere", body);
+    group("Muznost", milking);
     return headings;
+}
+
+// The two sets side by side: each figure of the second set in the row of the
+// first's, without its prompt. After FormWindow::startup, for a look that
+// declared them sideBySide.
+template<class GRLA>
+void pairMeasureRows(ui::FormWindow &form, const MeasuresLook &look)
+{
+    const auto [body, milking] = measureFigures<GRLA>(look);
+    for (const QList<MeasureFigure> &figures : {body, milking})
+        for (const MeasureFigure &m : figures)
+            moveIntoRow(form, m.one, {m.two});
 }
 
 // What the programs show otherwise on the tab "Ocene".

@@ -5,15 +5,15 @@ namespace cattle {
 std::optional<quint32> ownerAnimalColour(qint32 today, const OwnerAnimalFacts &a)
 {
     if (a.status.trimmed() == QLatin1String("I"))
-        return 0xC0C0C0;
+        return OwnerAnimalColours::culled;
     if (a.heifer && today - a.birth > 730)
-        return 0x008080;
+        return OwnerAnimalColours::heiferPastTwoYears;
     if (a.heifer)
-        return 0x0000FF;
+        return OwnerAnimalColours::heifer;
     if (a.linearDate == 0 && a.parity == 1)
-        return 0xFF0000;
+        return OwnerAnimalColours::unscoredFirstCalver;
     if (a.lastClosedLactation == a.parity)
-        return 0x008000;
+        return OwnerAnimalColours::dry;
     return std::nullopt;
 }
 

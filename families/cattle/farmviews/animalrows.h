@@ -33,6 +33,17 @@ struct OwnerAnimalFacts
 };
 std::optional<quint32> ownerAnimalColour(qint32 today, const OwnerAnimalFacts &animal);
 
+// The colours ownerAnimalColour gives, each named by the state it marks, for
+// a legend that shows them as the rows do.
+struct OwnerAnimalColours
+{
+    static constexpr quint32 culled = 0xC0C0C0;
+    static constexpr quint32 heiferPastTwoYears = 0x008080;
+    static constexpr quint32 heifer = 0x0000FF;
+    static constexpr quint32 unscoredFirstCalver = 0xFF0000;
+    static constexpr quint32 dry = 0x008000;
+};
+
 // The dam's herd-book mark: "HB:" and her HB number, else "RB:" and her
 // register number, cut to 13 characters.
 QString damMark(const QString &herdBook, const QString &registerNumber);

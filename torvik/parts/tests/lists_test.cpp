@@ -213,6 +213,18 @@ TEST_P(ListsTest, CowsListRowsAreColouredByTheirState)
         // 1201 parity 2 not dry; 3412 dry; 5555 heifer past 730 days; 6666 culled.
         EXPECT_EQ(colours, (QStringList{QStringLiteral("-"), QStringLiteral("#008000"), QStringLiteral("#008080"),
                                         QStringLiteral("#c0c0c0")}));
+        // The legend below the list names each state in the colour of its rows.
+        const auto legend = [&](const char *text) {
+            for (const QLabel *l : w.window()->findChildren<QLabel *>())
+                if (l->text() == u8(text))
+                    return l->styleSheet();
+            return QString();
+        };
+        EXPECT_EQ(legend("Zasusena"), colours[1].prepend(QStringLiteral("color: ")));
+        EXPECT_EQ(legend("Junica 2god+"), colours[2].prepend(QStringLiteral("color: ")));
+        EXPECT_EQ(legend("Izlučena grla"), colours[3].prepend(QStringLiteral("color: ")));
+        EXPECT_EQ(legend("Junice"), QStringLiteral("color: #0000ff"));
+        EXPECT_EQ(legend("Neocenjene prvotelke"), QStringLiteral("color: #ff0000"));
     });
 }
 
@@ -518,7 +530,8 @@ TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCows
 // show them: each guest after its host in the host's row, in order, without a
 // prompt (the check's day with its own); the cow's second register number,
 // picture file and note keep their places without prompts, the register
-// number directly above the book, and the picture's box is left empty.
+// number directly above the book, and the picture's box is left empty; the
+// scores tab shows its two sets of measures side by side.
 TEST_P(ListsTest, FormsShareRowsAndLeaveOutPromptsAsTheirSheetsShowThem)
 {
     const auto promptOf = [](const ui::FormWindow &f, const ui::FormField &field) -> const QLabel * {
@@ -574,6 +587,21 @@ TEST_P(ListsTest, FormsShareRowsAndLeaveOutPromptsAsTheirSheetsShowThem)
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->pixmap().isNull());
         EXPECT_TRUE(first->isAncestorOf(box));
+        // "Ocene": the second score beside the first; the two sets of measures
+        // side by side, each prompt without its set's number.
+        shared(f, {F::O1, {F::O2}, ""});
+        const struct { int one, two; const char *prompt; } sets[] = {
+            {F::DATUM1, F::DATUM2, "Datum"},           {F::VGREBENA1, F::VGREBENA2, "Visina grebena"},
+            {F::TMASA1, F::TMASA2, "Telesna masa"},    {F::DATUMM1, F::DATUMM2, "Datum"},
+            {F::TMIN1, F::TMIN2, "Trajanje min"},      {F::TSEC1, F::TSEC2, "sec"},
+            {F::PRED1, F::PRED2, "Pred. četv. %"},
+        };
+        for (const auto &m : sets) {
+            shared(f, {m.one, {m.two}, ""});
+            const QLabel *prompt = promptOf(f, *f.field(m.one));
+            ASSERT_NE(prompt, nullptr) << m.prompt;
+            EXPECT_EQ(prompt->text(), u8(m.prompt));
+        }
     });
     lists->record<Promene>() = Promene();
     lists->record<Promene>().IDG = QStringLiteral("RS0000001201");

@@ -13,7 +13,7 @@
 #include "common/frame/tests/programfixture.h"
 #include "common/frame/tests/versioncheckfakes.h"
 #include "common/frame/versioncheck.h"
-#include "common/owners/farmhandoff.h"
+#include "families/cattle/owners/cowsfarmfile.h"
 
 #include "krave_dict/dictionary.h"
 
@@ -434,7 +434,7 @@ TEST_F(StartTest, OnPostgresTheHandOffOfOrganisation12OpensItsDatabase)
 TEST_F(StartTest, FreshFolderGetsTheHandOffAndKravesDatabase)
 {
     // Krave's owners list left a farm's file in the data root.
-    const QString left = core::DataRoot::resolve(QString::fromLatin1(torvik::kDataRootHandOff));
+    const QString left = core::DataRoot::resolve(QString::fromLatin1(cattle::kCowsFarmCopy));
     QDir().mkpath(QFileInfo(left).path());
     ASSERT_TRUE(common::writeFarmHandOff(left, {1, QStringLiteral("0012"), u8("Farma"), QStringLiteral("Krave")}));
     torvik::prepareFirstStart(torvik::programFolder());
@@ -456,7 +456,7 @@ TEST_F(StartTest, FreshFolderGetsTheHandOffAndKravesDatabase)
 TEST_F(StartTest, TheHandOffIsTakenWheneverTorvikHasNone)
 {
     makeCowsDatabase(12);
-    const QString left = core::DataRoot::resolve(QString::fromLatin1(torvik::kDataRootHandOff));
+    const QString left = core::DataRoot::resolve(QString::fromLatin1(cattle::kCowsFarmCopy));
     QDir().mkpath(QFileInfo(left).path());
     ASSERT_TRUE(common::writeFarmHandOff(left, {12, QStringLiteral("0012"), u8("Farma"), QStringLiteral("Krave")}));
     for (const bool blankBefore : {false, true}) {
@@ -556,7 +556,7 @@ TEST_F(StartTest, FreshInstallationSaysWhereTheHandOffFileComesFrom)
     ASSERT_EQ(messageTexts().size(), 1);
     const QString told = messageTexts().first();
     for (const QString &part : {QStringLiteral("KREIRAJ REGISTRACIONI FAJL ZA FARMU"), QStringLiteral("program za krave"),
-                                QDir::toNativeSeparators(core::DataRoot::resolve(QString::fromLatin1(torvik::kDataRootHandOff))),
+                                QDir::toNativeSeparators(core::DataRoot::resolve(QString::fromLatin1(cattle::kCowsFarmCopy))),
                                 QDir::toNativeSeparators(torvik::handOffPath(torvik::programFolder()))})
         EXPECT_TRUE(told.contains(part)) << part.toStdString() << " not in: " << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("\"\"")));

@@ -12,7 +12,7 @@
 #include "tools/screenshots/programscreenshots.h"
 
 #include "common/frame/main.h"
-#include "common/owners/farmhandoff.h"
+#include "families/cattle/owners/cowsfarmfile.h"
 
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
@@ -202,10 +202,9 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
     // Krave's owners list left the farm's file in the data root.
-    const QString left = core::DataRoot::resolve(QString::fromLatin1(torvik::kDataRootHandOff));
+    const QString left = core::DataRoot::resolve(QString::fromLatin1(cattle::kCowsFarmCopy));
     QDir().mkpath(QFileInfo(left).path());
-    if (!common::writeFarmHandOff(left, {1, QStringLiteral("0001"), QString::fromUtf8("Farma Jovanović"),
-                                         QString::fromLatin1(torvik::kCowsProgram)}))
+    if (!common::writeFarmHandOff(left, cattle::cowsFarmRecord(1, QStringLiteral("0001"), QString::fromUtf8("Farma Jovanović"))))
         return 1;
     // Krave's database of organisation 1, as the first start makes it, with the cows.
     torvik::prepareFirstStart(torvik::programFolder());
