@@ -112,7 +112,7 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
                     u"KZSK:PRIMEDBA"_s, u"KZSK:KLASA"_s},
                    u"@s19"_s, u"@s29"_s),
         true);
-    auto print = linesPrint<KZSTA_K>(session, h.order, withSummary(layout.definition(), 105, sowsClosing(h.tally)), query);
+    auto print = linesPrint<KZSTA_K>(session, h.order, withLinesSummary(layout.definition(), 105, sowsClosing(h.tally)), query);
     print->onRecord([tally = h.tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
     return print;
 }
@@ -132,7 +132,7 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
                      u"KZSNZ:HBRB_M"_s, u"KZSNZ:KLASA_M"_s, u"KZSNZ:PRIMEDBA"_s},
                     u"@n5"_s, u"@s19"_s, u"@d5"_s, u"@s29"_s),
         true);
-    auto print = linesPrint<KZSTA_NZ>(session, h.order, withSummary(layout.definition(), 87, giltsClosing(h.tally)), query);
+    auto print = linesPrint<KZSTA_NZ>(session, h.order, withLinesSummary(layout.definition(), 87, giltsClosing(h.tally)), query);
     print->onRecord([tally = h.tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
     return print;
 }
@@ -180,10 +180,13 @@ report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, cons
     report::ReportDefinition def = boarsPage(
         organisation ? u"IspisKZ_NerastROO"_s : u"IspisKZ_Nerast"_s,
         header << boarCountCaptions() << captionBox(31.8, 49.5, organisation ? 287 : 279), leading, counts, trailing);
-    // The licence's column holds the breed on the third line.
-    if (organisation)
+    // The licence's column holds the breed on the third line; the heading
+    // waits for the page's first line, whose order ends the period.
+    if (organisation) {
         bandOf(def, report::BandKind::Detail).add(Item::field(62.5, 9, u"KZSN:RASA"_s, u"@s20"_s));
-    return withSummary(def, 60, boarsClosing(tally));
+        bandOf(def, report::BandKind::PageHeader).holdUntilFirstBand = true;
+    }
+    return withLinesSummary(def, 60, boarsClosing(tally));
 }
 
 // The farrowing period of a boars' record starts on 1 October of the year
@@ -300,7 +303,7 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
          {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 261}},
         true);
-    auto print = rooLinesPrint<KZSTA_K>(session, office, year, withSummary(layout.definition(), 105, sowsClosing(tally)), query);
+    auto print = rooLinesPrint<KZSTA_K>(session, office, year, withLinesSummary(layout.definition(), 105, sowsClosing(tally)), query);
     countLines(*print, tally, &countSow);
     return print;
 }
@@ -327,7 +330,7 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
          {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
         true);
-    auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withSummary(layout.definition(), 87, giltsClosing(tally)), query);
+    auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withLinesSummary(layout.definition(), 87, giltsClosing(tally)), query);
     countLines(*print, tally, &countGilt);
     return print;
 }
@@ -335,11 +338,13 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
 std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &session, int office, int year,
                                                               const QString &query)
 {
-    const qint32 showDay = session.record<KZNAL>().DATUM;
-    const qint32 from = boarsPeriodStart(showDay);
+    const qint32 from = boarsPeriodStart(session.record<KZNAL>().DATUM);
     auto tally = std::make_shared<Tally>();
+    // The period ends on the day of the order of the page's first line.
     const QList<Item> header = rooHeading(session, office, u"НЕРАСТОВА"_s, false)
-                               << Item::text(20, 28, boarsPeriod(from, showDay));
+                               << Item::computed(20, 28, [from](const report::ValueScope &v) {
+                                      return boarsPeriod(from, v.value(u"KZN:DATUM"_s).toInt());
+                                  });
     auto print = rooLinesPrint<KZSTA_N>(session, office, year, boarsLayout(header, true, tally), query);
     countLines(*print, tally);
     return print;

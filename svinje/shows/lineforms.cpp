@@ -146,7 +146,7 @@ protected:
     {
         if (!FormWindow::validate())
             return false;
-        if (!checkPig(record<Line>().TETOVIR, false))
+        if (!checkPig(record<Line>().TETOVIR))
             return false;
         if (m_again && m_again->isVisible() && m_again->isChecked()
             && ui::MessageBox::ask(u"Podaci o osemenjavanju u prasenju bice ponovo preuzeti?"_s, u"PREUZMI PODATKE"_s,
@@ -158,7 +158,7 @@ protected:
 private:
     // False (with its message) when the pig's breed is not the order's, or a
     // boar stands on a sows' order; a pig the owner does not have passes.
-    bool checkPig(const QString &tattoo, bool quiet)
+    bool checkPig(const QString &tattoo)
     {
         if (tattoo.trimmed().isEmpty())
             return true;
@@ -173,8 +173,7 @@ private:
             message = u"Nerastovi idu na poseban komisijski zapisnik."_s;
         if (message.isEmpty())
             return true;
-        if (!quiet)
-            ui::MessageBox::show(message, QString(), ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
+        ui::MessageBox::show(message, QString(), ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
         return false;
     }
 
@@ -194,7 +193,7 @@ private:
             l.TETOVIR = record<SVINJE>().TETOVIR;
             refresh();
         }
-        if (!checkPig(l.TETOVIR, false))
+        if (!checkPig(l.TETOVIR))
             return false;
         // A new line is filled once per tattoo: the check of every field on
         // OK never refills what the user changed.

@@ -187,6 +187,13 @@ report::ReportDefinition withSummary(report::ReportDefinition def, double height
     return def;
 }
 
+report::ReportDefinition withLinesSummary(report::ReportDefinition def, double height, const QList<Item> &items)
+{
+    def.addGroup({.name = u"lines"_s, .fields = {}});
+    def.addBand(report::Band::groupFooter(u"lines"_s, height)).items = items;
+    return def;
+}
+
 QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &t)
 {
     QList<Item> summary{Item::text(90, 2, t.results), Item::text(0, 9, t.klass), Item::text(14, 9, t.selected),

@@ -112,6 +112,8 @@ QList<report::Item> giltCaptions();
 QList<report::Column> giltColumns(const QStringList &fields, const QString &number, const QString &farm,
                                   const QString &lastMating, const QString &remark);
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
+// The summary after the last line of a record of show lines; none without a line.
+report::ReportDefinition withLinesSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
 QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
 // The sows' closing: the summary, then the commission and the organisations

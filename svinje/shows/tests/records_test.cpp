@@ -136,6 +136,38 @@ TEST_P(CommissionRecords, AnOrganisationsRecordsRunOverItsOwnersOrders)
     EXPECT_EQ(ui::AppState::instance().period().from, core::dayNumber(2023, 10, 1));
 }
 
+// An organisation's boars' period starts from the order in hand and ends on
+// the day of the order of the page's first line; a record without a line
+// prints no summary, the order's or the organisation's.
+TEST_P(CommissionRecords, AnOrganisationsBoarsPeriodEndsOnItsLinesOrderAndNoLineHasNoSummary)
+{
+    const auto printed = [](std::unique_ptr<report::ViewReport> print) {
+        SpacedPages text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        return text.text();
+    };
+    svinje::KZNAL o = order(u"Nerastovi"_s);
+    exec(u"INSERT INTO {KZSTA_N} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ) "
+         "VALUES (2024, 0, 'Nerastovi', 'LANDRAS', '0001', 1, '300', 'RS0001300')"_s);
+    o.DATUM = day(2023, 6, 1);
+    session->record<svinje::KZNAL>() = o;
+    const QString boars = printed(svinje::boarsRecordOfOrganisation(*session, 5, 2024, QString()));
+    EXPECT_TRUE(boars.contains(u"за период прашења од 01.10.2022 до 15.03.2024 године."_s)) << boars.toStdString();
+    EXPECT_TRUE(boars.contains(u"Комисија у стаставу:"_s));
+
+    for (auto make : {&svinje::sowsRecordOfOrganisation, &svinje::giltsRecordOfOrganisation,
+                      &svinje::boarsRecordOfOrganisation}) {
+        const QString none = printed(make(*session, 6, 2024, QString()));
+        EXPECT_FALSE(none.contains(u"Комисија у"_s)) << none.toStdString();
+    }
+    for (const char *type : {"Krmače", "Nazimice"}) {
+        current(QString::fromUtf8(type));
+        const QString none = printed(QString::fromUtf8(type) == u"Krmače"_s ? svinje::sowsRecord(*session, QString())
+                                                                            : svinje::giltsRecord(*session, QString()));
+        EXPECT_FALSE(none.contains(u"Комисија у"_s)) << type << none.toStdString();
+    }
+}
+
 // Values as long as a herd-book writes them (a breed of two words, a
 // nine-letter identity, three-letter classes, three-digit counts) stand whole
 // in their columns of every record, the order's and the organisation's.
