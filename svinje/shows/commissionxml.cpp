@@ -10,6 +10,7 @@
 
 #include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
+#include "svinje/frame/officename.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/dictionary.h"
@@ -257,8 +258,7 @@ std::unique_ptr<report::ViewReport> commissionSummary(data::Session &session, bo
     using report::Item;
     const ui::AppState &state = ui::AppState::instance();
     const core::Clock &clock = core::Clock::current();
-    const QString officeName = trimmed(
-        data::scalar(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :sluzba"_s, {{u"sluzba"_s, office}}));
+    const QString officeName = svinje::officeName(session, office);
     const QString table = byBreed ? u"SODGR:"_s : u"SODG:"_s;
     QList<Item> header{Item::text(0, 2, state.setting(u"NAZIVFIRME"_s).trimmed()),
                        Item::text(0, 7, u"ROO: "_s + officeName),
