@@ -97,6 +97,8 @@ data::Result addMissingBooks(data::Session &session, const RegisterProfile &prof
             return r;
         while (st.next())
             services.append({st.value(0).toInt(), st.value(1).toString().trimmed()});
+        if (data::Result r = st.readResult(); !r)
+            return r;
     }
     for (const auto &[service, place] : services) {
         if (service < 0 || service > kHighestService)

@@ -206,6 +206,8 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
                 }
                 rows.append(b);
             }
+            if (data::Result r = st.readResult(); !r)
+                return r;
         }
         int next = 1;
         if (rules.numberAfterHighest) {

@@ -87,6 +87,8 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
             return out;
         while (st.next())
             rows.append(st.value(0).toString());
+        if (out.result = st.readResult(); !out.result)
+            return out;
     }
     const quint32 highest = highestTattoo(profile);
     const QString save = QStringLiteral("UPDATE {%1} SET %3 = :tattoo WHERE %2 = :row AND COALESCE(%3, '') = ''%4")

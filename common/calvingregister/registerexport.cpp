@@ -96,7 +96,7 @@ data::Result streamLines(data::Session &session, const RegisterTables &t, const 
             }
         }
     }
-    return {};
+    return rows.readResult();
 }
 
 } // namespace
@@ -150,7 +150,12 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
         const data::Result r = streamLines(session, tables, request, writer, progress, &stopped);
         if (cancelled)
             *cancelled = stopped;
-        if (!writer.close() && r)
+        // Lines cut short by a failed read make no file: the one before stays.
+        if (!r) {
+            writer.cancel();
+            return r;
+        }
+        if (!writer.close())
             return data::Error(data::BackEndError, writer.errorString());
         return r;
     }
@@ -234,6 +239,10 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
         if (view.atEnd())
             break;
         r = view.next(kExportPage);
+    }
+    if (!r && r.code() != data::RecordNotFound) {
+        writer.cancel();
+        return r;
     }
     if (!writer.close())
         return data::Error(data::BackEndError, writer.errorString());

@@ -38,6 +38,12 @@ bool walkRunRows(data::Session &session, const QString &sql, const QVariantMap &
         }
         rows.append(record);
     }
+    // Rows cut short by a failed read are not the run's rows.
+    if (const data::Result read = statement.readResult(); !read) {
+        if (error)
+            *error = read.text();
+        return false;
+    }
     for (const Record &record : rows)
         if (!visit(record))
             break;

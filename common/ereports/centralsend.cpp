@@ -419,6 +419,8 @@ QStringList earlierNumbers(data::Session &session, const CentralReport &report, 
         r = s.exec();
         while (r && s.next())
             numbers << s.value(0).toString().trimmed();
+        if (r)
+            r = s.readResult();
         access.close();
     }
     if (result)

@@ -192,6 +192,9 @@ QList<ExtractLine> readExtractLines(data::Session &session, const ExtractProfile
             l.sex = text(42);
             out << l;
         }
+        // A read cut short gives no lines, as a failed one.
+        if (r && !(r = s.readResult()))
+            out.clear();
     }
     if (error)
         *error = r;
@@ -268,6 +271,8 @@ data::Result withBullMatings(data::Session &session, const ExtractProfile &profi
     QHash<QString, qint32> matings;
     while (r && s.next())
         matings.insert(clip(s.value(0).toString()), s.value(1).toInt());
+    if (r)
+        r = s.readResult();
     if (!r)
         return r;
     for (ExtractLine &l : lines) {
@@ -388,6 +393,8 @@ QList<ExtractLine> sentLines(data::Session &session, const ExtractProfile::Centr
             l.sex = text(29);
             out << l;
         }
+        if (r && !(r = s.readResult()))
+            out.clear();
     }
     if (error)
         *error = r;

@@ -105,6 +105,8 @@ data::Result lastOffspring(data::Session &session, const ExtractProfile &profile
     while (r && s.next())
         if (ExtractLine *l = males.value(s.value(0).toString().trimmed()))
             l->lastCalving = s.value(1).toInt();
+    if (r)
+        r = s.readResult();
     return r;
 }
 

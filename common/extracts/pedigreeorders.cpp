@@ -234,6 +234,8 @@ data::Result fillPedigreeItem(data::Session &session, const ExtractProfile &t, c
         item.inseminated = ins.value(1).toInt();
         any = true;
     }
+    if (data::Result r = ins.readResult(); !r)
+        return r;
     if (any)
         return bullWithName(session, bull, t, &item.inseminationBull);
     return {};
@@ -340,6 +342,8 @@ data::Result takeOverOwnerAnimals(data::Session &session, const ExtractProfile &
             return r;
         while (s.next())
             ids << s.value(0).toString();
+        if (data::Result r = s.readResult(); !r)
+            return r;
     }
     int count = 0;
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {

@@ -76,6 +76,8 @@ data::Result AccountsEngine::postInvoicePayments(const QString &order, qint32 fr
         while (invoices.next())
             paid.push_back({invoices.value(0).toInt(), invoices.value(1).toInt(), invoices.value(2).toString(),
                             money(invoices.value(3).toDouble()).toDouble()});
+        if (done = invoices.readResult(); !done)
+            return done;
         const QString insert = u"INSERT INTO "_s + table(m_profile.postings)
                                + u" (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO)"
                                  u" VALUES (:nalog, :datum, :opis, :vlasnik, 0, :potrazuje, 1, :recno)"_s;
@@ -172,6 +174,8 @@ AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
         while (done && families.next())
             if (const QString order = families.value(0).toString(); isOpeningBalanceOrder(order))
                 orders.append(order);
+        if (done)
+            done = families.readResult();
         for (const QString &order : std::as_const(orders)) {
             if (!done)
                 break;
@@ -195,6 +199,10 @@ AccountsFailure AccountsEngine::openingBalance(qint32 day, int *owners) const
         }
         while (sums.next())
             carried.push_back({sums.value(0).toString(), money(sums.value(1).toDouble()), money(sums.value(2).toDouble())});
+        if (done = sums.readResult(); !done) {
+            failure = failedAt(" #B ", done);
+            return done;
+        }
         // #C and #D: the opening line on the day and the transfer line the day before.
         const QString order = openingBalanceOrder(core::yearOf(day));
         const QString insert = u"INSERT INTO "_s + table(m_profile.postings)

@@ -98,6 +98,8 @@ data::Result FinanceEngine::invoiceTotals(qint32 number, InvoiceTotals *totals) 
         share.vat += vat;
         share.gross += gross;
     }
+    if (r = q.readResult(); !r)
+        return r;
     *totals = t;
     return {};
 }
@@ -255,6 +257,8 @@ data::Result FinanceEngine::ownerBalance(const QString &owner, qint32 fromDay, q
     core::Decimal sum;
     while (q.next())
         sum += decimalOf(q.value(0), 2) - decimalOf(q.value(1), 2);
+    if (r = q.readResult(); !r)
+        return r;
     *balance = sum;
     return {};
 }

@@ -721,6 +721,8 @@ data::Result reenterTestDays(data::Session &session, core::Clock &clock, const L
             pairings.append({st.value(0).toString(), st.value(1).toString(), st.value(7).toString(),
                              st.value(2).toInt(), st.value(3).toDouble(), st.value(4).toDouble(),
                              st.value(5).toDouble(), st.value(6).toString()});
+        if (data::Result r = st.readResult(); !r)
+            return r;
     }
     const CheckPolicy policy = CheckPolicy::of(Caller::Reentry);
     QSet<QString> ids;

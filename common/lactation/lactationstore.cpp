@@ -214,8 +214,9 @@ data::Result LactationStore::testDays(const QString &animal, QList<TestDay> *out
         t.place = texts.place.of(st.utf8(11));
         t.tattoo = texts.tattoo.of(st.utf8(12));
     }
+    const data::Result read = st.readResult();
     st.close();
-    return {};
+    return read;
 }
 
 data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out) const
@@ -237,8 +238,9 @@ data::Result LactationStore::calvings(const QString &animal, QList<Calving> *out
     while (st.next())
         out->append({qint32(st.integer(0)), int(qint32(st.integer(1))), qint32(st.integer(2)),
                      m_texts->sire.of(st.utf8(3))});
+    const data::Result read = st.readResult();
     st.close();
-    return {};
+    return read;
 }
 
 QString LactationStore::historyKey(const QString &animal)
@@ -302,6 +304,8 @@ data::Result LactationStore::histories(const QString &animalCondition, const QVa
             h->calvings.append({calved, int(qint32(st.integer(11))), qint32(st.integer(12)),
                                 QString::fromUtf8(st.utf8(13)).trimmed()});
     }
+    if (data::Result r = st.readResult(); !r)
+        return r;
     keepDays();
     // Calvings in calving-date order; rows of one date keep their order.
     for (AnimalHistory &a : *out)
@@ -333,7 +337,7 @@ data::Result LactationStore::milkFactors(QList<FactorRow> *out) const
         f.eveningCovariance = st.value(5).toDouble();
         out->append(f);
     }
-    return {};
+    return st.readResult();
 }
 
 data::Result LactationStore::fatFactors(QList<FactorRow> *out) const
@@ -354,7 +358,7 @@ data::Result LactationStore::fatFactors(QList<FactorRow> *out) const
         f.fatFactor = st.value(2).toDouble();
         out->append(f);
     }
-    return {};
+    return st.readResult();
 }
 
 data::Result LactationStore::closedExists(const QString &animal, int number, bool *exists) const

@@ -38,6 +38,8 @@ data::Result eachCowRow(data::Session &session, const QString &sql, const QStrin
         if (it != facts.end())
             take(*it, s);
     }
+    if (data::Result r = s.readResult(); !r)
+        return r;
     return {};
 }
 
@@ -244,6 +246,8 @@ data::Result WorkListData::load(bool perPlace, const QString &value, const WorkL
             order.append(f.id);
             facts.insert(f.id, std::move(f));
         }
+        if (data::Result r = s.readResult(); !r)
+            return r;
     }
     const MilkRecordingProfile::Events &e = p.events;
     const QString eventsFrom = from.arg(name(p.animals.table), id, name(e.identifier), selection);

@@ -164,6 +164,11 @@ data::Result takeNameKeys(data::Session &s, const NameKeysDeclaration &d, QStrin
             while (names && st.next())
                 if (const QString n = st.value(0).toString(); shared && !shared->contains(n))
                     shared->append(n);
+            if (const data::Result r = st.readResult(); !r) {
+                if (failure)
+                    *failure = QString::number(r.code()) + mark + r.text();
+                return r;
+            }
             return {};
         };
         for (const NameKeysDeclaration::Table &t : d.tables) {

@@ -213,6 +213,8 @@ private:
             }
             others << value.mid(code.size() + 1);
         }
+        if (data::Result r = st.readResult(); !r)
+            return r;
         refused = !others.isEmpty();
         if (refused)
             return data::Error(data::RecordNotFound,

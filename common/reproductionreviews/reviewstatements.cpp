@@ -263,6 +263,8 @@ data::Result fertilityPercentages(data::Session &session, const QString &work, c
             f.secondCalvings = st.value(9).toLongLong();
             rows.append(row);
         }
+        if (data::Result r = st.readResult(); !r)
+            return r;
     }
     const QString sql = sqlOf(QStringLiteral("UPDATE {%1} SET $(abortions) = :abortions, $(stillborn) = :stillborn,"
                                              " $(calves) = :calves, $(second) = :second, $(calved) = :calved,"

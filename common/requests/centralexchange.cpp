@@ -289,6 +289,8 @@ QStringList linesLeftOut(data::Session &session, const RequestProfile &profile, 
         r = s.exec();
         while (r && s.next())
             animals << s.value(0).toString();
+        if (r && !(r = s.readResult()))
+            animals.clear();
     }
     if (error)
         *error = r;

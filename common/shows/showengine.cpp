@@ -420,6 +420,8 @@ data::Result ShowEngine::lockLinesAndRaise(const ShowKey &show, int office, QHas
     while (st.next())
         if (const BreedGroup *g = m_profile.groupOf(st.value(0).toString()))
             (*next)[g->name] = std::max(next->value(g->name), st.value(1).toInt());
+    if (data::Result r = st.readResult(); !r)
+        return r;
     return {};
 }
 
@@ -476,6 +478,10 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
             while (st.next())
                 lines.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toInt(),
                               st.value(4), st.value(5), st.value(6), st.value(7), st.value(8), st.value(9)});
+            if (data::Result e = st.readResult(); !e) {
+                failed = {e, QStringLiteral("H"), failureOf(e, QStringLiteral("H"))};
+                return e;
+            }
         }
         QHash<QString, int> next;
         for (const BreedGroup &g : m_profile.groups)
@@ -650,6 +656,10 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
                 lines.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toString(), 0,
                               st.value(4), st.value(5).toDouble(), st.value(6).toDouble(), st.value(7).toDouble(),
                               st.value(8).toDouble()});
+            if (data::Result e = st.readResult(); !e) {
+                failed = {e, QStringLiteral("S"), failureOf(e, QStringLiteral("S"))};
+                return e;
+            }
         }
         // The sequence kind goes on after what the year's other shows hold
         // now as well, read under the lines' write lock: another workstation
@@ -672,6 +682,10 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
             while (st.next())
                 if (auto found = lastOf.find(groupOf(st.value(0).toString(), st.value(1).toString())); found != lastOf.end())
                     found.value() = std::max(found.value(), st.value(2).toInt());
+            if (e = st.readResult(); !e) {
+                failed = {e, QStringLiteral("S"), failureOf(e, QStringLiteral("S"))};
+                return e;
+            }
         }
         // The sequence kind continues its breed's sequence over all owners;
         // the other kinds start again at each owner.

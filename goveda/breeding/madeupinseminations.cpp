@@ -101,6 +101,8 @@ MadeUpInseminations writeMadeUpInseminations(data::Session &session, int organis
             else
                 cows.push_back(c);
         }
+        if (data::Result r = read.readResult(); !r)
+            return r;
         const QString insert = u"INSERT INTO {Osemen} (IDG, BIK_OS, DATUM_O, DATUM_K, NALAZ, BRPOTVRDE, NAZIVIZVODJACA, "
                                u"IMELICA, BROJVO, DATUMPTELENJA, PARITET) "
                                u"VALUES (:idg, :bull, :day, 0, :finding, '', '', '', 0, 0, 0)"_s;

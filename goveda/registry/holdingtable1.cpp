@@ -124,6 +124,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
             return {};
         while (st.next())
             builder.addInsemination(st.value(0).toString(), st.value(1).toString(), st.value(2).toInt());
+        if (failedWith(st.readResult(), error))
+            return {};
     }
     QHash<QString, common::shows::ChangeOfOwnerAnimal> ownerChange;
     common::shows::Table1ReadCount counted(options.progress);
@@ -159,6 +161,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
                                                     st.value(14).toInt() == 1});
             builder.addAnimal(std::move(a));
         }
+        if (failedWith(st.readResult(), error))
+            return {};
     }
     // The calves of the last 366 days from the calving register: the owner's, or every owner's.
     if (options.youngStock && kind != HoldingTable1::ChangeOfOwner) {
@@ -179,6 +183,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
                              st.value(6).toInt(), st.value(7).toLongLong(), st.value(8).toInt(),
                              !st.value(9).isNull(), !st.value(10).isNull()});
         }
+        if (failedWith(st.readResult(), error))
+            return {};
     }
 
     if (kind == HoldingTable1::ChangeOfOwner)

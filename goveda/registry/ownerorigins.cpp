@@ -71,6 +71,11 @@ QList<report::Row> ownerOriginRows(data::Session &session, const QString &query,
         a.damSecondDam = st.value(15).toString();
         rows.append(cattle::originRow(a, cattle::originCells()));
     }
+    if (const data::Result r = st.readResult(); !r) {
+        if (error)
+            *error = r.text();
+        return {};
+    }
     return rows;
 }
 

@@ -350,9 +350,16 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
     QList<sh::LastNumber> reviewed;
     {
         data::Statement st(session, u"SELECT RASA, VRSTA, POSLEDNJI FROM {SMOTRAZB}"_s);
-        if (st.exec())
+        if (st.exec()) {
             while (st.next())
                 reviewed.append({office, st.value(0).toString(), st.value(1).toString(), st.value(2).toInt()});
+            // Numbers given after last numbers read in part would repeat others.
+            if (out.result = st.readResult(); !out.ok()) {
+                out.message = sh::windowparts::failureText(out.result);
+                (void)last.removeAll();
+                return out;
+            }
+        }
     }
     out = engine.numberByKind(show, office, reviewed);
     (void)last.removeAll();

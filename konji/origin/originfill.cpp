@@ -150,9 +150,18 @@ ui::ResponseCode runOriginFill(const ui::ProcedureCall &call)
         (void)s.access(*t).open();
     QStringList duplicates;
     data::Statement names(s, duplicateHorseNamesSql(s));
-    if (names.exec())
+    data::Result read = names.exec();
+    if (read) {
         while (names.next())
             duplicates << names.value(0).toString();
+        read = names.readResult();
+    }
+    if (!read) {
+        ui::MessageBox::show(u"Imena grla u registru nisu pročitana, pa podaci o poreklu nisu upisani. Proverite vezu sa "
+                             "bazom i pokušajte ponovo.\n%1# %2"_s.arg(read.code()).arg(read.text()),
+                             u"UPIS PODATAKA O POREKLU"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
     if (!duplicates.isEmpty()) {
         ui::MessageBox::show(u"Više grla u registru nosi isto ime; podaci o poreklu nisu upisani:\n%1"_s.arg(
                                  duplicates.join(u'\n')),

@@ -87,9 +87,11 @@ br::AssignmentOutcome assignNumberedBooks(data::Session &session, const br::Regi
     {
         data::Statement st(session, QStringLiteral("SELECT p.%1, r.%2, r.%3 %4 GROUP BY p.%1, r.%2, r.%3 ORDER BY p.%1, r.%2, r.%3")
                                         .arg(t.places.service, rules.breedNumber, rules.breedName, joined));
-        if (r = st.exec(); r)
+        if (r = st.exec(); r) {
             while (st.next())
                 groups.append({st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString().trimmed()});
+            r = st.readResult();
+        }
     }
     if (!r) {
         out.failures << QString::number(r.code()) + QStringLiteral("#A ") + r.text();

@@ -216,6 +216,10 @@ sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
             }
             while (st.next())
                 present.insert(st.value(0).toString().trimmed().toUpper());
+            if (data::Result e = st.readResult(); !e) {
+                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
+                return e;
+            }
         }
         // The owner's animals of the head's breed, living or culled on or after the head's day.
         QStringList chips;
@@ -233,6 +237,10 @@ sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
             while (st.next())
                 if (st.value(1).toString().trimmed().compare(head.breed.trimmed(), Qt::CaseInsensitive) == 0)
                     chips << st.value(0).toString().trimmed();
+            if (data::Result e = st.readResult(); !e) {
+                out = {e, QStringLiteral("A"), failureOf(e, QStringLiteral("A"))};
+                return e;
+            }
         }
         QStringList columns, names;
         for (int i = 0; i < def->fieldCount; ++i) {
@@ -327,6 +335,11 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office
             b.key = p.breedLength > 0 ? b.breed.left(p.breedLength) : b.breed;
             out.append(b);
         }
+        if (const data::Result r = st.readResult(); !r) {
+            if (error)
+                *error = failureOf(r, QStringLiteral("A"));
+            return {};
+        }
     }
     // The rows of this show and the highest number of the year's other shows, per breed key.
     QHash<QString, int> rows, last;
@@ -347,6 +360,8 @@ QList<BreedNumbers> OwnerHeads::startNumbers(const sh::ShowKey &show, int office
             rows[key] += st.value(1).toInt();
             last[key] = std::max(last.value(key), st.value(2).toInt());
         }
+        if (const data::Result r = st.readResult(); !r && error)
+            *error = failureOf(r, QStringLiteral("A"));
     }
     for (BreedNumbers &b : out) {
         const QString key = b.key.trimmed().toUpper();

@@ -84,6 +84,8 @@ common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, 
         a.born = st.value(5).toInt();
         animals.append(a);
     }
+    if (const data::Result r = st.readResult(); !r)
+        return failed(r);
     for (const common::shows::Table1Animal &a : animals)
         for (const auto &[column, value] : heads.rowFill({0, 0, owner.trimmed(), QString()}, day, a.id))
             if (column == heads.profile().rows.category)

@@ -113,6 +113,11 @@ bool workSheetRows(data::Session &session, const QString &query, QList<report::R
                       {u"ACS"_s, goat.ACS.trimmed()},
                       {u"TETOVIR_O"_s, goat.TETOVIR_O.trimmed()}});
     }
+    if (const data::Result r = goats.readResult(); !r) {
+        if (error)
+            *error = r.text();
+        return false;
+    }
     return true;
 }
 

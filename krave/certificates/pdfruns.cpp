@@ -125,6 +125,11 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
         }
         while (rows.next())
             ids << rows.value(0).toString().trimmed();
+        if (const data::Result r = rows.readResult(); !r) {
+            if (error)
+                *error = r.text();
+            return false;
+        }
         for (const QString &id : std::as_const(ids))
             if (!visit(id))
                 break;

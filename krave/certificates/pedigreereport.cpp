@@ -150,6 +150,10 @@ bool PedigreeReport::prepare()
             }
             list.append(g);
         }
+    if (const data::Result r = animals.readResult(); !r) {
+        d->error = r.text();
+        return false;
+    }
     for (const GRLA &g : list) {
         if (d->query.isEmpty()) {
             if (g.SH_VLASNIKA.trimmed() == QLatin1String("999") || g.STATUS.trimmed() == QLatin1String("I"))

@@ -203,7 +203,7 @@ void registerExtract300(ui::ProcedureRegistry &registry)
                              const data::Result r = st.exec();
                              while (r && st.next())
                                  *ids << st.value(0).toString().trimmed();
-                             return r;
+                             return r ? st.readResult() : r;
                          },
                          true, call.caller);
                      return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed

@@ -71,7 +71,7 @@ void registerPedigreeOrders(ui::ProcedureRegistry &registry)
                              const data::Result r = st.exec();
                              while (r && st.next())
                                  *ids << st.value(0).toString().trimmed();
-                             return r;
+                             return r ? st.readResult() : r;
                          },
                          false, call.caller);
                      return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed

@@ -192,13 +192,19 @@ ui::ResponseCode izvozNeuspelih(const ui::ProcedureCall &call)
     QList<lab::Failure> rows;
     data::Statement st(*call.session, u"SELECT TETOVIR_GR, NAZIV FROM {HBZAHTEV} "
                                       "ORDER BY SH_MESTA, DATUMSMOTRE, SH_VLASNIKA, IDG"_s);
-    if (st.exec()) {
+    data::Result read = st.exec();
+    if (read) {
         while (st.next()) {
             lab::Failure f;
             f.barcode = st.value(0).toString();
             f.reason = st.value(1).toString();
             rows.append(f);
         }
+        read = st.readResult();
+    }
+    if (!read) {
+        labTell(u"Datoteka nije kreirana: %1"_s.arg(read.text()), true, call.caller);
+        return ui::ResponseCode::Cancelled;
     }
     const QString path = barcodeFilePath();
     if (data::Result r = lab::writeBarcodeFile(path, rows); !r) {

@@ -45,7 +45,7 @@ data::Result animalFactsOf(data::Session &s, const QString &condition, const QVa
                     {qint32(st.integer(1)), QString::fromUtf8(st.utf8(2)).trimmed(),
                      QString::fromUtf8(st.utf8(3)).trimmed()});
     }
-    return {};
+    return st.readResult();
 }
 
 QString lactationKey(const QString &animal, int number)
@@ -101,6 +101,8 @@ RebuildResult rebuildClosedLactations(data::Session &session, const RebuildProgr
             return out;
         while (st.next())
             kept.insert(lactationKey(st.value(0).toString(), st.value(1).toInt()));
+        if (out.result = st.readResult(); !out.result)
+            return out;
     }
     // Every closing test day of the database, the earliest of a lactation first.
     QList<ClosingTestDay> closings;
@@ -115,6 +117,8 @@ RebuildResult rebuildClosedLactations(data::Session &session, const RebuildProgr
                              st.value(3).toString().trimmed(), st.value(4).toString().trimmed(),
                              st.value(5).toString().trimmed()});
         }
+        if (out.result = st.readResult(); !out.result)
+            return out;
     }
     out.closingDays = int(closings.size());
     // Every test day and calving of the animals with a closing test day, in one ordered pass.
@@ -221,6 +225,8 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
             s.figures = {st.real(3), st.real(4), st.real(5), st.real(6), int(st.integer(7)), int(st.integer(8)),
                          st.real(9), st.real(10)};
         }
+        if (out.result = st.readResult(); !out.result)
+            return out;
     }
     // The test days and calvings of the period's animals, in one ordered pass.
     const lac::LactationStore store(session, lactationProfile());

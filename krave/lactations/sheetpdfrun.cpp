@@ -82,6 +82,10 @@ bool SheetPdfRun::start(const QString &from, const QString &to, report::Progress
                 continue;
             ids << st.value(0).toString();
         }
+        if (data::Result r = st.readResult(); !r) {
+            *error = r.text();
+            return false;
+        }
         for (const QString &id : std::as_const(ids))
             if (!visit(id))
                 break;

@@ -144,12 +144,17 @@ data::Result writeClosedExport(data::Session &s, const QString &path, const Clos
             data::Statement st(s, u"SELECT DATUM_O FROM {Osemen} WHERE IDG = :i AND DATUM_O >= :t ORDER BY DATUM_O"_s);
             st.bind(u"i"_s, text(v(0, Z::IDG)));
             st.bind(u"t"_s, v(0, Z::DATUM_T).toInt());
+            // A failed read makes no file: the one before stays.
             if (data::Result q = st.exec(); !q) {
-                (void)out.close();
+                out.cancel();
                 return q;
             }
             while (st.next())
                 days << st.value(0).toInt();
+            if (data::Result q = st.readResult(); !q) {
+                out.cancel();
+                return q;
+            }
             const Inseminations ins = inseminationsAfter(days, v(0, Z::DATUM_T).toInt(), request.to);
             ok = out.writeFields(
                 {text(v(0, Z::IDG)), text(v(0, Z::TETOVIR_GR)), text(v(cow, G::IME_GRLA)), text(v(cow, G::HB)),

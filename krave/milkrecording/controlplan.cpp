@@ -104,6 +104,8 @@ data::Result writeControlPlan(data::Session &session, const QString &path, const
             break;
         }
     }
+    if (data::Result r = s.readResult(); !r)
+        return r;
     if (!out.close())
         return data::Error(data::BackEndError, out.errorString());
     return {};

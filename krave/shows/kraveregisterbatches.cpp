@@ -93,6 +93,8 @@ StepResult addMastitisTreatments(data::Session &session, qint32 from, qint32 to)
                 return failedAt(r, QStringLiteral("A"));
             while (st.next())
                 calvings.append({st.value(0).toString(), st.value(1).toInt()});
+            if (data::Result r = st.readResult(); !r)
+                return failedAt(r, QStringLiteral("A"));
         }
         QHash<QString, int> last;
         {
@@ -105,6 +107,8 @@ StepResult addMastitisTreatments(data::Session &session, qint32 from, qint32 to)
                 return failedAt(r, QStringLiteral("B"));
             while (st.next())
                 last.insert(st.value(0).toString(), st.value(1).toInt());
+            if (data::Result r = st.readResult(); !r)
+                return failedAt(r, QStringLiteral("B"));
         }
         for (const auto &[idg, day] : calvings) {
             const int number = ++last[idg];

@@ -142,6 +142,11 @@ bool ShowPdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *error)
         }
         rows.append(line);
     }
+    if (data::Result r = st.readResult(); !r) {
+        if (error)
+            *error = r.text();
+        return false;
+    }
     for (const SMOTRAS &line : rows) {
         m_number->setText(QString::number(line.REDBR));
         m_animal->setText(line.IDG.trimmed());

@@ -78,12 +78,20 @@ Result RepeatedStatement::openInOrder(const QVariantList &values)
     m_query->finish();
     for (int i = 0; i < m_slots.size(); ++i)
         m_query->bindValue(i, values.value(m_slots[i]));
-    return m_query->exec();
+    m_ran = m_query->exec();
+    return m_ran;
 }
 
 bool RepeatedStatement::next()
 {
     return m_prepared && m_query->next();
+}
+
+Result RepeatedStatement::readResult() const
+{
+    if (!m_prepared)
+        return m_prepared;
+    return m_ran ? m_query->readResult() : m_ran;
 }
 
 QVariant RepeatedStatement::value(int column) const

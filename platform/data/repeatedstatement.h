@@ -40,7 +40,11 @@ public:
     // engine's run over many rows makes no map for each of them.
     Result execInOrder(const QVariantList &values);
     Result openInOrder(const QVariantList &values);
+    // The next row of the last open(); false after the last one and when the
+    // engine failed to read one, which readResult() then tells (as it tells
+    // a run that failed).
     bool next();
+    Result readResult() const;
     QVariant value(int column) const;
     // The current row's value as a whole number, a real or a text's UTF-8, as
     // Statement's integer(), real() and utf8() read it (no QVariant made on SQLite).
@@ -57,6 +61,7 @@ private:
     QList<int> m_slots;    // for each '?' of the text, which of them it stands for
     mutable QByteArray m_utf8;   // a text utf8() made where the engine gave no bytes of its own
     Result m_prepared;
+    Result m_ran;   // the last run: a failed one read nothing, as readResult() answers
     int m_rows = 0;
 };
 

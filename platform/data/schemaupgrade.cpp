@@ -366,6 +366,11 @@ Result SchemaUpgrade::history(Session &session, QList<AppliedStep> *steps) const
             s.lines = notes.split(QLatin1Char('\n'));
         steps->append(s);
     }
+    // Qt's query ends a failed fetch as it ends the last row.
+    if (q.lastError().isValid()) {
+        steps->clear();
+        return conn.errorOf(q.lastError());
+    }
     return {};
 }
 

@@ -96,6 +96,10 @@ struct SqlQuery::Private
     bool onRow = false;
     int columns = 0;            // of the prepared statement
     Error prepareError;
+    // A row the engine failed to read after the run began (a damaged page, a
+    // lock, a value it cannot give): next() answers false as at the end, and
+    // readResult() tells the two apart. Kept until the next run.
+    Error readError;
     // The values bound that are texts holding NUL: refused when run.
     std::vector<unsigned char> withNul;
     int nulCount = 0;
@@ -516,6 +520,7 @@ Result SqlQuery::prepare(const QString &sql)
 
 Result SqlQuery::exec(const QString &sql)
 {
+    d->readError = Error();
     if (d->query) {
         if (!d->query->exec(sql))
             return d->conn->errorOf(d->query->lastError());
@@ -813,6 +818,7 @@ bool SqlQuery::holdsNul() const { return d->nulCount > 0; }
 
 Result SqlQuery::exec()
 {
+    d->readError = Error();
     if (d->nulCount > 0) {
         Error e(ValueOutOfRange, QStringLiteral("A value bound holds the character NUL."));
         e.setMessage(messages::textWithNul(QString()));
@@ -855,6 +861,7 @@ Result SqlQuery::exec()
 
 Result SqlQuery::execUnderSavepoint(const QByteArray &savepoint, const QByteArray &release, const QByteArray &undo)
 {
+    d->readError = Error();
     if (!d->pg || d->statement.isEmpty() || d->nulCount > 0)
         return exec();   // refused or "not open" as exec() answers, before anything is sent
     std::vector<QByteArray> before = d->takePending();
@@ -963,8 +970,15 @@ Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const 
 
 bool SqlQuery::next()
 {
-    if (d->query)
-        return d->query->next();
+    if (d->query) {
+        if (d->query->next())
+            return true;
+        // Qt's driver ends a failed fetch as it ends the last row.
+        if (d->query->lastError().isValid() && !d->readError.isError())
+            d->readError = d->conn->errorOf(d->query->lastError());
+        return false;
+    }
+    // PostgreSQL: the run read the whole result, so its rows cannot fail.
     if (d->rows) {
         if (d->row + 1 < d->rows->rows()) {
             ++d->row;
@@ -979,7 +993,16 @@ bool SqlQuery::next()
     }
     if (!d->stmt || !d->onRow)
         return false;
-    return d->step() && d->onRow;
+    if (Result r = d->step(); !r) {
+        d->readError = r.error();
+        return false;
+    }
+    return d->onRow;
+}
+
+Result SqlQuery::readResult() const
+{
+    return d->readError;
 }
 
 QVariant SqlQuery::value(int column) const
@@ -1139,7 +1162,7 @@ void SqlQuery::appendRow(Internal::ViewPage &page) const
     }
 }
 
-void SqlQuery::readPage(Internal::ViewPage &page, size_t expectedRows, size_t bytesPerRow)
+Result SqlQuery::readPage(Internal::ViewPage &page, size_t expectedRows, size_t bytesPerRow)
 {
     if (d->rows) {
         const int left = d->rows->rows() - (d->row + 1);
@@ -1150,7 +1173,7 @@ void SqlQuery::readPage(Internal::ViewPage &page, size_t expectedRows, size_t by
             page.rows += left;
         }
         d->row = d->rows->rows();
-        return;
+        return {};
     }
     if (d->stmt) {
         page.kinds.reserve(expectedRows * size_t(page.columns));
@@ -1159,6 +1182,7 @@ void SqlQuery::readPage(Internal::ViewPage &page, size_t expectedRows, size_t by
     }
     while (next())
         appendRow(page);
+    return readResult();
 }
 
 int SqlQuery::columnCount() const

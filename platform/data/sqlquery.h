@@ -68,7 +68,12 @@ public:
     // Runs the prepared statement with the values bound; a SELECT's first row
     // is then read by next().
     Result exec();
+    // The next row of the run; false after the last one and when the engine
+    // failed to read it, which readResult() then tells.
     bool next();
+    // How the rows of the last run ended: ok after the last row (or while
+    // rows remain), else the error that cut the read short.
+    Result readResult() const;
     QVariant value(int column) const;
     // The current row's value of `column` as SQLite gave it, without a
     // QVariant (a manager reads a looked-up row into its buffer so): false on
@@ -96,7 +101,8 @@ public:
     // Appends every row the run has left to `page`, as appendRow() does row
     // by row: on PostgreSQL the page takes the result whole; on SQLite room
     // is made first for `expectedRows` rows with `bytesPerRow` bytes of texts.
-    void readPage(Internal::ViewPage &page, size_t expectedRows, size_t bytesPerRow);
+    // Answers readResult(): a page cut short by a failed read is no page.
+    Result readPage(Internal::ViewPage &page, size_t expectedRows, size_t bytesPerRow);
     int columnCount() const;
     QString columnName(int column) const;
     // The column named so (case-insensitive), -1 when there is none.

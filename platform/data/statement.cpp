@@ -41,6 +41,9 @@ struct Statement::Private
     std::vector<void *> readPointers;
     // The text utf8() last made where the engine gave no bytes of its own.
     QByteArray utf8;
+    // How the last run went: a run that failed read no rows, which
+    // readResult() answers as it answers a read cut short.
+    Result ran;
 
     ~Private() { giveBack(); }
 
@@ -210,6 +213,7 @@ Result Statement::createMissingTables()
 
 Result Statement::exec()
 {
+    d->ran = Result();
     Result r = execOnce();
     // A read (never a change, whose answer may be all that was lost) that
     // the lost server connection failed outside a transaction runs again on
@@ -219,6 +223,7 @@ Result Statement::exec()
         d->query.reset();
         r = execOnce();
     }
+    d->ran = r;
     return r;
 }
 
@@ -294,6 +299,13 @@ bool Statement::next()
         return true;
     d->query->finish();
     return false;
+}
+
+Result Statement::readResult() const
+{
+    if (!d->ran)
+        return d->ran;
+    return d->query ? d->query->readResult() : Result();
 }
 
 QVariant Statement::value(int column) const

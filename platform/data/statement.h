@@ -34,7 +34,13 @@ public:
     Result exec();
     // Runs it inside a transaction (nested in the session's, if one is open).
     Result execInTransaction();
+    // The next row; false after the last one and when the engine failed to
+    // read one (a damaged file, a lock, a lost connection), so a loop
+    // `while (s.next())` ends either way: what it read is whole only when
+    // readResult() is ok after it. A run that failed answers its failure
+    // there too (it read nothing of what there is).
     bool next();
+    Result readResult() const;
     QVariant value(int column) const;
     QVariant value(const QString &column) const;
     // The current row's value of `column` as a whole number, a real or a

@@ -271,8 +271,9 @@ std::optional<Catalogued> existingColumns(Connection &conn, const QString &conne
             out.note(t, field, classOf(lowerType), datesMayBeText, [&] { return lowerType; });
         }
     }
+    const bool whole = q->readResult().ok();
     q->finish();
-    if (!any)
+    if (!any || !whole)
         return std::nullopt;
     return out;
 }
@@ -800,7 +801,10 @@ struct TableAccess::Private
             for (int i = 0; found && sameValues && i < def->fieldCount; ++i)
                 found = isLarge(def->fields[i]) || sameStored(row.value(i), values.value(i));
         }
+        const bool whole = found || q->readResult().ok();
         q->finish();
+        if (!whole)
+            return std::nullopt;
         return found;
     }
 
@@ -833,7 +837,13 @@ struct TableAccess::Private
             return r;
         while (q->next())
             page.push_back(readRow(*q));
+        const Result read = q->readResult();
         q->finish();
+        if (!read) {
+            // A page cut short is not the end of the order.
+            page.clear();
+            return read;
+        }
         pageEnd = int(page.size()) < kPageRows;
         return {};
     }
@@ -1513,8 +1523,9 @@ Result TableAccess::selectRows(const QList<int> &fields, const QVariantList &val
         return r;
     while (q->next())
         rows->push_back(d->readRow(*q));
+    const Result read = q->readResult();
     q->finish();
-    return {};
+    return read;
 }
 
 Result TableAccess::updateRows(const QList<int> &fields, const QVariantList &whereValues, const QList<int> &setFields,

@@ -294,8 +294,11 @@ struct View::Private
             return error;
         auto values = std::make_shared<Internal::ViewPage>();
         values->columns = tables.back().offset + int(tables.back().fields.size());
-        q->readPage(*values, size_t(qBound(0, rows, 1024)), bytesPerRow);
+        const Result read = q->readPage(*values, size_t(qBound(0, rows, 1024)), bytesPerRow);
         q->finish();
+        // A page cut short is not the end of the rows: the page shown stays.
+        if (!read)
+            return read;
         if (values->rows > 0)
             bytesPerRow = qMax(bytesPerRow, values->bytes.size() / size_t(values->rows));
         std::vector<ViewRow> out;

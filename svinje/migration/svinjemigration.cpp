@@ -47,6 +47,8 @@ data::Result readPigsBefore(data::Session &session, RunState &state)
         return r;
     while (s.next())
         state.pigsBefore.insert(pigKey(s.value(0).toString()));
+    if (data::Result r = s.readResult(); !r)
+        return r;
     state.pigsRead = true;
     return {};
 }

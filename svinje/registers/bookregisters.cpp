@@ -282,6 +282,8 @@ OwnBooksOutcome assignOwnBooks(data::Session &session, const br::RegisterProfile
                 if (!out.skippedServices.contains(st.value(0).toInt()))
                     out.skippedServices.append(st.value(0).toInt());
             }
+            if (data::Result e = st.readResult(); !e)
+                return failed(e, u"#A%1 "_s.arg(suffix));
         }
         return {};
     });

@@ -27,6 +27,12 @@ struct MatingValuesReader::Private
         }
         return true;
     }
+    // A read `st` could not finish is a failure as a run's is.
+    void readWhole(const data::Statement &st)
+    {
+        if (data::Result r = st.readResult(); !r && failure.isEmpty())
+            failure = r.text();
+    }
 
     qint32 from, to;
     SowMark mark;
@@ -72,12 +78,14 @@ MatingValues MatingValuesReader::of(const MatingOfSow &m)
         v.mark = u"N"_s;
     d->services.bind(u"start"_s, start);
     d->services.bind(u"limit"_s, limit);
-    if (d->ran(d->services))
+    if (d->ran(d->services)) {
         for (int place = 1; place <= 5 && d->services.next(); ++place)
             if (d->services.value(0).toInt() == m.day) {
                 v.place = place;
                 break;
             }
+        d->readWhole(d->services);
+    }
     const QString own = m.kind.trimmed();
     const bool otherBreeder = m.boarBreeder.trimmed().compare(owner, Qt::CaseInsensitive) != 0;
     v.kind = !own.isEmpty() ? own.left(2) : otherBreeder ? u"VO"_s : u"PP"_s;

@@ -183,6 +183,10 @@ RegisterXml registerFile(data::Session &session, const XmlRequest &request, cons
         else
             add(row);
     }
+    if (const data::Result r = st.readResult(); !r) {
+        xml.failure = r.text();
+        return xml;
+    }
     for (const FileRow &r : std::as_const(whole))
         add(r);
     return xml;

@@ -93,6 +93,8 @@ OriginLinks linkOrigins(data::Session &session, data::Result *readError)
                 p[i] = st.value(i).toString();
             pigs.push_back(std::move(p));
         }
+        if (r)
+            r = st.readResult();
         if (!r) {
             if (readError)
                 *readError = r;

@@ -364,9 +364,18 @@ private:
         data::Statement st(*session(), u"SELECT TETOVIR FROM {SVINJE} WHERE SH_VLASNIKA = :o ORDER BY TETOVIR"_s);
         st.bind(u"o"_s, kept().oldOwner);
         QStringList tattoos;
-        if (st.exec())
+        data::Result read = st.exec();
+        if (read) {
             while (st.next())
                 tattoos << st.value(0).toString();
+            read = st.readResult();
+        }
+        if (!read) {
+            tell(window(), failureText(u"Grla vlasnika nisu pročitana, pa nijedno nije prebačeno. Proverite vezu sa "
+                                       "bazom i pokušajte ponovo."_s,
+                                       read));
+            return;
+        }
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, window());
         progress.setWindowTitle(u"PROMENA VLASNIKA..."_s);
         progress.setRange(tattoos.size());

@@ -189,6 +189,8 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
         r = lines.exec();
         while (r && lines.next())
             ids << lines.value(0).toString();
+        if (r)
+            r = lines.readResult();
     }
     data::TableAccess &pigs = s.access<SVINJE>();
     if (r)
@@ -310,6 +312,12 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
     }
     while (ambiguous.next())
         out.ambiguous << ambiguous.value(0).toString();
+    if (r = ambiguous.readResult(); !r) {
+        out.failure = failure(r, u" #A "_s);
+        out.taken = 0;
+        out.ambiguous.clear();
+        return out;
+    }
     data::Statement reset(session, u"UPDATE {SVINJE} SET KLJUC = 0 WHERE KLJUC IS NULL"_s);
     if (r = reset.exec(); r)
         r = tx.commit();

@@ -256,6 +256,8 @@ FileBytes retaggedXml(data::Session &session, const ui::Period &period)
                              {u"datum_remarkiranja"_s, day(st.value(2).toInt(), u"."_s)},
                              {u"sifra_vlasnika"_s, core::clipped(st.value(3))},
                              {u"vlasnik"_s, core::clipped(st.value(4))}}});
+    if (const data::Result r = st.readResult(); !r)
+        return {.bytes = {}, .failure = r.text()};
     return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 

@@ -127,6 +127,10 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
     }
     while (litters.next())
         farrowed.insert(key(litters.value(0).toString()));
+    if (data::Result r = litters.readResult(); !r) {
+        out.error = r.text();
+        return out;
+    }
     sh::Table1Options options;
     options.today = today;
     options.youngStock = true;
@@ -184,6 +188,10 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
         }
         listed.insert(key(c.id));
         builder.addCalf(c);
+    }
+    if (data::Result r = young.readResult(); !r) {
+        out.error = r.text();
+        return out;
     }
     out.table = builder.finish();
     order(out.table.lines, chosen);

@@ -147,6 +147,8 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
     QList<Sent> sent;
     while (pigs.next())
         sent.append({core::clipped(pigs.value(0)), core::clipped(pigs.value(1)), core::clipped(pigs.value(2))});
+    if (data::Result r = pigs.readResult(); !r)
+        return r;
     const QString pigInsert =
         copyStatement(SVINJE::def(), XXSVINJE::def(), {{u"SH_VLASNIKA"_s, u":n"_s}, {u"SH_ODG"_s, u":n"_s}},
                       {u"IZBACI_IZVOD"_s, u"MB"_s, u"MB_O"_s, u"MB_M"_s, u"KLJUC"_s, u"OKLJUC"_s, u"MKLJUC"_s,
@@ -192,6 +194,8 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         QList<QPair<QVariant, QVariant>> keys;
         while (litters.next())
             keys.append({litters.value(0), litters.value(1)});
+        if (data::Result r = litters.readResult(); !r)
+            return r;
         for (const auto &[day, recno] : keys)
             if (data::Result r = data::exec(s, litterInsert,
                                             {{u"n"_s, in.newOwner},
@@ -220,6 +224,8 @@ data::Result movePigs(data::Session &s, const PigReceipt &in, const QString &cod
     QList<QPair<QString, QString>> moves;
     while (pigs.next())
         moves.append({core::clipped(pigs.value(0)), core::clipped(pigs.value(1))});
+    if (data::Result r = pigs.readResult(); !r)
+        return r;
     for (const auto &[owner, tattoo] : moves) {
         const PigMoveResult r = movePig(s, PigMove{owner, tattoo, in.newOwner, QString(), 0, in.newOwner});
         if (r.outcome == PigMoveOutcome::Failed)

@@ -58,6 +58,8 @@ LitterMatingsOutcome createMatingsFromLitters(data::Session &session, int failAt
             made.insert(key);
             rows.push_back(m);
         }
+        if (data::Result r = litters.readResult(); !r)
+            return r;
         if (progress)
             progress->setRange(qint64(rows.size()));
         for (const PRIPUST &m : rows) {

@@ -6,6 +6,7 @@
 #include "common/calvingregister/registerexport.h"
 #include "common/calvingregister/tests/smallflockregister.h"
 #include "platform/core/codepage.h"
+#include "readcut.h"
 #include "smallherd_dict/tables/REG_KNJIGE.h"
 
 #include <QtCore/QFile>
@@ -56,6 +57,30 @@ TEST_P(SmallFlockCalvingRegisterTest, TheWindowsReadTheBooksThroughTheBookRoles)
     EXPECT_TRUE(name.isEmpty());
     books.position(*session, QStringLiteral("V03"));
     EXPECT_EQ(session->record<REG_KNJIGE>().OZNAKA, QStringLiteral("V03"));
+}
+
+// The calvings' read cut short after the second line: the export fails with
+// the engine's words and the file written before stays as it was, not a
+// shorter one in its place.
+TEST_P(SmallFlockCalvingRegisterTest, AReadCutShortLeavesTheEarlierFileAsItWas)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "PostgreSQL takes a run's whole result at once";
+    const QString path = folder.filePath(QStringLiteral("register.txt"));
+    const common::RegisterExportRequest request{QStringLiteral("Stado"), QStringLiteral("IDF - Čačak"), day(2024, 3, 1),
+                                                day(2024, 3, 31), QString()};
+    ASSERT_TRUE(common::RegisterExport::write(*session, calvingregistertest::flockTables(), path, request));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+    datatest::ReadCut cut(*session, QStringLiteral("PJAG"), 2);
+    const data::Result r = common::RegisterExport::write(*session, calvingregistertest::flockTables(), path, request);
+    EXPECT_EQ(cut.cuts(), 1);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.text().contains(QStringLiteral("interrupted"))) << r.text().toStdString();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockCalvingRegisterTest, HB_ENGINES);

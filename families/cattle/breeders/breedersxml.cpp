@@ -44,7 +44,7 @@ data::Result readCounts(data::Session &session, const BreedersXmlProfile &p, con
         for (int i = 0; i < classes.size(); ++i)
             c[classes[i]] += st.value(2 + i).toInt();
     }
-    return {};
+    return st.readResult();
 }
 
 QString periodText(qint32 day)
@@ -286,6 +286,8 @@ data::Result breedersXml(data::Session &session, const BreedersXmlProfile &p, co
         element(p.totalElement, countText(total));
         out += u" </"_s + p.element + u">\r\n"_s;
     }
+    if (data::Result r = owners.readResult(); !r)
+        return r;
     out += u"</"_s + p.root + u">\r\n"_s;
     bytes = core::encodeText(out, codePage);
     return {};

@@ -340,6 +340,8 @@ QList<PairingRow> pairingRows(data::Session &session, const BullTables &tables, 
         r = st.exec();
         while (r && st.next())
             out.append({st.value(0).toString().trimmed(), qint32(st.value(1).toLongLong())});
+        if (r && !(r = st.readResult()))
+            out.clear();
     }
     if (result)
         *result = r;

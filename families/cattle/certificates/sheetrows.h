@@ -16,8 +16,8 @@
 namespace cattle {
 
 // The rows `sql` gives with `values` bound, each read into a `Record`; none
-// when the statement fails, and none when a value does not fit its field (as
-// a failed query).
+// when the statement fails or its read is cut short, and none when a value
+// does not fit its field (as a failed query).
 template<class Record>
 QList<Record> readRecords(data::Session &session, const QString &sql, const QVariantMap &values)
 {
@@ -33,6 +33,8 @@ QList<Record> readRecords(data::Session &session, const QString &sql, const QVar
             return {};
         out.append(record);
     }
+    if (!statement.readResult())
+        return {};
     return out;
 }
 

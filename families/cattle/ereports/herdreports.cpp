@@ -251,7 +251,7 @@ data::Result culledWithoutListedReason(data::Session &session, const CulledSelec
         return r;
     while (s.next())
         animals->append({s.value(0).toString().trimmed(), s.value(1).toInt()});
-    return {};
+    return s.readResult();
 }
 
 QString leftOutText(const QList<LeftOut> &animals)

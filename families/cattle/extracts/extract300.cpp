@@ -150,7 +150,7 @@ data::Result lastCalvings(data::Session &session, const ExtractProfile &profile,
         }
         (*out)[clipped(s.value(0))] = {s.value(1).toInt(), clipped(s.value(2)), s.value(3).toInt()};
     }
-    return {};
+    return s.readResult();
 }
 
 } // namespace
@@ -176,6 +176,8 @@ QList<Extract300Row> build300(data::Session &session, const ExtractProfile &prof
         r = s.exec();
         while (r && s.next())
             inseminations.insert(clipped(s.value(0)), s.value(1).toInt());
+        if (r)
+            r = s.readResult();
     }
     // The cows that can qualify, youngest first (for one birth date the higher identifier first).
     QVariantMap values;
@@ -200,6 +202,8 @@ QList<Extract300Row> build300(data::Session &session, const ExtractProfile &prof
             row << s.value(i);
         cows << row;
     }
+    if (r)
+        r = s.readResult();
     if (error)
         *error = r;
     if (!r)
@@ -529,6 +533,12 @@ QList<ExtractLine> extract300Lines(data::Session &session, const ExtractProfile 
         l.sex = t(28);
         out << l;
     }
+    // A read cut short gives no lines, as a failed one.
+    if (r && !(r = s.readResult())) {
+        if (error)
+            *error = r;
+        out.clear();
+    }
     return out;
 }
 
@@ -550,6 +560,8 @@ data::Result subsidyRows(data::Session &session, const ExtractProfile &profile, 
     while (r && s.next())
         rows.append(report::Row{{w.number, ++number}, {w.identifier, s.value(0)}, {w.lastCalving, s.value(1)},
                                 {w.offspring, s.value(2)}});
+    if (r && !(r = s.readResult()))
+        rows = report::MemoryRowSource();
     return r;
 }
 

@@ -168,6 +168,11 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const Extract
             row.set(u"PEDIGRE"_s, s.value(23));
             rows->append(row);
         }
+        if (const data::Result read = s.readResult(); !read) {
+            rows = std::make_unique<report::MemoryRowSource>();
+            if (error)
+                *error = read.text();
+        }
     }
     definition = std::make_unique<report::ReportDefinition>(
         kind == PedigreeRequest::Issue ? issueDefinition(order, organisation, place)

@@ -42,6 +42,8 @@ QList<CodeSummaryRow> codeSummary(data::Session &session, const SentSelection &s
             out.append({text(0), text(1), text(2), text(3), text(4), s.value(5).toInt(), s.value(6).toInt(),
                         s.value(7).toInt(), s.value(8).toInt()});
         }
+        if (r)
+            r = s.readResult();
     }
     if (error)
         *error = r;

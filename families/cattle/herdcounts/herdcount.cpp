@@ -235,6 +235,10 @@ data::Result HerdCount::ensureCalendar(qint32 from, qint32 to)
         }
         while (s.next())
             have.insert(s.value(0).toInt());
+        if (r = s.readResult(); !r) {
+            days.close();
+            return r;
+        }
     }
     data::Transaction tx(m_session);
     if (!tx.started()) {

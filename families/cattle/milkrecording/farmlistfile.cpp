@@ -152,6 +152,8 @@ data::Result writeAnimalFile(data::Session &session, const QString &path, const 
             ++rows;
             last = values;
         }
+        if (data::Result r = s.readResult(); !r)
+            return r;
         written += rows;
         if (lines)
             *lines = written;

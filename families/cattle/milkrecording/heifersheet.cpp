@@ -124,6 +124,8 @@ data::Result showCurrentInsemination(report::ViewReport &print, data::Session &s
         h.lastCalving = s.value(1).toInt();
         h.services.append({s.value(2).toInt(), s.value(3).toString(), s.value(4).toString(), {}, false, {}, {}, {}});
     }
+    if (data::Result r = s.readResult(); !r)
+        return r;
     const QString idName = MilkRecordingNames::of(session.dictionary(), p).identifier;
     print.onRecord([heifers, idName](report::ReportEngine &e, const report::Row &row) {
         const Heifer h = heifers.value(row.value(idName).toString().trimmed());

@@ -479,6 +479,10 @@ data::Result WorkListReport::prepare()
             row.set(names.at(c), s.value(c));
         d->rows.append(row);
     }
+    if (data::Result r = s.readResult(); !r) {
+        d->rows = report::MemoryRowSource();
+        return r;
+    }
     return {};
 }
 

@@ -108,6 +108,8 @@ AddedInseminations addInseminations(data::Session &session, const ReviewTables &
                 continue;
             cows.append(cow);
         }
+        if (out.result = st.readResult(); !out.result)
+            return out;
     }
     for (int i = 0; i < cows.size(); ++i) {
         if (step)

@@ -127,6 +127,8 @@ data::Result readCandidates(data::Session &session, const ClassTables &tables, c
             index.insert(c.idg, int(list.size()));
             list.append(c);
         }
+        if (data::Result r = st.readResult(); !r)
+            return r;
     }
     {
         data::Statement st(session, QStringLiteral("SELECT z.%4, z.%5, z.%6, z.%7, z.%8 FROM {%1} z "
@@ -138,6 +140,8 @@ data::Result readCandidates(data::Session &session, const ClassTables &tables, c
         while (st.next())
             if (const auto it = index.constFind(st.value(0).toString()); it != index.constEnd())
                 list[*it].lactations.append({st.value(1).toInt(), st.value(2).toInt(), st.value(3).toInt(), st.value(4).toInt()});
+        if (data::Result r = st.readResult(); !r)
+            return r;
     }
     {
         data::Statement st(session, QStringLiteral("SELECT p.%4, p.%5, p.%6, p.%7, p.%8 FROM {%1} p "
@@ -150,6 +154,8 @@ data::Result readCandidates(data::Session &session, const ClassTables &tables, c
             if (!young.contains(st.value(0).toString()))
                 young.insert(st.value(0).toString(),
                              {st.value(1).toInt(), st.value(2).toString(), st.value(3).toInt(), st.value(4).toLongLong()});
+        if (data::Result r = st.readResult(); !r)
+            return r;
     }
     return {};
 }

@@ -104,7 +104,7 @@ data::Result givenTattoos(data::Session &session, const BreedRegister &r, const 
         return e;
     while (st.next())
         tattoos->insert(st.value(0).toString().trimmed());
-    return {};
+    return st.readResult();
 }
 
 // A tattoo as the run's format reads it: its number and the year digits
@@ -414,6 +414,8 @@ FlockTattooOutcome assignFlockTattoos(data::Session &session, const BreedRegiste
                     continue;
                 rows.append({st.value(0).toString(), st.value(1).toInt()});
             }
+            if (data::Result e = st.readResult(); !e)
+                return failed(e, QStringLiteral("#T "));
         }
         QSet<QString> carried;
         if (data::Result e = givenTattoos(session, r, request.period, &carried); !e)

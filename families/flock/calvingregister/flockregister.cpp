@@ -133,7 +133,7 @@ data::Result streamLines(data::Session &session, const FlockRegisterTables &t, c
             }
         }
     }
-    return {};
+    return rows.readResult();
 }
 
 } // namespace
@@ -194,6 +194,11 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
         }
         while (dup.next())
             ids << dup.value(0).toString();
+        if (data::Result r = dup.readResult(); !r) {
+            if (error)
+                *error = u"%1# %2"_s.arg(r.error().code()).arg(r.text());
+            return pairs;
+        }
     }
     QSet<QString> dams;
     for (const QString &id : ids) {
@@ -926,7 +931,12 @@ data::Result streamFlockRegisterText(data::Session &session, const FlockRegister
     const data::Result r = streamLines(session, tables, s, writer, progress, &stopped);
     if (cancelled)
         *cancelled = stopped;
-    if (!writer.close() && r)
+    // Lines cut short by a failed read make no file: the one before stays.
+    if (!r) {
+        writer.cancel();
+        return r;
+    }
+    if (!writer.close())
         return data::Error(data::BackEndError, writer.errorString());
     return r;
 }
@@ -967,6 +977,10 @@ data::Result writeFlockRegisterView(data::View &view, const QString &path,
         if (view.atEnd())
             break;
         r = view.next(kPage);
+    }
+    if (!r && r.code() != data::RecordNotFound) {
+        writer.cancel();
+        return r;
     }
     if (!writer.close())
         return data::Error(data::BackEndError, writer.errorString());

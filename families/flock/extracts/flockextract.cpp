@@ -149,6 +149,8 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
                 l.shows.append({number(37 + 2 * i), number(38 + 2 * i)});
             out << l;
         }
+        if (r)
+            r = s.readResult();
     }
     // A female's last birth and a male's last service up to the cut-off, from the owner's
     // animals' births in the order of their day.
@@ -169,6 +171,8 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
                 continue;
             (male ? lastService : lastBirth)[id] = day;
         }
+        if (r)
+            r = s.readResult();
     }
     // By tattoo within the owner: a female's last birth as the dam, a male's last service.
     QHash<QString, qint32> birthByTattoo, serviceByTattoo;
@@ -183,6 +187,8 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
             birthByTattoo[core::clipped(s.value(0).toString())] = s.value(2).toInt();
             serviceByTattoo[core::clipped(s.value(1).toString())] = s.value(3).toInt();
         }
+        if (r)
+            r = s.readResult();
     }
     for (FlockExtractRow &l : out) {
         const bool isMale = l.sex.compare(t.male, Qt::CaseInsensitive) == 0;
@@ -371,6 +377,8 @@ QList<FlockExtractRow> readSentRows(data::Statement &s, data::Result &r)
         l.registryHolding = s.value(27).toInt();
         out << l;
     }
+    if (r)
+        r = s.readResult();
     return out;
 }
 
@@ -506,6 +514,8 @@ QList<FlockSummaryRow> flockExtractSummary(data::Session &session, const FlockEx
             row.unassigned = row.total - row.partA - row.partB - row.partC - row.register_;
             out << row;
         }
+        if (r)
+            r = s.readResult();
     }
     if (error)
         *error = r;

@@ -435,6 +435,8 @@ bool FlockByCodePrint::startup()
             r = lines.exec();
         while (r && lines.next())
             counts.insert(core::clipped(lines.value(0).toString()), lines.value(1).toInt());
+        if (r)
+            r = lines.readResult();
     } else {
         rows = flockSentRows(m_session, m_kind == ByCode::Central ? tables.sent : tables.certified, organisation, line.code, &r);
         counts.insert(core::clipped(line.owner), line.animals);

@@ -156,6 +156,8 @@ data::Result fillOrderFromHolding(data::Session &s, const FlockPedigreeTables &t
             return r;
         while (st.next())
             ids << st.value(0).toString();
+        if (data::Result r = st.readResult(); !r)
+            return r;
     }
     const Record item(s, *t.items);
     qint16 number = 1;

@@ -113,7 +113,10 @@ data::Result nextNumber(SeasonQueries &q, const QString &id, int year, int *numb
     QList<flock::lactation::YearNumber> rows;
     while (q.numbers.next())
         rows.append({int(q.numbers.integer(0)), int(q.numbers.integer(1))});
+    const data::Result read = q.numbers.readResult();
     q.numbers.close();
+    if (!read)
+        return read;
     *number = flock::lactation::nextSeasonNumber(rows, year);
     return {};
 }
@@ -126,8 +129,9 @@ data::Result readBirths(SeasonQueries &q, const QString &id, QList<qint32> *out)
     while (q.births.next())
         if (const qint32 d = qint32(q.births.integer(0)); d != 0)
             out->append(d);
+    const data::Result read = q.births.readResult();
     q.births.close();
-    return {};
+    return read;
 }
 
 // The milking of the year's last test day on or before `date`, the one the
@@ -143,7 +147,10 @@ data::Result previousMilking(SeasonQueries &q, const QString &id, int year, qint
         *out = q.milkings.of(q.previous.utf8(0));
         any = true;
     }
+    const data::Result read = q.previous.readResult();
     q.previous.close();
+    if (!read)
+        return read;
     if (any && out->isEmpty())
         *out = QStringLiteral(" ");   // an earlier test day without its milking: the morning follows it
     return {};
@@ -284,7 +291,10 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &
             return r;
         while (q.testDays.next())
             days.append({qint32(q.testDays.integer(0)), q.testDays.real(1), q.testDays.real(2), q.testDays.real(3)});
+        const data::Result read = q.testDays.readResult();
         q.testDays.close();
+        if (!read)
+            return read;
     }
     result = flock::lactation::integrateSeason(result.start, days);
     if (result.dateBeforeStart)

@@ -57,7 +57,7 @@ data::Result readSeasonBirths(data::Session &s, const data::TableDef &births, co
         return r;
     while (st.next())
         out->append(st.value(0).toInt());
-    return {};
+    return st.readResult();
 }
 
 data::Result readSeasonTestDays(data::Session &s, const data::TableDef &testDays, const QString &id, int year,
@@ -73,7 +73,7 @@ data::Result readSeasonTestDays(data::Session &s, const data::TableDef &testDays
     while (st.next())
         out->append({st.value(0).toInt(), st.value(1).toDouble(), st.value(2).toDouble(), st.value(3).toDouble(),
                      st.value(4).toDouble(), st.value(5).toDouble()});
-    return {};
+    return st.readResult();
 }
 
 data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactationTables &t, int workingYear,

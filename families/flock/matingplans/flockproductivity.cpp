@@ -77,7 +77,7 @@ data::Result readBirths(data::Session &s, const MatingPlanProfile &p, const Prod
         births[st.value(6).toString().trimmed()].append({st.value(0).toString().trimmed(), st.value(1).toString().trimmed(),
                                                         st.value(2).toString().trimmed(), st.value(4).toInt(),
                                                         st.value(3).toDouble(), st.value(5).toDouble()});
-    return {};
+    return st.readResult();
 }
 
 // Each female's yield of the year the period ends.
@@ -221,6 +221,10 @@ ProductivityOutcome fillProductivity(data::Session &s, const MatingPlanProfile &
         rows.append({{tattoo, ewes.value(1).toString().trimmed(), id, ewes.value(3).toInt(), ewes.value(4).toString().trimmed(),
                       ewes.value(5).toString().trimmed(), mass, ewes.value(7).toDouble(), int(std::floor(share + 0.5)),
                       double(born), double(weaned), born ? bornMass / born : 0.0, weaned ? weanedMass / weaned : 0.0, last}});
+    }
+    if (data::Result r = ewes.readResult(); !r) {
+        out.failure = r.text();
+        return out;
     }
     if (data::Result r = fillYields(s, p, year, rows); !r) {
         out.failure = r.text();

@@ -95,6 +95,8 @@ data::Result fillSelection(data::Session &s, const MatingPlanProfile &p, const P
             return r;
         while (st.next())
             females.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toInt()});
+        if (data::Result r = st.readResult(); !r)
+            return r;
     }
     const QString insert = planSql(p, QStringLiteral("INSERT INTO {$work} ($wMark, $wId, $wTattoo, $wCategory, $wHerdbook,"
                                                      " $wRegister, $wShow, $wMale, $wDay, $wLast)"

@@ -27,7 +27,7 @@ data::Result readRows(data::Session &s, const QString &sql, const QString &owner
         return r;
     while (st.next())
         take(st);
-    return {};
+    return st.readResult();
 }
 
 } // namespace
@@ -56,6 +56,10 @@ data::Result readSeasonControlAnimals(data::Session &s, const SeasonControlTable
         a.tattoo = animals.value(1).toString().trimmed();
         at.insert(a.id, out->size());
         out->append(a);
+    }
+    if (data::Result r = animals.readResult(); !r) {
+        out->clear();
+        return r;
     }
     const auto animal = [&](const data::Statement &st) -> SeasonControlAnimal * {
         const auto it = at.constFind(st.value(0).toString().trimmed());

@@ -216,6 +216,10 @@ data::Result flockBreedTally(data::Session &session, const data::TableDef &anima
         t.herdBook = s.value(5).toLongLong() - t.yearlings - t.rams - t.neither - t.register_;
         out << t;
     }
+    if (data::Result read = s.readResult(); !read) {
+        out.clear();
+        return read;
+    }
     std::sort(out.begin(), out.end(),
               [](const BreedTally &a, const BreedTally &b) { return core::serbianCompare(a.breed, b.breed) < 0; });
     return {};

@@ -65,7 +65,7 @@ data::Result readAnimals(data::Session &session, const CentralPedigreeDeclaratio
             row << read.value(i);
         rows->append(row);
     }
-    return {};
+    return read.readResult();
 }
 
 // The fields an animal takes; with `stillEmpty` only while each is still
@@ -238,6 +238,8 @@ data::Result takeOverIds(data::Session &session, const CentralPedigreeDeclaratio
             QList<QStringList> found;
             while (find.next())
                 found << QStringList{text(find.value(0)), text(find.value(1))};
+            if (data::Result r = find.readResult(); !r)
+                return r;
             if (found.isEmpty())
                 continue;
             if (found.size() > 1) {
@@ -297,6 +299,8 @@ data::Result takeOverData(data::Session &session, const CentralPedigreeDeclarati
                     values << find.value(i);
                 found << values;
             }
+            if (data::Result r = find.readResult(); !r)
+                return r;
             if (found.isEmpty())
                 continue;
             if (found.size() > 1) {

@@ -190,6 +190,8 @@ data::Result moveFlockToOwner(data::Session &session, const FlockProfile &p, con
             parentTattoos.emplace_back(clipped(read.value(5).toString()).left(width),
                                        clipped(read.value(6).toString()).left(width));
         }
+        if (data::Result r = read.readResult(); !r)
+            return r;
         // An empty parent identifier is the first owner's animal under the tattoo it names.
         for (size_t i = 0; i < animals.size() && !p.flockMoveKeepsParents; ++i) {
             if (animals[i].dam.isEmpty())

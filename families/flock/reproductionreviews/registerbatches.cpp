@@ -212,7 +212,7 @@ data::Result readRows(data::Session &session, const QString &sql, const Values &
             row.values << st.value(2 + i);
         rows.push_back(std::move(row));
     }
-    return {};
+    return st.readResult();
 }
 
 QString refusal(const data::Result &r)

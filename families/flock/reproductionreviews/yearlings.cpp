@@ -54,6 +54,8 @@ YearlingsOutcome transferYearlings(data::Session &session, const DayRange &perio
             row << read.value(i);
         rows.push_back(std::move(row));
     }
+    if (out.result = read.readResult(); !out.result)
+        return out;
     data::TableAccess &buffer = session.access(*births);
     const int total = int(rows.size());
     const auto transferAll = [&]() -> data::Result {

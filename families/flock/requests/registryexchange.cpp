@@ -98,6 +98,8 @@ data::Result matchRegistry(data::Session &session, const RequestProfile &p, cons
                 keep(byTag, core::serbianFold(tag.toString()), key);
             keep(byId, core::rightTrimmed(s.value(2).toString()), key);
         }
+        if (data::Result r = s.readResult(); !r)
+            return r;
     }
     data::Statement s(session, u"SELECT c.%1 FROM %2 c WHERE c.IDOOO = :org_id AND c.BROJ = :broj ORDER BY c.%1"_s.arg(
                                    p.lineAnimal, tableRef(p.centralLines)));
@@ -120,7 +122,7 @@ data::Result matchRegistry(data::Session &session, const RequestProfile &p, cons
         else
             notFound->append(animal.trimmed());
     }
-    return {};
+    return s.readResult();
 }
 
 } // namespace
@@ -156,6 +158,8 @@ QList<StepResult> refreshFromRegistry(data::Session &session, const RequestProfi
                 it->second = std::max(it->second, part);
             }
         }
+        if (r.ok())
+            r.result = s.readResult();
     }
     QList<QPair<QString, QPair<QString, QString>>> lines;
     if (r.ok()) {
@@ -167,6 +171,8 @@ QList<StepResult> refreshFromRegistry(data::Session &session, const RequestProfi
             if (auto it = byTag.constFind(core::serbianFold(animal)); it != byTag.cend())
                 lines.append({animal, *it});
         }
+        if (r.ok())
+            r.result = s.readResult();
     }
     if (r.ok())
         r.result = data::Transaction::run(session, [&]() -> data::Result {

@@ -140,6 +140,8 @@ QList<QVariantList> FlockRecords::readAnimals(const QString &where, const QVaria
             row << st.value(c);
         animals << row;
     }
+    if (*result = st.readResult(); !*result)
+        animals.clear();
     return animals;
 }
 
@@ -438,7 +440,7 @@ data::Result readNumberedItems(data::Session &session, const RecordItemColumns &
             item.measures << st.value(10 + m).toInt();
         items << item;
     }
-    return executed;
+    return st.readResult();
 }
 
 // The class and measurement slots of the animal `id`; `history` stays empty

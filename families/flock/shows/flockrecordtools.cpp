@@ -63,7 +63,7 @@ public:
                            st.value(6).toString().trimmed(), st.value(7).toString().trimmed(), st.value(8).toInt(),
                            st.value(9).toDouble(),         st.value(10).toDouble(),           st.value(11).toDouble(),
                            st.value(12).toDouble()};
-        return {};
+        return st.readResult();
     }
 
     // Writes the item, found by its category and tattoo as they were read;

@@ -231,6 +231,8 @@ Table1 readFlockTable1(data::Session &session, const FlockTable1Profile &p, cons
             if (!young.calfInRegister)
                 readOrder.append(t1Key(young.id));
         }
+        if (r = st.readResult(); !r)
+            return fail(r.text());
     }
     Table1 table = builder.finish();
     // The totals count the lines listed: an animal whose identifier is listed already counts no more.

@@ -57,6 +57,8 @@ ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColu
                 animal.years << st.value(1 + i).toInt();
             animals << animal;
         }
+        if (out.result = st.readResult(); !out.result)
+            return out;
     }
     out.read = int(animals.size());
     int changed = 0;

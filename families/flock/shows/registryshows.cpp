@@ -106,7 +106,7 @@ data::Result readShowRows(data::Session &session, const RegistryShowProfile &p, 
             row.horns = st.value(c++).toInt();
         rows << row;
     }
-    return executed;
+    return st.readResult();
 }
 
 // The statements the take reads an animal with and writes its row, its slots and
@@ -476,6 +476,8 @@ int RegistryShows::fillWool(const QString &organisation, const QString &office)
         while (st.next())
             rows << Row{st.value(0).toString().trimmed(), st.value(1).toString().trimmed(), st.value(2).toInt(),
                         st.value(3).toInt(), st.value(4).toString().trimmed().compare(fill.maleSex, Qt::CaseInsensitive) == 0};
+        if (!st.readResult())
+            return 0;
     }
     int written = 0;
     for (const Row &row : std::as_const(rows)) {

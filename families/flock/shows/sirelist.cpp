@@ -97,6 +97,11 @@ QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, cons
         l.ownerPlace = place;
         out << l;
     }
+    if (data::Result r = st.readResult(); !r) {
+        if (error)
+            *error = r.text();
+        return {};
+    }
     return out;
 }
 

@@ -92,6 +92,10 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
         while (s.next())
             cows.push_back({s.value(0).toString(), s.value(1), s.value(2), s.value(3).toString(),
                             s.value(4).toString(), s.value(5).toString()});
+        if (out.result = s.readResult(); !out.result) {
+            file.cancelWriting();
+            return out;
+        }
     }
 
     const int total = int(cows.size());
@@ -111,6 +115,8 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
                 if (parity >= 1 && parity <= kSlots)
                     calving[parity] = s.value(1);
             }
+            if (out.result = s.readResult(); !out.result)
+                break;
         }
         {
             data::Statement s(session, QStringLiteral(
@@ -126,6 +132,8 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
                 lact[n] = {s.value(1), s.value(2), s.value(3), s.value(4), s.value(5), s.value(6),
                            s.value(7), s.value(8), s.value(9), s.value(10), s.value(11)};
             }
+            if (out.result = s.readResult(); !out.result)
+                break;
         }
         QStringList line = {cow.id, date(cow.born), date(calving[1])};
         for (int n = 1; n <= kSlots; ++n) {

@@ -87,6 +87,8 @@ CulledTotals culledTotals(data::Session &session, data::Result *result)
     data::Result r = s.exec();
     while (r && s.next())
         ages << s.value(0).toInt();
+    if (r && !(r = s.readResult()))
+        ages.clear();
     if (result)
         *result = r;
     return culledTotals(ages);

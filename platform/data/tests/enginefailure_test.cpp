@@ -4,8 +4,11 @@
 // own words after.
 
 #include "platform/data/connection.h"
+#include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
 #include "testdict_dict/dictionary.h"
 #include "testdict_dict/tables/CENTRAL.h"
 #include "testdict_dict/tables/PLACES.h"
@@ -219,6 +222,91 @@ TEST_F(EngineFailureTest, EngineFailuresAreSaidInSerbianNamingTheFileWithTheEngi
         s.reset();
         if (other)
             sqlite3_close(other);
+    }
+}
+
+// The second half of the file is damaged under the open program: a read
+// from the start gives the rows of the pages before the damage and then
+// meets it. The rows read are not taken for all of them: each reader stops
+// and says so (a statement's loop by readResult(), a view's or a table's page
+// by its answer), in the words of a damaged file, never as the end.
+TEST_F(EngineFailureTest, AReadThatMeetsDamageMidwayIsToldNeverTakenForTheEnd)
+{
+    // In the table's own order, so that the rows come as its pages are read
+    // (an order sorted first would read them all before the first row).
+    const QString select = QStringLiteral("SELECT SIFRA, NAZIV FROM {PLACES}");
+    struct Case
+    {
+        const char *what;
+        // Reads every row, counting them; the answer of the read's end.
+        std::function<Result(data::Session &, int *rows)> read;
+    };
+    const Case cases[] = {
+        {"a statement",
+         [&](data::Session &s, int *rows) {
+             data::Statement statement(s, select);
+             if (Result r = statement.exec(); !r)
+                 return r;
+             while (statement.next())
+                 ++*rows;
+             return statement.readResult();
+         }},
+        {"a repeated statement",
+         [&](data::Session &s, int *rows) {
+             data::RepeatedStatement repeated(s, select);
+             if (Result r = repeated.open({}); !r)
+                 return r;
+             while (repeated.next())
+                 ++*rows;
+             return repeated.readResult();
+         }},
+        {"a view's pages",
+         [](data::Session &s, int *rows) {
+             data::View view(s, PLACES::def());
+             if (Result r = view.open(); !r)
+                 return r;
+             // Pages of many rows: the damage lies inside one. A reader
+             // stops at the page the view says is the last.
+             Result r = view.first(50);
+             while (r) {
+                 *rows += int(view.page().size());
+                 if (view.atEnd())
+                     break;
+                 r = view.next(1000);
+             }
+             return r;
+         }},
+        {"a table's rows in key order",
+         [](data::Session &s, int *rows) {
+             data::TableAccess &places = s.access<PLACES>();
+             if (Result r = places.open(); !r)
+                 return r;
+             Result r = places.first(PLACES::Key::Po_Sifri);
+             while (r) {
+                 ++*rows;
+                 r = places.next();
+             }
+             return r;
+         }},
+    };
+    const QString file = fileOf(QStringLiteral("VezaSQL"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        fill();
+        std::unique_ptr<data::Session> s = newSession();
+        ASSERT_TRUE(s->connect());
+        const qint64 half = QFileInfo(file).size() / 2 / 4096 * 4096;
+        overwrite(file, half, garbage(int(QFileInfo(file).size() - half)), true);
+        int rows = 0;
+        const Result r = c.read(*s, &rows);
+        EXPECT_GT(rows, 0) << "the rows before the damage are read";
+        EXPECT_LT(rows, 3000);
+        EXPECT_EQ(r.code(), data::DatabaseDamaged) << rows << " rows read, then: " << r.text().toStdString();
+        const QString said = r.error().message().text;
+        EXPECT_TRUE(said.startsWith(damagedSaid(file))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String("malformed"))) << "the engine's words after: " << said.toStdString();
     }
 }
 

@@ -544,6 +544,64 @@ TEST_P(ExecTest, StatementsLetGoLeaveNoPreparedStatementsBehind)
     EXPECT_EQ(places(), 3);
 }
 
+// A row the engine fails to give ends a loop as the last row would; the
+// read is told cut short after it, with the engine's words, and the next run
+// of the same statement reads whole again. SQLite meets the failure at that
+// row, after the rows before it were read; PostgreSQL, which takes the whole
+// result in the run, fails the run itself.
+TEST_P(ExecTest, AReadCutShortByTheEngineIsToldAfterTheLoopNeverTakenForItsEnd)
+{
+    ASSERT_TRUE(data::exec(*session, u"DELETE FROM {PLACES}"_s));
+    for (int i = 100; i < 400; ++i)
+        ASSERT_TRUE(insertPlace(QString::number(i)));
+    // The code 250 makes -2^63, whose absolute value no whole number of the engine holds.
+    const QString sql = u"SELECT SIFRA, ABS(CAST(SIFRA AS bigint) - :at - 9223372036854775807 - 1) FROM {PLACES} "
+                        u"ORDER BY SIFRA"_s;
+    const bool rowByRow = GetParam() == std::string("sqlite");
+    struct Reader
+    {
+        const char *what;
+        std::function<Result(qint64 at)> open;
+        std::function<bool()> next;
+        std::function<Result()> readResult;
+    };
+    data::Statement statement(*session, sql);
+    data::RepeatedStatement repeated(*session, sql);
+    const Reader readers[] = {
+        {"a statement",
+         [&](qint64 at) {
+             statement.bind(u"at"_s, at);
+             return statement.exec();
+         },
+         [&] { return statement.next(); }, [&] { return statement.readResult(); }},
+        {"a repeated statement", [&](qint64 at) { return repeated.open({{u"at"_s, at}}); }, [&] { return repeated.next(); },
+         [&] { return repeated.readResult(); }},
+    };
+    for (const Reader &reader : readers) {
+        SCOPED_TRACE(reader.what);
+        const auto readAll = [&](qint64 at, int *rows) {
+            *rows = 0;
+            if (Result ran = reader.open(at); !ran)
+                return ran;
+            while (reader.next())
+                ++*rows;
+            return reader.readResult();
+        };
+        int rows = 0;
+        const Result cut = readAll(250, &rows);
+        ASSERT_FALSE(cut) << "a read of " << rows << " rows of 300 taken for the whole";
+        EXPECT_TRUE(cut.text().contains(rowByRow ? u"integer overflow"_s : u"out of range"_s)) << cut.text().toStdString();
+        if (rowByRow)
+            EXPECT_EQ(rows, 150) << "the rows before the failed one were read";
+        EXPECT_FALSE(reader.next()) << "a read cut short stays ended";
+        EXPECT_FALSE(reader.readResult());
+
+        EXPECT_TRUE(readAll(-1000, &rows)) << "the next run reads whole";
+        EXPECT_EQ(rows, 300);
+        EXPECT_TRUE(reader.readResult()) << "the end of the rows asked again";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ExecTest, HB_ENGINES);
 
 } // namespace

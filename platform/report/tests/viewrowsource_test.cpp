@@ -7,6 +7,7 @@
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
+#include "readcut.h"
 #include "reporttestsupport.h"
 #include "reporttest_dict/dictionary.h"
 #include "reporttest_dict/tables/MESTA.h"
@@ -193,6 +194,29 @@ TEST_F(ViewRowSourceTest, RowsThatCannotBeReadOnFailTheReportWithTheReason)
     while (memory.next(row)) {
     }
     EXPECT_TRUE(memory.readError().isEmpty());
+}
+
+// The engine cuts the read of a page short: the page is no page, and the
+// report fails with the engine's words instead of completing with the rows
+// the page held before the failure.
+TEST_F(ViewRowSourceTest, APageTheEngineCutsShortFailsTheReport)
+{
+    data::View view(*session, MESTA::def());
+    view.orderByKey(MESTA::Key::Po_Sluzbi);
+    ViewRowSource source(view, {&MESTA::def()}, 10);
+    ReportDefinition def(QStringLiteral("IspisMesta"));
+    def.page.size = QPageSize::A6;
+    def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA")));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    datatest::ReadCut cut(*session, QStringLiteral("MESTA"), 4);
+    ReportRequest request{QString(), 1};
+    EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
+    EXPECT_EQ(cut.cuts(), 1);
+    EXPECT_EQ(controller.rowsRead(), 0);
+    EXPECT_TRUE(controller.errorString().contains(QStringLiteral("interrupted"))) << controller.errorString().toStdString();
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "readcut.h"
 #include "registerfiles.h"
 #include "reportgolden.h"
 
@@ -256,6 +257,27 @@ TEST_P(SvinjeRegisterXml, AFileThatCannotBeWrittenIsToldWhatToDoBeforeTheEngines
     EXPECT_FALSE(lines[2].trimmed().isEmpty());
     EXPECT_EQ(lines[3], QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_prasenja_0412.XML"_s)));
     EXPECT_TRUE(QFileInfo(blocked).isFile());
+}
+
+// The litters' read cut short by the engine after the first of them: no file,
+// not even a shorter one, and the user is told the data were not read and
+// what to do, the engine's words after.
+TEST_P(SvinjeRegisterXml, AReadCutShortWritesNoFileAndSaysSo)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "PostgreSQL takes a run's whole result at once";
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    windows->record<svinje::Knjige>().NAZIV = u"Ilić Jovan"_s;
+    const QString path = core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registar_prasenja_0412.XML"_s);
+    datatest::ReadCut cut(*windows, u"SPRAS"_s, 1);
+    EXPECT_EQ(callWindow(u"RegistarPrasenja2XML"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(cut.cuts(), 1);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().startsWith(u": Podaci za datoteku %1 nisu pročitani, pa datoteka nije kreirana. "_s.arg(
+        QDir::toNativeSeparators(path))))
+        << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().contains(u"interrupted"_s)) << shown().last().toStdString();
 }
 
 // Each register's print, older (numbered, in register order) and newer (in
