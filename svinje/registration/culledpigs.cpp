@@ -178,6 +178,8 @@ FileBytes culledPigsXml(data::Session &session, qint32 from, qint32 to)
                       {u"id_roo"_s, u"%1"_s.arg(st.value(10).toInt(), 2, 10, QChar(u'0'))}};
         xml.records.append(r);
     }
+    if (const data::Result r = st.readResult(); !r)
+        return {.bytes = {}, .failure = r.text()};
     return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 

@@ -60,6 +60,8 @@ FileBytes firstFarrowingXml(data::Session &session, const FirstFarrowingSelectio
                       {u"id_roo"_s, twoDigits(st.value(6).toInt())}};
         xml.records.append(r);
     }
+    if (const data::Result r = st.readResult(); !r)
+        return {.bytes = {}, .failure = r.text()};
     return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 

@@ -321,6 +321,8 @@ LicenceFill fillLicenceRequest(data::Session &session, qint32 number)
     if ((out.result = skipped.exec()))
         while (skipped.next())
             out.skipped << u"%1 (%2)"_s.arg(skipped.value(0).toString().trimmed(), skipped.value(1).toString().trimmed());
+    if (out.result)
+        out.result = skipped.readResult();
     if (out.result) {
         data::Statement insert(session,
                                u"INSERT INTO {SDOZVOLE} (BROJ, TETOVIR, RASA, ID, DATUMRODJENJA, SI, DATUMSELEKCIJSKESMOTRE, "

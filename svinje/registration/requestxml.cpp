@@ -99,6 +99,8 @@ FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qin
         xml.addField(name, date, dateText(s.value(3).toInt()));
         xml.addField(name, u"odgajivac"_s, trimmedRight(s.value(4).toString()));
     }
+    if (const data::Result r = s.readResult(); !r)
+        return {.bytes = {}, .failure = r.text()};
     if (running > 0)
         return {.bytes = xml.toBytes(), .failure = {}};
     // A request without lines: the declaration and the empty root.

@@ -202,6 +202,8 @@ data::Result addHoldingPigs(data::Session &session, qint32 order, const QString 
         return r;
     while (onOrder.next())
         taken.insert(onOrder.value(0).toString());
+    if (data::Result r = onOrder.readResult(); !r)
+        return r;
     data::Statement pigs(session, u"SELECT TETOVIR, %1 FROM {SVINJE} WHERE SH_VLASNIKA = :vla AND "
                                   "COALESCE(STATUS, '') <> 'I' ORDER BY TETOVIR"_s
                                       .arg(d.fold(u"TETOVIR"_s)));
@@ -214,6 +216,8 @@ data::Result addHoldingPigs(data::Session &session, qint32 order, const QString 
             taken.insert(folded);
             tattoos << core::clipped(pigs.value(0));
         }
+    if (data::Result r = pigs.readResult(); !r)
+        return r;
     data::TableAccess &lines = session.access<PEDSS>();
     PEDSS &line = session.record<PEDSS>();
     for (const QString &tattoo : tattoos) {

@@ -192,6 +192,10 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
         ++counts.owners[owner][size_t(shape.counter)];
         ++counts.breeds[{breed, owner}][size_t(shape.counter)];
     }
+    if (const data::Result r = st.readResult(); !r) {
+        xml.records.clear();
+        xml.failure = r.text();
+    }
     return xml;
 }
 

@@ -153,6 +153,8 @@ public:
             litters.insert(l.value(0).toString().trimmed().toUpper(),
                            Litters{l.value(1).toInt(), l.value(2).toInt(), l.value(3).toInt(), l.value(4).toInt(),
                                    l.value(5).toInt(), l.value(6).toInt(), l.value(7).toInt() == 1});
+        if (data::Result r = l.readResult(); !r)
+            return r;
         if (category != ShowCategory::Gilts)
             return {};
         data::Statement m(s, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day"_s
@@ -163,7 +165,7 @@ public:
             return r;
         while (m.next())
             matings.insert(m.value(0).toString().trimmed().toUpper(), Mating{m.value(1).toInt(), m.value(2).toString()});
-        return {};
+        return m.readResult();
     }
 
     // The boars' counting of the window from 1 October of the year before the
@@ -181,7 +183,7 @@ public:
             boarMatingsCounted.insert(m.value(u"ODG"_s).toString().trimmed().toUpper() + u'|'
                                           + m.value(u"TET"_s).toString().trimmed().toUpper(),
                                       {m.value(u"K_OSEM"_s).toInt(), m.value(u"UK_OSEM"_s).toInt()});
-        return {};
+        return m.readResult();
     }
 
     QHash<QString, std::array<int, 2>> boarMatingsCounted;   // sows', all
@@ -502,6 +504,8 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
                 return r;
             taken.push_back(std::move(p));
         }
+        if (data::Result r = pigs.readResult(); !r)
+            return r;
 
         for (const SVINJE &p : taken) {
             data::Result added;
@@ -601,6 +605,8 @@ data::Result closeLines(data::Session &s, const KZNAL &o, ShowCategory category,
         all.push_back({lines.value(0).toString(), lines.value(1).toString(), lines.value(2).toString(),
                        lines.value(5).toString(), lines.value(3).toDouble(), lines.value(4).toDouble(),
                        lines.value(6).toDouble()});
+    if (data::Result r = lines.readResult(); !r)
+        return r;
 
     data::Statement number(s, u"UPDATE "_s + table + u" SET REDBR = :number"_s + kOrder + u" AND TETOVIR = :tattoo"_s);
     data::Statement pig(s, u"SELECT GOD1, GOD2, GOD3, GOD4, GOD5, GOD6 FROM {SVINJE} "

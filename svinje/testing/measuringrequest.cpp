@@ -112,6 +112,11 @@ QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 fro
         a.damFarm = st.value(u"SIFRAREGM"_s).toString().trimmed();
         out << a;
     }
+    if (const data::Result r = st.readResult(); !r) {
+        if (failure)
+            *failure = r.text();
+        return {};
+    }
     return out;
 }
 

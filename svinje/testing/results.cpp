@@ -397,6 +397,8 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
             return unread(read);
         results << r;
     }
+    if (const data::Result r = rows.readResult(); !r)
+        return unread(r);
     for (const REZTEST &result : results) {
         // The young animal of the owner with the tattoo, of the result's dam:
         // one owner's tattoo may be on the young of two sows.
