@@ -225,7 +225,8 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
             currentRow = int(d->view->page().size()) - 1;
         }
     }
-    if (!d->readWorked(r)) {
+    const bool read = d->readWorked(r);
+    if (!read) {
         // Nothing is shown that was not read; the next read starts afresh.
         d->atStart = true;
         d->atEnd = true;
@@ -240,7 +241,9 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
         if (currentRow >= 0)
             currentRow += int(before.size());
     }
-    if (page.empty())
+    if (!read)
+        holdRows(d->rows, {}, {});   // the view's page is the one read before the failure
+    else if (page.empty())
         holdRows(d->rows, std::move(before), d->view->page());
     else
         holdRows(d->rows, std::move(before), std::move(page));
