@@ -42,6 +42,7 @@ struct View::Private
     int key = -1;
     bool opened = false;
     std::vector<ViewRow> page;
+    std::vector<ViewRow> spare;   // a page's rows let go, kept for the room they take
     bool atEnd = false, atStart = false;
     size_t bytesPerRow = 64;   // texts of a row read so far, at most: a page's buffer is made once
 
@@ -277,6 +278,13 @@ struct View::Private
         }
     }
 
+    // Lets the rows of a page go, keeping their room for the next page.
+    void letGo(std::vector<ViewRow> &rows)
+    {
+        rows.clear();
+        spare = std::move(rows);
+    }
+
     // The text of a page's statement: the head, the keyset condition over
     // the first `keyColumns` order columns (none: 0), the order and the
     // limit. Kept by its shape until the head is made again, so that paging,
@@ -329,12 +337,15 @@ struct View::Private
         q->finish();
         if (values->rows > 0)
             bytesPerRow = qMax(bytesPerRow, values->bytes.size() / size_t(values->rows));
-        std::vector<ViewRow> out;
+        // The rows go into the room of a page let go before.
+        std::vector<ViewRow> out = std::move(spare);
+        out.clear();
         out.reserve(size_t(values->rows));
         // Read backward, the page still runs forward.
         for (int i = 0; i < values->rows; ++i)
             out.push_back(ViewRow{ViewValues(values, forward ? i : values->rows - 1 - i)});
-        page = std::move(out);
+        page.swap(out);
+        letGo(out);
         return {};
     }
 
@@ -372,9 +383,11 @@ struct View::Private
         (forward ? atEnd : atStart) = int(page.size()) < rows;
         (forward ? atStart : atEnd) = false;
         if (page.empty()) {
-            page = std::move(keep);
+            page.swap(keep);
+            letGo(keep);
             return Error(RecordNotFound, forward ? QStringLiteral("No more rows.") : QStringLiteral("No earlier rows."));
         }
+        letGo(keep);
         return {};
     }
 };

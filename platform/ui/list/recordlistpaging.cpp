@@ -168,14 +168,6 @@ QVariantList RecordListView::bufferOrderValues() const
     return values;
 }
 
-namespace {
-ListRow makeRow(data::ViewRow values)
-{
-    ListRow r;
-    r.values = std::move(values);
-    return r;
-}
-} // namespace
 
 namespace {
 
@@ -271,9 +263,8 @@ int RecordListView::fetchAfter()
     const int added = int(page.size()) - from;
     const int first = rowCount();
     d->model->beginInsert(first, first + added - 1);
-    for (auto it = page.begin() + from; it != page.end(); ++it) {
-        d->rows.push_back(makeRow(*it));
-    }
+    for (auto it = page.begin() + from; it != page.end(); ++it)
+        d->rows.emplace_back().values = *it;
     d->model->endInsert();
     d->atEnd = d->view->atEnd();
     scheduleTrim(true);
@@ -288,9 +279,8 @@ int RecordListView::fetchBefore()
     if (rows.empty())
         return 0;
     d->model->beginInsert(0, int(rows.size()) - 1);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        d->rows.push_front(makeRow(*it));
-    }
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        d->rows.emplace_front().values = *it;
     d->model->endInsert();
     scheduleTrim(false);
     return int(rows.size());
