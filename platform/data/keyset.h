@@ -32,6 +32,9 @@ struct OrderColumn
 // `inclusive`: rows equal on every column are included (seek), else excluded.
 QString keysetCondition(const Dialect &dialect, const QList<OrderColumn> &columns, const QVariantList &values,
                         bool forward, bool inclusive, QVariantList *params);
+// The values keysetCondition() binds, in its parameters' order, without its
+// text: a statement whose text is kept binds them anew for each read.
+void keysetParams(const Dialect &dialect, const QList<OrderColumn> &columns, const QVariantList &values, QVariantList *params);
 // "c1 ASC, c2 DESC" (reversed when reading backwards).
 QString orderBy(const QList<OrderColumn> &columns, bool forward);
 

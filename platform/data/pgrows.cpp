@@ -75,9 +75,9 @@ PgRows::PgRows(pg_result *result) : m_result(result)
         return;
     m_rows = PQntuples(result);
     m_columns = PQnfields(result);
-    m_types.resize(size_t(m_columns));
+    m_types.resize(m_columns);
     for (int c = 0; c < m_columns; ++c) {
-        m_types[size_t(c)] = metaTypeOf(PQftype(result, c));
+        m_types[c] = metaTypeOf(PQftype(result, c));
     }
 }
 
@@ -91,7 +91,7 @@ QVariant PgRows::value(int row, int column) const
 {
     if (!m_result || row < 0 || row >= m_rows || column < 0 || column >= m_columns)
         return QVariant();
-    const int type = m_types[size_t(column)];
+    const int type = m_types[column];
     if (PQgetisnull(m_result, row, column))
         return QVariant(QMetaType(type));
     const char *v = PQgetvalue(m_result, row, column);

@@ -8,9 +8,8 @@
 // for the rest; NULL as a null value of the column's type), so that callers
 // read the same values as before.
 
+#include <QtCore/QVarLengthArray>
 #include <QtCore/QVariant>
-
-#include <vector>
 
 struct pg_result;
 
@@ -34,8 +33,9 @@ private:
     pg_result *m_result;
     int m_rows = 0;
     int m_columns = 0;
-    // Each column's QMetaType id, decoded once from its type.
-    std::vector<int> m_types;
+    // Each column's QMetaType id, decoded once from its type (a page's
+    // columns held without an allocation of their own).
+    QVarLengthArray<int, 32> m_types;
 };
 
 } // namespace data::Internal

@@ -42,6 +42,7 @@ struct View::Private
     int key = -1;
     bool opened = false;
     std::vector<ViewRow> page;
+    std::vector<ViewRow> spare;   // a page's rows let go, kept for the room they take
     bool atEnd = false, atStart = false;
     size_t bytesPerRow = 64;   // texts of a row read so far, at most: a page's buffer is made once
 
@@ -64,6 +65,15 @@ struct View::Private
         QVariantList params;
         Error error;
     } head;
+    struct PageText
+    {
+        int keyColumns;
+        bool forward;
+        bool inclusive;
+        int rows;
+        QString sql;
+    };
+    std::vector<PageText> pageTexts;   // the page statements made since the head
 
     const Dialect &dialect() const { return session->connection().dialect(); }
 
@@ -268,11 +278,43 @@ struct View::Private
         }
     }
 
-    Result query(const QString &extraWhere, const QVariantList &extraParams, bool forward, int rows)
+    // Lets the rows of a page go, keeping their room for the next page.
+    void letGo(std::vector<ViewRow> &rows)
+    {
+        rows.clear();
+        spare = std::move(rows);
+    }
+
+    // The text of a page's statement: the head, the keyset condition over
+    // the first `keyColumns` order columns (none: 0), the order and the
+    // limit. Kept by its shape until the head is made again, so that paging,
+    // which sends the same few statements again and again, writes each once.
+    const QString &pageSql(int keyColumns, bool forward, bool inclusive, int rows)
+    {
+        for (const PageText &t : pageTexts)
+            if (t.keyColumns == keyColumns && t.forward == forward && t.inclusive == inclusive && t.rows == rows)
+                return t.sql;
+        QString body = head.sql;
+        if (keyColumns > 0) {
+            QVariantList unused;
+            const QVariantList marks(keyColumns);
+            body += (head.where ? QLatin1String(" AND ") : QLatin1String(" WHERE "))
+                    + Internal::keysetCondition(dialect(), orderColumns.mid(0, keyColumns), marks, forward, inclusive, &unused);
+        }
+        body += QLatin1String(" ORDER BY ") + orderSql[forward ? 1 : 0];
+        pageTexts.push_back({keyColumns, forward, inclusive, rows, dialect().selectLimited(body, rows)});
+        return pageTexts.back().sql;
+    }
+
+    // Reads a page: from the view's end (no `keyValues`), or from the row
+    // whose leading order columns hold `keyValues` on (`inclusive`: that row
+    // too), forward or backward.
+    Result query(const QVariantList &keyValues, bool forward, bool inclusive, int rows)
     {
         if (!head.made) {
             head = Head();
             head.made = true;
+            pageTexts.clear();
             const QString f = render(filter, &head.params, &head.error);
             head.sql = select + QLatin1String(" FROM ") + from;
             head.where = !f.isEmpty();
@@ -282,14 +324,11 @@ struct View::Private
         if (head.error.isError())
             return head.error;
         Error error;
-        QString body = head.sql;
+        const int keyColumns = int(qMin(keyValues.size(), orderColumns.size()));
+        const QString &sql = pageSql(keyColumns, forward, inclusive, rows);
         QVariantList params = head.params;
-        if (!extraWhere.isEmpty()) {
-            body += (head.where ? QLatin1String(" AND ") : QLatin1String(" WHERE ")) + extraWhere;
-            params += extraParams;
-        }
-        body += QLatin1String(" ORDER BY ") + orderSql[forward ? 1 : 0];
-        SqlQuery *q = run(session->connection().dialect().selectLimited(body, rows), params, &error);
+        Internal::keysetParams(dialect(), orderColumns, keyValues, &params);
+        SqlQuery *q = run(sql, params, &error);
         if (!q)
             return error;
         auto values = std::make_shared<Internal::ViewPage>();
@@ -301,12 +340,15 @@ struct View::Private
             return read;
         if (values->rows > 0)
             bytesPerRow = qMax(bytesPerRow, values->bytes.size() / size_t(values->rows));
-        std::vector<ViewRow> out;
+        // The rows go into the room of a page let go before.
+        std::vector<ViewRow> out = std::move(spare);
+        out.clear();
         out.reserve(size_t(values->rows));
         // Read backward, the page still runs forward.
         for (int i = 0; i < values->rows; ++i)
             out.push_back(ViewRow{ViewValues(values, forward ? i : values->rows - 1 - i)});
-        page = std::move(out);
+        page.swap(out);
+        letGo(out);
         return {};
     }
 
@@ -324,7 +366,7 @@ struct View::Private
     // The first page (forward) or the last.
     Result readEnd(bool forward, int rows)
     {
-        Result r = query(QString(), {}, forward, rows);
+        Result r = query({}, forward, false, rows);
         (forward ? atStart : atEnd) = true;
         (forward ? atEnd : atStart) = int(page.size()) < rows;
         return r;
@@ -334,21 +376,21 @@ struct View::Private
     // current page stays and RecordNotFound comes back.
     Result turnPage(bool forward, int rows)
     {
-        QVariantList params;
-        const QString where = Internal::keysetCondition(dialect(), orderColumns, orderValues(forward ? page.back() : page.front()),
-                                                        forward, false, &params);
+        const QVariantList values = orderValues(forward ? page.back() : page.front());
         std::vector<ViewRow> keep;
         keep.swap(page);
-        if (Result r = query(where, params, forward, rows); !r) {
+        if (Result r = query(values, forward, false, rows); !r) {
             page = std::move(keep);
             return r;
         }
         (forward ? atEnd : atStart) = int(page.size()) < rows;
         (forward ? atStart : atEnd) = false;
         if (page.empty()) {
-            page = std::move(keep);
+            page.swap(keep);
+            letGo(keep);
             return Error(RecordNotFound, forward ? QStringLiteral("No more rows.") : QStringLiteral("No earlier rows."));
         }
+        letGo(keep);
         return {};
     }
 };
@@ -528,15 +570,13 @@ Result View::locate(const QVariantList &values, int rows)
 {
     if (Result r = open(); !r)
         return r;
-    QVariantList params;
     const int n = int(qMin(values.size(), d->orderColumns.size()));
     // A nullable text located from no value starts at its blank.
     QVariantList from = values.mid(0, n);
     for (int i = 0; i < n; ++i)
         if (d->orderBlankNull[i] && from[i].toString().isEmpty())
             from[i] = QString(QLatin1String(""));
-    const QString where = Internal::keysetCondition(d->dialect(), d->orderColumns.mid(0, n), from, true, true, &params);
-    Result r = d->query(where, params, true, rows);
+    Result r = d->query(from, true, true, rows);
     d->atEnd = int(d->page.size()) < rows;
     d->atStart = false;
     return r;

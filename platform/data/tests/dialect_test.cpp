@@ -124,6 +124,43 @@ TEST(Keyset, RowValuesWhereTheEngineHasThemAndTheDirectionsAgree)
     EXPECT_EQ(sql(Engine::Sqlite, up.mid(0, 1), true, false, {1}), QStringLiteral("a > ?"));
 }
 
+// A page statement's text is kept and bound anew with each row's values:
+// the values alone, in the order the text's marks take them, for each form.
+TEST(Keyset, ParamsAloneFollowTheMarksOfEachForm)
+{
+    using data::Internal::OrderColumn;
+    const QList<OrderColumn> up{{QStringLiteral("a"), false}, {QStringLiteral("b"), false}, {QStringLiteral("c"), false}};
+    const QList<OrderColumn> mixed{{QStringLiteral("a"), false}, {QStringLiteral("b"), true}, {QStringLiteral("c"), false}};
+    const QVariantList values{1, 2, 3};
+    struct Case
+    {
+        Engine engine;
+        const QList<OrderColumn> *columns;
+        qsizetype used;
+        QVariantList expected;
+    };
+    const Case cases[] = {
+        {Engine::Postgres, &up, 3, {1, 2, 3}},
+        {Engine::Sqlite, &up, 2, {1, 2}},
+        {Engine::Postgres, &mixed, 3, {1, 1, 1, 2, 2, 3}},
+        {Engine::SqlServer, &up, 3, {1, 1, 1, 2, 2, 3}},
+        {Engine::SqlServer, &up, 1, {1}},
+        {Engine::Sqlite, &up, 0, {}},
+    };
+    for (const Case &c : cases) {
+        const auto dialect = Dialect::create(c.engine);
+        const QVariantList used = values.mid(0, c.used);
+        for (const bool forward : {true, false}) {
+            QVariantList withText, alone{QStringLiteral("before")};
+            const QString sql = data::Internal::keysetCondition(*dialect, *c.columns, used, forward, false, &withText);
+            data::Internal::keysetParams(*dialect, *c.columns, used, &alone);
+            EXPECT_EQ(withText, c.expected) << sql.toStdString();
+            EXPECT_EQ(alone, QVariantList{QStringLiteral("before")} + c.expected) << sql.toStdString();
+            EXPECT_EQ(sql.count(QLatin1Char('?')), c.expected.size()) << sql.toStdString();
+        }
+    }
+}
+
 TEST(SqliteDialect, AttachedDatabasesNameTheSchemaOnTheIndex)
 {
     auto d = Dialect::create(Engine::Sqlite);

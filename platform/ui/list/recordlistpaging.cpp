@@ -168,14 +168,6 @@ QVariantList RecordListView::bufferOrderValues() const
     return values;
 }
 
-namespace {
-ListRow makeRow(data::ViewRow values)
-{
-    ListRow r;
-    r.values = std::move(values);
-    return r;
-}
-} // namespace
 
 namespace {
 
@@ -225,7 +217,8 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
             currentRow = int(d->view->page().size()) - 1;
         }
     }
-    if (!d->readWorked(r)) {
+    const bool read = d->readWorked(r);
+    if (!read) {
         // Nothing is shown that was not read; the next read starts afresh.
         d->atStart = true;
         d->atEnd = true;
@@ -240,7 +233,9 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
         if (currentRow >= 0)
             currentRow += int(before.size());
     }
-    if (page.empty())
+    if (!read)
+        holdRows(d->rows, {}, {});   // the view's page is the one read before the failure
+    else if (page.empty())
         holdRows(d->rows, std::move(before), d->view->page());
     else
         holdRows(d->rows, std::move(before), std::move(page));
@@ -268,9 +263,8 @@ int RecordListView::fetchAfter()
     const int added = int(page.size()) - from;
     const int first = rowCount();
     d->model->beginInsert(first, first + added - 1);
-    for (auto it = page.begin() + from; it != page.end(); ++it) {
-        d->rows.push_back(makeRow(*it));
-    }
+    for (auto it = page.begin() + from; it != page.end(); ++it)
+        d->rows.emplace_back().values = *it;
     d->model->endInsert();
     d->atEnd = d->view->atEnd();
     scheduleTrim(true);
@@ -285,9 +279,8 @@ int RecordListView::fetchBefore()
     if (rows.empty())
         return 0;
     d->model->beginInsert(0, int(rows.size()) - 1);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        d->rows.push_front(makeRow(*it));
-    }
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        d->rows.emplace_front().values = *it;
     d->model->endInsert();
     scheduleTrim(false);
     return int(rows.size());

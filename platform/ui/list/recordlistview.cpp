@@ -240,9 +240,20 @@ QList<int> RecordListView::headerOrder() const { return d->headerOrder; }
 
 void RecordListView::refreshOrder()
 {
-    auto v = std::make_unique<data::View>(*d->session, *d->decl.primary);
-    for (const auto &j : d->decl.joins)
-        v->join(*j.table, j.kind, j.on, j.from);
+    // A tab's view is made once: the current one is given its filter again,
+    // the one of a tab chosen again is taken back from those left open.
+    const bool byTab = d->headerOrder.isEmpty();
+    std::unique_ptr<data::View> v;
+    if (byTab && d->viewTab == d->order)
+        v = std::move(d->view);
+    else if (byTab && d->order < int(d->tabViews.size()))
+        v = std::move(d->tabViews[size_t(d->order)]);
+    const bool made = !v;
+    if (made) {
+        v = std::make_unique<data::View>(*d->session, *d->decl.primary);
+        for (const auto &j : d->decl.joins)
+            v->join(*j.table, j.kind, j.on, j.from);
+    }
     d->orderColumns.clear();
     if (!d->headerOrder.isEmpty()) {
         QList<data::View::OrderColumn> columns;
@@ -255,11 +266,12 @@ void RecordListView::refreshOrder()
     } else {
         const int key = std::as_const(d->decl).orders[d->order].key;
         if (key >= 0) {
-            v->orderByKey(key);
+            if (made)
+                v->orderByKey(key);
             const data::KeyDef &k = d->decl.primary->keys[key];
             for (int c = 0; c < k.componentCount; ++c)
                 d->orderColumns << qMakePair(0, int(k.components[c].field));
-        } else {
+        } else if (made) {
             v->orderBy({});
         }
     }
@@ -279,7 +291,14 @@ void RecordListView::refreshOrder()
     // Opened at once: row values are read through the view that reads them.
     // A failure is told; the next read opens the view again.
     d->readWorked(v->open());
+    // The tab's view that is left stays open for the tab's return.
+    if (d->view && d->viewTab >= 0) {
+        if (d->tabViews.size() <= size_t(d->viewTab))
+            d->tabViews.resize(size_t(d->viewTab) + 1);
+        d->tabViews[size_t(d->viewTab)] = std::move(d->view);
+    }
     d->view = std::move(v);
+    d->viewTab = byTab ? d->order : -1;
 }
 
 void RecordListView::setQuery(const data::FilterExpression &query)

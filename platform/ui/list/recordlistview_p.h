@@ -13,6 +13,9 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QTableView>
 
+#include <memory>
+#include <vector>
+
 class QPalette;
 class QStyledItemDelegate;
 
@@ -72,6 +75,10 @@ struct RecordListView::Private
     ListDeclaration decl;
     data::FilterScope scope;
     std::unique_ptr<data::View> view;
+    // The tab whose key orders `view` (-1: a header order), and the views
+    // of the tabs left, by tab, kept open for their return.
+    int viewTab = -1;
+    std::vector<std::unique_ptr<data::View>> tabViews;
     QPointer<QTableView> table;
     RecordListModel *model = nullptr;
 

@@ -190,6 +190,44 @@ TEST_F(PagingTest, ReadingOnAfterALocateSendsOneStatementAPage)
     }
 }
 
+// A tab chosen again reads its rows anew at the current row: what changed
+// while another tab was current shows, and each tab keeps its own order.
+TEST_F(PagingTest, ATabChosenAgainShowsTheRowsAsTheyAreNow)
+{
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(list.locate(QStringLiteral("P1234")));
+    list.setOrder(1);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1234"));
+    EXPECT_EQ(list.row(list.currentIndex())->texts[1], QStringLiteral("Selo 70"));
+    auto &mes = session->access<MESTA>();
+    mes.clearBuffer();
+    session->record<MESTA>().SIFRA = QStringLiteral("P123");   // before P1230, and before P1234 by name
+    session->record<MESTA>().NAZIV = QStringLiteral("Selo 70");
+    session->record<MESTA>().OKRUG = 1;
+    ASSERT_TRUE(mes.insert());
+    ASSERT_EQ(sqlite3_exec(StatementCount(*session).db(), "DELETE FROM MESTA WHERE SIFRA IN ('P1233', 'P1235')", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        list.setOrder(0);
+        EXPECT_EQ(currentText(list), QStringLiteral("P1234"));
+        const QStringList codes = column(list, 0);
+        const qsizetype at = codes.indexOf(QStringLiteral("P1234"));
+        ASSERT_GE(at, 1);
+        EXPECT_EQ(codes.mid(at - 1, 3), (QStringList{"P1232", "P1234", "P1236"}));
+        EXPECT_EQ(codes.value(codes.indexOf(QStringLiteral("P1230")) - 1), QStringLiteral("P123"));
+        list.setOrder(1);
+        EXPECT_EQ(currentText(list), QStringLiteral("P1234"));
+        // By name, ties broken by the code.
+        const QStringList byName = column(list, 0);
+        const qsizetype named = byName.indexOf(QStringLiteral("P1234"));
+        ASSERT_GE(named, 1);
+        EXPECT_EQ(byName.value(named - 1), QStringLiteral("P123"));
+    }
+}
+
 // The header's height is laid out once, not at every page the grid resets
 // to, and laid out anew when its font or its model's titles change.
 TEST_F(PagingTest, TheHeaderKeepsItsHeightOverPagesAndFollowsItsFontAndTitles)
