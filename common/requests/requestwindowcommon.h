@@ -41,9 +41,10 @@ bool numberNewRequest(ui::FormWindow &form, const std::function<qint32(data::Res
 // Whether the animals that already stand on another request leave this one.
 bool removeFromOthers(ui::MessageIcon icon, QWidget *parent);
 
-// A failed step's code, `separator` and text in an error box with one OK
-// button; a step that succeeded says nothing.
-void reportCoded(const StepResult &r, const QString &separator, QWidget *parent);
+// A failed step in an error box with one OK button: `whatAndWhatToDo` first,
+// then on a line of its own the driver's code, `separator` and text; a step
+// that succeeded says nothing.
+void reportCoded(const StepResult &r, const QString &separator, const QString &whatAndWhatToDo, QWidget *parent);
 
 // The owner rows of the request numbered `number` (broj), counted, with the
 // sum of their lines (ZBIRGRLA) that ownersTotals shows.

@@ -441,6 +441,8 @@ protected:
             data::Session &s = *session();
             const Row h = head(s);
             windowparts::reportCoded(setHeadTotals(s, profileOf(s, h.text("VRSTA")), h.number("BROJ")), u" # "_s,
+                                     u"Ukupni brojevi vlasnika i grla na zahtevu nisu upisani. Proverite vezu sa bazom, "
+                                     "pa otvorite i zatvorite prozor ponovo: brojevi se upisuju pri zatvaranju."_s,
                                      window());
         }
         ListWindow::shutdown();
@@ -495,7 +497,10 @@ ui::ResponseCode fillPartsProcedure(const Context &c, const ui::ProcedureCall &c
         != 1)
         return ui::ResponseCode::Completed;
     const StepResult r = flock::requests::fillParts(*call.session, c.t->tables.animals, u"HB"_s, u"DEO"_s);
-    windowparts::reportCoded(r, u" #A "_s, call.caller);
+    windowparts::reportCoded(r, u" #A "_s,
+                             u"Delovi uz broj GME nisu upisani, grla su ostala kakva su bila. Proverite vezu sa bazom i "
+                             "pokušajte ponovo."_s,
+                             call.caller);
     // Counted, the parts written are told only when they were; else the text follows whatever happened.
     if (r.ok() || !c.t->countedReports) {
         QString done = u"Upisani su delovi uz broj GME gde nisu bili uneti."_s;
@@ -571,7 +576,8 @@ protected:
     }
 
     // The owner row takes the number of lines the list shows; a failure is
-    // told (the driver's code, " # ", its text) and the window closes.
+    // told (what to do, then the driver's code, " # ", its text) and the
+    // window closes.
     void shutdown() override
     {
         if (m_opened) {
@@ -580,7 +586,10 @@ protected:
             data::Statement u(s, u"UPDATE {ZAHTEVHBV} SET UKGRLA = (SELECT COUNT(*) FROM {ZAHTEVHBS} l WHERE l.BROJ = :b "
                                  "AND l.SH_VLASNIKA = :v) WHERE BROJ = :b AND SH_VLASNIKA = :v"_s);
             u.bind({{u"b"_s, owner.number("BROJ")}, {u"v"_s, owner.text("SH_VLASNIKA")}});
-            windowparts::reportCoded({u.execInTransaction(), QString()}, u" # "_s, window());
+            windowparts::reportCoded({u.execInTransaction(), QString()}, u" # "_s,
+                                     u"Broj grla vlasnika na zahtevu nije upisan. Proverite vezu sa bazom, pa otvorite "
+                                     "i zatvorite stavke vlasnika ponovo: broj se upisuje pri zatvaranju."_s,
+                                     window());
         }
         ListWindow::shutdown();
     }

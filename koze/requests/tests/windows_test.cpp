@@ -237,4 +237,25 @@ TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
                                              u"Upisani su delovi uz broj GME gde nisu bili uneti.\n\nUkupno: 2"_s}));
 }
 
+// A part fill the database refuses says so in the user's words, then the
+// driver's code, " #A " and its text; no part is written.
+TEST_P(GoatRequestWindows, ARefusedPartFillSaysWhatBecameOfTheGoatsThenTheDriversWords)
+{
+    exec(u"UPDATE {Ovce} SET HB = 'RB1' WHERE ACS = 'A1'"_s);
+    refuseStatements(u"Ovce"_s, u"UPDATE"_s, {}, u"odbijeno"_s);
+    callAnswered(u"UpisDela"_s, 1);
+    EXPECT_EQ(rows(u"SELECT ACS, COALESCE(DEO, '') FROM {Ovce} ORDER BY ACS"_s),
+              (QStringList{u"A1|"_s, u"A2|"_s, u"B1|"_s}));
+    const QStringList texts = windows->texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u"\n---\n"_s).toStdString();
+    const QString told = texts.at(1);
+    EXPECT_TRUE(told.startsWith(u"Delovi uz broj GME nisu upisani, grla su ostala kakva su bila. Proverite vezu sa bazom i "
+                                "pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    const QString engine = told.section(u'\n', 1);
+    EXPECT_TRUE(!engine.isEmpty() && engine.front().isDigit() && engine.contains(u" #A "_s)
+                && engine.contains(u"odbijeno"_s))
+        << engine.toStdString();
+}
+
 } // namespace
