@@ -28,8 +28,7 @@ QColor red()
 void reportFailure(const StepResult &r, const QString &whatAndWhatToDo, QWidget *parent)
 {
     if (!r.ok())
-        ui::MessageBox::show(whatAndWhatToDo + u'\n' + r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1,
-                             false, parent);
+        reportFailureText(whatAndWhatToDo, r.message(), parent);
 }
 
 void reportFailure(const StepResult &r, QWidget *parent)

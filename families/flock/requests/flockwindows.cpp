@@ -47,14 +47,14 @@ QString missingText(const QStringList &animals)
     return lines.join(u'\n') + u"\n\nUkupno: %1"_s.arg(animals.size());
 }
 
-// "Transaction Error - " with the failed step's text, after the rollback.
-void reportTransaction(const StepResult &r, QWidget *parent)
+// A fill rolled back: what became of the request and what to do, then
+// "Transaction Error - " with the failed step's text.
+void reportTransaction(const StepResult &r, const QString &whatAndWhatToDo, QWidget *parent)
 {
     if (r.ok())
         return;
     QApplication::beep();
-    ui::MessageBox::show(u"Transaction Error - "_s + r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1,
-                         false, parent);
+    windowparts::reportFailureText(whatAndWhatToDo, u"Transaction Error - "_s + r.message(), parent);
 }
 
 // The fill of a request (one owner's animals, or those of an office or of the
@@ -76,7 +76,13 @@ void fill(const Context &c, ui::WindowController &w, data::Session &s, int offic
         return fillRequestLines(s, c.profileOf(s, head.text("VRSTA")), QString(), head.number("BROJ"), selection,
                                 remove);
     });
-    reportTransaction(r, w.window());
+    reportTransaction(r,
+                      owner.isEmpty()
+                          ? u"Zahtev je upisan, ali grla nisu preuzeta na njega. Proverite vezu sa bazom, pa obrišite "
+                            "zahtev i dodajte ga ponovo sa oznakom CELA OOO ili CELA ROO."_s
+                          : u"Vlasnik je upisan na zahtev, ali njegova grla nisu preuzeta. Proverite vezu sa bazom, pa "
+                            "obrišite vlasnika i dodajte ga ponovo sa oznakom PREUZMI GRLA."_s,
+                      w.window());
 }
 
 // ---- the request list ----
@@ -190,8 +196,14 @@ protected:
             return refreshFromRegistry(s, c.profileOf(s, kind), flockRegistryProfile(c.t->tables),
                                        windowparts::organisationId(), number);
         });
+        const QString told =
+            c.t->refreshAtOnce
+                ? u"Brojevi i stanje zahteva nisu preuzeti iz baze GOO, zahtev je ostao kakav je bio. Proverite vezu "
+                  "sa bazom i pokušajte ponovo."_s
+                : u"Preuzimanje iz baze GOO nije potpuno, korak naveden ispod nije izvršen. Proverite vezu sa bazom i "
+                  "pokušajte ponovo: ponovljeno preuzimanje upisuje sve iznova."_s;
         for (const StepResult &r : failed)
-            ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
+            windowparts::reportFailureText(told, r.message(), w.window());
     }
 
     // The issued numbers into the central rows and the flock register.
@@ -220,8 +232,9 @@ protected:
                 ui::MessageBox::show(u"Grlo: "_s + animal + u" nije pronadjeno u bazi GOO."_s, QString(),
                                      ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
         if (!out.result.ok())
-            ui::MessageBox::show(out.result.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false,
-                                 w.window());
+            windowparts::reportFailureText(u"HB brojevi nisu preuzeti, grla i zahtev su ostali kakvi su bili. Proverite "
+                                           "vezu sa bazom i pokušajte ponovo."_s,
+                                           out.result.message(), w.window());
     }
 };
 
