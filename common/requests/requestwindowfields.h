@@ -47,8 +47,10 @@ struct RequestWindowFields
 
     // The request's form: the head's fields of the automatic fill's choices,
     // the animals without a linear evaluation taken too and the first-calvers
-    // only (their period shown then).
+    // only (their period shown then); `withoutLinearOnNew`: a new request
+    // starts with the animals without a linear evaluation taken too.
     QString headWithoutLinear, headFirstCalversOnly;
+    bool withoutLinearOnNew = false;
 
     // The line form: the identifier's prompt, and the line's tattoo, birth day
     // and breed with the animal register's columns they are copied from when

@@ -252,7 +252,12 @@ protected:
         checkBox(u"PREUZETO"_s, f("PREUZET"));
     }
 
-    void primeRecord() override { record().set("DATUM", ui::AppState::instance().today()); }
+    void primeRecord() override
+    {
+        record().set("DATUM", ui::AppState::instance().today());
+        if (windowFields().withoutLinearOnNew)
+            record().set(withoutLinear().constData(), 1);
+    }
 
     void onRefresh() override
     {

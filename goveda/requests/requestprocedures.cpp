@@ -29,6 +29,7 @@ struct GovedaRequestTables
     {
         common::requests::RequestWindowFields w = cattle::requestWindowFields(QString::fromLatin1(breedPicture));
         w.lineNotFilled = QStringLiteral("Ponovite unos, grska pri preuzimanju! ");
+        w.withoutLinearOnNew = true;
         return w;
     }
     static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,

@@ -390,6 +390,18 @@ TEST_P(GovedaRequestFormsTest, NewRequestKeepsTheWholeBreedAndTakesItsAnimals)
     EXPECT_EQ(lines(1), (QStringList{u"G01"_s, u"G02"_s, u"G03"_s})) << texts().join(u'|').toStdString();
 }
 
+// A new request starts with "BEZ LINEARNE OCENE" ticked, and keeps it when
+// the user leaves it so.
+TEST_P(GovedaRequestFormsTest, ANewRequestStartsWithTheAnimalsWithoutALinearEvaluationTaken)
+{
+    windows->record<goveda::ZAHTEVHB>() = goveda::ZAHTEVHB();
+    form(u"UpdateZAHTEVHB"_s, [](ui::FormWindow &f) {
+        EXPECT_EQ(f.field(goveda::ZAHTEVHB::Field::BEZLO)->editValue().toInt(), 1);
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT BROJ, BEZLO FROM {ZAHTEVHB}"_s), QStringList{u"1|1"_s}) << texts().join(u'|').toStdString();
+}
+
 // Goveda's request windows ask their questions with the warning icon.
 TEST_P(GovedaRequestFormsTest, TheFillsQuestionCarriesTheWarningIcon)
 {
