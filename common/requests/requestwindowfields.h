@@ -56,6 +56,7 @@ struct RequestWindowFields
     // and breed with the animal register's columns they are copied from when
     // the animal is chosen (the breed is checked against the request's).
     QString identifierPrompt;
+    QString identifierPicture = QStringLiteral("@s13");
     // Told, with the driver's text after it, when a new line cannot be filled from the animal.
     QString lineNotFilled = QStringLiteral("Podaci o grlu nisu preuzeti! ");
     QString lineTattoo, lineBirth, lineBreed;

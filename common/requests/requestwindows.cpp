@@ -655,7 +655,7 @@ protected:
         m_breed = lineField(w.lineBreed);
         if (m_animal < 0)
             return;
-        ui::FormField &animal = entry(w.identifierPrompt, m_animal, u"@s13"_s);
+        ui::FormField &animal = entry(w.identifierPrompt, m_animal, w.identifierPicture);
         if (animals) {
             const auto copied = [&](const QString &from, const QString &to) {
                 return QPair<int, int>(windowparts::fieldNamed(*animals, from), lineField(to));

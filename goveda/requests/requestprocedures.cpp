@@ -30,6 +30,9 @@ struct GovedaRequestTables
         common::requests::RequestWindowFields w = cattle::requestWindowFields(QString::fromLatin1(breedPicture));
         w.lineNotFilled = QStringLiteral("Ponovite unos, grska pri preuzimanju! ");
         w.withoutLinearOnNew = true;
+        // The animal's identifier of the line form, whole (14 characters).
+        w.identifierPrompt = QStringLiteral("ID:");
+        w.identifierPicture = QStringLiteral("@s14");
         return w;
     }
     static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,

@@ -467,6 +467,30 @@ TEST_P(GovedaRequestFormsTest, NewRequestThatTakesNoAnimalSaysWhy)
 
 // An item of another breed is warned about with the request's whole breed and
 // kept; one of the request's breed passes without a word.
+// The item form asks for the animal by "ID:" and takes an identifier of
+// fourteen characters whole.
+TEST_P(GovedaRequestFormsTest, TheItemFormTakesAFourteenCharacterIdentifierWhole)
+{
+    animal(u"RS123456789012"_s, u"0001"_s);
+    request(1, false, false);
+    goveda::ZAHTEVHB &head = windows->record<goveda::ZAHTEVHB>();
+    head.BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().open());
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().fetch(goveda::ZAHTEVHB::Key::Po_broju));
+    goveda::ZAHTEVHBS &item = windows->record<goveda::ZAHTEVHBS>();
+    item = goveda::ZAHTEVHBS();
+    item.BROJ = 1;
+    item.SH_VLASNIKA = u"0001"_s;
+    form(u"UpdateZAHTEVHBS"_s, [&](ui::FormWindow &f) {
+        ui::FormField *id = f.fieldByPrompt(u"ID:"_s);
+        ASSERT_TRUE(id);
+        id->typeText(u"RS123456789012"_s);
+        EXPECT_TRUE(id->accept());
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_TRUE(lines(1).contains(u"RS123456789012"_s)) << lines(1).join(u' ').toStdString();
+}
+
 TEST_P(GovedaRequestFormsTest, AnItemOfAnotherBreedIsWarnedAboutAndKept)
 {
     request(1, false, false);   // G01, G03
