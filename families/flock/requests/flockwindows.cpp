@@ -413,11 +413,11 @@ protected:
         const int code = o.fieldIndex("SH_VLASNIKA"), done = o.fieldIndex("GOTOV");
         ui::ListDeclaration d;
         d.primary = &o;
-        d.title = u"VLASNICI NA ZAHTEVU ZA UPIS U GME"_s;
+        d.title = u"VLASNICI NA ZAHTEVU"_s;
         d.form = u"UpdateZAHTEVHBV"_s;
         const int owner = d.join(owners, J::LeftOuter, {{code, owners.fieldIndex("SH_VLASNIKA")}});
         d.order(u"&1) ŠIFRA"_s, o.primaryKey()).locatorField = code;
-        d.column(u"ŠIFRA VLASNIKA"_s, code, u"@s4"_s);
+        d.column(u"ŠIFRA"_s, code, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, owners.fieldIndex("IME"), u"@s49"_s, owner);
         d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
         windowparts::readOnly(d);
