@@ -36,6 +36,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
@@ -489,6 +491,37 @@ TEST_P(GovedaRequestFormsTest, TheItemFormTakesAFourteenCharacterIdentifierWhole
         EXPECT_TRUE(f.pressOk());
     });
     EXPECT_TRUE(lines(1).contains(u"RS123456789012"_s)) << lines(1).join(u' ').toStdString();
+}
+
+// One owner's items show a fourteen-character identifier and dam whole, the
+// show's number unpadded and no linear evaluation's day.
+TEST_P(GovedaRequestFormsTest, TheOwnersItemsShowTheirIdentifiersWhole)
+{
+    animal(u"RS123456789012"_s, u"0001"_s, [](goveda::GRLA &g) { g.IDM = u"RS210987654321"_s; });
+    request(1, false, false);
+    exec(u"UPDATE {ZAHTEVHBS} SET RB_SMOTRA = 7 WHERE IDG = 'RS123456789012'"_s);
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    windows->record<goveda::ZAHTEVHBV>().BROJ = 1;
+    windows->record<goveda::ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(procedures->call<ui::ListWindow>(u"BrowseHBSV"_s, ui::RequestCode::None, windows, [](ui::ListWindow &w) {
+        QStringList headers;
+        for (const ui::ListColumn &c : w.list()->declaration().columns)
+            headers << c.header;
+        EXPECT_FALSE(headers.contains(u"DATUM LO"_s)) << headers.join(u" | "_s).toStdString();
+        const qsizetype id = headers.indexOf(u"IDG"_s), dam = headers.indexOf(u"ID MAJKE"_s),
+                        show = headers.indexOf(u"RB SMOTRA"_s);
+        ASSERT_TRUE(id >= 0 && dam >= 0 && show >= 0) << headers.join(u" | "_s).toStdString();
+        QStringList shown;
+        for (int row = 0; row < w.list()->rowCount(); ++row) {
+            w.list()->setCurrentIndex(row);
+            const QStringList texts = w.list()->row(row)->texts;
+            if (texts.value(id).trimmed() == u"RS123456789012"_s)
+                shown = texts;
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.value(dam).trimmed(), u"RS210987654321"_s);
+        EXPECT_EQ(shown.value(show).trimmed(), u"7"_s);
+    }));
 }
 
 TEST_P(GovedaRequestFormsTest, AnItemOfAnotherBreedIsWarnedAboutAndKept)
