@@ -13,6 +13,7 @@
 #include "goveda/requests/govedarequestprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HBBROJ.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Promene.h"
@@ -494,7 +495,8 @@ TEST_P(GovedaRequestFormsTest, TheItemFormTakesAFourteenCharacterIdentifierWhole
 }
 
 // One owner's items show a fourteen-character identifier and dam whole, the
-// show's number unpadded and no linear evaluation's day.
+// show's number unpadded and no linear evaluation's day; the sent request's
+// central rows show both identifiers whole too.
 TEST_P(GovedaRequestFormsTest, TheOwnersItemsShowTheirIdentifiersWhole)
 {
     animal(u"RS123456789012"_s, u"0001"_s, [](goveda::GRLA &g) { g.IDM = u"RS210987654321"_s; });
@@ -521,6 +523,24 @@ TEST_P(GovedaRequestFormsTest, TheOwnersItemsShowTheirIdentifiersWhole)
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.value(dam).trimmed(), u"RS210987654321"_s);
         EXPECT_EQ(shown.value(show).trimmed(), u"7"_s);
+    }));
+    // The central rows of the sent request the same.
+    datatest::insertRow<goveda::HBBROJ>(*session, [](goveda::HBBROJ &c) {
+        c.BROJ = 1;
+        c.IDOOO = kOrg;
+        c.KOD = u"K1"_s;
+        c.IDG = u"RS123456789012"_s;
+        c.IDM = u"RS210987654321"_s;
+    });
+    windows->record<goveda::ZAHTEVHB>().KOD = u"K1"_s;
+    EXPECT_TRUE(procedures->call<ui::ListWindow>(u"VidiZahtevHBGOO"_s, ui::RequestCode::None, windows, [](ui::ListWindow &w) {
+        QStringList headers;
+        for (const ui::ListColumn &c : w.list()->declaration().columns)
+            headers << c.header;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        const QStringList texts = w.list()->row(0)->texts;
+        EXPECT_EQ(texts.value(headers.indexOf(u"IDG"_s)).trimmed(), u"RS123456789012"_s);
+        EXPECT_EQ(texts.value(headers.indexOf(u"ID MAJKE"_s)).trimmed(), u"RS210987654321"_s);
     }));
 }
 
