@@ -70,11 +70,16 @@ bool removeFromOthers(ui::MessageIcon icon, QWidget *parent)
            == 1;
 }
 
-void reportCoded(const StepResult &r, const QString &separator, QWidget *parent)
+void reportFailureText(const QString &whatAndWhatToDo, const QString &engineWords, QWidget *parent)
+{
+    ui::MessageBox::show(whatAndWhatToDo + u'\n' + engineWords, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false,
+                         parent);
+}
+
+void reportCoded(const StepResult &r, const QString &separator, const QString &whatAndWhatToDo, QWidget *parent)
 {
     if (!r.ok())
-        ui::MessageBox::show(QString::number(r.result.code()) + separator + r.result.text(), QString(),
-                             ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        reportFailureText(whatAndWhatToDo, QString::number(r.result.code()) + separator + r.result.text(), parent);
 }
 
 void ownerRowsOf(ui::ListDeclaration &d, const data::TableDef &rows, qint32 number)

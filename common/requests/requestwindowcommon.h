@@ -41,9 +41,14 @@ bool numberNewRequest(ui::FormWindow &form, const std::function<qint32(data::Res
 // Whether the animals that already stand on another request leave this one.
 bool removeFromOthers(ui::MessageIcon icon, QWidget *parent);
 
-// A failed step's code, `separator` and text in an error box with one OK
-// button; a step that succeeded says nothing.
-void reportCoded(const StepResult &r, const QString &separator, QWidget *parent);
+// A failure in an error box with one OK button: `whatAndWhatToDo` (what
+// became of the data and what the user does next), then the engine's words
+// on a line of their own.
+void reportFailureText(const QString &whatAndWhatToDo, const QString &engineWords, QWidget *parent);
+
+// A failed step the same way, its engine's words the driver's code,
+// `separator` and text; a step that succeeded says nothing.
+void reportCoded(const StepResult &r, const QString &separator, const QString &whatAndWhatToDo, QWidget *parent);
 
 // The owner rows of the request numbered `number` (broj), counted, with the
 // sum of their lines (ZBIRGRLA) that ownersTotals shows.

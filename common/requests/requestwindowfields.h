@@ -47,13 +47,16 @@ struct RequestWindowFields
 
     // The request's form: the head's fields of the automatic fill's choices,
     // the animals without a linear evaluation taken too and the first-calvers
-    // only (their period shown then).
+    // only (their period shown then); `withoutLinearOnNew`: a new request
+    // starts with the animals without a linear evaluation taken too.
     QString headWithoutLinear, headFirstCalversOnly;
+    bool withoutLinearOnNew = false;
 
     // The line form: the identifier's prompt, and the line's tattoo, birth day
     // and breed with the animal register's columns they are copied from when
     // the animal is chosen (the breed is checked against the request's).
     QString identifierPrompt;
+    QString identifierPicture = QStringLiteral("@s13");
     // Told, with the driver's text after it, when a new line cannot be filled from the animal.
     QString lineNotFilled = QStringLiteral("Podaci o grlu nisu preuzeti! ");
     QString lineTattoo, lineBirth, lineBreed;

@@ -25,10 +25,18 @@ QColor red()
     return QColor(255, 0, 0);
 }
 
-void reportFailure(const StepResult &r, QWidget *parent)
+void reportFailure(const StepResult &r, const QString &whatAndWhatToDo, QWidget *parent)
 {
     if (!r.ok())
-        ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        reportFailureText(whatAndWhatToDo, r.message(), parent);
+}
+
+void reportFailure(const StepResult &r, QWidget *parent)
+{
+    reportFailure(r,
+                  u"Izmena zahteva nije upisana, zahtev je ostao kakav je bio. Proverite vezu sa bazom i pokušajte "
+                  "ponovo."_s,
+                  parent);
 }
 
 QVariant currentValue(const ui::ListWindow &w, int table, int field)

@@ -199,7 +199,10 @@ protected:
             ui::MessageBox::show(u"Uspesno su preuzeti HB brojevi."_s, QString(), ui::MessageIcon::Information,
                                  u"&OK"_s, 1, false, w.window());
         else
-            reportFailure(r, w.window());
+            reportFailure(r,
+                          u"HB brojevi nisu preuzeti, podaci o grlima su ostali kakvi su bili. Proverite vezu sa bazom i "
+                          "pokušajte ponovo."_s,
+                          w.window());
     }
 };
 
@@ -249,7 +252,12 @@ protected:
         checkBox(u"PREUZETO"_s, f("PREUZET"));
     }
 
-    void primeRecord() override { record().set("DATUM", ui::AppState::instance().today()); }
+    void primeRecord() override
+    {
+        record().set("DATUM", ui::AppState::instance().today());
+        if (windowFields().withoutLinearOnNew)
+            record().set(withoutLinear().constData(), 1);
+    }
 
     void onRefresh() override
     {
@@ -293,7 +301,10 @@ protected:
         const StepResult filled = underProgress(u"UpdateZAHTEVHB"_s, window(), [&] {
             return fillRequest(s, profileOf(s), organisationId(), number, day, selection, remove);
         });
-        reportFailure(filled, window());
+        reportFailure(filled,
+                      u"Zahtev je upisan, ali grla nisu preuzeta na njega. Proverite vezu sa bazom, pa obrišite zahtev "
+                      "i dodajte ga ponovo sa oznakom PREUZMI GRLA."_s,
+                      window());
         // A request left without a line says why none was taken.
         if (filled.ok() && requestLineCount(s, profileOf(s), number) == 0)
             ui::MessageBox::show(emptyFillText(selection, filled.rows), u"PREUZIMANJE GRLA"_s, ui::MessageIcon::Exclamation,
@@ -396,7 +407,10 @@ private:
             != 1)
             return;
         data::Session &s = *w.session();
-        reportFailure(clearRequest(s, profileOf(s), head(s).number("BROJ")), w.window());
+        reportFailure(clearRequest(s, profileOf(s), head(s).number("BROJ")),
+                      u"Vlasnici i grla nisu obrisani sa zahteva, zahtev je ostao kakav je bio. Proverite vezu sa bazom "
+                      "i pokušajte ponovo."_s,
+                      w.window());
         m_clearShown = false;
     }
 
@@ -415,7 +429,10 @@ private:
                 ui::MessageBox::show(u"Uspesno upisani podaci."_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                                      false, w.window());
             else
-                windowparts::reportCoded(r, u"#"_s, w.window());
+                windowparts::reportCoded(r, u"#"_s,
+                                         u"Podaci o grlima nisu ponovo upisani, zahtev je ostao kakav je bio. Proverite "
+                                         "vezu sa bazom i pokušajte ponovo."_s,
+                                         w.window());
         }
         m_refreshShown = false;
     }
@@ -434,7 +451,10 @@ private:
             ui::MessageBox::show(u"Uspesno su dopisani hid brojevi."_s, QString(), ui::MessageIcon::Information,
                                  u"&OK"_s, 1, false, w.window());
         else
-            windowparts::reportCoded(r, u"#"_s, w.window());
+            windowparts::reportCoded(r, u"#"_s,
+                                     u"HID brojevi nisu dopisani, stavke zahteva su ostale kakve su bile. Proverite vezu "
+                                     "sa bazom i pokušajte ponovo."_s,
+                                     w.window());
     }
 
     QLabel *m_totals = nullptr;
@@ -575,7 +595,10 @@ private:
             return;
         data::Session &s = *w.session();
         const Row owner = ownerRow(s);
-        reportFailure(clearOwnerLines(s, profileOf(s), owner.number("BROJ"), owner.text("SH_VLASNIKA")), w.window());
+        reportFailure(clearOwnerLines(s, profileOf(s), owner.number("BROJ"), owner.text("SH_VLASNIKA")),
+                      u"Grla vlasnika nisu obrisana sa zahteva, zahtev je ostao kakav je bio. Proverite vezu sa bazom i "
+                      "pokušajte ponovo."_s,
+                      w.window());
         m_clearShown = false;
     }
 
@@ -632,7 +655,7 @@ protected:
         m_breed = lineField(w.lineBreed);
         if (m_animal < 0)
             return;
-        ui::FormField &animal = entry(w.identifierPrompt, m_animal, u"@s13"_s);
+        ui::FormField &animal = entry(w.identifierPrompt, m_animal, w.identifierPicture);
         if (animals) {
             const auto copied = [&](const QString &from, const QString &to) {
                 return QPair<int, int>(windowparts::fieldNamed(*animals, from), lineField(to));
@@ -684,7 +707,10 @@ protected:
         const int level = FormWindow::startup();
         if (formRequest() == ui::RequestCode::Delete && response() == ui::ResponseCode::Completed) {
             data::Session &s = *session();
-            reportFailure(rebuildOwnerRows(s, profileOf(s), head(s).number("BROJ")), window());
+            reportFailure(rebuildOwnerRows(s, profileOf(s), head(s).number("BROJ")),
+                          u"Grlo je obrisano sa zahteva, ali vlasnici na zahtevu nisu ponovo prebrojani. Proverite vezu "
+                          "sa bazom: vlasnici se prebrojavaju pri sledećem upisu ili brisanju grla."_s,
+                          window());
         }
         return level;
     }

@@ -29,6 +29,29 @@ struct GovedaRequestTables
     {
         common::requests::RequestWindowFields w = cattle::requestWindowFields(QString::fromLatin1(breedPicture));
         w.lineNotFilled = QStringLiteral("Ponovite unos, grska pri preuzimanju! ");
+        w.withoutLinearOnNew = true;
+        // The animal's identifier of the line form, whole (14 characters).
+        w.identifierPrompt = QStringLiteral("ID:");
+        w.identifierPicture = QStringLiteral("@s14");
+        // The identifiers of the lines, the central rows and the picker whole;
+        // the lines' sire key signed and show number unpadded, without the
+        // linear evaluation's day.
+        const auto whole = [](QList<common::requests::WindowColumn> &columns) {
+            for (common::requests::WindowColumn &c : columns)
+                if (c.field == QLatin1String("IDG") || c.field == QLatin1String("IDM"))
+                    c.picture = QStringLiteral("@s14");
+        };
+        whole(w.lineColumns);
+        whole(w.centralColumns);
+        whole(w.pickerColumns);
+        w.lineColumns.removeIf(
+            [](const common::requests::WindowColumn &c) { return c.field == QLatin1String("DATUM_LO"); });
+        for (common::requests::WindowColumn &c : w.lineColumns) {
+            if (c.field == QLatin1String("OKLJUC"))
+                c.picture = QStringLiteral("@n-14");
+            else if (c.field == QLatin1String("RB_SMOTRA"))
+                c.picture = QStringLiteral("@n6b");
+        }
         return w;
     }
     static void print(data::Session &session, common::requests::RequestPrint kind, const data::FilterExpression &query,

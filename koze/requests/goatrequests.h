@@ -37,7 +37,7 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
     static std::span<const flock::requests::LetterColumn> letterColumns(bool oneOwner);
     // One owner's letter starts from the pedigree's numbers, the register's from the parents' own fields.
     static std::pair<const char *, const char *> letterParents(bool oneOwner);
-    // "VLASNICI NA ZAHTEVU" with the request above it, queried by the owner's place and office.
+    // The owners' list queried by the owner's place and office (the request above it).
     static void ownersList(ui::ListDeclaration &list, int ownerJoin);
     static constexpr bool ownersCaption = true;
     static constexpr bool countedReports = true;

@@ -78,8 +78,6 @@ QString GoatRequests::periodSwitch() { return u"Samo za grla koja su se prvi put
 
 void GoatRequests::ownersList(ui::ListDeclaration &list, int ownerJoin)
 {
-    list.title = u"VLASNICI NA ZAHTEVU"_s;
-    list.columns[0].header = u"ŠIFRA"_s;
     list.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}},
               ownerJoin);
     list.query(u"BrowseZahtevHBV"_s, {{u"SIFRA MESTA"_s, u"UPPER(VLA:Sh_Mesta)"_s, u"@s5"_s},

@@ -64,8 +64,9 @@ std::unique_ptr<report::ViewReport> requestOwnersList(data::Session &s, const Re
     using C = data::Condition;
     const ZAHTEVHB head = s.template record<ZAHTEVHB>();
     const ui::AppState &state = ui::AppState::instance();
-    // The date and time of the printing, and the page number after "Page".
-    QList<Item> footer = report::dateTimeFooter(state.today(), state.clock().now().time());
+    // The date and time of the printing in the desktop's short formats, and the
+    // page number after "Page".
+    QList<Item> footer = report::shortDateTimeFooter(state.today(), state.clock().now().time());
     footer.append(Item::text(168, 2, u"Page"_s));
     const report::ColumnReport columns{
         .name = u"IspisZahtevaHBVrek"_s,

@@ -176,7 +176,8 @@ struct FlockPrints
             .titleY = 30,
             .columns = summaryColumns(),
             .countText = QString(),
-            .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
+            .footer = report::shortDateTimeFooter(state.today(), state.clock().now().time())
+                      << Item::text(168, 2, u"Page"_s)};
         report::ReportDefinition def = columns.definition();
         def.addBand(report::Band::reportFooter(26))
             .add(Item::total(0, 1, report::TotalKind::Count, u"ZHBV:SH_VLASNIKA"_s, u"@n4"_s))

@@ -47,14 +47,14 @@ QString missingText(const QStringList &animals)
     return lines.join(u'\n') + u"\n\nUkupno: %1"_s.arg(animals.size());
 }
 
-// "Transaction Error - " with the failed step's text, after the rollback.
-void reportTransaction(const StepResult &r, QWidget *parent)
+// A fill rolled back: what became of the request and what to do, then
+// "Transaction Error - " with the failed step's text.
+void reportTransaction(const StepResult &r, const QString &whatAndWhatToDo, QWidget *parent)
 {
     if (r.ok())
         return;
     QApplication::beep();
-    ui::MessageBox::show(u"Transaction Error - "_s + r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1,
-                         false, parent);
+    windowparts::reportFailureText(whatAndWhatToDo, u"Transaction Error - "_s + r.message(), parent);
 }
 
 // The fill of a request (one owner's animals, or those of an office or of the
@@ -76,7 +76,13 @@ void fill(const Context &c, ui::WindowController &w, data::Session &s, int offic
         return fillRequestLines(s, c.profileOf(s, head.text("VRSTA")), QString(), head.number("BROJ"), selection,
                                 remove);
     });
-    reportTransaction(r, w.window());
+    reportTransaction(r,
+                      owner.isEmpty()
+                          ? u"Zahtev je upisan, ali grla nisu preuzeta na njega. Proverite vezu sa bazom, pa obrišite "
+                            "zahtev i dodajte ga ponovo sa oznakom CELA OOO ili CELA ROO."_s
+                          : u"Vlasnik je upisan na zahtev, ali njegova grla nisu preuzeta. Proverite vezu sa bazom, pa "
+                            "obrišite vlasnika i dodajte ga ponovo sa oznakom PREUZMI GRLA."_s,
+                      w.window());
 }
 
 // ---- the request list ----
@@ -190,8 +196,14 @@ protected:
             return refreshFromRegistry(s, c.profileOf(s, kind), flockRegistryProfile(c.t->tables),
                                        windowparts::organisationId(), number);
         });
+        const QString told =
+            c.t->refreshAtOnce
+                ? u"Brojevi i stanje zahteva nisu preuzeti iz baze GOO, zahtev je ostao kakav je bio. Proverite vezu "
+                  "sa bazom i pokušajte ponovo."_s
+                : u"Preuzimanje iz baze GOO nije potpuno, korak naveden ispod nije izvršen. Proverite vezu sa bazom i "
+                  "pokušajte ponovo: ponovljeno preuzimanje upisuje sve iznova."_s;
         for (const StepResult &r : failed)
-            ui::MessageBox::show(r.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
+            windowparts::reportFailureText(told, r.message(), w.window());
     }
 
     // The issued numbers into the central rows and the flock register.
@@ -220,8 +232,9 @@ protected:
                 ui::MessageBox::show(u"Grlo: "_s + animal + u" nije pronadjeno u bazi GOO."_s, QString(),
                                      ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
         if (!out.result.ok())
-            ui::MessageBox::show(out.result.message(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false,
-                                 w.window());
+            windowparts::reportFailureText(u"HB brojevi nisu preuzeti, grla i zahtev su ostali kakvi su bili. Proverite "
+                                           "vezu sa bazom i pokušajte ponovo."_s,
+                                           out.result.message(), w.window());
     }
 };
 
@@ -400,11 +413,11 @@ protected:
         const int code = o.fieldIndex("SH_VLASNIKA"), done = o.fieldIndex("GOTOV");
         ui::ListDeclaration d;
         d.primary = &o;
-        d.title = u"VLASNICI NA ZAHTEVU ZA UPIS U GME"_s;
+        d.title = u"VLASNICI NA ZAHTEVU"_s;
         d.form = u"UpdateZAHTEVHBV"_s;
         const int owner = d.join(owners, J::LeftOuter, {{code, owners.fieldIndex("SH_VLASNIKA")}});
         d.order(u"&1) ŠIFRA"_s, o.primaryKey()).locatorField = code;
-        d.column(u"ŠIFRA VLASNIKA"_s, code, u"@s4"_s);
+        d.column(u"ŠIFRA"_s, code, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, owners.fieldIndex("IME"), u"@s49"_s, owner);
         d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
         windowparts::readOnly(d);
@@ -441,6 +454,8 @@ protected:
             data::Session &s = *session();
             const Row h = head(s);
             windowparts::reportCoded(setHeadTotals(s, profileOf(s, h.text("VRSTA")), h.number("BROJ")), u" # "_s,
+                                     u"Ukupni brojevi vlasnika i grla na zahtevu nisu upisani. Proverite vezu sa bazom, "
+                                     "pa otvorite i zatvorite prozor ponovo: brojevi se upisuju pri zatvaranju."_s,
                                      window());
         }
         ListWindow::shutdown();
@@ -495,7 +510,10 @@ ui::ResponseCode fillPartsProcedure(const Context &c, const ui::ProcedureCall &c
         != 1)
         return ui::ResponseCode::Completed;
     const StepResult r = flock::requests::fillParts(*call.session, c.t->tables.animals, u"HB"_s, u"DEO"_s);
-    windowparts::reportCoded(r, u" #A "_s, call.caller);
+    windowparts::reportCoded(r, u" #A "_s,
+                             u"Delovi uz broj GME nisu upisani, grla su ostala kakva su bila. Proverite vezu sa bazom i "
+                             "pokušajte ponovo."_s,
+                             call.caller);
     // Counted, the parts written are told only when they were; else the text follows whatever happened.
     if (r.ok() || !c.t->countedReports) {
         QString done = u"Upisani su delovi uz broj GME gde nisu bili uneti."_s;
@@ -571,7 +589,8 @@ protected:
     }
 
     // The owner row takes the number of lines the list shows; a failure is
-    // told (the driver's code, " # ", its text) and the window closes.
+    // told (what to do, then the driver's code, " # ", its text) and the
+    // window closes.
     void shutdown() override
     {
         if (m_opened) {
@@ -580,7 +599,10 @@ protected:
             data::Statement u(s, u"UPDATE {ZAHTEVHBV} SET UKGRLA = (SELECT COUNT(*) FROM {ZAHTEVHBS} l WHERE l.BROJ = :b "
                                  "AND l.SH_VLASNIKA = :v) WHERE BROJ = :b AND SH_VLASNIKA = :v"_s);
             u.bind({{u"b"_s, owner.number("BROJ")}, {u"v"_s, owner.text("SH_VLASNIKA")}});
-            windowparts::reportCoded({u.execInTransaction(), QString()}, u" # "_s, window());
+            windowparts::reportCoded({u.execInTransaction(), QString()}, u" # "_s,
+                                     u"Broj grla vlasnika na zahtevu nije upisan. Proverite vezu sa bazom, pa otvorite "
+                                     "i zatvorite stavke vlasnika ponovo: broj se upisuje pri zatvaranju."_s,
+                                     window());
         }
         ListWindow::shutdown();
     }

@@ -13,6 +13,7 @@
 #include "goveda/requests/govedarequestprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
+#include "goveda_dict/tables/HBBROJ.h"
 #include "goveda_dict/tables/HIDOVI.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Promene.h"
@@ -36,6 +37,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
@@ -390,6 +393,18 @@ TEST_P(GovedaRequestFormsTest, NewRequestKeepsTheWholeBreedAndTakesItsAnimals)
     EXPECT_EQ(lines(1), (QStringList{u"G01"_s, u"G02"_s, u"G03"_s})) << texts().join(u'|').toStdString();
 }
 
+// A new request starts with "BEZ LINEARNE OCENE" ticked, and keeps it when
+// the user leaves it so.
+TEST_P(GovedaRequestFormsTest, ANewRequestStartsWithTheAnimalsWithoutALinearEvaluationTaken)
+{
+    windows->record<goveda::ZAHTEVHB>() = goveda::ZAHTEVHB();
+    form(u"UpdateZAHTEVHB"_s, [](ui::FormWindow &f) {
+        EXPECT_EQ(f.field(goveda::ZAHTEVHB::Field::BEZLO)->editValue().toInt(), 1);
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT BROJ, BEZLO FROM {ZAHTEVHB}"_s), QStringList{u"1|1"_s}) << texts().join(u'|').toStdString();
+}
+
 // Goveda's request windows ask their questions with the warning icon.
 TEST_P(GovedaRequestFormsTest, TheFillsQuestionCarriesTheWarningIcon)
 {
@@ -455,6 +470,80 @@ TEST_P(GovedaRequestFormsTest, NewRequestThatTakesNoAnimalSaysWhy)
 
 // An item of another breed is warned about with the request's whole breed and
 // kept; one of the request's breed passes without a word.
+// The item form asks for the animal by "ID:" and takes an identifier of
+// fourteen characters whole.
+TEST_P(GovedaRequestFormsTest, TheItemFormTakesAFourteenCharacterIdentifierWhole)
+{
+    animal(u"RS123456789012"_s, u"0001"_s);
+    request(1, false, false);
+    goveda::ZAHTEVHB &head = windows->record<goveda::ZAHTEVHB>();
+    head.BROJ = 1;
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().open());
+    ASSERT_TRUE(windows->access<goveda::ZAHTEVHB>().fetch(goveda::ZAHTEVHB::Key::Po_broju));
+    goveda::ZAHTEVHBS &item = windows->record<goveda::ZAHTEVHBS>();
+    item = goveda::ZAHTEVHBS();
+    item.BROJ = 1;
+    item.SH_VLASNIKA = u"0001"_s;
+    form(u"UpdateZAHTEVHBS"_s, [&](ui::FormWindow &f) {
+        ui::FormField *id = f.fieldByPrompt(u"ID:"_s);
+        ASSERT_TRUE(id);
+        id->typeText(u"RS123456789012"_s);
+        EXPECT_TRUE(id->accept());
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_TRUE(lines(1).contains(u"RS123456789012"_s)) << lines(1).join(u' ').toStdString();
+}
+
+// One owner's items show a fourteen-character identifier and dam whole, the
+// show's number unpadded and no linear evaluation's day; the sent request's
+// central rows show both identifiers whole too.
+TEST_P(GovedaRequestFormsTest, TheOwnersItemsShowTheirIdentifiersWhole)
+{
+    animal(u"RS123456789012"_s, u"0001"_s, [](goveda::GRLA &g) { g.IDM = u"RS210987654321"_s; });
+    request(1, false, false);
+    exec(u"UPDATE {ZAHTEVHBS} SET RB_SMOTRA = 7 WHERE IDG = 'RS123456789012'"_s);
+    windows->record<goveda::ZAHTEVHB>().BROJ = 1;
+    windows->record<goveda::ZAHTEVHBV>().BROJ = 1;
+    windows->record<goveda::ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_TRUE(procedures->call<ui::ListWindow>(u"BrowseHBSV"_s, ui::RequestCode::None, windows, [](ui::ListWindow &w) {
+        QStringList headers;
+        for (const ui::ListColumn &c : w.list()->declaration().columns)
+            headers << c.header;
+        EXPECT_FALSE(headers.contains(u"DATUM LO"_s)) << headers.join(u" | "_s).toStdString();
+        const qsizetype id = headers.indexOf(u"IDG"_s), dam = headers.indexOf(u"ID MAJKE"_s),
+                        show = headers.indexOf(u"RB SMOTRA"_s);
+        ASSERT_TRUE(id >= 0 && dam >= 0 && show >= 0) << headers.join(u" | "_s).toStdString();
+        QStringList shown;
+        for (int row = 0; row < w.list()->rowCount(); ++row) {
+            w.list()->setCurrentIndex(row);
+            const QStringList texts = w.list()->row(row)->texts;
+            if (texts.value(id).trimmed() == u"RS123456789012"_s)
+                shown = texts;
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.value(dam).trimmed(), u"RS210987654321"_s);
+        EXPECT_EQ(shown.value(show).trimmed(), u"7"_s);
+    }));
+    // The central rows of the sent request the same.
+    datatest::insertRow<goveda::HBBROJ>(*session, [](goveda::HBBROJ &c) {
+        c.BROJ = 1;
+        c.IDOOO = kOrg;
+        c.KOD = u"K1"_s;
+        c.IDG = u"RS123456789012"_s;
+        c.IDM = u"RS210987654321"_s;
+    });
+    windows->record<goveda::ZAHTEVHB>().KOD = u"K1"_s;
+    EXPECT_TRUE(procedures->call<ui::ListWindow>(u"VidiZahtevHBGOO"_s, ui::RequestCode::None, windows, [](ui::ListWindow &w) {
+        QStringList headers;
+        for (const ui::ListColumn &c : w.list()->declaration().columns)
+            headers << c.header;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        const QStringList texts = w.list()->row(0)->texts;
+        EXPECT_EQ(texts.value(headers.indexOf(u"IDG"_s)).trimmed(), u"RS123456789012"_s);
+        EXPECT_EQ(texts.value(headers.indexOf(u"ID MAJKE"_s)).trimmed(), u"RS210987654321"_s);
+    }));
+}
+
 TEST_P(GovedaRequestFormsTest, AnItemOfAnotherBreedIsWarnedAboutAndKept)
 {
     request(1, false, false);   // G01, G03

@@ -130,6 +130,43 @@ TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
     EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
 }
 
+// A fill or a take-back the database refuses tells first, in the user's
+// words, what became of the request and what to do, then the engine's words:
+// the new request saved without its goats, the goats without their numbers.
+TEST_P(GoatRequestWindows, ARefusedFillOrTakeBackSaysWhatBecameOfTheRequestFirst)
+{
+    const auto lastText = [&] { return windows->texts().isEmpty() ? QString() : windows->texts().last(); };
+    ASSERT_TRUE(session->access<ZAHTEVHBS>().open());
+    refuseStatements(u"ZAHTEVHBS"_s, u"INSERT"_s, {}, u"odbijeno"_s);
+    insert(u"0"_s, 1, true);
+    EXPECT_EQ(rows(u"SELECT BROJ FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"8"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+    EXPECT_TRUE(lastText().startsWith(u"Zahtev je upisan, ali grla nisu preuzeta na njega. Proverite vezu sa bazom, pa "
+                                      "obrišite zahtev i dodajte ga ponovo sa oznakom CELA OOO ili CELA ROO.\n"
+                                      "Transaction Error - "_s))
+        << lastText().toStdString();
+    EXPECT_TRUE(lastText().contains(u"odbijeno"_s)) << lastText().toStdString();
+    allowStatements(u"ZAHTEVHBS"_s);
+
+    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
+        l.BROJ = 7;
+        l.SH_VLASNIKA = u"0001"_s;
+        l.ID = u"A1"_s;
+        l.RASA = u"SANSKA"_s;
+    });
+    press(7, u"send"_s);
+    datatest::insertRow<OVCEGOO>(*session, [](OVCEGOO &r) { r.GRLO = 5; r.USNAMARKICA = u"A1"_s; r.GME_HB = 77; r.GME_DEO = u"B"_s; });
+    exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 1 WHERE BROJ = 7"_s);
+    refuseStatements(u"Ovce"_s, u"UPDATE"_s, {}, u"odbijeno"_s);
+    press(7, u"fetch"_s);
+    EXPECT_TRUE(lastText().startsWith(u"HB brojevi nisu preuzeti, grla i zahtev su ostali kakvi su bili. Proverite vezu sa "
+                                      "bazom i pokušajte ponovo.\n"_s))
+        << lastText().toStdString();
+    EXPECT_TRUE(lastText().contains(u"odbijeno"_s)) << lastText().toStdString();
+    EXPECT_EQ(rows(u"SELECT COALESCE(HB, '') FROM {Ovce} WHERE ACS = 'A1'"_s), QStringList{QString()});
+    EXPECT_EQ(rows(u"SELECT PREUZET FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"0"_s});
+}
+
 // The send asks first and names the lines it left out after it; the
 // take-back names the goats the registry lacks in one message with their count.
 TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
@@ -235,6 +272,27 @@ TEST_P(GoatRequestWindows, ThePartFillRunsOnlyOnDaAndSaysSo)
     }
     EXPECT_EQ(windows->texts(), (QStringList{u"Upisi deo uz broj u GME?"_s, u"Upisi deo uz broj u GME?"_s,
                                              u"Upisani su delovi uz broj GME gde nisu bili uneti.\n\nUkupno: 2"_s}));
+}
+
+// A part fill the database refuses says so in the user's words, then the
+// driver's code, " #A " and its text; no part is written.
+TEST_P(GoatRequestWindows, ARefusedPartFillSaysWhatBecameOfTheGoatsThenTheDriversWords)
+{
+    exec(u"UPDATE {Ovce} SET HB = 'RB1' WHERE ACS = 'A1'"_s);
+    refuseStatements(u"Ovce"_s, u"UPDATE"_s, {}, u"odbijeno"_s);
+    callAnswered(u"UpisDela"_s, 1);
+    EXPECT_EQ(rows(u"SELECT ACS, COALESCE(DEO, '') FROM {Ovce} ORDER BY ACS"_s),
+              (QStringList{u"A1|"_s, u"A2|"_s, u"B1|"_s}));
+    const QStringList texts = windows->texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u"\n---\n"_s).toStdString();
+    const QString told = texts.at(1);
+    EXPECT_TRUE(told.startsWith(u"Delovi uz broj GME nisu upisani, grla su ostala kakva su bila. Proverite vezu sa bazom i "
+                                "pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    const QString engine = told.section(u'\n', 1);
+    EXPECT_TRUE(!engine.isEmpty() && engine.front().isDigit() && engine.contains(u" #A "_s)
+                && engine.contains(u"odbijeno"_s))
+        << engine.toStdString();
 }
 
 } // namespace

@@ -187,6 +187,68 @@ TEST_P(RequestWindowTest, AFailedSendKeepsTheListOpen)
     EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
 }
 
+// A step the database refuses tells first, in the user's words, what became
+// of the request and what to do, then the driver's code, the step's tag and
+// its text on a line of their own: the new request's fill (saved without its
+// lines) and the take-over of the issued numbers (the animals untouched).
+TEST_P(RequestWindowTest, ARefusedStepTellsWhatBecameOfTheRequestThenTheDriversWords)
+{
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"BrowseZahtevHB"_s);
+    ASSERT_TRUE(w);
+    const auto lastError = [&] {
+        for (qsizetype i = messages.messages().size() - 1; i >= 0; --i)
+            if (messages.messages().at(i).icon == ui::MessageIcon::Error)
+                return messages.messages().at(i).text;
+        return QString();
+    };
+    ASSERT_TRUE(session->access<krave::ZAHTEVHBS>().open());
+    refuseStatements(u"ZAHTEVHBS"_s, u"INSERT"_s, {}, u"forced"_s);
+    uitest::ProgressWindows progress;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateZAHTEVHB"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"ROO:"_s)->typeText(u"01"_s);
+            form.fieldByPrompt(u"RASA:"_s)->typeText(u"HF"_s);
+            form.fieldByPrompt(u"PREUZMI GRLA"_s)->typeText(u"1"_s);
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    // The driver's text may run over several lines of its own.
+    const QStringList filled = lastError().split(u'\n');
+    ASSERT_GE(filled.size(), 2) << lastError().toStdString();
+    EXPECT_EQ(filled.at(0), u"Zahtev je upisan, ali grla nisu preuzeta na njega. Proverite vezu sa bazom, pa obrišite "
+                            "zahtev i dodajte ga ponovo sa oznakom PREUZMI GRLA."_s);
+    EXPECT_TRUE(filled.at(1).contains(u" #B "_s) && filled.at(1).contains(u"forced"_s)) << filled.at(1).toStdString();
+    EXPECT_TRUE(!filled.at(1).isEmpty() && filled.at(1).front().isDigit()) << filled.at(1).toStdString();
+    EXPECT_EQ(rowsOf(u"SELECT BROJ FROM {ZAHTEVHB}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rowsOf(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
+    allowStatements(u"ZAHTEVHBS"_s);
+
+    // Request 1 sent and processed with RS01's number; the animals refuse the take-over.
+    exec(u"UPDATE {ZAHTEVHB} SET KOD = 'K1', OBRADJEN = 1"_s);
+    datatest::insertRow<krave::HBBROJ>(*session, [](krave::HBBROJ &c) {
+        c.BROJ = 1;
+        c.IDOOO = u"1234"_s;
+        c.IDG = u"RS01"_s;
+        c.KOD = u"K1"_s;
+        c.HB = u"HB900"_s;
+        c.DEO = u"A"_s;
+    });
+    ASSERT_TRUE(session->access<krave::GRLA>().open());
+    refuseStatements(u"GRLA"_s, u"UPDATE"_s, {}, u"forced"_s);
+    w->list()->refresh();
+    ASSERT_TRUE(shown(w, u"takeOver"_s));
+    w->button(u"takeOver"_s)->click();
+    QApplication::processEvents();
+    const QStringList taken = lastError().split(u'\n');
+    ASSERT_GE(taken.size(), 2) << lastError().toStdString();
+    EXPECT_EQ(taken.at(0), u"HB brojevi nisu preuzeti, podaci o grlima su ostali kakvi su bili. Proverite vezu sa bazom i "
+                           "pokušajte ponovo."_s);
+    EXPECT_TRUE(taken.at(1).contains(u" #a "_s) && taken.at(1).contains(u"forced"_s)) << taken.at(1).toStdString();
+    EXPECT_EQ(rowsOf(u"SELECT HB FROM {GRLA} WHERE IDG = 'RS01'"_s), QStringList{QString()});
+}
+
 TEST_P(RequestWindowTest, ATakenNumberStopsTheNewRequest)
 {
     datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) { h.BROJ = 5; });
@@ -268,7 +330,10 @@ TEST_P(RequestWindowTest, TheRequestFormPrintsABlockPerBreed)
     // The owners on the request and the central rows keep their pages too.
     exec(u"INSERT INTO {ZAHTEVHBV} (BROJ, SH_VLASNIKA, UKGRLA) SELECT BROJ, SH_VLASNIKA, COUNT(*) FROM {ZAHTEVHBS} "
          "WHERE BROJ = 3 GROUP BY BROJ, SH_VLASNIKA"_s);
-    EXPECT_TRUE(text(krave::herdbook::RequestPrint::ByOwner).contains(u"VLASNICI NA ZAHTEVU"_s));
+    const QString owners = text(krave::herdbook::RequestPrint::ByOwner);
+    EXPECT_TRUE(owners.contains(u"VLASNICI NA ZAHTEVU"_s));
+    // Stamped in the desktop's short date and time formats.
+    report::testing::expectMatchesGolden(owners, QStringLiteral(HERDBOOK_TEST_DATA "/request_owners.txt"));
     exec(u"INSERT INTO {HBBROJ} (BROJ, IDOOO, SH_VLASNIKA, VLASNIK, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, "
          "RB_SMOTRA) SELECT BROJ, :org, SH_VLASNIKA, VLASNIK, IDG, RASA, OTAC, OTAC_IME, KOD, HIDMESTO, HIDADRESA, RB_SMOTRA "
          "FROM {ZAHTEVHBS} WHERE BROJ = 3"_s,
