@@ -31,14 +31,6 @@ void reportFailure(const StepResult &r, const QString &whatAndWhatToDo, QWidget 
         reportFailureText(whatAndWhatToDo, r.message(), parent);
 }
 
-void reportFailure(const StepResult &r, QWidget *parent)
-{
-    reportFailure(r,
-                  u"Izmena zahteva nije upisana, zahtev je ostao kakav je bio. Proverite vezu sa bazom i pokušajte "
-                  "ponovo."_s,
-                  parent);
-}
-
 QVariant currentValue(const ui::ListWindow &w, int table, int field)
 {
     const ui::ListRow *row = w.list() ? w.list()->current() : nullptr;

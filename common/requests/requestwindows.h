@@ -74,9 +74,6 @@ using core::clipped;
 // tag and driver's text on a line of their own after it; a step that
 // succeeded says nothing.
 void reportFailure(const StepResult &r, const QString &whatAndWhatToDo, QWidget *parent);
-// The same for a step that runs in one transaction and names nothing of its
-// own: the request stayed as it was, check the connection and try again.
-void reportFailure(const StepResult &r, QWidget *parent);
 // A value of the current row of a list (invalid without one).
 QVariant currentValue(const ui::ListWindow &w, int table, int field);
 // The organisation's registration number of the settings.
