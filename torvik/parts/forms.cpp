@@ -156,7 +156,7 @@ void UpdateGRLA_M::declare()
         .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
         .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
     // The second identifier of the dam by the first; the dam's part of the
-    // herd book before the animal's copy of the dam's HB (afterOpen adds the dam's own).
+    // herd book at the start of the animal's copy of the dam's HB (startup puts the dam's own first).
     cattle::animalEntry<GRLA>(*this, F::IDM2).inRowOf(*field(F::IDM));
     ui::FormField &damsPart = cattle::animalEntry<GRLA>(*this, F::MDEOGME);
     damsPart.inRowOf(cattle::animalEntry<GRLA>(*this, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s),
