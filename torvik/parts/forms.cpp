@@ -133,7 +133,8 @@ void UpdateGRLA_M::declare()
     setServes(false, false, false);
 
     addTab(u"&1) General"_s);
-    display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s).aboveSheet(Qt::AlignLeft);   // the owner's place
+    // The owner's place above the sheet.
+    display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s).aboveSheet(Qt::AlignLeft);
     cattle::animalEntry<GRLA>(*this, F::SH_VLASNIKA).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
     cattle::animalEntry<GRLA>(*this, F::NEAKTIVAN);
     cattle::addClearClassButton<GRLA>(*this)->setEnabled(false);   // a view keeps the class
