@@ -64,19 +64,10 @@ void readOwnersPlace(data::Session &session)
     places.close();
 }
 
-// The buttons of an option or the box of a check box, which a view leaves
-// clickable: what is clicked shows, nothing of it is stored.
-QList<QAbstractButton *> clickable(ui::FormField &field)
+// The buttons of an option group, which the view leaves clickable.
+QList<QRadioButton *> optionButtons(const ui::FormField &field)
 {
-    QList<QAbstractButton *> out;
-    if (auto *box = qobject_cast<QCheckBox *>(field.widget()))
-        out << box;
-    else if (field.widget())
-        for (QRadioButton *radio : field.widget()->findChildren<QRadioButton *>())
-            out << radio;
-    for (QAbstractButton *b : out)
-        b->setEnabled(true);
-    return out;
+    return field.widget() ? field.widget()->findChildren<QRadioButton *>() : QList<QRadioButton *>();
 }
 
 // The farm's cow form names the Holstein shoulder defect "Plitka iza
@@ -100,26 +91,18 @@ QList<krave::LinearItem> farmLinearDefects(krave::LinearFamily family)
     return items;
 }
 
-// The clicked option's text (the options of these forms store their texts).
-QString clickedOption(const QList<QAbstractButton *> &buttons)
-{
-    for (const QAbstractButton *b : buttons)
-        if (b->isChecked())
-            return b->text();
-    return QString();
-}
-
-// The tab "Ocene" in the farm's words: the scores under "Linearna ocena",
-// "NOS" after them, the two sets of measures side by side (startup).
+// The tab "Ocene" in the farm's words: the review's day, the scores and
+// "NOS" in one row under "Linearna ocena", the two sets of measures side by side.
 constexpr cattle::ScoresLook kFarmScores{
     .heading = "Linearna ocena", .first = "TG", .second = "TG 2", .nosFirst = false,
     .measures = {.bodyDay = "Datum %1", .milkingDay = "Datum %1", .minutes = "Trajanje min %1", .seconds = "sec %1",
-                 .sideBySide = true}};
+                 .sideBySide = true},
+    .oneRow = true};
 
 // A dam's row of the cow form: the dam's own value (shown beside `copy`)
-// first, then ">>" and the animal's copy of it, after the copy's gene-share
-// part `part` where given.
-void damRow(ui::FormWindow &form, ui::FormField &copy, ui::FormField *part)
+// first, then ">>" and the animal's copy of it (after the copy's gene-share
+// part, which the form declares at the start of the copy's row).
+void damRow(ui::FormField &copy)
 {
     auto *row = static_cast<QBoxLayout *>(copy.row()->layout());
     QLabel *dams = copy.shownBeside().value(0);
@@ -130,8 +113,6 @@ void damRow(ui::FormWindow &form, ui::FormField &copy, ui::FormField *part)
     auto *mark = new QLabel(u">>"_s);
     mark->setObjectName(u"damCopy"_s);
     row->insertWidget(1, mark);
-    if (part)
-        cattle::moveIntoRow(form, copy, *part, 2);
 }
 
 } // namespace
@@ -152,20 +133,22 @@ void UpdateGRLA_M::declare()
     setServes(false, false, false);
 
     addTab(u"&1) General"_s);
-    display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s);
+    // The owner's place above the sheet.
+    display(u"Mesto"_s, ui::fieldOf<MESTA>(MESTA::F::NAZIV), u"@s25"_s).aboveSheet(Qt::AlignLeft);
     cattle::animalEntry<GRLA>(*this, F::SH_VLASNIKA).show(ui::fieldOf<VLASNICI>(VLASNICI::F::IME), u"@s25"_s);
     cattle::animalEntry<GRLA>(*this, F::NEAKTIVAN);
     cattle::addClearClassButton<GRLA>(*this)->setEnabled(false);   // a view keeps the class
     // The fields in the farm's order, worded as Krave's form words them.
     cattle::animalEntries<GRLA>(*this, {F::TETOVIR_GR, F::IDG, F::IME_GRLA, F::DATUMSMOTRE, F::DEOGME, F::HB, F::RB,
                                         F::DATUMUNOSA, F::RBNASMOTRI, F::DATUM, F::GODREG, F::REGBR});
-    entry(QString(), F::REGISTAR2, u"@s14"_s);   // above the book, without a prompt (startup)
+    entry(QString(), F::REGISTAR2, u"@s14"_s).noPrompt();   // above the book
     cattle::animalEntry<GRLA>(*this, F::KNJIGA)
         .lookup(ui::fieldOf<Knjige>(Knjige::F::KNJIGA), Knjige::Key::Po_Knjizi, QString())
         .show(ui::fieldOf<Knjige>(Knjige::F::NAZIV1), u"@s30"_s);
     cattle::animalEntry<GRLA>(*this, F::RASA).lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QString());
-    entry(QString(), F::NAPOMRASA, u"@s3"_s);   // in the breed's row, the shares under it (startup)
+    entry(QString(), F::NAPOMRASA, u"@s3"_s).inRowOf(*field(F::RASA));   // the shares under it
     cattle::addGeneShareEntries<GRLA>(*this);
+    cattle::geneShareRows<GRLA>(*this);
     cattle::animalEntry<GRLA>(*this, F::OTAC)
         .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
         .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
@@ -173,11 +156,16 @@ void UpdateGRLA_M::declare()
     cattle::animalEntry<GRLA>(*this, F::IDM)
         .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
         .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
-    cattle::animalEntries<GRLA>(*this, {F::IDM2, F::MDEOGME});
-    cattle::animalEntry<GRLA>(*this, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s);
+    // The second identifier of the dam by the first; the dam's part of the
+    // herd book at the start of the animal's copy of the dam's HB (startup puts the dam's own first).
+    cattle::animalEntry<GRLA>(*this, F::IDM2).inRowOf(*field(F::IDM));
+    ui::FormField &damsPart = cattle::animalEntry<GRLA>(*this, F::MDEOGME);
+    damsPart.inRowOf(cattle::animalEntry<GRLA>(*this, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s),
+                     ui::RowPrompt::Without, ui::RowPlace::First);
     cattle::animalEntry<GRLA>(*this, F::RBMAJKE).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
     cattle::animalEntries<GRLA>(*this, {F::JUNICA, F::RBR, F::DATUM_T, F::ZADNJALAKT, F::ZADNJAKONTROLA, F::JUTRO,
-                                        F::DATUM_O, F::VECE, F::MATBR, F::MATBR2});
+                                        F::DATUM_O, F::VECE, F::MATBR});
+    cattle::animalEntry<GRLA>(*this, F::MATBR2).inRowOf(*field(F::MATBR));   // the second mother number by the first
     // The picture's box, which the view leaves empty, and its choice, kept off.
     auto *box = new QLabel;
     box->setObjectName(u"picture"_s);
@@ -188,9 +176,8 @@ void UpdateGRLA_M::declare()
     picture->setEnabled(false);
     addControl(picture);
     entry(u"Pedigre"_s, F::PEDIGREFILE, u"@s40"_s);
-    // The picture's file and the note without prompts (startup).
-    entry(QString(), F::PICTUREFILE, u"@s40"_s);
-    entry(QString(), F::NAPOMENA, u"@s40"_s);
+    entry(QString(), F::PICTUREFILE, u"@s40"_s).noPrompt();
+    entry(QString(), F::NAPOMENA, u"@s40"_s).noPrompt();
     cattle::addClassOption<GRLA>(*this);
     cattle::declareCullingEntries<GRLA, RIZL>(*this,
                                               {.dateLabel = u"Datum izlučenja"_s, .datePicture = u"@d6b"_s,
@@ -207,29 +194,21 @@ void UpdateGRLA_M::declare()
     m_headings << cattle::declareLinearTabs<GRLA>(
         *this, {.withOtk = false, .groupHeadings = false, .defectChecks = false, .polymastiaOption = false,
                 .traits = [](krave::LinearFamily f) { return krave::linearTraits(f); }, .defects = &farmLinearDefects});
+
+    // The options and check boxes stay clickable in the view: a status chosen
+    // shows or hides the culling controls at once, "NOS" sets the two scores
+    // aside; the stored row is shown again at the next opening.
+    for (ui::FormField *f : fields())
+        if (f->kind() == ui::FieldKind::OptionGroup || f->kind() == ui::FieldKind::CheckBox)
+            f->clickableInView();
 }
 
 int UpdateGRLA_M::startup()
 {
-    using F = GRLA::F;
     if (const int level = FormWindow::startup(); level != 0)
         return level;
-    // The owner's place stands above the sheet, without a prompt.
-    if (ui::FormField *place = fieldByPrompt(u"Mesto"_s))
-        cattle::placeAboveSheet(*this, *place, Qt::AlignLeft);
-    damRow(*this, *field(F::HBMAJKE), field(F::MDEOGME));
-    damRow(*this, *field(F::RBMAJKE), nullptr);
-    // The second identifier of the dam and the second mother number by the first.
-    cattle::moveIntoRow(*this, *field(F::IDM), *field(F::IDM2));
-    cattle::moveIntoRow(*this, *field(F::MATBR), *field(F::MATBR2));
-    cattle::moveIntoRow(*this, F::RASA, {F::NAPOMRASA});
-    cattle::geneShareRows<GRLA>(*this);
-    for (const int bare : {F::REGISTAR2, F::PICTUREFILE, F::NAPOMENA})
-        cattle::removePrompt(*this, *field(bare));
-    // The second score beside the first without a prompt ("NOS", which sets
-    // them aside, stays in a row of its own); the two sets of measures side by side.
-    cattle::moveIntoRow(*this, F::O1, {F::O2});
-    cattle::pairMeasureRows<GRLA>(*this, kFarmScores.measures);
+    damRow(*field(GRLA::F::HBMAJKE));
+    damRow(*field(GRLA::F::RBMAJKE));
     return 0;
 }
 
@@ -251,21 +230,15 @@ void UpdateGRLA_M::afterOpen()
     // A heading is no control: the view leaves it as it reads.
     for (QWidget *h : std::as_const(m_headings))
         h->setEnabled(true);
-    // The options and check boxes stay clickable in the view: a status chosen
-    // shows or hides the culling controls at once, "NOS" sets the two scores
-    // aside; the stored row is shown again at the next opening.
-    for (ui::FormField *f : fields())
-        if (f->kind() == ui::FieldKind::OptionGroup || f->kind() == ui::FieldKind::CheckBox)
-            clickable(*f);
-    const QList<QAbstractButton *> statuses = clickable(*field(F::STATUS));
-    for (QAbstractButton *b : statuses)
-        connect(b, &QAbstractButton::clicked, this, [this, statuses] {
-            const QString status = clickedOption(statuses);
+    // The status clicked shows or hides the culling controls; "NOS" sets the scores aside.
+    for (QRadioButton *b : optionButtons(*field(F::STATUS)))
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            const QString status = field(F::STATUS)->displayText();   // the options store their texts
             cattle::showCullingFields<GRLA>(*this, status, Culled);
             if (status != u"I")   // "Način izlučenja" cleared on the screen, not in the record
                 field(F::NACINIZLUCENJA)->setEditValue(QString());
         });
-    auto *nos = static_cast<QCheckBox *>(clickable(*field(F::NOS)).value(0));
+    auto *nos = static_cast<QCheckBox *>(field(F::NOS)->widget());
     connect(nos, &QCheckBox::toggled, this, [this](bool aside) { cattle::setScoresAside<GRLA>(*this, aside); });
 }
 
@@ -278,6 +251,10 @@ void UpdateLaktacija::declare()
     cattle::declareTestDayEntries<Promene, VLASNICI>(
         *this, {.day = u"@D5"_s, .milking = u"@n6.2"_s, .content = u"@n5.2"_s, .fatCorrectedApart = false,
                 .ownerPrompt = u"Vlasnik"_s, .owner = u"@s25"_s, .morningTime = u"@t1B"_s, .eveningTime = u"@t1b"_s});
+    fieldByPrompt(u"Vlasnik"_s)->noPrompt();   // the owner's name stands without a prompt
+    // The milking sampled and the status stay clickable in the view (afterOpen).
+    field(Promene::F::STATUS_L)->clickableInView();
+    field(Promene::F::JV)->clickableInView();
     auto *interval = new QLabel(u"0.00"_s);
     interval->setObjectName(u"interval"_s);
     addControl(interval, u"Interval između muža:"_s);
@@ -325,18 +302,14 @@ void UpdateLaktacija::showMilking()
 void UpdateLaktacija::afterOpen()
 {
     ViewForm::afterOpen();
-    // The milking sampled and the status stay clickable, and the milking
-    // chosen is the one the figures are derived from (in the record only, as
-    // the derived figures).
-    clickable(*field(Promene::F::STATUS_L));
-    const QList<QAbstractButton *> milkings = clickable(*field(Promene::F::JV));
-    for (QAbstractButton *b : milkings)
-        connect(b, &QAbstractButton::clicked, this, [this, milkings] {
-            record<Promene>().JV = clickedOption(milkings);
+    // The milking clicked is the one the figures are derived from (in the
+    // record only, as the derived figures).
+    for (QRadioButton *b : optionButtons(*field(Promene::F::JV)))
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            record<Promene>().JV = field(Promene::F::JV)->displayText();
             showMilking();
         });
     showMilking();
-    cattle::removePrompt(*this, *fieldByPrompt(u"Vlasnik"_s));   // the owner's name stands without a prompt
     m_morning = field(Promene::F::JUTRO)->widget();
     if (m_morning)
         m_morning->installEventFilter(this);
@@ -377,38 +350,28 @@ void UpdateTelenja::declare()
     using F = Promene::F;
     viewOnly<Promene>(u"Form Promene"_s);
     addTab(u"&1) Telenje"_s);
-    // As Krave's form, with no bulls' list to pick from; the book's code
-    // above the sheet at the right (startup).
+    // As Krave's form, with no bulls' list to pick from.
     cattle::cowCalvingHead<Promene, BIKOVI>(*this, QString());
     cattle::cowCalvingCalf<Promene>(*this);
     cattle::addGeneShareEntries<Promene>(*this);
+    cattle::geneShareRows<Promene>(*this);   // the calf's breeds and shares under its breed
     cattle::calvingRegisterEntries<Promene, Knjige>(
         *this, ui::FieldLookup{.code = ui::fieldOf<Knjige>(Knjige::F::KNJIGA), .key = Knjige::Key::Po_Knjizi});
     entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
     entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
-}
-
-int UpdateTelenja::startup()
-{
-    if (const int level = ViewForm::startup(); level != 0)
-        return level;
-    using F = Promene::F;
-    // The register book's code stands at the top right, above the sheet.
-    cattle::placeAboveSheet(*this, *field(F::KNJIGA), Qt::AlignRight);
-    // The check's day beside the insemination's, the second register number
-    // beside the number, the calf's breeds and shares under its breed.
-    cattle::moveIntoRow(*this, *field(F::DAT_OS), *field(F::DATUM_K), -1, true);
-    cattle::moveIntoRow(*this, F::REGBR, {F::REGISTAR2});
-    cattle::geneShareRows<Promene>(*this);
-    return 0;
+    // The register book's code at the top right, above the sheet; the check's
+    // day beside the insemination's, the second register number beside the number.
+    field(F::KNJIGA)->aboveSheet(Qt::AlignRight);
+    field(F::DATUM_K)->inRowOf(*field(F::DAT_OS), ui::RowPrompt::With);
+    field(F::REGISTAR2)->inRowOf(*field(F::REGBR));
+    // The course of calving and the calf's sex stay clickable in the view.
+    field(F::TOK)->clickableInView();
+    field(F::POL)->clickableInView();
 }
 
 void UpdateTelenja::afterOpen()
 {
     ViewForm::afterOpen();
-    // The course of calving and the calf's sex stay clickable.
-    clickable(*field(Promene::F::TOK));
-    clickable(*field(Promene::F::POL));
     if (QWidget *mark = field(Promene::F::OZNAKA)->widget())
         mark->setToolTip(u"U-Uginulo\nI-Izluceno\nP-Pobacaj"_s);
 }

@@ -79,7 +79,6 @@ public:
 
 protected:
     void declare() override;
-    int startup() override;
     void afterOpen() override;
 };
 

@@ -1,6 +1,6 @@
 // Every window Torvik registers, opened on a 1366x768 screen over a farm with
-// one cow: each must lie inside the screen with its texts whole (the ui test support's
-// window check). The procedures come from the registry, so a window added
+// one cow: each must lie inside the screen with its texts whole on every tab it
+// shows (the ui test support's window check). The procedures come from the registry, so a window added
 // later is checked without a new test.
 
 #include "torviktest.h"
@@ -12,7 +12,9 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QTabWidget>
 
 namespace {
 
@@ -57,6 +59,17 @@ TEST_P(EveryWindow, FitsTheScreenAndShowsItsTextsWhole)
                 seen = true;
                 for (const QString &p : windowcheck::problems(w))
                     found << QStringLiteral("%1 (%2): %3").arg(name, w->windowTitle(), p);
+                // Each further tab the window shows, in turn.
+                for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
+                    for (int t = 1; t < tabs->count(); ++t) {
+                        if (!tabs->isTabVisible(t))
+                            continue;
+                        tabs->setCurrentIndex(t);
+                        QApplication::processEvents();
+                        for (const QString &p : windowcheck::problems(w))
+                            found << QStringLiteral("%1 (%2, %3): %4").arg(name, w->windowTitle(), tabs->tabText(t), p);
+                    }
+                }
                 if (auto *dialog = qobject_cast<QDialog *>(w))
                     dialog->reject();
                 else

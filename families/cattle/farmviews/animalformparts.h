@@ -4,8 +4,6 @@
 // measures and milkability tests, and the tab "Izl." of the lifetime
 // production and fertility.
 
-#include "families/cattle/farmviews/formrows.h"
-
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 
@@ -37,6 +35,17 @@ void addGeneShareEntries(ui::FormWindow &form, const QString &sharePicture = QSt
         form.entry(QStringLiteral("Rasa %1").arg(i + 1), breeds[i], QStringLiteral("@s3"));
         form.entry(QStringLiteral("%"), shares[i], sharePicture);
     }
+}
+
+// The four breeds with their shares (addGeneShareEntries, declared before)
+// under the breed, a breed and its share to a row, without prompts.
+template<class Record>
+void geneShareRows(ui::FormWindow &form)
+{
+    using F = typename Record::Field;
+    const int pairs[][2] = {{F::GR1, F::GPR1}, {F::GR2, F::GPR2}, {F::GR3, F::GPR3}, {F::GR4, F::GPR4}};
+    for (const auto &[breed, share] : pairs)
+        form.field(share)->inRowOf(form.field(breed)->noPrompt());
 }
 
 // How the animal forms of the cows' programs (Krave's and the farm
@@ -113,8 +122,7 @@ struct MeasuresLook
     const char *minutes;        // "Trajanje %1, min"
     const char *seconds;        // "Trajanje %1, sec"
     // The two sets side by side: the second set's figure in the first's row
-    // without a prompt (pairMeasureRows, once the widgets exist), and the
-    // prompts without the set's number.
+    // without a prompt, and the prompts without the set's number.
     bool sideBySide = false;
 };
 
@@ -169,24 +177,14 @@ QList<QLabel *> declareMeasureGroups(ui::FormWindow &form, const MeasuresLook &l
                 else
                     form.date(prompt(m.label, set), field);
             }
+            if (look.sideBySide)
+                form.field(m.two)->inRowOf(*form.field(m.one));
         }
     };
     const auto [body, milking] = measureFigures<GRLA>(look);
     group("Telesne mere", body);
     group("Muznost", milking);
     return headings;
-}
-
-// The two sets side by side: each figure of the second set in the row of the
-// first's, without its prompt. After FormWindow::startup, for a look that
-// declared them sideBySide.
-template<class GRLA>
-void pairMeasureRows(ui::FormWindow &form, const MeasuresLook &look)
-{
-    const auto [body, milking] = measureFigures<GRLA>(look);
-    for (const QList<MeasureFigure> &figures : {body, milking})
-        for (const MeasureFigure &m : figures)
-            moveIntoRow(form, m.one, {m.two});
 }
 
 // What the programs show otherwise on the tab "Ocene".
@@ -197,6 +195,10 @@ struct ScoresLook
     const char *second;
     bool nosFirst;              // "NOS" before the heading, else after the scores
     MeasuresLook measures;
+    // The review's day, the scores and "NOS" after them in one row under the
+    // heading, each score with its prompt and the second without; else each
+    // in a row of its own.
+    bool oneRow = false;
 };
 
 // The tab "Ocene": "TRAJNO OCENJENO", "NOS" (`nosAccepted`, when given, as
@@ -216,13 +218,24 @@ QList<QLabel *> declareScoresTab(ui::FormWindow &form, const ScoresLook &look, s
     if (look.nosFirst)
         nos();
     QList<QLabel *> headings{addFormHeading(form, QString::fromUtf8(look.heading))};
-    form.date(QStringLiteral("Datum ocene"), F::DATUMOCENE);
+    ui::FormField &day = form.date(QStringLiteral("Datum ocene"), F::DATUMOCENE);
     for (const auto &[label, f] : {std::pair{"Okvir", int(F::OKVIR)}, {"Forma", int(F::FORMA)},
                                    {"Muskuloz", int(F::MUSKULOZ)}, {"Vime", int(F::VIME)}, {look.first, int(F::O1)},
-                                   {look.second, int(F::O2)}})
-        form.entry(QString::fromUtf8(label), f, QStringLiteral("@n4.1b"));
-    if (!look.nosFirst)
+                                   {look.second, int(F::O2)}}) {
+        ui::FormField &score = form.entry(QString::fromUtf8(label), f, QStringLiteral("@n4.1b"));
+        if (!look.oneRow)
+            continue;
+        // The second score beside the first, which "NOS" sets aside with it.
+        if (f == F::O2)
+            score.inRowOf(*form.field(F::O1));
+        else
+            score.inRowOf(day, ui::RowPrompt::With);
+    }
+    if (!look.nosFirst) {
         nos();
+        if (look.oneRow)   // in the day's row, so that it stays enabled while the scores are set aside
+            form.field(F::NOS)->inRowOf(day);
+    }
     headings << declareMeasureGroups<GRLA>(form, look.measures);
     return headings;
 }

@@ -254,6 +254,39 @@ FormField &FormField::onAccepted(std::function<bool(FormField &)> handler)
     return *this;
 }
 
+FormField &FormField::inRowOf(FormField &host, RowPrompt prompt, RowPlace place)
+{
+    // A row that would end up inside itself stays where it is.
+    for (const FormField *h = &host; h; h = h->m_host) {
+        if (h == this) {
+            qWarning("Form field %s cannot stand in its own row", qPrintable(name()));
+            return *this;
+        }
+    }
+    m_host = &host;
+    m_hostPrompt = prompt;
+    m_place = place;
+    return *this;
+}
+
+FormField &FormField::noPrompt(bool on)
+{
+    m_noPrompt = on;
+    return *this;
+}
+
+FormField &FormField::aboveSheet(Qt::Alignment side)
+{
+    m_aboveSheet = side;
+    return *this;
+}
+
+FormField &FormField::clickableInView(bool on)
+{
+    m_clickableInView = on;
+    return *this;
+}
+
 // Builds the row of controls once the declaration is complete.
 void FormField::build()
 {
@@ -725,17 +758,21 @@ void FormField::setViewMode(bool view)
     if (!m_widget)
         return;
     const bool ro = isReadOnly();
+    // A view's clickable boxes and options stay enabled; the view accepts none of their clicks.
+    const bool clicks = view && m_clickableInView && !m_readOnly;
     if (auto *edit = qobject_cast<QLineEdit *>(m_widget))
         edit->setReadOnly(ro);
     else if (auto *text = qobject_cast<QPlainTextEdit *>(m_widget))
         text->setReadOnly(ro);
     else if (auto *spin = qobject_cast<QSpinBox *>(m_widget))
         spin->setReadOnly(ro);
-    else if (m_kind == FieldKind::CheckBox || m_kind == FieldKind::DropList || m_kind == FieldKind::Control)
+    else if (m_kind == FieldKind::CheckBox)
+        m_widget->setEnabled(!ro || clicks);
+    else if (m_kind == FieldKind::DropList || m_kind == FieldKind::Control)
         m_widget->setEnabled(!ro);
     else if (m_kind == FieldKind::OptionGroup)
         for (QAbstractButton *b : m_optionButtons)
-            b->setEnabled(!ro);
+            b->setEnabled(!ro || clicks);
     if (m_lookupButton)
         m_lookupButton->setEnabled(!view);
     if (m_calendarButton)

@@ -92,6 +92,13 @@ FieldLookup codeLookup(int code, int key, const QString &picker)
     return l;
 }
 
+// Where a field stands in the row of another (FormField::inRowOf): right
+// after the host's entry and its buttons, before the values shown beside it
+// (in the order the guests are declared), or at the start of the row.
+enum class RowPlace { AfterEntry, First };
+// Whether a field in another's row takes its prompt along (just before it) or stands without.
+enum class RowPrompt { Without, With };
+
 // A button of the sign the form's own buttons beside a field carry: "..."
 // with what it opens told on hover, out of the Tab order (Tab and Enter go
 // from field to field; the button is the mouse's way).
@@ -155,6 +162,25 @@ public:
     // Called when the field is accepted, after its lookup and check; false puts
     // the cursor back into the field and stops OK.
     FormField &onAccepted(std::function<bool(FormField &)> handler);
+
+    // ---- where the field stands (chainable; the window counts its columns
+    // by the rows that remain, so a field that shares a row takes none) ----
+    // In the row of `host`, at `place`, with or without its prompt; the
+    // host's row carries it wherever the window lays that row out. The host
+    // may stand in a third field's row itself.
+    FormField &inRowOf(FormField &host, RowPrompt prompt = RowPrompt::Without,
+                       RowPlace place = RowPlace::AfterEntry);
+    // In its place among the fields, without a prompt.
+    FormField &noPrompt(bool on = true);
+    // Above the tabs and the heading, without a prompt, at the left or the right.
+    FormField &aboveSheet(Qt::Alignment side = Qt::AlignLeft);
+    // A check box or an option group that view mode leaves clickable: what
+    // is clicked shows (and the form may act on it), nothing of it is
+    // accepted or stored, and the row shows the stored value again when it
+    // is read again.
+    FormField &clickableInView(bool on = true);
+    // The field whose row this one stands in; null for a row of its own.
+    FormField *rowHost() const { return m_host; }
 
     bool isRequired() const { return m_required; }
     bool hasLookup() const { return m_lookup.key >= 0; }
@@ -241,6 +267,12 @@ private:
     int m_min = 0;
     int m_max = 99999;
     std::function<bool(FormField &)> m_onAccepted;
+    FormField *m_host = nullptr;
+    RowPrompt m_hostPrompt = RowPrompt::Without;
+    RowPlace m_place = RowPlace::AfterEntry;
+    bool m_noPrompt = false;
+    Qt::Alignment m_aboveSheet;
+    bool m_clickableInView = false;
     struct Shown
     {
         FieldRef ref;

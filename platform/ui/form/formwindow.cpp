@@ -13,6 +13,7 @@
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/fitscrollarea.h"
+#include "platform/ui/focushighlighter.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbardispatcher.h"
 
@@ -501,25 +502,60 @@ QWidget *FormWindow::buildWindow()
     }
     struct Placed {
         FormField *field;
-        QLabel *prompt;   // null for a field that spans its column
+        QLabel *prompt;        // null for a field that spans its column
+        bool bare = false;     // without a prompt, in the entries' place
     };
     QList<QList<Placed>> perTab(d->tabTitles.size());
     QList<Placed> heading;   // the fields declared before the first tab
+    QList<Placed> guests;    // the fields in other fields' rows
+    QList<FormField *> aboveSheet;
     for (FormField *f : m_fields) {
         f->build();
         QLabel *prompt = nullptr;
-        if (!(f->kind() == FieldKind::CheckBox || f->kind() == FieldKind::OptionGroup
-              || (f->kind() == FieldKind::Control && f->prompt().isEmpty()))) {
+        const bool prompted = !(f->kind() == FieldKind::CheckBox || f->kind() == FieldKind::OptionGroup
+                                || (f->kind() == FieldKind::Control && f->prompt().isEmpty()) || f->m_noPrompt
+                                || f->m_aboveSheet || (f->m_host && f->m_hostPrompt == RowPrompt::Without));
+        if (prompted) {
             prompt = new QLabel(f->prompt());
             prompt->setBuddy(f->widget());
             f->m_promptLabel = prompt;
         }
-        const int tab = d->tabOf.value(f);
-        (tab < 0 ? heading : perTab[tab]) << Placed{f, prompt};
+        if (f->m_aboveSheet)
+            aboveSheet << f;
+        else if (f->m_host)
+            guests << Placed{f, prompt};
+        else if (const int tab = d->tabOf.value(f); tab < 0)
+            heading << Placed{f, prompt};
+        else
+            perTab[tab] << Placed{f, prompt, f->m_noPrompt};
         if (f->kind() != FieldKind::Display && f->kind() != FieldKind::Control)
             f->widget()->installEventFilter(this);
         for (QAbstractButton *b : f->m_optionButtons)
             b->installEventFilter(this);
+    }
+    // The guests into their hosts' rows before the columns are counted and
+    // measured: a row holds its guests wherever it goes.
+    QHash<FormField *, int> rowStart;   // where the next guest at a row's start goes
+    for (const Placed &g : std::as_const(guests)) {
+        FormField *host = g.field->m_host;
+        auto *row = static_cast<QBoxLayout *>(host->row()->layout());
+        int at = -1;
+        if (g.field->m_place == RowPlace::First) {
+            at = rowStart.value(host);
+        } else {
+            if (const QList<QLabel *> shown = host->shownBeside(); !shown.isEmpty())
+                at = row->indexOf(shown.first());
+            if (at < 0) {   // after the last control, before the space that ends the row
+                at = row->count();
+                while (at > 0 && row->itemAt(at - 1)->spacerItem())
+                    --at;
+            }
+        }
+        if (g.prompt)
+            row->insertWidget(at++, g.prompt);
+        row->insertWidget(at++, g.field->row());
+        if (g.field->m_place == RowPlace::First)
+            rowStart[host] = at;
     }
     // Fields go down the first column, then the next, each column with rows
     // of its own; as many columns as keep them short, fewer when the screen
@@ -545,7 +581,9 @@ QWidget *FormWindow::buildWindow()
                 for (int i = c * perColumn; i < qMin(int(fields.size()), (c + 1) * perColumn); ++i) {
                     const Placed &p = fields[i];
                     const int at = grid->rowCount();
-                    if (!p.prompt) {
+                    if (p.bare) {
+                        grid->addWidget(p.field->row(), at, 1);
+                    } else if (!p.prompt) {
                         grid->addWidget(p.field->row(), at, 0, 1, 2);
                     } else {
                         grid->addWidget(p.prompt, at, 0,
@@ -569,10 +607,20 @@ QWidget *FormWindow::buildWindow()
                 delete w;
             }
             row->invalidate();
+            // Measured with the focus marker's room left of each control, as
+            // the window will keep it: a row of several fields needs it for each.
+            FocusHighlighter::keepMarkerRoom(inners[t]);
+            // The rows' sizes as their new margins make them, not as the rows
+            // holding them last measured them.
+            for (QWidget *w : inners[t]->findChildren<QWidget *>())
+                w->updateGeometry();
             if (columns == 1 || inners[t]->minimumSizeHint().width() <= widest)
                 break;
         }
     }
+    // Above the sheet: each field in a row of its own, at its side.
+    for (FormField *f : std::as_const(aboveSheet))
+        layout->addWidget(f->row(), 0, f->m_aboveSheet);
     // The heading: one row above the tabs, each prompt before its field.
     if (!heading.isEmpty()) {
         auto *top = new QWidget;

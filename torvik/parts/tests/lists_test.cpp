@@ -587,9 +587,22 @@ TEST_P(ListsTest, FormsShareRowsAndLeaveOutPromptsAsTheirSheetsShowThem)
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->pixmap().isNull());
         EXPECT_TRUE(first->isAncestorOf(box));
-        // "Ocene": the second score beside the first; the two sets of measures
-        // side by side, each prompt without its set's number.
+        // "Ocene": the review's day, the scores and "NOS" in one row under
+        // "Linearna ocena", each score after its prompt and the second beside
+        // the first (the windows' test sees the tab whole on the screen).
         shared(f, {F::O1, {F::O2}, ""});
+        {
+            const QLayout *row = f.field(F::DATUMOCENE)->row()->layout();
+            int last = row->indexOf(f.field(F::DATUMOCENE)->widget());
+            for (const auto &[score, prompt] : {std::pair{F::OKVIR, "Okvir"}, {F::FORMA, "Forma"},
+                                                {F::MUSKULOZ, "Muskuloz"}, {F::VIME, "Vime"}, {F::O1, "TG"},
+                                                {F::NOS, ""}}) {
+                shared(f, {F::DATUMOCENE, {score}, prompt});
+                const int at = row->indexOf(f.field(score)->row());
+                EXPECT_GT(at, last) << prompt;
+                last = at;
+            }
+        }
         const struct { int one, two; const char *prompt; } sets[] = {
             {F::DATUM1, F::DATUM2, "Datum"},           {F::VGREBENA1, F::VGREBENA2, "Visina grebena"},
             {F::TMASA1, F::TMASA2, "Telesna masa"},    {F::DATUMM1, F::DATUMM2, "Datum"},

@@ -19,7 +19,8 @@ namespace {
 const QStringList kProcedures = {QStringLiteral("UpdateTrezor"), QStringLiteral("UpdateMesta"),
                                  QStringLiteral("UpdateZPER"), QStringLiteral("UpdateGRLA"),
                                  QStringLiteral("UpdateTrezorShown"), QStringLiteral("UpdateTrezorHeaded"),
-                                 QStringLiteral("UpdateMestaPlain"), QStringLiteral("BrowseTrezor"),
+                                 QStringLiteral("UpdateMestaPlain"), QStringLiteral("UpdateMestaRows"),
+                                 QStringLiteral("UpdateTrezorRows"), QStringLiteral("BrowseTrezor"),
                                  QStringLiteral("BrowseVLASNICI")};
 
 ui::FormWindow *openForm(const QString &name)

@@ -9,6 +9,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -125,6 +126,59 @@ protected:
     void onRefresh() override { setTabVisible(1, record<MESTA>().AKTIVNO == 1); }
 };
 
+// A place's fields as a sheet shows them: several to a row, without a
+// prompt, above the sheet, and an option the view leaves clickable.
+class UpdateMestaRows : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<MESTA>(u"Form MESTA"_s);
+        addTab(u"&1) General"_s);
+        ui::FormField &code = entry(u"Šifra"_s, MESTA::Field::SH_MESTA, u"@s5"_s).required();
+        entry(u"Naziv mesta"_s, MESTA::Field::NAZIV, u"@s25"_s).inRowOf(code);
+        ui::FormField &district =
+            entry(u"Okrug"_s, MESTA::Field::SHTREZORA, u"@n03"_s)
+                .lookup(ui::fieldOf<TREZOR>(TREZOR::Field::SHTREZORA), TREZOR::Key::Po_ShTrezora, u"BrowseTrezor"_s)
+                .show(ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV));
+        display(u"Naziv okruga"_s, ui::fieldOf<TREZOR>(TREZOR::Field::NAZIV)).aboveSheet(Qt::AlignRight);
+        date(u"Smotra"_s, MESTA::Field::DATUMSMOTRE).inRowOf(district, ui::RowPrompt::With);
+        checkBox(u"Aktivno"_s, MESTA::Field::AKTIVNO).inRowOf(district, ui::RowPrompt::Without, ui::RowPlace::First);
+        optionGroup(u"Način"_s, MESTA::Field::NACIN,
+                    {{u"Prodaja za priplod"_s, {}}, {u"Uginula"_s, {}}, {u"Prekid kontrole"_s, {}}})
+            .clickableInView();
+        optionGroup(u"Tip"_s, MESTA::Field::TIP, {{u"Prvi"_s, 1}, {u"Drugi"_s, 2}});
+        dropList(u"Kategorija"_s, MESTA::Field::KATEGORIJA, {{u"Selo"_s, {}}, {u"Grad"_s, {}}}).noPrompt();
+        ui::FormField &count = spin(u"Broj"_s, MESTA::Field::BROJ, 0, 99);
+        entry(u"Cena"_s, MESTA::Field::CENA, u"@n10.2"_s).inRowOf(count, ui::RowPrompt::With);
+        memo(u"Napomena"_s, MESTA::Field::NAPOMENA);
+    }
+};
+
+// A district with fourteen small fields and notes, six of them in the rows
+// of others: eight rows, which one column holds.
+class UpdateTrezorRows : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        setTable<TREZOR>(u"Form Trezor"_s);
+        addTab(u"&1) General"_s);
+        ui::FormField &code = entry(u"Šifra"_s, TREZOR::Field::SHTREZORA, u"@n03"_s).required();
+        entry(u"Naziv"_s, TREZOR::Field::NAZIV, u"@s10"_s).inRowOf(code, ui::RowPrompt::With);
+        for (int i = 1; i <= 6; ++i) {
+            ui::FormField &note = addControl(new QLabel(QString::number(i)), u"Br. %1"_s.arg(i));
+            addControl(new QLabel(u"+"_s)).inRowOf(note);
+        }
+    }
+};
+
 // The district code with only the dictionary's check behind it.
 class UpdateMestaPlain : public ui::FormWindow
 {
@@ -186,6 +240,8 @@ void registerForms(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdateTrezorHeaded>(u"UpdateTrezorHeaded"_s));
     registry.add(ui::FormWindow::procedure<UpdateMesta>(u"UpdateMesta"_s));
     registry.add(ui::FormWindow::procedure<UpdateMestaPlain>(u"UpdateMestaPlain"_s));
+    registry.add(ui::FormWindow::procedure<UpdateMestaRows>(u"UpdateMestaRows"_s));
+    registry.add(ui::FormWindow::procedure<UpdateTrezorRows>(u"UpdateTrezorRows"_s));
     registry.add(ui::FormWindow::procedure<UpdateZPER>(u"UpdateZPER"_s));
     registry.add(ui::FormWindow::procedure<UpdateGRLA>(u"UpdateGRLA"_s));
 }

@@ -6,7 +6,9 @@ namespace ui { class ProcedureRegistry; }
 namespace testforms {
 
 // UpdateTrezor, UpdateTrezorShown (delete shows the row), UpdateTrezorHeaded
-// (its code above the tabs), UpdateMesta,
+// (its code above the tabs), UpdateMesta, UpdateMestaRows (fields
+// sharing rows, without a prompt, above the sheet), UpdateTrezorRows (fourteen
+// fields in eight rows),
 // UpdateZPER (view and change only) and UpdateGRLA (owner-bound).
 void registerForms(ui::ProcedureRegistry &registry);
 
