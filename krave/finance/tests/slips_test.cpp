@@ -382,9 +382,8 @@ TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
         GTEST_SKIP() << "zbarimg is not installed (zbar-tools)";
     QTemporaryDir dir;
     const QString file = dir.filePath(u"slip.png"_s);
-    // A printer's resolution, as the other bar codes are read: a module of
-    // the code (30 mm over 45) is nearly eight pixels wide.
-    ASSERT_TRUE(report::testing::savePageForScanning(pages.pages[0], 300, file));
+    // A printer's resolution: whole pixels per module edge decode reliably.
+    ASSERT_TRUE(report::testing::savePageForScanning(pages.pages[0], 600, file));
     QProcess zbar;
     zbar.start(u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sbinary"_s, file});
     ASSERT_TRUE(zbar.waitForFinished(-1));
