@@ -300,7 +300,10 @@ endfunction()
 # processor time: the program's start, its widgets and its first database are
 # paid again for each test. A program with many tests that wait (every window
 # of a program opened in turn) runs in SHARDS parts, each a CTest test of its
-# own (GoogleTest's sharding), so that the parts share the CPUs.
+# own (GoogleTest's sharding), so that the parts share the CPUs. Give an odd
+# number: GoogleTest deals the tests out to the parts in turn, and a test run
+# on both engines is two tests in a row, so with an even number every case on
+# PostgreSQL (the dearer) falls into the odd parts (Krave's four were 36 to 83 s).
 # GTEST_FILTER in the environment chooses tests inside the programs
 # (GTEST_FILTER='*Picture*' ./test.sh -R platform_report).
 # -DHERDBOOK_TEST_EACH=ON registers every test apart (ctest -R <test name>), in

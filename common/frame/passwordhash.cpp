@@ -24,12 +24,16 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
     mac.addData(QByteArray::fromHex("00000001"));
     QByteArray u = mac.result();
     QByteArray key = u;
+    // The key's bytes through one pointer: an index of the array asks it at
+    // every byte whether it is shared, which was most of a login's time.
+    char *k = key.data();
     for (int i = 1; i < iterations; ++i) {
         mac.reset();
         mac.addData(u);
         u = mac.result();
+        const char *next = u.constData();
         for (int b = 0; b < kHashBytes; ++b)
-            key[b] = char(key[b] ^ u[b]);
+            k[b] = char(k[b] ^ next[b]);
     }
     return key;
 }

@@ -92,9 +92,12 @@ protected:
                 continue;
             }
             QStringList rows;
+            // The columns counted once: a record of the row's fields is made
+            // anew at every call.
+            const int columns = q.record().count();
             while (q.next()) {
                 QStringList values;
-                for (int f = 0; f < q.record().count(); ++f)
+                for (int f = 0; f < columns; ++f)
                     values << q.value(f).toString();
                 rows << values.join(u'|');
             }

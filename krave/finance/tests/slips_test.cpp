@@ -383,7 +383,7 @@ TEST_P(SlipsTest, PrintedQrCodeScansBackToThePayload)
     QTemporaryDir dir;
     const QString file = dir.filePath(u"slip.png"_s);
     // A printer's resolution: whole pixels per module edge decode reliably.
-    ASSERT_TRUE(report::pageImage(pages.pages[0], 600).save(file));
+    ASSERT_TRUE(report::testing::savePageForScanning(pages.pages[0], 600, file));
     QProcess zbar;
     zbar.start(u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sbinary"_s, file});
     ASSERT_TRUE(zbar.waitForFinished(-1));

@@ -350,7 +350,7 @@ QStringList decodedSymbols(data::Session &session, const cattle::WorkListRequest
         return {};
     report::PageCollector pages;
     if (report.runTo(pages) != report::ReportOutcome::Completed || pages.pages.isEmpty()
-        || !report::pageImage(pages.pages.first(), 300).save(file))
+        || !report::testing::savePageForScanning(pages.pages.first(), 300, file))
         return {};
     *ok = true;
     int code = -1;

@@ -133,7 +133,7 @@ TEST_P(OvceControlSheet, TheBarCodesDecodeToTheTattooAndTheLaboratoryCode)
         GTEST_SKIP() << "zbarimg is not installed (zbar-tools); the symbols were not decoded";
     QTemporaryDir dir;
     const QString file = dir.filePath(u"sheet.png"_s);
-    ASSERT_TRUE(report::pageImage(pages.pages.first(), 300).save(file));
+    ASSERT_TRUE(report::testing::savePageForScanning(pages.pages.first(), 300, file));
     int code = -1;
     const QString out = report::testing::runTool(
         u"zbarimg"_s, {u"-q"_s, u"--raw"_s, u"-Sdisable"_s, u"-Scode39.enable"_s, file}, &code);

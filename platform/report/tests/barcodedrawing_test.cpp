@@ -89,7 +89,7 @@ TEST_F(BarcodeDrawing, Code39BarsDecode)
         GTEST_SKIP() << "zbarimg is not installed (zbar-tools); the symbol was not decoded";
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("code39.png"));
-    ASSERT_TRUE(pageImage(page, 300).save(file));
+    ASSERT_TRUE(savePageForScanning(page, 300, file));
     int code = -1;
     const QString out = runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"), QStringLiteral("-Scode39.enable"), file}, &code);
     EXPECT_EQ(out.trimmed(), QStringLiteral("RS0123456789"));

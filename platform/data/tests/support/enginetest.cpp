@@ -13,6 +13,23 @@ namespace datatest {
 namespace {
 QAtomicInt counter;
 const QString organisationConnection = QStringLiteral("VezaSQL");
+
+// The connection that drops the tests' schemas, one for the whole test
+// program: a connection of its own for each test was a server process
+// started, logged in and filled with the catalogue again for every test on
+// PostgreSQL (a small test's whole time over again). It names no schema of
+// its own, so opening it makes none; it goes with the application.
+data::Connection *schemaDropper()
+{
+    static std::unique_ptr<data::Connection> dropper;
+    if (!dropper) {
+        data::ConnectionSettings s = data::ConnectionSettings::fromPostgresUrl(qEnvironmentVariable("HERDBOOK_PG_URL"));
+        s.databases.clear();
+        dropper = std::make_unique<data::Connection>(s, QStringLiteral("drop_test_schemas"));
+        qAddPostRoutine([] { dropper.reset(); });
+    }
+    return dropper->open() ? dropper.get() : nullptr;
+}
 }
 
 std::string engineName(const ::testing::TestParamInfo<const char *> &info)
@@ -76,9 +93,10 @@ void TestDatabases::drop() const
 {
     if (!isPostgres())
         return;
-    data::Connection connection(settings(0), QStringLiteral("drop_") + m_schemaBase);
-    if (!connection.open())
+    data::Connection *dropper = schemaDropper();
+    if (!dropper)
         return;
+    data::Connection &connection = *dropper;
     // Only this test's schemas: the base's own underscore matched as itself,
     // or a test with process 326 and counter 0 drops "t32680_1_org1" of a
     // test running beside it (process numbers wrap to small ones).

@@ -1,5 +1,8 @@
 #include "reportgolden.h"
 
+#include "platform/report/page.h"
+#include "platform/report/painterrenderer.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -51,6 +54,11 @@ QString runTool(const QString &program, const QStringList &arguments, int *exitC
     if (exitCode)
         *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool savePageForScanning(const Page &page, double dpi, const QString &file)
+{
+    return pageImage(page, dpi, QImage::Format_Grayscale8).save(file, "PNG", 100);
 }
 
 } // namespace report::testing

@@ -12,6 +12,10 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+namespace report {
+struct Page;
+}
+
 namespace report::testing {
 
 // Compares `actual` with the file at `path`. On a mismatch the test fails with a
@@ -23,5 +27,10 @@ void expectMatchesGolden(const QString &actual, const QString &path);
 bool toolAvailable(const QString &program);
 // A program's standard output; its exit code in `exitCode`.
 QString runTool(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
+// Saves `page` drawn at `dpi` as the PNG file `file` for zbarimg: in shades of
+// grey (all a bar-code reader looks at) and uncompressed, so that a page at a
+// printer's resolution costs its drawing and not a colour image's compression
+// and decompression. False when the file cannot be written.
+bool savePageForScanning(const Page &page, double dpi, const QString &file);
 
 } // namespace report::testing
