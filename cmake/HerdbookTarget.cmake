@@ -234,16 +234,22 @@ endfunction()
 # stays on in builds file by file.
 # Batch size: what a batch saves is the headers its sources share (parsed once)
 # and the inline functions and templates they use (compiled once), so a
-# library's sources go 128 to a batch, which is one batch for every library
-# (the largest, the small ruminants' family, has about a hundred sources: 75
-# compiler seconds and 1.8 GB in one batch, 89 s in three of 32), and a test
-# program's 16 (the largest programs have about that many; a test batch takes
-# more memory, GoogleTest's templates with the widgets).
+# library's sources go up to 256 to a batch, which is one batch for every
+# library (the largest, the small ruminants' family, has about 140 sources:
+# under 1 GB for clang in one batch; at 128 a batch its last ten sources cost
+# 7 compiler seconds in a batch of their own), and a test program's 16 (the
+# largest programs have about that many; a test batch takes more memory,
+# GoogleTest's templates with the widgets). On two CPUs both are busy from the
+# first minute of a clean build to the last, so a batch split in two only adds
+# the headers and templates its halves both compile.
 option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
-set(HERDBOOK_UNITY_BATCH 128 CACHE STRING "Sources per unity batch of a library")
+set(HERDBOOK_UNITY_BATCH 256 CACHE STRING "Sources per unity batch of a library")
 set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
 # A merged test program (herdbook_merged_tests below) takes 24 sources a
-# batch: two to four batches a program, so that two CPUs share them.
+# batch: two to four batches a program. Two batches of 24 cost a tenth more
+# than one of 48 (Krave's first two: 33.1 compiler seconds against 29.9,
+# 0.74 GB), but the folders of two batches may share a file-local name (as
+# Krave's last two do), which one batch of 48 would find twice.
 set(HERDBOOK_MERGED_TEST_BATCH 24 CACHE STRING "Sources per batch of a merged test program")
 
 # None today: every source compiles in its target's batches.

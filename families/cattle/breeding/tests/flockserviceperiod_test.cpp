@@ -27,7 +27,7 @@ const qint32 kTo = core::dayNumber(2025, 6, 30);
 // The flock's fill: sheep keyed on ACS and culled by their culling day, the
 // lambing register by dam (no parity kept), the services BRD_PRIPUST, the
 // work table BRD_SPERIOD; no owner is ever inactive.
-cattle::breeding::ServicePeriodTables flockTables()
+cattle::breeding::ServicePeriodTables flockServicePeriodTables()
 {
     cattle::breeding::ServicePeriodTables t;
     t.animals = {.table = u"Ovce"_s, .identifier = u"ACS"_s, .owner = u"SH_VLASNIKA"_s, .dam = u"M_ID"_s,
@@ -113,7 +113,7 @@ protected:
         });
     }
 
-    cattle::breeding::BreedingReviews program(const cattle::breeding::ServicePeriodTables &tables = flockTables()) const
+    cattle::breeding::BreedingReviews program(const cattle::breeding::ServicePeriodTables &tables = flockServicePeriodTables()) const
     {
         cattle::breeding::BreedingReviews p;
         p.servicePeriods = tables;
@@ -160,7 +160,7 @@ TEST_P(FlockServicePeriodTest, UnfilledRoleIsRefusedBeforeAnythingRuns)
         {"culled status", [](cattle::breeding::ServicePeriodTables &t) { t.animals.status = u"STATUS"_s; }, "animals.culledStatus"},
     };
     for (const auto &c : cases) {
-        cattle::breeding::ServicePeriodTables tables = flockTables();
+        cattle::breeding::ServicePeriodTables tables = flockServicePeriodTables();
         c.clear(tables);
         const br::StatementsOutcome out = cattle::breeding::fillServicePeriods(*session, program(tables), cattle::breeding::Pregnancy::Pregnant, kFrom, kTo);
         EXPECT_FALSE(out.ok()) << c.name;

@@ -19,8 +19,6 @@ namespace {
 
 using namespace smallherd;
 using calvingregistertest::SmallFlockCalvingRegisterTest;
-using calvingregistertest::day;
-using calvingregistertest::flockTables;
 
 // The flock's e-register row: every numbered lamb of the period.
 common::ereports::CentralReport flockERegister()
@@ -55,14 +53,14 @@ TEST_P(SmallFlockCalvingRegisterTest, ERegisterSendsTheBooksNumberedLambsUnderIt
     EXPECT_TRUE(cattle::eRegisterAllowed(*session, QStringLiteral(" 0812345 "), table, flag));
 
     const cattle::ERegisterOutcome out = cattle::sendERegister(
-        *session, flockERegister(), QStringLiteral("p.") + flockTables().book, {QStringLiteral("Stado"), QStringLiteral("0812345")},
-        {0, day(2024, 3, 1), day(2024, 3, 31)}, QStringLiteral("2024-04-01-101500"), QStringLiteral("I03"));
+        *session, flockERegister(), QStringLiteral("p.") + calvingregistertest::flockTables().book, {QStringLiteral("Stado"), QStringLiteral("0812345")},
+        {0, calvingregistertest::day(2024, 3, 1), calvingregistertest::day(2024, 3, 31)}, QStringLiteral("2024-04-01-101500"), QStringLiteral("I03"));
     ASSERT_TRUE(out.sent) << out.error.toStdString();
     EXPECT_EQ(out.rows, 2);
     EXPECT_EQ(rows(QStringLiteral("SELECT KOD_OZNAKA, NAZIVOOO, IDOOO, KNJIGA, GODREG, BROJ, ACS, IDM, DATUM"
                                   " FROM {REG_EREGISTAR} ORDER BY BROJ")),
-              (QStringList{QStringLiteral("2024-04-01-101500|Stado|0812345|I03|2024|1|RS-L2|RS-E1|%1").arg(day(2024, 3, 5)),
-                           QStringLiteral("2024-04-01-101500|Stado|0812345|I03|2024|2|RS-L1|RS-E1|%1").arg(day(2024, 3, 10))}));
+              (QStringList{QStringLiteral("2024-04-01-101500|Stado|0812345|I03|2024|1|RS-L2|RS-E1|%1").arg(calvingregistertest::day(2024, 3, 5)),
+                           QStringLiteral("2024-04-01-101500|Stado|0812345|I03|2024|2|RS-L1|RS-E1|%1").arg(calvingregistertest::day(2024, 3, 10))}));
 }
 
 // A refused send leaves no row and tells the driver's text, then that nothing
@@ -72,8 +70,8 @@ TEST_P(SmallFlockCalvingRegisterTest, AFailedERegisterSendsNothingAndSaysWhatToD
     common::ereports::CentralReport broken = flockERegister();
     broken.where += QStringLiteral(" AND p.NO_SUCH_COLUMN = 1");
     const cattle::ERegisterOutcome out = cattle::sendERegister(
-        *session, broken, QStringLiteral("p.") + flockTables().book, {QStringLiteral("Stado"), QStringLiteral("0812345")},
-        {0, day(2024, 3, 1), day(2024, 3, 31)}, QStringLiteral("2024-04-01-101500"), QStringLiteral("I03"));
+        *session, broken, QStringLiteral("p.") + calvingregistertest::flockTables().book, {QStringLiteral("Stado"), QStringLiteral("0812345")},
+        {0, calvingregistertest::day(2024, 3, 1), calvingregistertest::day(2024, 3, 31)}, QStringLiteral("2024-04-01-101500"), QStringLiteral("I03"));
     ASSERT_FALSE(out.sent);
     ASSERT_FALSE(out.error.isEmpty());
     EXPECT_FALSE(out.commitLost);
@@ -97,12 +95,12 @@ TEST_P(SmallFlockCalvingRegisterTest, TheRegistersListShowsTheBooksLambsOverTheF
     ASSERT_TRUE(session->access<REG_KNJIGE>().open());
     ASSERT_TRUE(session->access<REG_KNJIGE>().fetch(REG_KNJIGE::Key::PO_OZNACI));
     ui::Period period = ui::AppState::instance().period();
-    period.from = day(2024, 3, 1);
-    period.to = day(2024, 3, 31);
+    period.from = calvingregistertest::day(2024, 3, 1);
+    period.to = calvingregistertest::day(2024, 3, 31);
     ui::AppState::instance().setPeriod(period);
 
     cattle::RegisterProgram program;
-    program.tables = flockTables();
+    program.tables = calvingregistertest::flockTables();
     cattle::RegisterListOptions options;
     using enum common::RegisterViewTable;
     options.columns = {{.field = QStringLiteral("ACS"), .header = QStringLiteral("JAGNJE"), .picture = QStringLiteral("@s12")},
@@ -141,7 +139,7 @@ TEST_P(SmallFlockCalvingRegisterTest, TheListsOfAPeriodCountTheFlocksLambs)
         j.RECNO = QStringLiteral("R6");
         j.ACS = QStringLiteral("RS-L6");
         j.IDM = QStringLiteral("RS-E1");
-        j.DATUM = day(2024, 3, 20);
+        j.DATUM = calvingregistertest::day(2024, 3, 20);
         j.SH_VLASNIKA = QStringLiteral("0002");
     });
     ui::ListDeclaration d;
@@ -149,7 +147,7 @@ TEST_P(SmallFlockCalvingRegisterTest, TheListsOfAPeriodCountTheFlocksLambs)
     d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{PJAG::F::SH_VLASNIKA, VLASNICI::F::SH_VLASNIKA}});
     d.column(QStringLiteral("JAGNJE"), PJAG::F::ACS, QStringLiteral("@s12"));
     d.order(QStringLiteral("&1) ID"), PJAG::Key::PO_IDM);
-    const cattle::CalvingListPeriod period{[] { return day(2024, 3, 1); }, [] { return day(2024, 3, 31); },
+    const cattle::CalvingListPeriod period{[] { return calvingregistertest::day(2024, 3, 1); }, [] { return calvingregistertest::day(2024, 3, 31); },
                                            [] { return QStringLiteral("0001"); }};
     const cattle::CalvingCountColumns flock{QStringLiteral("PJAG"), QStringLiteral("DATUM"), QStringLiteral("SH_VLASNIKA")};
     const struct { cattle::CalvingListKind kind; const char *query; qint64 count; } cases[] = {

@@ -19,7 +19,7 @@ namespace {
 using namespace smallherd;
 using Tables = cattle::BreedListTables<Rase, CDL_RASEC, CDL_RAZLOZI>;
 
-Tables flockTables()
+Tables flockBreedTables()
 {
     Tables t;
     t.breedsKey = Rase::Key::PO_RASI;
@@ -68,7 +68,7 @@ protected:
 
 TEST_P(SmallFlockBreedLists, ListTheFlocksBreedsCentralBreedsAndReasons)
 {
-    const auto lists = cattle::breedLists(flockTables(), {.centralTitle = u"RASE OVACA"_s});
+    const auto lists = cattle::breedLists(flockBreedTables(), {.centralTitle = u"RASE OVACA"_s});
     // The central number before the breed, by breed.
     EXPECT_EQ(listed(lists.breeds), (QStringList{u"3|AVASI"_s, u"0|MIS"_s, u"7|PRAMENKA"_s}));
     EXPECT_EQ(listed(lists.central), (QStringList{u"3|Avasi"_s, u"7|Pramenka"_s}));
@@ -85,7 +85,7 @@ TEST_P(SmallFlockBreedLists, AMapWithAnEmptyRoleRegistersNoList)
         {"reasonsFilter", [](Tables &t) { t.reasonsFilter.clear(); }},
     };
     for (const auto &c : cases) {
-        Tables t = flockTables();
+        Tables t = flockBreedTables();
         c.clear(t);
         EXPECT_EQ(cattle::unfilledRole(t), QString::fromLatin1(c.role));
         ui::ProcedureRegistry registry;
@@ -93,7 +93,7 @@ TEST_P(SmallFlockBreedLists, AMapWithAnEmptyRoleRegistersNoList)
         EXPECT_TRUE(registry.names().isEmpty()) << c.role;
     }
     ui::ProcedureRegistry registry;
-    cattle::registerBreedLists(registry, flockTables(), {});
+    cattle::registerBreedLists(registry, flockBreedTables(), {});
     EXPECT_TRUE(registry.names().contains(u"BrowseRase"_s) && registry.names().contains(u"BrowseRaseGOO"_s)
                 && registry.names().contains(u"UpdateRIZL"_s));
 }

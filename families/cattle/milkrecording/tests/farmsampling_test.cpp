@@ -24,14 +24,13 @@ using common::MilkRecordingProfile;
 namespace {
 
 using milkrecordingtest::SmallFlockMilkRecording;
-using milkrecordingtest::flockProfile;
 using milkrecordingtest::kLambing;
 
 TEST_P(SmallFlockMilkRecording, FarmListHoldsTheLivingSheepByTheirOwnersPlace)
 {
     const QString path = folder.filePath(u"farm.txt"_s);
     qint64 lines = 0;
-    ASSERT_TRUE(cattle::FarmListExport::write(*session, path, flockProfile(), {}, nullptr, &lines));
+    ASSERT_TRUE(cattle::FarmListExport::write(*session, path, milkrecordingtest::flockProfile(), {}, nullptr, &lines));
     EXPECT_EQ(lines, 4);
     const QString expected = u"007;Petrovic Ana;T-1;RS100;HB-1;;04/03/21;PRAMENKA;RS900;T-0;RS050;00011;Sjenica;01/02/24; 2\r\n"
                              "007;Petrovic Ana;T-9;RS900;;;04/03/21;PRAMENKA;;;;00011;Sjenica;; 0\r\n"
@@ -42,7 +41,7 @@ TEST_P(SmallFlockMilkRecording, FarmListHoldsTheLivingSheepByTheirOwnersPlace)
 
 TEST_P(SmallFlockMilkRecording, SamplingListsOfAPlaceCountTheEwesInRecording)
 {
-    const MilkRecordingProfile profile = flockProfile();
+    const MilkRecordingProfile profile = milkrecordingtest::flockProfile();
     ASSERT_TRUE(cattle::fillSamplingSchedule(*session, profile, u"00011"_s));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BROJ, RB, MLEKO FROM {MLW_RASPORED} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"007|1|0|0"_s, u"008|1|0|0"_s}));
@@ -77,7 +76,7 @@ TEST_P(SmallFlockMilkRecording, RefusesAFarmListOrSamplingProfileWithoutTheRoles
          [&](const MilkRecordingProfile &p) { return cattle::fillSamplingSchedule(*session, p, u"00011"_s); }},
     };
     for (const auto &c : cases) {
-        MilkRecordingProfile profile = flockProfile();
+        MilkRecordingProfile profile = milkrecordingtest::flockProfile();
         c.clear(profile);
         EXPECT_EQ(c.run(profile).code(), data::BadDeclaration) << c.name;
     }

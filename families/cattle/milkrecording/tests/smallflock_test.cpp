@@ -21,7 +21,6 @@ using common::MilkRecordingProfile;
 namespace {
 
 using milkrecordingtest::SmallFlockMilkRecording;
-using milkrecordingtest::flockProfile;
 using milkrecordingtest::kLambing;
 
 TEST_P(SmallFlockMilkRecording, WorkListPrintsEachOwnersEwes)
@@ -34,7 +33,7 @@ TEST_P(SmallFlockMilkRecording, WorkListPrintsEachOwnersEwes)
         .rules = {}};
     const cattle::WorkListRequest request{.firm = u"Ovčari Sjenice"_s, .owner = QString(), .place = u"00011"_s,
                                           .date = kLambing + 100, .today = 0};
-    cattle::WorkListReport print(*session, variant, request, flockProfile());
+    cattle::WorkListReport print(*session, variant, request, milkrecordingtest::flockProfile());
     ASSERT_TRUE(print.prepare());
     report::TextRenderer text;
     print.runTo(text);
@@ -43,7 +42,7 @@ TEST_P(SmallFlockMilkRecording, WorkListPrintsEachOwnersEwes)
 
 TEST_P(SmallFlockMilkRecording, EweLambsSheetShowsHerLastMating)
 {
-    const MilkRecordingProfile profile = flockProfile();
+    const MilkRecordingProfile profile = milkrecordingtest::flockProfile();
     const common::MilkRecordingNames names = common::MilkRecordingNames::of(session->dictionary(), profile);
     EXPECT_EQ(names.identifier, u"OVC:ACS"_s);
     EXPECT_EQ(names.ownerName, u"VLA:NAZIV"_s);
@@ -73,7 +72,7 @@ TEST_P(SmallFlockMilkRecording, EweLambsSheetShowsHerLastMating)
 // A heifer sheet over a profile without the mating date is refused.
 TEST_P(SmallFlockMilkRecording, RefusesAHeiferSheetProfileWithoutTheMatingDate)
 {
-    MilkRecordingProfile profile = flockProfile();
+    MilkRecordingProfile profile = milkrecordingtest::flockProfile();
     profile.services.date.clear();
     report::ViewReport print(*session, smallherd::Ovce::def(),
                              cattle::heiferSheetDefinition({}, common::MilkRecordingNames::of(session->dictionary(), profile)));

@@ -23,7 +23,7 @@ using smallherd::Ovce;
 using smallherd::PJAG;
 using smallherd::REP_PRIPUST;
 
-cattle::ReproductionProfile flockProfile()
+cattle::ReproductionProfile flockReproductionProfile()
 {
     return {.animals = {.table = &Ovce::def(), .dams = &AOVCE::def(), .identifierKey = Ovce::Key::PO_ACS,
                         .identifier = Ovce::F::ACS, .dam = Ovce::F::M_ID, .sire = Ovce::F::O_ID},
@@ -88,7 +88,7 @@ TEST_P(ReproductionOverTheFlock, ServicesFollowTheLambings)
     lamb("L4", "E3", "R2", 300, 450);
     lamb("L5", "E4", "R1", 0, 460);
     lamb("L6", "E5", "R1", 500, 1);
-    const cattle::ReproductionProfile profile = flockProfile();
+    const cattle::ReproductionProfile profile = flockReproductionProfile();
     const cattle::InseminationCheckCount added = cattle::addMissingInseminations(*session, profile);
     ASSERT_TRUE(added.result) << added.result.text().toStdString();
     EXPECT_EQ(added.rows, 1);
@@ -110,7 +110,7 @@ TEST_P(ReproductionOverTheFlock, TwoRamsOnOneDay)
 {
     lamb("L1", "E1", "R3", 100, 250);
     lamb("L2", "E1", "R1", 100, 250);
-    cattle::ReproductionProfile profile = flockProfile();
+    cattle::ReproductionProfile profile = flockReproductionProfile();
     EXPECT_FALSE(cattle::addMissingInseminations(*session, profile).result);
     EXPECT_TRUE(services().isEmpty());
     profile.oneBullPerDay = true;
@@ -124,17 +124,17 @@ TEST_P(ReproductionOverTheFlock, TwoRamsOnOneDay)
 TEST_P(ReproductionOverTheFlock, UnfilledRoles)
 {
     lamb("L1", "E1", "R1", 100, 250);
-    cattle::ReproductionProfile profile = flockProfile();
+    cattle::ReproductionProfile profile = flockReproductionProfile();
     profile.births.serviceDay = -1;
     const cattle::InseminationCheckCount refused = cattle::addMissingInseminations(*session, profile);
     EXPECT_FALSE(refused.result);
     EXPECT_TRUE(refused.result.text().contains(QStringLiteral("serviceDay"))) << refused.result.text().toStdString();
-    profile = flockProfile();
+    profile = flockReproductionProfile();
     profile.services.table = nullptr;
     EXPECT_FALSE(cattle::markPositiveChecks(*session, profile).result);
     EXPECT_TRUE(services().isEmpty());
 
-    profile = flockProfile();
+    profile = flockReproductionProfile();
     profile.services.checkDay = -1;
     profile.services.person = -1;
     ASSERT_TRUE(cattle::addMissingInseminations(*session, profile).result);
@@ -149,7 +149,7 @@ TEST_P(ReproductionOverTheFlock, KinshipReadsTheEweAndHerDam)
     sheep("D1", "", "R2");
     sheep("E1", "D1", "R1");
     sheep("E2", "", "R1");
-    const cattle::ReproductionAnimals animals = flockProfile().animals;
+    const cattle::ReproductionAnimals animals = flockReproductionProfile().animals;
     data::TableAccess &ewes = session->access<Ovce>();
     ASSERT_TRUE(ewes.open());
     const struct

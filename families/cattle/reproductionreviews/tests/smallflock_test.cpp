@@ -51,7 +51,7 @@ TEST_P(ReviewsOverTheFlock, ServicesAddedByRule)
     lambing("E4", until - 150, "Z");
 
     core::FixedClock clock(QDateTime(QDate(2025, 7, 1), QTime(8, 0)), 7);
-    const cattle::reviews::AddedInseminations out = cattle::reviews::addInseminations(*session, flockTables(), flockRule(), until, cattle::reviews::kAllOffices, clock);
+    const cattle::reviews::AddedInseminations out = cattle::reviews::addInseminations(*session, reviewstest::flockTables(), flockRule(), until, cattle::reviews::kAllOffices, clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 3);
     EXPECT_EQ(out.cows, 2);
@@ -68,8 +68,8 @@ TEST_P(ReviewsOverTheFlock, ServicesAddedByRule)
         EXPECT_GE(after, e.from) << e.ewe;
         EXPECT_LE(after, e.to) << e.ewe;
     }
-    EXPECT_EQ(cattle::reviews::addInseminations(*session, flockTables(), flockRule(), until, cattle::reviews::kAllOffices, clock).written, 0);
-    EXPECT_FALSE(cattle::reviews::addInseminations(*session, flockTables(), flockRule(), until, 3, clock).result);
+    EXPECT_EQ(cattle::reviews::addInseminations(*session, reviewstest::flockTables(), flockRule(), until, cattle::reviews::kAllOffices, clock).written, 0);
+    EXPECT_FALSE(cattle::reviews::addInseminations(*session, reviewstest::flockTables(), flockRule(), until, 3, clock).result);
 }
 
 

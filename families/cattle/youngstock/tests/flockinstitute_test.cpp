@@ -18,7 +18,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace smallherd;
 using youngstocktest::FlockTransferTest;
-using youngstocktest::flockTables;
 using youngstocktest::kBorn;
 using youngstocktest::kToday;
 
@@ -27,7 +26,7 @@ using youngstocktest::kToday;
 // flock keeps none of the calves' further columns.
 cattle::YoungStockTables flockYoungStock()
 {
-    return {.birth = flockTables(), .dams = u"AOVCE"_s, .owners = u"VLASNICI"_s, .ownerCode = u"SH_VLASNIKA"_s,
+    return {.birth = youngstocktest::flockTables(), .dams = u"AOVCE"_s, .owners = u"VLASNICI"_s, .ownerCode = u"SH_VLASNIKA"_s,
             .ownerName = u"NAZIV"_s, .ownerPlace = u"SH_MESTA"_s, .places = u"MESTA"_s, .placeCode = u"SH_MESTA"_s,
             .placeName = u"NAZIV"_s, .placeOffice = u"SH_SLUZBE"_s, .offices = u"Sluzbe"_s,
             .officeCode = u"SH_SLUZBE"_s, .officeName = u"NAZIV"_s, .books = u"REG_KNJIGE"_s,

@@ -11,7 +11,7 @@ using namespace flock::lactation;
 
 namespace {
 
-qint32 day(int y, int m, int d)
+qint32 lactationDay(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
@@ -19,20 +19,20 @@ qint32 day(int y, int m, int d)
 TEST(SeasonLactation, TheStartIsTheLatestBirthOfASeasonNotAfterTheYear)
 {
     // 15 November 2022 is of the 2023 season, 20 November 2023 of the 2024 one.
-    const QList<qint32> births{day(2022, 11, 15), day(2023, 11, 20)};
-    EXPECT_EQ(seasonYear(day(2022, 11, 15)), 2023);
-    EXPECT_EQ(seasonYear(day(2023, 9, 30)), 2023);
-    EXPECT_EQ(seasonStart(births, 2023), day(2022, 11, 15));
-    EXPECT_EQ(seasonStart(births, 2024), day(2023, 11, 20));
+    const QList<qint32> births{lactationDay(2022, 11, 15), lactationDay(2023, 11, 20)};
+    EXPECT_EQ(seasonYear(lactationDay(2022, 11, 15)), 2023);
+    EXPECT_EQ(seasonYear(lactationDay(2023, 9, 30)), 2023);
+    EXPECT_EQ(seasonStart(births, 2023), lactationDay(2022, 11, 15));
+    EXPECT_EQ(seasonStart(births, 2024), lactationDay(2023, 11, 20));
     EXPECT_EQ(seasonStart(births, 2022), 0);
     // A birth three seasons back still starts the lactation.
-    EXPECT_EQ(seasonStart({day(2020, 3, 1)}, 2023), day(2020, 3, 1));
+    EXPECT_EQ(seasonStart({lactationDay(2020, 3, 1)}, 2023), lactationDay(2020, 3, 1));
     EXPECT_EQ(seasonStart({}, 2023), 0);
 }
 
 TEST(SeasonLactation, FirstAndLastTestDaysCountTheirOwnYieldInnerOnesTheMean)
 {
-    const qint32 l = day(2023, 2, 1);
+    const qint32 l = lactationDay(2023, 2, 1);
     // 20 x 3.0 + 30 x (2.0 + 3.0) / 2 + 30 x 1.0 = 165 kg over 80 days.
     const SeasonLactation three = integrateSeason(l, {{l + 20, 3.0, 5.0, 6.0}, {l + 50, 2.0, 5.0, 6.0},
                                                       {l + 80, 1.0, 5.0, 6.0}});
@@ -56,7 +56,7 @@ TEST(SeasonLactation, FirstAndLastTestDaysCountTheirOwnYieldInnerOnesTheMean)
 
 TEST(SeasonLactation, TheSecondTestDayOfADateAndTestDaysBeforeTheStartAreNotCredited)
 {
-    const qint32 l = day(2023, 2, 1);
+    const qint32 l = lactationDay(2023, 2, 1);
     // The second row of l + 50 is passed over: the last interval keeps its rule.
     const SeasonLactation twice = integrateSeason(l, {{l + 20, 3.0, 0, 0}, {l + 50, 2.0, 0, 0}, {l + 50, 9.0, 0, 0}});
     EXPECT_EQ(twice.credited, 2);
