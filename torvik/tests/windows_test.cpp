@@ -12,9 +12,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
-#include <QtWidgets/QTabWidget>
 
 namespace {
 
@@ -57,19 +55,8 @@ TEST_P(EveryWindow, FitsTheScreenAndShowsItsTextsWhole)
                 if (seen || w->windowTitle().isEmpty())
                     continue;
                 seen = true;
-                for (const QString &p : windowcheck::problems(w))
+                for (const QString &p : windowcheck::problemsOnEveryTab(w))
                     found << QStringLiteral("%1 (%2): %3").arg(name, w->windowTitle(), p);
-                // Each further tab the window shows, in turn.
-                for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
-                    for (int t = 1; t < tabs->count(); ++t) {
-                        if (!tabs->isTabVisible(t))
-                            continue;
-                        tabs->setCurrentIndex(t);
-                        QApplication::processEvents();
-                        for (const QString &p : windowcheck::problems(w))
-                            found << QStringLiteral("%1 (%2, %3): %4").arg(name, w->windowTitle(), tabs->tabText(t), p);
-                    }
-                }
                 if (auto *dialog = qobject_cast<QDialog *>(w))
                     dialog->reject();
                 else

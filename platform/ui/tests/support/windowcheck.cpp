@@ -1,5 +1,6 @@
 #include "windowcheck.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
 
 namespace windowcheck {
@@ -163,6 +165,39 @@ QStringList problems(const QWidget *window)
                 found << QStringLiteral("%1 overlaps %2").arg(nameOf(controls[i]), nameOf(controls[j]));
         }
     }
+    return found;
+}
+
+namespace {
+
+// A tab shown as if clicked, but the field the focus leaves is not checked
+// (a form would open a code's list over an empty one): only the look is looked at.
+void showTab(QTabWidget *tabs, int index)
+{
+    QSignalBlocker quiet(QApplication::focusWidget());
+    tabs->setCurrentIndex(index);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+QStringList problemsOnEveryTab(QWidget *window)
+{
+    QStringList found = problems(window);
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(window))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int t = 0; t < tabs->count(); ++t) {
+            if (t == shown || !tabs->isTabVisible(t) || !tabs->isTabEnabled(t))
+                continue;
+            showTab(tabs, t);
+            for (const QString &p : problems(window))
+                found << QStringLiteral("%1: %2").arg(tabs->tabText(t), p);
+        }
+        showTab(tabs, shown);
+    }
+    found.removeDuplicates();
     return found;
 }
 

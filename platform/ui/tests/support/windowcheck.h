@@ -11,5 +11,8 @@ class QWidget;
 namespace windowcheck {
 
 QStringList problems(const QWidget *window);
+// The same on each tab the window shows, in turn (a tab's findings begin with
+// its title); each tab widget is given back its current tab after.
+QStringList problemsOnEveryTab(QWidget *window);
 
 } // namespace windowcheck

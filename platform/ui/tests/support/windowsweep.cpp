@@ -117,7 +117,7 @@ QStringList sweepWindow(const RegisteredWindow &w, const std::shared_ptr<data::S
         ++seen;
         if (!shots.isEmpty())
             window->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, w.name).arg(seen));
-        for (const QString &p : windowcheck::problems(window))
+        for (const QString &p : windowcheck::problemsOnEveryTab(window))
             found << QStringLiteral("%1 (%2): %3").arg(window->windowTitle(), window->objectName(), p);
         // A report's pages are looked at too: the printer is chosen (set up
         // without its dialog), the pages reach the preview, and go no further.
