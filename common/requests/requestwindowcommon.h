@@ -46,6 +46,10 @@ bool removeFromOthers(ui::MessageIcon icon, QWidget *parent);
 // on a line of their own.
 void reportFailureText(const QString &whatAndWhatToDo, const QString &engineWords, QWidget *parent);
 
+// A failed step the same way, its engine's words the step's code, tag and
+// driver's text (StepResult::message()); a step that succeeded says nothing.
+void reportFailure(const StepResult &r, const QString &whatAndWhatToDo, QWidget *parent);
+
 // A failed step the same way, its engine's words the driver's code,
 // `separator` and text; a step that succeeded says nothing.
 void reportCoded(const StepResult &r, const QString &separator, const QString &whatAndWhatToDo, QWidget *parent);

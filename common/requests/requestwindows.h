@@ -69,11 +69,6 @@ QColor green();
 QColor grey();
 QColor red();
 using core::clipped;
-// A failed step in an error box with one OK button: `whatAndWhatToDo` (what
-// became of the data and what the user does next) first, the step's code,
-// tag and driver's text on a line of their own after it; a step that
-// succeeded says nothing.
-void reportFailure(const StepResult &r, const QString &whatAndWhatToDo, QWidget *parent);
 // A value of the current row of a list (invalid without one).
 QVariant currentValue(const ui::ListWindow &w, int table, int field);
 // The organisation's registration number of the settings.

@@ -1,7 +1,5 @@
 #include "requestsides.h"
 
-#include "svinje/frame/failuretext.h"
-
 #include "common/requests/requestwindowcommon.h"
 
 #include "platform/ui/messagebox.h"
@@ -11,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 using namespace Qt::StringLiterals;
+using common::requests::windowparts::reportFailure;
 
 namespace svinje::requestsides {
 
@@ -20,10 +19,10 @@ ui::ListAction ClearAll::action(Clear clear)
             .run = [this, clear = std::move(clear)](ui::ListWindow &w, const data::FilterExpression &) {
                 m_shown = false;
                 if (ui::MessageBox::ask(u"Brisanje svih stavki zahteva?"_s, u"BRISANJE STAVKI"_s, u"DA|NE"_s, 2, w.window()))
-                    tellStepFailure(clear(*w.session()),
-                                    u"Stavke zahteva nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu sa "
-                                    "bazom i pokušajte ponovo."_s,
-                                    w.window());
+                    reportFailure(clear(*w.session()),
+                                  u"Stavke zahteva nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu sa "
+                                  "bazom i pokušajte ponovo."_s,
+                                  w.window());
             },
             .needsRows = false, .inMenu = false, .visible = [this] { return m_shown; }};
 }
@@ -41,19 +40,12 @@ void ClearAll::arm(ui::ListWindow &list, std::function<bool()> requestOpen)
         });
 }
 
-void tellStepFailure(const common::requests::StepResult &r, const QString &whatAndWhatToDo, QWidget *window)
-{
-    if (!r.ok())
-        ui::MessageBox::show(failureText(whatAndWhatToDo, r.message()), QString(), ui::MessageIcon::Error, u"&OK"_s, 1,
-                             false, window);
-}
-
 void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window)
 {
-    tellStepFailure(recount(session, sex, number, owner),
-                    u"Ukupni brojevi vlasnika i grla na zahtevu nisu prebrojani. Proverite vezu sa bazom, pa otvorite "
-                    "i zatvorite prozor ponovo: brojevi se prebrojavaju pri zatvaranju."_s,
-                    window);
+    reportFailure(recount(session, sex, number, owner),
+                  u"Ukupni brojevi vlasnika i grla na zahtevu nisu prebrojani. Proverite vezu sa bazom, pa otvorite "
+                  "i zatvorite prozor ponovo: brojevi se prebrojavaju pri zatvaranju."_s,
+                  window);
 }
 
 } // namespace svinje::requestsides

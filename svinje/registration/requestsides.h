@@ -75,10 +75,6 @@ inline QString text(const char *utf8)
 }
 
 
-// A step that failed told in the user's words, the engine's code, step and
-// text after; nothing when it succeeded.
-void tellStepFailure(const common::requests::StepResult &r, const QString &whatAndWhatToDo, QWidget *window);
-
 // The request's counters (and the owner line's, when named) brought up to
 // date as its window closes; a failure is told.
 void recountOnClose(data::Session &session, RequestSex sex, qint32 number, const QString &owner, QWidget *window);

@@ -24,6 +24,7 @@
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
+using common::requests::windowparts::reportFailure;
 
 namespace svinje {
 
@@ -48,10 +49,10 @@ ui::ResponseCode fillProcedure(data::Session &s, const ui::ProcedureCall &call)
         out = fillRequest(s, T::sex, fill);
         return data::Result();
     }, call.caller);
-    tellStepFailure(out,
-                    u"Grla nisu preuzeta, zahtev je ostao kakav je bio. Proverite vezu sa bazom, pa obrišite zahtev i "
-                    "dodajte ga ponovo sa oznakom PREUZMI GRLA."_s,
-                    call.caller);
+    reportFailure(out,
+                  u"Grla nisu preuzeta, zahtev je ostao kakav je bio. Proverite vezu sa bazom, pa obrišite zahtev i "
+                  "dodajte ga ponovo sa oznakom PREUZMI GRLA."_s,
+                  call.caller);
     return out.ok() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
