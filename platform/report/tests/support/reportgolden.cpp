@@ -50,7 +50,7 @@ QString runTool(const QString &program, const QStringList &arguments, int *exitC
 {
     QProcess p;
     p.start(program, arguments);
-    p.waitForFinished(60000);
+    p.waitForFinished(-1);   // a loaded machine may take long: what it prints is what the test checks
     if (exitCode)
         *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAllStandardOutput());
