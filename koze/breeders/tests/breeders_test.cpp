@@ -5,6 +5,7 @@
 // its unweighted means and the breed it hands on, both prints compared whole,
 // the file byte for byte and through xmllint, and a folder it cannot write.
 
+#include "tools/testmain/qstringprinter.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"
 #include "windowdriver.h"
@@ -39,7 +40,6 @@
 
 using namespace Qt::StringLiterals;
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

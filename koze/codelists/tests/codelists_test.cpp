@@ -3,6 +3,7 @@
 // of a used code, the pick and the cancelled pick; the places' print; the
 // contract text stored whole.
 
+#include "tools/testmain/qstringprinter.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "windowdriver.h"
 
@@ -33,7 +34,6 @@
 
 using namespace Qt::StringLiterals;
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

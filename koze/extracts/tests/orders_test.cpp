@@ -27,7 +27,7 @@ namespace {
 
 using namespace koze;
 
-struct KozeOrders : kozetest::ProgramTraits
+struct KozeExtractOrders : kozetest::ProgramTraits
 {
 
     static void registerExtracts(ui::ProcedureRegistry &registry) { koze::registerExtractProcedures(registry); }
@@ -52,7 +52,7 @@ struct KozeOrders : kozetest::ProgramTraits
     };
 };
 
-class KozeOrderTest : public flockextracttest::OrderCases<KozeOrders>
+class KozeOrderTest : public flockextracttest::OrderCases<KozeExtractOrders>
 {
 };
 

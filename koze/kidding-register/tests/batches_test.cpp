@@ -22,7 +22,7 @@ using koze::PJAG;
 using koze_kidding_test::day;
 namespace rv = common::reviews;
 
-const qint32 kToday = day(2025, 3, 1);
+const qint32 kWeaningDay = day(2025, 3, 1);
 
 class KozeBatches : public koze_kidding_test::KiddingTest
 {
@@ -56,9 +56,9 @@ protected:
 
 TEST_P(KozeBatches, TheWeaningValuesByAgeAndLitter)
 {
-    const qint32 twinsDay = kToday - 120;
-    kid(u"young"_s, kToday - 84, [](PJAG &p) { p.TEZINA = 3; });
-    kid(u"edge"_s, kToday - 85, [](PJAG &p) { p.TEZINA = 3; });
+    const qint32 twinsDay = kWeaningDay - 120;
+    kid(u"young"_s, kWeaningDay - 84, [](PJAG &p) { p.TEZINA = 3; });
+    kid(u"edge"_s, kWeaningDay - 85, [](PJAG &p) { p.TEZINA = 3; });
     kid(u"tw1"_s, twinsDay, [](PJAG &p) { p.TIP = u"B"_s; p.TEZINA = 3; });
     kid(u"single"_s, twinsDay, [](PJAG &p) { p.TEZINA = 3; });
     kid(u"tw2"_s, twinsDay, [](PJAG &p) { p.TIP = u"B"_s; p.TEZINA = 2.5; p.SH_VLASNIKA = u"0002"_s; });
@@ -69,7 +69,7 @@ TEST_P(KozeBatches, TheWeaningValuesByAgeAndLitter)
     }));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET ACS = 'RK0000000900' WHERE RECNO = 'edge'"_s));
     const flock::reviews::RowBatchOutcome out =
-        flock::reviews::fillWeaning(*session, {day(2024, 10, 1), kToday}, program.tables, program.rules, *clock);
+        flock::reviews::fillWeaning(*session, {day(2024, 10, 1), kWeaningDay}, program.tables, program.rules, *clock);
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.written, 5);
     EXPECT_EQ(row(u"young"_s, u"DATUMZ"_s), QStringList{u"0"_s});

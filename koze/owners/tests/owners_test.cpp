@@ -10,6 +10,7 @@
 #include "families/flock/tests/owners/flockholdingsfixture.h"
 #include "families/flock/tests/owners/flockownerprintsfixture.h"
 #include "families/flock/tests/owners/flockownersfixture.h"
+#include "tools/testmain/qstringprinter.h"
 
 #include "koze/codelists/codelistprocedures.h"
 #include "koze/frame/kozeprofile.h"
@@ -58,7 +59,6 @@
 
 using namespace Qt::StringLiterals;
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -450,18 +450,18 @@ TEST_P(KozeOwners, LinkIsRowTwoReadAtTheNextStart)
 // Owner 0001 with every particular the prints name and four holdings (the
 // register prints the first two by identifier, the data sheet three); the
 // pseudo-owner 999, active and keeping goats.
-using KozePrints = flockownerstest::OwnerPrintsFixture<KozeOwners, OwnersTraits>;
+using KozeOwnerPrints = flockownerstest::OwnerPrintsFixture<KozeOwners, OwnersTraits>;
 
 // The register under "KOZE" by name with the list's query, by code, and of
 // one place; the active goat owners but 999.
-TEST_P(KozePrints, RegistersPrintTheActiveGoatOwnersInThreeOrders)
+TEST_P(KozeOwnerPrints, RegistersPrintTheActiveGoatOwnersInThreeOrders)
 {
     ownerListsPrintTheActiveOwners("12", "owners_of_sjenica.txt");
 }
 
 // The data sheet of an owner with every particular and three of his four
 // holdings; the pseudo-owner's prints too.
-TEST_P(KozePrints, DataSheetPrintsTheOwnerWhateverHisState)
+TEST_P(KozeOwnerPrints, DataSheetPrintsTheOwnerWhateverHisState)
 {
     report::testing::expectMatchesGolden(rendered(*flock::flockOwnerDataSheet<OwnerTables>(*windows, u"0001"_s)),
                                          golden("owner_data_sheet.txt"));
@@ -471,7 +471,7 @@ TEST_P(KozePrints, DataSheetPrintsTheOwnerWhateverHisState)
 // The check note on the goats' sheet, the land request of goats, the
 // subsidy request, and the priced one of 12 head at 7,000.00 (84,000.00):
 // of the owner's five holdings three print.
-TEST_P(KozePrints, FormsPrintTheOwnerOverTheGoatsForms)
+TEST_P(KozeOwnerPrints, FormsPrintTheOwnerOverTheGoatsForms)
 {
     ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
         h.SH_VLASNIKA = u"0001"_s;
@@ -496,18 +496,18 @@ TEST_P(KozePrints, FormsPrintTheOwnerOverTheGoatsForms)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, KozePrints, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerPrints, HB_ENGINES);
 
 // Owner 0001's goats of three breeds (Alpina, Balkanska, Sanska in breed
 // order): does by their number ("rb" and "Rb" register numbers, one
 // beginning with a blank a herd-book number), a buck yearling counted once as
 // a yearling, a buck, and a culled and a left-out doe never counted.
-class KozeApplications : public KozePrints
+class KozeApplications : public KozeOwnerPrints
 {
 protected:
     void SetUp() override
     {
-        KozePrints::SetUp();
+        KozeOwnerPrints::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         exec(u"UPDATE {VLASNICI} SET SHASIST = 99, DIREKTOR = 'Ana Anić', MATBROJ = '0712345', "

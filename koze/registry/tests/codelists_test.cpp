@@ -35,7 +35,7 @@ namespace {
 
 using namespace koze;
 
-class KozeCodeLists : public koze_registry_test::RegisterTest
+class KozeRegistryCodeLists : public koze_registry_test::RegisterTest
 {
 protected:
     void SetUp() override
@@ -124,7 +124,7 @@ protected:
     QStringList holdingsOfGoats() { return rows(u"SELECT ACS, HID FROM {Ovce} ORDER BY ACS"_s); }
 };
 
-TEST_P(KozeCodeLists, ABreedPickedCentrallyFillsOnlyItsNumber)
+TEST_P(KozeRegistryCodeLists, ABreedPickedCentrallyFillsOnlyItsNumber)
 {
     ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"SANSKA"_s; }));
     ASSERT_TRUE(datatest::insertRow<RaseGOO>(*session, [](RaseGOO &r) {
@@ -154,7 +154,7 @@ TEST_P(KozeCodeLists, ABreedPickedCentrallyFillsOnlyItsNumber)
     EXPECT_EQ(rows(u"SELECT RASA, IDRASE FROM {Rase}"_s), QStringList{u"SANSKA BELA|9"_s});
 }
 
-TEST_P(KozeCodeLists, PensAreFoundByAnyPartOfTheCodeAndTheirPrintIsNotDefined)
+TEST_P(KozeRegistryCodeLists, PensAreFoundByAnyPartOfTheCodeAndTheirPrintIsNotDefined)
 {
     for (auto [code, name] : {std::pair{"A1", "Jug"}, std::pair{"B12", "Sever"}, std::pair{"C2", "Jug"}})
         ASSERT_TRUE(datatest::insertRow<BOKSOVI>(*session, [&](BOKSOVI &b) {
@@ -172,7 +172,7 @@ TEST_P(KozeCodeLists, PensAreFoundByAnyPartOfTheCodeAndTheirPrintIsNotDefined)
         << shownMessages().join(u'\n').toStdString();
 }
 
-TEST_P(KozeCodeLists, AHoldingIsRefusedTwiceAndAChangedOneGoesIntoEveryGoat)
+TEST_P(KozeRegistryCodeLists, AHoldingIsRefusedTwiceAndAChangedOneGoesIntoEveryGoat)
 {
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     messages->setAnswer(1);   // "Za sva grla"
@@ -206,7 +206,7 @@ TEST_P(KozeCodeLists, AHoldingIsRefusedTwiceAndAChangedOneGoesIntoEveryGoat)
     EXPECT_TRUE(asked);
 }
 
-TEST_P(KozeCodeLists, TheFillOfMissingHoldingsRunTwiceChangesNothingMore)
+TEST_P(KozeRegistryCodeLists, TheFillOfMissingHoldingsRunTwiceChangesNothingMore)
 {
     const QString holdings = u"SELECT SH_VLASNIKA, HID, HIDADRESA FROM {HIDOVI} ORDER BY SH_VLASNIKA, HID"_s;
     messages->setAnswer(1);
@@ -226,7 +226,7 @@ TEST_P(KozeCodeLists, TheFillOfMissingHoldingsRunTwiceChangesNothingMore)
     EXPECT_EQ(rows(holdings), rowsAfter);
 }
 
-TEST_P(KozeCodeLists, EveryHoldingIsListedAndPrintedUnderTheListsQuery)
+TEST_P(KozeRegistryCodeLists, EveryHoldingIsListedAndPrintedUnderTheListsQuery)
 {
     callWindow<ui::ListWindow>(u"BrowseHIDBrojeva"_s, RequestCode::None, [&](ui::ListWindow &list) {
         EXPECT_EQ(list.widget()->window()->windowTitle(), u"Spisak HID brojeva"_s);
@@ -268,6 +268,6 @@ TEST_P(KozeCodeLists, EveryHoldingIsListedAndPrintedUnderTheListsQuery)
     EXPECT_LT(at.value(u"ŠIFRA"_s).left(), at.value(u"PODACI O BPG"_s).left());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, KozeCodeLists, HB_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, KozeRegistryCodeLists, HB_ENGINES);
 
 } // namespace

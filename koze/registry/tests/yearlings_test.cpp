@@ -25,7 +25,7 @@ namespace {
 
 using namespace koze;
 
-qint32 day(int y, int m, int d)
+qint32 dayOf(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
@@ -36,7 +36,7 @@ protected:
     flock::reviews::RegisterBatchProgram p = yearlingsProgram();
     flock::YearlingsOutcome transfer()
     {
-        return flock::transferYearlings(*session, {day(2025, 1, 1), day(2025, 3, 31)}, p.yearlingRules, day(2025, 6, 1),
+        return flock::transferYearlings(*session, {dayOf(2025, 1, 1), dayOf(2025, 3, 31)}, p.yearlingRules, dayOf(2025, 6, 1),
                                          p.yearlingTables, p.yearlingSelection);
     }
 };
@@ -52,18 +52,18 @@ TEST_P(KozeYearlings, FemaleKidsBecomeYearlingsOfTheRegisterOnce)
             h.HID = holding;
         }));
     const struct { const char *acs, *tattoo, *sex, *use, *sire, *dam, *description, *type; qint32 on; } cases[] = {
-        {"DOE", "K1", "Ž", "P", "BUCK", "DAM1", "bez mane", "B", day(2025, 2, 1)},
-        {"BLANK", "K2", "", "", "BUCK", "DAM2", "", "", day(2025, 2, 2)},
-        {"BUCK1", "K3", "M", "", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
-        {"NOSIRE", "K4", "Ž", "", "", "DAM1", "", "J", day(2025, 2, 1)},
-        {"NODAM", "K5", "Ž", "", "BUCK", "", "", "J", day(2025, 2, 1)},
-        {"NOTATTOO", "", "Ž", "", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
-        {"DIED", "K6", "Ž", "U", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
-        {"CULLED", "K7", "Ž", "I", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
-        {"EATEN", "K8", "Ž", "Z", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
-        {"FLAWED", "K9", "Ž", "", "BUCK", "DAM1", "sa manom", "J", day(2025, 2, 1)},
-        {"THERE", "X1", "Ž", "", "BUCK", "DAM1", "", "J", day(2025, 2, 1)},
-        {"LATE", "K10", "Ž", "", "BUCK", "DAM1", "", "J", day(2025, 4, 1)},
+        {"DOE", "K1", "Ž", "P", "BUCK", "DAM1", "bez mane", "B", dayOf(2025, 2, 1)},
+        {"BLANK", "K2", "", "", "BUCK", "DAM2", "", "", dayOf(2025, 2, 2)},
+        {"BUCK1", "K3", "M", "", "BUCK", "DAM1", "", "J", dayOf(2025, 2, 1)},
+        {"NOSIRE", "K4", "Ž", "", "", "DAM1", "", "J", dayOf(2025, 2, 1)},
+        {"NODAM", "K5", "Ž", "", "BUCK", "", "", "J", dayOf(2025, 2, 1)},
+        {"NOTATTOO", "", "Ž", "", "BUCK", "DAM1", "", "J", dayOf(2025, 2, 1)},
+        {"DIED", "K6", "Ž", "U", "BUCK", "DAM1", "", "J", dayOf(2025, 2, 1)},
+        {"CULLED", "K7", "Ž", "I", "BUCK", "DAM1", "", "J", dayOf(2025, 2, 1)},
+        {"EATEN", "K8", "Ž", "Z", "BUCK", "DAM1", "", "J", dayOf(2025, 2, 1)},
+        {"FLAWED", "K9", "Ž", "", "BUCK", "DAM1", "sa manom", "J", dayOf(2025, 2, 1)},
+        {"THERE", "X1", "Ž", "", "BUCK", "DAM1", "", "J", dayOf(2025, 2, 1)},
+        {"LATE", "K10", "Ž", "", "BUCK", "DAM1", "", "J", dayOf(2025, 4, 1)},
     };
     for (const auto &c : cases)
         addBirth([&](PJAG &j) {
@@ -105,7 +105,7 @@ TEST_P(KozeYearlings, ARefusedGoatLeavesTheRegisterAsItWas)
         addBirth([&](PJAG &j) {
             j.ACS = QString::fromLatin1(acs);
             j.TETOVIR = u"T"_s + QString::fromLatin1(acs);
-            j.DATUM = day(2025, 2, 1);
+            j.DATUM = dayOf(2025, 2, 1);
             j.IDO = u"BUCK"_s;
             j.IDM = u"DAM"_s;
             j.REGVLASNIK = u"0001"_s;
@@ -123,7 +123,7 @@ TEST_P(KozeYearlings, WindowTakes365DaysAndRefuses366)
     addBirth([](PJAG &j) {
         j.ACS = u"RS1"_s;
         j.TETOVIR = u"K1"_s;
-        j.DATUM = day(2025, 2, 1);
+        j.DATUM = dayOf(2025, 2, 1);
         j.IDO = u"BUCK"_s;
         j.IDM = u"DAM"_s;
     });

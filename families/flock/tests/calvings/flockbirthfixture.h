@@ -11,6 +11,7 @@
 // (flock(), a span of FlockAnimal) and the first female's tattoo (damTattoo),
 // which every birth row of the fixture carries.
 
+#include "families/flock/tests/flockday.h"
 #include "families/flock/tests/frame/flockwindowsfixture.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
@@ -55,10 +56,7 @@ struct DuplicateRow
     bool inside;
 };
 
-inline qint32 day(int y, int m, int d)
-{
-    return core::dayNumber(y, m, d);
-}
+using flocktest::day;
 
 // One animal of the fixture's flock: its identifier, tattoo, owner, sex,
 // birth day, key, culling day and pedigree (sire's and dam's tattoos, the

@@ -8,6 +8,7 @@
 // (Finance, whose tables the fixture opens), its animals' and letters'
 // records (Animal, Letters) and its services' table (services).
 
+#include "tools/testmain/qstringprinter.h"
 #include "common/finance/tests/financewindowsfixture.h"
 
 #include "platform/data/session.h"
@@ -25,11 +26,6 @@
 #include <memory>
 #include <ostream>
 
-// Texts and rows shown as text when a comparison fails.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace flockfinancetest {
 

@@ -6,6 +6,7 @@
 // open and closed lactations, a statement's rows and a laboratory file. The
 // program's fixture lays out its own owners, animals and bands in SetUp.
 
+#include "families/flock/tests/flockday.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/data/statement.h"
@@ -15,10 +16,7 @@
 
 namespace flockmilktest {
 
-inline qint32 day(int y, int m, int d)
-{
-    return core::dayNumber(y, m, d);
-}
+using flocktest::day;
 
 template<class P>
 class MilkTest : public P::EngineTest

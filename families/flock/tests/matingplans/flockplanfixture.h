@@ -11,6 +11,7 @@
 // placeName), the owners' names (ownerPrefix), the breeds and the two males
 // (their numbers and tattoos, the first's licence).
 
+#include "families/flock/tests/flockday.h"
 #include "families/flock/tests/frame/flockwindowsfixture.h"
 #include "platform/ui/tests/support/windowdriver.h"
 
@@ -57,10 +58,7 @@
 
 namespace flockplantest {
 
-inline qint32 day(int y, int m, int d)
-{
-    return core::dayNumber(y, m, d);
-}
+using flocktest::day;
 
 template<class T>
 class PlanFixture : public flockframetest::WindowsFixture<T>

@@ -32,6 +32,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/tests/support/procedurewindows.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -322,8 +323,12 @@ public:
         using namespace Qt::StringLiterals;
         core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
         core::ClockOverride fixed(clock);
-        ui::AppState::instance().setSetting(u"NAZIVFIRME"_s,
-                                            u"Poljoprivredna stručna služba Šumadija doo Kragujevac-Centar 123"_s);
+        // The firm's name is the process's setting here: it goes again when the
+        // test ends, so that no later test of the program prints it.
+        ui::AppState &settings = ui::AppState::instance();
+        const QString firm = settings.setting(u"NAZIVFIRME"_s);
+        settings.setSetting(u"NAZIVFIRME"_s, u"Poljoprivredna stručna služba Šumadija doo Kragujevac-Centar 123"_s);
+        const auto restore = qScopeGuard([&] { settings.setSetting(u"NAZIVFIRME"_s, firm); });
         ASSERT_TRUE(datatest::insertRow<Owner>(*this->session, [&](Owner &v) {
             v.SH_VLASNIKA = u"C003"_s;
             v.IME = u"Stojanović-Đorđević Mila."_s;
