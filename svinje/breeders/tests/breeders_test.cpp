@@ -6,6 +6,7 @@
 // list with its totals and breed, a breed picked from the breeds; the print
 // compared whole.
 
+#include "tools/testmain/qstringprinter.h"
 #include "svinje/dictionary/tests/svinjeenginetest.h"
 #include "windowdriver.h"
 
@@ -41,7 +42,6 @@
 
 using namespace Qt::StringLiterals;
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -5,6 +5,7 @@
 // refused), unique litter numbers, hashed passwords, the seeded settings
 // filled where empty, missing files named, and a second run adding nothing.
 
+#include "tools/testmain/qstringprinter.h"
 #include "svinje/dictionary/tests/svinjeenginetest.h"
 
 #include "svinje/migration/svinjemigration.h"
@@ -28,7 +29,6 @@
 
 using namespace Qt::StringLiterals;
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -4,6 +4,7 @@
 // through, and every message answered and recorded. The helpers drive the
 // windows as a user does: a list's buttons, a form's entries, a picker.
 
+#include "tools/testmain/qstringprinter.h"
 #include "svinje/dictionary/tests/svinjeenginetest.h"
 
 #include "codelistdriver.h"
@@ -27,7 +28,6 @@
 #include <functional>
 #include <memory>
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace svinje_codelists_test {
 

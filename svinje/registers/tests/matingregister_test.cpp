@@ -34,7 +34,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
-using svinje_registers_test::expectRegisterFile;
 using ui::RequestCode;
 
 namespace svinje_matingregister_test {
@@ -204,10 +203,10 @@ TEST_P(SvinjeMatingRegister, TheMatingFilesAreWrittenByteForByte)
             *windows, {.variant = variant, .book = u"0412"_s, .bookName = bookName, .from = on(2024, 3, 1),
                        .to = on(2024, 3, 31), .onlyNumbered = onlyNumbered}));
     };
-    expectRegisterFile(file(svinje::XmlVariant::Numbered, false, u"Ilić & Jovan"_s), u"registar_pripusta_0412.XML"_s, true);
-    expectRegisterFile(file(svinje::XmlVariant::Running, false, u"Ilić Jovan "_s), u"registar_pripusta_nov_0412.XML"_s, true);
-    expectRegisterFile(file(svinje::XmlVariant::AllBooks, false, QString()), u"registar_pripusta.XML"_s, true);
-    expectRegisterFile(file(svinje::XmlVariant::AllBooks, true, QString()), u"registar_pripusta_numbered.XML"_s, true);
+    EXPECT_REGISTER_FILE(file(svinje::XmlVariant::Numbered, false, u"Ilić & Jovan"_s), u"registar_pripusta_0412.XML"_s, true);
+    EXPECT_REGISTER_FILE(file(svinje::XmlVariant::Running, false, u"Ilić Jovan "_s), u"registar_pripusta_nov_0412.XML"_s, true);
+    EXPECT_REGISTER_FILE(file(svinje::XmlVariant::AllBooks, false, QString()), u"registar_pripusta.XML"_s, true);
+    EXPECT_REGISTER_FILE(file(svinje::XmlVariant::AllBooks, true, QString()), u"registar_pripusta_numbered.XML"_s, true);
 }
 
 // Litters that cannot be read (their table stands without its columns) make
@@ -320,7 +319,7 @@ TEST_P(SvinjeMatingRegister, TheRegionalTextFileIsWrittenByteForByte)
     ASSERT_EQ(svinje::exportRegionalMatings(*windows, selection(svinje::MatingRegister::Regional), path), QString());
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    expectRegisterFile(written.readAll(), u"pripusti_roo.txt"_s, false);
+    EXPECT_REGISTER_FILE(written.readAll(), u"pripusti_roo.txt"_s, false);
     EXPECT_FALSE(svinje::exportRegionalMatings(*windows, selection(svinje::MatingRegister::Regional),
                                                folder.filePath(u"export.txt/inside.txt"_s))
                      .isEmpty());

@@ -12,9 +12,9 @@
 
 namespace svinje_registers_test {
 
-inline void expectRegisterFile(const QByteArray &bytes, const QString &name, bool xml = true)
+inline void expectRegisterFileIn(const char *folder, const QByteArray &bytes, const QString &name, bool xml = true)
 {
-    const QString reference = QStringLiteral(HERDBOOK_TEST_DATA "/") + name;
+    const QString reference = QString::fromUtf8(folder) + QLatin1Char('/') + name;
     if (qEnvironmentVariableIsSet("HERDBOOK_UPDATE_GOLDEN")) {
         QFile out(reference);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -28,9 +28,13 @@ inline void expectRegisterFile(const QByteArray &bytes, const QString &name, boo
     QProcess lint;
     lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), reference});
     if (lint.waitForStarted()) {
-        lint.waitForFinished();
+        lint.waitForFinished(-1);
         EXPECT_EQ(lint.exitCode(), 0) << name.toStdString() << lint.readAllStandardError().toStdString();
     }
 }
 
 } // namespace svinje_registers_test
+
+// The file against the copy in the calling test's own data folder: a macro, so
+// that the folder is the caller's where several folders' tests share a program.
+#define EXPECT_REGISTER_FILE(...) ::svinje_registers_test::expectRegisterFileIn(HERDBOOK_TEST_DATA, __VA_ARGS__)

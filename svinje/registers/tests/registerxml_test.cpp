@@ -33,7 +33,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
-using svinje_registers_test::expectRegisterFile;
 using ui::RequestCode;
 
 namespace svinje_registerxml_test {
@@ -160,12 +159,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegisterXml, HB_ENGINES);
 
 TEST_P(SvinjeRegisterXml, TheFarrowingFilesAreWrittenByteForByte)
 {
-    expectRegisterFile(file(svinje::XmlVariant::Numbered), u"registar_prasenja_0412.XML"_s);
-    expectRegisterFile(file(svinje::XmlVariant::Running), u"registar_prasenja_nov_0412.XML"_s);
-    expectRegisterFile(file(svinje::XmlVariant::AllBooks), u"registar_prasenja.XML"_s);
-    expectRegisterFile(file(svinje::XmlVariant::AllBooks, true), u"registar_prasenja_numbered.XML"_s);
+    EXPECT_REGISTER_FILE(file(svinje::XmlVariant::Numbered), u"registar_prasenja_0412.XML"_s);
+    EXPECT_REGISTER_FILE(file(svinje::XmlVariant::Running), u"registar_prasenja_nov_0412.XML"_s);
+    EXPECT_REGISTER_FILE(file(svinje::XmlVariant::AllBooks), u"registar_prasenja.XML"_s);
+    EXPECT_REGISTER_FILE(file(svinje::XmlVariant::AllBooks, true), u"registar_prasenja_numbered.XML"_s);
     // A book without litters in the period: the declaration, the root and the comment.
-    expectRegisterFile(svinje::registerXmlBytes(svinje::farrowingXml(
+    EXPECT_REGISTER_FILE(svinje::registerXmlBytes(svinje::farrowingXml(
                    *windows, {.variant = svinje::XmlVariant::Numbered, .book = u"0001"_s, .bookName = u"Prazna"_s,
                               .from = on(2024, 3, 1), .to = on(2024, 3, 31)})),
                u"registar_prasenja_0001.XML"_s);
@@ -197,9 +196,9 @@ TEST_P(SvinjeRegisterXml, ThePigletFilesAreWrittenByteForByte)
             *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić & Jovan"_s, .from = on(2024, 3, 1),
                        .to = on(2024, 3, 31)}));
     };
-    expectRegisterFile(piglets(svinje::XmlVariant::Numbered), u"registar_prasadi_0412.XML"_s);
-    expectRegisterFile(piglets(svinje::XmlVariant::Running), u"registar_prasadi_nov_0412.XML"_s);
-    expectRegisterFile(piglets(svinje::XmlVariant::AllBooks), u"registar_prasadi.XML"_s);
+    EXPECT_REGISTER_FILE(piglets(svinje::XmlVariant::Numbered), u"registar_prasadi_0412.XML"_s);
+    EXPECT_REGISTER_FILE(piglets(svinje::XmlVariant::Running), u"registar_prasadi_nov_0412.XML"_s);
+    EXPECT_REGISTER_FILE(piglets(svinje::XmlVariant::AllBooks), u"registar_prasadi.XML"_s);
 }
 
 // The weanings' files by weaning date: one weaned in the period but farrowed
@@ -215,9 +214,9 @@ TEST_P(SvinjeRegisterXml, TheWeaningFilesAreWrittenByteForByte)
             *windows, {.variant = variant, .book = u"0412"_s, .bookName = u"Ilić Jovan"_s, .from = on(2024, 3, 1),
                        .to = on(2024, 3, 31)}));
     };
-    expectRegisterFile(weanings(svinje::XmlVariant::Numbered), u"registar_zalucenja_0412.XML"_s);
-    expectRegisterFile(weanings(svinje::XmlVariant::Running), u"registar_zalucenja_nov_0412.XML"_s);
-    expectRegisterFile(weanings(svinje::XmlVariant::AllBooks), u"registar_zalucenja.XML"_s);
+    EXPECT_REGISTER_FILE(weanings(svinje::XmlVariant::Numbered), u"registar_zalucenja_0412.XML"_s);
+    EXPECT_REGISTER_FILE(weanings(svinje::XmlVariant::Running), u"registar_zalucenja_nov_0412.XML"_s);
+    EXPECT_REGISTER_FILE(weanings(svinje::XmlVariant::AllBooks), u"registar_zalucenja.XML"_s);
 }
 
 TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)

@@ -31,7 +31,6 @@ using namespace Qt::StringLiterals;
 namespace svinje_extracts_test {
 
 using namespace svinje;
-using svinje_registers_test::expectRegisterFile;
 
 qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
@@ -114,12 +113,12 @@ TEST_P(SvinjeExtracts, TheFilesAreWhole)
 {
     const ExtractSelection whole{ExtractKind::Whole, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), false};
     EXPECT_EQ(extractXmlPath(ExtractKind::Whole, u"A  "_s), u"c:\\tolvenk\\xml\\izvod_A.xml"_s);
-    expectRegisterFile(extractXml(extractRows(*session, whole, u"1"_s), u"Petrović Đorđe "_s, u"7"_s), u"izvod_A.xml"_s);
+    EXPECT_REGISTER_FILE(extractXml(extractRows(*session, whole, u"1"_s), u"Petrović Đorđe "_s, u"7"_s), u"izvod_A.xml"_s);
     ExtractSelection first = whole;
     first.kind = ExtractKind::FirstFarrowing;
     first.supplement = true;
     EXPECT_EQ(extractXmlPath(ExtractKind::FirstFarrowing, u"A"_s), u"c:\\tolvenk\\xml\\izvod1_A.xml"_s);
-    expectRegisterFile(extractXml(extractRows(*session, first, QString()), u"Petrović Đorđe"_s, u"7"_s), u"izvod1_A.xml"_s);
+    EXPECT_REGISTER_FILE(extractXml(extractRows(*session, first, QString()), u"Petrović Đorđe"_s, u"7"_s), u"izvod1_A.xml"_s);
 }
 
 // The print in Cyrillic with the data in Latin letters, the list's query

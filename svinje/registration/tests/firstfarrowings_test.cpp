@@ -36,7 +36,6 @@ namespace svinje_firstfarrowings_test {
 
 using namespace svinje;
 using namespace svinje_codelists_test;
-using svinje_registers_test::expectRegisterFile;
 
 qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
@@ -107,13 +106,13 @@ TEST_P(SvinjeFirstFarrowings, TheFileHoldsTheOfficesFirstLittersOfSowsNotYetInTh
 {
     FirstFarrowingSelection s{day(2025, 1, 1), day(2025, 6, 30), 2, QString()};
     EXPECT_EQ(firstFarrowingXmlPath(s, 5), u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s);
-    expectRegisterFile(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_roo_05.XML"_s);
+    EXPECT_REGISTER_FILE(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_roo_05.XML"_s);
     s.owner = u"77"_s;
     EXPECT_EQ(firstFarrowingXmlPath(s, 5), u"c:\\tolvenk\\xml\\prvopraskinje_77.XML"_s);
-    expectRegisterFile(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_77.XML"_s);
+    EXPECT_REGISTER_FILE(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_77.XML"_s);
     // An owner of another office: nothing, the root and the comment.
     s.owner = u"90"_s;
-    expectRegisterFile(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_90.XML"_s);
+    EXPECT_REGISTER_FILE(firstFarrowingXml(*session, s).bytes, u"prvopraskinje_90.XML"_s);
 }
 
 // The dialog keeps the period, the office and the owner; the file follows them.
@@ -134,7 +133,7 @@ TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
     EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s)));
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    expectRegisterFile(written.readAll(), u"prvopraskinje_roo_05.XML"_s);
+    EXPECT_REGISTER_FILE(written.readAll(), u"prvopraskinje_roo_05.XML"_s);
 }
 
 // Litters that cannot be read make no file and the writer says so.

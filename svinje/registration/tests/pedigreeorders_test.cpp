@@ -41,7 +41,6 @@ namespace svinje_pedigreeorders_test {
 using namespace svinje;
 using namespace svinje_codelists_test;
 using svinje_codelists_test::asList;
-using svinje_registers_test::expectRegisterFile;
 using HF = PEDNS::Field;
 using LF = PEDSS::Field;
 
@@ -353,14 +352,14 @@ TEST_P(SvinjePedigreeOrders, ThePrintAndTheFileAreWhole)
     EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\pedigre_000012_ABCD.XML"_s)));
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\pedigre_000012_ABCD.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    expectRegisterFile(written.readAll(), u"pedigre_000012_ABCD.XML"_s);
+    EXPECT_REGISTER_FILE(written.readAll(), u"pedigre_000012_ABCD.XML"_s);
 
     // An order without lines of a breeder without a code: the frame only, the name ending in "_".
     PEDNS empty = order;
     empty.BROJ = 13;
     empty.SH_VLASNIKA = u"B"_s;
     EXPECT_EQ(pedigreeXmlPath(13, QString()), u"c:\\tolvenk\\xml\\pedigre_000013_.XML"_s);
-    expectRegisterFile(pedigreeOrderXml(*windows, empty, QString()).bytes, u"pedigre_000013_.XML"_s);
+    EXPECT_REGISTER_FILE(pedigreeOrderXml(*windows, empty, QString()).bytes, u"pedigre_000013_.XML"_s);
 }
 
 // Lines that cannot be read make no file and the writer says so.

@@ -29,7 +29,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
-using svinje_registers_test::expectRegisterFile;
 
 namespace {
 
@@ -87,11 +86,11 @@ protected:
 
 TEST_P(SvinjeRequestXml, FilesOfOneOwnerOfARequestAndOfAnEmptyOneAreWrittenWhole)
 {
-    expectRegisterFile(requestXml(*session, RequestSex::Female, XmlScope::Owner, 4, u"A"_s, QString()).bytes,
+    EXPECT_REGISTER_FILE(requestXml(*session, RequestSex::Female, XmlScope::Owner, 4, u"A"_s, QString()).bytes,
                        u"registracija_z_grla_odg_0017.XML"_s);
-    expectRegisterFile(requestXml(*session, RequestSex::Female, XmlScope::Request, 4, QString(), QString()).bytes,
+    EXPECT_REGISTER_FILE(requestXml(*session, RequestSex::Female, XmlScope::Request, 4, QString(), QString()).bytes,
                        u"registracija_z_grla_roo_05.XML"_s);
-    expectRegisterFile(requestXml(*session, RequestSex::Male, XmlScope::Request, 4, QString(), u"1"_s).bytes,
+    EXPECT_REGISTER_FILE(requestXml(*session, RequestSex::Male, XmlScope::Request, 4, QString(), u"1"_s).bytes,
                        u"registracija_m_grla_roo_empty.XML"_s);
 }
 

@@ -162,7 +162,7 @@ TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)
     const PigTable1 t = readPigTable1(*session, u"A"_s, kToday, u"PO KATEGORIJI"_s);
     const PigTable1Holding holding{u"Đorđe Petrović"_s, u"Novo Selo,Glavna 5"_s, u"RS12345"_s, u"7"_s};
     EXPECT_EQ(pigTable1Path(u"A  "_s), u"c:\\tolvenk\\xml\\tabela1_A.xml"_s);
-    svinje_registers_test::expectRegisterFile(pigTable1Xml(t, holding), u"tabela1_A.xml"_s);
+    EXPECT_REGISTER_FILE(pigTable1Xml(t, holding), u"tabela1_A.xml"_s);
 
     report::TextRenderer text;
     ASSERT_TRUE(renderPigTable1(t, holding, text));
@@ -171,7 +171,7 @@ TEST_P(SvinjeTable1, ThePrintAndTheFileAreWhole)
     // A holding without pigs: the frame of the file only.
     const PigTable1 none = readPigTable1(*session, u"C"_s, kToday, u"PO KATEGORIJI"_s);
     EXPECT_TRUE(none.table.lines.isEmpty());
-    svinje_registers_test::expectRegisterFile(pigTable1Xml(none, {u"Prazan"_s, {}, {}, u"x"_s}), u"tabela1_C.xml"_s);
+    EXPECT_REGISTER_FILE(pigTable1Xml(none, {u"Prazan"_s, {}, {}, u"x"_s}), u"tabela1_C.xml"_s);
 }
 
 TEST_P(SvinjeTable1, AFileThatCannotBeWrittenIsToldAndTheOldOneStays)

@@ -23,8 +23,8 @@ namespace {
 
 using namespace svinje;
 
-const qint32 kFrom = core::dayNumber(2024, 3, 1);
-const qint32 kTo = core::dayNumber(2024, 3, 31);
+const qint32 kMonthFrom = core::dayNumber(2024, 3, 1);
+const qint32 kMonthTo = core::dayNumber(2024, 3, 31);
 
 class SvinjeExpectedFarrowings : public LitterFixture
 {
@@ -53,7 +53,7 @@ protected:
     QStringList expected()
     {
         session->setName(names::OcprasName, u"#ZZZ_TMP_OCPRAS"_s);
-        EXPECT_TRUE(fillExpectedFarrowings(*session, kFrom, kTo));
+        EXPECT_TRUE(fillExpectedFarrowings(*session, kMonthFrom, kMonthTo));
         return rows(u"SELECT TETOVIR_K, DATUM_PRAS - DATUM, RB_PRAS FROM {OCPRAS} ORDER BY TETOVIR_K, DATUM"_s);
     }
 };
@@ -67,16 +67,16 @@ TEST(ExpectedFarrowing, RedFromTheEighthDay)
 TEST_P(SvinjeExpectedFarrowings, TheWindowChecksAndLitters)
 {
     // Sows 11..: the edges of the window.
-    matingOf(u"11"_s, kFrom - 115);
-    matingOf(u"12"_s, kFrom - 116);
-    matingOf(u"13"_s, kTo - 115);
-    matingOf(u"14"_s, kTo - 114);
+    matingOf(u"11"_s, kMonthFrom - 115);
+    matingOf(u"12"_s, kMonthFrom - 116);
+    matingOf(u"13"_s, kMonthTo - 115);
+    matingOf(u"14"_s, kMonthTo - 114);
     // Checks: negative "n" out, "x" and blank in.
-    matingOf(u"21"_s, kFrom - 110, u"n"_s);
-    matingOf(u"22"_s, kFrom - 110, u"x"_s);
-    matingOf(u"23"_s, kFrom - 100, u"-"_s);
+    matingOf(u"21"_s, kMonthFrom - 110, u"n"_s);
+    matingOf(u"22"_s, kMonthFrom - 110, u"x"_s);
+    matingOf(u"23"_s, kMonthFrom - 100, u"-"_s);
     // Litters after the mating: 80 and 145 days are its farrowing, 79 and 146 are not.
-    const qint32 mated = kFrom - 110;
+    const qint32 mated = kMonthFrom - 110;
     for (auto [sow, days] : {std::pair{"31", 80}, std::pair{"32", 79}, std::pair{"33", 145}, std::pair{"34", 146}}) {
         matingOf(QString::fromLatin1(sow), mated);
         litterOf(QString::fromLatin1(sow), mated + days, 3);
@@ -92,11 +92,11 @@ TEST_P(SvinjeExpectedFarrowings, TheWindowChecksAndLitters)
 TEST_P(SvinjeExpectedFarrowings, TheListShowsTheSessionsRows)
 {
     ui::Period p = state->period();
-    p.from = kFrom;
-    p.to = kTo;
+    p.from = kMonthFrom;
+    p.to = kMonthTo;
     state->setPeriod(p);
-    matingOf(u"101"_s, kFrom - 100);
-    matingOf(u"104"_s, kFrom - 110);
+    matingOf(u"101"_s, kMonthFrom - 100);
+    matingOf(u"104"_s, kMonthFrom - 110);
     callWindow(u"OcekivanaPrasenja"_s, RequestCode::None, [&](ui::WindowController &c) {
         EXPECT_EQ(column(asList(c), 2), (QStringList{u"104"_s, u"101"_s}));
         EXPECT_EQ(column(asList(c), 8), (QStringList{u"1"_s, u"1"_s}));
@@ -109,12 +109,12 @@ TEST_P(SvinjeExpectedFarrowings, ThePrintIsWhole)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 3, 20), QTime(9, 30)));
     const core::ClockOverride fixed(clock);
-    matingOf(u"101"_s, kFrom - 100);
-    matingOf(u"104"_s, kFrom - 110, u"x"_s);
-    litterOf(u"104"_s, kFrom + 3, 2);   // farrowed: left out
-    matingOf(u"11"_s, kTo - 115);
+    matingOf(u"101"_s, kMonthFrom - 100);
+    matingOf(u"104"_s, kMonthFrom - 110, u"x"_s);
+    litterOf(u"104"_s, kMonthFrom + 3, 2);   // farrowed: left out
+    matingOf(u"11"_s, kMonthTo - 115);
     expected();
-    const auto print = expectedFarrowingsPrint(*session, kFrom, kTo, QString());
+    const auto print = expectedFarrowingsPrint(*session, kMonthFrom, kMonthTo, QString());
     report::TextRenderer text;
     print->runTo(text, print->request());
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/ocekivana_prasenja.txt"));
@@ -124,8 +124,8 @@ TEST_P(SvinjeExpectedFarrowings, ThePrintIsWhole)
 // code and words on the line after; the list opens empty.
 TEST_P(SvinjeExpectedFarrowings, AFillThatFailsIsToldInTheUsersWords)
 {
-    matingOf(u"101"_s, kFrom - 100);
-    litterOf(u"104"_s, kFrom - 400, 1);
+    matingOf(u"101"_s, kMonthFrom - 100);
+    litterOf(u"104"_s, kMonthFrom - 400, 1);
     // The litters' table a view without its columns: neither opened nor read.
     exec(u"DROP TABLE {SPRAS}"_s);
     exec(u"CREATE VIEW {SPRAS} AS SELECT 1 AS X"_s);

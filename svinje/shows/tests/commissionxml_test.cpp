@@ -27,7 +27,6 @@
 namespace svinje_shows_test {
 namespace {
 
-using svinje_registers_test::expectRegisterFile;
 
 class CommissionXml : public ShowFixture
 {
@@ -111,7 +110,7 @@ TEST_P(CommissionXml, TheFourFilesAndTheCountsOfTheLinesWritten)
     for (const auto &f : files) {
         QFile written(file(f.file));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << f.name;
-        expectRegisterFile(written.readAll(), QString::fromLatin1(f.name));
+        EXPECT_REGISTER_FILE(written.readAll(), QString::fromLatin1(f.name));
     }
     EXPECT_EQ(values(u"SELECT SH_VLASNIKA, KRMACEHB, NAZIMICE, NERASTOVIHB FROM {SPISODG} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|2|1|0"_s, u"0002|1|0|1"_s}));
@@ -131,7 +130,7 @@ TEST_P(CommissionXml, TheFourFilesAndTheCountsOfTheLinesWritten)
     ASSERT_EQ(svinje::writeCommissionXml(*session, {5, 2023, false}), QString());
     QFile empty(file(svinje::CommissionFile::Boars));
     ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
-    expectRegisterFile(empty.readAll(), u"kz_nerastovi_05_prazan.XML"_s);
+    EXPECT_REGISTER_FILE(empty.readAll(), u"kz_nerastovi_05_prazan.XML"_s);
 }
 
 TEST_P(CommissionXml, AFileThatCannotBeWrittenIsTold)
