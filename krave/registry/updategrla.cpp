@@ -94,19 +94,13 @@ void UpdateGRLA::declareGeneralTab()
         });
     cattle::animalEntry<GRLA>(*this, F::NAPOMRASA);
     cattle::addGeneShareEntries<GRLA>(*this);
-    cattle::animalEntry<GRLA>(*this, F::OTAC)
-        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, picker(QStringLiteral("BrowseBikovi")))
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA))
-        .onAccepted([this](ui::FormField &) { return sireAccepted(); });
-    cattle::animalEntry<GRLA>(*this, F::TM);
-    // The dam's identifiers are as long as the animal's own.
-    cattle::animalEntry<GRLA>(*this, F::IDM).lookup(damLookup<GRLA, Majke>()).show(ui::fieldOf<Majke>(F::IME_GRLA));
-    cattle::animalEntries<GRLA>(*this, {F::IDM2, F::MM_ID});
-    cattle::animalEntry<GRLA>(*this, F::MO_HB)
-        .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, picker(QStringLiteral("IzaberiABIKOVI")));
-    cattle::animalEntry<GRLA>(*this, F::MDEOGME);
-    cattle::animalEntry<GRLA>(*this, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB));
-    cattle::animalEntry<GRLA>(*this, F::RBMAJKE).show(ui::fieldOf<Majke>(F::RB));
+    // The dam's identifiers are as long as the animal's own; the dam's sire after her second one.
+    cattle::declareAnimalParents<GRLA, BIKOVI, Majke>(*this, picker(QStringLiteral("BrowseBikovi")),
+                                                      damLookup<GRLA, Majke>(), [this] {
+        cattle::animalEntry<GRLA>(*this, F::MM_ID);
+        cattle::animalEntry<GRLA>(*this, F::MO_HB)
+            .lookup(ui::fieldOf<ABIKOVI>(BIKOVI::Field::HB), ABIKOVI::Key::PO_HB, picker(QStringLiteral("IzaberiABIKOVI")));
+    }).onAccepted([this](ui::FormField &) { return sireAccepted(); });
     cattle::animalEntries<GRLA>(*this, {F::RBR, F::JUNICA, F::DATUM_T, F::ZADNJALAKT, F::ZADNJAKONTROLA, F::JUTRO,
                                         F::VECE, F::DATUM_O});
     cattle::animalEntry<GRLA>(*this, F::MATBR).readOnly().noHistory();

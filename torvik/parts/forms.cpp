@@ -149,20 +149,12 @@ void UpdateGRLA_M::declare()
     entry(QString(), F::NAPOMRASA, u"@s3"_s).inRowOf(*field(F::RASA));   // the shares under it
     cattle::addGeneShareEntries<GRLA>(*this);
     cattle::geneShareRows<GRLA>(*this);
-    cattle::animalEntry<GRLA>(*this, F::OTAC)
-        .lookup(ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QString())
-        .show(ui::fieldOf<BIKOVI>(BIKOVI::F::IME_BIKA), u"@s30"_s);
-    cattle::animalEntry<GRLA>(*this, F::TM);
-    cattle::animalEntry<GRLA>(*this, F::IDM)
-        .lookup(ui::fieldOf<Majke>(F::IDG), Majke::Key::Po_IDG, QString())
-        .show(ui::fieldOf<Majke>(F::IME_GRLA), u"@s20"_s);
+    cattle::declareAnimalParents<GRLA, BIKOVI, Majke>(
+        *this, QString(), {.code = ui::fieldOf<Majke>(F::IDG), .key = Majke::Key::Po_IDG});
     // The second identifier of the dam by the first; the dam's part of the
     // herd book at the start of the animal's copy of the dam's HB (startup puts the dam's own first).
-    cattle::animalEntry<GRLA>(*this, F::IDM2).inRowOf(*field(F::IDM));
-    ui::FormField &damsPart = cattle::animalEntry<GRLA>(*this, F::MDEOGME);
-    damsPart.inRowOf(cattle::animalEntry<GRLA>(*this, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB), u"@s10"_s),
-                     ui::RowPrompt::Without, ui::RowPlace::First);
-    cattle::animalEntry<GRLA>(*this, F::RBMAJKE).show(ui::fieldOf<Majke>(F::RB), u"@s10"_s);
+    field(F::IDM2)->inRowOf(*field(F::IDM));
+    field(F::MDEOGME)->inRowOf(*field(F::HBMAJKE), ui::RowPrompt::Without, ui::RowPlace::First);
     cattle::animalEntries<GRLA>(*this, {F::JUNICA, F::RBR, F::DATUM_T, F::ZADNJALAKT, F::ZADNJAKONTROLA, F::JUTRO,
                                         F::DATUM_O, F::VECE, F::MATBR});
     cattle::animalEntry<GRLA>(*this, F::MATBR2).inRowOf(*field(F::MATBR));   // the second mother number by the first

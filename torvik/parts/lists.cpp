@@ -4,7 +4,7 @@
 
 #include "families/cattle/farmviews/animalrows.h"
 #include "families/cattle/farmviews/calvingslist.h"
-#include "families/cattle/farmviews/cowheading.h"
+#include "families/cattle/farmviews/cowrowslist.h"
 #include "families/cattle/farmviews/testdaylist.h"
 #include "families/cattle/reproduction/inseminationlist.h"
 #include "families/cattle/reproduction/treatmentslist.h"
@@ -31,7 +31,6 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -223,56 +222,31 @@ private:
 
 // ---- the lists of one cow's rows ----
 
-// What a list of one cow's rows shows above them: nothing of the cow where
-// `heading` is off, else her identifier alone, or with her tattoo, her name
-// where shown and her parity after `parity` where given; the work order of
-// the highlighted row (a field of Promene), after `orderCaption`; for a list
-// that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
-// "&Delete" reach the form, which refuses them); and for the lactation in
-// progress the box "SAMO AKTIVNA" at the end of the cow's row and the
-// repaint of a remote screen.
-struct CowRowsLook
+// A list of one cow's rows headed as the cattle programs head them; for a
+// list that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
+// "&Delete" reach the form, which refuses them), and for the lactation in
+// progress the repaint of a remote screen.
+struct FarmRowsLook
 {
-    bool heading = true;
-    bool idOnly = false;
-    bool withName = true;
-    QString parity;
-    bool withOrder = false;
-    QString orderCaption;
+    cattle::CowRowsLook rows;
     bool viewOnlyButtons = false;
     bool inProgress = false;
 };
 
-class CowRows;
-using CowRowsDeclaration = void (*)(CowRows &, ui::ListDeclaration &);
+using CowRows = cattle::CowRowsList<GRLA, Promene>;
 
-// A list of one cow's rows as its declaration gives them, headed as its look says.
-class CowRows : public ui::ListWindow
+class FarmCowRows : public CowRows
 {
 public:
-    CowRows(const ui::ProcedureCall &call, CowRowsLook look, CowRowsDeclaration declaration)
-        : ui::ListWindow(call), m_look(look), m_declaration(declaration)
+    FarmCowRows(const ui::ProcedureCall &call, FarmRowsLook look, CowRows::Declaration declaration)
+        : CowRows(call, look.rows, std::move(declaration)), m_look(look)
     {
     }
-
-    static ui::ResponseCode run(const ui::ProcedureCall &call, CowRowsLook look, CowRowsDeclaration declaration)
-    {
-        return (new CowRows(call, look, declaration))->execute();
-    }
-
-    // The cow in the session's GRLA buffer, the one the rows are of.
-    QVariant cowId() const { return session()->record<GRLA>().IDG.trimmed(); }
-    // Whether the rows keep to the cow's lactation in progress (the box ticked).
-    bool onlyInProgress() const { return !m_onlyCurrent || m_onlyCurrent->isChecked(); }
 
 protected:
-    void declare(ui::ListDeclaration &d) override { m_declaration(*this, d); }
-
     int startup() override
     {
-        if (m_look.inProgress)   // made before the list fills
-            m_onlyCurrent = cattle::onlyCurrentBox(*this, u"SAMOAKTIVNA"_s, true);
-        if (const int level = ListWindow::startup(); level != 0)
+        if (const int level = CowRows::startup(); level != 0)
             return level;
         if (m_look.viewOnlyButtons) {
             if (QPushButton *view = button(u"view"_s))
@@ -285,29 +259,13 @@ protected:
             connect(list(), &ui::RecordListView::currentChanged, this, keepInsertOff);
             keepInsertOff();
         }
-        const GRLA &cow = session()->record<GRLA>();
-        auto *row = new QHBoxLayout;
-        if (m_look.heading)
-            cattle::addCowHeading(row, cow.IDG, m_look.idOnly ? nullptr : &cow,
-                                  {.name = QString(), .parity = m_look.parity, .withName = m_look.withName});
-        if (m_look.withOrder)
-            cattle::addRowOrderLabel<Promene>(*this, row, m_look.orderCaption);
-        row->addStretch();
-        if (m_onlyCurrent)
-            row->addWidget(m_onlyCurrent);
-        if (m_look.heading || m_look.withOrder || m_onlyCurrent)
-            topArea()->addLayout(row);
-        else
-            delete row;
         if (m_look.inProgress)
             repaintForRemoteScreen(*this);   // as the cows list
         return 0;
     }
 
 private:
-    CowRowsLook m_look;
-    CowRowsDeclaration m_declaration;
-    QCheckBox *m_onlyCurrent = nullptr;
+    FarmRowsLook m_look;
 };
 
 // ---- Laktacija, LaktacijaZak: the test days of the lactation in progress
@@ -408,20 +366,24 @@ void registerLists(ui::ProcedureRegistry &registry)
     using S = ui::SessionUse;
     registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseKrave>});
     // A cow's lists, each headed as its look says.
-    const struct { const char *name; CowRowsLook look; CowRowsDeclaration declaration; } cowLists[] = {
-        {"Laktacija", {.withName = false, .parity = u"P: "_s, .withOrder = true, .orderCaption = u"NALOG: "_s,
-                       .viewOnlyButtons = true, .inProgress = true}, &declareTestDays<false>},
-        {"LaktacijaZak", {.parity = u"P: "_s, .withOrder = true, .orderCaption = u"NALOG: "_s, .viewOnlyButtons = true},
-         &declareTestDays<true>},
-        {"BrowseZakLakG", {.heading = false}, &declareClosedLactations},
-        {"Telenja", {.withOrder = true, .viewOnlyButtons = true}, &declareCalvings},
-        {"BrowseLecenje", {.idOnly = true}, &declareTreatments},
-        {"BrowseOsemen", {.idOnly = true, .viewOnlyButtons = true}, &declareInseminations},
+    const cattle::CowRowsLook lactation{.cow = {.parity = u"P: "_s}, .withOrder = true, .orderCaption = u"NALOG: "_s};
+    const struct { const char *name; FarmRowsLook look; void (*declaration)(CowRows &, ui::ListDeclaration &); }
+        cowLists[] = {
+        {"Laktacija",
+         {.rows = {.cow = {.parity = u"P: "_s, .withName = false}, .withOrder = true, .orderCaption = u"NALOG: "_s,
+                   .onlyCurrent = u"SAMOAKTIVNA"_s, .focusList = true},
+          .viewOnlyButtons = true, .inProgress = true},
+         &declareTestDays<false>},
+        {"LaktacijaZak", {.rows = lactation, .viewOnlyButtons = true}, &declareTestDays<true>},
+        {"BrowseZakLakG", {.rows = {.heading = false}}, &declareClosedLactations},
+        {"Telenja", {.rows = {.withOrder = true}, .viewOnlyButtons = true}, &declareCalvings},
+        {"BrowseLecenje", {.rows = {.idOnly = true}}, &declareTreatments},
+        {"BrowseOsemen", {.rows = {.idOnly = true}, .viewOnlyButtons = true}, &declareInseminations},
     };
     for (const auto &l : cowLists)
         registry.add({QString::fromLatin1(l.name), K::ListWindow, S::CallersSession,
                       [look = l.look, declaration = l.declaration](const ui::ProcedureCall &call) {
-                          return CowRows::run(call, look, declaration);
+                          return (new FarmCowRows(call, look, declaration))->execute();
                       }});
 }
 

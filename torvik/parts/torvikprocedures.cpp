@@ -36,14 +36,7 @@ ui::ResponseCode pomocNaDaljinu(const ui::ProcedureCall &call)
 
 void registerTorvikProcedures(ui::ProcedureRegistry &registry)
 {
-    common::registerShellProcedures(registry);
-    // File > Update: the shell's check on demand under Torvik's menu name.
-    if (const ui::ProcedureInfo *check = registry.find(u"ProveraVerzije"_s)) {
-        ui::ProcedureInfo update = *check;
-        update.name = u"AzuriranjePrograma"_s;
-        registry.add(update);
-        registry.remove(u"ProveraVerzije"_s);
-    }
+    common::registerShellProcedures(registry);   // File > Update under the profile's name
     registry.add(u"PomocNaDaljinu"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession, &pomocNaDaljinu);
     registerLists(registry);
     registerForms(registry);

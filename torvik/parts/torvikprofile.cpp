@@ -204,6 +204,7 @@ common::Profile profile()
     p.connectionLabel = QStringLiteral("TORVIK");
     p.splashTitle = QStringLiteral("TORVIK");
     p.frame = &frameDeclaration;
+    p.versionCheckProcedure = QStringLiteral("AzuriranjePrograma");
     p.hiddenUnderRemoteDisplay = {QStringLiteral("AzuriranjePrograma"), QStringLiteral("PomocNaDaljinu")};
 
     p.userLogin = false;

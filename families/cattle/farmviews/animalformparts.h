@@ -112,6 +112,31 @@ void animalEntries(ui::FormWindow &form, std::initializer_list<int> fields)
         animalEntry<GRLA>(form, field);
 }
 
+// The animal's sire and dam on the first tab, as animalEntry() words them:
+// "OTAC:" looked up among the bulls (picked from `bullPicker` where given)
+// with his name beside it, the dam's tattoo, "ID MAJKE" looked up as `dam`
+// with her name beside it, her second identifier, what the program adds
+// there (`more`), her part of the herd book, and her HB and RB numbers with
+// the dam's own beside them. Answers the sire's entry, for the program's checks.
+template<class GRLA, class BIKOVI, class Majke>
+ui::FormField &declareAnimalParents(ui::FormWindow &form, const QString &bullPicker, const ui::FieldLookup &dam,
+                                    const std::function<void()> &more = {})
+{
+    using F = typename GRLA::Field;
+    ui::FormField &sire = animalEntry<GRLA>(form, F::OTAC)
+                              .lookup(ui::fieldOf<BIKOVI>(BIKOVI::Field::HB), BIKOVI::Key::PO_HB, bullPicker)
+                              .show(ui::fieldOf<BIKOVI>(BIKOVI::Field::IME_BIKA));
+    animalEntry<GRLA>(form, F::TM);
+    animalEntry<GRLA>(form, F::IDM).lookup(dam).show(ui::fieldOf<Majke>(F::IME_GRLA));
+    animalEntry<GRLA>(form, F::IDM2);
+    if (more)
+        more();
+    animalEntry<GRLA>(form, F::MDEOGME);
+    animalEntry<GRLA>(form, F::HBMAJKE).show(ui::fieldOf<Majke>(F::HB));
+    animalEntry<GRLA>(form, F::RBMAJKE).show(ui::fieldOf<Majke>(F::RB));
+    return sire;
+}
+
 // What the programs word their own way among the two sets of body measures
 // and milkability tests: the prompts of the two sets' days and of the
 // milking's duration, each with "%1" where the set's number goes.

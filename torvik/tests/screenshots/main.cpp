@@ -12,6 +12,7 @@
 #include "tools/screenshots/programscreenshots.h"
 
 #include "common/frame/main.h"
+#include "common/frame/runprogram.h"
 #include "families/cattle/owners/cowsfarmfile.h"
 
 #include "krave_dict/dictionary.h"
@@ -217,7 +218,7 @@ int main(int argc, char **argv)
                             core::DataRoot::userFolder(profile.folderBase, profile.folder));
     program.start();
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    torvik::registerTorvikProcedures(registry);
+    common::registerProgram(profile, registry, &torvik::registerTorvikProcedures);
     screenshots::connectWhenAsked(folder, QStringLiteral("torvik"));
     common::Main main(profile, registry);
     main.setShowSplash(false);
