@@ -154,6 +154,27 @@ TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
     EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s, u"C:1"_s}));
 }
 
+// A number typed into "Od broja" gives way to the computed one as soon as a
+// control is accepted, and OK starts from the computed number all the same.
+TEST_P(SvinjeClosingWindows, ATypedFirstNumberGivesWayToTheComputedOne)
+{
+    ownRegisterOwner();
+    litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
+    litter(u"B"_s, on(2024, 9, 20), u"0412"_s);
+    period(on(2024, 9, 1), on(2024, 9, 30));
+    callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        choose(w, u"0412"_s, u"Prasenja"_s);
+        auto *typed = w.widget()->window()->findChild<QLineEdit *>(u"ODREGBR"_s);
+        typed->setText(u"50"_s);
+        emit typed->editingFinished();
+        EXPECT_EQ(typed->text(), u"1"_s);
+        EXPECT_EQ(label(w, "first"), u"1"_s);
+        typed->setText(u"50"_s);   // typed again, then OK at once
+        ok(w);
+    });
+    EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s}));
+}
+
 // A closing whose litters cannot be numbered (a view stands in place of
 // their table) is told in Serbian, what stays and what to do, before the
 // driver's code and text.

@@ -111,6 +111,18 @@ protected:
                 .allBreeds = false, .scores = scores, .query = QString()};
     }
 
+    // The list's export buttons as the owner 0001's list starts them, the
+    // file's name answered with `path`.
+    void exportFromTheList(const QString &path)
+    {
+        registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [path](const ui::ProcedureCall &) {
+                         svinje::setExportFileName(path);
+                         return ui::ResponseCode::Completed;
+                     });
+        windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    }
+
     void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
     {
         SpacedPages text;
@@ -321,12 +333,7 @@ TEST_P(PeriodRecords, ATextExportThatIsNotWrittenTellsWhyAndLeavesNoFile)
 {
     const QString folder = QDir(QDir::tempPath()).filePath(u"svinje_expkom_%1"_s.arg(QCoreApplication::applicationPid()));
     const QString path = QDir(folder).filePath(u"nema/expkomkrm.txt"_s);
-    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [path](const ui::ProcedureCall &) {
-                     svinje::setExportFileName(path);
-                     return ui::ResponseCode::Completed;
-                 });
-    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    exportFromTheList(path);
     EXPECT_EQ(callWindow(u"expkomkrm"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
     ASSERT_EQ(shown().size(), 1);
     const QString told = shown().first();
@@ -355,12 +362,7 @@ TEST_P(PeriodRecords, ATextExportRunsUnderItsProgressWindowAndACancelWritesNothi
     const QString folder = QDir(QDir::tempPath()).filePath(u"svinje_expkom_run_%1"_s.arg(QCoreApplication::applicationPid()));
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(u"expkomnaz.txt"_s);
-    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [path](const ui::ProcedureCall &) {
-                     svinje::setExportFileName(path);
-                     return ui::ResponseCode::Completed;
-                 });
-    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    exportFromTheList(path);
     EXPECT_EQ(callWindow(u"expkomnaz"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_EQ(shown(), QStringList());
     QFile written(path);
