@@ -26,6 +26,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -115,13 +117,16 @@ protected:
     // file's name answered with `path`.
     void exportFromTheList(const QString &path)
     {
-        registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                     [path](const ui::ProcedureCall &) {
-                         svinje::setExportFileName(path);
-                         return ui::ResponseCode::Completed;
-                     });
+        if (m_exportPath.isEmpty())
+            registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                         [this](const ui::ProcedureCall &) {
+                             svinje::setExportFileName(m_exportPath);
+                             return ui::ResponseCode::Completed;
+                         });
+        m_exportPath = path;
         windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
     }
+    QString m_exportPath;
 
     void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
     {
@@ -371,20 +376,27 @@ TEST_P(PeriodRecords, ATextExportRunsUnderItsProgressWindowAndACancelWritesNothi
     written.close();
     EXPECT_TRUE(before.startsWith("rb\ttetovir\t"));
 
+    // Cancel pressed in the run's window: over the file before, and where there was none.
     const QString fresh = QDir(folder).filePath(u"novi.txt"_s);
     for (const QString &target : {path, fresh}) {
-        QString failure;
-        const ui::ResponseCode response = ui::runProcess(
-            {.procedure = u"expkomnaz"_s, .cancelledText = u"Izvoz je prekinut."_s},
-            [&](ui::ProcessRun &run) -> data::Result {
-                run.window().cancel();
-                failure = svinje::commissionExport(*session, svinje::CommissionExportKind::Gilts,
-                                                   choice(0, kShowDay, false), target, &run);
-                return run.stopped();
-            });
-        EXPECT_EQ(response, ui::ResponseCode::Cancelled);
-        EXPECT_FALSE(failure.isEmpty()) << target.toStdString();
-        EXPECT_TRUE(shown().value(shown().size() - 1).endsWith(u"Izvoz je prekinut."_s)) << shown().join(u'\n').toStdString();
+        exportFromTheList(target);
+        bool ended = false;
+        std::function<void()> cancelTheRun = [&] {
+            if (ended)
+                return;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *run = qobject_cast<ui::ProcessWindow *>(w); run && run->isRunning()) {
+                    run->cancel();
+                    return;
+                }
+            QTimer::singleShot(0, cancelTheRun);
+        };
+        QTimer::singleShot(0, cancelTheRun);
+        EXPECT_EQ(callWindow(u"expkomnaz"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+        ended = true;
+        EXPECT_TRUE(shown().value(shown().size() - 1).endsWith(u"Izvoz je prekinut: datoteka "_s + target
+                                                                + u" nije upisana."_s))
+            << shown().join(u'\n').toStdString();
     }
     EXPECT_FALSE(QFile::exists(fresh));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
