@@ -100,6 +100,14 @@ protected:
         data::Statement st(*session, sql);
         ASSERT_TRUE(st.exec()) << sql.toStdString();
     }
+    // Types `number` into "Od broja" and accepts it.
+    static QLineEdit *typeFirstNumber(ui::WindowController &w, const QString &number)
+    {
+        auto *typed = w.widget()->window()->findChild<QLineEdit *>(u"ODREGBR"_s);
+        typed->setText(number);
+        emit typed->editingFinished();
+        return typed;
+    }
     static QString label(ui::WindowController &w, const char *name)
     {
         return w.widget()->window()->findChild<QLabel *>(QLatin1String(name))->text();
@@ -169,9 +177,7 @@ TEST_P(SvinjeClosingWindows, ATypedFirstNumberGivesWayToTheComputedOne)
     period(on(2024, 9, 1), on(2024, 9, 30));
     callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
         choose(w, u"0412"_s, u"Prasenja"_s);
-        auto *typed = w.widget()->window()->findChild<QLineEdit *>(u"ODREGBR"_s);
-        typed->setText(u"50"_s);
-        emit typed->editingFinished();
+        QLineEdit *typed = typeFirstNumber(w, u"50"_s);
         EXPECT_EQ(typed->text(), u"1234"_s);
         EXPECT_EQ(label(w, "first"), u"1,234"_s);
         EXPECT_EQ(label(w, "warning"), QString());
@@ -209,9 +215,7 @@ TEST_P(SvinjeClosingWindows, AFirstNumberThatCannotBeReadKeepsWhatWasTypedAndIsT
     unreadableLitters();
     callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
         choose(w, u"0412"_s, u"Prasenja"_s);
-        auto *typed = w.widget()->window()->findChild<QLineEdit *>(u"ODREGBR"_s);
-        typed->setText(u"25"_s);
-        emit typed->editingFinished();
+        QLineEdit *typed = typeFirstNumber(w, u"25"_s);
         EXPECT_EQ(typed->text(), u"25"_s);
         EXPECT_EQ(label(w, "first"), QString());
         ok(w);
