@@ -161,9 +161,20 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
     }
     const data::TableDef &calvings = registerTable(session, tables.calvings);
     data::View view(session, calvings);
-    joinRegisterTables(session, view, tables);
-    view.orderByKey(calvings.keyIndex((request.registerOrder ? tables.registerKey : tables.dateKey).toLatin1().constData()));
+    const RegisterViewIndices at = joinRegisterTables(session, view, tables);
     const int day = registerField(calvings, tables.birthDay);
+    // In the key the register names; without one, in the columns the file's
+    // other path orders by.
+    const QString key = request.registerOrder ? tables.registerKey : tables.dateKey;
+    if (const int k = key.isEmpty() ? -1 : calvings.keyIndex(key.toLatin1().constData()); k >= 0)
+        view.orderByKey(k);
+    else if (request.registerOrder)
+        view.orderBy({{RegCalving, registerField(calvings, tables.book)},
+                      {RegCalving, registerField(calvings, tables.registerYear)},
+                      {RegCalving, registerField(calvings, tables.registerNumber)},
+                      {RegCalving, registerField(calvings, tables.rowId)}});
+    else
+        view.orderBy({{RegCalving, day}, {RegCalving, registerField(calvings, tables.rowId)}});
     data::Condition filter = data::Condition::between(RegCalving, day, request.from, request.to);
     if (!request.book.isEmpty())
         filter = filter
@@ -190,18 +201,16 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
         }
     }
 
-    // The view's tables in join order, for the columns' field indices.
-    const data::TableDef *defs[] = {&calvings,
-                                    &registerTable(session, tables.animals),
-                                    &registerTable(session, tables.owners),
-                                    &registerTable(session, tables.assistants),
-                                    &registerTable(session, tables.places),
-                                    &registerTable(session, tables.services),
-                                    &registerTable(session, tables.bulls)};
+    // The columns by the view's tables; a column of a table not joined is empty.
+    const QString labels[] = {tables.calvings, tables.animals, tables.owners, tables.assistants,
+                              tables.places,   tables.services, tables.bulls};
     struct Resolved { int table; int field; QString picture; };
     QList<Resolved> columns;
-    for (const RegisterExportColumn &c : tables.exportColumns)
-        columns.append({c.table, registerField(*defs[c.table], c.field), c.picture});
+    for (const RegisterExportColumn &c : tables.exportColumns) {
+        const int table = at[c.table];
+        columns.append({table, table < 0 ? -1 : registerField(registerTable(session, labels[c.table]), c.field),
+                        c.picture});
+    }
 
     exchange::DelimitedWriter writer(exchange::DelimitedFormat::rawLines());
     if (!writer.open(path))

@@ -18,26 +18,37 @@ int registerField(const data::TableDef &table, const QString &name)
     return name.isEmpty() ? -1 : table.fieldIndex(name.toLatin1().constData());
 }
 
-void joinRegisterTables(data::Session &session, data::View &view, const RegisterTables &tables)
+RegisterViewIndices joinRegisterTables(data::Session &session, data::View &view, const RegisterTables &tables)
 {
-    using J = data::View::Join;
-    const data::TableDef &calvings = registerTable(session, tables.calvings);
-    const data::TableDef &animals = registerTable(session, tables.animals);
-    const data::TableDef &owners = registerTable(session, tables.owners);
-    const data::TableDef &assistants = registerTable(session, tables.assistants);
-    const data::TableDef &places = registerTable(session, tables.places);
-    const data::TableDef &services = registerTable(session, tables.services);
-    const data::TableDef &bulls = registerTable(session, tables.bulls);
-    auto on = [](const data::TableDef &a, const QString &fa, const data::TableDef &b, const QString &fb) {
-        return QList<QPair<int, int>>{{registerField(a, fa), registerField(b, fb)}};
-    };
     const RegisterTables &t = tables;
-    view.join(animals, J::LeftOuter, on(calvings, t.dam, animals, t.animalIdentifier), RegCalving);
-    view.join(owners, J::LeftOuter, on(calvings, t.owner, owners, t.ownerCode), RegCalving);
-    view.join(assistants, J::LeftOuter, on(owners, t.ownerAssistant, assistants, t.assistantCode), RegOwner);
-    view.join(places, J::LeftOuter, on(owners, t.ownerPlace, places, t.placeCode), RegOwner);
-    view.join(services, J::LeftOuter, on(places, t.placeService, services, t.serviceNumber), RegPlace);
-    view.join(bulls, J::LeftOuter, on(calvings, t.sire, bulls, t.bullHerdBook), RegCalving);
+    RegisterViewIndices at;
+    at.fill(-1);
+    at[RegCalving] = 0;
+    std::array<const data::TableDef *, RegBull + 1> defs{};
+    defs[RegCalving] = &registerTable(session, t.calvings);
+    // `table` joined left outer to the table `from` stands at, on `fromField`
+    // = `field`; left out when any of them is not given.
+    const auto join = [&](RegisterViewTable table, const QString &label, RegisterViewTable from,
+                          const QString &fromField, const QString &field) {
+        if (label.isEmpty() || at[from] < 0 || fromField.isEmpty() || field.isEmpty())
+            return;
+        const data::TableDef &def = registerTable(session, label);
+        const int a = registerField(*defs[from], fromField), b = registerField(def, field);
+        if (a < 0 || b < 0) {
+            qWarning("calving register: %s not joined, no field %s or %s", qPrintable(label), qPrintable(fromField),
+                     qPrintable(field));
+            return;
+        }
+        at[table] = view.join(def, data::View::Join::LeftOuter, {{a, b}}, at[from]);
+        defs[table] = &def;
+    };
+    join(RegDam, t.animals, RegCalving, t.dam, t.animalIdentifier);
+    join(RegOwner, t.owners, RegCalving, t.owner, t.ownerCode);
+    join(RegAssistant, t.assistants, RegOwner, t.ownerAssistant, t.assistantCode);
+    join(RegPlace, t.places, RegOwner, t.ownerPlace, t.placeCode);
+    join(RegService, t.services, RegPlace, t.placeService, t.serviceNumber);
+    join(RegBull, t.bulls, RegCalving, t.sire, t.bullHerdBook);
+    return at;
 }
 
 QString registerText(const QVariant &value)

@@ -10,6 +10,8 @@
 
 #include <QtCore/QString>
 
+#include <array>
+
 namespace data {
 class Session;
 struct TableDef;
@@ -122,8 +124,15 @@ const data::TableDef &registerTable(data::Session &session, const QString &label
 // A field's index by name (-1 when the table has none).
 int registerField(const data::TableDef &table, const QString &name);
 
-// Joins the register's tables onto `view` (a view over the calvings).
-void joinRegisterTables(data::Session &session, data::View &view, const RegisterTables &tables);
+// Each of the view's tables (by RegisterViewTable) at its index in the view,
+// -1 for a table not joined.
+using RegisterViewIndices = std::array<int, RegBull + 1>;
+
+// Joins the register's tables onto `view` (a view over the calvings): only a
+// table whose label and join columns are given, and whose table it hangs
+// from is joined (a register without assistants or bulls joins neither).
+// With every role given each table stands at its RegisterViewTable.
+RegisterViewIndices joinRegisterTables(data::Session &session, data::View &view, const RegisterTables &tables);
 
 // Right-trimmed text.
 QString registerText(const QVariant &value);

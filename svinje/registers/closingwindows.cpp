@@ -263,7 +263,7 @@ protected:
         m_toldReadFailure = false;
         m_number = f.number;
         m_typed->setText(QString::number(m_number));
-        m_first->setText(QString::number(m_number));
+        m_first->setText(core::Picture::cached(m_firstPicture).format(m_number).trimmed());
         m_warning->setText(f.warning ? kNumbersInPeriod : QString());
     }
 
@@ -305,6 +305,7 @@ protected:
     QLabel *m_warning = nullptr;
     qint32 m_number = 1;
     bool m_zeroIsNone = false;   // a code of 0 is taken as typed, with no lookup
+    QString m_firstPicture = u"@n7b"_s;   // the first number as computed, shown
     bool m_toldReadFailure = false;
 
 private:
@@ -360,6 +361,7 @@ protected:
                              u"greška ponovi, javite je podršci."_s,
                              r));
         addServiceRow(u"Izaberi regionalnu službu:"_s);
+        m_firstPicture = u"@n-14b"_s;
         layOutClosing([this] { accept(); });
         return 0;
     }

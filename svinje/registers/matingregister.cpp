@@ -15,6 +15,7 @@
 
 #include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/officename.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/alllitters.h"
@@ -24,7 +25,6 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/exchange/delimitedwriter.h"
@@ -397,8 +397,7 @@ MatingSelection selectionFor(data::Session &session, MatingRegister kind)
     s.placeName = session.record<MESTA>().NAZIV;
     s.service = regionalService();
     if (kind == MatingRegister::Regional)
-        s.serviceName = data::scalar(session, u"SELECT NAZIV1 FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, s.service}})
-                            .toString();
+        s.serviceName = officeName(session, s.service);
     return s;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QHash>
@@ -457,7 +458,7 @@ QString dotted(qint32 d)
 } // namespace
 
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
-                         const QString &path)
+                         const QString &path, ui::ProcessRun *progress)
 {
     // Written beside its name and put in its place by close(): a failed read
     // or write leaves no file that looks whole (the one before stays), and
@@ -488,6 +489,12 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     view.orderByKey(SVINJE::Key::PO_V_TET);
     if (data::Result r = view.open(); !r)
         return notRead(checkTheConnection, r.text());
+    if (progress) {
+        qint64 total = 0;
+        if (data::Result r = view.count(&total); !r)
+            return notRead(checkTheConnection, r.text());
+        progress->setRange(total);
+    }
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
     ParentLookup parents(session);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
@@ -501,6 +508,12 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
         if (!r)
             return notRead(checkTheConnection, r.text());
         for (const data::ViewRow &row : view.page()) {
+            // A cancelled export leaves no part of a file: the one before stays.
+            if (progress) {
+                if (!progress->keepGoing())
+                    return progress->stopped().text();
+                progress->step();
+            }
             const auto value = [&](int f) { return view.value(row, 0, f); };
             const auto text = [&](int f) { return value(f).toString().trimmed(); };
             const SowLitters s = littersOf(*litters, text(F::TETOVIR));
@@ -654,20 +667,28 @@ ui::ResponseCode runPeriodRecord(const ui::ProcedureCall &call, const QString &n
     return runRecordPrint(session, name, false, [&session, make, choice] { return make(session, choice); }, call.caller);
 }
 
-// The file named in IzaberiDatoteku, over the pigs of the list's query; a
-// failed write is told, a written file says nothing.
-ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call, CommissionExportKind kind)
+// The file named in IzaberiDatoteku, over the pigs of the list's query, under
+// "Processing Records" with its Cancel: a failed write is told, a cancelled
+// export says that no file was written, a written file says nothing.
+ui::ResponseCode runExport(data::Session &session, const ui::ProcedureCall &call, const QString &name,
+                           CommissionExportKind kind)
 {
     PeriodRecordChoice choice = choiceOf(session, call.handed);
     if (!answered(call, u"IzaberiDatoteku"_s)
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
     const QString path = exportFileName().trimmed();
-    if (const QString failure = commissionExport(session, kind, choice, path); !failure.isEmpty()) {
-        tell(call.caller, failure);
-        return ui::ResponseCode::Cancelled;
-    }
-    return ui::ResponseCode::Completed;
+    const ui::ProcessDeclaration process{
+        .procedure = name, .doneText = QString(),
+        .cancelledText = u"Izvoz je prekinut: datoteka "_s + path + u" nije upisana."_s,
+        .failedMessage = [](const data::Result &r) { return r.text(); },
+        .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        const QString failure = commissionExport(session, kind, choice, path, &run);
+        if (run.isCancelled())
+            return run.stopped();
+        return failure.isEmpty() ? data::Result() : data::Result(data::Error(-1, failure));
+    }, call.caller);
 }
 
 } // namespace
@@ -693,7 +714,9 @@ void registerPeriodRecords(ui::ProcedureRegistry &registry)
     for (auto [name, kind] : {std::pair{"expkomkrm", CommissionExportKind::Sows},
                               std::pair{"expkomnaz", CommissionExportKind::Gilts}})
         registry.add(QString::fromLatin1(name), ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
-                     onSession([kind](data::Session &s, const ui::ProcedureCall &call) { return runExport(s, call, kind); }));
+                     onSession([kind, name = QString::fromLatin1(name)](data::Session &s, const ui::ProcedureCall &call) {
+                         return runExport(s, call, name, kind);
+                     }));
     registry.add(u"expkomner"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"expkomner"_s); });
 }

@@ -19,7 +19,10 @@ namespace report {
 class Row;
 class ViewReport;
 } // namespace report
-namespace ui { class ProcedureRegistry; }
+namespace ui {
+class ProcessRun;
+class ProcedureRegistry;
+} // namespace ui
 
 namespace svinje {
 
@@ -121,10 +124,11 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
 // or gilts with a class (none): a header of 28 names, then one line a pig,
 // every value followed by a TAB; the parents' numbers as stored (a parent not
 // in the register: its tattoo only). Empty when the file was written;
-// otherwise what the user is told (the file before stays as it was).
+// otherwise what the user is told (the file before stays as it was). Under
+// `progress` each pig is a step and a cancel there leaves no file written.
 enum class CommissionExportKind { Sows, Gilts };
 QString commissionExport(data::Session &session, CommissionExportKind kind, const PeriodRecordChoice &choice,
-                         const QString &path);
+                         const QString &path, ui::ProcessRun *progress = nullptr);
 
 // OdrediPeriodDo, NoviKomisijskiK, KomisijskiKrmace1, NoviKomisijskiNaz, OdrediPeriodXN,
 // KomisijskiN, expkomkrm, expkomnaz,

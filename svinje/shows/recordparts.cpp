@@ -202,35 +202,35 @@ QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &
     for (int i = 0; i < 6; ++i) {
         const double y = 18 + 4.5 * i;
         summary << Item::text(0, y, classRows[i])
-                << number(14, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
+                << number(14, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n-7")
                 << number(28, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
-                          "@n7.2");
+                          "@n6.2");
     }
-    summary << Item::text(0, 45, t.total) << number(14, 45, [tally] { return tally->classified(); }, "@n5")
+    summary << Item::text(0, 45, t.total) << number(14, 45, [tally] { return tally->classified(); }, "@n-7")
             << Item::text(30, 45, u"100.00"_s);
     summary << Item::text(60, 9, t.parity) << Item::text(60, 13, t.litters) << Item::text(80, 13, t.sows)
             << Item::text(100, 13, t.structure);
     for (int i = 0; i < 9; ++i) {
         const double y = 18 + 4.5 * i;
         summary << Item::text(60, y, i < 8 ? u" %1 "_s.arg(i + 1) : t.moreThanEight)
-                << number(80, y, [tally, i] { return tally->parity[size_t(i)]; }, "@n5")
-                << number(100, y, [tally, i] { return Tally::share(tally->parity[size_t(i)], tally->sows); }, "@n7.2");
+                << number(80, y, [tally, i] { return tally->parity[size_t(i)]; }, "@n-7")
+                << number(100, y, [tally, i] { return Tally::share(tally->parity[size_t(i)], tally->sows); }, "@n6.2");
     }
-    summary << Item::text(60, 59, t.total) << number(80, 59, [tally] { return tally->sows; }, "@n5")
+    summary << Item::text(60, 59, t.total) << number(80, 59, [tally] { return tally->sows; }, "@n-7")
             << Item::text(102, 59, u"100.00"_s);
     summary << Item::text(130, 9, t.allOf) << Item::text(130, 13, t.sows.section(u' ', 1))
             << Item::text(145, 13, t.litters.section(u' ', 1)) << Item::text(160, 9, t.allPiglets)
             << Item::text(160, 13, t.alive) << Item::text(172, 13, t.dead) << Item::text(184, 13, t.weaned)
             << Item::text(200, 9, t.perLitter) << Item::text(200, 13, t.alive)
             << Item::text(214, 13, t.dead) << Item::text(228, 13, t.weaned)
-            << number(130, 18, [tally] { return tally->sows; }, "@n6")
-            << number(145, 18, [tally] { return tally->litters; }, "@n6")
+            << number(130, 18, [tally] { return tally->sows; }, "@n-7")
+            << number(145, 18, [tally] { return tally->litters; }, "@n-7")
             << number(160, 18, [tally] { return tally->alive; }, "@n6")
             << number(172, 18, [tally] { return tally->dead; }, "@n6")
             << number(184, 18, [tally] { return tally->weaned; }, "@n6")
-            << number(200, 18, [tally] { return tally->perLitter(tally->alive); }, "@n7.2")
-            << number(214, 18, [tally] { return tally->perLitter(tally->dead); }, "@n7.2")
-            << number(228, 18, [tally] { return tally->weanedPerLitter(); }, "@n7.2");
+            << number(200, 18, [tally] { return tally->perLitter(tally->alive); }, "@n6.2")
+            << number(214, 18, [tally] { return tally->perLitter(tally->dead); }, "@n6.2")
+            << number(228, 18, [tally] { return tally->weanedPerLitter(); }, "@n6.2");
     return summary;
 }
 
@@ -242,11 +242,11 @@ QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
     for (int i = 0; i < 5; ++i) {
         const double y = 18 + 4.5 * i;
         summary << Item::text(0, y, u" %1 "_s.arg(5 - i))
-                << number(30, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n5")
+                << number(30, y, [tally, i] { return tally->classes[size_t(i)]; }, "@n-7")
                 << number(44, y, [tally, i] { return Tally::share(tally->classes[size_t(i)], tally->classified()); },
-                          "@n7.2");
+                          "@n6.2");
     }
-    summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n5")
+    summary << Item::text(0, 41, u"Укупно"_s) << number(30, 41, [tally] { return tally->classified(); }, "@n-7")
             << Item::text(46, 41, u"100.00"_s);
     return summary;
 }

@@ -40,6 +40,37 @@ TEST_P(SmallFlockCalvingRegisterTest, ExportWritesTheFlocksLayoutByDateOrByBook)
                                                        "RS-L1\tE1\t10.03.2024\tI03\t    2\tĐorđe Šćekić\r\n"));
 }
 
+// The list's query narrows the flock's export: the flock keeps no assistants
+// and no bulls, so only the tables whose roles it gives are joined, and a
+// query may name any of them.
+TEST_P(SmallFlockCalvingRegisterTest, AQueryNarrowsTheExportOverTheTablesTheFlockHas)
+{
+    const QString path = folder.filePath(QStringLiteral("register.txt"));
+    const QString head = QStringLiteral("Stado\tIDF - Čačak\t01.03.2024-31.03.2024\r\n"
+                                        "JAGNJE\tMAJKA\tDATUM\tKNJIGA\tBROJ\tVLASNIK\r\n");
+    const struct
+    {
+        const char *query;
+        QString lines;
+    } cases[] = {
+        {"PJA:KNJIGA = 'I03'", QStringLiteral("RS-L2\tE1\t05.03.2024\tI03\t    1\tĐorđe Šćekić\r\n"
+                                              "RS-L1\tE1\t10.03.2024\tI03\t    2\tĐorđe Šćekić\r\n")},
+        {"MES:NAZIV = 'Čačak' AND PJA:BROJ_REGISTRA = 0",
+         QStringLiteral("RS-L4\tE1\t08.03.2024\t\t    0\tĐorđe Šćekić\r\n")},
+        {"MES:NAZIV = 'Kraljevo'", QString()},
+    };
+    for (const auto &c : cases) {
+        const common::RegisterExportRequest request{QStringLiteral("Stado"), QStringLiteral("IDF - Čačak"),
+                                                    day(2024, 3, 1), day(2024, 3, 31), QString::fromUtf8(c.query)};
+        const data::Result r = common::RegisterExport::write(*session, calvingregistertest::flockTables(), path, request);
+        ASSERT_TRUE(r) << c.query << ": " << r.text().toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(core::decodeText(file.readAll(), core::CodePage::Cp1250).toStdString(), (head + c.lines).toStdString())
+            << c.query;
+    }
+}
+
 TEST_P(SmallFlockCalvingRegisterTest, TheWindowsReadTheBooksThroughTheBookRoles)
 {
     ASSERT_TRUE(datatest::insertRow<REG_KNJIGE>(*session, [](REG_KNJIGE &k) {

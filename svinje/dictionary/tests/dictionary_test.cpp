@@ -296,7 +296,9 @@ TEST(SvinjeDictionary, RelationModes)
     }
     EXPECT_EQ(none, lookups);
     EXPECT_EQ(cascades, QStringList{u"SVINJE>OCENES"_s});
-    EXPECT_EQ(keptOnly, (QStringList{u"SVINJE>PRIPUST"_s, u"SVINJE>SPRAS"_s}));
+    // A boar's matings and litters refuse his renaming as a sow's do (a
+    // relation of their own, restricted both ways): none is only kept.
+    EXPECT_EQ(keptOnly, QStringList());
     EXPECT_EQ(declared, 40);
 
     // The register's nine, in the order it declares them: a sow's matings and

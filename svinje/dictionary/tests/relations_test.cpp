@@ -218,6 +218,60 @@ TEST_P(SvinjeRelations, PigWithGradesMatingsLittersOrLicenceLinesStays)
     EXPECT_EQ(rowsWhere(*session, "ZAHTEVHBSZ", "ID", u"RS100"_s), 1) << "a request line is left as it is";
 }
 
+// A boar keeps his breeder's code and tattoo while a mating or a litter names
+// him as the sire, through the register as through its alias: the row would
+// be left naming no pig. His owner may change; with nothing naming him, so
+// may his tattoo.
+TEST_P(SvinjeRelations, ABoarNamedAsASireKeepsHisBreederAndTattoo)
+{
+    addPig(u"0001"_s, u"RS500"_s, u"500"_s, u"0005"_s);
+    addOwner(u"0003"_s);
+    const Values boar{{"SH_VLASNIKA", u"0001"_s}, {"ID", u"RS500"_s}};
+    const struct
+    {
+        const char *what, *table, *breederField, *tattooField;
+    } sired[] = {{"a mating", "PRIPUST", "SH_O", "TETOVIR_O"}, {"a litter", "SPRAS", "SH_VLAO", "TETOVIRO"}};
+    const struct
+    {
+        const char *field;
+        QString value;
+    } renamings[] = {{"TETOVIR", u"501"_s}, {"SH_ODG", u"0006"_s}};
+    for (const auto &by : sired) {
+        SCOPED_TRACE(by.what);
+        if (QLatin1String(by.table) == "PRIPUST"_L1)
+            put(*session, "PRIPUST", {{"SH_V", u"0002"_s}, {"TETOVIR_K", u"7"_s}, {"DATUM", 80100},
+                                      {"SH_O", u"0005"_s}, {"TETOVIR_O", u"500"_s}});
+        else
+            put(*session, "SPRAS", {{"SH_VLAM", u"0002"_s}, {"TETOVIRM", u"7"_s}, {"DATUM", 80214},
+                                    {"SH_VLAO", u"0005"_s}, {"TETOVIRO", u"500"_s}});
+        for (const char *label : {"SVINJE", "ASVINJE"})
+            for (const auto &renaming : renamings) {
+                SCOPED_TRACE(std::string(label) + " " + renaming.field);
+                ASSERT_TRUE(read(*session, label, boar));
+                const data::TableDef &t = table(label);
+                ASSERT_TRUE(session->access(t).setSqlValue(t.fieldIndex(renaming.field), renaming.value));
+                const Result renamed = session->relations(t).update();
+                EXPECT_EQ(renamed.code(), data::RelationUpdateRefused) << renamed.text().toStdString();
+                EXPECT_TRUE(renamed.text().contains(QLatin1String(by.table))) << renamed.text().toStdString();
+                EXPECT_EQ(rowsWhere(*session, "SVINJE", "TETOVIR", u"500"_s), 1);
+                EXPECT_EQ(rowsWhere(*session, by.table, by.tattooField, u"500"_s), 1);
+                EXPECT_EQ(rowsWhere(*session, by.table, by.breederField, u"0005"_s), 1);
+            }
+        // Another owner leaves his breeder's code and tattoo as they are.
+        ASSERT_TRUE(read(*session, "SVINJE", boar));
+        ASSERT_TRUE(session->access(table("SVINJE")).setSqlValue(table("SVINJE").fieldIndex("SH_VLASNIKA"), u"0003"_s));
+        EXPECT_TRUE(session->relations<svinje::SVINJE>().update());
+        ASSERT_TRUE(read(*session, "SVINJE", {{"SH_VLASNIKA", u"0003"_s}, {"ID", u"RS500"_s}}));
+        ASSERT_TRUE(session->access(table("SVINJE")).setSqlValue(table("SVINJE").fieldIndex("SH_VLASNIKA"), u"0001"_s));
+        EXPECT_TRUE(session->relations<svinje::SVINJE>().update());
+        EXPECT_TRUE(session->access(table(by.table)).removeAll());
+    }
+    ASSERT_TRUE(read(*session, "SVINJE", boar));
+    ASSERT_TRUE(session->access(table("SVINJE")).setSqlValue(table("SVINJE").fieldIndex("TETOVIR"), u"501"_s));
+    EXPECT_TRUE(session->relations<svinje::SVINJE>().update());
+    EXPECT_EQ(rowsWhere(*session, "SVINJE", "TETOVIR", u"501"_s), 1);
+}
+
 // Breeds, culling reasons and register books that pigs name go; a book that
 // litters are numbered in stays.
 TEST_P(SvinjeRelations, LookedUpCodesGoAndABookWithLittersStays)

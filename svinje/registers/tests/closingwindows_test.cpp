@@ -100,6 +100,14 @@ protected:
         data::Statement st(*session, sql);
         ASSERT_TRUE(st.exec()) << sql.toStdString();
     }
+    // Types `number` into "Od broja" and accepts it.
+    static QLineEdit *typeFirstNumber(ui::WindowController &w, const QString &number)
+    {
+        auto *typed = w.widget()->window()->findChild<QLineEdit *>(u"ODREGBR"_s);
+        typed->setText(number);
+        emit typed->editingFinished();
+        return typed;
+    }
     static QString label(ui::WindowController &w, const char *name)
     {
         return w.widget()->window()->findChild<QLabel *>(QLatin1String(name))->text();
@@ -154,6 +162,31 @@ TEST_P(SvinjeClosingWindows, AHoldingsClosingShowsItsFirstNumberAndNumbersOnOk)
     EXPECT_EQ(numbers("REDBR"), QStringList({u"A:1"_s, u"B:2"_s, u"C:1"_s}));
 }
 
+// A number typed into "Od broja" gives way to the computed one as soon as a
+// control is accepted, and OK starts from the computed number all the same;
+// the computed number is shown with its thousands grouped.
+TEST_P(SvinjeClosingWindows, ATypedFirstNumberGivesWayToTheComputedOne)
+{
+    ownRegisterOwner();
+    litter(u"0"_s, on(2024, 8, 1), u"0412"_s, [](svinje::SPRAS &l) {
+        l.REDBR = 1233;
+        l.GODINA = 2024;
+    });
+    litter(u"A"_s, on(2024, 9, 15), u"0412"_s);
+    litter(u"B"_s, on(2024, 9, 20), u"0412"_s);
+    period(on(2024, 9, 1), on(2024, 9, 30));
+    callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+        choose(w, u"0412"_s, u"Prasenja"_s);
+        QLineEdit *typed = typeFirstNumber(w, u"50"_s);
+        EXPECT_EQ(typed->text(), u"1234"_s);
+        EXPECT_EQ(label(w, "first"), u"1,234"_s);
+        EXPECT_EQ(label(w, "warning"), QString());
+        typed->setText(u"50"_s);   // typed again, then OK at once
+        ok(w);
+    });
+    EXPECT_EQ(numbers("REDBR"), QStringList({u"0:1233"_s, u"A:1234"_s, u"B:1235"_s}));
+}
+
 // A closing whose litters cannot be numbered (a view stands in place of
 // their table) is told in Serbian, what stays and what to do, before the
 // driver's code and text.
@@ -182,9 +215,7 @@ TEST_P(SvinjeClosingWindows, AFirstNumberThatCannotBeReadKeepsWhatWasTypedAndIsT
     unreadableLitters();
     callWindow(u"SetZakljuciReg"_s, RequestCode::None, [&](ui::WindowController &w) {
         choose(w, u"0412"_s, u"Prasenja"_s);
-        auto *typed = w.widget()->window()->findChild<QLineEdit *>(u"ODREGBR"_s);
-        typed->setText(u"25"_s);
-        emit typed->editingFinished();
+        QLineEdit *typed = typeFirstNumber(w, u"25"_s);
         EXPECT_EQ(typed->text(), u"25"_s);
         EXPECT_EQ(label(w, "first"), QString());
         ok(w);

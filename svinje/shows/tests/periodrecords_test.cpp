@@ -19,11 +19,15 @@
 #include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -109,6 +113,21 @@ protected:
                 .allBreeds = false, .scores = scores, .query = QString()};
     }
 
+    // The list's export buttons as the owner 0001's list starts them, the
+    // file's name answered with `path`.
+    void exportFromTheList(const QString &path)
+    {
+        if (m_exportPath.isEmpty())
+            registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                         [this](const ui::ProcedureCall &) {
+                             svinje::setExportFileName(m_exportPath);
+                             return ui::ResponseCode::Completed;
+                         });
+        m_exportPath = path;
+        windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    }
+    QString m_exportPath;
+
     void expectPrint(std::unique_ptr<report::ViewReport> print, const QString &file)
     {
         SpacedPages text;
@@ -128,6 +147,28 @@ TEST_P(PeriodRecords, TheSowsUpToTheEndDatePrintWithTheirLittersParentsAndScores
     c.query = u"SVI:TETOVIR <> '13'"_s;
     expectPrint(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::UpToEnd, c),
                 u"novi_komisijski_k_upit.txt"_s);
+}
+
+// The summaries' numbers in their pictures (the renderings show them trimmed):
+// the class and parity counts and the sows' and litters' totals seven wide
+// with a leading minus, the piglets six wide, the shares and averages six
+// wide with two decimals.
+TEST_P(PeriodRecords, TheSummariesPrintTheirCountsSevenWideAndTheirSharesSixWide)
+{
+    const auto pictures = [](const report::ViewReport &print) {
+        QMap<QString, int> out;
+        for (const report::Band &band : print.definition().bands)
+            if (band.kind == report::BandKind::ReportFooter)
+                for (const report::Item &item : band.items)
+                    if (item.kind == report::ItemKind::Computed && item.picture.startsWith(u"@n"_s))
+                        ++out[item.picture];
+        return out;
+    };
+    const QMap<QString, int> sows{{u"@n-7"_s, 19}, {u"@n6"_s, 3}, {u"@n6.2"_s, 18}};
+    for (const svinje::SowRecordKind kind : {svinje::SowRecordKind::UpToEnd, svinje::SowRecordKind::FirstFarrowing})
+        EXPECT_EQ(pictures(*svinje::sowsPeriodRecord(*session, kind, choice(0, kShowDay, false))), sows);
+    const QMap<QString, int> gilts{{u"@n-7"_s, 6}, {u"@n6.2"_s, 5}};
+    EXPECT_EQ(pictures(*svinje::giltsPeriodRecord(*session, choice(0, kShowDay, false))), gilts);
 }
 
 TEST_P(PeriodRecords, TheFirstFarrowingSowsOfThePeriodPrintAndEveryPeriodLitterCounts)
@@ -297,12 +338,7 @@ TEST_P(PeriodRecords, ATextExportThatIsNotWrittenTellsWhyAndLeavesNoFile)
 {
     const QString folder = QDir(QDir::tempPath()).filePath(u"svinje_expkom_%1"_s.arg(QCoreApplication::applicationPid()));
     const QString path = QDir(folder).filePath(u"nema/expkomkrm.txt"_s);
-    registry.add(u"IzaberiDatoteku"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [path](const ui::ProcedureCall &) {
-                     svinje::setExportFileName(path);
-                     return ui::ResponseCode::Completed;
-                 });
-    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    exportFromTheList(path);
     EXPECT_EQ(callWindow(u"expkomkrm"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
     ASSERT_EQ(shown().size(), 1);
     const QString told = shown().first();
@@ -321,6 +357,52 @@ TEST_P(PeriodRecords, ATextExportThatIsNotWrittenTellsWhyAndLeavesNoFile)
                                    u"bila. Ispravite upit liste i pokušajte ponovo.\n"_s))
         << refused.toStdString();
     EXPECT_GT(refused.section(u'\n', 1).size(), 0);
+}
+
+// From the list's button the export runs under its progress window: a file
+// written says nothing; a cancel leaves the file before as it was, makes none
+// where there was none, and says that none was written.
+TEST_P(PeriodRecords, ATextExportRunsUnderItsProgressWindowAndACancelWritesNothing)
+{
+    const QString folder = QDir(QDir::tempPath()).filePath(u"svinje_expkom_run_%1"_s.arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(u"expkomnaz.txt"_s);
+    exportFromTheList(path);
+    EXPECT_EQ(callWindow(u"expkomnaz"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown(), QStringList());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+    EXPECT_TRUE(before.startsWith("rb\ttetovir\t"));
+
+    // Cancel pressed in the run's window: over the file before, and where there was none.
+    const QString fresh = QDir(folder).filePath(u"novi.txt"_s);
+    for (const QString &target : {path, fresh}) {
+        exportFromTheList(target);
+        bool ended = false;
+        std::function<void()> cancelTheRun = [&] {
+            if (ended)
+                return;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *run = qobject_cast<ui::ProcessWindow *>(w); run && run->isRunning()) {
+                    run->cancel();
+                    return;
+                }
+            QTimer::singleShot(0, cancelTheRun);
+        };
+        QTimer::singleShot(0, cancelTheRun);
+        EXPECT_EQ(callWindow(u"expkomnaz"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+        ended = true;
+        EXPECT_TRUE(shown().value(shown().size() - 1).endsWith(u"Izvoz je prekinut: datoteka "_s + target
+                                                                + u" nije upisana."_s))
+            << shown().join(u'\n').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(fresh));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), before);
+    written.close();
+    QDir(folder).removeRecursively();
 }
 
 TEST_P(PeriodRecords, TheEndDateDialogKeepsTheEndAndTheShowsDay)
