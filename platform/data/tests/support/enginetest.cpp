@@ -149,7 +149,13 @@ void DatabaseTest::refuseStatements(const QString &label, const QString &event, 
                                     const QString &message)
 {
     static QAtomicInt triggers;
-    const QString name = QStringLiteral("hb_refuse_%1").arg(triggers.fetchAndAddRelaxed(1) + 1);
+    // A work table has no schema of its own: its function then goes where the
+    // server puts unqualified names, which every test process shares, so the
+    // process is in the name (two processes' "hb_refuse_2" replaced each
+    // other's message or failed as "tuple concurrently updated").
+    const QString name = QStringLiteral("hb_refuse_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(triggers.fetchAndAddRelaxed(1) + 1);
     const QString table = tableName(label);
     const bool inSchema = table.contains(QLatin1Char('.'));
     const QString schema = inSchema ? table.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') : QString();
@@ -179,6 +185,8 @@ void DatabaseTest::allowStatements(const QString &label)
         const QString &name = m_refusals[i].second;
         exec(isPostgres() ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table)
                           : QStringLiteral("DROP TRIGGER %1%2").arg(schema, name));
+        if (isPostgres() && schema.isEmpty())   // outside the test's schemas, which go with the test
+            exec(QStringLiteral("DROP FUNCTION IF EXISTS %1()").arg(name));
         m_refusals.removeAt(i);
     }
 }
