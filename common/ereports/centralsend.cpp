@@ -162,9 +162,11 @@ struct Run
     {
         if (data::Result r = session.access(*report.table).open(); !r)
             return r;
-        data::Result r = data::checkTableList(session, report.sourceTables, [](const QString &label) {
-            return data::Error(data::BackEndError, QStringLiteral("%1?").arg(label));
-        });
+        const auto unknown = [](const QString &label) { return data::Error(data::BackEndError, QStringLiteral("%1?").arg(label)); };
+        // A source left empty names no table: refused as an unknown one.
+        const data::Result r = report.sourceTables.contains(QString())
+                                   ? data::Result(unknown(QString()))
+                                   : data::checkTableList(session, report.sourceTables, unknown);
         session.access(*report.table).close();
         return r;
     }
