@@ -3,24 +3,28 @@
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
 namespace common::birthregister::internal {
 
+namespace {
+
+data::Error unknownTable(const QString &label)
+{
+    return data::Error(-1, QStringLiteral("Nepoznata tabela ") + label);
+}
+
+} // namespace
+
 data::Result openTables(data::Session &session, const QStringList &labels)
 {
-    for (const QString &label : labels) {
-        const data::TableDef *table = session.dictionary().table(label.toLatin1().constData());
-        if (!table)
-            return data::Error(-1, QStringLiteral("Nepoznata tabela ") + label);
-        data::TableAccess &access = session.access(*table);
-        if (data::Result r = access.open(); !r)
-            return r;
-        access.close();
-    }
-    return {};
+    // A role left empty names no table: refused as an unknown one.
+    if (labels.contains(QString()))
+        return unknownTable(QString());
+    return data::checkTableList(session, labels, unknownTable);
 }
 
 data::Result failed(const data::Result &result, const QString &mark)
@@ -56,7 +60,7 @@ data::Result refreshStatistics(data::Session &session, const QString &label)
         return {};
     const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
     if (!def)
-        return data::Error(-1, QStringLiteral("Nepoznata tabela ") + label);
+        return unknownTable(label);
     data::Connection &connection = session.connection();
     return connection.exec(QStringLiteral("ANALYZE ")
                            + connection.tableName(QString::fromLatin1(def->connection), QString::fromLatin1(def->sqlName)));

@@ -9,6 +9,7 @@
 #include "common/roles/rolemap.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/dialect.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -214,16 +215,11 @@ data::Result remakeTable(data::Session &session, const QString &label)
 
 data::Result openTables(data::Session &session, const QStringList &labels)
 {
-    for (const QString &label : labels) {
-        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
-        if (!def)
-            return data::Error(data::TableMissing, u"%1: no such table"_s.arg(label));
-        data::TableAccess &t = session.access(*def);
-        if (data::Result r = t.open(); !r)
-            return r;
-        t.close();
-    }
-    return {};
+    const auto unknown = [](const QString &label) { return data::Error(data::TableMissing, u"%1: no such table"_s.arg(label)); };
+    // A role left empty names no table: refused as an unknown one.
+    if (labels.contains(QString()))
+        return unknown(QString());
+    return data::checkTableList(session, labels, unknown);
 }
 
 } // namespace Internal

@@ -2,6 +2,7 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -161,16 +162,13 @@ struct Run
     {
         if (data::Result r = session.access(*report.table).open(); !r)
             return r;
-        for (const QString &label : report.sourceTables) {
-            const data::TableDef *t = session.dictionary().table(label.toLatin1().constData());
-            if (!t)
-                return data::Error(data::BackEndError, QStringLiteral("%1?").arg(label));
-            if (data::Result r = session.access(*t).open(); !r)
-                return r;
-            session.access(*t).close();
-        }
+        const auto unknown = [](const QString &label) { return data::Error(data::BackEndError, QStringLiteral("%1?").arg(label)); };
+        // A source left empty names no table: refused as an unknown one.
+        const data::Result r = report.sourceTables.contains(QString())
+                                   ? data::Result(unknown(QString()))
+                                   : data::checkTableList(session, report.sourceTables, unknown);
         session.access(*report.table).close();
-        return {};
+        return r;
     }
 };
 

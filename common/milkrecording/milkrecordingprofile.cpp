@@ -1,6 +1,7 @@
 #include "milkrecordingprofile.h"
 
 #include "common/roles/rolemap.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -67,16 +68,11 @@ QString column(const char *alias, const QByteArray &name)
 
 data::Result openTables(data::Session &session, std::initializer_list<QByteArray> labels)
 {
-    for (const QByteArray &label : labels) {
-        if (label.isEmpty())
-            continue;
-        const data::TableDef *table = session.dictionary().table(label.constData());
-        if (!table)
-            return data::Error(data::TableMissing, QStringLiteral("no table ") + QString::fromLatin1(label));
-        if (data::Result r = session.access(*table).open(); !r)
-            return r;
-    }
-    return {};
+    QStringList names;
+    for (const QByteArray &label : labels)
+        names << QString::fromLatin1(label);
+    return data::openTableList(session, names,
+                            [](const QString &label) { return data::Error(data::TableMissing, QStringLiteral("no table ") + label); });
 }
 
 StateJoin stateJoin(const MilkRecordingProfile &p)

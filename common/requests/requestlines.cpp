@@ -3,6 +3,7 @@
 #include "common/roles/rolemap.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -21,18 +22,8 @@ QString tableRef(const QString &label)
 
 data::Result openTables(data::Session &session, const QStringList &labels)
 {
-    for (const QString &label : labels) {
-        if (label.isEmpty())
-            continue;
-        const data::TableDef *table = session.dictionary().table(label.toLatin1().constData());
-        if (!table)
-            return data::Error(data::BackEndError, label + QLatin1Char('?'));
-        data::TableAccess &access = session.access(*table);
-        if (data::Result r = access.open(); !r)
-            return r;
-        access.close();
-    }
-    return {};
+    return data::checkTableList(session, labels,
+                             [](const QString &label) { return data::Error(data::BackEndError, label + QLatin1Char('?')); });
 }
 
 StepResult runStep(data::Session &session, const QString &tag, const QString &sql, const QVariantMap &values)

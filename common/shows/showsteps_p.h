@@ -4,6 +4,7 @@
 
 #include "showengine.h"
 
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -47,16 +48,8 @@ inline StepResult run(data::Session &session, const QString &mark, const QString
 // Opens (creating when missing) the tables of the labels that are set.
 inline data::Result openTables(data::Session &session, const QStringList &labels)
 {
-    for (const QString &label : labels) {
-        if (label.isEmpty())
-            continue;
-        const data::TableDef *def = session.dictionary().table(label.toLatin1().constData());
-        if (!def)
-            return data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label));
-        if (data::Result r = session.access(*def).open(); !r)
-            return r;
-    }
-    return {};
+    return data::openTableList(session, labels,
+                            [](const QString &label) { return data::Error(data::BackEndError, QStringLiteral("No table %1.").arg(label)); });
 }
 
 } // namespace common::shows::steps

@@ -3,6 +3,7 @@
 
 #include "common/lactation/lactationstore.h"
 #include "platform/data/connection.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -56,12 +57,7 @@ QString lactationKey(const QString &animal, int number)
 // The tables a run reads with its own statements, created when missing.
 data::Result openTables(data::Session &s)
 {
-    for (data::TableAccess *a : {&s.access<ZLaktac>(), &s.access<Promene>(), &s.access<GRLA>()}) {
-        if (data::Result r = a->open(); !r)
-            return r;
-        a->close();
-    }
-    return {};
+    return data::checkTableList(s, {&ZLaktac::def(), &Promene::def(), &GRLA::def()});
 }
 
 struct ClosingTestDay

@@ -21,6 +21,7 @@
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
@@ -185,7 +186,7 @@ br::FillOutcome fillBreedersBreakdown(data::Session &session, const QString &bre
     nameWorkTable(session);
     if (data::Result r = in::remakeTable(session, QString::fromLatin1(SPISODG::def().label)); !r)
         return {r, 'A'};
-    if (data::Result r = in::openTables(session, {u"SVINJE"_s, u"VLASNICI"_s, u"SPRAS"_s, u"ODABRANO"_s}); !r)
+    if (data::Result r = data::checkTableList(session, {&SVINJE::def(), &VLASNICI::def(), &SPRAS::def(), &ODABRANO::def()}); !r)
         return {r, 'A'};
     const data::Dialect &d = session.dialect();
     const QString oneBreed = breed.trimmed();

@@ -17,6 +17,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/data/exec.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -57,11 +58,8 @@ QString openLinesSql(const char *lines)
 // The tables a move writes, the pigs' too.
 data::Result openTables(data::Session &session)
 {
-    for (const data::TableDef *t : {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &ODABRANO::def(), &KZNAL::def(),
-                                    &KZSTA_NZ::def(), &KZSTA_K::def(), &KZSTA_N::def()})
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
-    return {};
+    return data::openTableList(session, {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &ODABRANO::def(), &KZNAL::def(),
+                                      &KZSTA_NZ::def(), &KZSTA_K::def(), &KZSTA_N::def()});
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include "platform/core/clippedtext.h"
 #include "platform/data/condition.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -112,11 +113,10 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
 {
     PigTable1 out;
     const QString code = core::clipped(owner);
-    for (const data::TableDef *t : {&SVINJE::def(), &SPRAS::def(), &ODABRANO::def()})
-        if (data::Result r = session.access(*t).open(); !r) {
-            out.error = r.text();
-            return out;
-        }
+    if (data::Result r = data::openTableList(session, {&SVINJE::def(), &SPRAS::def(), &ODABRANO::def()}); !r) {
+        out.error = r.text();
+        return out;
+    }
     // The owner's sows by their litters.
     QSet<QString> farrowed;
     data::Statement litters(session, u"SELECT DISTINCT TETOVIRM FROM {SPRAS} WHERE SH_VLAM = :o"_s);

@@ -26,6 +26,7 @@
 #include "platform/core/clippedtext.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -259,10 +260,9 @@ QString drawTransferCode(const QString &registrationNumber)
 PigSendResult sendOrderPigs(data::Session &session, qint32 order, const QString &registrationNumber, qint32 today)
 {
     PigSendResult out;
-    for (const data::TableDef *t : {&PEDNS::def(), &PEDSS::def(), &SVINJE::def(), &SPRAS::def(), &PRIPUST::def(),
-                                    &XXSVINJE::def(), &XXSPRAS::def(), &XXPRIPUST::def()})
-        if (!(out.result = session.access(*t).open()))
-            return out;
+    if (!(out.result = data::openTableList(session, {&PEDNS::def(), &PEDSS::def(), &SVINJE::def(), &SPRAS::def(), &PRIPUST::def(),
+                                                  &XXSVINJE::def(), &XXSPRAS::def(), &XXPRIPUST::def()})))
+        return out;
     data::Statement head(session, u"SELECT KOD FROM {PEDNS} WHERE BROJ = :o"_s);
     head.bind(u"o"_s, order);
     if (!(out.result = head.exec()))
@@ -301,10 +301,9 @@ PigReceiptResult receivePigs(data::Session &session, const PigReceipt &receipt)
     PigReceiptResult out;
     const QString code = core::clipped(QString(receipt.code).replace(u'#', u'-'));
     out.holdingTransfer = !receipt.code.contains(u'#') && isHoldingTransfer(code, receipt.registrationNumber);
-    for (const data::TableDef *t : {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &XXSVINJE::def(),
-                                    &XXSPRAS::def(), &XXPRIPUST::def()})
-        if (!(out.result = session.access(*t).open()))
-            return out;
+    if (!(out.result = data::openTableList(session, {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &XXSVINJE::def(),
+                                                  &XXSPRAS::def(), &XXPRIPUST::def()})))
+        return out;
     data::Statement count(session, u"SELECT COUNT(*) FROM {XXSVINJE} WHERE KOD = :k"_s);
     count.bind(u"k"_s, code);
     if (!(out.result = count.exec()))

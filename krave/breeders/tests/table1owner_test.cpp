@@ -212,6 +212,12 @@ protected:
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
         ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
         messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne" to every question
+        // Whatever another test of the process left under these names is put aside.
+        ui::ProcedureRegistry mine;
+        krave::Internal::registerTable1Procedures(mine);
+        table1Names = mine.names();
+        for (const QString &name : std::as_const(table1Names))
+            ui::ProcedureRegistry::program().remove(name);
         krave::Internal::registerTable1Procedures(ui::ProcedureRegistry::program());
         shared = std::shared_ptr<data::Session>(newSession().release());
         ASSERT_TRUE(shared->connect());
@@ -220,8 +226,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const char *name : {"IzborTabele1", "IspisTabele1", "IspisTabele1PV"})
-            ui::ProcedureRegistry::program().remove(QString::fromLatin1(name));
+        for (const QString &name : std::as_const(table1Names))
+            ui::ProcedureRegistry::program().remove(name);
         QApplication::processEvents();
         shared.reset();
         messages.reset();
@@ -284,6 +290,7 @@ protected:
     std::unique_ptr<ui::IniManager> ini;
     std::unique_ptr<ui::MessageRecorder> messages;
     std::shared_ptr<data::Session> shared;
+    QStringList table1Names;   // the procedures this fixture put into the program's registry
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerTable1WindowTest, KRAVE_ENGINES);

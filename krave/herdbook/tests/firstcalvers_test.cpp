@@ -41,6 +41,34 @@ using krave::herdbook::NumberRequest;
 
 namespace {
 
+// The herd-book procedures in the program's registry for the object's life:
+// whatever another test of the process left under their names is put aside
+// first, and they are taken out again at the end.
+class HerdBookProcedures
+{
+public:
+    HerdBookProcedures()
+    {
+        ui::ProcedureRegistry mine;
+        krave::registerHerdBookProcedures(mine);
+        m_names = mine.names();
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        for (const QString &name : std::as_const(m_names))
+            program.remove(name);
+        krave::registerHerdBookProcedures(program);
+    }
+    HerdBookProcedures(const HerdBookProcedures &) = delete;
+    HerdBookProcedures &operator=(const HerdBookProcedures &) = delete;
+    ~HerdBookProcedures()
+    {
+        for (const QString &name : std::as_const(m_names))
+            ui::ProcedureRegistry::program().remove(name);
+    }
+
+private:
+    QStringList m_names;
+};
+
 class FirstCalversTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
 protected:
@@ -114,8 +142,8 @@ protected:
     // program's registry and confirmed) and acts on it; no message may show.
     void openList(const std::function<void(ui::ListWindow &)> &act)
     {
+        const HerdBookProcedures procedures;
         ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-        krave::registerHerdBookProcedures(registry);
         struct Unregister
         {
             ~Unregister() { ui::ProcedureRegistry::program().remove(u"UnosPerioda"_s); }
@@ -227,7 +255,7 @@ TEST_P(FirstCalversTest, ListQueryComparesTextsInCapitals)
 // query..." past "Open Files..." to "Obrada u toku...".
 TEST_P(FirstCalversTest, RequestListsFillUnderAProgressWindow)
 {
-    krave::registerHerdBookProcedures(ui::ProcedureRegistry::program());
+    const HerdBookProcedures procedures;
     cattletest::StandInProcedures standIns;
     standIns.add(u"SetHBbroja"_s, [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     shared->record<krave::Sluzbe>().SH_SLUZBE = 1;
