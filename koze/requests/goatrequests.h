@@ -20,7 +20,6 @@
 
 namespace data { class Dialect; class Session; }
 namespace report { class ViewReport; }
-namespace ui { class ListDeclaration; }
 
 namespace koze::requests {
 
@@ -37,9 +36,6 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
     static std::span<const flock::requests::LetterColumn> letterColumns(bool oneOwner);
     // One owner's letter starts from the pedigree's numbers, the register's from the parents' own fields.
     static std::pair<const char *, const char *> letterParents(bool oneOwner);
-    // The owners' list queried by the owner's place and office (the request above it).
-    static void ownersList(ui::ListDeclaration &list, int ownerJoin);
-    static constexpr bool ownersCaption = true;
     static constexpr bool countedReports = true;
     static constexpr bool refusedByMark = true;
     static constexpr bool refreshAtOnce = true;

@@ -4,7 +4,6 @@
 
 #include "families/flock/requests/flockwindows.h"
 
-#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <algorithm>
@@ -75,14 +74,6 @@ QString GoatRequests::letterTitle() { return u"ЗАХТЕВ ЗА УПИС ГРЛ
 QString GoatRequests::summaryTitle() { return u"SPECIFIKACIJA PREDATIH ZAHTEVA ZA UPIS GRLA (KOZA) U GME"_s; }
 QString GoatRequests::numbersTitle() { return u"KOZE HB BROJEVI"_s; }
 QString GoatRequests::periodSwitch() { return u"Samo za grla koja su se prvi put jarila u zadatom periodu"_s; }
-
-void GoatRequests::ownersList(ui::ListDeclaration &list, int ownerJoin)
-{
-    list.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}},
-              ownerJoin);
-    list.query(u"BrowseZahtevHBV"_s, {{u"SIFRA MESTA"_s, u"UPPER(VLA:Sh_Mesta)"_s, u"@s5"_s},
-                                      {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
-}
 
 std::span<const LetterColumn> GoatRequests::requestColumns(bool oneOwner)
 {

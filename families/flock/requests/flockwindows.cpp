@@ -6,6 +6,7 @@
 #include "common/requests/requestwindowcommon.h"
 #include "common/requests/windowrow.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedure.h"
@@ -416,13 +417,19 @@ protected:
         d.title = u"VLASNICI NA ZAHTEVU"_s;
         d.form = u"UpdateZAHTEVHBV"_s;
         const int owner = d.join(owners, J::LeftOuter, {{code, owners.fieldIndex("SH_VLASNIKA")}});
+        d.join(*t->places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), t->places->fieldIndex("SH_MESTA")}}, owner);
         d.order(u"&1) ŠIFRA"_s, o.primaryKey()).locatorField = code;
         d.column(u"ŠIFRA"_s, code, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, owners.fieldIndex("IME"), u"@s49"_s, owner);
         d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
         windowparts::readOnly(d);
         windowparts::ownerRowsOf(d, o, head(*session()).number("BROJ"));
-        d.queryFromColumns(u"BrowseZahtevHBV"_s);
+        // The owners by their place and its regional office, Ovce's by the owner's code first.
+        QList<ui::QueryField> query{{u"SIFRA MESTA"_s, u"UPPER(VLA:Sh_Mesta)"_s, u"@s5"_s},
+                                    {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}};
+        if (t->ownersQueryByCode)
+            query.prepend({u"SIFRA VLASNIKA"_s, u"UPPER(ZHBV:Sh_Vlasnika)"_s, u"@s4"_s});
+        d.query(u"BrowseZahtevHBV"_s, query);
         d.rowColours = windowparts::doneColours(done, false);
         d.action({.name = u"lines"_s, .text = u"&STAVKE ZAHTEVA"_s, .procedure = u"BrowseHBS"_s, .withCurrentRow = true});
         d.action({.name = u"ownerSummary"_s, .text = u"S&PECIFIKACIJA"_s,
@@ -430,8 +437,6 @@ protected:
                       w.callProcedure(u"IspisSpecifikacijeHB"_s, {.query = query.text()});
                   },
                   .withCurrentRow = true});
-        if (t->ownersList)
-            t->ownersList(d, owner);
         declaration = d;
     }
 
@@ -440,10 +445,12 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         m_opened = true;
-        if (t->ownersCaption) {
-            const Row h = head(*session());
-            topArea()->insertWidget(0, windowparts::requestCaption(h.number("BROJ"), h.number("DATUM"), h.text("OPIS")));
-        }
+        // The request above its owners: its number in five digits, its date and description.
+        const Row h = head(*session());
+        topArea()->insertWidget(0, new QLabel(u"ZAHTEV BROJ: %1   DATUM: %2   %3"_s
+                                                  .arg(h.number("BROJ"), 5, 10, QLatin1Char('0'))
+                                                  .arg(core::Picture::cached(u"@d5"_s).format(h.number("DATUM")),
+                                                       windowparts::clipped(h.text("OPIS")))));
         totalsText(bottomArea(), list(), [l = list()] { return windowparts::ownersTotals(*l); });
         return 0;
     }

@@ -3,7 +3,8 @@
 // use, a regular request of one office filled after its period (a cancelled
 // period fills nothing); the list's send naming the lines left out after it,
 // its take-back listing the goats the registry lacks once with their count;
-// the goat picker's colours; and the part fill.
+// the owners on a request under it, queried by place and office; the goat
+// picker's colours; and the part fill.
 
 #include "koze/requests/requestprocedures.h"
 
@@ -21,6 +22,7 @@
 #include "families/flock/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "families/flock/tests/requests/flockrequestwindows.h"
+#include "families/flock/tests/requests/flockownerscases.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
@@ -197,37 +199,24 @@ TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
     EXPECT_EQ(rows(u"SELECT PREUZET FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"1"_s});
 }
 
-// The owners on a request under the request's caption; a query by the
-// office narrows the rows and the totals under them, and is handed to the
-// summary; closing writes the request's totals.
-TEST_P(GoatRequestWindows, TheOwnersListShowsTheRequestAndItsQueryNarrowsTheTotals)
+// The owners on a request, queried by their place and its office.
+struct OwnersCase
 {
-    exec(u"UPDATE {ZAHTEVHB} SET OPIS = 'Jesen', DATUM = :d WHERE BROJ = 7"_s, {{u"d"_s, core::dayNumber(2025, 9, 1)}});
-    for (auto [owner, goats] : {std::pair{"0001", 3}, std::pair{"0002", 4}})
-        datatest::insertRow<ZAHTEVHBV>(*session, [&](ZAHTEVHBV &v) {
-            v.BROJ = 7;
-            v.SH_VLASNIKA = QString::fromLatin1(owner);
-            v.UKGRLA = goats;
-        });
-    shared->record<ZAHTEVHB>() = ZAHTEVHB();
-    shared->record<ZAHTEVHB>().BROJ = 7;
-    shared->record<ZAHTEVHB>().OPIS = u"Jesen"_s;
-    shared->record<ZAHTEVHB>().DATUM = core::dayNumber(2025, 9, 1);
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHBV"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
-        EXPECT_EQ(list.window()->windowTitle(), u"VLASNICI NA ZAHTEVU"_s);
-        QStringList labels;
-        for (QLabel *label : list.window()->findChildren<QLabel *>())
-            labels << label->text();
-        EXPECT_TRUE(labels.contains(u"VLASNIKA: 2   GRLA: 7"_s)) << labels.join(u" / "_s).toStdString();
-        EXPECT_TRUE(labels.filter(u"Jesen"_s).size() == 1) << labels.join(u" / "_s).toStdString();
-        list.list()->setQuery(data::FilterExpression::parse(u"UPPER(MES:Sh_Sluzbe) = 2"_s, list.list()->scope()));
-        labels.clear();
-        for (QLabel *label : list.window()->findChildren<QLabel *>())
-            labels << label->text();
-        EXPECT_TRUE(labels.contains(u"VLASNIKA: 1   GRLA: 4"_s)) << labels.join(u" / "_s).toStdString();
-    }));
-    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"2|7"_s});
-}
+    using Head = ZAHTEVHB;
+    using Owners = ZAHTEVHBV;
+    using OwnerCodes = VLASNICI;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    static constexpr int number = 7;
+    static std::span<const flockrequesttest::OwnerQuery> queryFields()
+    {
+        static const flockrequesttest::OwnerQuery q[] = {{"SIFRA MESTA", "UPPER(VLA:Sh_Mesta)", "@s5", "'P9B'"},
+                                                         {"SIFRA ROO", "UPPER(MES:Sh_Sluzbe)", "@n02", "9"}};
+        return q;
+    }
+};
+
+FLOCK_OWNERS_LIST_CASE(GoatRequestWindows, OwnersCase)
 
 // The sent rows of this organisation, the entered (not refused, a number,
 // "0" too) and the refused counted apart; a row still without a number is

@@ -2,7 +2,8 @@
 // a new request numbered after the highest, a number in use refused, and a
 // new request of the whole organisation filled after its period and the
 // question about the sheep on other requests; a cancelled period fills nothing;
-// the sent rows of a request with their counts; a line added by its tattoo and
+// the sent rows of a request with their counts; the owners on a request under
+// it, queried by the owner's code, place and office; a line added by its tattoo and
 // filled from the sheep register; the special-request marks cleared; the
 // owner's lines' hidden clear-all, the sheep picker and the sheets' runs.
 
@@ -21,6 +22,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/requests/flockrequestwindows.h"
+#include "families/flock/tests/requests/flockownerscases.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 #include "progresswindows.h"
@@ -117,6 +119,26 @@ struct SentRowsCase
 };
 
 FLOCK_SENT_ROWS_CASE(HerdBookWindows, SentRowsCase)
+
+// The owners on a request, queried by the owner's code, place and office.
+struct OwnersCase
+{
+    using Head = ZAHTEVHB;
+    using Owners = ZAHTEVHBV;
+    using OwnerCodes = VLASNICI;
+    using Places = MESTA;
+    using Offices = Sluzbe;
+    static constexpr int number = 4;
+    static std::span<const flockrequesttest::OwnerQuery> queryFields()
+    {
+        static const flockrequesttest::OwnerQuery q[] = {{"SIFRA VLASNIKA", "UPPER(ZHBV:Sh_Vlasnika)", "@s4", "'9002'"},
+                                                         {"SIFRA MESTA", "UPPER(VLA:Sh_Mesta)", "@s5", "'P9B'"},
+                                                         {"SIFRA ROO", "UPPER(MES:Sh_Sluzbe)", "@n02", "9"}};
+        return q;
+    }
+};
+
+FLOCK_OWNERS_LIST_CASE(HerdBookWindows, OwnersCase)
 
 TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
 {
