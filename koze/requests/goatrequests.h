@@ -45,7 +45,8 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
 
 using Kind = flock::requests::FlockRequestKind;
 
-common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind);
+// `oneOwner`: the fill of one owner's goats, which looks a parent up by its tattoo first.
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind, bool oneOwner = false);
 flock::requests::RegistryProfile registryProfile();
 
 } // namespace koze::requests

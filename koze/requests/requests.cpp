@@ -96,9 +96,9 @@ std::pair<const char *, const char *> GoatRequests::letterParents(bool oneOwner)
     return {"OVC:HBOCA", "OVC:HBMAJKE"};
 }
 
-common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind)
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind, bool oneOwner)
 {
-    return flock::requests::flockTraitsProfile<GoatRequests>(dialect, kind);
+    return flock::requests::flockTraitsProfile<GoatRequests>(dialect, kind, oneOwner);
 }
 
 flock::requests::RegistryProfile registryProfile()

@@ -30,7 +30,10 @@ struct Context
 {
     Tables t;
 
-    RequestProfile profileOf(data::Session &s, FlockRequestKind kind) const { return t->profile(s.dialect(), kind); }
+    RequestProfile profileOf(data::Session &s, FlockRequestKind kind, bool oneOwner = false) const
+    {
+        return t->profile(s.dialect(), kind, oneOwner);
+    }
     RequestProfile profileOf(data::Session &s, const QString &vrsta) const { return profileOf(s, flockKindOf(vrsta)); }
     Row head(data::Session &s) const { return Row(s, *t->head); }
     Row ownerRow(data::Session &s) const { return Row(s, *t->owners); }
@@ -74,7 +77,7 @@ void fill(const Context &c, ui::WindowController &w, data::Session &s, int offic
                         .firstCalversOnly = kind == FlockRequestKind::Regular && period.firstBirth,
                         .from = period.from, .to = period.to, .owner = owner};
     const StepResult r = windowparts::underProgress(u"Preuzimanje stavki zahteva..."_s, w.window(), [&] {
-        return fillRequestLines(s, c.profileOf(s, head.text("VRSTA")), QString(), head.number("BROJ"), selection,
+        return fillRequestLines(s, c.profileOf(s, kind, !owner.isEmpty()), QString(), head.number("BROJ"), selection,
                                 remove);
     });
     reportTransaction(r,

@@ -80,7 +80,8 @@ struct FlockWindowTables
     int animalsByTattoo = -1;                    // the register's keys by owner and tattoo, and by owner and ID
     int animalsById = -1;
     FlockTables tables;
-    std::function<common::requests::RequestProfile(const data::Dialect &, FlockRequestKind)> profile;
+    // The request's profile of a kind; the fill of one owner's animals where the flag says so.
+    std::function<common::requests::RequestProfile(const data::Dialect &, FlockRequestKind, bool oneOwner)> profile;
     QString numbersTitle;
     QString periodSwitch;
     bool ownersQueryByCode = false;

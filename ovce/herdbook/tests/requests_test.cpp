@@ -2,7 +2,8 @@
 // the special fill with their rules (a ram that never sired, the first-lambing
 // switch, a reversed period, an inactive owner, a missing place or office, a
 // parent's number found by identifier under another owner), the sheep that
-// stand on another request, one owner's fill, the send of the lines under
+// stand on another request, one owner's fill (the only one that looks a sire
+// up by its tattoo among the owner's sheep), the send of the lines under
 // the request's number in one transaction; the refresh and the fetch of the
 // numbers the registry issued, the parts written from the numbers, and the
 // printed request.
@@ -140,7 +141,8 @@ protected:
     }
     rq::StepResult fill(int number, RequestKind kind, const rq::Selection &sel, bool remove = false)
     {
-        rq::StepResult r = rq::fillRequestLines(*session, requestProfile(session->dialect(), kind), QString(), number, sel, remove);
+        rq::StepResult r = rq::fillRequestLines(*session, requestProfile(session->dialect(), kind, !sel.owner.isEmpty()),
+                                                QString(), number, sel, remove);
         EXPECT_TRUE(r.ok()) << r.message().toStdString();
         return r;
     }
@@ -219,6 +221,42 @@ TEST_P(HerdBookRequests, OneOwnersFillCountsOnlyThatOwner)
     // The inactive owner keeps its line without sheep; the owner not filled keeps its own.
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, COALESCE(UKGRLA, -1) FROM {ZAHTEVHBV} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|4"_s, u"0002|0"_s, u"0003|9"_s}));
+}
+
+// A sire without a number on the sheep's record: one owner's fill takes the
+// owner's sheep of the sire's tattoo first, the fill of the organisation (and
+// of an office) the sire by its identifier alone.
+TEST_P(HerdBookRequests, OnlyOneOwnersFillLooksTheSireUpByTattoo)
+{
+    for (auto [acs, owner, tattoo, hb] : {std::tuple{"P1", "0001", "T-P", "777"}, std::tuple{"P2", "0003", "T-Q", "888"},
+                                          std::tuple{"K1", "0001", "T-K1", ""}})
+        datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
+            r.ACS = QString::fromLatin1(acs);
+            r.SH_VLASNIKA = QString::fromLatin1(owner);
+            r.TETOVIR = QString::fromLatin1(tattoo);
+            r.POL = u"Ž"_s;
+            r.RASA = u"PRAMENKA"_s;
+            r.HB = QString::fromLatin1(hb);
+            r.DEO = r.HB.isEmpty() ? QString() : r.HB == u"777"_s ? u"A"_s : u"B"_s;
+            r.DATUM = core::dayNumber(2022, 3, 1);
+            if (r.ACS == u"K1"_s) {
+                r.TETOVIR_O = u"T-P"_s;   // the owner's P1 by tattoo
+                r.O_ID = u"P2"_s;         // another sheep by identifier
+            }
+        });
+    const struct
+    {
+        const char *owner, *sire;
+    } cases[] = {{"", "888|B"}, {"0001", "777|A"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.owner);
+        exec(u"DELETE FROM {ZAHTEVHBS}"_s);
+        exec(u"DELETE FROM {ZAHTEVHBV}"_s);
+        ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false, -1, core::dayNumber(2025, 1, 1),
+                                                            core::dayNumber(2025, 12, 31), QString::fromLatin1(c.owner)))
+                        .ok());
+        EXPECT_EQ(rows(u"SELECT O_HB, O_DEO FROM {ZAHTEVHBS} WHERE ID = 'K1'"_s), QStringList{QString::fromLatin1(c.sire)});
+    }
 }
 
 TEST_P(HerdBookRequests, TheSendReplacesTheCentralRowsInOneTransaction)
