@@ -34,8 +34,6 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
     static QString periodSwitch();
     static std::span<const flock::requests::LetterColumn> requestColumns(bool oneOwner);
     static std::span<const flock::requests::LetterColumn> letterColumns(bool oneOwner);
-    // One owner's letter starts from the pedigree's numbers, the register's from the parents' own fields.
-    static std::pair<const char *, const char *> letterParents(bool oneOwner);
     static constexpr bool countedReports = true;
     static constexpr bool refusedByMark = true;
     static constexpr bool refreshAtOnce = true;

@@ -89,13 +89,6 @@ std::span<const LetterColumn> GoatRequests::letterColumns(bool oneOwner)
     return kRegisterLetterColumns;
 }
 
-std::pair<const char *, const char *> GoatRequests::letterParents(bool oneOwner)
-{
-    if (oneOwner)
-        return {"OVC:O_HB", "OVC:M_HB"};
-    return {"OVC:HBOCA", "OVC:HBMAJKE"};
-}
-
 common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind, bool oneOwner)
 {
     return flock::requests::flockTraitsProfile<GoatRequests>(dialect, kind, oneOwner);

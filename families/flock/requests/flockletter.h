@@ -12,7 +12,8 @@
 //   static QString letterTitle();   // the title before the breed
 //   static std::span<const LetterColumn> letterColumns(bool oneOwner);   // optional: the columns
 //   static std::pair<const char *, const char *> letterParents(bool oneOwner);   // optional: the
-//       sire's and the dam's own numbers tried first ("OVC:HBOCA", "OVC:HBMAJKE" else)
+//       sire's and the dam's own numbers tried first (one owner's letter "OVC:O_HB", "OVC:M_HB",
+//       the register's "OVC:HBOCA", "OVC:HBMAJKE" else)
 
 #include "flockparts.h"
 #include "flockperiod.h"
@@ -131,7 +132,10 @@ struct FlockLetters
                 }
                 return number.left(12);
             };
-            std::pair<const char *, const char *> own{"OVC:HBOCA", "OVC:HBMAJKE"};
+            // One owner's letter starts from the numbers linked into the pedigree, the register's
+            // from the parents' numbers on the animal's own record.
+            std::pair<const char *, const char *> own = oneOwner ? std::pair{"OVC:O_HB", "OVC:M_HB"}
+                                                                 : std::pair{"OVC:HBOCA", "OVC:HBMAJKE"};
             if constexpr (requires { T::letterParents(true); })
                 own = T::letterParents(oneOwner);
             e.setValue(u"HBOCA"_s, parent(own.first, "OVC:O_ID"));

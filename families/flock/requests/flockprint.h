@@ -195,29 +195,43 @@ struct FlockPrints
         return print;
     }
 
-    // The PDF file of the letter, where the program names one: "ZahtevZaHB" in its document
-    // information, one owner's letter as page images at 200 dpi; or the program's author
-    // (letterPdfAuthor) with "ZahtevZaHB" as the subject and the keywords, the title the
-    // report's. False: the report's default.
-    static bool configurePdf(report::PdfReportWriter &writer, bool oneOwner)
+    // The PDF's document information, where the program names it: `name` as its title and
+    // subject (Koze, whose traits say how its letter is written, ownerLetterScanCopy); or the
+    // program's author (letterPdfAuthor) with `name` as the subject and the keywords, the title
+    // the report's (Ovce). False: the report's default.
+    static bool nameDocument(report::PdfReportWriter &writer, const QString &name)
     {
+        report::PdfDocumentInfo info;
         if constexpr (requires { T::ownerLetterScanCopy; }) {
-            report::PdfDocumentInfo info;
-            info.title = info.subject = u"ZahtevZaHB"_s;
-            writer.setDocumentInfo(info);
-            writer.setScanCopy(oneOwner && T::ownerLetterScanCopy, 200);
-            return true;
+            info.title = info.subject = name;
         } else if constexpr (requires { T::letterPdfAuthor; }) {
-            report::PdfDocumentInfo info;
             info.author = T::letterPdfAuthor;
-            info.subject = info.keywords = u"ZahtevZaHB"_s;
-            writer.setDocumentInfo(info);
-            return true;
+            info.subject = info.keywords = name;
         } else {
             (void)writer;
-            (void)oneOwner;
+            (void)name;
             return false;
         }
+        writer.setDocumentInfo(info);
+        return true;
+    }
+
+    // The PDF file of the letter: "ZahtevZaHB" in its document information (nameDocument), one
+    // owner's letter as page images at 200 dpi where the program says so.
+    static bool configurePdf(report::PdfReportWriter &writer, bool oneOwner)
+    {
+        if (!nameDocument(writer, u"ZahtevZaHB"_s))
+            return false;
+        if constexpr (requires { T::ownerLetterScanCopy; })
+            writer.setScanCopy(oneOwner && T::ownerLetterScanCopy, 200);
+        (void)oneOwner;
+        return true;
+    }
+
+    // The PDF file of the owners' summary: "IspisSpecifikacijeHB" in its document information.
+    static bool configureSummaryPdf(report::PdfReportWriter &writer)
+    {
+        return nameDocument(writer, u"IspisSpecifikacijeHB"_s);
     }
 
     static void registerPrints(ui::ProcedureRegistry &registry)
@@ -228,6 +242,9 @@ struct FlockPrints
                              return ui::ResponseCode::Cancelled;
                          auto print = requestOwnerSummary(*call.session);
                          print->request().pendingFilter = call.handed.query;
+                         report::PdfReportWriter writer;
+                         if (configureSummaryPdf(writer))
+                             print->controller().setPdfWriter(&writer);
                          return reportui::runReport(print->controller(), print->request(), call.caller);
                      });
         for (const bool oneOwner : {false, true})

@@ -27,6 +27,8 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+
+#include <QtCore/QRegularExpression>
 #include "reportgolden.h"
 
 #include <utility>
@@ -469,6 +471,25 @@ TEST_P(GoatRequestsTest, OneOwnersRequestIsWrittenAsPageImagesAt200Dpi)
             EXPECT_FALSE(images.contains(u" image "_s)) << images.toStdString();
         }
     }
+}
+
+// The owners' summary's PDF is titled and subjected "IspisSpecifikacijeHB".
+TEST_P(GoatRequestsTest, TheOwnersSummarysPdfIsTitledIspisSpecifikacijeHB)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ASSERT_TRUE(fill(8, Kind::Regular, selection(true, 1)).ok());
+    ui::AppState state;
+    session->record<ZAHTEVHB>().BROJ = 8;
+    const QString path = folder.filePath(u"summary.pdf"_s);
+    auto print = flock::requests::FlockPrints<GoatRequests>::requestOwnerSummary(*session);
+    report::PdfReportWriter writer;
+    ASSERT_TRUE(flock::requests::FlockPrints<GoatRequests>::configureSummaryPdf(writer));
+    writer.setFileName(path);
+    ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
+    const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
+    for (const QString &line : {u"Title:\\s+IspisSpecifikacijeHB\\n"_s, u"Subject:\\s+IspisSpecifikacijeHB\\n"_s})
+        EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
 }
 
 // The owners' list hands its query to the summary, which applies it once: the

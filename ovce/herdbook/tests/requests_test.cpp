@@ -453,6 +453,48 @@ TEST_P(HerdBookRequests, TheRequestsPdfNamesItsAuthorSubjectAndKeywords)
     }
 }
 
+// The owners' summary's PDF: by "Ovce", its subject and keywords
+// "IspisSpecifikacijeHB", its title the report's.
+TEST_P(HerdBookRequests, TheOwnersSummarysPdfNamesItsAuthorSubjectAndKeywords)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false)).ok());
+    ui::AppState state;
+    session->record<ZAHTEVHB>().BROJ = 1;
+    const QString path = folder.filePath(u"summary.pdf"_s);
+    auto print = flock::requests::FlockPrints<SheepRequests>::requestOwnerSummary(*session);
+    report::PdfReportWriter writer;
+    ASSERT_TRUE(flock::requests::FlockPrints<SheepRequests>::configureSummaryPdf(writer));
+    writer.setFileName(path);
+    ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
+    const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
+    for (const QString &line : {u"Author:\\s+Ovce"_s, u"Subject:\\s+IspisSpecifikacijeHB"_s,
+                                u"Keywords:\\s+IspisSpecifikacijeHB"_s, u"Title:\\s+IspisSpecifikacijeHB\\n"_s})
+        EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+}
+
+// The sire's number on the letters: one owner's letter takes the number linked
+// into the pedigree first, the register's letter the sheep's own copy.
+TEST_P(HerdBookRequests, TheLettersTakeTheSiresNumberEachFromItsOwnField)
+{
+    ui::AppState state;
+    flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    exec(u"UPDATE {Ovce} SET HBOCA = 'HB-OWN', O_HB = 'HB-LINKED' WHERE ACS = 'E1'"_s);
+    const struct
+    {
+        const char *owner, *shown, *notShown;
+    } cases[] = {{"0001", "HB-LINKED", "HB-OWN"}, {"", "HB-OWN", "HB-LINKED"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.owner);
+        auto print = flock::requests::FlockLetters<SheepRequests>::letter(*session, QString::fromLatin1(c.owner));
+        report::TextRenderer out;
+        ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        EXPECT_TRUE(out.text().contains(QString::fromLatin1(c.shown))) << out.text().toStdString();
+        EXPECT_FALSE(out.text().contains(QString::fromLatin1(c.notShown))) << out.text().toStdString();
+    }
+}
+
 TEST_P(HerdBookRequests, TheSheepLetterPrintsTheDueSheepOfThePeriod)
 {
     core::FixedClock clock(QDateTime(QDate(2025, 8, 2), QTime(10, 30)));
