@@ -72,7 +72,7 @@ void fill(const Context &c, ui::WindowController &w, data::Session &s, int offic
         && w.callProcedure(u"PeriodZaHB"_s) != ui::ResponseCode::Completed)
         return;
     const FillPeriod period = fillPeriod();
-    const bool remove = windowparts::removeFromOthers(ui::MessageIcon::Exclamation, w.window());
+    const bool remove = windowparts::removeFromOthers(c.t->askIcon, w.window());
     Selection selection{.service = office, .breed = QString(), .withoutLinear = true,
                         .firstCalversOnly = kind == FlockRequestKind::Regular && period.firstBirth,
                         .from = period.from, .to = period.to, .owner = owner};
@@ -110,8 +110,8 @@ protected:
         d.column(u"DATUM"_s, f("DATUM"), u"@d5"_s);
         d.column(u"OPIS"_s, f("OPIS"), u"@s30"_s);
         d.column(u"VRSTA"_s, f("VRSTA"), u"@s7"_s);
-        d.column(u"BROJ VLASNIKA"_s, f("UKVLASNIKA"), u"@n6"_s);
-        d.column(u"BROJ GRLA"_s, f("UKGRLA"), u"@n6"_s);
+        d.column(u"BROJ VLASNIKA"_s, f("UKVLASNIKA"), u"@n-14"_s);
+        d.column(u"BROJ GRLA"_s, f("UKGRLA"), u"@n-14"_s);
         d.column(u"SLANJE"_s, f("DATUMS"), u"@d5b"_s).group = u"D A T U M"_s;
         d.column(u"PREUZIMANJE"_s, f("DATUMP"), u"@d5b"_s).group = u"D A T U M"_s;
         windowparts::readOnly(d);
@@ -164,7 +164,7 @@ protected:
         QString question = u"Slanje zahteva za upis u GME?"_s;
         if (!left.isEmpty() && !c.t->countedReports)
             question = leftText + u"\n\n"_s + question;
-        if (ui::MessageBox::show(question, u"SLANJE ZAHTEVA U GOO"_s, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2,
+        if (ui::MessageBox::show(question, u"SLANJE ZAHTEVA U GOO"_s, c.t->askIcon, u"Da|Ne"_s, 2,
                                  false, w.window())
             != 1)
             return;
@@ -424,7 +424,7 @@ protected:
         d.order(u"&1) ŠIFRA"_s, o.primaryKey()).locatorField = code;
         d.column(u"ŠIFRA"_s, code, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, owners.fieldIndex("IME"), u"@s49"_s, owner);
-        d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
+        d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n-14"_s);
         windowparts::readOnly(d);
         windowparts::ownerRowsOf(d, o, head(*session()).number("BROJ"));
         // The owners by their place and its regional office, Ovce's by the owner's code first.

@@ -18,6 +18,8 @@
 //   static FlockLineRules lineRules();         // optional: where the programs' lines differ
 //   static constexpr bool ownersQueryByCode;   // optional: the owners' list's query asks the owner's
 //                                              // code before the place and the office
+//   static constexpr ui::MessageIcon askIcon;  // optional: the icon of the send's question and of the
+//                                              // fill's about the animals on other requests (exclamation)
 //   static constexpr bool refreshAtOnce;       // optional: the refresh's statements in one transaction
 //   static constexpr bool refusedByMark;       // optional: the sent rows' refused ones are those the
 //                                              // registry marked (a number "0" else, in red)
@@ -85,6 +87,7 @@ struct FlockWindowTables
     QString numbersTitle;
     QString periodSwitch;
     bool ownersQueryByCode = false;
+    ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;
     bool refreshAtOnce = false;
     bool refusedByMark = false;
     bool countedReports = false;
@@ -114,6 +117,8 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
     t.periodSwitch = T::periodSwitch();
     if constexpr (requires { T::ownersQueryByCode; })
         t.ownersQueryByCode = T::ownersQueryByCode;
+    if constexpr (requires { T::askIcon; })
+        t.askIcon = T::askIcon;
     if constexpr (requires { T::refreshAtOnce; })
         t.refreshAtOnce = T::refreshAtOnce;
     if constexpr (requires { T::refusedByMark; })

@@ -27,6 +27,7 @@
 #include "procedurewindows.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -130,6 +131,24 @@ TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
     EXPECT_EQ(rows(u"SELECT BROJ, ID FROM {ZAHTEVHBS} ORDER BY ID"_s), (QStringList{u"9|A1"_s, u"9|A2"_s}));
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 9"_s), QStringList{u"1|2"_s});
     EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
+}
+
+// Koze asks its two questions of a request's lines with the question icon:
+// the fill's about the goats on other requests and the send's.
+TEST_P(GoatRequestWindows, TheFillAndTheSendAskWithTheQuestionIcon)
+{
+    QList<ui::MessageRequest> asked;
+    {
+        ui::MessageRecorder messages;   // answers "Da" and records the icons
+        insert(u"0"_s, 1, true);
+        press(8, u"send"_s);
+        asked = messages.messages();
+    }
+    QStringList icons;
+    for (const ui::MessageRequest &m : asked)
+        icons << m.text + u'|' + QString::number(int(m.icon));
+    EXPECT_EQ(icons, (QStringList{u"Ukloni sa spiska grla koja se već na nekom zahtevu?|%1"_s.arg(int(ui::MessageIcon::Question)),
+                                  u"Slanje zahteva za upis u GME?|%1"_s.arg(int(ui::MessageIcon::Question))}));
 }
 
 // A fill or a take-back the database refuses tells first, in the user's
