@@ -42,6 +42,8 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
     static constexpr bool refreshAtOnce = true;
     static constexpr bool ownerLetterScanCopy = true;
     static constexpr bool summaryCountSecond = true;
+    static constexpr bool letterPeriodOnlyWithSwitch = true;
+    static constexpr bool ownerAboveLines = true;
 };
 
 using Kind = flock::requests::FlockRequestKind;

@@ -195,32 +195,11 @@ struct FlockPrints
         return print;
     }
 
-    // The PDF's document information, where the program names it: `name` as its title and
-    // subject (Koze, whose traits say how its letter is written, ownerLetterScanCopy); or the
-    // program's author (letterPdfAuthor) with `name` as the subject and the keywords, the title
-    // the report's (Ovce). False: the report's default.
-    static bool nameDocument(report::PdfReportWriter &writer, const QString &name)
-    {
-        report::PdfDocumentInfo info;
-        if constexpr (requires { T::ownerLetterScanCopy; }) {
-            info.title = info.subject = name;
-        } else if constexpr (requires { T::letterPdfAuthor; }) {
-            info.author = T::letterPdfAuthor;
-            info.subject = info.keywords = name;
-        } else {
-            (void)writer;
-            (void)name;
-            return false;
-        }
-        writer.setDocumentInfo(info);
-        return true;
-    }
-
-    // The PDF file of the letter: "ZahtevZaHB" in its document information (nameDocument), one
-    // owner's letter as page images at 200 dpi where the program says so.
+    // The PDF file of the letter: "ZahtevZaHB" in its document information (nameFlockDocument),
+    // one owner's letter as page images at 200 dpi where the program says so.
     static bool configurePdf(report::PdfReportWriter &writer, bool oneOwner)
     {
-        if (!nameDocument(writer, u"ZahtevZaHB"_s))
+        if (!nameFlockDocument<T>(writer, u"ZahtevZaHB"_s))
             return false;
         if constexpr (requires { T::ownerLetterScanCopy; })
             writer.setScanCopy(oneOwner && T::ownerLetterScanCopy, 200);
@@ -231,7 +210,7 @@ struct FlockPrints
     // The PDF file of the owners' summary: "IspisSpecifikacijeHB" in its document information.
     static bool configureSummaryPdf(report::PdfReportWriter &writer)
     {
-        return nameDocument(writer, u"IspisSpecifikacijeHB"_s);
+        return nameFlockDocument<T>(writer, u"IspisSpecifikacijeHB"_s);
     }
 
     static void registerPrints(ui::ProcedureRegistry &registry)

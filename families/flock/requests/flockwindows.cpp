@@ -581,9 +581,18 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         m_opened = true;
-        totalsText(bottomArea(), list(), [l = list(), name = windowparts::clipped(owner(*session()).text("IME"))] {
-            return u"UKUPNO GRLA: %1   %2"_s.arg(l->totalRows()).arg(name);
+        // The owner's name under the count, or above the list where the program says so.
+        const QString name = windowparts::clipped(owner(*session()).text("IME")).left(25);
+        if (t->ownerAboveLines) {
+            auto *label = new QLabel(name);
+            label->setObjectName(u"owner"_s);
+            topArea()->insertWidget(0, label);
+        }
+        QLabel *count = totalsText(bottomArea(), list(), [l = list(), name, above = t->ownerAboveLines] {
+            const QString text = u"UKUPNO GRLA: %1"_s.arg(l->totalRows());
+            return above ? text : text + u"   "_s + name;
         });
+        count->setObjectName(u"count"_s);
         return 0;
     }
 

@@ -18,6 +18,8 @@
 //   static FlockLineRules lineRules();         // optional: where the programs' lines differ
 //   static constexpr bool ownersQueryByCode;   // optional: the owners' list's query asks the owner's
 //                                              // code before the place and the office
+//   static constexpr bool ownerAboveLines;     // optional: the owner's name above its lines' list
+//                                              // (under it, after the count, else)
 //   static constexpr ui::MessageIcon askIcon;  // optional: the icon of the send's question and of the
 //                                              // fill's about the animals on other requests (exclamation)
 //   static constexpr bool refreshAtOnce;       // optional: the refresh's statements in one transaction
@@ -87,6 +89,7 @@ struct FlockWindowTables
     QString numbersTitle;
     QString periodSwitch;
     bool ownersQueryByCode = false;
+    bool ownerAboveLines = false;
     ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;
     bool refreshAtOnce = false;
     bool refusedByMark = false;
@@ -117,6 +120,8 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
     t.periodSwitch = T::periodSwitch();
     if constexpr (requires { T::ownersQueryByCode; })
         t.ownersQueryByCode = T::ownersQueryByCode;
+    if constexpr (requires { T::ownerAboveLines; })
+        t.ownerAboveLines = T::ownerAboveLines;
     if constexpr (requires { T::askIcon; })
         t.askIcon = T::askIcon;
     if constexpr (requires { T::refreshAtOnce; })

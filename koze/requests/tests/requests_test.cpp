@@ -473,6 +473,39 @@ TEST_P(GoatRequestsTest, OneOwnersRequestIsWrittenAsPageImagesAt200Dpi)
     }
 }
 
+// Without the first-kidding switch the letters test no period: a reversed
+// period prints the goats due all the same; with the switch it prints none.
+TEST_P(GoatRequestsTest, TheLettersTestThePeriodOnlyWithTheSwitch)
+{
+    ui::AppState state;
+    for (const bool firstKidding : {false, true}) {
+        SCOPED_TRACE(firstKidding);
+        flock::requests::setFillPeriod({firstKidding, core::dayNumber(2025, 12, 31), core::dayNumber(2025, 1, 1)});
+        auto print = flock::requests::FlockLetters<GoatRequests>::letter(*session, QString());
+        report::TextRenderer out;
+        (void)print->runTo(out);
+        EXPECT_EQ(out.text().contains(u"G101"_s), !firstKidding) << out.text().toStdString();
+    }
+}
+
+// The letters' PDF is titled and subjected "ZahtevZaHB".
+TEST_P(GoatRequestsTest, TheLettersPdfIsTitledZahtevZaHB)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ui::AppState state;
+    flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    const QString path = folder.filePath(u"letter.pdf"_s);
+    auto print = flock::requests::FlockLetters<GoatRequests>::letter(*session, u"0001"_s);
+    report::PdfReportWriter writer;
+    ASSERT_TRUE(flock::requests::FlockLetters<GoatRequests>::configurePdf(writer));
+    writer.setFileName(path);
+    ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
+    const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
+    for (const QString &line : {u"Title:\\s+ZahtevZaHB\\n"_s, u"Subject:\\s+ZahtevZaHB\\n"_s})
+        EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+}
+
 // The owners' summary's PDF is titled and subjected "IspisSpecifikacijeHB".
 TEST_P(GoatRequestsTest, TheOwnersSummarysPdfIsTitledIspisSpecifikacijeHB)
 {

@@ -133,6 +133,24 @@ TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
     EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
 }
 
+// One owner's lines stand under the owner's name, their count under them.
+TEST_P(GoatRequestWindows, TheOwnersLinesStandUnderTheOwnersName)
+{
+    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 7; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    shared->record<ZAHTEVHBV>().BROJ = 7;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    shared->record<VLASNICI>().IME = u"Jovanović Petar"_s;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
+        QLabel *owner = list.window()->findChild<QLabel *>(u"owner"_s);
+        QLabel *count = list.window()->findChild<QLabel *>(u"count"_s);
+        ASSERT_TRUE(owner && count);
+        EXPECT_EQ(owner->text(), u"Jovanović Petar"_s);
+        EXPECT_EQ(count->text(), u"UKUPNO GRLA: 1"_s);
+    }));
+}
+
 // Koze asks its two questions of a request's lines with the question icon:
 // the fill's about the goats on other requests and the send's.
 TEST_P(GoatRequestWindows, TheFillAndTheSendAskWithTheQuestionIcon)

@@ -474,6 +474,29 @@ TEST_P(HerdBookRequests, TheOwnersSummarysPdfNamesItsAuthorSubjectAndKeywords)
         EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
 }
 
+// The letters' PDF, one owner's and the register's: by "Ovce", its subject and
+// keywords "ZahtevZaHB", its title the report's.
+TEST_P(HerdBookRequests, TheLettersPdfNamesItsAuthorSubjectAndKeywords)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ui::AppState state;
+    flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    for (const char *owner : {"0001", ""}) {
+        SCOPED_TRACE(owner);
+        const QString path = folder.filePath(*owner ? u"owner-letter.pdf"_s : u"letter.pdf"_s);
+        auto print = flock::requests::FlockLetters<SheepRequests>::letter(*session, QString::fromLatin1(owner));
+        report::PdfReportWriter writer;
+        ASSERT_TRUE(flock::requests::FlockLetters<SheepRequests>::configurePdf(writer));
+        writer.setFileName(path);
+        ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
+        const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
+        for (const QString &line : {u"Author:\\s+Ovce"_s, u"Subject:\\s+ZahtevZaHB"_s, u"Keywords:\\s+ZahtevZaHB"_s,
+                                    *owner ? u"Title:\\s+ZahtevZaHB\\n"_s : u"Title:\\s+ZahtevHBOvceGr\\n"_s})
+            EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+    }
+}
+
 // The sire's number on the letters: one owner's letter takes the number linked
 // into the pedigree first, the register's letter the sheep's own copy.
 TEST_P(HerdBookRequests, TheLettersTakeTheSiresNumberEachFromItsOwnField)
