@@ -195,6 +195,22 @@ TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
     }
 }
 
+// A clearing the database refuses tells what became of the marks and what to
+// do, then the driver's code, " # " and its text; every mark stays.
+TEST_P(HerdBookWindows, ARefusedClearingOfTheSpecialMarksIsTold)
+{
+    exec(u"UPDATE {Ovce} SET FLAG2 = 1"_s);
+    refuseStatements(u"Ovce"_s, u"UPDATE"_s, QString(), u"marks refused"_s);
+    callAnswered(u"PonistiPosebanHBZahtev"_s, 1);
+    allowStatements(u"Ovce"_s);
+    EXPECT_EQ(rows(u"SELECT SUM(FLAG2) FROM {Ovce}"_s), QStringList{u"2"_s});
+    const QString told = windows->texts().value(windows->texts().size() - 1);
+    EXPECT_TRUE(told.startsWith(u"Oznaka poseban zahtev za HB nije uklonjena, grla su ostala kakva su bila. Proverite "
+                                "vezu sa bazom i pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u" # "_s) && told.contains(u"marks refused"_s)) << told.toStdString();
+}
+
 } // namespace
 
 // The owner's lines: Ctrl+D shows "OBRISI SVE" only while the request is not
