@@ -106,7 +106,7 @@ protected:
         d.title = u"ZAHTEVI ZA UPIS U GME"_s;
         d.form = u"UpdateZAHTEVHB"_s;
         d.order(u"&1) BROJ"_s, h.primaryKey()).locatorField = f("BROJ");
-        d.column(u"BROJ"_s, f("BROJ"), u"@n05"_s);
+        d.column(u"BROJ"_s, f("BROJ"), u"@n05"_s).alignment = Qt::AlignHCenter;
         d.column(u"DATUM"_s, f("DATUM"), u"@d5"_s);
         d.column(u"OPIS"_s, f("OPIS"), u"@s30"_s);
         d.column(u"VRSTA"_s, f("VRSTA"), u"@s7"_s);
@@ -261,11 +261,12 @@ protected:
         d.column(u"ID"_s, f("ID"), u"@s20"_s);
         d.column(u"TETOVIR"_s, f("TETOVIR"), u"@s12"_s);
         d.column(u"KLJUC"_s, f("KLJUC"), u"@n-14"_s);
-        d.column(u"DATUM"_s, f("DATUMR"), u"@d5"_s);
-        d.column(u"POL"_s, f("POL"), u"@s1"_s);
+        // The date, sex, office and part centred.
+        d.column(u"DATUM"_s, f("DATUMR"), u"@d5"_s).alignment = Qt::AlignHCenter;
+        d.column(u"POL"_s, f("POL"), u"@s1"_s).alignment = Qt::AlignHCenter;
         d.column(u"VLASNIK"_s, f("VLASNIK"), u"@s25"_s);
-        d.column(u"ROO"_s, f("SH_SLUZBE"), u"@n02"_s);
-        d.column(u"DEO"_s, f("DEO"), u"@s1"_s);
+        d.column(u"ROO"_s, f("SH_SLUZBE"), u"@n02"_s).alignment = Qt::AlignHCenter;
+        d.column(u"DEO"_s, f("DEO"), u"@s1"_s).alignment = Qt::AlignHCenter;
         d.column(u"HB"_s, f("HB"), u"@s13"_s);
         d.column(u"NAPOMENA"_s, f("NAPOMENA"), u"@s50"_s);
         windowparts::readOnly(d);

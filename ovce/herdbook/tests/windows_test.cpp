@@ -120,6 +120,29 @@ struct SentRowsCase
 
 FLOCK_SENT_ROWS_CASE(HerdBookWindows, SentRowsCase)
 
+// The request list centres its number, the sent rows their date, sex,
+// office and part; the other columns keep their own alignment.
+TEST_P(HerdBookWindows, TheListsCentreTheNumberDatesAndCodes)
+{
+    shared->record<ZAHTEVHB>().BROJ = 4;
+    const struct
+    {
+        const char *list;
+        QStringList centred;
+    } cases[] = {{"BrowseZahtevHB", {u"BROJ"_s}}, {"PoslatZahtevHB", {u"DATUM"_s, u"POL"_s, u"ROO"_s, u"DEO"_s}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        QStringList centred;
+        EXPECT_TRUE(windows->call<ui::ListWindow>(QString::fromLatin1(c.list), ui::RequestCode::None, shared,
+                                                  [&](ui::ListWindow &list) {
+                                                      for (const ui::ListColumn &col : list.declaration().columns)
+                                                          if (col.alignment == Qt::AlignHCenter)
+                                                              centred << col.header;
+                                                  }));
+        EXPECT_EQ(centred, c.centred);
+    }
+}
+
 // The owners on a request, queried by the owner's code, place and office.
 struct OwnersCase
 {
