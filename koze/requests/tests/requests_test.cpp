@@ -17,6 +17,7 @@
 #include "families/flock/requests/flockletter.h"
 #include "families/flock/requests/flockprint.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "families/flock/tests/requests/flockpdfinfo.h"
 #include "families/flock/tests/requests/flockrequestfixture.h"
 
 #include "platform/core/clock.h"
@@ -495,15 +496,10 @@ TEST_P(GoatRequestsTest, TheLettersPdfIsTitledZahtevZaHB)
         GTEST_SKIP() << "pdfinfo is not installed";
     ui::AppState state;
     flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
-    const QString path = folder.filePath(u"letter.pdf"_s);
-    auto print = flock::requests::FlockLetters<GoatRequests>::letter(*session, u"0001"_s);
-    report::PdfReportWriter writer;
-    ASSERT_TRUE(flock::requests::FlockLetters<GoatRequests>::configurePdf(writer));
-    writer.setFileName(path);
-    ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
-    const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
-    for (const QString &line : {u"Title:\\s+ZahtevZaHB\\n"_s, u"Subject:\\s+ZahtevZaHB\\n"_s})
-        EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+    using Letters = flock::requests::FlockLetters<GoatRequests>;
+    flockrequesttest::expectPdfInfo(*Letters::letter(*session, u"0001"_s), &Letters::configurePdf,
+                                    folder.filePath(u"letter.pdf"_s),
+                                    {u"Title:\\s+ZahtevZaHB\\n"_s, u"Subject:\\s+ZahtevZaHB\\n"_s});
 }
 
 // The owners' summary's PDF is titled and subjected "IspisSpecifikacijeHB".
@@ -514,15 +510,10 @@ TEST_P(GoatRequestsTest, TheOwnersSummarysPdfIsTitledIspisSpecifikacijeHB)
     ASSERT_TRUE(fill(8, Kind::Regular, selection(true, 1)).ok());
     ui::AppState state;
     session->record<ZAHTEVHB>().BROJ = 8;
-    const QString path = folder.filePath(u"summary.pdf"_s);
-    auto print = flock::requests::FlockPrints<GoatRequests>::requestOwnerSummary(*session);
-    report::PdfReportWriter writer;
-    ASSERT_TRUE(flock::requests::FlockPrints<GoatRequests>::configureSummaryPdf(writer));
-    writer.setFileName(path);
-    ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
-    const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
-    for (const QString &line : {u"Title:\\s+IspisSpecifikacijeHB\\n"_s, u"Subject:\\s+IspisSpecifikacijeHB\\n"_s})
-        EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+    using Prints = flock::requests::FlockPrints<GoatRequests>;
+    flockrequesttest::expectPdfInfo(*Prints::requestOwnerSummary(*session), &Prints::configureSummaryPdf,
+                                    folder.filePath(u"summary.pdf"_s),
+                                    {u"Title:\\s+IspisSpecifikacijeHB\\n"_s, u"Subject:\\s+IspisSpecifikacijeHB\\n"_s});
 }
 
 // The owners' list hands its query to the summary, which applies it once: the

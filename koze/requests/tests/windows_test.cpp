@@ -6,6 +6,7 @@
 // the owners on a request under it, queried by place and office; the goat
 // picker's colours; and the part fill.
 
+#include "koze/requests/goatrequests.h"
 #include "koze/requests/requestprocedures.h"
 
 #include "koze_dict/tables/HBBROJ.h"
@@ -239,11 +240,7 @@ TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
 // The owners on a request, queried by their place and its office.
 struct OwnersCase
 {
-    using Head = ZAHTEVHB;
-    using Owners = ZAHTEVHBV;
-    using OwnerCodes = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
+    using Records = koze::requests::GoatRequests;
     static constexpr int number = 7;
     static std::span<const flockrequesttest::OwnerQuery> queryFields()
     {

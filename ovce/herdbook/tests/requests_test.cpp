@@ -27,6 +27,7 @@
 
 #include "common/requests/centralexchange.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "families/flock/tests/requests/flockpdfinfo.h"
 #include "families/flock/tests/requests/flockrequestfixture.h"
 
 #include "platform/core/clock.h"
@@ -462,16 +463,11 @@ TEST_P(HerdBookRequests, TheOwnersSummarysPdfNamesItsAuthorSubjectAndKeywords)
     ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false)).ok());
     ui::AppState state;
     session->record<ZAHTEVHB>().BROJ = 1;
-    const QString path = folder.filePath(u"summary.pdf"_s);
-    auto print = flock::requests::FlockPrints<SheepRequests>::requestOwnerSummary(*session);
-    report::PdfReportWriter writer;
-    ASSERT_TRUE(flock::requests::FlockPrints<SheepRequests>::configureSummaryPdf(writer));
-    writer.setFileName(path);
-    ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
-    const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
-    for (const QString &line : {u"Author:\\s+Ovce"_s, u"Subject:\\s+IspisSpecifikacijeHB"_s,
-                                u"Keywords:\\s+IspisSpecifikacijeHB"_s, u"Title:\\s+IspisSpecifikacijeHB\\n"_s})
-        EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+    using Prints = flock::requests::FlockPrints<SheepRequests>;
+    flockrequesttest::expectPdfInfo(*Prints::requestOwnerSummary(*session), &Prints::configureSummaryPdf,
+                                    folder.filePath(u"summary.pdf"_s),
+                                    {u"Author:\\s+Ovce"_s, u"Subject:\\s+IspisSpecifikacijeHB"_s,
+                                     u"Keywords:\\s+IspisSpecifikacijeHB"_s, u"Title:\\s+IspisSpecifikacijeHB\\n"_s});
 }
 
 // The letters' PDF, one owner's and the register's: by "Ovce", its subject and
@@ -482,18 +478,13 @@ TEST_P(HerdBookRequests, TheLettersPdfNamesItsAuthorSubjectAndKeywords)
         GTEST_SKIP() << "pdfinfo is not installed";
     ui::AppState state;
     flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    using Letters = flock::requests::FlockLetters<SheepRequests>;
     for (const char *owner : {"0001", ""}) {
         SCOPED_TRACE(owner);
-        const QString path = folder.filePath(*owner ? u"owner-letter.pdf"_s : u"letter.pdf"_s);
-        auto print = flock::requests::FlockLetters<SheepRequests>::letter(*session, QString::fromLatin1(owner));
-        report::PdfReportWriter writer;
-        ASSERT_TRUE(flock::requests::FlockLetters<SheepRequests>::configurePdf(writer));
-        writer.setFileName(path);
-        ASSERT_EQ(print->runTo(writer), report::ReportOutcome::Completed) << writer.errorString().toStdString();
-        const QString info = report::testing::runTool(u"pdfinfo"_s, {path});
-        for (const QString &line : {u"Author:\\s+Ovce"_s, u"Subject:\\s+ZahtevZaHB"_s, u"Keywords:\\s+ZahtevZaHB"_s,
-                                    *owner ? u"Title:\\s+ZahtevZaHB\\n"_s : u"Title:\\s+ZahtevHBOvceGr\\n"_s})
-            EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+        flockrequesttest::expectPdfInfo(*Letters::letter(*session, QString::fromLatin1(owner)), &Letters::configurePdf,
+                                        folder.filePath(*owner ? u"owner-letter.pdf"_s : u"letter.pdf"_s),
+                                        {u"Author:\\s+Ovce"_s, u"Subject:\\s+ZahtevZaHB"_s, u"Keywords:\\s+ZahtevZaHB"_s,
+                                         *owner ? u"Title:\\s+ZahtevZaHB\\n"_s : u"Title:\\s+ZahtevHBOvceGr\\n"_s});
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "families/flock/requests/flockperiod.h"
 #include "ovce/herdbook/herdbookprocedures.h"
+#include "ovce/herdbook/requesttraits.h"
 #include "ovce/herdbook/sheetruns.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
@@ -146,11 +147,7 @@ TEST_P(HerdBookWindows, TheListsCentreTheNumberDatesAndCodes)
 // The owners on a request, queried by the owner's code, place and office.
 struct OwnersCase
 {
-    using Head = ZAHTEVHB;
-    using Owners = ZAHTEVHBV;
-    using OwnerCodes = VLASNICI;
-    using Places = MESTA;
-    using Offices = Sluzbe;
+    using Records = ovce::herdbook::SheepRequests;
     static constexpr int number = 4;
     static std::span<const flockrequesttest::OwnerQuery> queryFields()
     {

@@ -7,9 +7,10 @@
 // stands above it (its number in five digits, date and description), the
 // totals under it count both; each field of the query narrows the rows and
 // the totals to the one owner it names, and closing writes the request's
-// totals. P names the records (Head, Owners, OwnerCodes, Places, Offices),
-// the request's number (number, a request the fixture holds) and the query's
-// fields as the program declares them (queryFields(), a span of OwnerQuery).
+// totals. P names the program's request traits (Records, over
+// FlockRequestRecords), the request's number (number, a request the fixture
+// holds) and the query's fields as the program declares them (queryFields(), a
+// span of OwnerQuery).
 
 #include "flockstringprinter.h"
 
@@ -54,26 +55,26 @@ inline QStringList labelTexts(QWidget *window)
         exec(QStringLiteral("UPDATE {ZAHTEVHB} SET OPIS = 'Jesen', DATUM = :d WHERE BROJ = :b"),                        \
              {{QStringLiteral("d"), day}, {QStringLiteral("b"), P::number}});                                           \
         for (int office : {8, 9})                                                                                       \
-            datatest::insertRow<typename P::Offices>(*session, [&](typename P::Offices &r) { r.SH_SLUZBE = decltype(r.SH_SLUZBE)(office); }); \
+            datatest::insertRow<typename P::Records::Sluzbe>(*session, [&](typename P::Records::Sluzbe &r) { r.SH_SLUZBE = decltype(r.SH_SLUZBE)(office); }); \
         for (auto [owner, place, office, animals] : {std::tuple{"9001", "P9A", 8, 3}, std::tuple{"9002", "P9B", 9, 4}}) { \
-            datatest::insertRow<typename P::Places>(*session, [&](typename P::Places &r) {                              \
+            datatest::insertRow<typename P::Records::MESTA>(*session, [&](typename P::Records::MESTA &r) {                              \
                 r.SH_MESTA = QString::fromLatin1(place);                                                                \
                 r.SH_SLUZBE = decltype(r.SH_SLUZBE)(office);                                                            \
             });                                                                                                         \
-            datatest::insertRow<typename P::OwnerCodes>(*session, [&](typename P::OwnerCodes &r) {                      \
+            datatest::insertRow<typename P::Records::VLASNICI>(*session, [&](typename P::Records::VLASNICI &r) {                      \
                 r.SH_VLASNIKA = QString::fromLatin1(owner);                                                             \
                 r.SH_MESTA = QString::fromLatin1(place);                                                                \
             });                                                                                                         \
-            datatest::insertRow<typename P::Owners>(*session, [&](typename P::Owners &v) {                              \
+            datatest::insertRow<typename P::Records::ZAHTEVHBV>(*session, [&](typename P::Records::ZAHTEVHBV &v) {                              \
                 v.BROJ = P::number;                                                                                     \
                 v.SH_VLASNIKA = QString::fromLatin1(owner);                                                             \
                 v.UKGRLA = animals;                                                                                     \
             });                                                                                                         \
         }                                                                                                               \
-        shared->record<typename P::Head>() = typename P::Head();                                                        \
-        shared->record<typename P::Head>().BROJ = P::number;                                                            \
-        shared->record<typename P::Head>().OPIS = QStringLiteral("Jesen");                                              \
-        shared->record<typename P::Head>().DATUM = day;                                                                 \
+        shared->record<typename P::Records::ZAHTEVHB>() = typename P::Records::ZAHTEVHB();                                                        \
+        shared->record<typename P::Records::ZAHTEVHB>().BROJ = P::number;                                                            \
+        shared->record<typename P::Records::ZAHTEVHB>().OPIS = QStringLiteral("Jesen");                                              \
+        shared->record<typename P::Records::ZAHTEVHB>().DATUM = day;                                                                 \
         const QString caption = QStringLiteral("ZAHTEV BROJ: %1   DATUM: 01/09/25   Jesen")                             \
                                     .arg(P::number, 5, 10, QLatin1Char('0'));                                           \
         EXPECT_TRUE(windows->call<ui::ListWindow>(                                                                      \
