@@ -3,7 +3,8 @@
 // them: FLOCK_OWNERS_LIST_CASE(Suite, P) declares the case for a suite whose
 // fixture keeps the windows (windows), their shared session (shared) and the
 // data session (session). Two owners of two places in two regional offices
-// stand on the request, with 3 and 4 animals: the list is titled, the request
+// stand on the request, with 3 and 4 animals, the first finished (grey, its
+// selection bar too, the text in it the default): the list is titled, the request
 // stands above it (its number in five digits, date and description), the
 // totals under it count both; each field of the query narrows the rows and
 // the totals to the one owner it names, and closing writes the request's
@@ -69,6 +70,7 @@ inline QStringList labelTexts(QWidget *window)
                 v.BROJ = P::number;                                                                                     \
                 v.SH_VLASNIKA = QString::fromLatin1(owner);                                                             \
                 v.UKGRLA = animals;                                                                                     \
+                v.GOTOV = quint8(animals == 3); /* the first owner finished */                                          \
             });                                                                                                         \
         }                                                                                                               \
         shared->record<typename P::Records::ZAHTEVHB>() = typename P::Records::ZAHTEVHB();                                                        \
@@ -84,6 +86,14 @@ inline QStringList labelTexts(QWidget *window)
                 EXPECT_TRUE(labels.contains(caption)) << labels.join(QStringLiteral(" / ")).toStdString();              \
                 EXPECT_TRUE(labels.contains(QStringLiteral("VLASNIKA: 2   GRLA: 7")))                                   \
                     << labels.join(QStringLiteral(" / ")).toStdString();                                                \
+                QStringList colours;                                                                                    \
+                for (int row = 0; row < list.list()->rowCount(); ++row) {                                               \
+                    const ui::RowColours c = list.list()->row(row)->colours;                                            \
+                    colours << list.list()->row(row)->texts.value(0).trimmed() + u'|' + c.text.name() + u'|'            \
+                                   + c.selectedBackground.name() + u'|' + QString::number(c.selectedText.isValid());    \
+                }                                                                                                       \
+                EXPECT_EQ(colours, (QStringList{QStringLiteral("9001|#808080|#808080|0"),                               \
+                                                QStringLiteral("9002|#000000|#000000|0")}));                            \
                 QStringList declared, want;                                                                             \
                 for (const ui::QueryField &f : list.declaration().queryFields)                                          \
                     declared << f.title + u'|' + f.field + u'|' + f.picture;                                            \
