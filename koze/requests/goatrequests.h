@@ -14,13 +14,14 @@
 #include "families/flock/requests/flockparts.h"
 #include "families/flock/requests/flockrecords.h"
 
+#include "platform/ui/messagebox.h"
+
 #include <memory>
 #include <span>
 #include <utility>
 
 namespace data { class Dialect; class Session; }
 namespace report { class ViewReport; }
-namespace ui { class ListDeclaration; }
 
 namespace koze::requests {
 
@@ -35,21 +36,20 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
     static QString periodSwitch();
     static std::span<const flock::requests::LetterColumn> requestColumns(bool oneOwner);
     static std::span<const flock::requests::LetterColumn> letterColumns(bool oneOwner);
-    // One owner's letter starts from the pedigree's numbers, the register's from the parents' own fields.
-    static std::pair<const char *, const char *> letterParents(bool oneOwner);
-    // The owners' list queried by the owner's place and office (the request above it).
-    static void ownersList(ui::ListDeclaration &list, int ownerJoin);
-    static constexpr bool ownersCaption = true;
     static constexpr bool countedReports = true;
+    static constexpr ui::MessageIcon askIcon = ui::MessageIcon::Question;
     static constexpr bool refusedByMark = true;
     static constexpr bool refreshAtOnce = true;
     static constexpr bool ownerLetterScanCopy = true;
     static constexpr bool summaryCountSecond = true;
+    static constexpr bool letterPeriodOnlyWithSwitch = true;
+    static constexpr bool ownerAboveLines = true;
 };
 
 using Kind = flock::requests::FlockRequestKind;
 
-common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind);
+// `oneOwner`: the fill of one owner's goats, which looks a parent up by its tattoo first.
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind, bool oneOwner = false);
 flock::requests::RegistryProfile registryProfile();
 
 } // namespace koze::requests

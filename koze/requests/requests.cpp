@@ -4,7 +4,6 @@
 
 #include "families/flock/requests/flockwindows.h"
 
-#include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <algorithm>
@@ -76,14 +75,6 @@ QString GoatRequests::summaryTitle() { return u"SPECIFIKACIJA PREDATIH ZAHTEVA Z
 QString GoatRequests::numbersTitle() { return u"KOZE HB BROJEVI"_s; }
 QString GoatRequests::periodSwitch() { return u"Samo za grla koja su se prvi put jarila u zadatom periodu"_s; }
 
-void GoatRequests::ownersList(ui::ListDeclaration &list, int ownerJoin)
-{
-    list.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::F::SH_MESTA.index, MESTA::F::SH_MESTA.index}},
-              ownerJoin);
-    list.query(u"BrowseZahtevHBV"_s, {{u"SIFRA MESTA"_s, u"UPPER(VLA:Sh_Mesta)"_s, u"@s5"_s},
-                                      {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}});
-}
-
 std::span<const LetterColumn> GoatRequests::requestColumns(bool oneOwner)
 {
     if (oneOwner)
@@ -98,16 +89,9 @@ std::span<const LetterColumn> GoatRequests::letterColumns(bool oneOwner)
     return kRegisterLetterColumns;
 }
 
-std::pair<const char *, const char *> GoatRequests::letterParents(bool oneOwner)
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind, bool oneOwner)
 {
-    if (oneOwner)
-        return {"OVC:O_HB", "OVC:M_HB"};
-    return {"OVC:HBOCA", "OVC:HBMAJKE"};
-}
-
-common::requests::RequestProfile requestProfile(const data::Dialect &dialect, Kind kind)
-{
-    return flock::requests::flockTraitsProfile<GoatRequests>(dialect, kind);
+    return flock::requests::flockTraitsProfile<GoatRequests>(dialect, kind, oneOwner);
 }
 
 flock::requests::RegistryProfile registryProfile()

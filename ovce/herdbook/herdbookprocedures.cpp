@@ -30,7 +30,12 @@ ui::ResponseCode clearSpecialMarks(const ui::ProcedureCall &call)
     const ui::ProcessDeclaration clearing{
         .procedure = call.name, .title = u"PONISTI POSEBAN HB ZAHTEV"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
         .cancellable = false, .doneText = u"Uklonjena je oznaka poseban zahtev za HB kod svih grla."_s,
-        .failedMessage = [](const data::Result &r) { return QString::number(r.code()) + u" # "_s + r.text(); }};
+        // What became of the marks and what to do, then the driver's code, " # " and its text.
+        .failedMessage = [](const data::Result &r) {
+            return u"Oznaka poseban zahtev za HB nije uklonjena, grla su ostala kakva su bila. Proverite vezu sa "
+                   "bazom i pokušajte ponovo.\n"_s
+                   + QString::number(r.code()) + u" # "_s + r.text();
+        }};
     ui::runProcess(clearing, [&](ui::ProcessRun &) -> data::Result {
         if (data::Result r = s.access<Ovce>().open(); !r)
             return r;

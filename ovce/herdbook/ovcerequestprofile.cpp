@@ -12,9 +12,9 @@ QString SheepRequests::summaryTitle() { return u"SPECIFIKACIJA PREDATIH ZAHTEVA 
 QString SheepRequests::numbersTitle() { return u"OVCE HB BROJEVI"_s; }
 QString SheepRequests::periodSwitch() { return u"Samo za grla koja su se prvi put jagnjila/jarila u zadatom periodu"_s; }
 
-common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestKind kind)
+common::requests::RequestProfile requestProfile(const data::Dialect &d, RequestKind kind, bool oneOwner)
 {
-    return flock::requests::flockTraitsProfile<SheepRequests>(d, kind);
+    return flock::requests::flockTraitsProfile<SheepRequests>(d, kind, oneOwner);
 }
 
 flock::requests::RegistryProfile registryProfile()

@@ -13,7 +13,8 @@ namespace ovce::herdbook {
 
 using RequestKind = flock::requests::FlockRequestKind;
 
-common::requests::RequestProfile requestProfile(const data::Dialect &dialect, RequestKind kind);
+// `oneOwner`: the fill of one owner's sheep, which looks a parent up by its tattoo first.
+common::requests::RequestProfile requestProfile(const data::Dialect &dialect, RequestKind kind, bool oneOwner = false);
 
 // The main organisation's registry of the sheep and what the fetch writes into the sheep register.
 flock::requests::RegistryProfile registryProfile();

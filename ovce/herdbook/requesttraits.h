@@ -29,6 +29,8 @@ struct SheepRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV,
     static QString summaryTitle();
     static QString numbersTitle();
     static QString periodSwitch();
+    // The owners' list is queried by the owner's code, place and office.
+    static constexpr bool ownersQueryByCode = true;
     // The printed request's PDF: its author (subject and keywords "ZahtevZaHB").
     static inline const QString letterPdfAuthor = QStringLiteral("Ovce");
 };

@@ -18,6 +18,7 @@
 //     class KraveRequestList : public cattle::requests::NumberRequestList<ZAHB, VLASNICI, MESTA, Sluzbe> { ... };
 
 #include "common/requests/requestlines.h"
+#include "common/requests/requestwindowcommon.h"
 
 #include "common/roles/rolemap.h"
 #include "platform/data/filterexpression.h"
@@ -116,8 +117,9 @@ struct NumberRequestListProfile
 
 // The work list of a request (over the program's work table ZAHB, owners,
 // places and regional organisations): the
-// work table filled when the list opens (SetHBbroja first; a failure shown
-// and the list opened over what the table holds), its owner and place joined,
+// work table filled when the list opens (SetHBbroja first; a failure told,
+// what became of the list and what to do before the engine's words, and the
+// list opened over what the table holds), its owner and place joined,
 // the rows counted below ("Ukupno grla:"), insert and change hidden; from the
 // register the owner code is edited in place. A program adds its actions and
 // row writes in `complete` and its own widgets in `addWidgets`.
@@ -202,8 +204,11 @@ protected:
         d.prepare(QStringLiteral("SetHBbroja"), [this, s, office] {
             const common::requests::StepResult r = fill(*s, office);
             if (!r.ok())
-                ui::MessageBox::show(m_profile.failure ? m_profile.failure(r) : r.message(), QString(),
-                                     ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, window());
+                common::requests::windowparts::reportFailureText(
+                    QStringLiteral("Spisak grla za zahtev nije potpuno pripremljen i pokazuje samo ono što je radna "
+                                   "tabela primila. Proverite vezu sa bazom, pa zatvorite spisak i otvorite ga ponovo: "
+                                   "radna tabela se puni iznova pri svakom otvaranju."),
+                    m_profile.failure ? m_profile.failure(r) : r.message(), window());
             return true;   // the list opens over whatever the table holds
         }, {&Request::def()});
         declaration = d;

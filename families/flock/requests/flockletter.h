@@ -11,8 +11,11 @@
 //   using Animal, Births, VLASNICI, MESTA, Sluzbe = <its records>;
 //   static QString letterTitle();   // the title before the breed
 //   static std::span<const LetterColumn> letterColumns(bool oneOwner);   // optional: the columns
+//   static constexpr bool letterPeriodOnlyWithSwitch;   // optional: without the first-birth switch
+//       the period is not tested (else it is, with the period's end as the date)
 //   static std::pair<const char *, const char *> letterParents(bool oneOwner);   // optional: the
-//       sire's and the dam's own numbers tried first ("OVC:HBOCA", "OVC:HBMAJKE" else)
+//       sire's and the dam's own numbers tried first (one owner's letter "OVC:O_HB", "OVC:M_HB",
+//       the register's "OVC:HBOCA", "OVC:HBMAJKE" else)
 
 #include "flockparts.h"
 #include "flockperiod.h"
@@ -104,13 +107,20 @@ struct FlockLetters
         v.orderByKey(Animal::Key::PO_SMOTRI);
         // The date compared with the period: with the switch a female's first birth (0 without one), else the period's end.
         // The births are named as the session names their table (the view's fragments name only its own tables).
+        // Where the program says so, the period is tested only with the switch (without it every
+        // animal due is printed, whatever the dates).
         (void)s.access<Births>().open();
+        bool periodTested = true;
+        if constexpr (requires { T::letterPeriodOnlyWithSwitch; })
+            periodTested = period.firstBirth || !T::letterPeriodOnlyWithSwitch;
         C filter = C::sql(u"COALESCE({t0}.IZBACISAHBSPISKA, 0) = 0 AND COALESCE({t0}.IZBACISASMOTRE, 0) = 0 "
-                          "AND RTRIM(COALESCE({t0}.HB, '')) = '' AND COALESCE({t0}.SILJEZE, 0) = 0 "
-                          "AND (CASE WHEN :sve = 1 THEN COALESCE((SELECT MIN(j.DATUM) FROM %1 j "
-                          "WHERE j.IDM = {t0}.ACS), 0) ELSE :do END) BETWEEN :od AND :do"_s
-                              .arg(s.access<Births>().sqlName()),
-                          {{u"sve"_s, period.firstBirth ? 1 : 0}, {u"od"_s, period.from}, {u"do"_s, period.to}});
+                          "AND RTRIM(COALESCE({t0}.HB, '')) = '' AND COALESCE({t0}.SILJEZE, 0) = 0"_s);
+        if (periodTested)
+            filter = filter
+                     && C::sql(u"(CASE WHEN :sve = 1 THEN COALESCE((SELECT MIN(j.DATUM) FROM %1 j "
+                               "WHERE j.IDM = {t0}.ACS), 0) ELSE :do END) BETWEEN :od AND :do"_s
+                                   .arg(s.access<Births>().sqlName()),
+                               {{u"sve"_s, period.firstBirth ? 1 : 0}, {u"od"_s, period.from}, {u"do"_s, period.to}});
         if (!owner.isEmpty())
             filter = filter && C::compare(0, Animal::F::SH_VLASNIKA.index, C::Op::Equal, owner)
                      && C::compare(0, Animal::F::DATUMIZL.index, C::Op::Equal, 0);
@@ -131,7 +141,10 @@ struct FlockLetters
                 }
                 return number.left(12);
             };
-            std::pair<const char *, const char *> own{"OVC:HBOCA", "OVC:HBMAJKE"};
+            // One owner's letter starts from the numbers linked into the pedigree, the register's
+            // from the parents' numbers on the animal's own record.
+            std::pair<const char *, const char *> own = oneOwner ? std::pair{"OVC:O_HB", "OVC:M_HB"}
+                                                                 : std::pair{"OVC:HBOCA", "OVC:HBMAJKE"};
             if constexpr (requires { T::letterParents(true); })
                 own = T::letterParents(oneOwner);
             e.setValue(u"HBOCA"_s, parent(own.first, "OVC:O_ID"));
@@ -139,6 +152,9 @@ struct FlockLetters
         });
         return print;
     }
+
+    // The letters' PDF file: "ZahtevZaHB" in its document information, where the program names it.
+    static bool configurePdf(report::PdfReportWriter &writer) { return nameFlockDocument<T>(writer, u"ZahtevZaHB"_s); }
 
     static void registerLetters(ui::ProcedureRegistry &registry)
     {
@@ -153,6 +169,9 @@ struct FlockLetters
                              data::Session &s = *call.session;
                              auto print = letter(s, oneOwner ? core::clipped(s.record<VLASNICI>().SH_VLASNIKA) : QString());
                              print->request().pendingFilter = call.handed.query;
+                             report::PdfReportWriter writer;
+                             if (configurePdf(writer))
+                                 print->controller().setPdfWriter(&writer);
                              return reportui::runReport(print->controller(), print->request(), call.caller);
                          });
     }

@@ -4,6 +4,7 @@
 // ruled columns, the headings in the page header over the detail's values.
 
 #include "platform/report/pagecheck.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/ui/list/recordlistview.h"
 
@@ -16,6 +17,29 @@
 
 namespace flock::requests {
 
+
+// The PDF's document information, where the program's traits T name it:
+// `name` as its title and subject (Koze, whose traits say how its owner's
+// request is written, ownerLetterScanCopy); or the program's author
+// (letterPdfAuthor) with `name` as the subject and the keywords, the title the
+// report's (Ovce). False: the report's default.
+template<class T>
+bool nameFlockDocument(report::PdfReportWriter &writer, const QString &name)
+{
+    report::PdfDocumentInfo info;
+    if constexpr (requires { T::ownerLetterScanCopy; }) {
+        info.title = info.subject = name;
+    } else if constexpr (requires { T::letterPdfAuthor; }) {
+        info.author = T::letterPdfAuthor;
+        info.subject = info.keywords = name;
+    } else {
+        (void)writer;
+        (void)name;
+        return false;
+    }
+    writer.setDocumentInfo(info);
+    return true;
+}
 
 inline QLabel *totalsText(QVBoxLayout *area, ui::RecordListView *list, std::function<QString()> text,
                           Qt::Alignment alignment = Qt::AlignLeft)

@@ -195,29 +195,22 @@ struct FlockPrints
         return print;
     }
 
-    // The PDF file of the letter, where the program names one: "ZahtevZaHB" in its document
-    // information, one owner's letter as page images at 200 dpi; or the program's author
-    // (letterPdfAuthor) with "ZahtevZaHB" as the subject and the keywords, the title the
-    // report's. False: the report's default.
+    // The PDF file of the letter: "ZahtevZaHB" in its document information (nameFlockDocument),
+    // one owner's letter as page images at 200 dpi where the program says so.
     static bool configurePdf(report::PdfReportWriter &writer, bool oneOwner)
     {
-        if constexpr (requires { T::ownerLetterScanCopy; }) {
-            report::PdfDocumentInfo info;
-            info.title = info.subject = u"ZahtevZaHB"_s;
-            writer.setDocumentInfo(info);
-            writer.setScanCopy(oneOwner && T::ownerLetterScanCopy, 200);
-            return true;
-        } else if constexpr (requires { T::letterPdfAuthor; }) {
-            report::PdfDocumentInfo info;
-            info.author = T::letterPdfAuthor;
-            info.subject = info.keywords = u"ZahtevZaHB"_s;
-            writer.setDocumentInfo(info);
-            return true;
-        } else {
-            (void)writer;
-            (void)oneOwner;
+        if (!nameFlockDocument<T>(writer, u"ZahtevZaHB"_s))
             return false;
-        }
+        if constexpr (requires { T::ownerLetterScanCopy; })
+            writer.setScanCopy(oneOwner && T::ownerLetterScanCopy, 200);
+        (void)oneOwner;
+        return true;
+    }
+
+    // The PDF file of the owners' summary: "IspisSpecifikacijeHB" in its document information.
+    static bool configureSummaryPdf(report::PdfReportWriter &writer)
+    {
+        return nameFlockDocument<T>(writer, u"IspisSpecifikacijeHB"_s);
     }
 
     static void registerPrints(ui::ProcedureRegistry &registry)
@@ -228,6 +221,9 @@ struct FlockPrints
                              return ui::ResponseCode::Cancelled;
                          auto print = requestOwnerSummary(*call.session);
                          print->request().pendingFilter = call.handed.query;
+                         report::PdfReportWriter writer;
+                         if (configureSummaryPdf(writer))
+                             print->controller().setPdfWriter(&writer);
                          return reportui::runReport(print->controller(), print->request(), call.caller);
                      });
         for (const bool oneOwner : {false, true})

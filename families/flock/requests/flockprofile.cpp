@@ -38,27 +38,37 @@ QString blank(const QString &e)
     return u"RTRIM(COALESCE(%1, '')) = ''"_s.arg(e);
 }
 
+// The parent's rows a line's number is looked for in, in turn: the one found
+// by tattoo under the same owner (when the rules look there), then the one
+// found by identifier; `field` of the first found.
+QString foundParent(const char *byTattoo, const char *byId, bool tattooFirst, const char *field)
+{
+    const QString t = QString::fromLatin1(byTattoo), i = QString::fromLatin1(byId), f = QString::fromLatin1(field);
+    QString found = u"WHEN %1.ACS IS NOT NULL THEN %1.%2 "_s.arg(i, f);
+    if (tattooFirst)
+        found.prepend(u"WHEN %1.ACS IS NOT NULL THEN %1.%2 "_s.arg(t, f));
+    return found;
+}
+
 // A parent's herd-book number and part: the animal's own record, then the
-// parent's row found by tattoo under the same owner, then by identifier.
+// parent's row as foundParent gives it.
 QString parentNumber(const data::Dialect &d, const char *own, const char *other, const char *byTattoo,
-                     const char *byId)
+                     const char *byId, bool tattooFirst)
 {
     const QString o = QString::fromLatin1(own), x = QString::fromLatin1(other);
-    const QString t = QString::fromLatin1(byTattoo), i = QString::fromLatin1(byId);
-    return clip(d, u"CASE WHEN NOT (%1) THEN o.%2 WHEN NOT (%3) THEN o.%4 WHEN %5.ACS IS NOT NULL THEN %5.HB "
-                   "WHEN %6.ACS IS NOT NULL THEN %6.HB ELSE '' END"_s
-                       .arg(blank(u"o."_s + o), o, blank(u"o."_s + x), x, t, i),
+    return clip(d, u"CASE WHEN NOT (%1) THEN o.%2 WHEN NOT (%3) THEN o.%4 %5ELSE '' END"_s
+                       .arg(blank(u"o."_s + o), o, blank(u"o."_s + x), x,
+                            foundParent(byTattoo, byId, tattooFirst, "HB")),
                 13);
 }
 
 QString parentPart(const data::Dialect &d, const char *own, const char *other, const char *part, const char *byTattoo,
-                   const char *byId)
+                   const char *byId, bool tattooFirst)
 {
     const QString o = QString::fromLatin1(own), x = QString::fromLatin1(other), p = QString::fromLatin1(part);
-    const QString t = QString::fromLatin1(byTattoo), i = QString::fromLatin1(byId);
-    return clip(d, u"CASE WHEN NOT (%1) OR NOT (%2) THEN o.%3 WHEN %4.ACS IS NOT NULL THEN %4.DEO "
-                   "WHEN %5.ACS IS NOT NULL THEN %5.DEO ELSE o.%3 END"_s
-                       .arg(blank(u"o."_s + o), blank(u"o."_s + x), p, t, i),
+    return clip(d, u"CASE WHEN NOT (%1) OR NOT (%2) THEN o.%3 %4ELSE o.%3 END"_s
+                       .arg(blank(u"o."_s + o), blank(u"o."_s + x), p,
+                            foundParent(byTattoo, byId, tattooFirst, "DEO")),
                 1);
 }
 
@@ -100,21 +110,24 @@ RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t,
     p.holdingOwner = u"SH_VLASNIKA"_s;
     p.animalAlias = u"o"_s;
     // Inner joins: an animal whose owner, place or office is missing is not taken.
-    // A parent by tattoo is the least identifier of the owner's animals with
-    // that tattoo; taken as COALESCE(ACS, '') so that the planner finds the
-    // rows by owner and tattoo rather than walking the owner's flock in
-    // identifier order.
+    // A parent by tattoo (where the rules look there) is the least identifier
+    // of the owner's animals with that tattoo; taken as COALESCE(ACS, '') so
+    // that the planner finds the rows by owner and tattoo rather than walking
+    // the owner's flock in identifier order.
+    const auto byTattoo = [&rules](const char *alias, const char *tattoo) {
+        if (!rules.parentsByTattoo)
+            return QString();
+        return u"LEFT JOIN {@animals} %1 ON %1.ACS = (SELECT MIN(COALESCE(a.ACS, '')) FROM {@animals} a "
+               "WHERE a.SH_VLASNIKA = o.SH_VLASNIKA AND a.TETOVIR = o.%2 AND RTRIM(COALESCE(o.%2, '')) <> '') "_s
+            .arg(QString::fromLatin1(alias), QString::fromLatin1(tattoo));
+    };
     p.source = named(t, u"{@animals} o JOIN {@owners} v ON v.SH_VLASNIKA = o.SH_VLASNIKA "
                "JOIN {@places} m ON m.SH_MESTA = v.SH_MESTA "
                "JOIN {@offices} s ON s.SH_SLUZBE = m.SH_SLUZBE "
                "LEFT JOIN {@breeds} r ON r.RASA = o.RASA "
-               "LEFT JOIN {@holdings} h ON h.SH_VLASNIKA = o.SH_VLASNIKA AND h.HID = o.HID "
-               "LEFT JOIN {@animals} ot ON ot.ACS = (SELECT MIN(COALESCE(a.ACS, '')) FROM {@animals} a WHERE a.SH_VLASNIKA = o.SH_VLASNIKA "
-               "AND a.TETOVIR = o.TETOVIR_O AND RTRIM(COALESCE(o.TETOVIR_O, '')) <> '') "
-               "LEFT JOIN {@animals} oi ON oi.ACS = o.O_ID "
-               "LEFT JOIN {@animals} mt ON mt.ACS = (SELECT MIN(COALESCE(a.ACS, '')) FROM {@animals} a WHERE a.SH_VLASNIKA = o.SH_VLASNIKA "
-               "AND a.TETOVIR = o.TETOVIR_M AND RTRIM(COALESCE(o.TETOVIR_M, '')) <> '') "
-               "LEFT JOIN {@animals} mi ON mi.ACS = o.M_ID"_s);
+               "LEFT JOIN {@holdings} h ON h.SH_VLASNIKA = o.SH_VLASNIKA AND h.HID = o.HID "_s
+               + byTattoo("ot", "TETOVIR_O") + u"LEFT JOIN {@animals} oi ON oi.ACS = o.O_ID "_s
+               + byTattoo("mt", "TETOVIR_M") + u"LEFT JOIN {@animals} mi ON mi.ACS = o.M_ID"_s);
     p.sourceTables = {t.animals, t.owners, t.places, t.offices, t.breeds, t.holdings, t.births};
     p.lineColumns = {
         {u"BROJ"_s, u":broj"_s},
@@ -128,11 +141,11 @@ RequestProfile flockRequestProfile(const data::Dialect &d, const FlockTables &t,
         {u"POL"_s, clip(d, u"o.POL"_s, 1)},
         {u"REGISTAR"_s, u"CASE WHEN COALESCE(o.BROJ_REGISTRA, 0) = 0 THEN '%2' ELSE %1 END"_s.arg(
                              d.cast(u"o.BROJ_REGISTRA"_s, u"VARCHAR(20)"_s), rules.noRegisterNumber)},
-        {u"O_DEO"_s, parentPart(d, "HBOCA", "O_HB", "ODEO", "ot", "oi")},
-        {u"O_HB"_s, parentNumber(d, "HBOCA", "O_HB", "ot", "oi")},
+        {u"O_DEO"_s, parentPart(d, "HBOCA", "O_HB", "ODEO", "ot", "oi", rules.parentsByTattoo)},
+        {u"O_HB"_s, parentNumber(d, "HBOCA", "O_HB", "ot", "oi", rules.parentsByTattoo)},
         {u"O_TETOVIR"_s, clip(d, u"o.TETOVIR_O"_s, 12)},
-        {u"M_DEO"_s, parentPart(d, "HBMAJKE", "M_HB", "MDEO", "mt", "mi")},
-        {u"M_HB"_s, parentNumber(d, "HBMAJKE", "M_HB", "mt", "mi")},
+        {u"M_DEO"_s, parentPart(d, "HBMAJKE", "M_HB", "MDEO", "mt", "mi", rules.parentsByTattoo)},
+        {u"M_HB"_s, parentNumber(d, "HBMAJKE", "M_HB", "mt", "mi", rules.parentsByTattoo)},
         {u"M_TETOVIR"_s, clip(d, u"o.TETOVIR_M"_s, 12)},
         {u"RB_SMOTRA"_s, u"COALESCE(o.RBNASMOTRI, 0)"_s},
         {u"KLJUC"_s, u"COALESCE(o.KLJUC, 0)"_s},

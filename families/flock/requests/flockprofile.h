@@ -37,6 +37,10 @@ FlockTables flockRequestTables();
 struct FlockLineRules
 {
     QString noRegisterNumber;   // REGISTAR of an animal without a register number ("" or "0")
+    // Where a parent without a number on the animal's record is looked up: first by its tattoo
+    // among the owner's animals, then by identifier (the fill of one owner's animals); false:
+    // by identifier alone (the fill of the organisation or an office, a line typed by hand).
+    bool parentsByTattoo = false;
 };
 
 common::requests::RequestProfile flockRequestProfile(const data::Dialect &dialect, const FlockTables &tables, FlockRequestKind kind,

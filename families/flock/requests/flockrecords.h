@@ -36,14 +36,17 @@ struct FlockRequestRecords
 };
 
 // The request of `kind` over T's tables, with T's line rules when it declares
-// them (lineRules(), where the programs' lines differ).
+// them (lineRules(), where the programs' lines differ); `oneOwner`: the fill of
+// one owner's animals, which looks a parent up by its tattoo first.
 template<class T>
-common::requests::RequestProfile flockTraitsProfile(const data::Dialect &dialect, FlockRequestKind kind)
+common::requests::RequestProfile flockTraitsProfile(const data::Dialect &dialect, FlockRequestKind kind,
+                                                    bool oneOwner = false)
 {
+    FlockLineRules rules;
     if constexpr (requires { T::lineRules(); })
-        return flockRequestProfile(dialect, T::tables(), kind, T::lineRules());
-    else
-        return flockRequestProfile(dialect, T::tables(), kind);
+        rules = T::lineRules();
+    rules.parentsByTattoo = oneOwner;
+    return flockRequestProfile(dialect, T::tables(), kind, rules);
 }
 
 } // namespace flock::requests

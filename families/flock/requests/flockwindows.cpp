@@ -6,6 +6,7 @@
 #include "common/requests/requestwindowcommon.h"
 #include "common/requests/windowrow.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/procedure.h"
@@ -29,7 +30,10 @@ struct Context
 {
     Tables t;
 
-    RequestProfile profileOf(data::Session &s, FlockRequestKind kind) const { return t->profile(s.dialect(), kind); }
+    RequestProfile profileOf(data::Session &s, FlockRequestKind kind, bool oneOwner = false) const
+    {
+        return t->profile(s.dialect(), kind, oneOwner);
+    }
     RequestProfile profileOf(data::Session &s, const QString &vrsta) const { return profileOf(s, flockKindOf(vrsta)); }
     Row head(data::Session &s) const { return Row(s, *t->head); }
     Row ownerRow(data::Session &s) const { return Row(s, *t->owners); }
@@ -68,12 +72,12 @@ void fill(const Context &c, ui::WindowController &w, data::Session &s, int offic
         && w.callProcedure(u"PeriodZaHB"_s) != ui::ResponseCode::Completed)
         return;
     const FillPeriod period = fillPeriod();
-    const bool remove = windowparts::removeFromOthers(ui::MessageIcon::Exclamation, w.window());
+    const bool remove = windowparts::removeFromOthers(c.t->askIcon, w.window());
     Selection selection{.service = office, .breed = QString(), .withoutLinear = true,
                         .firstCalversOnly = kind == FlockRequestKind::Regular && period.firstBirth,
                         .from = period.from, .to = period.to, .owner = owner};
     const StepResult r = windowparts::underProgress(u"Preuzimanje stavki zahteva..."_s, w.window(), [&] {
-        return fillRequestLines(s, c.profileOf(s, head.text("VRSTA")), QString(), head.number("BROJ"), selection,
+        return fillRequestLines(s, c.profileOf(s, kind, !owner.isEmpty()), QString(), head.number("BROJ"), selection,
                                 remove);
     });
     reportTransaction(r,
@@ -102,12 +106,12 @@ protected:
         d.title = u"ZAHTEVI ZA UPIS U GME"_s;
         d.form = u"UpdateZAHTEVHB"_s;
         d.order(u"&1) BROJ"_s, h.primaryKey()).locatorField = f("BROJ");
-        d.column(u"BROJ"_s, f("BROJ"), u"@n05"_s);
+        d.column(u"BROJ"_s, f("BROJ"), u"@n05"_s).alignment = Qt::AlignHCenter;
         d.column(u"DATUM"_s, f("DATUM"), u"@d5"_s);
         d.column(u"OPIS"_s, f("OPIS"), u"@s30"_s);
         d.column(u"VRSTA"_s, f("VRSTA"), u"@s7"_s);
-        d.column(u"BROJ VLASNIKA"_s, f("UKVLASNIKA"), u"@n6"_s);
-        d.column(u"BROJ GRLA"_s, f("UKGRLA"), u"@n6"_s);
+        d.column(u"BROJ VLASNIKA"_s, f("UKVLASNIKA"), u"@n-14"_s);
+        d.column(u"BROJ GRLA"_s, f("UKGRLA"), u"@n-14"_s);
         d.column(u"SLANJE"_s, f("DATUMS"), u"@d5b"_s).group = u"D A T U M"_s;
         d.column(u"PREUZIMANJE"_s, f("DATUMP"), u"@d5b"_s).group = u"D A T U M"_s;
         windowparts::readOnly(d);
@@ -160,7 +164,7 @@ protected:
         QString question = u"Slanje zahteva za upis u GME?"_s;
         if (!left.isEmpty() && !c.t->countedReports)
             question = leftText + u"\n\n"_s + question;
-        if (ui::MessageBox::show(question, u"SLANJE ZAHTEVA U GOO"_s, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2,
+        if (ui::MessageBox::show(question, u"SLANJE ZAHTEVA U GOO"_s, c.t->askIcon, u"Da|Ne"_s, 2,
                                  false, w.window())
             != 1)
             return;
@@ -257,11 +261,12 @@ protected:
         d.column(u"ID"_s, f("ID"), u"@s20"_s);
         d.column(u"TETOVIR"_s, f("TETOVIR"), u"@s12"_s);
         d.column(u"KLJUC"_s, f("KLJUC"), u"@n-14"_s);
-        d.column(u"DATUM"_s, f("DATUMR"), u"@d5"_s);
-        d.column(u"POL"_s, f("POL"), u"@s1"_s);
+        // The date, sex, office and part centred.
+        d.column(u"DATUM"_s, f("DATUMR"), u"@d5"_s).alignment = Qt::AlignHCenter;
+        d.column(u"POL"_s, f("POL"), u"@s1"_s).alignment = Qt::AlignHCenter;
         d.column(u"VLASNIK"_s, f("VLASNIK"), u"@s25"_s);
-        d.column(u"ROO"_s, f("SH_SLUZBE"), u"@n02"_s);
-        d.column(u"DEO"_s, f("DEO"), u"@s1"_s);
+        d.column(u"ROO"_s, f("SH_SLUZBE"), u"@n02"_s).alignment = Qt::AlignHCenter;
+        d.column(u"DEO"_s, f("DEO"), u"@s1"_s).alignment = Qt::AlignHCenter;
         d.column(u"HB"_s, f("HB"), u"@s13"_s);
         d.column(u"NAPOMENA"_s, f("NAPOMENA"), u"@s50"_s);
         windowparts::readOnly(d);
@@ -416,22 +421,26 @@ protected:
         d.title = u"VLASNICI NA ZAHTEVU"_s;
         d.form = u"UpdateZAHTEVHBV"_s;
         const int owner = d.join(owners, J::LeftOuter, {{code, owners.fieldIndex("SH_VLASNIKA")}});
+        d.join(*t->places, J::LeftOuter, {{owners.fieldIndex("SH_MESTA"), t->places->fieldIndex("SH_MESTA")}}, owner);
         d.order(u"&1) ŠIFRA"_s, o.primaryKey()).locatorField = code;
         d.column(u"ŠIFRA"_s, code, u"@s4"_s);
         d.column(u"NAZIV VLASNIKA"_s, owners.fieldIndex("IME"), u"@s49"_s, owner);
-        d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n6"_s);
+        d.column(u"UKUPNO GRLA"_s, o.fieldIndex("UKGRLA"), u"@n-14"_s);
         windowparts::readOnly(d);
         windowparts::ownerRowsOf(d, o, head(*session()).number("BROJ"));
-        d.queryFromColumns(u"BrowseZahtevHBV"_s);
-        d.rowColours = windowparts::doneColours(done, false);
+        // The owners by their place and its regional office, Ovce's by the owner's code first.
+        QList<ui::QueryField> query{{u"SIFRA MESTA"_s, u"UPPER(VLA:Sh_Mesta)"_s, u"@s5"_s},
+                                    {u"SIFRA ROO"_s, u"UPPER(MES:Sh_Sluzbe)"_s, u"@n02"_s}};
+        if (t->ownersQueryByCode)
+            query.prepend({u"SIFRA VLASNIKA"_s, u"UPPER(ZHBV:Sh_Vlasnika)"_s, u"@s4"_s});
+        d.query(u"BrowseZahtevHBV"_s, query);
+        d.rowColours = windowparts::doneColours(done, true);   // a finished owner grey, its selection bar too
         d.action({.name = u"lines"_s, .text = u"&STAVKE ZAHTEVA"_s, .procedure = u"BrowseHBS"_s, .withCurrentRow = true});
         d.action({.name = u"ownerSummary"_s, .text = u"S&PECIFIKACIJA"_s,
                   .run = [](ui::ListWindow &w, const data::FilterExpression &query) {
                       w.callProcedure(u"IspisSpecifikacijeHB"_s, {.query = query.text()});
                   },
                   .withCurrentRow = true});
-        if (t->ownersList)
-            t->ownersList(d, owner);
         declaration = d;
     }
 
@@ -440,10 +449,12 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         m_opened = true;
-        if (t->ownersCaption) {
-            const Row h = head(*session());
-            topArea()->insertWidget(0, windowparts::requestCaption(h.number("BROJ"), h.number("DATUM"), h.text("OPIS")));
-        }
+        // The request above its owners: its number in five digits, its date and description.
+        const Row h = head(*session());
+        topArea()->insertWidget(0, new QLabel(u"ZAHTEV BROJ: %1   DATUM: %2   %3"_s
+                                                  .arg(h.number("BROJ"), 5, 10, QLatin1Char('0'))
+                                                  .arg(core::Picture::cached(u"@d5"_s).format(h.number("DATUM")),
+                                                       windowparts::clipped(h.text("OPIS")))));
         totalsText(bottomArea(), list(), [l = list()] { return windowparts::ownersTotals(*l); });
         return 0;
     }
@@ -571,9 +582,18 @@ protected:
         if (const int level = ListWindow::startup(); level != 0)
             return level;
         m_opened = true;
-        totalsText(bottomArea(), list(), [l = list(), name = windowparts::clipped(owner(*session()).text("IME"))] {
-            return u"UKUPNO GRLA: %1   %2"_s.arg(l->totalRows()).arg(name);
+        // The owner's name under the count, or above the list where the program says so.
+        const QString name = windowparts::clipped(owner(*session()).text("IME")).left(25);
+        if (t->ownerAboveLines) {
+            auto *label = new QLabel(name);
+            label->setObjectName(u"owner"_s);
+            topArea()->insertWidget(0, label);
+        }
+        QLabel *count = totalsText(bottomArea(), list(), [l = list(), name, above = t->ownerAboveLines] {
+            const QString text = u"UKUPNO GRLA: %1"_s.arg(l->totalRows());
+            return above ? text : text + u"   "_s + name;
         });
+        count->setObjectName(u"count"_s);
         return 0;
     }
 

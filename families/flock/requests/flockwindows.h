@@ -16,9 +16,12 @@
 //   static QString periodSwitch();    // the period's first-birth switch
 //   and what flockprint.h and flockletter.h ask;
 //   static FlockLineRules lineRules();         // optional: where the programs' lines differ
-//   static void ownersList(ui::ListDeclaration &, int ownerJoin);   // optional: the owners' list's own
-//                                              // title, headings, joins and query
-//   static constexpr bool ownersCaption;       // optional: the request above the owners' list
+//   static constexpr bool ownersQueryByCode;   // optional: the owners' list's query asks the owner's
+//                                              // code before the place and the office
+//   static constexpr bool ownerAboveLines;     // optional: the owner's name above its lines' list
+//                                              // (under it, after the count, else)
+//   static constexpr ui::MessageIcon askIcon;  // optional: the icon of the send's question and of the
+//                                              // fill's about the animals on other requests (exclamation)
 //   static constexpr bool refreshAtOnce;       // optional: the refresh's statements in one transaction
 //   static constexpr bool refusedByMark;       // optional: the sent rows' refused ones are those the
 //                                              // registry marked (a number "0" else, in red)
@@ -75,16 +78,19 @@ struct FlockWindowTables
     const data::TableDef *lines = nullptr;       // its lines
     const data::TableDef *central = nullptr;     // the central rows
     const data::TableDef *animals = nullptr;     // the flock register
-    const data::TableDef *ownerCodes = nullptr;  // the owners (SH_VLASNIKA, IME)
+    const data::TableDef *ownerCodes = nullptr;  // the owners (SH_VLASNIKA, IME, SH_MESTA)
+    const data::TableDef *places = nullptr;      // the owners' places (SH_MESTA, SH_SLUZBE)
     int linesByOwner = -1;                       // the lines' key by owner
     int animalsByTattoo = -1;                    // the register's keys by owner and tattoo, and by owner and ID
     int animalsById = -1;
     FlockTables tables;
-    std::function<common::requests::RequestProfile(const data::Dialect &, FlockRequestKind)> profile;
+    // The request's profile of a kind; the fill of one owner's animals where the flag says so.
+    std::function<common::requests::RequestProfile(const data::Dialect &, FlockRequestKind, bool oneOwner)> profile;
     QString numbersTitle;
     QString periodSwitch;
-    std::function<void(ui::ListDeclaration &, int ownerJoin)> ownersList;   // empty: none
-    bool ownersCaption = false;
+    bool ownersQueryByCode = false;
+    bool ownerAboveLines = false;
+    ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;
     bool refreshAtOnce = false;
     bool refusedByMark = false;
     bool countedReports = false;
@@ -104,6 +110,7 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
     t.central = &T::HBBROJ::def();
     t.animals = &T::Animal::def();
     t.ownerCodes = &T::VLASNICI::def();
+    t.places = &T::MESTA::def();
     t.linesByOwner = T::ZAHTEVHBS::Key::PO_VLASNIKU;
     t.animalsByTattoo = T::Animal::Key::PO_VL_TET;
     t.animalsById = T::Animal::Key::PO_VL_ACS;
@@ -111,10 +118,12 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
     t.profile = &flockTraitsProfile<T>;
     t.numbersTitle = T::numbersTitle();
     t.periodSwitch = T::periodSwitch();
-    if constexpr (requires(ui::ListDeclaration &d) { T::ownersList(d, 0); })
-        t.ownersList = [](ui::ListDeclaration &d, int ownerJoin) { T::ownersList(d, ownerJoin); };
-    if constexpr (requires { T::ownersCaption; })
-        t.ownersCaption = T::ownersCaption;
+    if constexpr (requires { T::ownersQueryByCode; })
+        t.ownersQueryByCode = T::ownersQueryByCode;
+    if constexpr (requires { T::ownerAboveLines; })
+        t.ownerAboveLines = T::ownerAboveLines;
+    if constexpr (requires { T::askIcon; })
+        t.askIcon = T::askIcon;
     if constexpr (requires { T::refreshAtOnce; })
         t.refreshAtOnce = T::refreshAtOnce;
     if constexpr (requires { T::refusedByMark; })

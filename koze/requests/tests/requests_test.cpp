@@ -17,6 +17,7 @@
 #include "families/flock/requests/flockletter.h"
 #include "families/flock/requests/flockprint.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
+#include "families/flock/tests/requests/flockpdfinfo.h"
 #include "families/flock/tests/requests/flockrequestfixture.h"
 
 #include "platform/core/clock.h"
@@ -27,6 +28,8 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+
+#include <QtCore/QRegularExpression>
 #include "reportgolden.h"
 
 #include <utility>
@@ -469,6 +472,48 @@ TEST_P(GoatRequestsTest, OneOwnersRequestIsWrittenAsPageImagesAt200Dpi)
             EXPECT_FALSE(images.contains(u" image "_s)) << images.toStdString();
         }
     }
+}
+
+// Without the first-kidding switch the letters test no period: a reversed
+// period prints the goats due all the same; with the switch it prints none.
+TEST_P(GoatRequestsTest, TheLettersTestThePeriodOnlyWithTheSwitch)
+{
+    ui::AppState state;
+    for (const bool firstKidding : {false, true}) {
+        SCOPED_TRACE(firstKidding);
+        flock::requests::setFillPeriod({firstKidding, core::dayNumber(2025, 12, 31), core::dayNumber(2025, 1, 1)});
+        auto print = flock::requests::FlockLetters<GoatRequests>::letter(*session, QString());
+        report::TextRenderer out;
+        (void)print->runTo(out);
+        EXPECT_EQ(out.text().contains(u"G101"_s), !firstKidding) << out.text().toStdString();
+    }
+}
+
+// The letters' PDF is titled and subjected "ZahtevZaHB".
+TEST_P(GoatRequestsTest, TheLettersPdfIsTitledZahtevZaHB)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ui::AppState state;
+    flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    using Letters = flock::requests::FlockLetters<GoatRequests>;
+    flockrequesttest::expectPdfInfo(*Letters::letter(*session, u"0001"_s), &Letters::configurePdf,
+                                    folder.filePath(u"letter.pdf"_s),
+                                    {u"Title:\\s+ZahtevZaHB\\n"_s, u"Subject:\\s+ZahtevZaHB\\n"_s});
+}
+
+// The owners' summary's PDF is titled and subjected "IspisSpecifikacijeHB".
+TEST_P(GoatRequestsTest, TheOwnersSummarysPdfIsTitledIspisSpecifikacijeHB)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ASSERT_TRUE(fill(8, Kind::Regular, selection(true, 1)).ok());
+    ui::AppState state;
+    session->record<ZAHTEVHB>().BROJ = 8;
+    using Prints = flock::requests::FlockPrints<GoatRequests>;
+    flockrequesttest::expectPdfInfo(*Prints::requestOwnerSummary(*session), &Prints::configureSummaryPdf,
+                                    folder.filePath(u"summary.pdf"_s),
+                                    {u"Title:\\s+IspisSpecifikacijeHB\\n"_s, u"Subject:\\s+IspisSpecifikacijeHB\\n"_s});
 }
 
 // The owners' list hands its query to the summary, which applies it once: the

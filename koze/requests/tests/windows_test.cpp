@@ -3,8 +3,10 @@
 // use, a regular request of one office filled after its period (a cancelled
 // period fills nothing); the list's send naming the lines left out after it,
 // its take-back listing the goats the registry lacks once with their count;
-// the goat picker's colours; and the part fill.
+// the owners on a request under it, queried by place and office; the goat
+// picker's colours; and the part fill.
 
+#include "koze/requests/goatrequests.h"
 #include "koze/requests/requestprocedures.h"
 
 #include "koze_dict/tables/HBBROJ.h"
@@ -21,10 +23,12 @@
 #include "families/flock/requests/flockperiod.h"
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "families/flock/tests/requests/flockrequestwindows.h"
+#include "families/flock/tests/requests/flockownerscases.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -130,6 +134,42 @@ TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
     EXPECT_TRUE(windows->texts().contains(u"Ukloni sa spiska grla koja se već na nekom zahtevu?"_s));
 }
 
+// One owner's lines stand under the owner's name, their count under them.
+TEST_P(GoatRequestWindows, TheOwnersLinesStandUnderTheOwnersName)
+{
+    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 7; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    shared->record<ZAHTEVHBV>().BROJ = 7;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    shared->record<VLASNICI>().IME = u"Jovanović Petar"_s;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
+        QLabel *owner = list.window()->findChild<QLabel *>(u"owner"_s);
+        QLabel *count = list.window()->findChild<QLabel *>(u"count"_s);
+        ASSERT_TRUE(owner && count);
+        EXPECT_EQ(owner->text(), u"Jovanović Petar"_s);
+        EXPECT_EQ(count->text(), u"UKUPNO GRLA: 1"_s);
+    }));
+}
+
+// Koze asks its two questions of a request's lines with the question icon:
+// the fill's about the goats on other requests and the send's.
+TEST_P(GoatRequestWindows, TheFillAndTheSendAskWithTheQuestionIcon)
+{
+    QList<ui::MessageRequest> asked;
+    {
+        ui::MessageRecorder messages;   // answers "Da" and records the icons
+        insert(u"0"_s, 1, true);
+        press(8, u"send"_s);
+        asked = messages.messages();
+    }
+    QStringList icons;
+    for (const ui::MessageRequest &m : asked)
+        icons << m.text + u'|' + QString::number(int(m.icon));
+    EXPECT_EQ(icons, (QStringList{u"Ukloni sa spiska grla koja se već na nekom zahtevu?|%1"_s.arg(int(ui::MessageIcon::Question)),
+                                  u"Slanje zahteva za upis u GME?|%1"_s.arg(int(ui::MessageIcon::Question))}));
+}
+
 // A fill or a take-back the database refuses tells first, in the user's
 // words, what became of the request and what to do, then the engine's words:
 // the new request saved without its goats, the goats without their numbers.
@@ -197,37 +237,20 @@ TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
     EXPECT_EQ(rows(u"SELECT PREUZET FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"1"_s});
 }
 
-// The owners on a request under the request's caption; a query by the
-// office narrows the rows and the totals under them, and is handed to the
-// summary; closing writes the request's totals.
-TEST_P(GoatRequestWindows, TheOwnersListShowsTheRequestAndItsQueryNarrowsTheTotals)
+// The owners on a request, queried by their place and its office.
+struct OwnersCase
 {
-    exec(u"UPDATE {ZAHTEVHB} SET OPIS = 'Jesen', DATUM = :d WHERE BROJ = 7"_s, {{u"d"_s, core::dayNumber(2025, 9, 1)}});
-    for (auto [owner, goats] : {std::pair{"0001", 3}, std::pair{"0002", 4}})
-        datatest::insertRow<ZAHTEVHBV>(*session, [&](ZAHTEVHBV &v) {
-            v.BROJ = 7;
-            v.SH_VLASNIKA = QString::fromLatin1(owner);
-            v.UKGRLA = goats;
-        });
-    shared->record<ZAHTEVHB>() = ZAHTEVHB();
-    shared->record<ZAHTEVHB>().BROJ = 7;
-    shared->record<ZAHTEVHB>().OPIS = u"Jesen"_s;
-    shared->record<ZAHTEVHB>().DATUM = core::dayNumber(2025, 9, 1);
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHBV"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
-        EXPECT_EQ(list.window()->windowTitle(), u"VLASNICI NA ZAHTEVU"_s);
-        QStringList labels;
-        for (QLabel *label : list.window()->findChildren<QLabel *>())
-            labels << label->text();
-        EXPECT_TRUE(labels.contains(u"VLASNIKA: 2   GRLA: 7"_s)) << labels.join(u" / "_s).toStdString();
-        EXPECT_TRUE(labels.filter(u"Jesen"_s).size() == 1) << labels.join(u" / "_s).toStdString();
-        list.list()->setQuery(data::FilterExpression::parse(u"UPPER(MES:Sh_Sluzbe) = 2"_s, list.list()->scope()));
-        labels.clear();
-        for (QLabel *label : list.window()->findChildren<QLabel *>())
-            labels << label->text();
-        EXPECT_TRUE(labels.contains(u"VLASNIKA: 1   GRLA: 4"_s)) << labels.join(u" / "_s).toStdString();
-    }));
-    EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"2|7"_s});
-}
+    using Records = koze::requests::GoatRequests;
+    static constexpr int number = 7;
+    static std::span<const flockrequesttest::OwnerQuery> queryFields()
+    {
+        static const flockrequesttest::OwnerQuery q[] = {{"SIFRA MESTA", "UPPER(VLA:Sh_Mesta)", "@s5", "'P9B'"},
+                                                         {"SIFRA ROO", "UPPER(MES:Sh_Sluzbe)", "@n02", "9"}};
+        return q;
+    }
+};
+
+FLOCK_OWNERS_LIST_CASE(GoatRequestWindows, OwnersCase)
 
 // The sent rows of this organisation, the entered (not refused, a number,
 // "0" too) and the refused counted apart; a row still without a number is

@@ -1,7 +1,8 @@
 // First-calvers: the list leaves out the sire "V-1", the owner "999" and the
 // animals taken off the lists, and marks those without a linear evaluation;
 // the two requests into the work table take what their switches say (RHF as
-// HF only from first-calvers); the request letter and the first-calver prints.
+// HF only from first-calvers), a refused fill step told in Serbian before the
+// engine's words; the request letter and the first-calver prints.
 
 #include "kravetestsupport.h"
 #include "platform/core/tests/qtprint.h"
@@ -18,6 +19,7 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "krave_dict/tables/ZAHB.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
@@ -284,6 +286,58 @@ TEST_P(FirstCalversTest, RequestListsFillUnderAProgressWindow)
     }
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
+}
+
+// A fill step the engine refuses is told: what became of the list and what
+// to do first, then the code, the step's mark and the engine's words; the
+// list opens all the same over what the work table received (nothing when
+// the fill itself was refused, the rows with "RHF" left when the breed was).
+TEST_P(FirstCalversTest, ARefusedFillIsToldAndTheListOpensOverWhatTheTableHolds)
+{
+    krave::registerHerdBookProcedures(ui::ProcedureRegistry::program());
+    cattletest::StandInProcedures standIns;
+    standIns.add(u"SetHBbroja"_s, [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    // The lists work on the data session, where the work table refuses the step.
+    const std::shared_ptr<data::Session> own(session.get(), [](data::Session *) {});
+    own->record<krave::Sluzbe>().SH_SLUZBE = 1;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = own;
+    const struct
+    {
+        const char *name, *event, *mark;
+        bool rows;
+    } cases[] = {
+        {"ZahtevZaHBizPrvo", "INSERT", "#B ", false},
+        {"ZahtevZaHBizPrvo", "UPDATE", "#C ", true},
+        {"BrowseHBizGrla", "INSERT", "#B ", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.event);
+        const QString name = QString::fromLatin1(c.name);
+        krave::herdbook::nameRequestTable(*own);
+        ASSERT_TRUE(own->access(krave::ZAHB::def()).open());
+        refuseStatements(u"#ZAHB"_s, QString::fromLatin1(c.event), {}, u"forced"_s);
+        ui::MessageRecorder messages;
+        int rows = -1;
+        bool rhf = false;
+        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) {
+            rows = w.list()->rowCount();
+            for (int i = 0; i < rows; ++i)
+                rhf = rhf || w.list()->row(i)->texts.contains(u"RHF"_s);
+        }, [&] { return ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_EQ(rows > 0, c.rows);
+        EXPECT_EQ(rhf, c.rows);
+        ASSERT_EQ(messages.messages().size(), 1);
+        // The engine's words stand after the first line break (they may hold more).
+        const QString text = messages.messages().first().text;
+        const QStringList told{text.section(u'\n', 0, 0), text.section(u'\n', 1)};
+        EXPECT_EQ(told[0], u"Spisak grla za zahtev nije potpuno pripremljen i pokazuje samo ono što je radna tabela "
+                            "primila. Proverite vezu sa bazom, pa zatvorite spisak i otvorite ga ponovo: radna tabela "
+                            "se puni iznova pri svakom otvaranju."_s);
+        EXPECT_TRUE(told[1].contains(QString::fromLatin1(c.mark)) && told[1].contains(u"forced"_s))
+            << told[1].toStdString();
+    }
 }
 
 TEST_P(FirstCalversTest, RequestLetterAndFirstCalverPrints)

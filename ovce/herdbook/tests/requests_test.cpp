@@ -2,7 +2,8 @@
 // the special fill with their rules (a ram that never sired, the first-lambing
 // switch, a reversed period, an inactive owner, a missing place or office, a
 // parent's number found by identifier under another owner), the sheep that
-// stand on another request, one owner's fill, the send of the lines under
+// stand on another request, one owner's fill (the only one that looks a sire
+// up by its tattoo among the owner's sheep), the send of the lines under
 // the request's number in one transaction; the refresh and the fetch of the
 // numbers the registry issued, the parts written from the numbers, and the
 // printed request.
@@ -26,6 +27,7 @@
 
 #include "common/requests/centralexchange.h"
 #include "ovce/dictionary/tests/ovceenginetest.h"
+#include "families/flock/tests/requests/flockpdfinfo.h"
 #include "families/flock/tests/requests/flockrequestfixture.h"
 
 #include "platform/core/clock.h"
@@ -140,7 +142,8 @@ protected:
     }
     rq::StepResult fill(int number, RequestKind kind, const rq::Selection &sel, bool remove = false)
     {
-        rq::StepResult r = rq::fillRequestLines(*session, requestProfile(session->dialect(), kind), QString(), number, sel, remove);
+        rq::StepResult r = rq::fillRequestLines(*session, requestProfile(session->dialect(), kind, !sel.owner.isEmpty()),
+                                                QString(), number, sel, remove);
         EXPECT_TRUE(r.ok()) << r.message().toStdString();
         return r;
     }
@@ -219,6 +222,42 @@ TEST_P(HerdBookRequests, OneOwnersFillCountsOnlyThatOwner)
     // The inactive owner keeps its line without sheep; the owner not filled keeps its own.
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, COALESCE(UKGRLA, -1) FROM {ZAHTEVHBV} ORDER BY SH_VLASNIKA"_s),
               (QStringList{u"0001|4"_s, u"0002|0"_s, u"0003|9"_s}));
+}
+
+// A sire without a number on the sheep's record: one owner's fill takes the
+// owner's sheep of the sire's tattoo first, the fill of the organisation (and
+// of an office) the sire by its identifier alone.
+TEST_P(HerdBookRequests, OnlyOneOwnersFillLooksTheSireUpByTattoo)
+{
+    for (auto [acs, owner, tattoo, hb] : {std::tuple{"P1", "0001", "T-P", "777"}, std::tuple{"P2", "0003", "T-Q", "888"},
+                                          std::tuple{"K1", "0001", "T-K1", ""}})
+        datatest::insertRow<Ovce>(*session, [&](Ovce &r) {
+            r.ACS = QString::fromLatin1(acs);
+            r.SH_VLASNIKA = QString::fromLatin1(owner);
+            r.TETOVIR = QString::fromLatin1(tattoo);
+            r.POL = u"Ž"_s;
+            r.RASA = u"PRAMENKA"_s;
+            r.HB = QString::fromLatin1(hb);
+            r.DEO = r.HB.isEmpty() ? QString() : r.HB == u"777"_s ? u"A"_s : u"B"_s;
+            r.DATUM = core::dayNumber(2022, 3, 1);
+            if (r.ACS == u"K1"_s) {
+                r.TETOVIR_O = u"T-P"_s;   // the owner's P1 by tattoo
+                r.O_ID = u"P2"_s;         // another sheep by identifier
+            }
+        });
+    const struct
+    {
+        const char *owner, *sire;
+    } cases[] = {{"", "888|B"}, {"0001", "777|A"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.owner);
+        exec(u"DELETE FROM {ZAHTEVHBS}"_s);
+        exec(u"DELETE FROM {ZAHTEVHBV}"_s);
+        ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false, -1, core::dayNumber(2025, 1, 1),
+                                                            core::dayNumber(2025, 12, 31), QString::fromLatin1(c.owner)))
+                        .ok());
+        EXPECT_EQ(rows(u"SELECT O_HB, O_DEO FROM {ZAHTEVHBS} WHERE ID = 'K1'"_s), QStringList{QString::fromLatin1(c.sire)});
+    }
 }
 
 TEST_P(HerdBookRequests, TheSendReplacesTheCentralRowsInOneTransaction)
@@ -412,6 +451,61 @@ TEST_P(HerdBookRequests, TheRequestsPdfNamesItsAuthorSubjectAndKeywords)
         for (const QString &line : {u"Author:\\s+Ovce"_s, u"Subject:\\s+ZahtevZaHB"_s, u"Keywords:\\s+ZahtevZaHB"_s,
                                     oneOwner ? u"Title:\\s+IspisZahtevaHBV"_s : u"Title:\\s+IspisZahtevaHB\\n"_s})
             EXPECT_TRUE(info.contains(QRegularExpression(line))) << line.toStdString() << "\n" << info.toStdString();
+    }
+}
+
+// The owners' summary's PDF: by "Ovce", its subject and keywords
+// "IspisSpecifikacijeHB", its title the report's.
+TEST_P(HerdBookRequests, TheOwnersSummarysPdfNamesItsAuthorSubjectAndKeywords)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ASSERT_TRUE(fill(1, RequestKind::Regular, selection(false)).ok());
+    ui::AppState state;
+    session->record<ZAHTEVHB>().BROJ = 1;
+    using Prints = flock::requests::FlockPrints<SheepRequests>;
+    flockrequesttest::expectPdfInfo(*Prints::requestOwnerSummary(*session), &Prints::configureSummaryPdf,
+                                    folder.filePath(u"summary.pdf"_s),
+                                    {u"Author:\\s+Ovce"_s, u"Subject:\\s+IspisSpecifikacijeHB"_s,
+                                     u"Keywords:\\s+IspisSpecifikacijeHB"_s, u"Title:\\s+IspisSpecifikacijeHB\\n"_s});
+}
+
+// The letters' PDF, one owner's and the register's: by "Ovce", its subject and
+// keywords "ZahtevZaHB", its title the report's.
+TEST_P(HerdBookRequests, TheLettersPdfNamesItsAuthorSubjectAndKeywords)
+{
+    if (!report::testing::toolAvailable(u"pdfinfo"_s))
+        GTEST_SKIP() << "pdfinfo is not installed";
+    ui::AppState state;
+    flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    using Letters = flock::requests::FlockLetters<SheepRequests>;
+    for (const char *owner : {"0001", ""}) {
+        SCOPED_TRACE(owner);
+        flockrequesttest::expectPdfInfo(*Letters::letter(*session, QString::fromLatin1(owner)), &Letters::configurePdf,
+                                        folder.filePath(*owner ? u"owner-letter.pdf"_s : u"letter.pdf"_s),
+                                        {u"Author:\\s+Ovce"_s, u"Subject:\\s+ZahtevZaHB"_s, u"Keywords:\\s+ZahtevZaHB"_s,
+                                         *owner ? u"Title:\\s+ZahtevZaHB\\n"_s : u"Title:\\s+ZahtevHBOvceGr\\n"_s});
+    }
+}
+
+// The sire's number on the letters: one owner's letter takes the number linked
+// into the pedigree first, the register's letter the sheep's own copy.
+TEST_P(HerdBookRequests, TheLettersTakeTheSiresNumberEachFromItsOwnField)
+{
+    ui::AppState state;
+    flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    exec(u"UPDATE {Ovce} SET HBOCA = 'HB-OWN', O_HB = 'HB-LINKED' WHERE ACS = 'E1'"_s);
+    const struct
+    {
+        const char *owner, *shown, *notShown;
+    } cases[] = {{"0001", "HB-LINKED", "HB-OWN"}, {"", "HB-OWN", "HB-LINKED"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.owner);
+        auto print = flock::requests::FlockLetters<SheepRequests>::letter(*session, QString::fromLatin1(c.owner));
+        report::TextRenderer out;
+        ASSERT_EQ(print->runTo(out), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        EXPECT_TRUE(out.text().contains(QString::fromLatin1(c.shown))) << out.text().toStdString();
+        EXPECT_FALSE(out.text().contains(QString::fromLatin1(c.notShown))) << out.text().toStdString();
     }
 }
 

@@ -2,12 +2,14 @@
 // a new request numbered after the highest, a number in use refused, and a
 // new request of the whole organisation filled after its period and the
 // question about the sheep on other requests; a cancelled period fills nothing;
-// the sent rows of a request with their counts; a line added by its tattoo and
+// the sent rows of a request with their counts; the owners on a request under
+// it, queried by the owner's code, place and office; a line added by its tattoo and
 // filled from the sheep register; the special-request marks cleared; the
 // owner's lines' hidden clear-all, the sheep picker and the sheets' runs.
 
 #include "families/flock/requests/flockperiod.h"
 #include "ovce/herdbook/herdbookprocedures.h"
+#include "ovce/herdbook/requesttraits.h"
 #include "ovce/herdbook/sheetruns.h"
 
 #include "ovce_dict/tables/HBBROJ.h"
@@ -21,6 +23,7 @@
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/requests/flockrequestwindows.h"
+#include "families/flock/tests/requests/flockownerscases.h"
 #include "families/flock/tests/requests/flocksentrowscases.h"
 #include "procedurewindows.h"
 #include "progresswindows.h"
@@ -118,6 +121,45 @@ struct SentRowsCase
 
 FLOCK_SENT_ROWS_CASE(HerdBookWindows, SentRowsCase)
 
+// The request list centres its number, the sent rows their date, sex,
+// office and part; the other columns keep their own alignment.
+TEST_P(HerdBookWindows, TheListsCentreTheNumberDatesAndCodes)
+{
+    shared->record<ZAHTEVHB>().BROJ = 4;
+    const struct
+    {
+        const char *list;
+        QStringList centred;
+    } cases[] = {{"BrowseZahtevHB", {u"BROJ"_s}}, {"PoslatZahtevHB", {u"DATUM"_s, u"POL"_s, u"ROO"_s, u"DEO"_s}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        QStringList centred;
+        EXPECT_TRUE(windows->call<ui::ListWindow>(QString::fromLatin1(c.list), ui::RequestCode::None, shared,
+                                                  [&](ui::ListWindow &list) {
+                                                      for (const ui::ListColumn &col : list.declaration().columns)
+                                                          if (col.alignment == Qt::AlignHCenter)
+                                                              centred << col.header;
+                                                  }));
+        EXPECT_EQ(centred, c.centred);
+    }
+}
+
+// The owners on a request, queried by the owner's code, place and office.
+struct OwnersCase
+{
+    using Records = ovce::herdbook::SheepRequests;
+    static constexpr int number = 4;
+    static std::span<const flockrequesttest::OwnerQuery> queryFields()
+    {
+        static const flockrequesttest::OwnerQuery q[] = {{"SIFRA VLASNIKA", "UPPER(ZHBV:Sh_Vlasnika)", "@s4", "'9002'"},
+                                                         {"SIFRA MESTA", "UPPER(VLA:Sh_Mesta)", "@s5", "'P9B'"},
+                                                         {"SIFRA ROO", "UPPER(MES:Sh_Sluzbe)", "@n02", "9"}};
+        return q;
+    }
+};
+
+FLOCK_OWNERS_LIST_CASE(HerdBookWindows, OwnersCase)
+
 TEST_P(HerdBookWindows, ALineAddedByItsTattooIsFilledFromTheSheep)
 {
     exec(u"UPDATE {Ovce} SET TETOVIR = 'T1', HBOCA = 'HB-O', ODEO = 'A', RASA = 'PRAMENKA' WHERE ACS = 'A1'"_s);
@@ -171,6 +213,22 @@ TEST_P(HerdBookWindows, TheSpecialMarksAreClearedOnlyOnDa)
         EXPECT_EQ(shown.shownTitles(), answer == 1 ? QStringList{u"PONISTI POSEBAN HB ZAHTEV"_s} : QStringList{});
         EXPECT_EQ(windows->texts().contains(u"Uklonjena je oznaka poseban zahtev za HB kod svih grla."_s), answer == 1);
     }
+}
+
+// A clearing the database refuses tells what became of the marks and what to
+// do, then the driver's code, " # " and its text; every mark stays.
+TEST_P(HerdBookWindows, ARefusedClearingOfTheSpecialMarksIsTold)
+{
+    exec(u"UPDATE {Ovce} SET FLAG2 = 1"_s);
+    refuseStatements(u"Ovce"_s, u"UPDATE"_s, QString(), u"marks refused"_s);
+    callAnswered(u"PonistiPosebanHBZahtev"_s, 1);
+    allowStatements(u"Ovce"_s);
+    EXPECT_EQ(rows(u"SELECT SUM(FLAG2) FROM {Ovce}"_s), QStringList{u"2"_s});
+    const QString told = windows->texts().value(windows->texts().size() - 1);
+    EXPECT_TRUE(told.startsWith(u"Oznaka poseban zahtev za HB nije uklonjena, grla su ostala kakva su bila. Proverite "
+                                "vezu sa bazom i pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u" # "_s) && told.contains(u"marks refused"_s)) << told.toStdString();
 }
 
 } // namespace
