@@ -288,14 +288,19 @@ int RecordListView::fetchBefore()
 
 // Keeps about kMaxRows: after reading forward the first rows go, after
 // reading backward the last ones, once the grid has finished with the event;
-// never the current row nor the rows between it and the rows just read.
+// never the current row nor the rows between it and the rows just read. One
+// trim at most is posted at a time; it trims away from the last rows read.
 void RecordListView::scheduleTrim(bool dropFront)
 {
-    if (int(d->rows.size()) <= kMaxRows || d->trimPending)
+    if (int(d->rows.size()) <= kMaxRows)
+        return;
+    d->trimFront = dropFront;
+    if (d->trimPending)
         return;
     d->trimPending = true;
-    QTimer::singleShot(0, this, [this, dropFront] {
+    QTimer::singleShot(0, this, [this] {
         d->trimPending = false;
+        const bool dropFront = d->trimFront;
         int extra = int(d->rows.size()) - kMaxRows;
         if (extra <= 0 || d->editRow >= 0)
             return;

@@ -87,6 +87,8 @@ struct RecordListView::Private
     bool atEnd = true;
     bool opened = false;
     bool trimPending = false;
+    // Which end the pending trim takes rows from: away from the last rows read.
+    bool trimFront = false;
     qint64 total = -1;
 
     int order = 0;
