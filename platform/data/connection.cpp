@@ -47,6 +47,27 @@ struct Connection::Private
     // The statements of the data layer on this opening (on SQLite, their handle).
     std::shared_ptr<Internal::QueryLink> link;
     QHash<QString, SqlQuery *> cache;
+    // The same statements by where their text lies: a caller that keeps its
+    // text (a view's page statements, a literal) runs it again without a hash
+    // of the text. Each key is the text the cache holds, so its characters
+    // stay where they are, unchanged, for as long as it is listed here.
+    struct TextAt
+    {
+        const QChar *chars;
+        qsizetype size;
+        bool operator==(const TextAt &) const = default;
+    };
+    struct TextAtHash
+    {
+        size_t operator()(const TextAt &t) const noexcept { return std::hash<const void *>()(t.chars) ^ size_t(t.size); }
+    };
+    std::unordered_map<TextAt, SqlQuery *, TextAtHash> cacheAt;
+    void clearCache()
+    {
+        cacheAt.clear();
+        qDeleteAll(cache);
+        cache.clear();
+    }
     // Idle prepared statements by their SQL, lent out by takePrepared().
     std::unordered_multimap<QString, std::unique_ptr<SqlQuery>> lent;
     QSet<QString> checked;
@@ -681,8 +702,7 @@ void Connection::close()
     // Closing gives up what is pending; a rollback that fails has nothing left to undo.
     while (d->depth > 0)
         (void)rollback();
-    qDeleteAll(d->cache);
-    d->cache.clear();
+    d->clearCache();
     d->lent.clear();
     d->checked.clear();
     d->present.clear();
@@ -944,22 +964,25 @@ void Connection::giveBackPrepared(const QString &sql, std::unique_ptr<SqlQuery> 
 
 SqlQuery *Connection::prepared(const QString &sql, Error *error)
 {
+    if (auto at = d->cacheAt.find({sql.constData(), sql.size()}); at != d->cacheAt.end())
+        return at->second;
     auto it = d->cache.constFind(sql);
     if (it != d->cache.constEnd())
         return it.value();
     // Statements differ by filter and by the NULLs of a row's image: keep the
     // cache bounded. No caller holds a statement across two calls.
-    if (d->cache.size() >= 512) {
-        qDeleteAll(d->cache);
-        d->cache.clear();
-    }
+    if (d->cache.size() >= 512)
+        d->clearCache();
     std::unique_ptr<SqlQuery> q = newQuery();
     if (Result r = q->prepare(sql); !r) {
         if (error)
             *error = r.error();
         return nullptr;
     }
-    d->cache.insert(sql, q.get());
+    // The key shares the caller's characters (a copy of a Qt text is the
+    // same characters until one of them changes, when it gets its own).
+    const auto key = d->cache.insert(sql, q.get());
+    d->cacheAt.emplace(Private::TextAt{key.key().constData(), key.key().size()}, q.get());
     return q.release();
 }
 

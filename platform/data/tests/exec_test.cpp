@@ -208,6 +208,35 @@ TEST_P(ExecTest, ATransactionThatARefusedWriteEndsKeepsNothingOnceOneIsRefused)
     EXPECT_EQ(places(), 8);
 }
 
+// A transaction that goes on after a refusal (the default): a refused
+// insert of the table manager in the middle of a long run of inserts undoes
+// only itself, on PostgreSQL too, where a failed statement would end the
+// transaction; the rows before it stay, the transaction reads and writes on
+// and commits them.
+TEST_P(ExecTest, ARefusedInsertInTheMiddleOfALongTransactionLeavesItUsable)
+{
+    data::TableAccess &p = session->access<PLACES>();
+    const auto add = [&](const QString &code) {
+        p.clearBuffer();
+        session->record<PLACES>().SIFRA = code;
+        return p.insert();
+    };
+    ASSERT_TRUE(session->begin());
+    for (int i = 100; i < 150; ++i)
+        ASSERT_TRUE(add(QString::number(i)));
+    EXPECT_EQ(add(QStringLiteral("2")).code(), data::DuplicateKey);
+    EXPECT_EQ(add(QStringLiteral("120")).code(), data::DuplicateKey);
+    EXPECT_TRUE(session->inTransaction());
+    EXPECT_EQ(places(), 53) << "the rows before the refusals, read inside the transaction";
+    for (int i = 150; i < 160; ++i)
+        ASSERT_TRUE(add(QString::number(i)));
+    ASSERT_TRUE(insertPlace(QStringLiteral("160")));
+    ASSERT_TRUE(session->commit());
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(places(), 64);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = '2' AND NAZIV = 'Mesto 2'")).toInt(), 1);
+}
+
 TEST_P(ExecTest, TransactionRunInsideATransactionUndoesOnlyItsOwnWork)
 {
     ASSERT_TRUE(session->begin());
@@ -300,6 +329,41 @@ TEST_P(ExecTest, ASavepointWritingMoreThanItsJournalKeepsInMemorySucceeds)
 
 // Prepared once, run for each row with the values by name; a duplicate key is
 // told at its run, and the next runs go on.
+// The connection's prepared statements are found by the text a caller keeps
+// and by an equal text made anew alike, each text its own statement; a text
+// kept across the cache being let go (it holds 512) is prepared again, not
+// taken for a statement that went or for another text.
+TEST_P(ExecTest, PreparedStatementsAreFoundByTheirTextHoweverItWasMade)
+{
+    data::Connection &c = session->connection();
+    const QString table = session->access<PLACES>().sqlName();
+    const QString kept = u"SELECT NAZIV FROM %1 WHERE SIFRA = ?"_s.arg(table);
+    const auto read = [&](const QString &sql, const char *code) {
+        data::Error e;
+        data::SqlQuery *q = c.prepared(sql, &e);
+        EXPECT_TRUE(q) << e.text().toStdString();
+        if (!q)
+            return std::pair<data::SqlQuery *, QString>{};
+        q->bindValue(0, QString::fromLatin1(code));
+        EXPECT_TRUE(q->exec());
+        const QString name = q->next() ? q->value(0).toString() : QString();
+        q->finish();
+        return std::pair{q, name};
+    };
+    const auto first = read(kept, "1");
+    EXPECT_EQ(first.second, u"Mesto 1"_s);
+    EXPECT_EQ(read(kept, "2"), std::pair(first.first, u"Mesto 2"_s));
+    EXPECT_EQ(read(u"SELECT NAZIV FROM %1 WHERE SIFRA = ?"_s.arg(table), "3"), std::pair(first.first, u"Mesto 3"_s));
+    const QString other = u"SELECT NAZIV || 'x' FROM %1 WHERE SIFRA = ?"_s.arg(table);
+    const auto second = read(other, "1");
+    EXPECT_NE(second.first, first.first);
+    EXPECT_EQ(second.second, u"Mesto 1x"_s);
+    for (int i = 0; i < 600; ++i)
+        ASSERT_TRUE(read(u"SELECT NAZIV FROM %1 WHERE SIFRA = ? AND %2 = %2"_s.arg(table).arg(i), "1").first);
+    EXPECT_EQ(read(kept, "2").second, u"Mesto 2"_s);
+    EXPECT_EQ(read(other, "3").second, u"Mesto 3x"_s);
+}
+
 TEST_P(ExecTest, RepeatedStatementRunsOnePreparedStatementPerRow)
 {
     data::RepeatedStatement insert(*session, QStringLiteral("INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, :n)"));

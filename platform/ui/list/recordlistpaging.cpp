@@ -175,7 +175,7 @@ namespace {
 // shown. The rows already held are refilled in place, so that a list read
 // again at the same size makes and lets go of no row; the rows added are
 // made empty and only take their values.
-void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
+void holdRows(Internal::HeldRows &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
 {
     size_t held = rows.size();
     rows.resize(before.size() + page.size());
@@ -288,14 +288,19 @@ int RecordListView::fetchBefore()
 
 // Keeps about kMaxRows: after reading forward the first rows go, after
 // reading backward the last ones, once the grid has finished with the event;
-// never the current row nor the rows between it and the rows just read.
+// never the current row nor the rows between it and the rows just read. One
+// trim at most is posted at a time; it trims away from the last rows read.
 void RecordListView::scheduleTrim(bool dropFront)
 {
-    if (int(d->rows.size()) <= kMaxRows || d->trimPending)
+    if (int(d->rows.size()) <= kMaxRows)
+        return;
+    d->trimFront = dropFront;
+    if (d->trimPending)
         return;
     d->trimPending = true;
-    QTimer::singleShot(0, this, [this, dropFront] {
+    QTimer::singleShot(0, this, [this] {
         d->trimPending = false;
+        const bool dropFront = d->trimFront;
         int extra = int(d->rows.size()) - kMaxRows;
         if (extra <= 0 || d->editRow >= 0)
             return;

@@ -144,6 +144,24 @@ private:
 // on is one keyed statement a page, in either order (the names are shared by
 // many places: ties broken by the code); when that last row is gone
 // meanwhile, its successor starts the page. No row is lost or repeated.
+// Reading on one way and then the other before the trim ran: one trim is
+// pending, and it lets go of the far end from the rows read last.
+TEST_F(PagingTest, ATrimPendingWhenTheListReadsTheOtherWayKeepsTheRowsReadLast)
+{
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(list.locate(QStringLiteral("P1234")));
+    while (list.rowCount() <= 1000 && !list.atEnd())
+        ASSERT_GT(list.fetchAfter(), 0);
+    const QString firstBefore = list.row(0)->texts[0];
+    ASSERT_EQ(list.fetchBefore(), 100);
+    const QString readLast = list.row(0)->texts[0];
+    ASSERT_NE(readLast, firstBefore);
+    QApplication::processEvents();
+    EXPECT_EQ(list.row(0)->texts[0], readLast);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1234"));
+    EXPECT_LE(list.rowCount(), 1000);
+}
+
 TEST_F(PagingTest, ReadingOnAfterALocateSendsOneStatementAPage)
 {
     const struct
