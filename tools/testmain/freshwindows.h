@@ -12,10 +12,23 @@
 
 namespace herdbooktest {
 
+// The data root the program started with (its scratch folder, or the one
+// given from outside).
+inline QByteArray &startingDataRoot()
+{
+    static QByteArray root;
+    return root;
+}
+
 class FreshWindows : public ::testing::EmptyTestEventListener
 {
     void OnTestStart(const ::testing::TestInfo &) override
     {
+        // A test that moved the data root and did not put it back (or cleared
+        // it, so that the user's own folders took its place) leaves the next
+        // test where the program started.
+        if (qgetenv("HERDBOOK_DATA_ROOT") != startingDataRoot())
+            qputenv("HERDBOOK_DATA_ROOT", startingDataRoot());
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->isVisible())
                 w->close();
@@ -31,11 +44,12 @@ class FreshWindows : public ::testing::EmptyTestEventListener
 // what an earlier run left there.
 inline void keepTheDataRootApart()
 {
-    if (!qEnvironmentVariableIsEmpty("HERDBOOK_DATA_ROOT"))
-        return;
-    static QTemporaryDir scratch;
-    if (scratch.isValid())
-        qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("HERDBOOK_DATA_ROOT")) {
+        static QTemporaryDir scratch;
+        if (scratch.isValid())
+            qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
+    }
+    startingDataRoot() = qgetenv("HERDBOOK_DATA_ROOT");
 }
 
 // Call after InitGoogleTest.

@@ -5,6 +5,7 @@
 // every page with no text over another or under the form's rules, once with
 // every value at its full length.
 
+#include "tools/testmain/dataroothere.h"
 #include "sheetfixture.h"
 
 #include "koze/pedigree-sheets/pedigreesheetprocedures.h"
@@ -252,7 +253,7 @@ TEST_P(CertificatesTest, PdfFilesWithTheirNamesAndInformation)
 
 TEST(CertificateFiles, NamesKeepTheirFolderAndExtension)
 {
-    qputenv("HERDBOOK_DATA_ROOT", "/tmp/koze-names");
+    const herdbooktest::DataRootHere root(u"/tmp/koze-names"_s);
     const QString folder = core::DataRoot::mlistFolder(u"KOZE"_s);
     const QString place = QString(25, u'P'), owner = QString(25, u'O');
     const QString longName = QFileInfo(sheetFile(place, owner, u"123456789012"_s)).fileName();
@@ -262,7 +263,6 @@ TEST(CertificateFiles, NamesKeepTheirFolderAndExtension)
               folder + u"/Cacak_Farma Sljivik  d.o.o._123_45.PDF"_s);
     const QString dots = sheetFile(u"Šid"_s, u".."_s, u".."_s);
     EXPECT_EQ(QFileInfo(dots).absolutePath(), QDir(folder).absolutePath()) << dots.toStdString();
-    qunsetenv("HERDBOOK_DATA_ROOT");
 }
 
 TEST(CertificateDispatch, BySexOfficeAndOutput)

@@ -5,6 +5,7 @@
 // animal form's rights; the deletion refused to a user who may only look; the
 // change-of-owner window's refusals.
 
+#include "tools/testmain/dataroothere.h"
 #include "ownersfixture.h"
 
 #include "common/frame/dateentry.h"
@@ -472,26 +473,7 @@ TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)
     EXPECT_TRUE(opened);
 }
 
-// The data root of one test in a folder of its own.
-class DataRootHere
-{
-public:
-    explicit DataRootHere(const QString &root) : m_saved(qgetenv("HERDBOOK_DATA_ROOT")), m_had(qEnvironmentVariableIsSet("HERDBOOK_DATA_ROOT"))
-    {
-        qputenv("HERDBOOK_DATA_ROOT", root.toUtf8());
-    }
-    ~DataRootHere()
-    {
-        if (m_had)
-            qputenv("HERDBOOK_DATA_ROOT", m_saved);
-        else
-            qunsetenv("HERDBOOK_DATA_ROOT");
-    }
-
-private:
-    QByteArray m_saved;
-    bool m_had;
-};
+using herdbooktest::DataRootHere;
 
 TEST_P(OwnerWindowsTest, FarmFileForTheHighlightedOwnerReplacesTheLastAndTellsAFailedCopy)
 {

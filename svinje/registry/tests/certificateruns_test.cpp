@@ -5,6 +5,7 @@
 // goes on; one pig's file named by its owner and his place; the preview's
 // PDF written to the file asked for.
 
+#include "tools/testmain/dataroothere.h"
 #include "pigfixture.h"
 
 #include "platform/report/tests/support/reportgolden.h"
@@ -15,6 +16,7 @@
 
 #include "platform/ui/reportui/outputtargetdialog.h"
 
+#include <optional>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -43,7 +45,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(root.isValid());
-        qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+        dataRoot.emplace(root.path());
         exec(u"UPDATE {SVINJE} SET TETOVIR = '1500' WHERE TETOVIR = '104'"_s);
         exec(u"UPDATE {SVINJE} SET TETOVIR = '99' WHERE TETOVIR = '107'"_s);
         exec(u"UPDATE {SVINJE} SET POL = 'M' WHERE TETOVIR = '110'"_s);
@@ -58,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv("HERDBOOK_DATA_ROOT");
+        dataRoot.reset();
         PigFixture::TearDown();
     }
 
@@ -80,6 +82,7 @@ protected:
     }
 
     QTemporaryDir root;
+    std::optional<herdbooktest::DataRootHere> dataRoot;
 };
 
 TEST_P(SvinjeCertificateRuns, WhichPigsGetAFile)

@@ -5,10 +5,12 @@
 // engine test; a fixture writes its own rows and settings in `seed()`, after
 // the state and the messages are made.
 
+#include "tools/testmain/dataroothere.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
+#include <optional>
 #include <QtCore/QByteArray>
 #include <QtCore/QtGlobal>
 
@@ -25,7 +27,7 @@ protected:
         Engine::SetUp();
         if (Engine::IsSkipped() || Engine::HasFatalFailure())
             return;
-        qputenv("HERDBOOK_DATA_ROOT", this->folder.path().toUtf8());
+        dataRoot.emplace(this->folder.path());
         state = std::make_unique<ui::AppState>();
         messages = std::make_unique<ui::MessageRecorder>(1);
         seed();
@@ -35,7 +37,7 @@ protected:
     {
         messages.reset();
         state.reset();
-        qunsetenv("HERDBOOK_DATA_ROOT");
+        dataRoot.reset();
         Engine::TearDown();
     }
 
@@ -44,6 +46,7 @@ protected:
     static qint32 day(int y, int m, int d) { return core::dayNumber(y, m, d); }
 
     std::unique_ptr<ui::AppState> state;
+    std::optional<herdbooktest::DataRootHere> dataRoot;
     std::unique_ptr<ui::MessageRecorder> messages;
 };
 

@@ -13,6 +13,7 @@
 // sheet procedures a program declares without defining them
 // (expectNotDefined).
 
+#include "tools/testmain/dataroothere.h"
 #include "families/flock/certificates/sheetdispatch.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <optional>
 #include <QtCore/QDir>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -84,7 +86,7 @@ protected:
         Engine::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        qputenv("HERDBOOK_DATA_ROOT", this->folder.path().toUtf8());
+        dataRoot.emplace(this->folder.path());
         for (const QString &program : T::mailingFolders)
             ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlistFolder(program)));
         state = std::make_unique<ui::AppState>();
@@ -100,7 +102,7 @@ protected:
     {
         messages.reset();
         state.reset();
-        qunsetenv("HERDBOOK_DATA_ROOT");
+        dataRoot.reset();
         Engine::TearDown();
     }
 
@@ -184,6 +186,7 @@ protected:
     }
 
     std::unique_ptr<ui::AppState> state;
+    std::optional<herdbooktest::DataRootHere> dataRoot;
     std::unique_ptr<ui::MessageRecorder> messages;
     int recno = 0;
 };
