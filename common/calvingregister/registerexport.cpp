@@ -4,9 +4,9 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/exchange/delimitedformat.h"
 #include "platform/exchange/delimitedwriter.h"
@@ -139,9 +139,11 @@ data::Result RegisterExport::write(data::Session &session, const RegisterTables 
     if (cancelled)
         *cancelled = false;
     if (request.query.trimmed().isEmpty()) {
-        for (const QString &label : {tables.calvings, tables.animals, tables.owners})
-            if (data::Result r = session.access(registerTable(session, label)).open(); !r)
-                return r;
+        if (data::Result r = data::openTableList(session, {&registerTable(session, tables.calvings),
+                                                           &registerTable(session, tables.animals),
+                                                           &registerTable(session, tables.owners)});
+            !r)
+            return r;
         exchange::DelimitedWriter writer(exchange::DelimitedFormat::rawLines());
         if (!writer.open(path))
             return data::Error(data::FileCreationError, writer.errorString());

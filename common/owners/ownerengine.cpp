@@ -1,6 +1,7 @@
 #include "ownerengine.h"
 
 #include "common/roles/rolemap.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -160,9 +161,8 @@ data::Result OwnerEngine::deleteOwner(const QString &owner, Deleted *done)
         return refusal(QStringLiteral("Nije izabran vlasnik!"));
     const data::TableDef &o = *m_profile.owners;
     const data::TableDef &a = *m_profile.animals;
-    for (const data::TableDef *t : {&o, &a})
-        if (data::Result r = m_session.access(*t).open(); !r)
-            return r;
+    if (data::Result r = data::openTableList(m_session, {&o, &a}); !r)
+        return r;
     for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows)
         if (data::Result r = m_session.access(*rows.table).open(); !r)
             return r;

@@ -1,5 +1,6 @@
 #include "registerbatches.h"
 
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -20,15 +21,6 @@ QString batchColumn(const data::TableDef &table, int field)
 QString batchTable(const data::TableDef &table)
 {
     return QLatin1Char('{') + QString::fromLatin1(table.label) + QLatin1Char('}');
-}
-
-data::Result batchOpen(data::Session &session, std::initializer_list<const data::TableDef *> tables)
-{
-    for (const data::TableDef *t : tables) {
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
-    }
-    return {};
 }
 
 // One statement with its values, run inside the caller's transaction.
@@ -88,7 +80,7 @@ void fillMissingHoldings(data::Session &session, const AnimalProfile &kind, cons
         *updated = 0;
     if (inserted)
         *inserted = 0;
-    *update = batchOpen(session, {kind.animals, t.owners, t.holdings});
+    *update = data::openTableList(session, {kind.animals, t.owners, t.holdings});
     if (!*update) {
         *insert = *update;
         return;
@@ -144,7 +136,7 @@ KinshipMarks markKinship(data::Session &session, const AnimalProfile &kind, cons
     KinshipMarks out;
     const data::TableDef &g = *kind.animals;
     const data::TableDef &e = *d.events;
-    out.result = batchOpen(session, {&g, &e});
+    out.result = data::openTableList(session, {&g, &e});
     if (!out.result)
         return out;
     const QString gl = batchTable(g);

@@ -8,9 +8,9 @@
 #include "common/frame/dateentry.h"
 #include "families/cattle/frame/okcancelrow.h"
 #include "platform/core/picture.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -75,11 +75,9 @@ MadeUpInseminations writeMadeUpInseminations(data::Session &session, int organis
                                              const DayDraw &draw)
 {
     MadeUpInseminations out;
-    for (const data::TableDef *t : {&GRLA::def(), &MESTA::def(), &Promene::def(), &Osemen::def()})
-        if (data::Result r = session.access(*t).open(); !r) {
-            out.result = r;
-            return out;
-        }
+    if (out.result = data::openTableList(session, {&GRLA::def(), &MESTA::def(), &Promene::def(), &Osemen::def()});
+        !out.result)
+        return out;
     int written = 0;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         QString sql = QString::fromLatin1(kCandidates);

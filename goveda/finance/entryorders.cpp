@@ -7,8 +7,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -22,11 +22,8 @@ EntryOrdersResult openOrdersAndBullIds(data::Session &session)
 {
     EntryOrdersResult out;
     // Tables nobody has written yet are made (empty) first.
-    for (const data::TableDef *t : {&Nalozi::def(), &Promene::def(), &BIKOVI::def()})
-        if (data::Result r = session.access(*t).open(); !r) {
-            out.result = r;
-            return out;
-        }
+    if (out.result = data::openTableList(session, {&Nalozi::def(), &Promene::def(), &BIKOVI::def()}); !out.result)
+        return out;
     const data::Dialect &d = session.dialect();
     int added = 0;
     int filled = 0;

@@ -10,9 +10,9 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/data/condition.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/row.h"
@@ -97,9 +97,8 @@ Table1 readHoldingTable1(data::Session &session, HoldingTable1 kind, const QStri
 {
     const bool organisation = kind == HoldingTable1::Organisation;
     const QString owner = organisation ? QString() : session.record<VLASNICI>().SH_VLASNIKA.trimmed();
-    for (const data::TableDef *t : {&GRLA::def(), &Osemen::def(), &Promene::def()})
-        if (failedWith(session.access(*t).open(), error))
-            return {};
+    if (failedWith(data::openTableList(session, {&GRLA::def(), &Osemen::def(), &Promene::def()}), error))
+        return {};
     std::optional<QSet<QString>> allowed;
     if (!query.trimmed().isEmpty()) {
         allowed = queriedAnimals(session, owner, query, error);

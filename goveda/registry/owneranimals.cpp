@@ -16,6 +16,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/data/condition.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -96,9 +97,8 @@ ui::ListAction registerButton(const char *name, const char *text, const char *pr
 
 data::Result refreshLastCalving(data::Session &session, const QString &owner)
 {
-    for (const data::TableDef *t : {&GRLA::def(), &Promene::def()})
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
+    if (data::Result r = data::openTableList(session, {&GRLA::def(), &Promene::def()}); !r)
+        return r;
     data::Statement st(session, u"UPDATE {GRLA} SET DATUM_T = COALESCE((SELECT MAX(p.DATUM_T) FROM {Promene} p "
                                 "WHERE p.IDG = {GRLA}.IDG), 0) WHERE SH_VLASNIKA = :owner"_s);
     st.bind(u"owner"_s, owner.trimmed());

@@ -8,9 +8,9 @@
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,12 +19,11 @@ namespace goveda {
 QList<report::Row> ownerOriginRows(data::Session &session, const QString &query, QString *error)
 {
     const QString owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
-    for (const data::TableDef *t : {&GRLA::def(), &BIKOVI::def()})
-        if (data::Result r = session.access(*t).open(); !r) {
-            if (error)
-                *error = r.text();
-            return {};
-        }
+    if (data::Result r = data::openTableList(session, {&GRLA::def(), &BIKOVI::def()}); !r) {
+        if (error)
+            *error = r.text();
+        return {};
+    }
     std::optional<QSet<QString>> allowed;
     if (!query.trimmed().isEmpty()) {
         allowed = queriedAnimals(session, owner, query, error);

@@ -5,9 +5,9 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 
 namespace krave {
 
@@ -53,12 +53,9 @@ data::Result correctPlaces(data::Session &session, PlaceCorrectionCounts *counts
 {
     // The tables are opened first, so that missing ones are created (and a
     // table that cannot be opened is reported as such).
-    for (const data::TableDef *table : {&GRLA::def(), &VLASNICI::def(), &Promene::def(), &ZLaktac::def()}) {
-        data::TableAccess &access = session.access(*table);
-        if (data::Result r = access.open(); !r)
-            return r;
-        access.close();
-    }
+    if (data::Result r = data::checkTableList(session, {&GRLA::def(), &VLASNICI::def(), &Promene::def(), &ZLaktac::def()});
+        !r)
+        return r;
     PlaceCorrectionCounts done;
     data::Transaction tx(session);
     if (!tx.started())

@@ -15,6 +15,7 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -48,12 +49,8 @@ data::Result fillBreederProduction(data::Session &s, qint32 from, qint32 to, con
     if (data::Result r = work.open(); !r)
         return r;
     work.close();
-    for (const char *label : {"GRLA", "VLASNICI", "ZLaktac"}) {
-        data::TableAccess &t = s.access(*s.dictionary().table(label));
-        if (data::Result r = t.open(); !r)
-            return r;
-        t.close();
-    }
+    if (data::Result r = data::checkTableList(s, QStringList{u"GRLA"_s, u"VLASNICI"_s, u"ZLaktac"_s}); !r)
+        return r;
     // Each cow once with the sums of her lactations closed in the period (none: zeros).
     QStringList columns{u"RBR"_s, u"SH_VLASNIKA"_s, u"UKUPNO"_s, u"UKMLEKA"_s, u"UKLAKTACIJA"_s, u"UKDANA"_s,
                         u"UKMM"_s, u"UKPROT"_s};

@@ -9,9 +9,9 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/dialect.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
@@ -61,12 +61,11 @@ LinearEReportOutcome sendLinearEReport(data::Session &s, const LinearEReportRequ
                                        const LinearEReportStep &step)
 {
     LinearEReportOutcome out;
-    for (const data::TableDef *t : {&GRLA_LO::def(), &GRLA::def(), &VLASNICI::def(), &MESTA::def(), &BIKOVI::def(),
-                                    &Promene::def()}) {
-        if (data::Result r = s.access(*t).open(); !r) {
-            out.error = r;
-            return out;
-        }
+    if (data::Result r = data::openTableList(s, {&GRLA_LO::def(), &GRLA::def(), &VLASNICI::def(), &MESTA::def(),
+                                                 &BIKOVI::def(), &Promene::def()});
+        !r) {
+        out.error = r;
+        return out;
     }
     const data::Dialect &d = s.dialect();
     const QStringList traits = traitColumns();

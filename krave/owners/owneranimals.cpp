@@ -10,9 +10,9 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/picture.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
@@ -65,9 +65,8 @@ qint16 servicePeriodDays(qint32 today, qint32 lastCalving, qint32 lastInseminati
 
 data::Result refreshBreedingDates(data::Session &session, const QString &owner)
 {
-    for (const data::TableDef *t : {&GRLA::def(), &Promene::def(), &Osemen::def()})
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
+    if (data::Result r = data::openTableList(session, {&GRLA::def(), &Promene::def(), &Osemen::def()}); !r)
+        return r;
     data::Statement first(session, QString::fromLatin1(kLastCalving));
     first.bind(QStringLiteral("owner"), owner.trimmed());
     if (data::Result r = first.execInTransaction(); !r)

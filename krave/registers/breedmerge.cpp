@@ -5,19 +5,15 @@
 #include "krave_dict/tables/ZLaktac.h"
 
 #include "platform/data/exec.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 
 namespace krave {
 
 data::Result mergeRedHolsteins(data::Session &session, const std::function<void(int)> &step)
 {
-    for (const data::TableDef *table : {&GRLA::def(), &ZLaktac::def(), &Promene::def()}) {
-        data::TableAccess &access = session.access(*table);
-        if (data::Result r = access.open(); !r)
-            return r;
-        access.close();
-    }
+    if (data::Result r = data::checkTableList(session, {&GRLA::def(), &ZLaktac::def(), &Promene::def()}); !r)
+        return r;
     // The note is written before the breed changes, so it marks exactly the former RHF animals.
     const char *const statements[] = {
         "UPDATE {GRLA} SET NAPOMRASA = 'RHF' WHERE RASA = 'RHF'",

@@ -1,8 +1,8 @@
 #include "families/cattle/reproduction/inseminationchecks.h"
 
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 
 namespace cattle {
@@ -29,13 +29,7 @@ data::Result checkRoles(const ReproductionProfile &p)
 // The tables are opened first so that missing ones are created.
 data::Result openCheckTables(data::Session &session, const ReproductionProfile &p)
 {
-    for (const data::TableDef *table : {p.services.table, p.births.table}) {
-        data::TableAccess &access = session.access(*table);
-        if (data::Result r = access.open(); !r)
-            return r;
-        access.close();
-    }
-    return {};
+    return data::checkTableList(session, {p.services.table, p.births.table});
 }
 
 InseminationCheckCount runCheck(data::Session &session, const ReproductionProfile &profile,

@@ -5,6 +5,7 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -108,9 +109,8 @@ data::Result takeOver(data::Session &session, const CentralPedigreeDeclaration &
                       const QString &logPath, const QString &header, TakeOverCount *count,
                       const std::function<bool(const TakeOverCount &)> &keepGoing, const EachAnimal &each)
 {
-    for (const data::TableDef *t : {d.central, d.animals})
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
+    if (data::Result r = data::openTableList(session, {d.central, d.animals}); !r)
+        return r;
     QList<QVariantList> rows;
     if (data::Result r = readAnimals(session, d, columns, &rows); !r)
         return r;
@@ -153,9 +153,8 @@ data::Result takeOver(data::Session &session, const CentralPedigreeDeclaration &
 data::Result sendCentralPedigree(data::Session &session, const CentralPedigreeDeclaration &d, int organisation,
                                  qint32 today, int *sent)
 {
-    for (const data::TableDef *t : {d.central, d.animals, d.owners})
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
+    if (data::Result r = data::openTableList(session, {d.central, d.animals, d.owners}); !r)
+        return r;
     QStringList columns, values;
     for (const CentralPedigreeDeclaration::Sent &s : d.sent) {
         columns << s.central;

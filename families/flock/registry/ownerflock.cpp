@@ -3,6 +3,7 @@
 #include "common/frame/copiesdialog.h"
 #include "common/roles/rolemap.h"
 #include "platform/core/picture.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -83,9 +84,8 @@ data::Result OwnerFlock::refreshLastBirths(data::Session &session, const FlockPr
 {
     // Each of the owner's animals gets the latest day on which it gave birth
     // as a dam in the birth register; one without such a row gets none (0).
-    for (const data::TableDef *t : {p.animals, p.births})
-        if (data::Result r = session.access(*t).open(); !r)
-            return r;
+    if (data::Result r = data::openTableList(session, {p.animals, p.births}); !r)
+        return r;
     const data::TableDef &a = *p.animals;
     const data::TableDef &b = *p.births;
     const QString animals = u'{' + label(a) + u'}';
