@@ -11,7 +11,8 @@ namespace admintest {
 class EngineTest : public datatest::DatabaseTest
 {
 protected:
-    EngineTest() : DatabaseTest(krave::dictionary()) {}
+    // Every test looks at tables as the program makes or converts them: fresh schemas.
+    EngineTest() : DatabaseTest(krave::dictionary(), datatest::Schemas::Fresh) {}
 
     // Creates the table with every declared column but `without` (no keys).
     void createOldTable(const char *label, const QStringList &without);

@@ -9,7 +9,8 @@ namespace datatest {
 class EngineTest : public DatabaseTest
 {
 protected:
-    EngineTest() : DatabaseTest(testdict::dictionary()) {}
+    // The data layer makes the tables it is asked for: every test sees it make them.
+    EngineTest() : DatabaseTest(testdict::dictionary(), Schemas::Fresh) {}
 };
 
 } // namespace datatest
