@@ -14,10 +14,7 @@ class EngineTest : public datatest::DictionaryTest
 protected:
     static constexpr datatest::TestNames tableNames{"gt_", "zzz_gt_"};
 
-    explicit EngineTest(datatest::Schemas schemas = datatest::Schemas::Kept)
-        : DictionaryTest(goveda::dictionary(), tableNames, schemas)
-    {
-    }
+    EngineTest() : DictionaryTest(goveda::dictionary(), tableNames) {}
 
     static QString testName(const data::TableDef &table) { return tableNames.of(table); }
     static void nameTable(data::Session &session, const data::TableDef &table) { tableNames.set(session, table); }

@@ -43,8 +43,6 @@ using common::conversionMessage;
 class GovedaAdministration : public govedatest::EngineTest
 {
 protected:
-    // Older tables and their conversion: fresh schemas.
-    GovedaAdministration() : EngineTest(datatest::Schemas::Fresh) {}
 
     // The table with every declared column but `without` (no keys), as an older program made it.
     void createOldTable(const char *label, const QStringList &without, const char *asText = nullptr)

@@ -53,7 +53,7 @@ QString done(const char *label, int number, int count)
 class RudivSchemaSteps : public datatest::DatabaseTest
 {
 protected:
-    RudivSchemaSteps() : DatabaseTest(rudiv::dictionary(), datatest::Schemas::Fresh) {}
+    RudivSchemaSteps() : DatabaseTest(rudiv::dictionary()) {}
 
     // A table as an older program made it: every declared column but `left`.
     void createWithout(const data::TableDef &t, const QStringList &left)

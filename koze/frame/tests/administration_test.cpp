@@ -50,7 +50,7 @@ QString done(const char *label, int number, int count)
 class KozeSchemaSteps : public datatest::DatabaseTest
 {
 protected:
-    KozeSchemaSteps() : DatabaseTest(koze::dictionary(), datatest::Schemas::Fresh) {}
+    KozeSchemaSteps() : DatabaseTest(koze::dictionary()) {}
 
     // The table as an older program made it: every declared column but
     // `without`, the class KL4 one character wide, no keys.

@@ -11,8 +11,7 @@ namespace admintest {
 class EngineTest : public datatest::DatabaseTest
 {
 protected:
-    // Every test looks at tables as the program makes or converts them: fresh schemas.
-    EngineTest() : DatabaseTest(krave::dictionary(), datatest::Schemas::Fresh) {}
+    EngineTest() : DatabaseTest(krave::dictionary()) {}
 
     // Creates the table with every declared column but `without` (no keys).
     void createOldTable(const char *label, const QStringList &without);

@@ -31,7 +31,7 @@ namespace {
 class OvceSchemaStep : public datatest::DatabaseTest
 {
 protected:
-    OvceSchemaStep() : DatabaseTest(ovce::dictionary(), datatest::Schemas::Fresh) {}
+    OvceSchemaStep() : DatabaseTest(ovce::dictionary()) {}
 
     // The sheep register as an older program made it: every declared column,
     // the class one character wide, no keys.

@@ -9,8 +9,7 @@ namespace datatest {
 class EngineTest : public DatabaseTest
 {
 protected:
-    // The data layer makes the tables it is asked for: every test sees it make them.
-    EngineTest() : DatabaseTest(testdict::dictionary(), Schemas::Fresh) {}
+    EngineTest() : DatabaseTest(testdict::dictionary()) {}
 };
 
 } // namespace datatest

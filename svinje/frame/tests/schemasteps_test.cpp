@@ -37,7 +37,7 @@ namespace {
 class SvinjeSchemaSteps : public datatest::DatabaseTest
 {
 protected:
-    SvinjeSchemaSteps() : DatabaseTest(svinje::dictionary(), datatest::Schemas::Fresh) {}
+    SvinjeSchemaSteps() : DatabaseTest(svinje::dictionary()) {}
 
     // The table as an older program made it: its declared columns but `without`, no keys.
     void createOld(const data::TableDef &t, const QStringList &without)

@@ -190,9 +190,6 @@ std::unique_ptr<data::Session> DictionaryTest::newSession()
 Catalogue DictionaryTest::expectCreatedAndReopened(const QList<const data::TableDef *> &tables,
                                                    const std::function<bool(const data::TableDef &)> &listed)
 {
-    freshDatabases();
-    if (HasFatalFailure())
-        return {};
     const int all = int(tables.size());
     EXPECT_EQ(openAll(*session, tables, &m_names), all);
     const Catalogue created = catalogue(*session, tables, m_names, listed);

@@ -85,15 +85,15 @@ Catalogue catalogue(data::Session &session, const QList<const data::TableDef *> 
 class DictionaryTest : public DatabaseTest
 {
 protected:
-    DictionaryTest(const data::Dictionary &dictionary, const TestNames &names, Schemas schemas = Schemas::Kept)
-        : DatabaseTest(dictionary, schemas), m_names(names)
+    DictionaryTest(const data::Dictionary &dictionary, const TestNames &names)
+        : DatabaseTest(dictionary), m_names(names)
     {
     }
 
     std::unique_ptr<data::Session> newSession() override;
     const TestNames &testNames() const { return m_names; }
 
-    // Creates each of `tables` in fresh databases and checks the columns
+    // Creates each of `tables` in the fresh databases and checks the columns
     // of the SQL tables among them (those `listed`, where it is given) against
     // their declarations; then a second workstation opens them all again and
     // reads the same catalogue. That session becomes `session`; the answer is
