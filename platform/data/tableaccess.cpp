@@ -86,7 +86,10 @@ TypeClass classOf(const FieldDef &f)
     case FieldType::Date: return TypeClass::Date;
     case FieldType::Time: return TypeClass::Time;
     case FieldType::Blob: return TypeClass::Binary;
-    default: return isText(f) || f.type == FieldType::Memo ? TypeClass::Text : TypeClass::Number;
+    // A CSTRING(1) holds no character but is a text column all the same
+    // (the dialect makes it one): a table made with it opens again.
+    default:
+        return isText(f) || Internal::isTextField(f) ? TypeClass::Text : TypeClass::Number;
     }
 }
 

@@ -65,4 +65,21 @@ TEST_P(FlockTransferTest, UnfilledIdentifierRefuses)
     EXPECT_EQ(text(rows(u"SELECT COUNT(*) FROM {Ovce}"_s)), "1");
 }
 
+// The lambs' table declares its sex a CSTRING(1), a text of no character: a
+// second workstation opens the table the first made and reads its lamb (the
+// column was once taken for a number and the table refused as unlike its
+// declaration).
+TEST_P(FlockTransferTest, ASecondWorkstationOpensTheLambsTableTheFirstMade)
+{
+    lamb(u"RS202"_s, 1);
+    const std::unique_ptr<data::Session> second = newSession();
+    ASSERT_TRUE(second->connect());
+    data::TableAccess &lambs = second->access<BRD_JAGNJAD>();
+    const data::Result opened = lambs.open();
+    ASSERT_TRUE(opened) << opened.text().toStdString();
+    qint64 count = -1;
+    ASSERT_TRUE(lambs.count({}, {}, &count));
+    EXPECT_EQ(count, 1);
+}
+
 } // namespace
