@@ -5,6 +5,7 @@
 // owner list's "Dojilje" box and "PODSTICAJ" by "Tip obrasca".
 
 #include "windowdriver.h"
+#include "programprocedures.h"
 
 #include "goveda/breeders/breederprocedures.h"
 #include "goveda/breeders/subsidies.h"
@@ -200,8 +201,8 @@ TEST(GovedaSubsidyKinds, SucklersTakeTheirOwnPricedForm)
 TEST_P(GovedaSubsidiesTest, SettingsPrimeTheCountAndPrintByTheFormType)
 {
     ui::ErrorManager errors;
+    const uitest::ProgramProcedures procedures(&registerBreedersProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    registerBreedersProcedures(registry);
     QStringList started;
     for (const char *name : {"IspisPodsticajAP", "IspisPodsticajAP_D"}) {
         registry.remove(QString::fromLatin1(name));

@@ -16,6 +16,7 @@
 #include "goveda_dict/tables/ZAHB.h"
 #include "goveda_dict/tables/ZAHTEVHB.h"
 #include "goveda_dict/tables/ZAHTEVHBS.h"
+#include "programprocedures.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QLabel>
@@ -261,8 +262,8 @@ TEST_P(SheetRunsTest, TheSexChoosesTheSheet)
 
 TEST_P(SheetRunsTest, TheDispatchersCallByNameAndThePlaceholdersAnswerCancelled)
 {
+    const uitest::ProgramProcedures procedures(&registerCertificateProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    registerCertificateProcedures(registry);
     QStringList called;
     for (const char *name : {"MlistBik2pdf", "MlistKrava2pdf", "MlistBik", "MlistKrava", "TelenjaBik", "Telenja"}) {
         registry.remove(QString::fromLatin1(name));

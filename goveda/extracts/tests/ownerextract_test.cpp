@@ -28,6 +28,7 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "programprocedures.h"
 
 using namespace Qt::StringLiterals;
 
@@ -197,8 +198,8 @@ TEST_P(GovedaOwnerExtractTest, ThePrintedExtractWithItsCountAndDate)
 
 TEST_P(GovedaOwnerExtractTest, TheChooserRunsTheExtractOfTheKind)
 {
+    const uitest::ProgramProcedures procedures(&registerExtractProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    registerExtractProcedures(registry);
     for (const char16_t *name : {u"IzborVrsteIzvoda", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IzvodDopuna"})
         EXPECT_TRUE(registry.contains(QString::fromUtf16(name)));
     QStringList called;
@@ -251,8 +252,8 @@ TEST_P(GovedaOwnerExtractTest, TheMarkBatchesClearEveryAnimalNotCulled)
     };
     data::Statement culled(*shared, u"UPDATE {GRLA} SET FLAG2 = 1 WHERE IDG IN ('A07', 'D01')"_s);
     ASSERT_TRUE(culled.exec());
+    const uitest::ProgramProcedures procedures(&registerExtractProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    registerExtractProcedures(registry);
     ui::ProcedureCall caller;
     caller.session = shared;
     {

@@ -38,6 +38,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
+#include "programprocedures.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -202,9 +203,9 @@ protected:
     // Opens the list `name` (registered with the extracts, the period dialog confirmed) and hands it to `act`.
     void openList(const QString &name, const std::function<void(ui::ListWindow &)> &act)
     {
+        const uitest::ProgramProcedures procedures(&registerExtractProcedures);
         ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
         const QStringList before = registry.names();
-        registerExtractProcedures(registry);
         registry.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                      [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
         ui::ProcedureCall caller;

@@ -35,6 +35,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
+#include "programprocedures.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -122,8 +123,8 @@ protected:
     // Opens the list and hands it to `act`.
     void openList(const std::function<void(ui::ListWindow &)> &act)
     {
+        const uitest::ProgramProcedures procedures(&registerHerdBookProcedures);
         ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-        registerHerdBookProcedures(registry);
         registry.add(u"UnosPerioda"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                      [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
         ui::ProcedureCall caller;
@@ -320,8 +321,8 @@ TEST_P(GovedaFirstCalversTest, ThePrintsKeepValuesAtTheirFullWidthsApart)
 TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
 {
     herd();
+    const uitest::ProgramProcedures procedures(&registerHerdBookProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    registerHerdBookProcedures(registry);
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
     caller.session = shared;

@@ -5,6 +5,7 @@
 // working year is empty, and the print names that year.
 
 #include "windowdriver.h"
+#include "programprocedures.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
@@ -158,8 +159,8 @@ TEST_P(GovedaFertilityTest, TheWindowPresetsTheCurrentYearWhenNoneIsSet)
     std::shared_ptr<data::Session> shared(newSession().release());
     ASSERT_TRUE(shared->connect());
     // The list asks its period through the program's registry.
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    goveda::registerReviewProcedures(registry);
     ui::Period asked;
     registry.remove(QStringLiteral("OdrediPeriod"));
     registry.add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,

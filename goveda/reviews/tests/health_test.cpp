@@ -4,6 +4,7 @@
 // an animal counts its three treatments of the period.
 
 #include "windowdriver.h"
+#include "programprocedures.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
@@ -99,8 +100,8 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
     ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
     std::shared_ptr<data::Session> shared(newSession().release());
     ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    goveda::registerReviewProcedures(registry);
     registry.remove(QStringLiteral("UnosPeriodaIns"));
     registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [&](const ui::ProcedureCall &) {

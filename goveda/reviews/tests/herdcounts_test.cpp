@@ -7,6 +7,7 @@
 // print of the day.
 
 #include "windowdriver.h"
+#include "programprocedures.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
@@ -209,8 +210,8 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Mačva"));
     std::shared_ptr<data::Session> shared(newSession().release());
     ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    goveda::registerReviewProcedures(registry);
     registry.remove(QStringLiteral("IzaberiDan"));
     registry.add(QStringLiteral("IzaberiDan"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [&](const ui::ProcedureCall &) {
@@ -286,8 +287,8 @@ TEST_P(GovedaHerdCountTest, TheOfficeCountListsCorrectsAndPrintsTheWorkingYear)
     });
     std::shared_ptr<data::Session> shared(newSession().release());
     ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    goveda::registerReviewProcedures(registry);
     ui::ProcedureCall caller;
     caller.name = QStringLiteral("Test");
     caller.session = shared;

@@ -26,6 +26,7 @@
 #include "platform/ui/reportui/printpreviewdialog.h"
 #include "reportgolden.h"
 #include "windowdriver.h"
+#include "programprocedures.h"
 
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrintDialog>
@@ -212,13 +213,7 @@ protected:
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
         ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
         messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne" to every question
-        // Whatever another test of the process left under these names is put aside.
-        ui::ProcedureRegistry mine;
-        krave::Internal::registerTable1Procedures(mine);
-        table1Names = mine.names();
-        for (const QString &name : std::as_const(table1Names))
-            ui::ProcedureRegistry::program().remove(name);
-        krave::Internal::registerTable1Procedures(ui::ProcedureRegistry::program());
+        table1Procedures = std::make_unique<uitest::ProgramProcedures>(&krave::Internal::registerTable1Procedures);
         shared = std::shared_ptr<data::Session>(newSession().release());
         ASSERT_TRUE(shared->connect());
         shared->record<VLASNICI>() = session->record<VLASNICI>();
@@ -226,8 +221,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString &name : std::as_const(table1Names))
-            ui::ProcedureRegistry::program().remove(name);
+        table1Procedures.reset();
         QApplication::processEvents();
         shared.reset();
         messages.reset();
@@ -290,7 +284,7 @@ protected:
     std::unique_ptr<ui::IniManager> ini;
     std::unique_ptr<ui::MessageRecorder> messages;
     std::shared_ptr<data::Session> shared;
-    QStringList table1Names;   // the procedures this fixture put into the program's registry
+    std::unique_ptr<uitest::ProgramProcedures> table1Procedures;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerTable1WindowTest, KRAVE_ENGINES);

@@ -35,6 +35,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "progresswindows.h"
 #include "windowdriver.h"
+#include "programprocedures.h"
 
 #include <QtWidgets/QLabel>
 
@@ -42,34 +43,6 @@ using namespace Qt::StringLiterals;
 using krave::herdbook::NumberRequest;
 
 namespace {
-
-// The herd-book procedures in the program's registry for the object's life:
-// whatever another test of the process left under their names is put aside
-// first, and they are taken out again at the end.
-class HerdBookProcedures
-{
-public:
-    HerdBookProcedures()
-    {
-        ui::ProcedureRegistry mine;
-        krave::registerHerdBookProcedures(mine);
-        m_names = mine.names();
-        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        for (const QString &name : std::as_const(m_names))
-            program.remove(name);
-        krave::registerHerdBookProcedures(program);
-    }
-    HerdBookProcedures(const HerdBookProcedures &) = delete;
-    HerdBookProcedures &operator=(const HerdBookProcedures &) = delete;
-    ~HerdBookProcedures()
-    {
-        for (const QString &name : std::as_const(m_names))
-            ui::ProcedureRegistry::program().remove(name);
-    }
-
-private:
-    QStringList m_names;
-};
 
 class FirstCalversTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
@@ -144,7 +117,7 @@ protected:
     // program's registry and confirmed) and acts on it; no message may show.
     void openList(const std::function<void(ui::ListWindow &)> &act)
     {
-        const HerdBookProcedures procedures;
+        const uitest::ProgramProcedures procedures(&krave::registerHerdBookProcedures);
         ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
         struct Unregister
         {
@@ -257,7 +230,7 @@ TEST_P(FirstCalversTest, ListQueryComparesTextsInCapitals)
 // query..." past "Open Files..." to "Obrada u toku...".
 TEST_P(FirstCalversTest, RequestListsFillUnderAProgressWindow)
 {
-    const HerdBookProcedures procedures;
+    const uitest::ProgramProcedures procedures(&krave::registerHerdBookProcedures);
     cattletest::StandInProcedures standIns;
     standIns.add(u"SetHBbroja"_s, [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     shared->record<krave::Sluzbe>().SH_SLUZBE = 1;
@@ -294,7 +267,7 @@ TEST_P(FirstCalversTest, RequestListsFillUnderAProgressWindow)
 // the fill itself was refused, the rows with "RHF" left when the breed was).
 TEST_P(FirstCalversTest, ARefusedFillIsToldAndTheListOpensOverWhatTheTableHolds)
 {
-    krave::registerHerdBookProcedures(ui::ProcedureRegistry::program());
+    const uitest::ProgramProcedures procedures(&krave::registerHerdBookProcedures);
     cattletest::StandInProcedures standIns;
     standIns.add(u"SetHBbroja"_s, [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     // The lists work on the data session, where the work table refuses the step.

@@ -141,8 +141,30 @@ TEST(ProcedureRegistry, ProceduresRegisterThemselvesWithTheProgram)
     EXPECT_EQ(recorder.messages().first().caption, QStringLiteral("Procedure not defined"));
 }
 
+// The warning a refused twin logs is what the test provokes: it is kept out of
+// the test's output while the object lives, every other message goes on as before.
+class ExpectedTwinWarning
+{
+public:
+    ExpectedTwinWarning() { s_previous = qInstallMessageHandler(&ExpectedTwinWarning::handle); }
+    ExpectedTwinWarning(const ExpectedTwinWarning &) = delete;
+    ExpectedTwinWarning &operator=(const ExpectedTwinWarning &) = delete;
+    ~ExpectedTwinWarning() { qInstallMessageHandler(s_previous); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && text.contains(QLatin1StringView("is registered twice")))
+            return;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 TEST(ProcedureRegistry, FindsByNameAndRefusesTwins)
 {
+    const ExpectedTwinWarning expected;
     ui::ProcedureRegistry registry;
     int runs = 0;
     auto entry = [&runs](const ui::ProcedureCall &call) {

@@ -6,20 +6,14 @@ namespace uitest {
 
 ProcedureWindows::ProcedureWindows(const QString &iniPath,
                                    const std::function<void(ui::ProcedureRegistry &)> &registerAll, int answer)
-    : ini(iniPath), m_messages(std::make_unique<ui::MessageRecorder>(answer))
+    : ini(iniPath), m_messages(std::make_unique<ui::MessageRecorder>(answer)),
+      m_procedures(std::make_unique<ProgramProcedures>(registerAll))
 {
-    ui::ProcedureRegistry mine;
-    registerAll(mine);
-    m_names = mine.names();
-    for (const QString &n : m_names)
-        ui::ProcedureRegistry::program().remove(n);
-    registerAll(ui::ProcedureRegistry::program());
 }
 
 ProcedureWindows::~ProcedureWindows()
 {
-    for (const QString &n : m_names)
-        ui::ProcedureRegistry::program().remove(n);
+    m_procedures.reset();
     QApplication::processEvents();
 }
 

@@ -8,6 +8,7 @@
 //     windows.call<ui::FormWindow>(u"UpdateZapisnik"_s, ui::RequestCode::Insert, session, [&](ui::FormWindow &f) { ... });
 //     EXPECT_EQ(windows.texts(), ...);
 
+#include "programprocedures.h"
 #include "windowdriver.h"
 
 #include "platform/ui/appstate.h"
@@ -63,7 +64,7 @@ public:
 
 private:
     std::unique_ptr<ui::MessageRecorder> m_messages;
-    QStringList m_names;
+    std::unique_ptr<ProgramProcedures> m_procedures;
 };
 
 } // namespace uitest
