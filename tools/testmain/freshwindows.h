@@ -12,6 +12,21 @@
 
 namespace herdbooktest {
 
+// The offscreen platform says on every window shown that it cannot pass size
+// hints on; a failing test's output drowned in that line, so it is dropped.
+inline QtMessageHandler &qtHandlerBefore()
+{
+    static QtMessageHandler before = nullptr;
+    return before;
+}
+
+inline void dropOffscreenNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    qtHandlerBefore()(type, context, message);
+}
+
 // The data root the program started with (its scratch folder, or the one
 // given from outside).
 inline QByteArray &startingDataRoot()
@@ -55,6 +70,8 @@ inline void keepTheDataRootApart()
 // Call after InitGoogleTest.
 inline void startEachTestFresh()
 {
+    if (!qtHandlerBefore())
+        qtHandlerBefore() = qInstallMessageHandler(&dropOffscreenNoise);
     keepTheDataRootApart();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWindows);
 }

@@ -8,21 +8,6 @@
 
 #include <optional>
 
-namespace {
-
-QtMessageHandler s_qtDefault = nullptr;
-
-// The offscreen platform says on every window shown that it cannot pass size
-// hints on; a failing test's output drowned in that line, so it is dropped.
-void dropOffscreenNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    s_qtDefault(type, context, message);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -35,7 +20,6 @@ int main(int argc, char **argv)
         if (runtime->isValid())
             qputenv("XDG_RUNTIME_DIR", runtime->path().toUtf8());
     }
-    s_qtDefault = qInstallMessageHandler(&dropOffscreenNoise);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     herdbooktest::startEachTestFresh();
