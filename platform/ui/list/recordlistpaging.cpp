@@ -175,7 +175,7 @@ namespace {
 // shown. The rows already held are refilled in place, so that a list read
 // again at the same size makes and lets go of no row; the rows added are
 // made empty and only take their values.
-void holdRows(Internal::HeldRows &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
+void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
 {
     size_t held = rows.size();
     rows.resize(before.size() + page.size());

@@ -13,9 +13,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QTableView>
 
-#include <deque>
 #include <memory>
-#include <new>
 #include <vector>
 
 class QPalette;
@@ -41,68 +39,6 @@ void keepSelectedTextReadable(QPalette &palette);
 // What the user is told when the rows could not be read: what happened and
 // what to do in Serbian, then the engine's words.
 data::PlatformMessage readFailureMessage(const data::Result &failure);
-
-// The allocator of the rows a list holds: a list reading on lets go of a
-// page's rows at one end as it adds a page at the other, so the blocks of
-// rows it lets go are kept (a few hundred rows' worth on each thread) and
-// given to the next page, not handed back to the heap and asked for again.
-template<class T>
-struct RowBlocks
-{
-    using value_type = T;
-    RowBlocks() = default;
-    template<class U>
-    RowBlocks(const RowBlocks<U> &) noexcept
-    {
-    }
-    T *allocate(size_t n)
-    {
-        Kept &kept = keptBlocks();
-        if (n == kept.rows && !kept.blocks.empty()) {
-            void *block = kept.blocks.back();
-            kept.blocks.pop_back();
-            return static_cast<T *>(block);
-        }
-        return static_cast<T *>(::operator new(n * sizeof(T)));
-    }
-    void deallocate(T *p, size_t n) noexcept
-    {
-        Kept &kept = keptBlocks();
-        if (kept.rows == 0)
-            kept.rows = n;
-        if (n == kept.rows && kept.blocks.size() < kKeptBlocks) {
-            kept.blocks.push_back(p);   // room reserved up front: never throws
-            return;
-        }
-        ::operator delete(p);
-    }
-    friend bool operator==(const RowBlocks &, const RowBlocks &) noexcept { return true; }
-
-private:
-    static constexpr size_t kKeptBlocks = 256;
-    // The blocks of one size kept (the deque's blocks of rows; its map of
-    // blocks comes in other sizes and passes through).
-    struct Kept
-    {
-        size_t rows = 0;
-        std::vector<void *> blocks;
-        Kept() { blocks.reserve(kKeptBlocks); }
-        ~Kept()
-        {
-            for (void *b : blocks)
-                ::operator delete(b);
-            blocks.clear();
-            rows = size_t(-1);   // a list let go after the thread's end keeps nothing
-        }
-    };
-    static Kept &keptBlocks()
-    {
-        thread_local Kept kept;
-        return kept;
-    }
-};
-
-using HeldRows = std::deque<ListRow, RowBlocks<ListRow>>;
 
 } // namespace Internal
 
@@ -146,7 +82,7 @@ struct RecordListView::Private
     QPointer<QTableView> table;
     RecordListModel *model = nullptr;
 
-    Internal::HeldRows rows;
+    std::deque<ListRow> rows;
     bool atStart = true;
     bool atEnd = true;
     bool opened = false;
