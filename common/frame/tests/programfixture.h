@@ -6,6 +6,8 @@
 // unless a test installs them. A program's fixture names its profile and its
 // procedures.
 
+#include <optional>
+#include "tools/testmain/dataroothere.h"
 #include "common/frame/profile.h"
 #include "common/frame/services.h"
 
@@ -54,8 +56,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(scratch.isValid());
-        previousRoot = qgetenv("HERDBOOK_DATA_ROOT");
-        qputenv("HERDBOOK_DATA_ROOT", scratch.path().toUtf8());
+        dataRoot.emplace(scratch.path());
         errors = std::make_unique<ui::ErrorManager>();
         state = std::make_unique<ui::AppState>();
         const common::Profile profile = programProfile();
@@ -82,10 +83,7 @@ protected:
         ini.reset();
         state.reset();
         errors.reset();
-        if (previousRoot.isEmpty())
-            qunsetenv("HERDBOOK_DATA_ROOT");
-        else
-            qputenv("HERDBOOK_DATA_ROOT", previousRoot);
+        dataRoot.reset();
     }
 
     // Closes what a test left open, so that the next starts clean.
@@ -144,7 +142,7 @@ protected:
     }
 
     QTemporaryDir scratch;
-    QByteArray previousRoot;
+    std::optional<herdbooktest::DataRootHere> dataRoot;
     core::FixedClock clock{QDateTime(QDate(2026, 12, 17), QTime(9, 5, 31))};
     core::ClockOverride clockOverride{clock};
     std::unique_ptr<ui::ErrorManager> errors;

@@ -44,8 +44,7 @@ const char *const kForeign[] = {"BrowseHBizGrla", "ExportFarmLista", "BrowseVLAS
 
 void CodeListFixture::SetUp()
 {
-    previousRoot = qgetenv("HERDBOOK_DATA_ROOT");
-    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    dataRoot.emplace(folder.path());
     ASSERT_NO_FATAL_FAILURE(openWorld());
 
     const common::Profile profile = goveda::profile();
@@ -120,10 +119,7 @@ void CodeListFixture::TearDown()
     errors.reset();
     session.reset();
     common::resetServices();
-    if (previousRoot.isEmpty())
-        qunsetenv("HERDBOOK_DATA_ROOT");
-    else
-        qputenv("HERDBOOK_DATA_ROOT", previousRoot);
+    dataRoot.reset();
 }
 
 ui::ResponseCode CodeListFixture::actOn(const QString &name, const std::function<void(ui::WindowController &)> &act,

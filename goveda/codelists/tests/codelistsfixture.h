@@ -5,6 +5,8 @@
 // procedures, recorded stubs of the procedures other parts own, and every
 // message answered and recorded.
 
+#include <optional>
+#include "tools/testmain/dataroothere.h"
 #include "goveda_dict/dictionary.h"
 
 #include "families/cattle/tests/codelists/cattlecodelistworld.h"
@@ -61,7 +63,7 @@ protected:
     // the folder HERDBOOK_SCREENSHOTS names, when it names one.
     static void fitsTheScreen(ui::WindowController &window, const QString &name);
 
-    QByteArray previousRoot;
+    std::optional<herdbooktest::DataRootHere> dataRoot;
 };
 
 } // namespace goveda_codelists_test
