@@ -4,6 +4,7 @@
 #include "transfers.h"
 
 #include "svinje/frame/messages.h"
+#include "svinje/frame/readrows.h"
 
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -87,17 +87,9 @@ data::Result movePigReferences(data::Session &session, const PigMove &move, bool
         if (retag)
             steps << openLinesSql("KZSTA_N");
     }
-    for (const QString &sql : steps) {
-        // Only the names the statement uses are bound.
-        QVariantMap bound;
-        static const QRegularExpression names(u":(\\w+)"_s);
-        for (auto m = names.globalMatch(sql); m.hasNext();) {
-            const QString name = m.next().captured(1);
-            bound.insert(name, v.value(name));
-        }
-        if (data::Result r = data::exec(session, sql, bound); !r)
+    for (const QString &sql : steps)
+        if (data::Result r = data::exec(session, sql, v); !r)
             return r;
-    }
     return {};
 }
 
@@ -359,30 +351,24 @@ private:
     // Every pig of the old owner; a colliding pig stays and the others go.
     void moveAll()
     {
-        data::Statement st(*session(), u"SELECT TETOVIR FROM {SVINJE} WHERE SH_VLASNIKA = :o ORDER BY TETOVIR"_s);
-        st.bind(u"o"_s, kept().oldOwner);
-        QStringList tattoos;
-        data::Result read = st.exec();
-        if (read) {
-            while (st.next())
-                tattoos << st.value(0).toString();
-            read = st.readResult();
-        }
-        if (!read) {
+        const ReadRows pigs = readRows(*session(), u"SELECT TETOVIR FROM {SVINJE} WHERE SH_VLASNIKA = :o ORDER BY TETOVIR"_s,
+                                       {{u"o"_s, kept().oldOwner}});
+        if (!pigs.result) {
             tell(window(), failureText(u"Grla vlasnika nisu pročitana, pa nijedno nije prebačeno. Proverite vezu sa "
                                        "bazom i pokušajte ponovo."_s,
-                                       read));
+                                       pigs.result));
             return;
         }
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, window());
         progress.setWindowTitle(u"PROMENA VLASNIKA..."_s);
-        progress.setRange(tattoos.size());
+        progress.setRange(pigs.rows.size());
         progress.show();
         qint64 done = 0;
-        for (const QString &tattoo : tattoos) {
+        for (const QVariantList &pig : pigs.rows) {
             progress.setProgress(++done);
             QApplication::processEvents();
-            tellOutcome(movePig(*session(), {kept().oldOwner, tattoo, kept().newOwner, QString(), 0}), kDuplicateTattoo);
+            tellOutcome(movePig(*session(), {kept().oldOwner, pig[0].toString(), kept().newOwner, QString(), 0}),
+                        kDuplicateTattoo);
         }
         progress.close();
     }

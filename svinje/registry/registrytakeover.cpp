@@ -6,6 +6,7 @@
 
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/readrows.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/SVINJEGOO.h"
@@ -181,18 +182,13 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
                              call.caller))
         return ui::ResponseCode::Cancelled;
     const ZAHTEVHBZ &request = s.record<ZAHTEVHBZ>();
-    QStringList ids;
-    data::Result r = s.access<ZAHTEVHBSZ>().open();
-    if (r) {
-        data::Statement lines(s, u"SELECT ID FROM {ZAHTEVHBSZ} WHERE BROJ = :number ORDER BY SH_VLASNIKA, ID"_s);
-        lines.bind(u"number"_s, request.BROJ);
-        r = lines.exec();
-        while (r && lines.next())
-            ids << lines.value(0).toString();
-        if (r)
-            r = lines.readResult();
-    }
+    ReadRows lines;
+    lines.result = s.access<ZAHTEVHBSZ>().open();
+    if (lines.result)
+        lines = readRows(s, u"SELECT ID FROM {ZAHTEVHBSZ} WHERE BROJ = :number ORDER BY SH_VLASNIKA, ID"_s,
+                         {{u"number"_s, request.BROJ}});
     data::TableAccess &pigs = s.access<SVINJE>();
+    data::Result r = lines.result;
     if (r)
         r = pigs.open();
     if (!r) {
@@ -210,10 +206,10 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
     int stored = 0, refused = 0;
     data::Transaction tx(s);
     const std::function<void()> step = stepOf(progress);
-    for (const QString &id : std::as_const(ids)) {
+    for (const QVariantList &line : std::as_const(lines.rows)) {
         step();
         pigs.clearBuffer();
-        pig.ID = id;
+        pig.ID = line[0].toString();
         if (!pigs.fetch(SVINJE::Key::PO_ID) || pig.KLJUC == 0 || !walk.readRow(pig.KLJUC))
             continue;
         takeOverNumber(pig, true, row.GME_HB, row.GME_DEO, call.caller);
@@ -229,7 +225,7 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
         tell(call.caller, failureText(kNumbersNotTaken, r));
         return ui::ResponseCode::Cancelled;
     }
-    QString told = u"Upisano grla: %1, preskočeno: %2."_s.arg(stored).arg(ids.size() - stored - refused);
+    QString told = u"Upisano grla: %1, preskočeno: %2."_s.arg(stored).arg(lines.rows.size() - stored - refused);
     if (refused > 0)
         told += u"\nNije upisano (grlo je u međuvremenu promenjeno): %1."_s.arg(refused);
     tell(call.caller, told, ui::MessageIcon::Information, u"PREUZIMANJE HB BROJEVA"_s);
@@ -304,20 +300,15 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
     QStringList several;
     for (const KeyRule &rule : rules)
         several << matches(rule) + u" > 1"_s;
-    data::Statement ambiguous(session, u"SELECT ID FROM {SVINJE} WHERE "_s + withoutKey + u" AND ("_s
-                                           + several.join(u" OR "_s) + u") ORDER BY ID"_s);
-    if (r = ambiguous.exec(); !r) {
-        out.failure = failure(r, u" #A "_s);
-        return out;
-    }
-    while (ambiguous.next())
-        out.ambiguous << ambiguous.value(0).toString();
-    if (r = ambiguous.readResult(); !r) {
-        out.failure = failure(r, u" #A "_s);
+    const ReadRows ambiguous = readRows(session, u"SELECT ID FROM {SVINJE} WHERE "_s + withoutKey + u" AND ("_s
+                                                     + several.join(u" OR "_s) + u") ORDER BY ID"_s);
+    if (!ambiguous.result) {
+        out.failure = failure(ambiguous.result, u" #A "_s);
         out.taken = 0;
-        out.ambiguous.clear();
         return out;
     }
+    for (const QVariantList &pig : ambiguous.rows)
+        out.ambiguous << pig[0].toString();
     data::Statement reset(session, u"UPDATE {SVINJE} SET KLJUC = 0 WHERE KLJUC IS NULL"_s);
     if (r = reset.exec(); r)
         r = tx.commit();

@@ -2,6 +2,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/readrows.h"
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/ASVINJE.h"
@@ -242,22 +243,20 @@ FileBytes retaggedXml(data::Session &session, const ui::Period &period)
                     .records = {},
                     .failure = {}};
     (void)session.access<REMARK>().open();
-    data::Statement st(session, u"SELECT r.ID_STARI, r.ID_NOVI, r.DATUM, v.SIFRA, v.IME FROM {REMARK} r "
-                                "LEFT JOIN {SVINJE} s ON s.ID = r.ID_NOVI "
-                                "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA "
-                                "WHERE r.DATUM >= :from AND r.DATUM <= :to ORDER BY r.ID_STARI"_s);
-    st.bind({{u"from"_s, period.from}, {u"to"_s, period.to}});
-    if (const data::Result r = st.exec(); !r)
-        return {.bytes = {}, .failure = r.text()};
-    while (st.next())
+    const ReadRows retags = readRows(session, u"SELECT r.ID_STARI, r.ID_NOVI, r.DATUM, v.SIFRA, v.IME FROM {REMARK} r "
+                                              "LEFT JOIN {SVINJE} s ON s.ID = r.ID_NOVI "
+                                              "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA "
+                                              "WHERE r.DATUM >= :from AND r.DATUM <= :to ORDER BY r.ID_STARI"_s,
+                                     {{u"from"_s, period.from}, {u"to"_s, period.to}});
+    if (!retags.result)
+        return {.bytes = {}, .failure = retags.result.text()};
+    for (const QVariantList &r : retags.rows)
         xml.records.append({QString::number(xml.records.size() + 1),
-                            {{u"stari_id"_s, core::clipped(st.value(0))},
-                             {u"novi_id"_s, core::clipped(st.value(1))},
-                             {u"datum_remarkiranja"_s, day(st.value(2).toInt(), u"."_s)},
-                             {u"sifra_vlasnika"_s, core::clipped(st.value(3))},
-                             {u"vlasnik"_s, core::clipped(st.value(4))}}});
-    if (const data::Result r = st.readResult(); !r)
-        return {.bytes = {}, .failure = r.text()};
+                            {{u"stari_id"_s, core::clipped(r[0])},
+                             {u"novi_id"_s, core::clipped(r[1])},
+                             {u"datum_remarkiranja"_s, day(r[2].toInt(), u"."_s)},
+                             {u"sifra_vlasnika"_s, core::clipped(r[3])},
+                             {u"vlasnik"_s, core::clipped(r[4])}}});
     return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 

@@ -1,11 +1,8 @@
-// Table 1 of a holding (IspisTabele11, "&TABELA 1" of an owner's pigs): the
-// order chosen, the table read under "Obrada u toku...", the print through
-// the output choice and, once it has run whole, the XML file.
-
 #include "svinjetable1.h"
 
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/readrows.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -118,19 +115,14 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
         return out;
     }
     // The owner's sows by their litters.
+    const ReadRows litters = readRows(session, u"SELECT DISTINCT TETOVIRM FROM {SPRAS} WHERE SH_VLAM = :o"_s, {{u"o"_s, code}});
+    if (!litters.result) {
+        out.error = litters.result.text();
+        return out;
+    }
     QSet<QString> farrowed;
-    data::Statement litters(session, u"SELECT DISTINCT TETOVIRM FROM {SPRAS} WHERE SH_VLAM = :o"_s);
-    litters.bind(u"o"_s, code);
-    if (data::Result r = litters.exec(); !r) {
-        out.error = r.text();
-        return out;
-    }
-    while (litters.next())
-        farrowed.insert(key(litters.value(0).toString()));
-    if (data::Result r = litters.readResult(); !r) {
-        out.error = r.text();
-        return out;
-    }
+    for (const QVariantList &litter : litters.rows)
+        farrowed.insert(key(litter[0].toString()));
     sh::Table1Options options;
     options.today = today;
     options.youngStock = true;
@@ -168,30 +160,24 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
             return out;
         }
     }
-    data::Statement young(session, u"SELECT ID, TETOVIR, DATUM, NAPOMENA FROM {ODABRANO} WHERE SH_VLAM = :o AND "
-                                   "COALESCE(ID, '') <> '' AND (DATUM >= :from OR NAPOMENA = :mark) "
-                                   "ORDER BY SH_VLAM, TETOVIRM, DATUM, TETOVIR"_s);
-    young.bind(u"o"_s, code);
-    young.bind(u"from"_s, today - kYoungDays);
-    young.bind(u"mark"_s, kYoungMark);
-    if (data::Result r = young.exec(); !r) {
-        out.error = r.text();
+    const ReadRows young = readRows(session, u"SELECT ID, TETOVIR FROM {ODABRANO} WHERE SH_VLAM = :o AND "
+                                             "COALESCE(ID, '') <> '' AND (DATUM >= :from OR NAPOMENA = :mark) "
+                                             "ORDER BY SH_VLAM, TETOVIRM, DATUM, TETOVIR"_s,
+                                    {{u"o"_s, code}, {u"from"_s, today - kYoungDays}, {u"mark"_s, kYoungMark}});
+    if (!young.result) {
+        out.error = young.result.text();
         return out;
     }
-    while (young.next()) {
+    for (const QVariantList &animal : young.rows) {
         sh::Table1Calf c;
-        c.id = core::clipped(young.value(0));
-        c.tattoo = QString::number(young.value(1).toLongLong());
+        c.id = core::clipped(animal[0]);
+        c.tattoo = QString::number(animal[1].toLongLong());
         if (listed.contains(key(c.id))) {
             out.duplicates << c.id;
             continue;
         }
         listed.insert(key(c.id));
         builder.addCalf(c);
-    }
-    if (data::Result r = young.readResult(); !r) {
-        out.error = r.text();
-        return out;
     }
     out.table = builder.finish();
     order(out.table.lines, chosen);

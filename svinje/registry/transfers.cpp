@@ -1,14 +1,10 @@
-// The pigs of a pedigree order sent to another organisation or holding
-// under a transfer code (common/extracts' pedigree transfer), and taken over
-// by the code: the window that asks for the receiving owner and the code,
-// and the take-over itself in one transaction.
-
 #include "transfers.h"
 
 #include "pigmoves.h"
 
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/readrows.h"
 #include "svinje/frame/svinjeprofile.h"
 
 #include "svinje_dict/tables/PEDNS.h"
@@ -54,16 +50,15 @@ QString label(const data::TableDef &t) { return ex::labelOf(t); }
 // Whether the central tables or an order other than `order` hold the code.
 bool codeTaken(data::Session &session, const QString &code, qint32 order)
 {
-    for (const data::TableDef *t : {&XXSVINJE::def(), &XXSPRAS::def(), &XXPRIPUST::def()}) {
-        data::Statement st(session, u"SELECT COUNT(*) FROM {%1} WHERE KOD = :k"_s.arg(label(*t)));
-        st.bind(u"k"_s, code);
-        if (!st.exec() || !st.next() || st.value(0).toLongLong() > 0)
+    // A count that could not be read holds it too.
+    const auto holds = [&](const QString &sql) {
+        const QVariant rows = data::scalar(session, sql, {{u"k"_s, code}, {u"o"_s, order}});
+        return !rows.isValid() || rows.toLongLong() > 0;
+    };
+    for (const data::TableDef *t : {&XXSVINJE::def(), &XXSPRAS::def(), &XXPRIPUST::def()})
+        if (holds(u"SELECT COUNT(*) FROM {%1} WHERE KOD = :k"_s.arg(label(*t))))
             return true;
-    }
-    data::Statement st(session, u"SELECT COUNT(*) FROM {PEDNS} WHERE KOD = :k AND BROJ <> :o"_s);
-    st.bind(u"k"_s, code);
-    st.bind(u"o"_s, order);
-    return !st.exec() || !st.next() || st.value(0).toLongLong() > 0;
+    return holds(u"SELECT COUNT(*) FROM {PEDNS} WHERE KOD = :k AND BROJ <> :o"_s);
 }
 
 // The order's pigs (its owner, its lines' tattoos) and the rows naming them by `owner` and `tattoo`.
@@ -137,19 +132,10 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
             if (data::Result r = data::exec(s, QString::fromLatin1(sql), {{u"n"_s, in.newOwner}}); !r)
                 return r;
     }
-    data::Statement pigs(s, u"SELECT ID, SH_VLASNIKA, TETOVIR FROM {XXSVINJE} WHERE KOD = :k ORDER BY ID"_s);
-    pigs.bind(u"k"_s, code);
-    if (data::Result r = pigs.exec(); !r)
-        return r;
-    struct Sent
-    {
-        QString id, owner, tattoo;
-    };
-    QList<Sent> sent;
-    while (pigs.next())
-        sent.append({core::clipped(pigs.value(0)), core::clipped(pigs.value(1)), core::clipped(pigs.value(2))});
-    if (data::Result r = pigs.readResult(); !r)
-        return r;
+    const ReadRows sent =
+        readRows(s, u"SELECT ID, SH_VLASNIKA, TETOVIR FROM {XXSVINJE} WHERE KOD = :k ORDER BY ID"_s, {{u"k"_s, code}});
+    if (!sent.result)
+        return sent.result;
     const QString pigInsert =
         copyStatement(SVINJE::def(), XXSVINJE::def(), {{u"SH_VLASNIKA"_s, u":n"_s}, {u"SH_ODG"_s, u":n"_s}},
                       {u"IZBACI_IZVOD"_s, u"MB"_s, u"MB_O"_s, u"MB_M"_s, u"KLJUC"_s, u"OKLJUC"_s, u"MKLJUC"_s,
@@ -168,46 +154,40 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         {{u"SH_V"_s, u":n"_s}, {u"SH_O"_s, u":n"_s}, {u"KNJIGA"_s, u"'XX'"_s}, {u"VANREGISTRA"_s, u"1"_s}},
         {u"MBROJ_K"_s, u"MBROJ_O"_s}, u"y.KOD = :k AND y.SH_V = :v AND y.TETOVIR_K = :t"_s);
     int litterNumber = 0;
-    for (const Sent &p : sent) {
+    for (const QVariantList &pig : sent.rows) {
+        const QString id = core::clipped(pig[0]);
+        // The sent pig's values, and the new owner (n) with the code (k).
+        const QVariantMap values{{u"id"_s, id}, {u"v"_s, core::clipped(pig[1])}, {u"t"_s, core::clipped(pig[2])},
+                                 {u"n"_s, in.newOwner}, {u"k"_s, code}};
         // The pig comes in owned and bred by the new owner: either of the tattoo's keys may hold it already.
-        data::Statement present(s, u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = :id OR "
-                                   "((SH_VLASNIKA = :n OR SH_ODG = :n) AND %1 = %2)"_s
-                                       .arg(d.fold(u"TETOVIR"_s), d.fold(u":t"_s)));
-        present.bind(u"id"_s, p.id);
-        present.bind(u"n"_s, in.newOwner);
-        present.bind(u"t"_s, p.tattoo);
-        if (data::Result r = present.exec(); !r)
+        data::Result r;
+        const QVariant present = data::scalar(s, u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = :id OR "
+                                                 "((SH_VLASNIKA = :n OR SH_ODG = :n) AND %1 = %2)"_s
+                                                     .arg(d.fold(u"TETOVIR"_s), d.fold(u":t"_s)),
+                                              values, &r);
+        if (!r)
             return r;
-        if (present.next() && present.value(0).toLongLong() > 0) {
-            out.refused << u"GRESKA:(%1) %2"_s.arg(p.id).arg(int(data::DuplicateKey));
+        if (present.toLongLong() > 0) {
+            out.refused << u"GRESKA:(%1) %2"_s.arg(id).arg(int(data::DuplicateKey));
             continue;
         }
-        if (data::Result r = data::exec(s, pigInsert, {{u"n"_s, in.newOwner}, {u"k"_s, code}, {u"id"_s, p.id}}); !r)
+        if (r = data::exec(s, pigInsert, values); !r)
             return r;
         ++out.taken;
-        data::Statement litters(s, u"SELECT DATUM, RECNO FROM {XXSPRAS} WHERE KOD = :k AND SH_VLAM = :v AND "
-                                   "TETOVIRM = :t ORDER BY DATUM, RECNO"_s);
-        litters.bind(u"k"_s, code);
-        litters.bind(u"v"_s, p.owner);
-        litters.bind(u"t"_s, p.tattoo);
-        if (data::Result r = litters.exec(); !r)
-            return r;
-        QList<QPair<QVariant, QVariant>> keys;
-        while (litters.next())
-            keys.append({litters.value(0), litters.value(1)});
-        if (data::Result r = litters.readResult(); !r)
-            return r;
-        for (const auto &[day, recno] : keys)
-            if (data::Result r = data::exec(s, litterInsert,
-                                            {{u"n"_s, in.newOwner},
-                                             {u"recno"_s, u"UV%1-%2"_s.arg(code).arg(++litterNumber, 5, 10, QChar(u'0'))},
-                                             {u"k"_s, code}, {u"v"_s, p.owner}, {u"t"_s, p.tattoo}, {u"d"_s, day},
-                                             {u"r"_s, recno}});
-                !r)
+        const ReadRows litters = readRows(s, u"SELECT DATUM, RECNO FROM {XXSPRAS} WHERE KOD = :k AND SH_VLAM = :v AND "
+                                             "TETOVIRM = :t ORDER BY DATUM, RECNO"_s,
+                                          values);
+        if (!litters.result)
+            return litters.result;
+        for (const QVariantList &litter : litters.rows) {
+            QVariantMap row = values;
+            row.insert(u"recno"_s, u"UV%1-%2"_s.arg(code).arg(++litterNumber, 5, 10, QChar(u'0')));
+            row.insert(u"d"_s, litter[0]);
+            row.insert(u"r"_s, litter[1]);
+            if (r = data::exec(s, litterInsert, row); !r)
                 return r;
-        if (data::Result r = data::exec(s, matingInsert,
-                                        {{u"n"_s, in.newOwner}, {u"k"_s, code}, {u"v"_s, p.owner}, {u"t"_s, p.tattoo}});
-            !r)
+        }
+        if (r = data::exec(s, matingInsert, values); !r)
             return r;
     }
     return {};
@@ -217,18 +197,14 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
 // their breeder too, as an imported pig's is.
 data::Result movePigs(data::Session &s, const PigReceipt &in, const QString &code, PigReceiptResult &out)
 {
-    data::Statement pigs(s, u"SELECT x.SH_VLASNIKA, x.TETOVIR FROM {XXSVINJE} x WHERE x.KOD = :k AND EXISTS "
-                            "(SELECT 1 FROM {SVINJE} p WHERE p.ID = x.ID) ORDER BY x.ID"_s);
-    pigs.bind(u"k"_s, code);
-    if (data::Result r = pigs.exec(); !r)
-        return r;
-    QList<QPair<QString, QString>> moves;
-    while (pigs.next())
-        moves.append({core::clipped(pigs.value(0)), core::clipped(pigs.value(1))});
-    if (data::Result r = pigs.readResult(); !r)
-        return r;
-    for (const auto &[owner, tattoo] : moves) {
-        const PigMoveResult r = movePig(s, PigMove{owner, tattoo, in.newOwner, QString(), 0, in.newOwner});
+    const ReadRows pigs = readRows(s, u"SELECT x.SH_VLASNIKA, x.TETOVIR FROM {XXSVINJE} x WHERE x.KOD = :k AND EXISTS "
+                                      "(SELECT 1 FROM {SVINJE} p WHERE p.ID = x.ID) ORDER BY x.ID"_s,
+                                   {{u"k"_s, code}});
+    if (!pigs.result)
+        return pigs.result;
+    for (const QVariantList &pig : pigs.rows) {
+        const PigMoveResult r =
+            movePig(s, PigMove{core::clipped(pig[0]), core::clipped(pig[1]), in.newOwner, QString(), 0, in.newOwner});
         if (r.outcome == PigMoveOutcome::Failed)
             return r.error;
         if (r.outcome == PigMoveOutcome::Moved)
@@ -304,12 +280,10 @@ PigReceiptResult receivePigs(data::Session &session, const PigReceipt &receipt)
     if (!(out.result = data::openTableList(session, {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &XXSVINJE::def(),
                                                   &XXSPRAS::def(), &XXPRIPUST::def()})))
         return out;
-    data::Statement count(session, u"SELECT COUNT(*) FROM {XXSVINJE} WHERE KOD = :k"_s);
-    count.bind(u"k"_s, code);
-    if (!(out.result = count.exec()))
-        return out;
-    out.underCode = count.next() ? count.value(0).toInt() : 0;
-    if (out.underCode == 0)
+    out.underCode = data::scalar(session, u"SELECT COUNT(*) FROM {XXSVINJE} WHERE KOD = :k"_s, {{u"k"_s, code}},
+                                 &out.result)
+                        .toInt();
+    if (!out.result || out.underCode == 0)
         return out;
     PigReceiptResult work = out;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
@@ -329,21 +303,31 @@ QString registrationNumber()
     return ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
 }
 
-ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
+// What `work` gives, run under "PRENOS U TOKU ..."; its failure is told.
+template<class Work>
+auto transferring(QWidget *parent, Work work)
 {
-    PEDNS &order = s.record<PEDNS>();
-    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
+    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, parent);
     progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
     progress.setCancellable(false);
     progress.show();
-    const qint32 today = ui::AppState::instance().today();
-    const PigSendResult sent = sendOrderPigs(s, order.BROJ, registrationNumber(), today);
+    const auto done = work();
     progress.close();
-    if (!sent.result) {
+    if (!done.result) {
         QApplication::beep();
-        tell(call.caller, u"Transaction Error - %1 # %2"_s.arg(sent.result.code()).arg(sent.result.text()));
-        return ui::ResponseCode::Cancelled;
+        tell(parent, u"Transaction Error - %1 # %2"_s.arg(done.result.code()).arg(done.result.text()));
     }
+    return done;
+}
+
+ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
+{
+    PEDNS &order = s.record<PEDNS>();
+    const qint32 today = ui::AppState::instance().today();
+    const PigSendResult sent =
+        transferring(call.caller, [&] { return sendOrderPigs(s, order.BROJ, registrationNumber(), today); });
+    if (!sent.result)
+        return ui::ResponseCode::Cancelled;
     order.KOD = sent.code;
     order.DATUM_KODA = today;
     tell(call.caller, u"Kod za preuzimanje je: "_s + sent.code + u" Posaljite ga drugoj OOO."_s,
@@ -363,17 +347,9 @@ ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
     if (typed.contains(u'#'))
         receipt.clearOwnerFirst = ui::MessageBox::ask(u"Obrisi prethodno stanje?"_s, u"SINHORNIZACIJA"_s, u"Da|Ne"_s, 2,
                                                       call.caller);
-    ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call.caller);
-    progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
-    progress.setCancellable(false);
-    progress.show();
-    const PigReceiptResult r = receivePigs(session, receipt);
-    progress.close();
-    if (!r.result) {
-        QApplication::beep();
-        tell(call.caller, u"Transaction Error - %1 # %2"_s.arg(r.result.code()).arg(r.result.text()));
+    const PigReceiptResult r = transferring(call.caller, [&] { return receivePigs(session, receipt); });
+    if (!r.result)
         return ui::ResponseCode::Cancelled;
-    }
     if (r.underCode == 0) {
         QApplication::beep();
         tell(call.caller, holding ? u"Nepostoji ni jedno grlo za prenos ili je unet pogrešan kod."_s
