@@ -385,11 +385,24 @@ common::CertificateForm boarForm()
         {137, 113, "Искључење из приплода"}, {137, 121, "Датум:"}, {137, 129, "Разлог:"},
         {2, 149, "Прогени тест"}, {95, 149, "Биолошки тест нераста"},
         {180, 149, "Подаци о плодности по годинама у току употребе"}};
-    const char *testCaptions[] = {"Маса П", "Маса К", "Узраст П", "Узраст К", "Прираст Д", "Прираст Ж",
-                                  "Конверзија", "Леђна", "Бочна", "СИ 1", "СИ 2", "Дубина МЛД",
-                                  "Површина МЛД", "Однос", "Удео меса", "СИ", "Екстеријер", "Класа"};
+    // The performance test's columns, 14 mm apart: the caption drawn on the
+    // form, the boar's own value under it.
+    const struct
+    {
+        const char *caption;
+        const char *field;
+        const char *picture;
+    } test[] = {{"Маса П", "MASA_P", "@n7.2b"},           {"Маса К", "MASA_K", "@n7.2b"},
+                {"Узраст П", "UZRAST_P", "@n4b"},         {"Узраст К", "UZRAST_K", "@n4b"},
+                {"Прираст Д", "PRIRAST_D", "@n8.2b"},     {"Прираст Ж", "PRIRAST_Z", "@n8.2b"},
+                {"Конверзија", "KONVERZIJA", "@n6.2b"},   {"Леђна", "LEDJNA", "@n6.2b"},
+                {"Бочна", "BOCNA", "@n6.2b"},             {"СИ 1", "SI1", "@n6.2b"},
+                {"СИ 2", "SI2", "@n6.2b"},                {"Дубина МЛД", "DUBINAMLD", "@n6.2b"},
+                {"Површина МЛД", "POVRSINAMLD", "@n7.2"}, {"Однос", "ODNOS", "@n6.2"},
+                {"Удео меса", "UDEOMESA", "@n6.2"},       {"СИ", "SI", "@n7.2"},
+                {"Екстеријер", "OCENAEXT", "@n6.2"},      {"Класа", "KLASA", "@s4"}};
     for (int i = 0; i < 18; ++i)
-        captions.append({22.0 + 14 * i, 83, testCaptions[i], 2});
+        captions.append({22.0 + 14 * i, 83, test[i].caption, 2});
     form.frontArt = common::ruledFormArt(boxes, captions);
     form.frontArtName = u"mlist_nerast"_s;
 
@@ -407,15 +420,6 @@ common::CertificateForm boarForm()
          formValue(162, 58, u"SVI:OMO"_s, u"@s10"_s), formValue(162, 63, u"SVI:MMO"_s, u"@s10"_s),
          formValue(162, 68, u"SVI:OMM"_s, u"@s10"_s), formValue(162, 73, u"SVI:MMM"_s, u"@s10"_s),
          formValue(137 + 14, 121, u"SVI:DATUM_I"_s, u"@d6.b"_s), formValue(137 + 14, 129, u"SVI:RAZLOG"_s, u"@s30"_s)};
-    const struct
-    {
-        const char *field;
-        const char *picture;
-    } test[] = {{"MASA_P", "@n7.2b"},     {"MASA_K", "@n7.2b"},     {"UZRAST_P", "@n4b"},   {"UZRAST_K", "@n4b"},
-                {"PRIRAST_D", "@n8.2b"},  {"PRIRAST_Z", "@n8.2b"},  {"KONVERZIJA", "@n6.2b"}, {"LEDJNA", "@n6.2b"},
-                {"BOCNA", "@n6.2b"},      {"SI1", "@n6.2b"},        {"SI2", "@n6.2b"},      {"DUBINAMLD", "@n6.2b"},
-                {"POVRSINAMLD", "@n7.2"}, {"ODNOS", "@n6.2"},       {"UDEOMESA", "@n6.2"},  {"SI", "@n7.2"},
-                {"OCENAEXT", "@n6.2"},    {"KLASA", "@s4"}};
     for (int i = 0; i < 18; ++i)
         f.append(formValue(22 + 14 * i, 91, u"SVI:"_s + QLatin1String(test[i].field),
                            QString::fromLatin1(test[i].picture)));
@@ -434,15 +438,7 @@ common::CertificateForm boarForm()
 
 QString procedureOf(PigCertificate kind)
 {
-    switch (kind) {
-    case PigCertificate::Sow:
-        return u"MatListK"_s;
-    case PigCertificate::Gilt:
-        return u"MatListNaz"_s;
-    case PigCertificate::Boar:
-        break;
-    }
-    return u"MatListN"_s;
+    return kind == PigCertificate::Sow ? u"MatListK"_s : kind == PigCertificate::Gilt ? u"MatListNaz"_s : u"MatListN"_s;
 }
 
 } // namespace

@@ -127,7 +127,7 @@ QList<ui::QueryField> pigQueryFields()
 {
     // Each field as the query compares it: the query form folds the case of a
     // text itself, and a number or a date stays one on every engine.
-    const struct { const char *title, *field, *picture; } fields[] = {
+    return queryFields({
         {"SIFRA VLASNIKA", "SVI:SH_VLASNIKA", "@s4"}, {"SIFRA ODGAJIVACA", "SVI:SH_ODG", "@s4"},
         {"NAZIV VLASNIKA", "VLA:IME", "@s25"},         {"NAZIV ODGAJIVACA", "ODG:IME", "@s25"},
         {"KNJIGA", "SVI:KNJIGA", "@s5"},               {"GODINA REGISTRA", "SVI:GODREG", "@n04"},
@@ -140,11 +140,7 @@ QList<ui::QueryField> pigQueryFields()
         {"IZBACI SA IZVODA (1)", "SVI:IZBACI_IZVOD", "@n3"}, {"ID", "SVI:ID", "@s18"},
         {"TETOVIR", "SVI:TETOVIR", "@s9"},             {"HB", "SVI:HB", "@s19"},
         {"RB", "SVI:RB", "@s19"},                      {"KLJUC", "SVI:KLJUC", "@n-14"},
-    };
-    QList<ui::QueryField> out;
-    for (const auto &f : fields)
-        out.append({QString::fromUtf8(f.title), QString::fromLatin1(f.field), QString::fromLatin1(f.picture)});
-    return out;
+    });
 }
 
 // ---- the register ----

@@ -206,6 +206,9 @@ private:
         QLabel *name = nullptr;
         bool breeders = false;        // the new owner is read in the breeders' alias
         bool blankLookedUp = false;   // a blank code opens the picker too
+
+        const data::TableDef &owners() const { return breeders ? ODGAJIVAC::def() : VLASNICI::def(); }
+        int codeField() const { return breeders ? int(ODGAJIVAC::Field::SH_VLASNIKA) : int(VLASNICI::Field::SH_VLASNIKA); }
     };
 
     QLineEdit *entry(QFormLayout *form, const QString &prompt, const QString &name, const QString &value, int length = 9)
@@ -241,8 +244,6 @@ private:
         return o;
     }
 
-    const data::TableDef &ownersOf(const OwnerEntry &o) const { return o.breeders ? ODGAJIVAC::def() : VLASNICI::def(); }
-
     void showName(const OwnerEntry &o)
     {
         o.name->clear();
@@ -260,11 +261,10 @@ private:
         const QString code = o.code->text().trimmed();
         if (code.isEmpty() && !o.blankLookedUp)
             return true;
-        data::TableAccess &owners = session()->access(ownersOf(o));
+        data::TableAccess &owners = session()->access(o.owners());
         owners.clearBuffer();
-        const int field = o.breeders ? int(ODGAJIVAC::Field::SH_VLASNIKA) : int(VLASNICI::Field::SH_VLASNIKA);
         const int key = o.breeders ? int(ODGAJIVAC::Key::Po_ShVlasnika) : int(VLASNICI::Key::Po_ShVlasnika);
-        if (owners.open() && owners.setSqlValue(field, code) && owners.fetch(key)) {
+        if (owners.open() && owners.setSqlValue(o.codeField(), code) && owners.fetch(key)) {
             showName(o);
             return true;
         }
@@ -279,8 +279,7 @@ private:
         if (callProcedure(o.breeders ? u"SelectODGAJIVAC"_s : u"BrowseVlasnici"_s, ui::RequestCode::Select)
             != ui::ResponseCode::Completed)
             return false;
-        const int field = o.breeders ? int(ODGAJIVAC::Field::SH_VLASNIKA) : int(VLASNICI::Field::SH_VLASNIKA);
-        o.code->setText(session()->access(ownersOf(o)).sqlValue(field).toString().trimmed());
+        o.code->setText(session()->access(o.owners()).sqlValue(o.codeField()).toString().trimmed());
         showName(o);
         return true;
     }
