@@ -177,6 +177,34 @@ qint64 firstMating(data::Session &session, const SVINJE &pig)
 
 // ---- the sow's page ----
 
+// A litter line's column: its caption in the page header (stacked lines; a
+// column without one stands under its neighbour's) and the litter's value.
+struct LitterLineColumn
+{
+    double x;
+    QStringList caption;
+    const char *field;
+    const char *picture;
+};
+const LitterLineColumn kLitterLineColumns[] = {
+    {0, {u"Oplodnja"_s, u"Datum"_s}, "SPR:DATUMP", "@d5b"},
+    {13, {QString(), u"Nerast"_s}, "SPR:TETOVIRO", "@s10"},
+    {26, {QString(), u"Rasa"_s, u"nerasta"_s}, "SPR:ORASA", "@s12"},
+    {45, {u"Redni broj"_s, u"prašenja"_s}, "SPR:LEGLO", "@n2"},
+    {60, {u"Prašenje"_s, u"Datum"_s}, "SPR:DATUM", "@d5b"},
+    {73, {QString(), u"Živih"_s}, "SPR:ZIVIH", "@n3b"},
+    {81, {QString(), u"Mrtvih"_s}, "SPR:MRTVIH", "@n3b"},
+    {90, {u"Zalučenje"_s, u"Datum"_s}, "SPR:DATUMZ", "@d5b"},
+    {103, {QString(), u"sa dana"_s}, "SPR:SADANA", "@n3b"},
+    {113, {QString(), u"prasadi"_s}, "SPR:KOMZ", "@n3b"},
+    {123, {QString(), u"masa"_s}, "SPR:KGZ", "@n4b"},
+    {132, {u"Odabrano za"_s, u"priplod M"_s}, "SPR:MTETOD", "@n_8b"},
+    {142, {}, "SPR:MTETDO", "@n_8b"},
+    {152, {u"Odabrano za"_s, u"priplod Ž"_s}, "SPR:ZTETOD", "@n_8b"},
+    {162, {}, "SPR:ZTETDO", "@n_8b"},
+    {172, {u"Broj potvrde"_s, u"o prašenju"_s}, "SPR:REDBR", "@n_8b"}
+};
+
 report::Item bold(double x, double y, const QString &text) { return formText(x, y, text, FormFont::Bold); }
 
 void addAll(report::Band &band, const QList<report::Item> &items)
@@ -319,43 +347,14 @@ void sowHeader(report::Band &h, PigCertificate kind, bool pdf)
 
     // The litters' captions.
     h.add(bold(0, 118, u"UPOTREBA U PRIPLODU"_s));
-    const struct
-    {
-        double x;
-        QStringList caption;
-    } litter[] = {{0, {u"Oplodnja"_s, u"Datum"_s}},
-                  {13, {QString(), u"Nerast"_s}},
-                  {26, {QString(), u"Rasa"_s, u"nerasta"_s}},
-                  {45, {u"Redni broj"_s, u"prašenja"_s}},
-                  {60, {u"Prašenje"_s, u"Datum"_s}},
-                  {73, {QString(), u"Živih"_s}},
-                  {81, {QString(), u"Mrtvih"_s}},
-                  {90, {u"Zalučenje"_s, u"Datum"_s}},
-                  {103, {QString(), u"sa dana"_s}},
-                  {113, {QString(), u"prasadi"_s}},
-                  {123, {QString(), u"masa"_s}},
-                  {132, {u"Odabrano za"_s, u"priplod M"_s}},
-                  {152, {u"Odabrano za"_s, u"priplod Ž"_s}},
-                  {172, {u"Broj potvrde"_s, u"o prašenju"_s}}};
-    for (const auto &c : litter)
+    for (const LitterLineColumn &c : kLitterLineColumns)
         addAll(h, stacked(c.x, 123, c.caption));
     h.add(report::Item::line(0, 131.5, 200, 131.5));
 }
 
 void litterLine(report::Band &d)
 {
-    const struct
-    {
-        double x;
-        const char *field;
-        const char *picture;
-    } line[] = {{0, "SPR:DATUMP", "@d5b"},   {13, "SPR:TETOVIRO", "@s10"}, {26, "SPR:ORASA", "@s12"},
-                {45, "SPR:LEGLO", "@n2"},    {60, "SPR:DATUM", "@d5b"},    {73, "SPR:ZIVIH", "@n3b"},
-                {81, "SPR:MRTVIH", "@n3b"},  {90, "SPR:DATUMZ", "@d5b"},   {103, "SPR:SADANA", "@n3b"},
-                {113, "SPR:KOMZ", "@n3b"},   {123, "SPR:KGZ", "@n4b"},     {132, "SPR:MTETOD", "@n_8b"},
-                {142, "SPR:MTETDO", "@n_8b"}, {152, "SPR:ZTETOD", "@n_8b"},  {162, "SPR:ZTETDO", "@n_8b"},
-                {172, "SPR:REDBR", "@n_8b"}};
-    for (const auto &c : line)
+    for (const LitterLineColumn &c : kLitterLineColumns)
         d.add(formValue(c.x, 0.5, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
 }
 

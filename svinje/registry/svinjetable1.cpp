@@ -189,12 +189,18 @@ report::ReportDefinition pigTable1Definition(const PigTable1 &table, const PigTa
     report::ReportDefinition def(u"IspisTabele11"_s);
     def.page.margins = QMarginsF(10, 10, 10, 10);
     const auto bold = [](Item i) { return i.bold(); };
+    // Each column from its left edge: its title, and the line's field 1 mm in.
     const struct
     {
-        double x, width;
+        double x;
         const char16_t *title;
-    } columns[] = {{0, 14, u"Ред.бр."}, {14, 26, u"Тетовир"}, {40, 40, u"ИД број грла"}, {80, 36, u"Број у ГМЕ"},
-                   {116, 44, u"Категорија стоке"}, {160, 30, u"Ред.бр. са смотре"}};
+        const char *field, *picture;
+    } columns[] = {{0, u"Ред.бр.", "RB", "@n6"},
+                   {14, u"Тетовир", "TETOVIR", "@s10"},
+                   {40, u"ИД број грла", "ID", "@s19"},
+                   {80, u"Број у ГМЕ", "HB", "@s20"},
+                   {116, u"Категорија стоке", "KATEGORIJA", "@s29"},
+                   {160, u"Ред.бр. са смотре", "SMOTRA", "@n6b"}};
     const auto titles = [&](report::Band &band, double y) {
         band.add(Item::box(0, y, 190, 7));
         for (const auto &c : columns) {
@@ -226,14 +232,8 @@ report::ReportDefinition pigTable1Definition(const PigTable1 &table, const PigTa
     titles(head, 0);
 
     report::Band &line = def.addBand(report::Band::detail(5));
-    const struct
-    {
-        double x;
-        const char *field, *picture;
-    } fields[] = {{1, "RB", "@n6"}, {15, "TETOVIR", "@s10"}, {41, "ID", "@s19"}, {81, "HB", "@s20"},
-                  {117, "KATEGORIJA", "@s29"}, {161, "SMOTRA", "@n6b"}};
-    for (const auto &f : fields)
-        line.add(Item::field(f.x, 0, QString::fromLatin1(f.field), QString::fromLatin1(f.picture)));
+    for (const auto &c : columns)
+        line.add(Item::field(c.x + 1, 0, QString::fromLatin1(c.field), QString::fromLatin1(c.picture)));
 
     report::Band &close = def.addBand(report::Band::reportFooter(36));
     const QList<sh::Table1Category> &categories = pigTable1Profile().categories;
