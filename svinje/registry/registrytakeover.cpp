@@ -19,6 +19,7 @@
 #include "platform/core/clippedtext.h"
 #include "platform/data/dialect.h"
 #include "platform/data/fieldvalue.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -182,19 +183,15 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
                              call.caller))
         return ui::ResponseCode::Cancelled;
     const ZAHTEVHBZ &request = s.record<ZAHTEVHBZ>();
-    ReadRows lines;
-    lines.result = s.access<ZAHTEVHBSZ>().open();
-    if (lines.result)
-        lines = readRows(s, u"SELECT ID FROM {ZAHTEVHBSZ} WHERE BROJ = :number ORDER BY SH_VLASNIKA, ID"_s,
-                         {{u"number"_s, request.BROJ}});
-    data::TableAccess &pigs = s.access<SVINJE>();
-    data::Result r = lines.result;
-    if (r)
-        r = pigs.open();
-    if (!r) {
-        tell(call.caller, failureText(kNumbersNotTaken, r));
+    const data::Result opened = data::openTableList(s, {&ZAHTEVHBSZ::def(), &SVINJE::def()});
+    const ReadRows lines = opened ? readRows(s, u"SELECT ID FROM {ZAHTEVHBSZ} WHERE BROJ = :number ORDER BY SH_VLASNIKA, ID"_s,
+                                             {{u"number"_s, request.BROJ}})
+                                  : ReadRows{opened, {}};
+    if (!lines.result) {
+        tell(call.caller, failureText(kNumbersNotTaken, lines.result));
         return ui::ResponseCode::Cancelled;
     }
+    data::TableAccess &pigs = s.access<SVINJE>();
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
     progress.setProcedureName(u"PreuzmiHBBrojeveIzGOO"_s);
     progress.setWindowTitle(u"PREUZIMANJE U TOKU..."_s);
@@ -219,7 +216,7 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
         else
             ++refused;
     }
-    r = tx.commit();
+    const data::Result r = tx.commit();
     progress.close();
     if (!r) {
         tell(call.caller, failureText(kNumbersNotTaken, r));
@@ -269,9 +266,7 @@ QString failure(const data::Result &r, const QString &mark)
 KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std::function<void()> &step)
 {
     KeyTakeOver out;
-    data::Result r = session.access<SVINJE>().open();
-    if (r)
-        r = session.access<SVINJEGOO>().open();
+    data::Result r = data::openTableList(session, {&SVINJE::def(), &SVINJEGOO::def()});
     if (!r) {
         out.failure = failure(r, u" #A "_s);
         return out;
