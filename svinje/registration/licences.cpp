@@ -6,6 +6,7 @@
 
 #include "licences.h"
 
+#include "registrationprocedures.h"
 #include "requests.h"
 
 #include "svinje/frame/failuretext.h"
@@ -267,27 +268,6 @@ private:
     }
 };
 
-void licenceBoarPicker(ui::ListWindow &, ui::ListDeclaration &declaration)
-{
-    using F = SVINJE::F;
-    ui::ListOf<SVINJE> d;
-    d.title = u"IZABERI NERASTA"_s;
-    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::SH_VLASNIKA.index;
-    d.column(u"ID"_s, F::ID, u"@s18"_s);
-    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-    d.column(u"HB"_s, F::HB, u"@s19"_s);
-    d.column(u"RB"_s, F::RB, u"@s19"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
-    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
-    d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
-    notEditedInPlace(d);
-    d.value(u"muski"_s, [] { return u"M"_s; });
-    d.value(u"izlucen"_s, [] { return u"I"_s; });
-    d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;
-    d.storeSortOrder = true;
-    declaration = d;
-}
-
 } // namespace
 
 qint32 nextLicenceRequestNumber(data::Session &session, data::Result *error)
@@ -408,7 +388,11 @@ void registerLicenceProcedures(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<LicenceRequestForm>(u"UpdateNDOZVOLE"_s));
     registry.add(u"StavkeZahtevaZaRegistraciju"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceLines>);
     registry.add(ui::FormWindow::procedure<LicenceLineForm>(u"UpdateSDOZVOLE"_s));
-    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, declaredList(&licenceBoarPicker));
+    // Every owner's boars, located by the owner's code.
+    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession,
+                 declaredList([](ui::ListWindow &, ui::ListDeclaration &d) {
+                     pigPicker(d, u"IZABERI NERASTA"_s, true, SVINJE::F::SH_VLASNIKA.index, u"@d6"_s, std::nullopt);
+                 }));
     addPrint(registry, u"IspisDozvoleNerasta"_s, [](data::Session &s, const ui::ProcedureCall &) {
         return licenceRequestPrint(s);
     });

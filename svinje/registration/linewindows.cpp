@@ -24,6 +24,8 @@
 
 #include <QtWidgets/QLabel>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -277,31 +279,36 @@ private:
     }
 };
 
+} // namespace
+
 // ---- the pickers ----
 
-template<class T>
-void animalPicker(ui::ListWindow &w, ui::ListDeclaration &declaration)
+void pigPicker(ui::ListDeclaration &declaration, const QString &title, bool males, int locatorField,
+               const QString &datePicture, const std::optional<QString> &owner)
 {
     using F = SVINJE::F;
     ui::ListOf<SVINJE> d;
-    d.title = text(T::pickerTitle);
-    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID.index;
+    d.title = title;
+    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = locatorField;
     d.column(u"ID"_s, F::ID, u"@s18"_s);
     d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
     d.column(u"HB"_s, F::HB, u"@s19"_s);
     d.column(u"RB"_s, F::RB, u"@s19"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+    d.column(u"DATUM"_s, F::DATUM, datePicture);
     d.column(u"RASA"_s, F::RASA, u"@s20"_s);
     d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
     notEditedInPlace(d);
-    d.value(u"vlasnik"_s, [o = w.session()->template record<typename T::Owners>().SH_VLASNIKA] { return o; });
+    if (owner)
+        d.value(u"vlasnik"_s, [o = *owner] { return o; });
     d.value(u"muski"_s, [] { return u"M"_s; });
     d.value(u"izlucen"_s, [] { return u"I"_s; });
-    const QString sex = T::sex == RequestSex::Male ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s;
-    d.filter = u"SVI:SH_VLASNIKA = vlasnik AND "_s + sex + u" AND SVI:STATUS <> izlucen"_s;
+    d.filter = (owner ? u"SVI:SH_VLASNIKA = vlasnik AND "_s : QString())
+               + (males ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s) + u" AND SVI:STATUS <> izlucen"_s;
     d.storeSortOrder = true;
     declaration = d;
 }
+
+namespace {
 
 template<class T>
 void registerLineSide(ui::ProcedureRegistry &registry)
@@ -312,7 +319,11 @@ void registerLineSide(ui::ProcedureRegistry &registry)
     registry.add(named<T>("BrowseZahtevHBS") + u"sve"_s, K::ListWindow, S::CallersSession,
                  &ui::ListWindow::run<AllLines<T>>);
     registry.add(ui::FormWindow::procedure<LineForm<T>>(named<T>("UpdateZAHTEVHBS")));
-    registry.add(QString::fromLatin1(T::picker), K::ListWindow, S::CallersSession, declaredList(&animalPicker<T>));
+    registry.add(QString::fromLatin1(T::picker), K::ListWindow, S::CallersSession,
+                 declaredList([](ui::ListWindow &w, ui::ListDeclaration &d) {
+                     pigPicker(d, text(T::pickerTitle), T::sex == RequestSex::Male, SVINJE::F::ID.index, u"@d5"_s,
+                               w.session()->template record<typename T::Owners>().SH_VLASNIKA);
+                 }));
 }
 
 } // namespace

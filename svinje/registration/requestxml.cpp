@@ -4,23 +4,20 @@
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"
 
-#include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/ZAHTEVHBM.h"
 #include "svinje_dict/tables/ZAHTEVHBVM.h"
 #include "svinje_dict/tables/ZAHTEVHBVZ.h"
 #include "svinje_dict/tables/ZAHTEVHBZ.h"
 
 #include "platform/core/codepage.h"
-#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
-
-#include <QtCore/QDate>
 
 using namespace Qt::StringLiterals;
 
@@ -33,11 +30,6 @@ QString trimmedRight(QString s)
     while (s.endsWith(u' '))
         s.chop(1);
     return s;
-}
-
-QString dateText(qint32 day)
-{
-    return day == 0 ? QString() : core::dateOf(day).toString(u"dd.MM.yyyy"_s);
 }
 
 QString element(RequestSex sex)
@@ -96,7 +88,7 @@ FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qin
         xml.addField(name, u"id_slovo"_s, id.letter);
         xml.addField(name, u"id_broj"_s, id.number);
         xml.addField(name, u"rasa"_s, trimmedRight(s.value(2).toString()));
-        xml.addField(name, date, dateText(s.value(3).toInt()));
+        xml.addField(name, date, core::Picture::cached(u"@d6.b"_s).format(s.value(3).toInt()));
         xml.addField(name, u"odgajivac"_s, trimmedRight(s.value(4).toString()));
     }
     if (const data::Result r = s.readResult(); !r)
@@ -108,6 +100,11 @@ FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qin
                 u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<%1>\r\n</%1>\r\n"_s.arg(name),
                 core::CodePage::Cp1250),
             .failure = {}};
+}
+
+int officeNumber(data::Session &session, int office)
+{
+    return data::scalar(session, u"SELECT IDROO FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, office}}).toInt();
 }
 
 QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code)
@@ -125,14 +122,8 @@ ui::ResponseCode writeRequestXml(data::Session &s, const ui::ProcedureCall &call
     const Head head = s.record<Head>();
     const Owners line = s.record<Owners>();
     QString code = line.SH_ODG;
-    if (scope == XmlScope::Request) {
-        Sluzbe &office = s.record<Sluzbe>();
-        office.SH_SLUZBE = head.SH_SLUZBE;
-        int idroo = 0;
-        if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::def().primaryKey()))
-            idroo = office.IDROO;
-        code = u"%1"_s.arg(idroo, 2, 10, QLatin1Char('0'));
-    }
+    if (scope == XmlScope::Request)
+        code = u"%1"_s.arg(officeNumber(s, head.SH_SLUZBE), 2, 10, QLatin1Char('0'));
     const QString path = requestXmlPath(sex, scope, code);
     const QString letter = ui::AppState::instance().setting(QString::fromLatin1(settings::kLetterPosition));
     QString failure;
