@@ -36,14 +36,21 @@ namespace wp = common::requests::windowparts;
 using J = data::View::Join;
 using namespace requestsides;
 
+// What both lists of a request's lines have: the two orders (the first located
+// by `idLocator`), the first columns, the count and the kept sort order.
 template<class L>
-void lineColumns(ui::ListOf<L> &d)
+void lineList(ui::ListOf<L> &d, int idLocator)
 {
     using F = typename L::F;
+    d.title = u"ZAHTEV ZA UPIS U GME"_s;
+    d.order(u"&1) ID"_s, L::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = idLocator;
+    d.order(u"&2) TETOVIR"_s, L::Key::PO_TETOVIRU, ui::LocatorKind::Step).locatorField = F::SH_ODG.index;
     d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
     d.column(u"ID"_s, F::ID, u"@s18"_s);
     d.column(u"RASA"_s, F::RASA, u"@s20"_s);
     d.column(u"DATUM PRVOG O/P"_s, F::DATUMP, u"@d6b"_s);
+    d.countRows = true;
+    d.storeSortOrder = true;
 }
 
 QLabel *boldCaption(const QString &text)
@@ -84,11 +91,8 @@ protected:
         using L = typename T::Lines;
         using F = typename L::F;
         ui::ListOf<L> d;
-        d.title = u"ZAHTEV ZA UPIS U GME"_s;
         d.form = named<T>("UpdateZAHTEVHBS");
-        d.order(u"&1) ID"_s, L::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = F::ID.index;
-        d.order(u"&2) TETOVIR"_s, L::Key::PO_TETOVIRU, ui::LocatorKind::Step).locatorField = F::SH_ODG.index;
-        lineColumns(d);
+        lineList(d, F::ID.index);
         d.column(text(T::lineBreeder), F::SH_ODG, u"@s4"_s);
         d.column(u"KLJUČ"_s, F::MKLJUC, u"@n-14"_s).group = u"M A J K A"_s;
         d.column(u"MATIČNI BROJ"_s, F::MB_M, u"@s19"_s).group = u"M A J K A"_s;
@@ -96,8 +100,6 @@ protected:
         d.column(u"MATIČNI BROJ"_s, F::MB_O, u"@s19"_s).group = u"O T A C"_s;
         notEditedInPlace(d);
         wp::ownerLinesOf(d, L::def(), u"SH_VLASNIKA"_s, wp::Row(*session(), T::Owners::def()));
-        d.countRows = true;
-        d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS"));
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownerPrint))});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = named<T>("ZahtevHB") + u"Odg2XML"_s});
@@ -118,14 +120,6 @@ protected:
             name = owner.IME.left(50).trimmed();
         return boldCaption(u"ZAHTEV BROJ: %1   %2"_s.arg(s.record<typename T::Owners>().BROJ, 5, 10, QLatin1Char('0'))
                                .arg(name));
-    }
-
-    void primeRecord() override
-    {
-        ListWindow::primeRecord();
-        typename T::Lines &line = session()->template record<typename T::Lines>();
-        line.BROJ = session()->template record<typename T::Owners>().BROJ;
-        line.SH_VLASNIKA = session()->template record<typename T::Owners>().SH_VLASNIKA;
     }
 
     void afterOpen() override
@@ -162,11 +156,8 @@ protected:
         using L = typename T::Lines;
         using F = typename L::F;
         ui::ListOf<L> d;
-        d.title = u"ZAHTEV ZA UPIS U GME"_s;
         const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-        d.order(u"&1) ID"_s, L::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = F::SH_VLASNIKA.index;
-        d.order(u"&2) TETOVIR"_s, L::Key::PO_TETOVIRU, ui::LocatorKind::Step).locatorField = F::SH_ODG.index;
-        lineColumns(d);
+        lineList(d, F::SH_VLASNIKA.index);
         d.column(u"ŠIFRA ODG."_s, F::SH_ODG, u"@s4"_s);
         d.column(u"OTAC"_s, F::OKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
         d.column(u"MAJKA"_s, F::MKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
@@ -174,8 +165,6 @@ protected:
         notEditedInPlace(d);
         d.value(u"broj"_s, [n = session()->template record<typename T::Head>().BROJ] { return n; });
         d.filter = wp::filterName(L::def(), u"BROJ"_s) + u" = broj"_s;
-        d.countRows = true;
-        d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS") + u"sve"_s);
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::requestPrint)),
                   .rereadAfter = false});

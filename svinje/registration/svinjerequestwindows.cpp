@@ -20,7 +20,6 @@
 #include "common/requests/requestwindowcommon.h"
 #include "common/requests/requestwindows.h"
 
-#include "platform/data/tablerelations.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -149,8 +148,7 @@ protected:
             u"Zahtev sa tim rednim brojem već postoji!"_s);
     }
 
-    // A new request without a number takes the next one, again when another
-    // workstation took it meanwhile; then, when asked, its lines are filled.
+    // A new request is numbered (insertNumbered), then filled when asked.
     bool save() override
     {
         const bool inserting = this->formRequest() == ui::RequestCode::Insert;
