@@ -1,13 +1,10 @@
 #include "requestxml.h"
 
+#include "requestsides.h"
+
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"
-
-#include "svinje_dict/tables/ZAHTEVHBM.h"
-#include "svinje_dict/tables/ZAHTEVHBVM.h"
-#include "svinje_dict/tables/ZAHTEVHBVZ.h"
-#include "svinje_dict/tables/ZAHTEVHBZ.h"
 
 #include "platform/core/codepage.h"
 #include "platform/core/picture.h"
@@ -116,21 +113,21 @@ QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code)
 
 namespace {
 
-template<class Head, class Owners, RequestSex sex, XmlScope scope>
+template<class T, XmlScope scope>
 ui::ResponseCode writeRequestXml(data::Session &s, const ui::ProcedureCall &call)
 {
-    const Head head = s.record<Head>();
-    const Owners line = s.record<Owners>();
+    const typename T::Head head = s.record<typename T::Head>();
+    const typename T::Owners line = s.record<typename T::Owners>();
     QString code = line.SH_ODG;
     if (scope == XmlScope::Request)
         code = u"%1"_s.arg(officeNumber(s, head.SH_SLUZBE), 2, 10, QLatin1Char('0'));
-    const QString path = requestXmlPath(sex, scope, code);
+    const QString path = requestXmlPath(T::sex, scope, code);
     const QString letter = ui::AppState::instance().setting(QString::fromLatin1(settings::kLetterPosition));
     QString failure;
     ui::ProcessDeclaration process{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
                                    .text = u"IZVOZ u XML"_s, .cancellable = false, .doneText = QString()};
     ui::runProcess(process, [&](ui::ProcessRun &) {
-        failure = writeFile(path, requestXml(s, sex, scope, head.BROJ, line.SH_VLASNIKA, letter));
+        failure = writeFile(path, requestXml(s, T::sex, scope, head.BROJ, line.SH_VLASNIKA, letter));
         return data::Result();
     }, call.caller);
     return toldWritten(call.caller, path, failure, exchange::XmlDocument::errorCaption());
@@ -142,15 +139,11 @@ void registerRequestXmlWriters(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    constexpr RequestSex F = RequestSex::Female, M = RequestSex::Male;
-    registry.add(u"ZahtevHBZOdg2XML"_s, K::Process, S::CallersSession,
-                 onSession(&writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Owner>));
-    registry.add(u"ZahtevHBZRoo2XML"_s, K::Process, S::CallersSession,
-                 onSession(&writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Request>));
-    registry.add(u"ZahtevHBMOdg2XML"_s, K::Process, S::CallersSession,
-                 onSession(&writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Owner>));
-    registry.add(u"ZahtevHBMRoo2XML"_s, K::Process, S::CallersSession,
-                 onSession(&writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Request>));
+    using namespace requestsides;
+    registry.add(u"ZahtevHBZOdg2XML"_s, K::Process, S::CallersSession, onSession(&writeRequestXml<Female, XmlScope::Owner>));
+    registry.add(u"ZahtevHBZRoo2XML"_s, K::Process, S::CallersSession, onSession(&writeRequestXml<Female, XmlScope::Request>));
+    registry.add(u"ZahtevHBMOdg2XML"_s, K::Process, S::CallersSession, onSession(&writeRequestXml<Male, XmlScope::Owner>));
+    registry.add(u"ZahtevHBMRoo2XML"_s, K::Process, S::CallersSession, onSession(&writeRequestXml<Male, XmlScope::Request>));
 }
 
 } // namespace svinje
