@@ -198,7 +198,7 @@ public:
 protected:
     void declare() override
     {
-        this->setTable(u"Form ZAHTEVHBS"_s + QString::fromLatin1(T::suffix));
+        this->setTable(named<T>("Form ZAHTEVHBS"));
         this->addTab(u"&1) General"_s);
         this->entry(u"ID SVINJE:"_s, F::ID, u"@s18"_s)
             .lookup({&SVINJE::def(), SVINJE::F::ID.index}, SVINJE::Key::PO_V_ID, QString::fromLatin1(T::picker))
