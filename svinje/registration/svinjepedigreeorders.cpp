@@ -281,6 +281,8 @@ FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QSt
                       {u"mesto_vlasnika"_s, core::clipped(order.MESTO_V)}};
         xml.records.append(r);
     }
+    if (const data::Result r = st.readResult(); !r)
+        return {.bytes = {}, .failure = r.text()};
     return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 
