@@ -5,11 +5,9 @@
 #include "svinje/registers/registerxml.h"
 
 #include "platform/core/clippedtext.h"
-#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-
-#include <QtCore/QDate>
 
 #include <optional>
 
@@ -51,12 +49,6 @@ LastEvent lastEvent(data::Session &session, bool sow, const QString &owner, cons
 
 } // namespace
 
-QString extractCondition()
-{
-    return u"((RTRIM(COALESCE(SVI.HB, '')) <> '' AND RTRIM(SVI.HB) <> '-') OR RTRIM(COALESCE(SVI.RB, '')) <> '') "
-           "AND COALESCE(SVI.STATUS, '') <> 'I' AND COALESCE(SVI.IZBACI_IZVOD, 0) <> 1"_s;
-}
-
 std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelection &s, const ExtractAnimal &a,
                                      const QString &letterPosition)
 {
@@ -82,27 +74,6 @@ std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelect
                       id.number, core::clipped(a.sex), core::clipped(a.breed), last.date};
 }
 
-QList<ExtractRow> extractRows(data::Session &session, const ExtractSelection &s, const QString &letterPosition)
-{
-    data::Statement st(session, u"SELECT SVI.SH_VLASNIKA, SVI.SH_ODG, SVI.TETOVIR, SVI.HB, SVI.RB, SVI.MB, SVI.ID, "
-                                "SVI.POL, SVI.RASA, SVI.DOPUNAIZVODA FROM {SVINJE} SVI WHERE SVI.SH_VLASNIKA = :owner AND "_s
-                                    + extractCondition() + u" ORDER BY SVI.SH_VLASNIKA, SVI.RASA, SVI.TETOVIR"_s);
-    st.bind(u"owner"_s, s.owner.trimmed());
-    QList<ExtractAnimal> animals;
-    if (st.exec()) {
-        while (st.next())
-            animals.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
-                            st.value(3).toString(), st.value(4).toString(), st.value(5).toString(),
-                            st.value(6).toString(), st.value(7).toString(), st.value(8).toString(),
-                            st.value(9).toInt()});
-    }
-    QList<ExtractRow> out;
-    for (const ExtractAnimal &a : std::as_const(animals))
-        if (const std::optional<ExtractRow> row = extractRow(session, s, a, letterPosition))
-            out.append(*row);
-    return out;
-}
-
 QByteArray extractXml(const QList<ExtractRow> &rows, const QString &ownerName, const QString &ownerCode)
 {
     RegisterXml xml{.root = u"izvod"_s,
@@ -114,7 +85,7 @@ QByteArray extractXml(const QList<ExtractRow> &rows, const QString &ownerName, c
         record.attribute = QString::number(++running);
         record.children = {{u"hb_broj"_s, r.hb},       {u"rb_broj"_s, r.rb}, {u"maticni_broj"_s, r.mb},
                            {u"id_broj"_s, r.id},       {u"pol"_s, r.sex},    {u"rasa"_s, r.breed},
-                           {u"datum_prasenja_skoka"_s, r.last ? core::dateOf(r.last).toString(u"dd.MM.yyyy"_s) : QString()}};
+                           {u"datum_prasenja_skoka"_s, core::Picture::cached(u"@d6.b"_s).format(r.last)}};
         xml.records.append(record);
     }
     return registerXmlBytes(xml);

@@ -44,13 +44,6 @@ struct ExtractAnimal
 std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelection &selection,
                                      const ExtractAnimal &animal, const QString &letterPosition);
 
-// The condition of the animals an owner's extract reads (over SVINJE as SVI).
-QString extractCondition();
-
-// The rows printed, in the order of owner, breed and tattoo.
-QList<ExtractRow> extractRows(data::Session &session, const ExtractSelection &selection,
-                              const QString &letterPosition);
-
 // The file: the owner's name and code in its comment, one element per row.
 QByteArray extractXml(const QList<ExtractRow> &rows, const QString &ownerName, const QString &ownerCode);
 

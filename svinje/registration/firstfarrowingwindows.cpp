@@ -3,6 +3,7 @@
 
 #include "firstfarrowings.h"
 #include "listquery.h"
+#include "requestxml.h"
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
@@ -16,7 +17,6 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
@@ -154,12 +154,7 @@ void firstFarrowingsListBuilt(ui::ListWindow &w)
 ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall &call)
 {
     const FirstFarrowingSelection selection = firstFarrowingSelection();
-    Sluzbe &office = s.record<Sluzbe>();
-    office.SH_SLUZBE = selection.service;
-    int number = 0;
-    if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::def().primaryKey()))
-        number = office.IDROO;
-    const QString path = firstFarrowingXmlPath(selection, number);
+    const QString path = firstFarrowingXmlPath(selection, officeNumber(s, selection.service));
     return toldWritten(call.caller, path, writeFile(path, firstFarrowingXml(s, selection)));
 }
 

@@ -6,6 +6,7 @@
 
 #include "licences.h"
 
+#include "registrationprocedures.h"
 #include "requests.h"
 
 #include "svinje/frame/failuretext.h"
@@ -110,8 +111,7 @@ protected:
                                u"Zahtev sa tim rednim brojem već  postoji!"_s);
     }
 
-    // A new request without a number takes the next one, again when another
-    // workstation took it meanwhile; then, when asked, its lines are filled.
+    // A new request is numbered (insertNumbered), then filled when asked.
     bool save() override
     {
         if (formRequest() != ui::RequestCode::Insert)
@@ -143,59 +143,43 @@ private:
 
 // ---- one request's boars ----
 
-class LicenceLines : public ui::ListWindow
+void clearLicenceLines(ui::ListWindow &w)
 {
-public:
-    using ListWindow::ListWindow;
+    if (!ui::MessageBox::ask(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, u"DA|NE"_s, 2, w.window()))
+        return;
+    if (const data::Result r = clearLicenceRequest(*w.session(), w.session()->record<NDOZVOLE>().BROJ); !r)
+        tell(w.window(), failureText(u"Stavke zahteva nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu "
+                                     "sa bazom i pokušajte ponovo."_s,
+                                     r));
+}
 
-protected:
-    void declare(ui::ListDeclaration &declaration) override
-    {
-        ui::ListOf<SDOZVOLE> d;
-        d.title = u"Stavke zahteva za registraciju"_s;
-        d.form = u"UpdateSDOZVOLE"_s;
-        d.order(u"&1) BROJ"_s, SDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = LF::TETOVIR.index;
-        d.column(u"ID"_s, LF::ID, u"@s18"_s);
-        d.column(u"TETOVIR"_s, LF::TETOVIR, u"@s9"_s);
-        d.column(u"DATUM R."_s, LF::DATUMRODJENJA, u"@d6"_s);
-        d.column(u"RASA"_s, LF::RASA, u"@s20"_s);
-        d.column(u"PRIMEDBA"_s, LF::PRIMEDBA, u"@s30"_s);
-        notEditedInPlace(d);
-        d.value(u"broj"_s, [n = session()->record<NDOZVOLE>().BROJ] { return n; });
-        d.filter = u"SDO:BROJ = broj"_s;
-        d.countRows = true;
-        d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisDozvoleNerasta"_s});
-        d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
-                  .run = [](ui::ListWindow &w, const data::FilterExpression &) { clearAll(w); }});
-        declaration = d;
-    }
+// The lines of the request in the buffer; a new line takes its number in the form.
+void licenceLines(ui::ListWindow &w, ui::ListDeclaration &declaration)
+{
+    ui::ListOf<SDOZVOLE> d;
+    d.title = u"Stavke zahteva za registraciju"_s;
+    d.form = u"UpdateSDOZVOLE"_s;
+    d.order(u"&1) BROJ"_s, SDOZVOLE::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = LF::TETOVIR.index;
+    d.column(u"ID"_s, LF::ID, u"@s18"_s);
+    d.column(u"TETOVIR"_s, LF::TETOVIR, u"@s9"_s);
+    d.column(u"DATUM R."_s, LF::DATUMRODJENJA, u"@d6"_s);
+    d.column(u"RASA"_s, LF::RASA, u"@s20"_s);
+    d.column(u"PRIMEDBA"_s, LF::PRIMEDBA, u"@s30"_s);
+    notEditedInPlace(d);
+    d.value(u"broj"_s, [n = w.session()->record<NDOZVOLE>().BROJ] { return n; });
+    d.filter = u"SDO:BROJ = broj"_s;
+    d.countRows = true;
+    d.action({.name = u"print"_s, .text = u"ISPIS"_s, .procedure = u"IspisDozvoleNerasta"_s});
+    d.action({.name = u"clearAll"_s, .text = u"OBRIŠI SVE"_s,
+              .run = [](ui::ListWindow &w, const data::FilterExpression &) { clearLicenceLines(w); }});
+    declaration = d;
+}
 
-    int startup() override
-    {
-        if (const int level = ListWindow::startup(); level != 0)
-            return level;
-        hideStandardButtons(*this);
-        countLabel(*this, u"count"_s, [this] { return u"UKUPNO: %1"_s.arg(list()->totalRows()); });
-        return 0;
-    }
-
-    void primeRecord() override
-    {
-        ListWindow::primeRecord();
-        session()->record<SDOZVOLE>().BROJ = session()->record<NDOZVOLE>().BROJ;
-    }
-
-private:
-    static void clearAll(ui::ListWindow &w)
-    {
-        if (!ui::MessageBox::ask(u"Obriši sve stavke zahteva?"_s, u"OBRIŠI SVE"_s, u"DA|NE"_s, 2, w.window()))
-            return;
-        if (const data::Result r = clearLicenceRequest(*w.session(), w.session()->record<NDOZVOLE>().BROJ); !r)
-            tell(w.window(), failureText(u"Stavke zahteva nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu "
-                                         "sa bazom i pokušajte ponovo."_s,
-                                         r));
-    }
-};
+void licenceLinesBuilt(ui::ListWindow &w)
+{
+    hideStandardButtons(w);
+    countLabel(w, u"count"_s, [&w] { return u"UKUPNO: %1"_s.arg(w.list()->totalRows()); });
+}
 
 class LicenceLineForm : public ui::FormOf<SDOZVOLE>
 {
@@ -266,27 +250,6 @@ private:
         refresh();
     }
 };
-
-void licenceBoarPicker(ui::ListWindow &, ui::ListDeclaration &declaration)
-{
-    using F = SVINJE::F;
-    ui::ListOf<SVINJE> d;
-    d.title = u"IZABERI NERASTA"_s;
-    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::SH_VLASNIKA.index;
-    d.column(u"ID"_s, F::ID, u"@s18"_s);
-    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-    d.column(u"HB"_s, F::HB, u"@s19"_s);
-    d.column(u"RB"_s, F::RB, u"@s19"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@d6"_s);
-    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
-    d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
-    notEditedInPlace(d);
-    d.value(u"muski"_s, [] { return u"M"_s; });
-    d.value(u"izlucen"_s, [] { return u"I"_s; });
-    d.filter = u"SVI:POL = muski AND SVI:STATUS <> izlucen"_s;
-    d.storeSortOrder = true;
-    declaration = d;
-}
 
 } // namespace
 
@@ -406,9 +369,14 @@ void registerLicenceProcedures(ui::ProcedureRegistry &registry)
     using S = ui::SessionUse;
     registry.add(u"ZahteviNerast"_s, K::ListWindow, S::OwnSession, declaredList(&licenceRequests, buttonsHidden()));
     registry.add(ui::FormWindow::procedure<LicenceRequestForm>(u"UpdateNDOZVOLE"_s));
-    registry.add(u"StavkeZahtevaZaRegistraciju"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<LicenceLines>);
+    registry.add(u"StavkeZahtevaZaRegistraciju"_s, K::ListWindow, S::CallersSession,
+                 declaredList(&licenceLines, &licenceLinesBuilt));
     registry.add(ui::FormWindow::procedure<LicenceLineForm>(u"UpdateSDOZVOLE"_s));
-    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession, declaredList(&licenceBoarPicker));
+    // Every owner's boars, located by the owner's code.
+    registry.add(u"IzaberiNerastaZaDozvolu"_s, K::ListWindow, S::CallersSession,
+                 declaredList([](ui::ListWindow &, ui::ListDeclaration &d) {
+                     pigPicker(d, u"IZABERI NERASTA"_s, true, SVINJE::F::SH_VLASNIKA.index, u"@d6"_s, std::nullopt);
+                 }));
     addPrint(registry, u"IspisDozvoleNerasta"_s, [](data::Session &s, const ui::ProcedureCall &) {
         return licenceRequestPrint(s);
     });

@@ -24,6 +24,8 @@
 
 #include <QtWidgets/QLabel>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -34,14 +36,21 @@ namespace wp = common::requests::windowparts;
 using J = data::View::Join;
 using namespace requestsides;
 
+// What both lists of a request's lines have: the two orders (the first located
+// by `idLocator`), the first columns, the count and the kept sort order.
 template<class L>
-void lineColumns(ui::ListOf<L> &d)
+void lineList(ui::ListOf<L> &d, int idLocator)
 {
     using F = typename L::F;
+    d.title = u"ZAHTEV ZA UPIS U GME"_s;
+    d.order(u"&1) ID"_s, L::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = idLocator;
+    d.order(u"&2) TETOVIR"_s, L::Key::PO_TETOVIRU, ui::LocatorKind::Step).locatorField = F::SH_ODG.index;
     d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
     d.column(u"ID"_s, F::ID, u"@s18"_s);
     d.column(u"RASA"_s, F::RASA, u"@s20"_s);
     d.column(u"DATUM PRVOG O/P"_s, F::DATUMP, u"@d6b"_s);
+    d.countRows = true;
+    d.storeSortOrder = true;
 }
 
 QLabel *boldCaption(const QString &text)
@@ -82,11 +91,8 @@ protected:
         using L = typename T::Lines;
         using F = typename L::F;
         ui::ListOf<L> d;
-        d.title = u"ZAHTEV ZA UPIS U GME"_s;
         d.form = named<T>("UpdateZAHTEVHBS");
-        d.order(u"&1) ID"_s, L::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = F::ID.index;
-        d.order(u"&2) TETOVIR"_s, L::Key::PO_TETOVIRU, ui::LocatorKind::Step).locatorField = F::SH_ODG.index;
-        lineColumns(d);
+        lineList(d, F::ID.index);
         d.column(text(T::lineBreeder), F::SH_ODG, u"@s4"_s);
         d.column(u"KLJUČ"_s, F::MKLJUC, u"@n-14"_s).group = u"M A J K A"_s;
         d.column(u"MATIČNI BROJ"_s, F::MB_M, u"@s19"_s).group = u"M A J K A"_s;
@@ -94,8 +100,6 @@ protected:
         d.column(u"MATIČNI BROJ"_s, F::MB_O, u"@s19"_s).group = u"O T A C"_s;
         notEditedInPlace(d);
         wp::ownerLinesOf(d, L::def(), u"SH_VLASNIKA"_s, wp::Row(*session(), T::Owners::def()));
-        d.countRows = true;
-        d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS"));
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownerPrint))});
         d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = named<T>("ZahtevHB") + u"Odg2XML"_s});
@@ -116,14 +120,6 @@ protected:
             name = owner.IME.left(50).trimmed();
         return boldCaption(u"ZAHTEV BROJ: %1   %2"_s.arg(s.record<typename T::Owners>().BROJ, 5, 10, QLatin1Char('0'))
                                .arg(name));
-    }
-
-    void primeRecord() override
-    {
-        ListWindow::primeRecord();
-        typename T::Lines &line = session()->template record<typename T::Lines>();
-        line.BROJ = session()->template record<typename T::Owners>().BROJ;
-        line.SH_VLASNIKA = session()->template record<typename T::Owners>().SH_VLASNIKA;
     }
 
     void afterOpen() override
@@ -160,11 +156,8 @@ protected:
         using L = typename T::Lines;
         using F = typename L::F;
         ui::ListOf<L> d;
-        d.title = u"ZAHTEV ZA UPIS U GME"_s;
         const int owner = d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA.index, VLASNICI::F::SH_VLASNIKA.index}});
-        d.order(u"&1) ID"_s, L::Key::PO_BROJU, ui::LocatorKind::Step).locatorField = F::SH_VLASNIKA.index;
-        d.order(u"&2) TETOVIR"_s, L::Key::PO_TETOVIRU, ui::LocatorKind::Step).locatorField = F::SH_ODG.index;
-        lineColumns(d);
+        lineList(d, F::SH_VLASNIKA.index);
         d.column(u"ŠIFRA ODG."_s, F::SH_ODG, u"@s4"_s);
         d.column(u"OTAC"_s, F::OKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
         d.column(u"MAJKA"_s, F::MKLJUC, u"@n-14"_s).group = u"K LJ U Č"_s;
@@ -172,8 +165,6 @@ protected:
         notEditedInPlace(d);
         d.value(u"broj"_s, [n = session()->template record<typename T::Head>().BROJ] { return n; });
         d.filter = wp::filterName(L::def(), u"BROJ"_s) + u" = broj"_s;
-        d.countRows = true;
-        d.storeSortOrder = true;
         d.queryFromColumns(named<T>("BrowseZahtevHBS") + u"sve"_s);
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::requestPrint)),
                   .rereadAfter = false});
@@ -207,7 +198,7 @@ public:
 protected:
     void declare() override
     {
-        this->setTable(u"Form ZAHTEVHBS"_s + QString::fromLatin1(T::suffix));
+        this->setTable(named<T>("Form ZAHTEVHBS"));
         this->addTab(u"&1) General"_s);
         this->entry(u"ID SVINJE:"_s, F::ID, u"@s18"_s)
             .lookup({&SVINJE::def(), SVINJE::F::ID.index}, SVINJE::Key::PO_V_ID, QString::fromLatin1(T::picker))
@@ -277,31 +268,36 @@ private:
     }
 };
 
+} // namespace
+
 // ---- the pickers ----
 
-template<class T>
-void animalPicker(ui::ListWindow &w, ui::ListDeclaration &declaration)
+void pigPicker(ui::ListDeclaration &declaration, const QString &title, bool males, int locatorField,
+               const QString &datePicture, const std::optional<QString> &owner)
 {
     using F = SVINJE::F;
     ui::ListOf<SVINJE> d;
-    d.title = text(T::pickerTitle);
-    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID.index;
+    d.title = title;
+    d.order(u"&1) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = locatorField;
     d.column(u"ID"_s, F::ID, u"@s18"_s);
     d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
     d.column(u"HB"_s, F::HB, u"@s19"_s);
     d.column(u"RB"_s, F::RB, u"@s19"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@d5"_s);
+    d.column(u"DATUM"_s, F::DATUM, datePicture);
     d.column(u"RASA"_s, F::RASA, u"@s20"_s);
     d.column(u"KLJUČ"_s, F::KLJUC, u"@n-14b"_s);
     notEditedInPlace(d);
-    d.value(u"vlasnik"_s, [o = w.session()->template record<typename T::Owners>().SH_VLASNIKA] { return o; });
+    if (owner)
+        d.value(u"vlasnik"_s, [o = *owner] { return o; });
     d.value(u"muski"_s, [] { return u"M"_s; });
     d.value(u"izlucen"_s, [] { return u"I"_s; });
-    const QString sex = T::sex == RequestSex::Male ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s;
-    d.filter = u"SVI:SH_VLASNIKA = vlasnik AND "_s + sex + u" AND SVI:STATUS <> izlucen"_s;
+    d.filter = (owner ? u"SVI:SH_VLASNIKA = vlasnik AND "_s : QString())
+               + (males ? u"SVI:POL = muski"_s : u"SVI:POL <> muski"_s) + u" AND SVI:STATUS <> izlucen"_s;
     d.storeSortOrder = true;
     declaration = d;
 }
+
+namespace {
 
 template<class T>
 void registerLineSide(ui::ProcedureRegistry &registry)
@@ -312,7 +308,11 @@ void registerLineSide(ui::ProcedureRegistry &registry)
     registry.add(named<T>("BrowseZahtevHBS") + u"sve"_s, K::ListWindow, S::CallersSession,
                  &ui::ListWindow::run<AllLines<T>>);
     registry.add(ui::FormWindow::procedure<LineForm<T>>(named<T>("UpdateZAHTEVHBS")));
-    registry.add(QString::fromLatin1(T::picker), K::ListWindow, S::CallersSession, declaredList(&animalPicker<T>));
+    registry.add(QString::fromLatin1(T::picker), K::ListWindow, S::CallersSession,
+                 declaredList([](ui::ListWindow &w, ui::ListDeclaration &d) {
+                     pigPicker(d, text(T::pickerTitle), T::sex == RequestSex::Male, SVINJE::F::ID.index, u"@d5"_s,
+                               w.session()->template record<typename T::Owners>().SH_VLASNIKA);
+                 }));
 }
 
 } // namespace

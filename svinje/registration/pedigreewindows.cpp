@@ -29,7 +29,6 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
 
@@ -244,12 +243,6 @@ protected:
         countLabel(*this, u"UKUPNOGRLA"_s,
                    [this] { return u"Ukupno grla: %1"_s.arg(list()->total(u"UKUPNOGRLA"_s).toLongLong()); });
         return 0;
-    }
-
-    void primeRecord() override
-    {
-        ListWindow::primeRecord();
-        session()->record<PEDSS>().BROJ = m_order;
     }
 
     // The order's head takes the count of its lines.

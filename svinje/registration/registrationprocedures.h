@@ -4,7 +4,14 @@
 // and the pig forms' picker of an animal's registry key), and VidiGrlo, one
 // of its pigs.
 
-namespace ui { class ProcedureRegistry; }
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace ui {
+class ListDeclaration;
+class ProcedureRegistry;
+} // namespace ui
 
 namespace svinje {
 
@@ -20,5 +27,10 @@ void registerRequestProcedures(ui::ProcedureRegistry &registry);
 // (a whole request's), the forms UpdateZAHTEVHBSZ / UpdateZAHTEVHBSM and the
 // pickers IzaberiKrmacu / IzaberiNerasta.
 void registerLineProcedures(ui::ProcedureRegistry &registry);
+
+// The picker of the register's pigs that are not culled: the boars, or every
+// pig but the boars; only the pigs of `owner` when one is given.
+void pigPicker(ui::ListDeclaration &declaration, const QString &title, bool males, int locatorField,
+               const QString &datePicture, const std::optional<QString> &owner);
 
 } // namespace svinje

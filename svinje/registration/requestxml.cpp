@@ -1,26 +1,20 @@
 #include "requestxml.h"
 
+#include "requestsides.h"
+
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"
 
-#include "svinje_dict/tables/Sluzbe.h"
-#include "svinje_dict/tables/ZAHTEVHBM.h"
-#include "svinje_dict/tables/ZAHTEVHBVM.h"
-#include "svinje_dict/tables/ZAHTEVHBVZ.h"
-#include "svinje_dict/tables/ZAHTEVHBZ.h"
-
 #include "platform/core/codepage.h"
-#include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
-
-#include <QtCore/QDate>
 
 using namespace Qt::StringLiterals;
 
@@ -33,11 +27,6 @@ QString trimmedRight(QString s)
     while (s.endsWith(u' '))
         s.chop(1);
     return s;
-}
-
-QString dateText(qint32 day)
-{
-    return day == 0 ? QString() : core::dateOf(day).toString(u"dd.MM.yyyy"_s);
 }
 
 QString element(RequestSex sex)
@@ -96,7 +85,7 @@ FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qin
         xml.addField(name, u"id_slovo"_s, id.letter);
         xml.addField(name, u"id_broj"_s, id.number);
         xml.addField(name, u"rasa"_s, trimmedRight(s.value(2).toString()));
-        xml.addField(name, date, dateText(s.value(3).toInt()));
+        xml.addField(name, date, core::Picture::cached(u"@d6.b"_s).format(s.value(3).toInt()));
         xml.addField(name, u"odgajivac"_s, trimmedRight(s.value(4).toString()));
     }
     if (const data::Result r = s.readResult(); !r)
@@ -110,6 +99,11 @@ FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qin
             .failure = {}};
 }
 
+int officeNumber(data::Session &session, int office)
+{
+    return data::scalar(session, u"SELECT IDROO FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, office}}).toInt();
+}
+
 QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code)
 {
     return u"c:\\tolvenk\\xml\\registracija_%1_grla_%2_%3.XML"_s.arg(sex == RequestSex::Female ? u"z"_s : u"m"_s,
@@ -119,27 +113,21 @@ QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code)
 
 namespace {
 
-template<class Head, class Owners, RequestSex sex, XmlScope scope>
+template<class T, XmlScope scope>
 ui::ResponseCode writeRequestXml(data::Session &s, const ui::ProcedureCall &call)
 {
-    const Head head = s.record<Head>();
-    const Owners line = s.record<Owners>();
+    const typename T::Head head = s.record<typename T::Head>();
+    const typename T::Owners line = s.record<typename T::Owners>();
     QString code = line.SH_ODG;
-    if (scope == XmlScope::Request) {
-        Sluzbe &office = s.record<Sluzbe>();
-        office.SH_SLUZBE = head.SH_SLUZBE;
-        int idroo = 0;
-        if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::def().primaryKey()))
-            idroo = office.IDROO;
-        code = u"%1"_s.arg(idroo, 2, 10, QLatin1Char('0'));
-    }
-    const QString path = requestXmlPath(sex, scope, code);
+    if (scope == XmlScope::Request)
+        code = u"%1"_s.arg(officeNumber(s, head.SH_SLUZBE), 2, 10, QLatin1Char('0'));
+    const QString path = requestXmlPath(T::sex, scope, code);
     const QString letter = ui::AppState::instance().setting(QString::fromLatin1(settings::kLetterPosition));
     QString failure;
     ui::ProcessDeclaration process{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
                                    .text = u"IZVOZ u XML"_s, .cancellable = false, .doneText = QString()};
     ui::runProcess(process, [&](ui::ProcessRun &) {
-        failure = writeFile(path, requestXml(s, sex, scope, head.BROJ, line.SH_VLASNIKA, letter));
+        failure = writeFile(path, requestXml(s, T::sex, scope, head.BROJ, line.SH_VLASNIKA, letter));
         return data::Result();
     }, call.caller);
     return toldWritten(call.caller, path, failure, exchange::XmlDocument::errorCaption());
@@ -151,15 +139,11 @@ void registerRequestXmlWriters(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    constexpr RequestSex F = RequestSex::Female, M = RequestSex::Male;
-    registry.add(u"ZahtevHBZOdg2XML"_s, K::Process, S::CallersSession,
-                 onSession(&writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Owner>));
-    registry.add(u"ZahtevHBZRoo2XML"_s, K::Process, S::CallersSession,
-                 onSession(&writeRequestXml<ZAHTEVHBZ, ZAHTEVHBVZ, F, XmlScope::Request>));
-    registry.add(u"ZahtevHBMOdg2XML"_s, K::Process, S::CallersSession,
-                 onSession(&writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Owner>));
-    registry.add(u"ZahtevHBMRoo2XML"_s, K::Process, S::CallersSession,
-                 onSession(&writeRequestXml<ZAHTEVHBM, ZAHTEVHBVM, M, XmlScope::Request>));
+    using namespace requestsides;
+    registry.add(u"ZahtevHBZOdg2XML"_s, K::Process, S::CallersSession, onSession(&writeRequestXml<Female, XmlScope::Owner>));
+    registry.add(u"ZahtevHBZRoo2XML"_s, K::Process, S::CallersSession, onSession(&writeRequestXml<Female, XmlScope::Request>));
+    registry.add(u"ZahtevHBMOdg2XML"_s, K::Process, S::CallersSession, onSession(&writeRequestXml<Male, XmlScope::Owner>));
+    registry.add(u"ZahtevHBMRoo2XML"_s, K::Process, S::CallersSession, onSession(&writeRequestXml<Male, XmlScope::Request>));
 }
 
 } // namespace svinje

@@ -38,6 +38,10 @@ FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qin
 // "c:\tolvenk\xml\registracija_<z|m>_grla_<odg|roo>_<code>.XML".
 QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code);
 
+// The regional office's number at the main organisation (`IDROO`), as the
+// files name it; 0 when no office has the code or it cannot be read.
+int officeNumber(data::Session &session, int office);
+
 // ZahtevHBZOdg2XML, ZahtevHBZRoo2XML, ZahtevHBMOdg2XML, ZahtevHBMRoo2XML.
 void registerRequestXmlWriters(ui::ProcedureRegistry &registry);
 

@@ -14,7 +14,6 @@
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
-#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/dialect.h"
@@ -27,7 +26,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 
-#include <QtCore/QDate>
 #include <QtCore/QSet>
 
 using namespace Qt::StringLiterals;
@@ -88,11 +86,6 @@ data::Result parent(data::Session &session, const QString &breeder, const QStrin
     *parentTattoo = p.found ? p.tattoo : tattoo;
     *designation = p.found ? herdBookDesignation(p.herdBook, p.registerNumber) : herdBookDesignation(recorded, QString());
     return {};
-}
-
-QString xmlDay(qint32 day)
-{
-    return day == 0 ? QString() : core::dateOf(day).toString(u"dd.MM.yyyy"_s);
 }
 
 } // namespace
@@ -259,6 +252,7 @@ FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QSt
     st.bind(u"broj"_s, order.BROJ);
     if (const data::Result r = st.exec(); !r)
         return {.bytes = {}, .failure = r.text()};
+    const core::Picture &day = core::Picture::cached(u"@d6.b"_s);
     int running = 0;
     while (st.next()) {
         const auto text = [&st](int i) { return core::clipped(st.value(i)); };
@@ -269,13 +263,13 @@ FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QSt
                       {u"broj_potvrde"_s, QString()},
                       {u"rasa"_s, text(2)},
                       {u"hb_rb_n"_s, text(3)},
-                      {u"datum_rodjenja"_s, xmlDay(st.value(4).toInt())},
+                      {u"datum_rodjenja"_s, day.format(st.value(4).toInt())},
                       {u"kategorija"_s, text(5)},
                       {u"tetovir_oca"_s, text(6)},
                       {u"hb_rb_oca"_s, text(7)},
                       {u"tetovir_majke"_s, text(8)},
                       {u"hb_rb_n_majke"_s, text(9)},
-                      {u"datum_pripusta"_s, xmlDay(st.value(10).toInt())},
+                      {u"datum_pripusta"_s, day.format(st.value(10).toInt())},
                       {u"tetovir_nerasta"_s, text(11)},
                       {u"rasa_nerasta"_s, text(12)},
                       {u"hb_rb__nerasta"_s, text(13)},
@@ -287,6 +281,8 @@ FileBytes pedigreeOrderXml(data::Session &session, const PEDNS &order, const QSt
                       {u"mesto_vlasnika"_s, core::clipped(order.MESTO_V)}};
         xml.records.append(r);
     }
+    if (const data::Result r = st.readResult(); !r)
+        return {.bytes = {}, .failure = r.text()};
     return {.bytes = registerXmlBytes(xml), .failure = {}};
 }
 

@@ -20,7 +20,6 @@
 #include "common/requests/requestwindowcommon.h"
 #include "common/requests/requestwindows.h"
 
-#include "platform/data/tablerelations.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -98,7 +97,7 @@ public:
 protected:
     void declare() override
     {
-        this->setTable(u"Form ZAHTEVHB"_s + QString::fromLatin1(T::suffix));
+        this->setTable(named<T>("Form ZAHTEVHB"));
         this->addTab(u"&1) General"_s);
         this->date(u"DATUM:"_s, F::DATUM);
         this->entry(u"BROJ:"_s, F::BROJ, u"@n05"_s);
@@ -149,21 +148,18 @@ protected:
             u"Zahtev sa tim rednim brojem već postoji!"_s);
     }
 
-    // A new request without a number takes the next one, again when another
-    // workstation took it meanwhile; then, when asked, its lines are filled.
+    // A new request is numbered (insertNumbered), then filled when asked.
     bool save() override
     {
-        const bool inserting = this->formRequest() == ui::RequestCode::Insert;
-        if (!inserting)
+        if (this->formRequest() != ui::RequestCode::Insert)
             return Base::save();
         typename T::Head &head = this->record();
         if (!insertNumbered(*this, head.BROJ, [this](data::Result *error) {
             return nextRequestNumber(*this->session(), T::sex, error);
         }))
             return false;
-        if (head.PREUZMIROO == 1) {
+        if (head.PREUZMIROO == 1)
             (void)this->callProcedure(named<T>("PreuzmiGrlaZahtevHB"));
-        }
         return true;
     }
 };
@@ -204,8 +200,8 @@ protected:
         d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .run = withListQuery(QString::fromLatin1(T::ownersPrint))});
         // The request's lines print whole: the owners' query is not theirs.
         d.action({.name = u"request"_s, .text = u"&ZAHTEV GME"_s, .procedure = QString::fromLatin1(T::requestPrint)});
-        d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = u"ZahtevHB"_s + QString::fromLatin1(T::suffix) + u"Roo2XML"_s,
-                  .needsRows = false, .inMenu = false});
+        d.action({.name = u"xml"_s, .text = u"XML"_s, .procedure = named<T>("ZahtevHB") + u"Roo2XML"_s, .needsRows = false,
+                  .inMenu = false});
         d.action(m_clearAll.action([](data::Session &s) {
             return clearRequest(s, T::sex, s.record<typename T::Head>().BROJ);
         }));
@@ -252,7 +248,7 @@ public:
 protected:
     void declare() override
     {
-        this->setTable(u"Form ZAHTEVHBV"_s + QString::fromLatin1(T::suffix));
+        this->setTable(named<T>("Form ZAHTEVHBV"));
         this->addTab(u"&1) General"_s);
         this->entry(u"ŠIFRA VLASNIKA:"_s, F::SH_VLASNIKA, u"@s4"_s)
             .lookup({&VLASNICI::def(), VLASNICI::F::SH_VLASNIKA.index}, VLASNICI::def().primaryKey(), u"BrowseVlasnici"_s)

@@ -9,6 +9,7 @@
 #include "svinje/registration/extractprint.h"
 #include "svinje/registration/extracts.h"
 #include "svinje/registration/registrationprocedures.h"
+#include "svinje/frame/svinjeprofile.h"
 
 #include "svinje_dict/tables/PRIPUST.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -86,11 +87,21 @@ protected:
             }));
     }
 
+    // The rows the print of `selection` prints, the ID's letter read by `letterPosition`.
+    QList<ExtractRow> extractRows(const ExtractSelection &selection, const QString &letterPosition)
+    {
+        state->setSetting(QString::fromLatin1(settings::kLetterPosition), letterPosition);
+        auto rows = std::make_shared<QList<ExtractRow>>();
+        const auto print = extractPrint(*windows, selection, u"Petrović Đorđe"_s, u"712"_s, u"RS123"_s, QString(), rows);
+        report::TextRenderer text;
+        print->runTo(text, print->request());
+        return *rows;
+    }
+
     QStringList printed(ExtractKind kind, bool supplement = false)
     {
         QStringList out;
-        for (const ExtractRow &r : extractRows(*session, {kind, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), supplement},
-                                               QString()))
+        for (const ExtractRow &r : extractRows({kind, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), supplement}, QString()))
             out << r.id + u"|"_s + r.letter + u"|"_s + r.number + u"|"_s + QString::number(r.last);
         return out;
     }
@@ -113,12 +124,12 @@ TEST_P(SvinjeExtracts, TheFilesAreWhole)
 {
     const ExtractSelection whole{ExtractKind::Whole, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), false};
     EXPECT_EQ(extractXmlPath(ExtractKind::Whole, u"A  "_s), u"c:\\tolvenk\\xml\\izvod_A.xml"_s);
-    EXPECT_REGISTER_FILE(extractXml(extractRows(*session, whole, u"1"_s), u"Petrović Đorđe "_s, u"7"_s), u"izvod_A.xml"_s);
+    EXPECT_REGISTER_FILE(extractXml(extractRows(whole, u"1"_s), u"Petrović Đorđe "_s, u"7"_s), u"izvod_A.xml"_s);
     ExtractSelection first = whole;
     first.kind = ExtractKind::FirstFarrowing;
     first.supplement = true;
     EXPECT_EQ(extractXmlPath(ExtractKind::FirstFarrowing, u"A"_s), u"c:\\tolvenk\\xml\\izvod1_A.xml"_s);
-    EXPECT_REGISTER_FILE(extractXml(extractRows(*session, first, QString()), u"Petrović Đorđe"_s, u"7"_s), u"izvod1_A.xml"_s);
+    EXPECT_REGISTER_FILE(extractXml(extractRows(first, QString()), u"Petrović Đorđe"_s, u"7"_s), u"izvod1_A.xml"_s);
 }
 
 // The print in Cyrillic with the data in Latin letters, the list's query
