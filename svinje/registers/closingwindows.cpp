@@ -15,7 +15,6 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/ui/appstate.h"

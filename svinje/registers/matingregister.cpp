@@ -20,7 +20,6 @@
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/alllitters.h"
 
-#include "common/frame/copiesdialog.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/picture.h"
@@ -33,7 +32,6 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"

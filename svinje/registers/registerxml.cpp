@@ -16,13 +16,11 @@
 #include "platform/data/statement.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 

@@ -10,9 +10,6 @@
 #include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/periodlists.h"
 
-#include "common/frame/copiesdialog.h"
-#include "common/owners/queryaction.h"
-
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
