@@ -8,8 +8,6 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
-#include <QtCore/QDate>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

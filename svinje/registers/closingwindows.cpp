@@ -15,7 +15,6 @@
 #include "svinje_dict/tables/Sluzbe.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
-#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/ui/appstate.h"
@@ -221,20 +220,20 @@ protected:
         addPeriodRows();
         addRegisterChoice();
         addNumberRows();
-        addButtons(accept);
-        finishLayout();
-        keepPromptsWhole();
+        finishRows(accept);
         recompute();
     }
 
-    virtual QString registerBook() const = 0;
-
-    // Every prompt keeps its whole text.
-    void keepPromptsWhole()
+    // OK (`accept`) and Cancel under the rows; every prompt keeps its whole text.
+    void finishRows(const std::function<void()> &accept)
     {
+        addButtons(accept);
+        finishLayout();
         for (QLabel *label : page()->findChildren<QLabel *>())
             label->setMinimumWidth(label->sizeHint().width() + 6);
     }
+
+    virtual QString registerBook() const = 0;
 
     // The first number of the chosen register for the book and the start day.
     // When the register cannot be read, the number typed stays and the failure
@@ -424,9 +423,7 @@ protected:
             lookup->setMaximumWidth(32);
         addPeriodRows();
         addRegisterChoice();
-        addButtons([this] { accept(); });
-        finishLayout();
-        keepPromptsWhole();
+        finishRows([this] { accept(); });
         return 0;
     }
 
@@ -471,14 +468,12 @@ protected:
         m_zeroIsNone = true;
         addPeriodRows();
         addServiceRow(u"Izaberi ROO:"_s);
-        addButtons([this] {
+        finishRows([this] {
             if (!periodReads())
                 return;
             keepChoice();
             finish(ui::ResponseCode::Completed);
         });
-        finishLayout();
-        keepPromptsWhole();
         if (QPushButton *cancel = page()->findChild<QPushButton *>(u"cancel"_s))
             connect(cancel, &QPushButton::pressed, this, [this] { keepChoice(); });
         return 0;
@@ -493,6 +488,13 @@ private:
         lastUse().service = codeValue().toInt();
     }
 };
+
+// The window made over the call and run.
+template<class Window>
+ui::ProcedureEntry windowProcedure()
+{
+    return [](const ui::ProcedureCall &call) { return (new Window(call))->execute(); };
+}
 
 ui::ResponseCode assignBooks(data::Session &session, const ui::ProcedureCall &call)
 {
@@ -537,14 +539,10 @@ int regionalService()
 void registerClosingWindows(ui::ProcedureRegistry &r)
 {
     r.add(u"OdrediKnjigeRegistra"_s, K::Process, S::OwnSession, onSession(&assignBooks), ui::DataUse::Writes);
-    r.add(u"SetZakljuciReg"_s, K::Form, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return (new SetZakljuciReg(call))->execute(); }, ui::DataUse::Writes);
-    r.add(u"SetZakljuciRegROO"_s, K::Form, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return (new SetZakljuciRegROO(call))->execute(); }, ui::DataUse::Writes);
-    r.add(u"SetBrisiReg"_s, K::Form, S::OwnSession,
-          [](const ui::ProcedureCall &call) { return (new SetBrisiReg(call))->execute(); }, ui::DataUse::Writes);
-    r.add(u"OdrediPeriodROO"_s, K::Form, S::CallersSession,
-          [](const ui::ProcedureCall &call) { return (new OdrediPeriodROO(call))->execute(); });
+    r.add(u"SetZakljuciReg"_s, K::Form, S::OwnSession, windowProcedure<SetZakljuciReg>(), ui::DataUse::Writes);
+    r.add(u"SetZakljuciRegROO"_s, K::Form, S::OwnSession, windowProcedure<SetZakljuciRegROO>(), ui::DataUse::Writes);
+    r.add(u"SetBrisiReg"_s, K::Form, S::OwnSession, windowProcedure<SetBrisiReg>(), ui::DataUse::Writes);
+    r.add(u"OdrediPeriodROO"_s, K::Form, S::CallersSession, windowProcedure<OdrediPeriodROO>());
 }
 
 } // namespace svinje

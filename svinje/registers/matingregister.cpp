@@ -20,7 +20,6 @@
 #include "svinje/frame/printprocedure.h"
 #include "svinje/reproduction/alllitters.h"
 
-#include "common/frame/copiesdialog.h"
 #include "common/owners/queryaction.h"
 
 #include "platform/core/picture.h"
@@ -33,7 +32,6 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -76,9 +74,11 @@ Partners joinPartners(Joining &j)
     return p;
 }
 
+// A register's list and print by their names, the list's second button, its
+// filter, its tab's key and locator.
 struct ListVariant
 {
-    QString print, second, secondText;
+    QString list, print, second, secondText;
     QString filter;
     int key, locator;
 };
@@ -88,17 +88,17 @@ ListVariant variantOf(MatingRegister kind)
     const QString period = u"PRI:DATUM >= ODDATUMA AND PRI:DATUM <= DODATUMA"_s;
     switch (kind) {
     case MatingRegister::Numbered:
-        return {u"IspisRegistraPrip"_s, u"RegistarPripusta2XML"_s, u"XML &eRegistar"_s,
+        return {u"RegistarPripustaNov"_s, u"IspisRegistraPrip"_s, u"RegistarPripusta2XML"_s, u"XML &eRegistar"_s,
                 u"(%1 AND PRI:REGBR <> 0 AND PRI:KNJIGA = KNJ_KNJIGA)"_s.arg(period), PRIPUST::Key::PO_REG, MF::GODINA};
     case MatingRegister::Book:
-        return {u"IspisRegistraPripNov"_s, u"RegistarPripustaNov2XML"_s, u"XML &eRegistar"_s,
+        return {u"RegistarPripustaNov1"_s, u"IspisRegistraPripNov"_s, u"RegistarPripustaNov2XML"_s, u"XML &eRegistar"_s,
                 u"(%1 AND PRI:KNJIGA = KNJ_KNJIGA)"_s.arg(period), PRIPUST::Key::PO_DATUMU, MF::DATUM};
     case MatingRegister::Owner:
-        return {u"IspisRegPripusta"_s, QString(), QString(), u"(%1 AND PRI:SH_V = VLA_SH_VLASNIKA)"_s.arg(period),
-                PRIPUST::Key::PO_VDATUM, MF::DATUM};
+        return {u"RegistarPripusta"_s, u"IspisRegPripusta"_s, QString(), QString(),
+                u"(%1 AND PRI:SH_V = VLA_SH_VLASNIKA)"_s.arg(period), PRIPUST::Key::PO_VDATUM, MF::DATUM};
     case MatingRegister::Regional: break;
     }
-    return {u"IspisRegPripustaROO"_s, u"Pripust2txtROO"_s, u"Eksport >>>.txt"_s,
+    return {u"RegistarPripustaROO"_s, u"IspisRegPripustaROO"_s, u"Pripust2txtROO"_s, u"Eksport >>>.txt"_s,
             u"(%1 AND VLA:POSEBANREG = 0 AND SLU:SH_SLUZBE = SHSLUZBE)"_s.arg(period), PRIPUST::Key::PO_DATUMU, MF::DATUM};
 }
 
@@ -222,20 +222,12 @@ QList<Item> matingPrintHeader(MatingRegister kind)
 
 report::ColumnReport matingPrintLayout(MatingRegister kind)
 {
-    const QString names[] = {u"IspisRegistraPrip"_s, u"IspisRegistraPripNov"_s, u"IspisRegPripusta"_s,
-                             u"IspisRegPripustaROO"_s};
-    return report::ColumnReport{.name = names[int(kind)],
+    return report::ColumnReport{.name = variantOf(kind).print,
                                 .orientation = QPageLayout::Landscape,
-                                .margins = QMarginsF(6, 6, 6, 6),
                                 .headerHeight = 37,
                                 .header = matingPrintHeader(kind),
                                 .titleY = 23,
-                                .titleLineHeight = 3,
-                                .titleFont = report::FontSpec{.points = 7},
                                 .columns = matingPrintColumns(kind),
-                                .detailHeight = 6,
-                                .detailY = 1,
-                                .footerHeight = 6,
                                 .footer = report::pageNumberFooter(QString(), 255, u"@pPage <<#p"_s),
                                 .orders = matingOrders()};
 }
@@ -445,14 +437,10 @@ ui::ResponseCode exportText(data::Session &session, const ui::ProcedureCall &cal
 
 void registerMatingRegister(ui::ProcedureRegistry &registry)
 {
-    const struct { const char *list, *print; MatingRegister kind; } variants[] = {
-        {"RegistarPripustaNov", "IspisRegistraPrip", MatingRegister::Numbered},
-        {"RegistarPripustaNov1", "IspisRegistraPripNov", MatingRegister::Book},
-        {"RegistarPripusta", "IspisRegPripusta", MatingRegister::Owner},
-        {"RegistarPripustaROO", "IspisRegPripustaROO", MatingRegister::Regional}};
-    for (const auto &v : variants) {
-        const MatingRegister kind = v.kind;
-        registry.add(QString::fromLatin1(v.list), ui::ProcedureKind::ListWindow,
+    for (const MatingRegister kind :
+         {MatingRegister::Numbered, MatingRegister::Book, MatingRegister::Owner, MatingRegister::Regional}) {
+        const ListVariant v = variantOf(kind);
+        registry.add(v.list, ui::ProcedureKind::ListWindow,
                      kind == MatingRegister::Regional ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,
                      [kind](const ui::ProcedureCall &call) {
                          // The owner's list asks the period, the organisation's the period and the organisation.
@@ -467,7 +455,7 @@ void registerMatingRegister(ui::ProcedureRegistry &registry)
                          s.kind = kind;
                          return ui::ListWindow::run(call, matingRegisterList(s));
                      });
-        addPrint(registry, QString::fromLatin1(v.print),
+        addPrint(registry, v.print,
                  [kind](data::Session &s, const ui::ProcedureCall &call) { return printOf(s, call, kind); });
     }
     registry.add(u"Pripust2txtROO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&exportText));

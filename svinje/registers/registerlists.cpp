@@ -65,6 +65,16 @@ ui::ListColumn pigletTattooColumn(bool first)
     return c;
 }
 
+// The book's litters of the period by `day`: the numbered ones (`number`
+// not 0), or in the newer list every one kept in the register that meets
+// `newerAlso` too.
+QString registerFilter(const char *day, const char *number, bool newer, const QString &newerAlso = QString())
+{
+    const QString kept = newer ? u"SPR:VANREGISTRA = 0"_s + newerAlso : u"SPR:%1 <> 0"_s.arg(QLatin1String(number));
+    return u"(SPR:%1 >= ODDATUMA AND SPR:%1 <= DODATUMA AND %2 AND SPR:KNJIGA = KNJ_KNJIGA)"_s.arg(QLatin1String(day),
+                                                                                                kept);
+}
+
 // The litter with its sow, her owner and the owner's place; the window's
 // period and book for the filter. The owner's and the place's view tables.
 struct LitterJoins
@@ -138,10 +148,7 @@ void addRegisterLists(ui::ProcedureRegistry &registry, const QString &older, con
 ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
 {
     ui::ListDeclaration d;
-    const LitterJoins j = litterView(
-        d, u"REGISTAR PRAŠENJA"_s, book,
-        newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
-              : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REDBR <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
+    const LitterJoins j = litterView(d, u"REGISTAR PRAŠENJA"_s, book, registerFilter("DATUM", "REDBR", newer));
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
@@ -158,11 +165,8 @@ ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
 ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
 {
     ui::ListDeclaration d;
-    const LitterJoins j = litterView(
-        d, u"REGISTAR PRASADI"_s, book,
-        newer ? u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:VANREGISTRA = 0 AND (SPR:ZTETOD <> 0"
-                u" OR SPR:MTETOD <> 0) AND SPR:KNJIGA = KNJ_KNJIGA)"_s
-              : u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:REGPRAS <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
+    const LitterJoins j = litterView(d, u"REGISTAR PRASADI"_s, book,
+                                     registerFilter("DATUM", "REGPRAS", newer, u" AND (SPR:ZTETOD <> 0 OR SPR:MTETOD <> 0)"_s));
     d.column(u"RED.BR."_s, F::REGPRAS, u"@n6"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
@@ -186,10 +190,7 @@ ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
 {
     using S = SVINJE::Field;
     ui::ListDeclaration d;
-    const LitterJoins j = litterView(
-        d, u"REGISTAR ZALUČENJA"_s, book,
-        newer ? u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:VANREGISTRA = 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s
-              : u"(SPR:DATUMZ >= ODDATUMA AND SPR:DATUMZ <= DODATUMA AND SPR:REGZAL <> 0 AND SPR:KNJIGA = KNJ_KNJIGA)"_s);
+    const LitterJoins j = litterView(d, u"REGISTAR ZALUČENJA"_s, book, registerFilter("DATUMZ", "REGZAL", newer));
     d.column(u"RED.BR"_s, F::REGZAL, u"@n6"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);

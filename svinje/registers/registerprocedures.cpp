@@ -26,7 +26,6 @@
 #include "common/frame/perioddialogs.h"
 
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 

@@ -16,13 +16,11 @@
 #include "platform/data/statement.h"
 #include "platform/exchange/xmldocument.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
@@ -510,30 +508,21 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
 
 void registerXmlWriters(ui::ProcedureRegistry &registry)
 {
+    // Each register's three files: "Registar<name>2XML" of the numbered records,
+    // "Registar<name>Nov2XML" of the running numbers, "XMLRegistar<name>" of the
+    // menu; all under the stem "registar_<name>" in small letters.
     using Build = RegisterXml (*)(data::Session &, const XmlRequest &);
-    const struct
-    {
-        const char *name;
-        XmlVariant variant;
-        const char *stem;
-        Build build;
-    } writers[] = {{"RegistarPrasenja2XML", XmlVariant::Numbered, "registar_prasenja", &farrowingXml},
-                   {"RegistarPrasenjaNov2XML", XmlVariant::Running, "registar_prasenja", &farrowingXml},
-                   {"XMLRegistarPrasenja", XmlVariant::AllBooks, "registar_prasenja", &farrowingXml},
-                   {"RegistarPrasadi2XML", XmlVariant::Numbered, "registar_prasadi", &pigletXml},
-                   {"RegistarPrasadiNov2XML", XmlVariant::Running, "registar_prasadi", &pigletXml},
-                   {"XMLRegistarPrasadi", XmlVariant::AllBooks, "registar_prasadi", &pigletXml},
-                   {"RegistarZalucenja2XML", XmlVariant::Numbered, "registar_zalucenja", &weaningXml},
-                   {"RegistarZalucenjaNov2XML", XmlVariant::Running, "registar_zalucenja", &weaningXml},
-                   {"XMLRegistarZalucenja", XmlVariant::AllBooks, "registar_zalucenja", &weaningXml},
-                   {"RegistarPripusta2XML", XmlVariant::Numbered, "registar_pripusta", &matingXml},
-                   {"RegistarPripustaNov2XML", XmlVariant::Running, "registar_pripusta", &matingXml},
-                   {"XMLRegistarPripusta", XmlVariant::AllBooks, "registar_pripusta", &matingXml}};
-    for (const auto &w : writers)
-        registry.add(QString::fromLatin1(w.name), ui::ProcedureKind::Process,
-                     w.variant == XmlVariant::AllBooks ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,
-                     [variant = w.variant, stem = QString::fromLatin1(w.stem), build = w.build](
-                         const ui::ProcedureCall &call) { return writeXml(call, variant, stem, build); });
+    const std::pair<const char *, Build> registers[] = {
+        {"Prasenja", &farrowingXml}, {"Prasadi", &pigletXml}, {"Zalucenja", &weaningXml}, {"Pripusta", &matingXml}};
+    const struct { const char *before, *after; XmlVariant variant; } variants[] = {
+        {"Registar", "2XML", XmlVariant::Numbered}, {"Registar", "Nov2XML", XmlVariant::Running},
+        {"XMLRegistar", "", XmlVariant::AllBooks}};
+    for (const auto &[name, build] : registers)
+        for (const auto &[before, after, variant] : variants)
+            registry.add(QLatin1String(before) + QLatin1String(name) + QLatin1String(after), ui::ProcedureKind::Process,
+                         variant == XmlVariant::AllBooks ? ui::SessionUse::OwnSession : ui::SessionUse::CallersSession,
+                         [variant = variant, stem = u"registar_"_s + QString::fromLatin1(name).toLower(),
+                          build = build](const ui::ProcedureCall &call) { return writeXml(call, variant, stem, build); });
 }
 
 } // namespace svinje

@@ -10,9 +10,6 @@
 #include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/periodlists.h"
 
-#include "common/frame/copiesdialog.h"
-#include "common/owners/queryaction.h"
-
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
@@ -155,16 +152,10 @@ report::ColumnReport frameColumns(const RegisterPrintLayout &l)
     return report::ColumnReport{
         .name = l.name,
         .orientation = l.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-        .margins = QMarginsF(6, 6, 6, 6),
         .headerHeight = 39,
         .header = header,
         .titleY = 28,
-        .titleLineHeight = 3,
-        .titleFont = report::FontSpec{.points = 7},
         .columns = l.columns,
-        .detailHeight = 6,
-        .detailY = 1,
-        .footerHeight = 6,
         .footer = report::pageNumberFooter(QString(), l.landscape ? 255 : 174, u"@pStrana <<#p"_s),
         .orders = ownerOrders()};
 }
@@ -198,6 +189,12 @@ QStringList ownerRegisterOrders()
 
 report::ReportDefinition registerFrame(report::ColumnReport layout, double width, double top, double bottom)
 {
+    layout.margins = QMarginsF(6, 6, 6, 6);
+    layout.titleLineHeight = 3;
+    layout.titleFont = report::FontSpec{.points = 7};
+    layout.detailHeight = 6;
+    layout.detailY = 1;
+    layout.footerHeight = 6;
     layout.rules = {.width = width, .headerLines = {top, bottom}, .headerTop = top, .headerBottom = bottom,
                     .rowLines = {5.5}, .first = true};
     for (report::Column &c : layout.columns)
@@ -254,36 +251,34 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
 
 void registerRegisterPrints(ui::ProcedureRegistry &registry)
 {
-    const struct { const char *name; PrintedRegister kind; } prints[] = {
-        {"IspisRegistra", PrintedRegister::Farrowings}, {"IspisRegistraPras", PrintedRegister::Piglets},
-        {"IspisRegistraZal", PrintedRegister::Weanings}};
-    for (const auto &p : prints)
+    // Every print is of the book in the book buffer over the program's
+    // period, with the copies last chosen.
+    const auto printOf = [](data::Session &s, RegisterPrintSelection selection) {
+        const Knjige &book = s.record<Knjige>();
+        const ui::Period period = ui::AppState::instance().period();
+        selection.book = book.KNJIGA.trimmed();
+        selection.bookName = book.NAZIV;
+        selection.from = period.from;
+        selection.to = period.to;
+        auto print = registerPrint(s, selection);
+        print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
+        return print;
+    };
+    for (const PrintedRegister kind : {PrintedRegister::Farrowings, PrintedRegister::Piglets, PrintedRegister::Weanings})
         for (const bool newer : {false, true})
-            addPrint(registry, QString::fromLatin1(p.name) + (newer ? u"Nov"_s : QString()),
-                     [kind = p.kind, newer](data::Session &s, const ui::ProcedureCall &call) {
-                         const Knjige &book = s.record<Knjige>();
-                         const ui::Period period = ui::AppState::instance().period();
-                         auto print = registerPrint(s, {.kind = kind, .newer = newer, .book = book.KNJIGA.trimmed(),
-                                                        .bookName = book.NAZIV, .from = period.from, .to = period.to,
-                                                        .query = call.handed.query});
-                         print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
-                         return print;
+            addPrint(registry, layoutOf(kind).name + (newer ? u"Nov"_s : QString()),
+                     [printOf, kind, newer](data::Session &s, const ui::ProcedureCall &call) {
+                         return printOf(s, {.kind = kind, .newer = newer, .query = call.handed.query});
                      });
     addPrint(registry, u"IspisRegistraVlas"_s,
-             [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
+             [printOf](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
                  const QString query = call.handed.query;
                  const std::optional<QString> order = reportui::chooseOrder(ownerRegisterOrders(), call.caller);
                  if (!order)
                      return nullptr;
-                 const Knjige &book = s.record<Knjige>();
                  const VLASNICI &owner = s.record<VLASNICI>();
-                 const ui::Period period = ui::AppState::instance().period();
-                 auto print = registerPrint(s, {.book = book.KNJIGA.trimmed(), .bookName = book.NAZIV, .from = period.from,
-                                                .to = period.to, .query = query, .owner = owner.SH_VLASNIKA.trimmed(),
-                                                .ownerCode = owner.SIFRA, .serviceName = s.record<Sluzbe>().NAZIV1,
-                                                .order = *order});
-                 print->request().copies = std::max(1, ui::AppState::instance().numberOfCopies());
-                 return print;
+                 return printOf(s, {.query = query, .owner = owner.SH_VLASNIKA.trimmed(), .ownerCode = owner.SIFRA,
+                                    .serviceName = s.record<Sluzbe>().NAZIV1, .order = *order});
              });
 }
 

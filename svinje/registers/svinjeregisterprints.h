@@ -31,7 +31,8 @@ struct RegisterPrintSelection
     QString owner = QString(), ownerCode = QString(), serviceName = QString(), order = QString();
 };
 
-// The frame's bands over a register's columns `width` mm wide: the
+// The frame's bands over a register's columns `width` mm wide: margins of
+// 6 mm, the column titles in 7 points, rows of 6 mm and a footer of 6 mm; the
 // columns ruled between the lines across at `top` and `bottom`, the narrow
 // columns' titles in smaller type, the detail in small type over a rule, and
 // the signature block after the last record.
