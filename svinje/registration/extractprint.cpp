@@ -1,5 +1,6 @@
 #include "extractprint.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
@@ -94,15 +95,22 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
     print->request().pendingFilter = query.trimmed().isEmpty() ? condition : u"("_s + condition + u") AND ("_s + query + u")"_s;
     const QString letter = setting(settings::kLetterPosition);
     data::Session *s = &session;
-    print->onRecord([s, selection, letter, printed](report::ReportEngine &e, const report::Row &row) {
+    // An animal whose last farrowing or mating cannot be read would print
+    // without its date or be left out: the print fails instead.
+    print->onRecordChecked([s, selection, letter, printed](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         const ExtractAnimal animal{text("SH_VLASNIKA"), text("SH_ODG"), text("TETOVIR"), text("HB"), text("RB"),
                                    text("MB"), text("ID"), text("POL"), text("RASA"),
                                    row.value(u"SVI:DOPUNAIZVODA"_s).toInt()};
-        const std::optional<ExtractRow> r = extractRow(*s, selection, animal, letter);
+        data::Result failed;
+        const std::optional<ExtractRow> r = extractRow(*s, selection, animal, letter, &failed);
+        if (!failed)
+            return failureText(u"Prašenja i pripusti grla nisu pročitani, pa izvod nije odštampan. Pokušajte "
+                               u"ponovo; ako se greška ponovi, javite je podršci."_s,
+                               failed);
         e.setValue(u"PRINTED"_s, r.has_value());
         if (!r)
-            return;
+            return QString();
         e.setValue(u"RB"_s, e.value(u"RB"_s).toInt() + 1);
         e.setValue(u"HB"_s, r->hb);
         e.setValue(u"RB_"_s, r->rb);
@@ -114,6 +122,7 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
         e.setValue(u"DATPRAS"_s, r->last);
         if (printed)
             printed->append(*r);
+        return QString();
     });
     return print;
 }

@@ -22,6 +22,7 @@ struct LastEvent
 {
     qint32 date = 0;
     int litter = 0;
+    data::Result read;   // failed: the animal's events could not be read
 };
 
 LastEvent lastEvent(data::Session &session, bool sow, const QString &owner, const QString &breeder,
@@ -42,15 +43,18 @@ LastEvent lastEvent(data::Session &session, bool sow, const QString &owner, cons
     if (end)
         st.bind(u"end"_s, *end);
     LastEvent out;
-    if (st.exec() && st.next())
-        out = {st.value(0).toInt(), st.value(1).toInt()};
+    if (out.read = st.exec(); !out.read)
+        return out;
+    if (st.next())
+        out = {st.value(0).toInt(), st.value(1).toInt(), {}};
+    out.read = st.readResult();
     return out;
 }
 
 } // namespace
 
 std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelection &s, const ExtractAnimal &a,
-                                     const QString &letterPosition)
+                                     const QString &letterPosition, data::Result *readFailure)
 {
     const bool sow = core::clipped(a.sex) != u"M"_s;
     std::optional<qint32> start, end;
@@ -61,6 +65,11 @@ std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelect
     if (s.kind != ExtractKind::Whole)
         end = s.to;
     const LastEvent last = lastEvent(session, sow, a.owner, a.breeder, a.tattoo, start, end);
+    if (!last.read) {
+        if (readFailure)
+            *readFailure = last.read;
+        return std::nullopt;
+    }
     const bool inPeriod = s.from <= last.date && last.date <= s.to;
     bool printed = true;
     if (s.kind == ExtractKind::Period)

@@ -12,7 +12,10 @@
 
 #include <optional>
 
-namespace data { class Session; }
+namespace data {
+class Result;
+class Session;
+} // namespace data
 
 namespace svinje {
 
@@ -40,9 +43,11 @@ struct ExtractAnimal
     int supplement = 0;   // DOPUNAIZVODA
 };
 
-// The animal's row when the variant prints it.
+// The animal's row when the variant prints it. When its last farrowing or
+// mating cannot be read, no row and the read's failure in `readFailure`.
 std::optional<ExtractRow> extractRow(data::Session &session, const ExtractSelection &selection,
-                                     const ExtractAnimal &animal, const QString &letterPosition);
+                                     const ExtractAnimal &animal, const QString &letterPosition,
+                                     data::Result *readFailure = nullptr);
 
 // The file: the owner's name and code in its comment, one element per row.
 QByteArray extractXml(const QList<ExtractRow> &rows, const QString &ownerName, const QString &ownerCode);

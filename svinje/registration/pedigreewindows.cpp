@@ -21,6 +21,7 @@
 #include "common/extracts/pedigreeorderwindows.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -47,26 +48,41 @@ using PNF = PEDNS::F;
 using PSF = PEDSS::F;
 
 // The order's breeder and the breeder's place, read by the order's code.
+// A breeder not in the register is an empty one; one that cannot be read
+// carries the failure, and nothing is printed, written or filled in from it.
 struct Breeder
 {
     VLASNICI owner;
     QString place;
+    data::Result read;
 };
 
 Breeder breederOf(data::Session &session, const QString &code)
 {
     Breeder b;
+    if (b.read = data::openTableList(session, {&VLASNICI::def(), &MESTA::def()}); !b.read)
+        return b;
     data::Statement st(session, u"SELECT v.IME, v.ADRESA, v.SIFRA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m ON "
                                 "m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :vla"_s);
     st.bind(u"vla"_s, core::clipped(code));
-    if (session.access<VLASNICI>().open() && session.access<MESTA>().open() && st.exec() && st.next()) {
+    if (b.read = st.exec(); !b.read)
+        return b;
+    if (st.next()) {
         b.owner.SH_VLASNIKA = core::clipped(code);
         b.owner.IME = core::clipped(st.value(0));
         b.owner.ADRESA = core::clipped(st.value(1));
         b.owner.SIFRA = core::clipped(st.value(2));
         b.place = core::clipped(st.value(3));
     }
+    b.read = st.readResult();
     return b;
+}
+
+QString breederUnread(const data::Result &r, const QString &what)
+{
+    return failureText(u"Odgajivač naloga nije pročitan, pa "_s + what
+                           + u". Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s,
+                       r);
 }
 
 // ---- PedigreNalozi ----
@@ -195,6 +211,10 @@ private:
         if (record().SH_VLASNIKA.trimmed().isEmpty())
             return;
         const Breeder b = breederOf(*session(), record().SH_VLASNIKA);
+        if (!b.read) {
+            tell(window(), breederUnread(b.read, u"njegov naziv i adresa nisu upisani"_s));
+            return;
+        }
         record().NAZIV_PED = b.owner.IME;
         record().ADRESA_PED = b.place + u", "_s + b.owner.ADRESA;
         refresh();
@@ -336,17 +356,26 @@ private:
 
 // ---- IspisPedigrea, Pedigre2XML ----
 
-std::unique_ptr<report::ViewReport> printRequest(data::Session &s, const ui::ProcedureCall &)
+std::unique_ptr<report::ViewReport> printRequest(data::Session &s, const ui::ProcedureCall &call)
 {
     const PEDNS order = s.record<PEDNS>();
     const Breeder b = breederOf(s, order.SH_VLASNIKA);
+    if (!b.read) {
+        tell(call.caller, breederUnread(b.read, u"nalog nije odštampan"_s));
+        return nullptr;
+    }
     return pedigreeRequestPrint(s, order, b.owner.IME, b.place);
 }
 
 ui::ResponseCode writeXml(data::Session &s, const ui::ProcedureCall &call)
 {
     const PEDNS order = s.record<PEDNS>();
-    const QString code = breederOf(s, order.SH_VLASNIKA).owner.SIFRA;
+    const Breeder breeder = breederOf(s, order.SH_VLASNIKA);
+    if (!breeder.read) {
+        tell(call.caller, breederUnread(breeder.read, u"datoteka nije kreirana"_s));
+        return ui::ResponseCode::Cancelled;
+    }
+    const QString code = breeder.owner.SIFRA;
     const QString path = pedigreeXmlPath(order.BROJ, code);
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call.caller);
     progress.setWindowTitle(u"IZVOZ u XML"_s);

@@ -23,6 +23,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -154,6 +155,25 @@ TEST_P(SvinjeExtracts, ThePrintIsWholeAndHandsItsRowsToTheFile)
         print->runTo(text, print->request());
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(p.file));
         EXPECT_EQ(printed->size(), p.rows) << p.file;
+    }
+}
+
+// A sow's litters that cannot be read would print her without her last
+// farrowing, or leave her out: the print fails and says why.
+TEST_P(SvinjeExtracts, AnUnreadableLitterFailsThePrintWithItsWords)
+{
+    for (const QString &sql : {u"DROP TABLE {SPRAS}"_s, u"CREATE TABLE {SPRAS} (X INTEGER)"_s})
+        ASSERT_TRUE(data::Statement(*session, sql).exec()) << sql.toStdString();
+    for (ExtractKind kind : {ExtractKind::Whole, ExtractKind::FirstFarrowing}) {
+        auto printed = std::make_shared<QList<ExtractRow>>();
+        const auto print = extractPrint(*windows, {kind, u"A"_s, day(2025, 1, 1), day(2025, 6, 30), false},
+                                        u"Petrović Đorđe"_s, u"712"_s, u"RS123"_s, QString(), printed);
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+        EXPECT_TRUE(print->controller().errorString().startsWith(
+            u"Prašenja i pripusti grla nisu pročitani, pa izvod nije odštampan."_s))
+            << print->controller().errorString().toStdString();
+        EXPECT_TRUE(printed->isEmpty());
     }
 }
 

@@ -380,6 +380,27 @@ TEST_P(SvinjePedigreeOrders, AFailedReadMakesNoFileAndSaysSo)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// A breeder who cannot be read prints no order and makes no file named
+// without the breeder's code: each says why.
+TEST_P(SvinjePedigreeOrders, AnUnreadableBreederMakesNoPrintAndNoFile)
+{
+    PEDNS order;
+    order.BROJ = 12;
+    order.SH_VLASNIKA = u"A"_s;
+    windows->record<PEDNS>() = order;
+    ASSERT_TRUE(windows->access<MESTA>().open());
+    exec(u"DROP TABLE {MESTA}"_s);
+    for (const auto &[procedure, what] : {std::pair{u"Pedigre2XML"_s, u"datoteka nije kreirana"_s},
+                                          std::pair{u"IspisPedigrea"_s, u"nalog nije odštampan"_s}}) {
+        EXPECT_EQ(callWindow(procedure, RequestCode::None), ResponseCode::Cancelled) << procedure.toStdString();
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_TRUE(shown().last().startsWith(u": Odgajivač naloga nije pročitan, pa "_s + what))
+            << shown().last().toStdString();
+        EXPECT_TRUE(shown().last().section(u'\n', 1).contains(u"# "_s)) << shown().last().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\pedigre_000012_.XML"_s)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjePedigreeOrders, HB_ENGINES);
 
 } // namespace svinje_pedigreeorders_test
