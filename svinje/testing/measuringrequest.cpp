@@ -95,28 +95,24 @@ QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 fro
                                 "AND COALESCE(a.SALIRAN, 0) = 0 "
                                 "ORDER BY a.ORASA, a.MRASA, a.POL, a.TETOVIR, a.DATUM"_s);
     st.bind({{u"owner"_s, owner}, {u"from"_s, from}, {u"to"_s, to}});
-    if (const data::Result r = st.exec(); !r) {
+    // No file holds some of the animals as if they were all.
+    const auto failed = [failure](const data::Result &r) {
         if (failure)
             *failure = r.text();
-        return out;
-    }
+        return QList<Animal>();
+    };
+    if (const data::Result r = st.exec(); !r)
+        return failed(r);
     while (st.next()) {
         Animal a;
-        if (const data::Result r = st.readInto(a.row); !r) {
-            // No file holds some of the animals as if they were all.
-            if (failure)
-                *failure = r.text();
-            return {};
-        }
+        if (const data::Result r = st.readInto(a.row); !r)
+            return failed(r);
         a.sireFarm = st.value(u"SIFRAREG"_s).toString().trimmed();
         a.damFarm = st.value(u"SIFRAREGM"_s).toString().trimmed();
         out << a;
     }
-    if (const data::Result r = st.readResult(); !r) {
-        if (failure)
-            *failure = r.text();
-        return {};
-    }
+    if (const data::Result r = st.readResult(); !r)
+        return failed(r);
     return out;
 }
 

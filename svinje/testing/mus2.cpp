@@ -144,12 +144,8 @@ BoarCounting mus2Counting(const MusSelection &selection)
 data::Result fillMus2(data::Session &session, const MusSelection &selection)
 {
     nameMus2Tables(session);
-    for (data::TableAccess *t : {&session.access<MUS2>(), &session.access<BILO>()}) {
-        if (data::Result r = t->open(); !r)
-            return r;
-        if (data::Result r = t->removeAll(); !r)
-            return r;
-    }
+    if (data::Result r = emptyWorkTables({&session.access<MUS2>(), &session.access<BILO>()}); !r)
+        return r;
     const BoarCounting counting = mus2Counting(selection);
     data::Statement boars(session, u"INSERT INTO {BILO} (VLAS, TET, RASA, PRVIDATUM, POSLEDNJIDATUM, BROJLEGALA, "
                                    "INDEKSPRASENJA, PRAZNIDANI, DANALAKTACIJE) "

@@ -8,6 +8,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
@@ -78,16 +79,34 @@ void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(dat
 {
     setMusDefaultPeriod();
     nameTables(*session());   // made under the form's names before the fill
-    d.prepare(u"OdrediMUS"_s, [this, fill] {
-        if (data::Result r = fill(*session(), musSelection()); !r) {
-            ui::MessageBox::show(failureText(u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac "
-                                             "ponovo."_s,
-                                             r),
-                                 u"OBRADA U TOKU..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
+    fillAfterDialog(*this, d, u"OdrediMUS"_s, [this, fill] { return fill(*session(), musSelection()); }, workTables,
+                    u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo."_s,
+                    u"OBRADA U TOKU..."_s);
+}
+
+void fillAfterDialog(ui::ListWindow &w, ui::ListDeclaration &d, const QString &dialog, std::function<data::Result()> fill,
+                     const QList<const data::TableDef *> &workTables, const QString &whatAndWhatToDo,
+                     const QString &caption)
+{
+    d.prepare(dialog, [&w, fill = std::move(fill), whatAndWhatToDo, caption] {
+        if (data::Result r = fill(); !r) {
+            ui::MessageBox::show(failureText(whatAndWhatToDo, r), caption, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                                 true, w.widget());
             return false;
         }
         return true;
     }, workTables);
+}
+
+data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables)
+{
+    for (data::TableAccess *t : tables) {
+        if (data::Result r = t->open(); !r)
+            return r;
+        if (data::Result r = t->removeAll(); !r)
+            return r;
+    }
+    return {};
 }
 
 ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, int field)
@@ -98,6 +117,12 @@ ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, in
     };
     c.field = -1;
     return c;
+}
+
+report::Item quotientItem(double x, double y, const QString &field)
+{
+    return Item::computed(x, y, [field](const report::ValueScope &s) { return blankWithoutDivisor(s.value(field)); },
+                          u"@n10.2"_s);
 }
 
 void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression)
@@ -187,12 +212,8 @@ std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data:
             detail.add(Item::line(c.x, 0, c.x, 6));
         }
         const bool text = c.field.endsWith(u"RASA"_s);
-        const QString picture = text ? u"@s20"_s : c.quotient ? u"@n10.2"_s : u"@n-14"_s;
-        const QString name = c.field;
-        Item value = c.quotient ? Item::computed(c.x + 1, 1, [name](const report::ValueScope &s) {
-                                      return blankWithoutDivisor(s.value(name));
-                                  }, picture)
-                                : Item::field(c.x + 1, 1, name, name == u"RB"_s ? u"@n-7"_s : picture);
+        const QString picture = text ? u"@s20"_s : c.field == u"RB"_s ? u"@n-7"_s : u"@n-14"_s;
+        Item value = c.quotient ? quotientItem(c.x + 1, 1, c.field) : Item::field(c.x + 1, 1, c.field, picture);
         detail.add(value.width(c.width - 2).align(text ? report::Align::Left : report::Align::Right));
         const QString bare = c.field.startsWith(prefix) ? c.field.mid(prefix.size()) : c.field;
         if (layout.sums.contains(bare))

@@ -8,6 +8,7 @@
 
 #include "musforms.h"
 
+#include "platform/report/item.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -15,7 +16,7 @@
 
 #include <functional>
 
-namespace data { struct TableDef; }
+namespace data { class TableAccess; struct TableDef; }
 
 namespace svinje {
 
@@ -33,8 +34,20 @@ protected:
     int startup() override;
 };
 
+// The list `w` asks `dialog` first, then `fill`s its `workTables`; a fill that
+// fails is told under `caption` (`whatAndWhatToDo`, the engine's words after)
+// and the list does not open.
+void fillAfterDialog(ui::ListWindow &w, ui::ListDeclaration &d, const QString &dialog, std::function<data::Result()> fill,
+                     const QList<const data::TableDef *> &workTables, const QString &whatAndWhatToDo,
+                     const QString &caption);
+
+// Opens each work table of a form's session and empties it.
+data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables);
+
 // A read-only column of a REAL quotient, blank when it had no divisor.
 ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, int field);
+// A print's value of a REAL quotient ("@n10.2"), blank when it had no divisor.
+report::Item quotientItem(double x, double y, const QString &field);
 // A sum shown in the totals bar.
 void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression);
 // A button (and pop-up entry) that runs `procedure`, then reads the list again.
