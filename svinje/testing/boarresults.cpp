@@ -6,7 +6,7 @@
 #include "musforms.h"
 #include "muswindow.h"
 
-#include "svinje/frame/failuretext.h"
+#include "svinje/frame/workfill.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -26,7 +26,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
 
@@ -55,13 +54,15 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
     d.title = u"REZULTATI KORIŠĆENJA NERASTOVA VO"_s;
     d.table<VOREZ>();
     w.session()->setName(names::VorezName, kVorezTable);
-    const auto fill = [&w] {
-        const ui::Period period = ui::AppState::instance().period();
-        return fillBoarResults(*w.session(), period.from, period.to);
-    };
-    fillAfterDialog(w, d, u"OdrediPeriod"_s, fill, {&VOREZ::def()},
-                    u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i otvorite pregled ponovo."_s,
-                    u"Obrada u toku..."_s);
+    fillAfterDialog(w, d, {.dialog = u"OdrediPeriod"_s,
+                           .fill = [&w] {
+                               const ui::Period period = ui::AppState::instance().period();
+                               return fillBoarResults(*w.session(), period.from, period.to);
+                           },
+                           .tables = {&VOREZ::def()},
+                           .failure = u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i otvorite "
+                                      "pregled ponovo."_s,
+                           .caption = u"Obrada u toku..."_s});
     const int centre = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
                               {{V::SH_ODG, VLASNICI::Field::SH_VLASNIKA}});
     d.column(u"RASA"_s, V::RASA, u"@s20"_s);

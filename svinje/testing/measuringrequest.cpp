@@ -310,22 +310,6 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
     return files;
 }
 
-QString measuringReadFailureText(const QString &engineText)
-{
-    return u"Grla za zahtev nisu pročitana, pa zahtev nije odštampan i datoteke nisu kreirane. Pokušajte ponovo; "
-           "ako se greška ponovi, javite je podršci.\n\n"_s
-           + engineText;
-}
-
-QString writeMeasuringFiles(const MeasuringFiles &files)
-{
-    if (!files.failure.isEmpty())
-        return readFailureText(files.xmlPath, files.failure);
-    if (const QString error = saveRegisterXml(files.textPath, files.text); !error.isEmpty())
-        return error;
-    return saveRegisterXml(files.xmlPath, files.xml);
-}
-
 void registerMeasuringRequest(ui::ProcedureRegistry &registry)
 {
     registry.add(u"SpisakSaliranje"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
@@ -345,8 +329,10 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                                                                  owner.SIFRA, period.from, period.to, today);
                      // Animals that cannot be read are neither printed nor written.
                      if (!files.failure.isEmpty()) {
-                         ui::MessageBox::show(measuringReadFailureText(files.failure), u"ZAHTEV ŠALIRANJE"_s,
-                                              ui::MessageIcon::Exclamation);
+                         ui::MessageBox::show(u"Grla za zahtev nisu pročitana, pa zahtev nije odštampan i datoteke "
+                                              "nisu kreirane. Pokušajte ponovo; ako se greška ponovi, javite je "
+                                              "podršci.\n\n"_s + files.failure,
+                                              u"ZAHTEV ŠALIRANJE"_s, ui::MessageIcon::Exclamation);
                          return ui::ResponseCode::Cancelled;
                      }
                      bool reached = false;
@@ -361,7 +347,11 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      // Only an output chosen writes the files.
                      if (response != ui::ResponseCode::Completed && !reached)
                          return response;
-                     if (const QString error = writeMeasuringFiles(files); !error.isEmpty()) {
+                     // Each file is written beside its name, then renamed.
+                     QString error = saveRegisterXml(files.textPath, files.text);
+                     if (error.isEmpty())
+                         error = saveRegisterXml(files.xmlPath, files.xml);
+                     if (!error.isEmpty()) {
                          ui::MessageBox::show(error, u"ZAHTEV ŠALIRANJE"_s,
                                               ui::MessageIcon::Exclamation);
                          return response;

@@ -75,6 +75,13 @@ QString quotient(const QString &dividend, const QString &divisor)
 const QString kMus1Table = u"#zzz_mus1"_s;
 const QString kBiloTable = u"#zzz_bili"_s;
 
+// Names MUS1 and BILO in the session for form MUS 1.
+void nameMus1Tables(data::Session &session)
+{
+    session.setName(names::Mus1Name, kMus1Table);
+    session.setName(names::BiloName, kBiloTable);
+}
+
 class Mus1Window : public MusWindow
 {
 public:
@@ -139,12 +146,6 @@ const QList<MusPrintColumn> kProgrammeColumns = {
 };
 
 } // namespace
-
-void nameMus1Tables(data::Session &session)
-{
-    session.setName(names::Mus1Name, kMus1Table);
-    session.setName(names::BiloName, kBiloTable);
-}
 
 data::Result fillMus1(data::Session &session, const MusSelection &selection)
 {

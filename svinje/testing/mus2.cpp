@@ -47,6 +47,13 @@ QString &chosenBreed()
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("svinje.mus.chosenBreed"));
 }
 
+// Names MUS2 and BILO in the session for form MUS 2.
+void nameMus2Tables(data::Session &session)
+{
+    session.setName(names::Mus2Name, u"#zzz_mus1"_s);
+    session.setName(names::BiloName, u"#zzz_bili"_s);
+}
+
 class Mus2Window : public MusWindow
 {
 public:
@@ -105,16 +112,6 @@ void mus2Boars(ui::ListWindow &, ui::ListDeclaration &d)
     d.total(u"Nerastova:"_s, ui::ListTotal::Count, QString(), QString());
     d.showTotals(u"@n7"_s, QString(), false);
 }
-
-} // namespace
-
-void nameMus2Tables(data::Session &session)
-{
-    session.setName(names::Mus2Name, u"#zzz_mus1"_s);
-    session.setName(names::BiloName, u"#zzz_bili"_s);
-}
-
-namespace {
 
 BoarCounting mus2Counting(const MusSelection &selection)
 {

@@ -1,6 +1,6 @@
 #include "muswindow.h"
 
-#include "svinje/frame/failuretext.h"
+#include "svinje/frame/workfill.h"
 #include "svinje/frame/officename.h"
 
 #include "platform/core/clock.h"
@@ -17,7 +17,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QLabel>
@@ -62,6 +61,10 @@ void setMusSelection(const MusSelection &selection)
     chosenOwner() = selection.owner.trimmed().left(4);
 }
 
+namespace {
+
+// 1 October of the working year before to 30 September of the working year
+// (the settings row "Godina"), into the program's period.
 void setMusDefaultPeriod()
 {
     // Without a working year in the settings, the year of today.
@@ -74,28 +77,18 @@ void setMusDefaultPeriod()
     setMusSelection(s);
 }
 
+} // namespace
+
 void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
                             const QList<const data::TableDef *> &workTables)
 {
     setMusDefaultPeriod();
     nameTables(*session());   // made under the form's names before the fill
-    fillAfterDialog(*this, d, u"OdrediMUS"_s, [this, fill] { return fill(*session(), musSelection()); }, workTables,
-                    u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo."_s,
-                    u"OBRADA U TOKU..."_s);
-}
-
-void fillAfterDialog(ui::ListWindow &w, ui::ListDeclaration &d, const QString &dialog, std::function<data::Result()> fill,
-                     const QList<const data::TableDef *> &workTables, const QString &whatAndWhatToDo,
-                     const QString &caption)
-{
-    d.prepare(dialog, [&w, fill = std::move(fill), whatAndWhatToDo, caption] {
-        if (data::Result r = fill(); !r) {
-            ui::MessageBox::show(failureText(whatAndWhatToDo, r), caption, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                                 true, w.widget());
-            return false;
-        }
-        return true;
-    }, workTables);
+    fillAfterDialog(*this, d, {.dialog = u"OdrediMUS"_s,
+                               .fill = [this, fill] { return fill(*session(), musSelection()); },
+                               .tables = workTables,
+                               .failure = u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo."_s,
+                               .caption = u"OBRADA U TOKU..."_s});
 }
 
 data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables)

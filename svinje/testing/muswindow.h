@@ -34,13 +34,6 @@ protected:
     int startup() override;
 };
 
-// The list `w` asks `dialog` first, then `fill`s its `workTables`; a fill that
-// fails is told under `caption` (`whatAndWhatToDo`, the engine's words after)
-// and the list does not open.
-void fillAfterDialog(ui::ListWindow &w, ui::ListDeclaration &d, const QString &dialog, std::function<data::Result()> fill,
-                     const QList<const data::TableDef *> &workTables, const QString &whatAndWhatToDo,
-                     const QString &caption);
-
 // Opens each work table of a form's session and empties it.
 data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables);
 
@@ -91,10 +84,7 @@ data::Result closingAverages(data::Session &session, const data::TableDef &table
 std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data::TableDef &table,
                                              const MusPrintLayout &layout, const MusSelection &selection);
 
-// Names MUS1 and BILO in the session for form MUS 1.
-void nameMus1Tables(data::Session &session);
 void registerMus1(ui::ProcedureRegistry &registry);
-void nameMus2Tables(data::Session &session);
 void registerMus2(ui::ProcedureRegistry &registry);
 void registerBoarResults(ui::ProcedureRegistry &registry);
 void registerMusDialog(ui::ProcedureRegistry &registry);
