@@ -24,7 +24,6 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 
 using namespace Qt::StringLiterals;
