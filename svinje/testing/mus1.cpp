@@ -82,39 +82,31 @@ void nameMus1Tables(data::Session &session)
     session.setName(names::BiloName, kBiloTable);
 }
 
-class Mus1Window : public MusWindow
+void mus1Form(ui::ListWindow &w, ui::ListDeclaration &d)
 {
-public:
-    using MusWindow::MusWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"MUS 1"_s;
-        d.table<MUS1>();
-        prepareForm(d, nameMus1Tables, [](data::Session &s, const MusSelection &sel) { return fillMus1(s, sel); },
-                    {&MUS1::def(), &BILO::def()});
-        d.column(u"GENOTIP"_s, M::RASA, u"@s20"_s);
-        d.column(u"Broj krmaca"_s, M::BROJKRMACA, u"@n-14"_s);
-        d.column(u"Broj legala"_s, M::BROJLEGALA, u"@n-14"_s);
-        quotientColumn(d, u"Zivo"_s, M::ZIVO).group = u"OPRASENO PO LEGLU"_s;
-        quotientColumn(d, u"Mrtvo"_s, M::MRTVO).group = u"OPRASENO PO LEGLU"_s;
-        quotientColumn(d, u"Ukupno"_s, M::UKUPNO).group = u"OPRASENO PO LEGLU"_s;
-        d.column(u"Broj zalucenih"_s, M::BROJZALUCENIH, u"@n-14"_s);
-        quotientColumn(d, u"Zaluceno (dana)"_s, M::ZALUCENODANA);
-        quotientColumn(d, u"Oprasenom"_s, M::ZALUCENOO).group = u"ZALUCENO PO LEGLU"_s;
-        quotientColumn(d, u"Zalucenom"_s, M::ZALUCENOZ).group = u"ZALUCENO PO LEGLU"_s;
-        quotientColumn(d, u"Legla"_s, M::MASAL).group = u"MASA PRI ZALUCENJU"_s;
-        quotientColumn(d, u"Prasadi"_s, M::MASAP).group = u"MASA PRI ZALUCENJU"_s;
-        notEditedInPlace(d);
-        d.order(u"&1) GENOTIP"_s, MUS1::Key::PO_RASI);
-        sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
-        sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);
-        sumTotal(d, u"Zalučenih:"_s, u"M1:BROJZALUCENIH"_s);
-        printAction(d, u"&ISPIS"_s, u"IspisMUS1"_s);
-        printAction(d, u"ODGAJIVAČKI PROGRAM"_s, u"IspisMUS1odg"_s);
-    }
-};
+    d.title = u"MUS 1"_s;
+    d.table<MUS1>();
+    prepareForm(w, d, nameMus1Tables, &fillMus1, {&MUS1::def(), &BILO::def()});
+    d.column(u"GENOTIP"_s, M::RASA, u"@s20"_s);
+    d.column(u"Broj krmaca"_s, M::BROJKRMACA, u"@n-14"_s);
+    d.column(u"Broj legala"_s, M::BROJLEGALA, u"@n-14"_s);
+    quotientColumn(d, u"Zivo"_s, M::ZIVO).group = u"OPRASENO PO LEGLU"_s;
+    quotientColumn(d, u"Mrtvo"_s, M::MRTVO).group = u"OPRASENO PO LEGLU"_s;
+    quotientColumn(d, u"Ukupno"_s, M::UKUPNO).group = u"OPRASENO PO LEGLU"_s;
+    d.column(u"Broj zalucenih"_s, M::BROJZALUCENIH, u"@n-14"_s);
+    quotientColumn(d, u"Zaluceno (dana)"_s, M::ZALUCENODANA);
+    quotientColumn(d, u"Oprasenom"_s, M::ZALUCENOO).group = u"ZALUCENO PO LEGLU"_s;
+    quotientColumn(d, u"Zalucenom"_s, M::ZALUCENOZ).group = u"ZALUCENO PO LEGLU"_s;
+    quotientColumn(d, u"Legla"_s, M::MASAL).group = u"MASA PRI ZALUCENJU"_s;
+    quotientColumn(d, u"Prasadi"_s, M::MASAP).group = u"MASA PRI ZALUCENJU"_s;
+    notEditedInPlace(d);
+    d.order(u"&1) GENOTIP"_s, MUS1::Key::PO_RASI);
+    sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
+    sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);
+    sumTotal(d, u"Zalučenih:"_s, u"M1:BROJZALUCENIH"_s);
+    printAction(d, u"&ISPIS"_s, u"IspisMUS1"_s);
+    printAction(d, u"ODGAJIVAČKI PROGRAM"_s, u"IspisMUS1odg"_s);
+}
 
 // The columns of the two layouts: x, width, title, field, whether a quotient.
 const QList<MusPrintColumn> kFormColumns = {
@@ -230,7 +222,7 @@ std::unique_ptr<report::ViewReport> mus1Print(data::Session &session, const MusS
 void registerMus1(ui::ProcedureRegistry &registry)
 {
     registry.add(u"OOO_MUS1"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<Mus1Window>);
+                 declaredList(&mus1Form, &showOffice));
     for (auto [name, layout] : {std::pair{"IspisMUS1", Mus1Layout::Form},
                                 std::pair{"IspisMUS1odg", Mus1Layout::BreedingProgramme}})
         addPrint(registry, QString::fromLatin1(name), [layout](data::Session &s, const ui::ProcedureCall &call) {

@@ -79,16 +79,16 @@ void setMusDefaultPeriod()
 
 } // namespace
 
-void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
-                            const QList<const data::TableDef *> &workTables)
+void prepareForm(ui::ListWindow &w, ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables,
+                 MusFill fill, const QList<const data::TableDef *> &workTables)
 {
     setMusDefaultPeriod();
-    nameTables(*session());   // made under the form's names before the fill
-    fillAfterDialog(*this, d, {.dialog = u"OdrediMUS"_s,
-                               .fill = [this, fill] { return fill(*session(), musSelection()); },
-                               .tables = workTables,
-                               .failure = u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo."_s,
-                               .caption = u"OBRADA U TOKU..."_s});
+    nameTables(*w.session());   // made under the form's names before the fill
+    fillAfterDialog(w, d, {.dialog = u"OdrediMUS"_s,
+                           .fill = [&w, fill] { return fill(*w.session(), musSelection()); },
+                           .tables = workTables,
+                           .failure = u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo."_s,
+                           .caption = u"OBRADA U TOKU..."_s});
 }
 
 data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables)
@@ -133,14 +133,11 @@ void printAction(ui::ListDeclaration &d, const QString &text, const QString &pro
               }});
 }
 
-int MusWindow::startup()
+void showOffice(ui::ListWindow &w)
 {
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    auto *office = new QLabel(officeName(*session(), musSelection().office));
+    auto *office = new QLabel(officeName(*w.session(), musSelection().office));
     office->setObjectName(u"office"_s);
-    topArea()->addWidget(office);
-    return 0;
+    w.topArea()->addWidget(office);
 }
 
 data::Result closingAverages(data::Session &session, const data::TableDef &table, const QStringList &fields,

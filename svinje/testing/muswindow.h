@@ -1,7 +1,7 @@
 #pragma once
-// What the MUS forms' windows and prints share: the window that sets the
+// What the MUS forms' windows and prints share: the list that sets the
 // default period, asks OdrediMUS, fills its work tables and shows the
-// organisation's name above its list; its columns of quotients (blank
+// organisation's name above it; its columns of quotients (blank
 // without a divisor), its totals and print buttons; and the forms' page
 // (names and place, form name, title, institution line, period, boxed
 // column heads, ruled detail lines, closing line, date and time footer).
@@ -20,19 +20,13 @@ namespace data { class TableAccess; struct TableDef; }
 
 namespace svinje {
 
-class MusWindow : public ui::ListWindow
-{
-public:
-    using ListWindow::ListWindow;
-
-protected:
-    using Fill = std::function<data::Result(data::Session &, const MusSelection &)>;
-    // The default period, the dialog, then `fill` into `workTables` (named
-    // in the session before they are made).
-    void prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
-                     const QList<const data::TableDef *> &workTables);
-    int startup() override;
-};
+// A MUS form's list `w`: the default period, the dialog, then `fill` into
+// `workTables` (named in the session by `nameTables` before they are made).
+using MusFill = std::function<data::Result(data::Session &, const MusSelection &)>;
+void prepareForm(ui::ListWindow &w, ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables,
+                 MusFill fill, const QList<const data::TableDef *> &workTables);
+// The organisation's name above a form's list, once it stands.
+void showOffice(ui::ListWindow &w);
 
 // Opens each work table of a form's session and empties it.
 data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables);
