@@ -17,11 +17,8 @@
 #include "common/owners/queryaction.h"
 
 #include "platform/data/session.h"
-#include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QPushButton>

@@ -24,7 +24,6 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
 
 using namespace Qt::StringLiterals;
@@ -70,7 +69,6 @@ QString boarLitters(ui::ListWindow &w, ui::ListDeclaration &d)
     const QString breeder = w.session()->record<SVINJE>().SH_ODG.trimmed();
     const QString boar = w.session()->record<SVINJE>().TETOVIR.trimmed();
     d.title = u"PRIPUSTI"_s;
-    d.table<SPRAS>();
     d.prepare(u"OdrediPeriodRodj"_s, {});
     d.value(u"NERASTODG"_s, [breeder] { return breeder; });
     d.value(u"NERAST"_s, [boar] { return boar; });
@@ -78,14 +76,7 @@ QString boarLitters(ui::ListWindow &w, ui::ListDeclaration &d)
     d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
     d.filter = u"SPR:SH_VLAO = NERASTODG AND SPR:TETOVIRO = NERAST AND "
                "(SPR:DATUM >= ODDATUMARODJ AND SPR:DATUM <= DODATUMA)"_s;
-    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
-    d.column(u"VL."_s, F::SH_VLAM, u"@s4"_s);
-    d.column(u"KRMACA"_s, F::TETOVIRM, u"@s9"_s);
-    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
-    litterTailColumns(d);
-    d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TO).locatorField = F::DATUM;
+    oneAnimalsLitters(d, {u"VL."_s, F::SH_VLAM, u"KRMACA"_s, F::TETOVIRM}, SPRAS::Key::PO_TO);
     d.queryFromColumns(u"BrowsePrasenjaNer"_s);
     d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisPrasenjaNer"_s)).name = u"IspisPrasenjaNer"_s;
     d.total(u"Ukupno:"_s, ui::ListTotal::Sum, u"SPR:ZIVIH"_s, QString());

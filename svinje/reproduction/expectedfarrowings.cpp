@@ -1,8 +1,8 @@
 #include "expectedfarrowings.h"
 
-#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
+#include "svinje/frame/workfill.h"
 
 #include "platform/ui/procedureregistry.h"
 
@@ -24,7 +24,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,16 +44,16 @@ void expectedFarrowings(ui::ListWindow &w, ui::ListDeclaration &d)
 {
     d.title = u"OČEKIVANJA PRAŠENJA U ZADATOM PERIODU"_s;
     d.table<OCPRAS>();
-    d.prepare(u"OdrediPeriod"_s, [&w] {
-        data::Session &s = *w.session();
-        const ui::Period period = ui::AppState::instance().period();
-        if (data::Result r = fillExpectedFarrowings(s, period.from, period.to); !r)
-            ui::MessageBox::show(failureText(u"Očekivana prašenja nisu izračunata, pa je spisak prazan. Proverite "
-                                             "vezu sa bazom i otvorite spisak ponovo."_s,
-                                             r),
-                                 u"OBRADA U TOKU..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
-        return true;
-    }, {&OCPRAS::def()});
+    fillAfterDialog(w, d, {.dialog = u"OdrediPeriod"_s,
+                           .fill = [&w] {
+                               const ui::Period period = ui::AppState::instance().period();
+                               return fillExpectedFarrowings(*w.session(), period.from, period.to);
+                           },
+                           .tables = {&OCPRAS::def()},
+                           .failure = u"Očekivana prašenja nisu izračunata, pa je spisak prazan. Proverite vezu sa "
+                                      "bazom i otvorite spisak ponovo."_s,
+                           .caption = u"OBRADA U TOKU..."_s,
+                           .opensEmpty = true});
     d.column(u"DATUM PRIPUSTA"_s, E::DATUM, u"@D5"_s);
     d.column(u"VLASNIK"_s, E::SH_V, u"@s4"_s).group = u"K R M A Č A"_s;
     d.column(u"TETOVIR"_s, E::TETOVIR_K, u"@s9"_s).group = u"K R M A Č A"_s;

@@ -12,7 +12,6 @@
 #include "common/calvings/calvingsave.h"
 
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"

@@ -28,8 +28,15 @@ using F = SPRAS::Field;
 
 } // namespace
 
-void litterTailColumns(ui::ListDeclaration &d)
+void oneAnimalsLitters(ui::ListDeclaration &d, const OtherParent &other, int key)
 {
+    d.table<SPRAS>();
+    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
+    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
+    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
+    d.column(other.codeHeader, other.code, u"@s4"_s);
+    d.column(other.tattooHeader, other.tattoo, u"@s9"_s);
+    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
     d.column(u"ZIVO"_s, F::ZIVIH, u"@n2"_s);
     d.column(u"MRTVO"_s, F::MRTVIH, u"@n2"_s);
     d.column(u"DATUM Z."_s, F::DATUMZ, u"@D5B"_s);
@@ -49,6 +56,7 @@ void litterTailColumns(ui::ListDeclaration &d)
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
     d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s10"_s);
     notEditedInPlace(d);
+    d.order(u"&1) TETOVIR"_s, key).locatorField = F::DATUM;
     d.headerSorting = true;
 }
 
@@ -121,19 +129,11 @@ QString sowLitters(ui::ListWindow &w, ui::ListDeclaration &d)
         sow = w.session()->record<SVINJE>().TETOVIR.trimmed();
     }
     d.title = u"PRAŠENJA"_s;
-    d.table<SPRAS>();
     d.form = u"UpdateSPRAS"_s;
     d.value(u"KRMACAV"_s, [owner] { return owner; });
     d.value(u"KRMACAT"_s, [sow] { return sow; });
     d.filter = u"SPR:SH_VLAM = KRMACAV AND SPR:TETOVIRM = KRMACAT"_s;
-    d.column(u"LEG."_s, F::LEGLO, u"@n2"_s);
-    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-    d.column(u"PRIPUST"_s, F::DATUMP, u"@D5B"_s);
-    d.column(u" "_s, F::SH_VLAO, u"@s4"_s);
-    d.column(u"NERAST"_s, F::TETOVIRO, u"@s9"_s);
-    d.column(u"RASA"_s, F::ORASA, u"@s20"_s);
-    litterTailColumns(d);
-    d.order(u"&1) TETOVIR"_s, SPRAS::Key::PO_TM).locatorField = F::DATUM;
+    oneAnimalsLitters(d, {u" "_s, F::SH_VLAO, u"NERAST"_s, F::TETOVIRO}, SPRAS::Key::PO_TM);
     d.storeSortOrder = true;
     d.action({.name = u"IspisPrasenja"_s, .text = u"&ISPIS"_s, .procedure = u"IspisPrasenja"_s, .withCurrentRow = true});
     return u"KRMAČA:  %1  %2"_s.arg(owner, sow);

@@ -23,10 +23,19 @@ ui::ProcedureEntry headedList(const QString &name, DeclareHeaded declare);
 // given; its headers sort it.
 void periodRange(ui::ListDeclaration &d, const QString &dateField, const QString &more = QString());
 
-// The columns a litter shows after its sow or boar in the lists of one
-// animal's litters: born alive and dead, weaning, the tattoo ranges, the
-// selected males and females, the register and the remark (not editable).
-void litterTailColumns(ui::ListDeclaration &d);
+// The litters of one sow or boar as their lists show them (not editable), by
+// `key` with the farrowing date's locator: parity, dates of farrowing and
+// mating, the other parent (`code` and `tattoo`, under their headers), the
+// boar's breed, born alive and dead, weaning, the tattoo ranges, the selected
+// males and females, the register and the remark.
+struct OtherParent
+{
+    QString codeHeader;
+    int code;
+    QString tattooHeader;
+    int tattoo;
+};
+void oneAnimalsLitters(ui::ListDeclaration &d, const OtherParent &other, int key);
 
 // A picker over the pigs of `ASVINJE`: the males of a breeder or the females
 // of an owner (`filter` over the value "KOD", in `key`'s order).

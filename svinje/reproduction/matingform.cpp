@@ -10,7 +10,6 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"

@@ -19,7 +19,6 @@
 #include "platform/data/condition.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"

@@ -6,7 +6,7 @@
 #include "musforms.h"
 #include "muswindow.h"
 
-#include "svinje/frame/failuretext.h"
+#include "svinje/frame/workfill.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -22,11 +22,9 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/report/valuescope.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
 
@@ -55,17 +53,15 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
     d.title = u"REZULTATI KORIŠĆENJA NERASTOVA VO"_s;
     d.table<VOREZ>();
     w.session()->setName(names::VorezName, kVorezTable);
-    d.prepare(u"OdrediPeriod"_s, [&w] {
-        const ui::Period period = ui::AppState::instance().period();
-        if (data::Result r = fillBoarResults(*w.session(), period.from, period.to); !r) {
-            ui::MessageBox::show(failureText(u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i "
-                                             "otvorite pregled ponovo."_s,
-                                             r),
-                                 u"Obrada u toku..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
-            return false;
-        }
-        return true;
-    }, {&VOREZ::def()});
+    fillAfterDialog(w, d, {.dialog = u"OdrediPeriod"_s,
+                           .fill = [&w] {
+                               const ui::Period period = ui::AppState::instance().period();
+                               return fillBoarResults(*w.session(), period.from, period.to);
+                           },
+                           .tables = {&VOREZ::def()},
+                           .failure = u"Rezultati nerastova nisu izračunati. Proverite vezu sa bazom i otvorite "
+                                      "pregled ponovo."_s,
+                           .caption = u"Obrada u toku..."_s});
     const int centre = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
                               {{V::SH_ODG, VLASNICI::Field::SH_VLASNIKA}});
     d.column(u"RASA"_s, V::RASA, u"@s20"_s);
@@ -98,10 +94,7 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
 data::Result fillBoarResults(data::Session &session, qint32 from, qint32 to)
 {
     session.setName(names::VorezName, kVorezTable);
-    data::TableAccess &results = session.access<VOREZ>();
-    if (data::Result r = results.open(); !r)
-        return r;
-    if (data::Result r = results.removeAll(); !r)
+    if (data::Result r = emptyWorkTables({&session.access<VOREZ>()}); !r)
         return r;
     BoarCounting c;
     c.matingsFrom = from;
@@ -189,12 +182,8 @@ std::unique_ptr<report::ViewReport> boarResultsPrint(data::Session &session, qin
     }
     report::Band &boar = def.addBand(report::Band::detail(16));
     const auto number = [](double x, double y, double w, const QString &field, bool quotient) {
-        if (!quotient)
-            return Item::field(x, y, field, u"@n-14"_s).width(w - 1).align(report::Align::Right);
-        return Item::computed(x, y, [field](const report::ValueScope &s) {
-                   const QVariant v = s.value(field);
-                   return v.isNull() ? QVariant::fromValue(core::Decimal::invalid()) : v;
-               }, u"@n10.2"_s).width(w - 1).align(report::Align::Right);
+        Item value = quotient ? quotientItem(x, y, field) : Item::field(x, y, field, u"@n-14"_s);
+        return value.width(w - 1).align(report::Align::Right);
     };
     const QList<std::pair<QString, QString>> lines = {{u" K "_s, u"K_"_s}, {u" N "_s, u"N_"_s}, {u"Uk."_s, u"UK_"_s}};
     for (int i = 0; i < 3; ++i) {

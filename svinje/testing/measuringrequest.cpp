@@ -24,7 +24,6 @@
 #include "platform/report/safefilename.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
-#include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -95,28 +94,24 @@ QList<Animal> animalsOf(data::Session &session, const QString &owner, qint32 fro
                                 "AND COALESCE(a.SALIRAN, 0) = 0 "
                                 "ORDER BY a.ORASA, a.MRASA, a.POL, a.TETOVIR, a.DATUM"_s);
     st.bind({{u"owner"_s, owner}, {u"from"_s, from}, {u"to"_s, to}});
-    if (const data::Result r = st.exec(); !r) {
+    // No file holds some of the animals as if they were all.
+    const auto failed = [failure](const data::Result &r) {
         if (failure)
             *failure = r.text();
-        return out;
-    }
+        return QList<Animal>();
+    };
+    if (const data::Result r = st.exec(); !r)
+        return failed(r);
     while (st.next()) {
         Animal a;
-        if (const data::Result r = st.readInto(a.row); !r) {
-            // No file holds some of the animals as if they were all.
-            if (failure)
-                *failure = r.text();
-            return {};
-        }
+        if (const data::Result r = st.readInto(a.row); !r)
+            return failed(r);
         a.sireFarm = st.value(u"SIFRAREG"_s).toString().trimmed();
         a.damFarm = st.value(u"SIFRAREGM"_s).toString().trimmed();
         out << a;
     }
-    if (const data::Result r = st.readResult(); !r) {
-        if (failure)
-            *failure = r.text();
-        return {};
-    }
+    if (const data::Result r = st.readResult(); !r)
+        return failed(r);
     return out;
 }
 
@@ -314,22 +309,6 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
     return files;
 }
 
-QString measuringReadFailureText(const QString &engineText)
-{
-    return u"Grla za zahtev nisu pročitana, pa zahtev nije odštampan i datoteke nisu kreirane. Pokušajte ponovo; "
-           "ako se greška ponovi, javite je podršci.\n\n"_s
-           + engineText;
-}
-
-QString writeMeasuringFiles(const MeasuringFiles &files)
-{
-    if (!files.failure.isEmpty())
-        return readFailureText(files.xmlPath, files.failure);
-    if (const QString error = saveRegisterXml(files.textPath, files.text); !error.isEmpty())
-        return error;
-    return saveRegisterXml(files.xmlPath, files.xml);
-}
-
 void registerMeasuringRequest(ui::ProcedureRegistry &registry)
 {
     registry.add(u"SpisakSaliranje"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
@@ -349,8 +328,10 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                                                                  owner.SIFRA, period.from, period.to, today);
                      // Animals that cannot be read are neither printed nor written.
                      if (!files.failure.isEmpty()) {
-                         ui::MessageBox::show(measuringReadFailureText(files.failure), u"ZAHTEV ŠALIRANJE"_s,
-                                              ui::MessageIcon::Exclamation);
+                         ui::MessageBox::show(u"Grla za zahtev nisu pročitana, pa zahtev nije odštampan i datoteke "
+                                              "nisu kreirane. Pokušajte ponovo; ako se greška ponovi, javite je "
+                                              "podršci.\n\n"_s + files.failure,
+                                              u"ZAHTEV ŠALIRANJE"_s, ui::MessageIcon::Exclamation);
                          return ui::ResponseCode::Cancelled;
                      }
                      bool reached = false;
@@ -365,7 +346,11 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      // Only an output chosen writes the files.
                      if (response != ui::ResponseCode::Completed && !reached)
                          return response;
-                     if (const QString error = writeMeasuringFiles(files); !error.isEmpty()) {
+                     // Each file is written beside its name, then renamed.
+                     QString error = saveRegisterXml(files.textPath, files.text);
+                     if (error.isEmpty())
+                         error = saveRegisterXml(files.xmlPath, files.xml);
+                     if (!error.isEmpty()) {
                          ui::MessageBox::show(error, u"ZAHTEV ŠALIRANJE"_s,
                                               ui::MessageIcon::Exclamation);
                          return response;

@@ -38,15 +38,6 @@ QString measuringXmlPath(const QString &ownerName, qint32 today);
 MeasuringFiles measuringFiles(data::Session &session, const QString &owner, const QString &ownerName,
                               const QString &farm, qint32 from, qint32 to, qint32 today);
 
-// What the user is told when the animals cannot be read: nothing is printed
-// or written then; `engineText` is the engine's words.
-QString measuringReadFailureText(const QString &engineText);
-
-// Writes both files (beside their names first, then renamed); an empty text
-// when done, else what failed (also the read of the animals: nothing is
-// written then).
-QString writeMeasuringFiles(const MeasuringFiles &files);
-
 // The request's print for the owner in the session's VLASNICI buffer and
 // his place in MESTA; `reached` is set once a row is read (the output was
 // chosen).

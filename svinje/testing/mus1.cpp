@@ -75,95 +75,75 @@ QString quotient(const QString &dividend, const QString &divisor)
 const QString kMus1Table = u"#zzz_mus1"_s;
 const QString kBiloTable = u"#zzz_bili"_s;
 
-class Mus1Window : public MusWindow
-{
-public:
-    using MusWindow::MusWindow;
-
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"MUS 1"_s;
-        d.table<MUS1>();
-        prepareForm(d, nameMus1Tables, [](data::Session &s, const MusSelection &sel) { return fillMus1(s, sel); },
-                    {&MUS1::def(), &BILO::def()});
-        d.column(u"GENOTIP"_s, M::RASA, u"@s20"_s);
-        d.column(u"Broj krmaca"_s, M::BROJKRMACA, u"@n-14"_s);
-        d.column(u"Broj legala"_s, M::BROJLEGALA, u"@n-14"_s);
-        quotientColumn(d, u"Zivo"_s, M::ZIVO).group = u"OPRASENO PO LEGLU"_s;
-        quotientColumn(d, u"Mrtvo"_s, M::MRTVO).group = u"OPRASENO PO LEGLU"_s;
-        quotientColumn(d, u"Ukupno"_s, M::UKUPNO).group = u"OPRASENO PO LEGLU"_s;
-        d.column(u"Broj zalucenih"_s, M::BROJZALUCENIH, u"@n-14"_s);
-        quotientColumn(d, u"Zaluceno (dana)"_s, M::ZALUCENODANA);
-        quotientColumn(d, u"Oprasenom"_s, M::ZALUCENOO).group = u"ZALUCENO PO LEGLU"_s;
-        quotientColumn(d, u"Zalucenom"_s, M::ZALUCENOZ).group = u"ZALUCENO PO LEGLU"_s;
-        quotientColumn(d, u"Legla"_s, M::MASAL).group = u"MASA PRI ZALUCENJU"_s;
-        quotientColumn(d, u"Prasadi"_s, M::MASAP).group = u"MASA PRI ZALUCENJU"_s;
-        notEditedInPlace(d);
-        d.order(u"&1) GENOTIP"_s, MUS1::Key::PO_RASI);
-        sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
-        sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);
-        sumTotal(d, u"Zalučenih:"_s, u"M1:BROJZALUCENIH"_s);
-        printAction(d, u"&ISPIS"_s, u"IspisMUS1"_s);
-        printAction(d, u"ODGAJIVAČKI PROGRAM"_s, u"IspisMUS1odg"_s);
-    }
-};
-
-// The columns of the two layouts: x, width, title, field, picture.
-struct PrintColumn
-{
-    double x;
-    double width;
-    const char *title;
-    const char *field;
-    bool quotient;
-};
-
-const QList<PrintColumn> kFormColumns = {
-    {0, 10, "RED.\nBROJ", "RB", false},
-    {10, 36, "GENOTIP", "M1:RASA", false},
-    {46, 20, "Broj krmača\nu kontroli", "M1:BROJKRMACA", false},
-    {66, 18, "Broj\noprašenih\nlegala", "M1:BROJLEGALA", false},
-    {84, 16, "živo", "M1:ZIVO", true},
-    {100, 16, "mrtvo", "M1:MRTVO", true},
-    {116, 16, "ukupno", "M1:UKUPNO", true},
-    {132, 18, "Broj\nzalučenih\nlegala", "M1:BROJZALUCENIH", false},
-    {150, 18, "Zalučeno\nsa\ndana", "M1:ZALUCENODANA", true},
-    {168, 20, "oprašenom", "M1:ZALUCENOO", true},
-    {188, 20, "zalučenom", "M1:ZALUCENOZ", true},
-    {208, 20, "legla", "M1:MASAL", true},
-    {228, 20, "prasadi", "M1:MASAP", true},
-};
-
-const QList<PrintColumn> kProgrammeColumns = {
-    {0, 40, "Rasa/\nkombinacija rasa*", "M1:RASA", false},
-    {40, 24, "Broj krmača\nu kontroli", "M1:BROJKRMACA", false},
-    {64, 26, "Živorođena\nprasad po leglu", "M1:ZIVO", true},
-    {90, 26, "Mrtvorođena\nprasad po leglu", "M1:MRTVO", true},
-    {116, 26, "Živorođena\nprasad po krmači", "M1:ZIVOK", true},
-    {142, 26, "Mrtvorođena\nprasad po krmači", "M1:MRTVOK", true},
-    {168, 26, "Prosečno trajanje\nlaktacije", "M1:DANALAKTACIJE", true},
-    {194, 26, "Prosek praznih\ndana po krmači", "M1:PRAZNIDANI", true},
-    {220, 26, "Indeks prašenja", "M1:INDEKSPRASENJA", true},
-};
-
-} // namespace
-
+// Names MUS1 and BILO in the session for form MUS 1.
 void nameMus1Tables(data::Session &session)
 {
     session.setName(names::Mus1Name, kMus1Table);
     session.setName(names::BiloName, kBiloTable);
 }
 
+void mus1Form(ui::ListWindow &w, ui::ListDeclaration &d)
+{
+    d.title = u"MUS 1"_s;
+    d.table<MUS1>();
+    prepareForm(w, d, nameMus1Tables, &fillMus1, {&MUS1::def(), &BILO::def()});
+    d.column(u"GENOTIP"_s, M::RASA, u"@s20"_s);
+    d.column(u"Broj krmaca"_s, M::BROJKRMACA, u"@n-14"_s);
+    d.column(u"Broj legala"_s, M::BROJLEGALA, u"@n-14"_s);
+    quotientColumn(d, u"Zivo"_s, M::ZIVO).group = u"OPRASENO PO LEGLU"_s;
+    quotientColumn(d, u"Mrtvo"_s, M::MRTVO).group = u"OPRASENO PO LEGLU"_s;
+    quotientColumn(d, u"Ukupno"_s, M::UKUPNO).group = u"OPRASENO PO LEGLU"_s;
+    d.column(u"Broj zalucenih"_s, M::BROJZALUCENIH, u"@n-14"_s);
+    quotientColumn(d, u"Zaluceno (dana)"_s, M::ZALUCENODANA);
+    quotientColumn(d, u"Oprasenom"_s, M::ZALUCENOO).group = u"ZALUCENO PO LEGLU"_s;
+    quotientColumn(d, u"Zalucenom"_s, M::ZALUCENOZ).group = u"ZALUCENO PO LEGLU"_s;
+    quotientColumn(d, u"Legla"_s, M::MASAL).group = u"MASA PRI ZALUCENJU"_s;
+    quotientColumn(d, u"Prasadi"_s, M::MASAP).group = u"MASA PRI ZALUCENJU"_s;
+    notEditedInPlace(d);
+    d.order(u"&1) GENOTIP"_s, MUS1::Key::PO_RASI);
+    sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
+    sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);
+    sumTotal(d, u"Zalučenih:"_s, u"M1:BROJZALUCENIH"_s);
+    printAction(d, u"&ISPIS"_s, u"IspisMUS1"_s);
+    printAction(d, u"ODGAJIVAČKI PROGRAM"_s, u"IspisMUS1odg"_s);
+}
+
+// The columns of the two layouts: x, width, title, field, whether a quotient.
+const QList<MusPrintColumn> kFormColumns = {
+    {0, 10, u"RED.\nBROJ"_s, u"RB"_s, false},
+    {10, 36, u"GENOTIP"_s, u"M1:RASA"_s, false},
+    {46, 20, u"Broj krmača\nu kontroli"_s, u"M1:BROJKRMACA"_s, false},
+    {66, 18, u"Broj\noprašenih\nlegala"_s, u"M1:BROJLEGALA"_s, false},
+    {84, 16, u"živo"_s, u"M1:ZIVO"_s, true},
+    {100, 16, u"mrtvo"_s, u"M1:MRTVO"_s, true},
+    {116, 16, u"ukupno"_s, u"M1:UKUPNO"_s, true},
+    {132, 18, u"Broj\nzalučenih\nlegala"_s, u"M1:BROJZALUCENIH"_s, false},
+    {150, 18, u"Zalučeno\nsa\ndana"_s, u"M1:ZALUCENODANA"_s, true},
+    {168, 20, u"oprašenom"_s, u"M1:ZALUCENOO"_s, true},
+    {188, 20, u"zalučenom"_s, u"M1:ZALUCENOZ"_s, true},
+    {208, 20, u"legla"_s, u"M1:MASAL"_s, true},
+    {228, 20, u"prasadi"_s, u"M1:MASAP"_s, true},
+};
+
+const QList<MusPrintColumn> kProgrammeColumns = {
+    {0, 40, u"Rasa/\nkombinacija rasa*"_s, u"M1:RASA"_s, false},
+    {40, 24, u"Broj krmača\nu kontroli"_s, u"M1:BROJKRMACA"_s, false},
+    {64, 26, u"Živorođena\nprasad po leglu"_s, u"M1:ZIVO"_s, true},
+    {90, 26, u"Mrtvorođena\nprasad po leglu"_s, u"M1:MRTVO"_s, true},
+    {116, 26, u"Živorođena\nprasad po krmači"_s, u"M1:ZIVOK"_s, true},
+    {142, 26, u"Mrtvorođena\nprasad po krmači"_s, u"M1:MRTVOK"_s, true},
+    {168, 26, u"Prosečno trajanje\nlaktacije"_s, u"M1:DANALAKTACIJE"_s, true},
+    {194, 26, u"Prosek praznih\ndana po krmači"_s, u"M1:PRAZNIDANI"_s, true},
+    {220, 26, u"Indeks prašenja"_s, u"M1:INDEKSPRASENJA"_s, true},
+};
+
+} // namespace
+
 data::Result fillMus1(data::Session &session, const MusSelection &selection)
 {
     nameMus1Tables(session);
-    for (data::TableAccess *t : {&session.access<MUS1>(), &session.access<BILO>()}) {
-        if (data::Result r = t->open(); !r)
-            return r;
-        if (data::Result r = t->removeAll(); !r)
-            return r;
-    }
+    if (data::Result r = emptyWorkTables({&session.access<MUS1>(), &session.access<BILO>()}); !r)
+        return r;
     // Each sow: her first and latest counted litters, their number, her
     // farrowing index (1 for one litter) and her empty days summed over her
     // intervals.
@@ -209,22 +189,21 @@ std::unique_ptr<report::ViewReport> mus1Print(data::Session &session, const MusS
                                               Mus1Layout layout, QString *failure)
 {
     const bool form = layout == Mus1Layout::Form;
-    const QList<PrintColumn> &columns = form ? kFormColumns : kProgrammeColumns;
+    const QList<MusPrintColumn> &columns = form ? kFormColumns : kProgrammeColumns;
     MusPrintLayout print;
     print.formName = u"OBRAZAC MUS-1"_s;
     print.title = u"KONTROLA PRODUKTIVNOSTI UMATIČENIH KRMAČA"_s;
     if (form)
         print.groups = {{84, 48, u"OPRAŠENO PO LEGLU"_s}, {168, 40, u"ZALUČENO PO LEGLU"_s},
                         {208, 40, u"MASA PRI ZALUČENJU (kg)"_s}};
-    for (const PrintColumn &c : columns)
-        print.columns.append({c.x, c.width, QString::fromUtf8(c.title), QString::fromLatin1(c.field), c.quotient});
+    print.columns = columns;
     print.numbered = form;
     // The closing line: the sums of the counts and the averages of the
     // quotients, weighted by the sows on the form, plain on the programme's.
     QStringList averaged;
-    for (const PrintColumn &c : columns)
+    for (const MusPrintColumn &c : columns)
         if (c.quotient && (!form || c.x < 132 || (c.x >= 168 && c.x < 208)))
-            averaged.append(QString::fromLatin1(c.field).mid(3));
+            averaged.append(c.field.mid(3));
     print.sums = form ? QStringList{u"BROJKRMACA"_s, u"BROJLEGALA"_s, u"BROJZALUCENIH"_s} : QStringList{u"BROJKRMACA"_s};
     if (data::Result r = closingAverages(session, MUS1::def(), averaged, form ? u"BROJKRMACA"_s : QString(),
                                          &print.averages);
@@ -243,7 +222,7 @@ std::unique_ptr<report::ViewReport> mus1Print(data::Session &session, const MusS
 void registerMus1(ui::ProcedureRegistry &registry)
 {
     registry.add(u"OOO_MUS1"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<Mus1Window>);
+                 declaredList(&mus1Form, &showOffice));
     for (auto [name, layout] : {std::pair{"IspisMUS1", Mus1Layout::Form},
                                 std::pair{"IspisMUS1odg", Mus1Layout::BreedingProgramme}})
         addPrint(registry, QString::fromLatin1(name), [layout](data::Session &s, const ui::ProcedureCall &call) {

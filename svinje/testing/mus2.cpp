@@ -47,46 +47,43 @@ QString &chosenBreed()
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("svinje.mus.chosenBreed"));
 }
 
-class Mus2Window : public MusWindow
+// Names MUS2 and BILO in the session for form MUS 2.
+void nameMus2Tables(data::Session &session)
 {
-public:
-    using MusWindow::MusWindow;
+    session.setName(names::Mus2Name, u"#zzz_mus1"_s);
+    session.setName(names::BiloName, u"#zzz_bili"_s);
+}
 
-protected:
-    void declare(ui::ListDeclaration &d) override
-    {
-        d.title = u"MUS 2"_s;
-        d.table<MUS2>();
-        prepareForm(d, nameMus2Tables, [](data::Session &s, const MusSelection &sel) { return fillMus2(s, sel); },
-                    {&MUS2::def(), &BILO::def()});
-        d.column(u"GENOTIP"_s, M2f::RASA, u"@s20"_s);
-        d.column(u"Broj Nerastova"_s, M2f::BROJNERASTOVA, u"@n-14"_s);
-        for (auto [head, fields] : {std::pair{"PRIPUSTENO GRLA", std::array{M2f::PRIPUSTENON, M2f::PRIPUSTENOK, M2f::PRIPUSTENOU}},
-                                    std::pair{"OPRASENO GRLA", std::array{M2f::OPRASENON, M2f::OPRASENOK, M2f::OPRASENOU}}})
-            for (int i = 0; i < 3; ++i)
-                d.column(kKinds[i], fields[i], u"@n-14"_s).group = QString::fromLatin1(head);
+void mus2Form(ui::ListWindow &w, ui::ListDeclaration &d)
+{
+    static const QString kKinds[3] = {u"Nazimica"_s, u"Krmaca"_s, u"Ukupno"_s};
+    d.title = u"MUS 2"_s;
+    d.table<MUS2>();
+    prepareForm(w, d, nameMus2Tables, &fillMus2, {&MUS2::def(), &BILO::def()});
+    d.column(u"GENOTIP"_s, M2f::RASA, u"@s20"_s);
+    d.column(u"Broj Nerastova"_s, M2f::BROJNERASTOVA, u"@n-14"_s);
+    for (auto [head, fields] : {std::pair{"PRIPUSTENO GRLA", std::array{M2f::PRIPUSTENON, M2f::PRIPUSTENOK, M2f::PRIPUSTENOU}},
+                                std::pair{"OPRASENO GRLA", std::array{M2f::OPRASENON, M2f::OPRASENOK, M2f::OPRASENOU}}})
         for (int i = 0; i < 3; ++i)
-            quotientColumn(d, kKinds[i], std::array{M2f::PROCN, M2f::PROCK, M2f::PROCU}[i]).group = u"OPRASENO %"_s;
-        notEditedInPlace(d);
-        d.order(u"&1) GENOTIP"_s, MUS2::Key::PO_RASI);
-        for (auto [caption, field] : {std::pair{"Nerastova:", "BROJNERASTOVA"}, std::pair{"Pripušteno nazimica:", "PRIPUSTENON"},
-                                      std::pair{"krmača:", "PRIPUSTENOK"}, std::pair{"ukupno:", "PRIPUSTENOU"},
-                                      std::pair{"Oprašeno nazimica:", "OPRASENON"}, std::pair{"krmača: ", "OPRASENOK"},
-                                      std::pair{"ukupno: ", "OPRASENOU"}})
-            sumTotal(d, QString::fromUtf8(caption), u"M2:"_s + QString::fromLatin1(field));
-        printAction(d, u"&ISPIS"_s, u"IspisMUS2"_s);
-        d.action({.name = u"VidiMUS2Nerastove"_s, .text = u"NERASTOVI"_s,
-                  .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                      list.list()->loadCurrent();
-                      chosenBreed() = list.session()->record<MUS2>().RASA.trimmed();
-                      list.callProcedure(u"VidiMUS2Nerastove"_s);
-                      list.list()->refresh();
-                  }});
-    }
-
-private:
-    inline static const QString kKinds[3] = {u"Nazimica"_s, u"Krmaca"_s, u"Ukupno"_s};
-};
+            d.column(kKinds[i], fields[i], u"@n-14"_s).group = QString::fromLatin1(head);
+    for (int i = 0; i < 3; ++i)
+        quotientColumn(d, kKinds[i], std::array{M2f::PROCN, M2f::PROCK, M2f::PROCU}[i]).group = u"OPRASENO %"_s;
+    notEditedInPlace(d);
+    d.order(u"&1) GENOTIP"_s, MUS2::Key::PO_RASI);
+    for (auto [caption, field] : {std::pair{"Nerastova:", "BROJNERASTOVA"}, std::pair{"Pripušteno nazimica:", "PRIPUSTENON"},
+                                  std::pair{"krmača:", "PRIPUSTENOK"}, std::pair{"ukupno:", "PRIPUSTENOU"},
+                                  std::pair{"Oprašeno nazimica:", "OPRASENON"}, std::pair{"krmača: ", "OPRASENOK"},
+                                  std::pair{"ukupno: ", "OPRASENOU"}})
+        sumTotal(d, QString::fromUtf8(caption), u"M2:"_s + QString::fromLatin1(field));
+    printAction(d, u"&ISPIS"_s, u"IspisMUS2"_s);
+    d.action({.name = u"VidiMUS2Nerastove"_s, .text = u"NERASTOVI"_s,
+              .run = [](ui::ListWindow &list, const data::FilterExpression &) {
+                  list.list()->loadCurrent();
+                  chosenBreed() = list.session()->record<MUS2>().RASA.trimmed();
+                  list.callProcedure(u"VidiMUS2Nerastove"_s);
+                  list.list()->refresh();
+              }});
+}
 
 // The boars counted for the breed chosen in the form, with their breeders.
 void mus2Boars(ui::ListWindow &, ui::ListDeclaration &d)
@@ -105,16 +102,6 @@ void mus2Boars(ui::ListWindow &, ui::ListDeclaration &d)
     d.total(u"Nerastova:"_s, ui::ListTotal::Count, QString(), QString());
     d.showTotals(u"@n7"_s, QString(), false);
 }
-
-} // namespace
-
-void nameMus2Tables(data::Session &session)
-{
-    session.setName(names::Mus2Name, u"#zzz_mus1"_s);
-    session.setName(names::BiloName, u"#zzz_bili"_s);
-}
-
-namespace {
 
 BoarCounting mus2Counting(const MusSelection &selection)
 {
@@ -144,12 +131,8 @@ BoarCounting mus2Counting(const MusSelection &selection)
 data::Result fillMus2(data::Session &session, const MusSelection &selection)
 {
     nameMus2Tables(session);
-    for (data::TableAccess *t : {&session.access<MUS2>(), &session.access<BILO>()}) {
-        if (data::Result r = t->open(); !r)
-            return r;
-        if (data::Result r = t->removeAll(); !r)
-            return r;
-    }
+    if (data::Result r = emptyWorkTables({&session.access<MUS2>(), &session.access<BILO>()}); !r)
+        return r;
     const BoarCounting counting = mus2Counting(selection);
     data::Statement boars(session, u"INSERT INTO {BILO} (VLAS, TET, RASA, PRVIDATUM, POSLEDNJIDATUM, BROJLEGALA, "
                                    "INDEKSPRASENJA, PRAZNIDANI, DANALAKTACIJE) "
@@ -207,7 +190,7 @@ std::unique_ptr<report::ViewReport> mus2Print(data::Session &session, const MusS
 void registerMus2(ui::ProcedureRegistry &registry)
 {
     registry.add(u"OOO_MUS2"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 &ui::ListWindow::run<Mus2Window>);
+                 declaredList(&mus2Form, &showOffice));
     registry.add(u"VidiMUS2Nerastove"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  declaredList(&mus2Boars));
     addPrint(registry, u"IspisMUS2"_s, [](data::Session &s, const ui::ProcedureCall &) { return mus2Print(s, musSelection()); });

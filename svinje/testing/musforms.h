@@ -37,9 +37,6 @@ struct MusSelection
 // owner last chosen.
 MusSelection musSelection();
 void setMusSelection(const MusSelection &selection);
-// 1 October of the working year before to 30 September of the working year
-// (the settings row "Godina"), into the program's period.
-void setMusDefaultPeriod();
 
 // Fills the session's MUS1 and BILO (named "#zzz_mus1" and "#zzz_bili") for
 // `selection`: one row per sow with at least one counted litter, one per

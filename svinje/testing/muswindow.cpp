@@ -1,6 +1,6 @@
 #include "muswindow.h"
 
-#include "svinje/frame/failuretext.h"
+#include "svinje/frame/workfill.h"
 #include "svinje/frame/officename.h"
 
 #include "platform/core/clock.h"
@@ -8,6 +8,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
@@ -16,7 +17,6 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QLabel>
@@ -61,6 +61,10 @@ void setMusSelection(const MusSelection &selection)
     chosenOwner() = selection.owner.trimmed().left(4);
 }
 
+namespace {
+
+// 1 October of the working year before to 30 September of the working year
+// (the settings row "Godina"), into the program's period.
 void setMusDefaultPeriod()
 {
     // Without a working year in the settings, the year of today.
@@ -73,21 +77,29 @@ void setMusDefaultPeriod()
     setMusSelection(s);
 }
 
-void MusWindow::prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
-                            const QList<const data::TableDef *> &workTables)
+} // namespace
+
+void prepareForm(ui::ListWindow &w, ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables,
+                 MusFill fill, const QList<const data::TableDef *> &workTables)
 {
     setMusDefaultPeriod();
-    nameTables(*session());   // made under the form's names before the fill
-    d.prepare(u"OdrediMUS"_s, [this, fill] {
-        if (data::Result r = fill(*session(), musSelection()); !r) {
-            ui::MessageBox::show(failureText(u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac "
-                                             "ponovo."_s,
-                                             r),
-                                 u"OBRADA U TOKU..."_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, widget());
-            return false;
-        }
-        return true;
-    }, workTables);
+    nameTables(*w.session());   // made under the form's names before the fill
+    fillAfterDialog(w, d, {.dialog = u"OdrediMUS"_s,
+                           .fill = [&w, fill] { return fill(*w.session(), musSelection()); },
+                           .tables = workTables,
+                           .failure = u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo."_s,
+                           .caption = u"OBRADA U TOKU..."_s});
+}
+
+data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables)
+{
+    for (data::TableAccess *t : tables) {
+        if (data::Result r = t->open(); !r)
+            return r;
+        if (data::Result r = t->removeAll(); !r)
+            return r;
+    }
+    return {};
 }
 
 ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, int field)
@@ -98,6 +110,12 @@ ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, in
     };
     c.field = -1;
     return c;
+}
+
+report::Item quotientItem(double x, double y, const QString &field)
+{
+    return Item::computed(x, y, [field](const report::ValueScope &s) { return blankWithoutDivisor(s.value(field)); },
+                          u"@n10.2"_s);
 }
 
 void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression)
@@ -115,14 +133,11 @@ void printAction(ui::ListDeclaration &d, const QString &text, const QString &pro
               }});
 }
 
-int MusWindow::startup()
+void showOffice(ui::ListWindow &w)
 {
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    auto *office = new QLabel(officeName(*session(), musSelection().office));
+    auto *office = new QLabel(officeName(*w.session(), musSelection().office));
     office->setObjectName(u"office"_s);
-    topArea()->addWidget(office);
-    return 0;
+    w.topArea()->addWidget(office);
 }
 
 data::Result closingAverages(data::Session &session, const data::TableDef &table, const QStringList &fields,
@@ -187,12 +202,8 @@ std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data:
             detail.add(Item::line(c.x, 0, c.x, 6));
         }
         const bool text = c.field.endsWith(u"RASA"_s);
-        const QString picture = text ? u"@s20"_s : c.quotient ? u"@n10.2"_s : u"@n-14"_s;
-        const QString name = c.field;
-        Item value = c.quotient ? Item::computed(c.x + 1, 1, [name](const report::ValueScope &s) {
-                                      return blankWithoutDivisor(s.value(name));
-                                  }, picture)
-                                : Item::field(c.x + 1, 1, name, name == u"RB"_s ? u"@n-7"_s : picture);
+        const QString picture = text ? u"@s20"_s : c.field == u"RB"_s ? u"@n-7"_s : u"@n-14"_s;
+        Item value = c.quotient ? quotientItem(c.x + 1, 1, c.field) : Item::field(c.x + 1, 1, c.field, picture);
         detail.add(value.width(c.width - 2).align(text ? report::Align::Left : report::Align::Right));
         const QString bare = c.field.startsWith(prefix) ? c.field.mid(prefix.size()) : c.field;
         if (layout.sums.contains(bare))

@@ -1,13 +1,14 @@
 #pragma once
-// What the MUS forms' windows and prints share: the window that sets the
+// What the MUS forms' windows and prints share: the list that sets the
 // default period, asks OdrediMUS, fills its work tables and shows the
-// organisation's name above its list; its columns of quotients (blank
+// organisation's name above it; its columns of quotients (blank
 // without a divisor), its totals and print buttons; and the forms' page
 // (names and place, form name, title, institution line, period, boxed
 // column heads, ruled detail lines, closing line, date and time footer).
 
 #include "musforms.h"
 
+#include "platform/report/item.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 
@@ -15,26 +16,25 @@
 
 #include <functional>
 
-namespace data { struct TableDef; }
+namespace data { class TableAccess; struct TableDef; }
 
 namespace svinje {
 
-class MusWindow : public ui::ListWindow
-{
-public:
-    using ListWindow::ListWindow;
+// A MUS form's list `w`: the default period, the dialog, then `fill` into
+// `workTables` (named in the session by `nameTables` before they are made).
+using MusFill = std::function<data::Result(data::Session &, const MusSelection &)>;
+void prepareForm(ui::ListWindow &w, ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables,
+                 MusFill fill, const QList<const data::TableDef *> &workTables);
+// The organisation's name above a form's list, once it stands.
+void showOffice(ui::ListWindow &w);
 
-protected:
-    using Fill = std::function<data::Result(data::Session &, const MusSelection &)>;
-    // The default period, the dialog, then `fill` into `workTables` (named
-    // in the session before they are made).
-    void prepareForm(ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables, Fill fill,
-                     const QList<const data::TableDef *> &workTables);
-    int startup() override;
-};
+// Opens each work table of a form's session and empties it.
+data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables);
 
 // A read-only column of a REAL quotient, blank when it had no divisor.
 ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, int field);
+// A print's value of a REAL quotient ("@n10.2"), blank when it had no divisor.
+report::Item quotientItem(double x, double y, const QString &field);
 // A sum shown in the totals bar.
 void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression);
 // A button (and pop-up entry) that runs `procedure`, then reads the list again.
@@ -78,10 +78,7 @@ data::Result closingAverages(data::Session &session, const data::TableDef &table
 std::unique_ptr<report::ViewReport> musPrint(data::Session &session, const data::TableDef &table,
                                              const MusPrintLayout &layout, const MusSelection &selection);
 
-// Names MUS1 and BILO in the session for form MUS 1.
-void nameMus1Tables(data::Session &session);
 void registerMus1(ui::ProcedureRegistry &registry);
-void nameMus2Tables(data::Session &session);
 void registerMus2(ui::ProcedureRegistry &registry);
 void registerBoarResults(ui::ProcedureRegistry &registry);
 void registerMusDialog(ui::ProcedureRegistry &registry);
