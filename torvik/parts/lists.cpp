@@ -40,13 +40,8 @@ using namespace Qt::StringLiterals;
 
 namespace torvik {
 
-using krave::BIKOVI;
-using krave::GRLA;
-using krave::LECENJE;
-using krave::Majke;
-using krave::Osemen;
-using krave::Promene;
-using krave::ZLaktac;
+// Krave's tables, which the farm reads, by their own names.
+using namespace krave;
 
 namespace {
 
@@ -222,24 +217,18 @@ private:
 
 // ---- the lists of one cow's rows ----
 
-// A list of one cow's rows headed as the cattle programs head them; for a
-// list that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
-// "&Delete" reach the form, which refuses them), and for the lactation in
-// progress the repaint of a remote screen.
-struct FarmRowsLook
-{
-    cattle::CowRowsLook rows;
-    bool viewOnlyButtons = false;
-    bool inProgress = false;
-};
-
 using CowRows = cattle::CowRowsList<GRLA, Promene>;
 
+// A list of one cow's rows headed as the cattle programs head them; where it
+// opens a form, "&VIDI" with "&Insert" kept off ("&Change" and "&Delete"
+// reach the form, which refuses them); for the lactation in progress
+// (`repainted`) the repaint of a remote screen.
 class FarmCowRows : public CowRows
 {
 public:
-    FarmCowRows(const ui::ProcedureCall &call, FarmRowsLook look, CowRows::Declaration declaration)
-        : CowRows(call, look.rows, std::move(declaration)), m_look(look)
+    FarmCowRows(const ui::ProcedureCall &call, const cattle::CowRowsLook &look, CowRows::Declaration declaration,
+                bool repainted)
+        : CowRows(call, look, std::move(declaration)), m_repainted(repainted)
     {
     }
 
@@ -248,7 +237,7 @@ protected:
     {
         if (const int level = CowRows::startup(); level != 0)
             return level;
-        if (m_look.viewOnlyButtons) {
+        if (!declaration().form.isEmpty()) {
             if (QPushButton *view = button(u"view"_s))
                 view->setText(u"&VIDI"_s);
             auto keepInsertOff = [this] {
@@ -259,13 +248,13 @@ protected:
             connect(list(), &ui::RecordListView::currentChanged, this, keepInsertOff);
             keepInsertOff();
         }
-        if (m_look.inProgress)
+        if (m_repainted)
             repaintForRemoteScreen(*this);   // as the cows list
         return 0;
     }
 
 private:
-    FarmRowsLook m_look;
+    bool m_repainted;
 };
 
 // ---- Laktacija, LaktacijaZak: the test days of the lactation in progress
@@ -367,23 +356,22 @@ void registerLists(ui::ProcedureRegistry &registry)
     registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseKrave>});
     // A cow's lists, each headed as its look says.
     const cattle::CowRowsLook lactation{.cow = {.parity = u"P: "_s}, .withOrder = true, .orderCaption = u"NALOG: "_s};
-    const struct { const char *name; FarmRowsLook look; void (*declaration)(CowRows &, ui::ListDeclaration &); }
-        cowLists[] = {
+    const struct { const char *name; cattle::CowRowsLook look; void (*declaration)(CowRows &, ui::ListDeclaration &);
+                   bool repainted = false; } cowLists[] = {
         {"Laktacija",
-         {.rows = {.cow = {.parity = u"P: "_s, .withName = false}, .withOrder = true, .orderCaption = u"NALOG: "_s,
-                   .onlyCurrent = u"SAMOAKTIVNA"_s, .focusList = true},
-          .viewOnlyButtons = true, .inProgress = true},
-         &declareTestDays<false>},
-        {"LaktacijaZak", {.rows = lactation, .viewOnlyButtons = true}, &declareTestDays<true>},
-        {"BrowseZakLakG", {.rows = {.heading = false}}, &declareClosedLactations},
-        {"Telenja", {.rows = {.withOrder = true}, .viewOnlyButtons = true}, &declareCalvings},
-        {"BrowseLecenje", {.rows = {.idOnly = true}}, &declareTreatments},
-        {"BrowseOsemen", {.rows = {.idOnly = true}, .viewOnlyButtons = true}, &declareInseminations},
+         {.cow = {.parity = u"P: "_s, .withName = false}, .withOrder = true, .orderCaption = u"NALOG: "_s,
+          .onlyCurrent = u"SAMOAKTIVNA"_s, .focusList = true},
+         &declareTestDays<false>, true},
+        {"LaktacijaZak", lactation, &declareTestDays<true>},
+        {"BrowseZakLakG", {.heading = false}, &declareClosedLactations},
+        {"Telenja", {.withOrder = true}, &declareCalvings},
+        {"BrowseLecenje", {.idOnly = true}, &declareTreatments},
+        {"BrowseOsemen", {.idOnly = true}, &declareInseminations},
     };
     for (const auto &l : cowLists)
         registry.add({QString::fromLatin1(l.name), K::ListWindow, S::CallersSession,
-                      [look = l.look, declaration = l.declaration](const ui::ProcedureCall &call) {
-                          return (new FarmCowRows(call, look, declaration))->execute();
+                      [l](const ui::ProcedureCall &call) {
+                          return (new FarmCowRows(call, l.look, l.declaration, l.repainted))->execute();
                       }});
 }
 
