@@ -52,7 +52,7 @@ int joinFarmCow(ui::ListDeclaration &d, int idField)
     return d.join(GRLA::def(), data::View::Join::Inner, {{idField, GRLA::F::IDG}});
 }
 
-// Keeps a list to the farm and to viewing: nothing is edited in place, the
+// Keeps a list to the farm and to viewing: nothing is edited in the grid, the
 // header sorts, and only the farm's cows are reached (a refused owner sees
 // nothing); a cow's rows are joined to her row first (joinFarmCow, or here
 // by `idField`).
@@ -60,9 +60,8 @@ void keepToFarm(ui::ListDeclaration &d, int idField = -1)
 {
     if (idField >= 0)
         joinFarmCow(d, idField);
+    d.editInPlace = false;
     d.headerSorting = true;
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
     d.value(u"FARMA"_s, [] { return farm().owner.trimmed(); });
     d.value(u"FARMA_OK"_s, [] { return farm().ownerAccepted ? 1 : 0; });
     d.filter = u"FARMA_OK = 1 AND GRL:SH_VLASNIKA = FARMA AND "_s + d.filter;
