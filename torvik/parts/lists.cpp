@@ -67,14 +67,6 @@ void keepToFarm(ui::ListDeclaration &d, int idField = -1)
     d.filter = u"FARMA_OK = 1 AND GRL:SH_VLASNIKA = FARMA AND "_s + d.filter;
 }
 
-QLabel *caption(const QString &text, const QString &name = QString())
-{
-    auto *l = new QLabel(text);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
 // A button that calls the list `procedure` with the highlighted row in the
 // buffers (the called list sees the highlighted cow).
 ui::ListAction callWithRow(const QString &name, const QString &text, const char *procedure, bool reread,
@@ -174,8 +166,9 @@ protected:
         // The counts by their names, and the highlighted cow's last closed lactation.
         auto *below = new QHBoxLayout;
         for (const ui::ListTotal &count : declaration().totals) {
-            below->addWidget(caption(count.caption));
-            QLabel *value = caption(QString(), count.name);
+            below->addWidget(new QLabel(count.caption));
+            auto *value = new QLabel;
+            value->setObjectName(count.name);
             value->setMinimumWidth(value->fontMetrics().horizontalAdvance(u"999999"_s));
             m_counts << value;
             below->addWidget(value);
