@@ -306,14 +306,10 @@ void declareCalvings(CowRows &w, ui::ListDeclaration &d)
     cattle::declareCowCalvings<Promene, BIKOVI>(
         d,
         {.bullHeader = u"Bik"_s, .geneShares = 4, .parityHeader = u"Paritet"_s, .calfBreed = false, .owner = false,
-         .locator = ui::LocatorKind::Incremental, .locateByDay = true},
+         .locator = ui::LocatorKind::Incremental, .locateByDay = true, .bookHeader = false},
         [&w] { return w.cowId(); });
     keepToFarm(d, F::IDG);
     cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
-    // The book the calf was entered into stands before the register without a heading.
-    for (ui::ListColumn &c : d.columns)
-        if (c.table == 0 && c.field == F::PREKNJIGA)
-            c.header.clear();
 }
 
 // ---- BrowseLecenje, BrowseOsemen: the cattle programs' lists, for viewing ----
