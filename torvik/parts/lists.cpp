@@ -327,11 +327,9 @@ void declareTreatments(CowRows &w, ui::ListDeclaration &d)
 void declareInseminations(CowRows &w, ui::ListDeclaration &d)
 {
     ui::ListOf<Osemen> inseminations;
-    cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(inseminations, w.session());
+    cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(inseminations, w.session(),
+                                                          {.bullName = false, .prints = false});
     d = std::move(inseminations);
-    // The farm's list shows the bull by his number alone and has no prints.
-    d.columns.removeIf([](const ui::ListColumn &c) { return c.header == u"IME BIKA"; });
-    d.actions.clear();
     keepToFarm(d, Osemen::F::IDG);
 }
 
