@@ -316,11 +316,9 @@ void declareCalvings(CowRows &w, ui::ListDeclaration &d)
 
 void declareTreatments(CowRows &w, ui::ListDeclaration &d)
 {
-    d = cattle::treatmentsList<LECENJE, GRLA>(w.session());
     // No treatment form and no print on the farm; its lists locate as typed.
-    d.form.clear();
-    d.actions.clear();
-    d.orders.first().locator = ui::LocatorKind::Incremental;
+    d = cattle::treatmentsList<LECENJE, GRLA>(
+        w.session(), {.form = false, .print = false, .locator = ui::LocatorKind::Incremental});
     keepToFarm(d, LECENJE::F::IDG);
 }
 

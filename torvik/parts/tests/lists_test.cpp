@@ -402,10 +402,17 @@ TEST_P(ListsTest, CalvingsShowTheCalfsBookWithoutAHeading)
 }
 
 // The inseminations list shows the bull by his number alone, and neither the
-// print nor the insemination cards of the cattle programs' list.
-TEST_P(ListsTest, InseminationsShowTheBullByHisNumberAloneAndNoPrints)
+// print nor the insemination cards of the cattle programs' list; the
+// treatments list opens no form, prints nothing and locates as typed.
+TEST_P(ListsTest, InseminationsAndTreatmentsLeaveOutTheCattleListsPrints)
 {
     highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("BrowseLecenje"), RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_TRUE(w.declaration().form.isEmpty());
+        EXPECT_TRUE(w.declaration().actions.isEmpty());
+        EXPECT_EQ(w.declaration().orders.first().locator, ui::LocatorKind::Incremental);
+        EXPECT_EQ(w.button(QStringLiteral("print")), nullptr);
+    });
     run<ui::ListWindow>(QStringLiteral("BrowseOsemen"), RequestCode::None, [&](ui::ListWindow &w) {
         QStringList headers;
         for (const ui::ListColumn &c : w.declaration().columns)
