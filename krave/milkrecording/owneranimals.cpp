@@ -7,6 +7,7 @@
 #include "owneranimals.h"
 
 #include "families/cattle/farmviews/animalrows.h"
+#include "families/cattle/registry/owneranimalslist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"
@@ -122,16 +123,8 @@ protected:
                 c.text = c.selectedBackground = *colour;
             return c;
         };
-        d.total(u"UKUPNO"_s, ui::ListTotal::Count).caption = u"Ukupno grla:"_s;
-        d.total(u"AKTIVNIH"_s, ui::ListTotal::Count).where = u"GRL:STATUS <> 'I'"_s;
-        d.totals.last().caption = u"Ukupno akt."_s;
-        d.total(u"IZLUCENIH"_s, ui::ListTotal::Count).where = u"GRL:STATUS = 'I'"_s;
-        d.totals.last().caption = u"Izl."_s;
-        d.total(u"UKKRAVA"_s, ui::ListTotal::Count).where = u"GRL:STATUS <> 'I' AND GRL:JUNICA = 0"_s;
-        d.totals.last().caption = u"Krava:"_s;
-        d.total(u"UKJUNICA"_s, ui::ListTotal::Count).where = u"GRL:STATUS <> 'I' AND GRL:JUNICA = 1"_s;
-        d.totals.last().caption = u"Junica:"_s;
-        d.showTotals(u"@n6"_s, QString(), false);
+        // The counts of the lists of an owner's animals, in their TOTAL bar.
+        cattle::declareOwnerAnimalTotals(d, {.heiferWhere = "GRL:JUNICA = 1"});
         d.queryFromColumns(u"BrowseGRLAByGRL:Po_Vlasniku"_s);
         d.queryButton = u"&UPIT"_s;
         const struct { const char *name, *text, *procedure; bool withQuery = false, reread = false, inMenu = false; } buttons[] = {

@@ -9,7 +9,6 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 
 namespace torvik {
 
@@ -42,8 +41,6 @@ HandOffReading readHandOff(const QString &folder)
 {
     HandOffReading out;
     const QString path = handOffPath(folder);
-    if (!QFileInfo::exists(path))
-        return out;
     QString wrong;
     const std::optional<common::FarmHandOff> row = common::readFarmHandOff(path, &wrong);
     if (!wrong.isEmpty()) {

@@ -38,16 +38,8 @@ using namespace Qt::StringLiterals;
 
 namespace torvik {
 
-using krave::BIKOVI;
-using krave::GRLA;
-using krave::Knjige;
-using krave::Majke;
-using krave::MESTA;
-using krave::Osemen;
-using krave::Promene;
-using krave::RIZL;
-using krave::Rase;
-using krave::VLASNICI;
+// Krave's tables, which the farm reads, by their own names.
+using namespace krave;
 
 namespace {
 

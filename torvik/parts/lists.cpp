@@ -40,13 +40,8 @@ using namespace Qt::StringLiterals;
 
 namespace torvik {
 
-using krave::BIKOVI;
-using krave::GRLA;
-using krave::LECENJE;
-using krave::Majke;
-using krave::Osemen;
-using krave::Promene;
-using krave::ZLaktac;
+// Krave's tables, which the farm reads, by their own names.
+using namespace krave;
 
 namespace {
 
@@ -57,7 +52,7 @@ int joinFarmCow(ui::ListDeclaration &d, int idField)
     return d.join(GRLA::def(), data::View::Join::Inner, {{idField, GRLA::F::IDG}});
 }
 
-// Keeps a list to the farm and to viewing: nothing is edited in place, the
+// Keeps a list to the farm and to viewing: nothing is edited in the grid, the
 // header sorts, and only the farm's cows are reached (a refused owner sees
 // nothing); a cow's rows are joined to her row first (joinFarmCow, or here
 // by `idField`).
@@ -65,20 +60,11 @@ void keepToFarm(ui::ListDeclaration &d, int idField = -1)
 {
     if (idField >= 0)
         joinFarmCow(d, idField);
+    d.editInPlace = false;
     d.headerSorting = true;
-    for (ui::ListColumn &c : d.columns)
-        c.editable = false;
     d.value(u"FARMA"_s, [] { return farm().owner.trimmed(); });
     d.value(u"FARMA_OK"_s, [] { return farm().ownerAccepted ? 1 : 0; });
     d.filter = u"FARMA_OK = 1 AND GRL:SH_VLASNIKA = FARMA AND "_s + d.filter;
-}
-
-QLabel *caption(const QString &text, const QString &name = QString())
-{
-    auto *l = new QLabel(text);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
 }
 
 // A button that calls the list `procedure` with the highlighted row in the
@@ -180,8 +166,9 @@ protected:
         // The counts by their names, and the highlighted cow's last closed lactation.
         auto *below = new QHBoxLayout;
         for (const ui::ListTotal &count : declaration().totals) {
-            below->addWidget(caption(count.caption));
-            QLabel *value = caption(QString(), count.name);
+            below->addWidget(new QLabel(count.caption));
+            auto *value = new QLabel;
+            value->setObjectName(count.name);
             value->setMinimumWidth(value->fontMetrics().horizontalAdvance(u"999999"_s));
             m_counts << value;
             below->addWidget(value);
@@ -222,24 +209,18 @@ private:
 
 // ---- the lists of one cow's rows ----
 
-// A list of one cow's rows headed as the cattle programs head them; for a
-// list that opens a form, "&VIDI" with "&Insert" kept off ("&Change" and
-// "&Delete" reach the form, which refuses them), and for the lactation in
-// progress the repaint of a remote screen.
-struct FarmRowsLook
-{
-    cattle::CowRowsLook rows;
-    bool viewOnlyButtons = false;
-    bool inProgress = false;
-};
-
 using CowRows = cattle::CowRowsList<GRLA, Promene>;
 
+// A list of one cow's rows headed as the cattle programs head them; where it
+// opens a form, "&VIDI" with "&Insert" kept off ("&Change" and "&Delete"
+// reach the form, which refuses them); for the lactation in progress
+// (`repainted`) the repaint of a remote screen.
 class FarmCowRows : public CowRows
 {
 public:
-    FarmCowRows(const ui::ProcedureCall &call, FarmRowsLook look, CowRows::Declaration declaration)
-        : CowRows(call, look.rows, std::move(declaration)), m_look(look)
+    FarmCowRows(const ui::ProcedureCall &call, const cattle::CowRowsLook &look, CowRows::Declaration declaration,
+                bool repainted)
+        : CowRows(call, look, std::move(declaration)), m_repainted(repainted)
     {
     }
 
@@ -248,7 +229,7 @@ protected:
     {
         if (const int level = CowRows::startup(); level != 0)
             return level;
-        if (m_look.viewOnlyButtons) {
+        if (!declaration().form.isEmpty()) {
             if (QPushButton *view = button(u"view"_s))
                 view->setText(u"&VIDI"_s);
             auto keepInsertOff = [this] {
@@ -259,13 +240,13 @@ protected:
             connect(list(), &ui::RecordListView::currentChanged, this, keepInsertOff);
             keepInsertOff();
         }
-        if (m_look.inProgress)
+        if (m_repainted)
             repaintForRemoteScreen(*this);   // as the cows list
         return 0;
     }
 
 private:
-    FarmRowsLook m_look;
+    bool m_repainted;
 };
 
 // ---- Laktacija, LaktacijaZak: the test days of the lactation in progress
@@ -325,36 +306,28 @@ void declareCalvings(CowRows &w, ui::ListDeclaration &d)
     cattle::declareCowCalvings<Promene, BIKOVI>(
         d,
         {.bullHeader = u"Bik"_s, .geneShares = 4, .parityHeader = u"Paritet"_s, .calfBreed = false, .owner = false,
-         .locator = ui::LocatorKind::Incremental, .locateByDay = true},
+         .locator = ui::LocatorKind::Incremental, .locateByDay = true, .bookHeader = false},
         [&w] { return w.cowId(); });
     keepToFarm(d, F::IDG);
     cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red
-    // The book the calf was entered into stands before the register without a heading.
-    for (ui::ListColumn &c : d.columns)
-        if (c.table == 0 && c.field == F::PREKNJIGA)
-            c.header.clear();
 }
 
 // ---- BrowseLecenje, BrowseOsemen: the cattle programs' lists, for viewing ----
 
 void declareTreatments(CowRows &w, ui::ListDeclaration &d)
 {
-    d = cattle::treatmentsList<LECENJE, GRLA>(w.session());
     // No treatment form and no print on the farm; its lists locate as typed.
-    d.form.clear();
-    d.actions.clear();
-    d.orders.first().locator = ui::LocatorKind::Incremental;
+    d = cattle::treatmentsList<LECENJE, GRLA>(
+        w.session(), {.form = false, .print = false, .locator = ui::LocatorKind::Incremental});
     keepToFarm(d, LECENJE::F::IDG);
 }
 
 void declareInseminations(CowRows &w, ui::ListDeclaration &d)
 {
     ui::ListOf<Osemen> inseminations;
-    cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(inseminations, w.session());
+    cattle::declareInseminationList<Osemen, BIKOVI, GRLA>(inseminations, w.session(),
+                                                          {.bullName = false, .prints = false});
     d = std::move(inseminations);
-    // The farm's list shows the bull by his number alone and has no prints.
-    d.columns.removeIf([](const ui::ListColumn &c) { return c.header == u"IME BIKA"; });
-    d.actions.clear();
     keepToFarm(d, Osemen::F::IDG);
 }
 
@@ -367,23 +340,22 @@ void registerLists(ui::ProcedureRegistry &registry)
     registry.add({u"BrowseKrave"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseKrave>});
     // A cow's lists, each headed as its look says.
     const cattle::CowRowsLook lactation{.cow = {.parity = u"P: "_s}, .withOrder = true, .orderCaption = u"NALOG: "_s};
-    const struct { const char *name; FarmRowsLook look; void (*declaration)(CowRows &, ui::ListDeclaration &); }
-        cowLists[] = {
+    const struct { const char *name; cattle::CowRowsLook look; void (*declaration)(CowRows &, ui::ListDeclaration &);
+                   bool repainted = false; } cowLists[] = {
         {"Laktacija",
-         {.rows = {.cow = {.parity = u"P: "_s, .withName = false}, .withOrder = true, .orderCaption = u"NALOG: "_s,
-                   .onlyCurrent = u"SAMOAKTIVNA"_s, .focusList = true},
-          .viewOnlyButtons = true, .inProgress = true},
-         &declareTestDays<false>},
-        {"LaktacijaZak", {.rows = lactation, .viewOnlyButtons = true}, &declareTestDays<true>},
-        {"BrowseZakLakG", {.rows = {.heading = false}}, &declareClosedLactations},
-        {"Telenja", {.rows = {.withOrder = true}, .viewOnlyButtons = true}, &declareCalvings},
-        {"BrowseLecenje", {.rows = {.idOnly = true}}, &declareTreatments},
-        {"BrowseOsemen", {.rows = {.idOnly = true}, .viewOnlyButtons = true}, &declareInseminations},
+         {.cow = {.parity = u"P: "_s, .withName = false}, .withOrder = true, .orderCaption = u"NALOG: "_s,
+          .onlyCurrent = u"SAMOAKTIVNA"_s, .focusList = true},
+         &declareTestDays<false>, true},
+        {"LaktacijaZak", lactation, &declareTestDays<true>},
+        {"BrowseZakLakG", {.heading = false}, &declareClosedLactations},
+        {"Telenja", {.withOrder = true}, &declareCalvings},
+        {"BrowseLecenje", {.idOnly = true}, &declareTreatments},
+        {"BrowseOsemen", {.idOnly = true}, &declareInseminations},
     };
     for (const auto &l : cowLists)
         registry.add({QString::fromLatin1(l.name), K::ListWindow, S::CallersSession,
-                      [look = l.look, declaration = l.declaration](const ui::ProcedureCall &call) {
-                          return (new FarmCowRows(call, look, declaration))->execute();
+                      [l](const ui::ProcedureCall &call) {
+                          return (new FarmCowRows(call, l.look, l.declaration, l.repainted))->execute();
                       }});
 }
 

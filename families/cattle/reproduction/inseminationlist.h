@@ -19,10 +19,18 @@
 
 namespace cattle {
 
+// What a program's list shows of the bull and of the prints: the farm
+// program's shows the bull by his number alone and has no prints.
+struct InseminationListLook
+{
+    bool bullName = true;   // "IME BIKA" beside his number
+    bool prints = true;     // the print's and the two cards' buttons
+};
+
 // Declares the list into `d` over the program's records; returns the bull's
 // table of the view, for what the program adds over it.
 template<class Osemen, class BIKOVI, class GRLA>
-auto declareInseminationList(ui::ListOf<Osemen> &d, data::Session *s)
+auto declareInseminationList(ui::ListOf<Osemen> &d, data::Session *s, const InseminationListLook &look = {})
 {
     using J = data::View::Join;
     using O = typename Osemen::F;
@@ -30,7 +38,8 @@ auto declareInseminationList(ui::ListOf<Osemen> &d, data::Session *s)
     d.form = QStringLiteral("UpdateOsemen");
     const auto bull = d.template join<BIKOVI>(J::LeftOuter, {{O::BIK_OS, BIKOVI::F::HB}});
     d.column(QStringLiteral("BIK OSEMENITELJ"), O::BIK_OS, QStringLiteral("@s20"));
-    d.column(bull, QStringLiteral("IME BIKA"), BIKOVI::F::IME_BIKA, QStringLiteral("@s30"));
+    if (look.bullName)
+        d.column(bull, QStringLiteral("IME BIKA"), BIKOVI::F::IME_BIKA, QStringLiteral("@s30"));
     d.column(QStringLiteral("DATUM OSEMENJAVANJA"), O::DATUM_O, QStringLiteral("@D5"));
     d.column(QStringLiteral("DATUM KONTROLE"), O::DATUM_K, QStringLiteral("@d5b"));
     d.column(QStringLiteral("NALAZ"), O::NALAZ, QStringLiteral("@s20"));
@@ -41,6 +50,8 @@ auto declareInseminationList(ui::ListOf<Osemen> &d, data::Session *s)
     // The animal in the caller's GRLA buffer: its inseminations only.
     d.value(QStringLiteral("GRLO"), [s] { return core::clipped(s->template record<GRLA>().IDG); });
     d.filter = QStringLiteral("OSE:IDG = GRLO");
+    if (!look.prints)
+        return bull;
     d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
               .procedure = QStringLiteral("IspisOsemenjavanja")});
     d.action({.name = QStringLiteral("card"), .text = QStringLiteral("&KARTON OSEMENJAVANJA (O)"),

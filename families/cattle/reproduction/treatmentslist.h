@@ -12,22 +12,34 @@
 
 namespace cattle {
 
+// What a program's list opens, prints and how it locates: the farm program's
+// has neither form nor print, and locates as typed.
+struct TreatmentsLook
+{
+    bool form = true;    // `UpdateLECENJE`
+    bool print = true;   // "&ISPIS"
+    ui::LocatorKind locator = ui::LocatorKind::Step;
+};
+
 // `session` must outlive the list (the window's or the call's own).
 template<class LECENJE, class GRLA>
-ui::ListDeclaration treatmentsList(data::Session *session)
+ui::ListDeclaration treatmentsList(data::Session *session, const TreatmentsLook &look = {})
 {
     using L = typename LECENJE::F;
     ui::ListOf<LECENJE> d;
     d.title = QStringLiteral("LEČENJE");
-    d.form = QStringLiteral("UpdateLECENJE");
+    if (look.form)
+        d.form = QStringLiteral("UpdateLECENJE");
     d.column(QStringLiteral("RB"), L::RB, QStringLiteral("@n_4"));
     d.column(QStringLiteral("DATUM"), L::DATUM, QStringLiteral("@d5"));
     d.column(QStringLiteral("NALAZ"), L::NALAZ, QStringLiteral("@s50"));
     d.column(QStringLiteral("LECENJE"), L::LECENJE, QStringLiteral("@s50"));
-    d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_IDG, ui::LocatorKind::Step).locatorField = L::RB;
+    d.order(QStringLiteral("&1) RB"), LECENJE::Key::PO_IDG, look.locator).locatorField = L::RB;
     d.value(QStringLiteral("GRLO"), [session] { return core::clipped(session->template record<GRLA>().IDG); });
     d.filter = QStringLiteral("LEC:IDG = GRLO");
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .procedure = QStringLiteral("IspisLecenja")});
+    if (look.print)
+        d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
+                  .procedure = QStringLiteral("IspisLecenja")});
     return d;
 }
 

@@ -401,6 +401,31 @@ TEST_P(ListsTest, CalvingsShowTheCalfsBookWithoutAHeading)
     });
 }
 
+// The inseminations list shows the bull by his number alone, and neither the
+// print nor the insemination cards of the cattle programs' list; the
+// treatments list opens no form, prints nothing and locates as typed.
+TEST_P(ListsTest, InseminationsAndTreatmentsLeaveOutTheCattleListsPrints)
+{
+    highlight(QStringLiteral("RS0000001201"));
+    run<ui::ListWindow>(QStringLiteral("BrowseLecenje"), RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_TRUE(w.declaration().form.isEmpty());
+        EXPECT_TRUE(w.declaration().actions.isEmpty());
+        EXPECT_EQ(w.declaration().orders.first().locator, ui::LocatorKind::Incremental);
+        EXPECT_EQ(w.button(QStringLiteral("print")), nullptr);
+    });
+    run<ui::ListWindow>(QStringLiteral("BrowseOsemen"), RequestCode::None, [&](ui::ListWindow &w) {
+        QStringList headers;
+        for (const ui::ListColumn &c : w.declaration().columns)
+            headers << c.header;
+        EXPECT_EQ(headers, (QStringList{QStringLiteral("BIK OSEMENITELJ"), QStringLiteral("DATUM OSEMENJAVANJA"),
+                                        QStringLiteral("DATUM KONTROLE"), QStringLiteral("NALAZ"),
+                                        QStringLiteral("POTVRDA"), QStringLiteral("IME LICA")}));
+        EXPECT_TRUE(w.declaration().actions.isEmpty());
+        for (const char *print : {"print", "card", "calvingCard"})
+            EXPECT_EQ(w.button(QString::fromLatin1(print)), nullptr) << print;
+    });
+}
+
 TEST_P(ListsTest, AnotherOwnersCowShowsNoRowsInTheCowsLists)
 {
     herd.event(QStringLiteral("RS0000009912"), [](Promene &p) {
