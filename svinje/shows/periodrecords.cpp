@@ -10,7 +10,6 @@
 #include "svinje/registers/perioddialog.h"
 #include "svinje/registry/piglists.h"
 #include "svinje/reproduction/alllitters.h"
-#include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -302,52 +301,6 @@ qint32 &keptMatingsTo()
     return ui::AppState::instance().keptInput<qint32>(u"svinje.boarsRecord.matingsTo"_s);
 }
 
-// One boar's figures of a group: matings, litters, piglets alive and dead.
-struct BoarGroup
-{
-    int matings = 0, litters = 0, alive = 0, dead = 0;
-};
-
-// Each boar's figures by group (sows, gilts, all), by breeder and tattoo.
-using BoarGroups = QHash<QString, std::array<BoarGroup, 3>>;
-
-QString boarKey(const QVariant &breeder, const QVariant &tattoo)
-{
-    return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
-}
-
-// The owner's boars' matings and litters of the periods, read once.
-void readBoarGroups(data::Session &session, const PeriodRecordChoice &choice, const BoarPeriods &periods,
-                    BoarGroups &groups)
-{
-    const BoarCounting c = ownersBoarCounting(choice.owner, periods.matingsFrom, periods.matingsTo,
-                                              periods.littersFrom, periods.littersTo);
-    data::Statement m(session, boarMatings(c));
-    bindBoarCounting(m, c);
-    if (m.exec())
-        while (m.next()) {
-            auto &g = groups[boarKey(m.value(u"ODG"_s), m.value(u"TET"_s))];
-            g[0].matings = m.value(u"K_OSEM"_s).toInt();
-            g[2].matings = m.value(u"UK_OSEM"_s).toInt();
-            g[1].matings = g[2].matings - g[0].matings;
-        }
-    data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
-                               "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
-                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
-                               "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do GROUP BY s.SH_VLAO, s.TETOVIRO, "
-                               "CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
-    l.bind({{u"owner"_s, choice.owner}, {u"od"_s, periods.littersFrom}, {u"do"_s, periods.littersTo}});
-    if (l.exec())
-        while (l.next()) {
-            auto &g = groups[boarKey(l.value(0), l.value(1))];
-            for (int i : {l.value(2).toInt() == 1 ? 1 : 0, 2}) {
-                g[size_t(i)].litters += l.value(3).toInt();
-                g[size_t(i)].alive += l.value(4).toInt();
-                g[size_t(i)].dead += l.value(5).toInt();
-            }
-        }
-}
-
 } // namespace
 
 BoarPeriods boarPeriods()
@@ -401,19 +354,18 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
     // The owner's boars' matings (the shared counting: a mated female found in
     // the register, the checks "n", "N" and "-" left out) and litters, read once.
     auto groups = std::make_shared<BoarGroups>();
-    readBoarGroups(session, choice, periods, *groups);
+    (void)readBoarGroups(session, choice.owner, periods.matingsFrom, periods.matingsTo, periods.littersFrom,
+                         periods.littersTo, QString(), *groups);
     print->onRecord([groups, choice, breed, counts](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         *breed = text("RASA").trimmed();
         const std::array<BoarGroup, 3> g = groups->value(boarKey(text("SH_ODG"), text("TETOVIR")));
-        // The groups' values by the counts' names: the sows' line, the gilts', all.
+        // The groups' figures by the counts' names: the sows' line, the gilts', all.
         for (size_t i = 0; i < 3; ++i) {
-            const BoarGroup &b = g[i];
-            const QVariant values[9] = {b.matings, b.litters, quotient(b.litters, b.matings) * 100, b.alive, b.dead,
-                                        b.alive + b.dead, quotient(b.alive, b.litters), quotient(b.dead, b.litters),
-                                        quotient(b.alive + b.dead, b.litters)};
-            for (int v = 0; v < 9; ++v)
-                e.setValue(i == 0 ? counts[v].sows : i == 1 ? counts[v].gilts : counts[v].all, values[v]);
+            const std::array<QVariant, 9> figures = g[i].figures();
+            for (size_t v = 0; v < 9; ++v)
+                e.setValue(i == 0 ? counts[v].sows : i == 1 ? counts[v].gilts : counts[v].all,
+                           figures[v].isNull() ? QVariant(0.0) : figures[v]);
         }
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"HBRB"_s, herdBookText(text("HB"), text("RB"), 0, 20));

@@ -9,6 +9,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -121,8 +122,6 @@ public:
     const QString only;
     int office = 0;
     QString farm;
-    qint32 start = 0;   // the boars' counting window
-    qint32 end = 0;
 
     data::Result load(ShowCategory category, qint32 from, qint32 to)
     {
@@ -168,25 +167,15 @@ public:
         return m.readResult();
     }
 
-    // The boars' counting of the window from 1 October of the year before the
-    // show to the show day: matings counted per boar of the owner.
+    // The boars' figures of the window from 1 October of the year before the
+    // show to the show day, their matings counted 115 days before it.
     data::Result loadBoars()
     {
-        start = core::dayNumber(core::yearOf(o.DATUM) - 1, 10, 1);
-        end = o.DATUM;
-        const BoarCounting c = ownersBoarCounting(o.SH_VLASNIKA, start - 115, end - 115, start, end, only);
-        data::Statement m(s, boarMatings(c));
-        bindBoarCounting(m, c);
-        if (data::Result r = m.exec(); !r)
-            return r;
-        while (m.next())
-            boarMatingsCounted.insert(m.value(u"ODG"_s).toString().trimmed().toUpper() + u'|'
-                                          + m.value(u"TET"_s).toString().trimmed().toUpper(),
-                                      {m.value(u"K_OSEM"_s).toInt(), m.value(u"UK_OSEM"_s).toInt()});
-        return m.readResult();
+        const qint32 start = core::dayNumber(core::yearOf(o.DATUM) - 1, 10, 1);
+        return readBoarGroups(s, o.SH_VLASNIKA, start - 115, o.DATUM - 115, start, o.DATUM, only, boars);
     }
 
-    QHash<QString, std::array<int, 2>> boarMatingsCounted;   // sows', all
+    BoarGroups boars;
 
     Litters littersOf(const SVINJE &p) const { return litters.value(p.TETOVIR.trimmed().toUpper()); }
     Mating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
@@ -305,58 +294,18 @@ data::Result boarLine(Intake &in, const SVINJE &p, KZSTA_N &line, QStringList *b
     orderFields(line, in.o, p, in.office);
     line.HBRB = herdBookText(p.HB, p.RB.left(20), 20, 20);
     line.BROJ_DOZVOLE = p.BROJDOZVOLE;
-    struct Sired { int all = 0, gilts = 0, aliveK = 0, deadK = 0, aliveN = 0, deadN = 0; } sired;
-    data::Statement l(in.s, u"SELECT COUNT(*), SUM(CASE WHEN LEGLO = 1 THEN 1 ELSE 0 END), "
-                             "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(ZIVIH, 0) END), "
-                             "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(MRTVIH, 0) END), "
-                             "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
-                             "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(MRTVIH, 0) ELSE 0 END) "
-                             "FROM {SPRAS} WHERE SH_VLAO = :code AND TETOVIRO = :tattoo "
-                             "AND DATUM >= :from AND DATUM <= :to"_s);
-    l.bind({{u"code"_s, p.SH_ODG}, {u"tattoo"_s, p.TETOVIR}, {u"from"_s, in.start}, {u"to"_s, in.end}});
-    if (data::Result r = l.exec(); !r)
-        return r;
-    if (l.next())
-        sired = {l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(),
-                 l.value(3).toInt(), l.value(4).toInt(), l.value(5).toInt()};
-    const auto counted = in.boarMatingsCounted.value(p.SH_ODG.trimmed().toUpper() + u'|'
-                                                     + p.TETOVIR.trimmed().toUpper(), {0, 0});
-    line.OSEM_K = qint16(counted[0]);
-    line.OSEM_N = qint16(counted[1] - counted[0]);
-    line.OSEM_UK = counted[1];
-    line.OPRAS_K = qint16(sired.all - sired.gilts);
-    line.OPRAS_N = qint16(sired.gilts);
-    line.OPRAS_UK = qint16(sired.all);
-    line.ZIVO_K = sired.aliveK;
-    line.ZIVO_N = sired.aliveN;
-    line.ZIVO_UK = sired.aliveK + sired.aliveN;
-    line.MRTVO_K = sired.deadK;
-    line.MRTVO_N = sired.deadN;
-    line.MRTVO_UK = sired.deadK + sired.deadN;
-    line.UK_K = line.ZIVO_K + line.MRTVO_K;
-    line.UK_N = line.ZIVO_N + line.MRTVO_N;
-    line.UK_UK = line.UK_K + line.UK_N;
-    // A zero divisor leaves its quotient NULL (blank), as everywhere in the program.
-    auto quotient = [&](double &field, const char *column, double sum, double divisor, double factor) {
-        if (divisor == 0) {
-            field = 0;
-            *blank << QString::fromLatin1(column) + u" = NULL"_s;
-        } else {
-            field = sum / divisor * factor;
+    // The figures stand in the line's fields from OSEM_K on, nine groups of three.
+    const std::array<BoarGroup, 3> g = in.boars.value(boarKey(p.SH_ODG, p.TETOVIR));
+    for (int v = 0; v < 9; ++v)
+        for (int i = 0; i < 3; ++i) {
+            const int field = KZSTA_N::Field::OSEM_K + 3 * v + i;
+            const QVariant figure = g[size_t(i)].figures()[size_t(v)];
+            // A zero divisor leaves its quotient NULL (blank), as everywhere in the program.
+            if (figure.isNull())
+                *blank << QString::fromLatin1(KZSTA_N::def().fields[field].column) + u" = NULL"_s;
+            if (data::Result r = data::setFieldValue(KZSTA_N::def(), &line, field, figure.isNull() ? 0 : figure); !r)
+                return r;
         }
-    };
-    quotient(line.PROC_K, "PROC_K", line.OPRAS_K, line.OSEM_K, 100);
-    quotient(line.PROC_N, "PROC_N", line.OPRAS_N, line.OSEM_N, 100);
-    quotient(line.PROC_UK, "PROC_UK", line.OPRAS_UK, line.OSEM_UK, 100);
-    quotient(line.LZIVO_K, "LZIVO_K", line.ZIVO_K, line.OPRAS_K, 1);
-    quotient(line.LZIVO_N, "LZIVO_N", line.ZIVO_N, line.OPRAS_N, 1);
-    quotient(line.LZIVO_UK, "LZIVO_UK", line.ZIVO_UK, line.OPRAS_UK, 1);
-    quotient(line.LMRTVO_K, "LMRTVO_K", line.MRTVO_K, line.OPRAS_K, 1);
-    quotient(line.LMRTVO_N, "LMRTVO_N", line.MRTVO_N, line.OPRAS_N, 1);
-    quotient(line.LMRTVO_UK, "LMRTVO_UK", line.MRTVO_UK, line.OPRAS_UK, 1);
-    quotient(line.LUK_K, "LUK_K", line.UK_K, line.OPRAS_K, 1);
-    quotient(line.LUK_N, "LUK_N", line.UK_N, line.OPRAS_N, 1);
-    quotient(line.LUK_UK, "LUK_UK", line.UK_UK, line.OPRAS_UK, 1);
     if (const int n = latestSlot(p); n != 0) {
         const ShowSlot latest = slot(p, n);
         line.POREKLO = latest.origin;
@@ -443,6 +392,8 @@ QString herdBookText(const QString &hbNumber, const QString &rb, int hbWidth, in
 
 PigShows::PigShows(data::Session &session) : m_session(session) {}
 
+namespace {
+
 BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32 matingsTo, qint32 littersFrom,
                                 qint32 littersTo, const QString &tattoo)
 {
@@ -456,6 +407,60 @@ BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32
                         + (tattoo.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s);
     c.values = {{u"owner"_s, owner}, {u"tattoo"_s, tattoo}};
     return c;
+}
+
+QVariant quotientOrNull(double part, int whole, double factor = 1)
+{
+    return whole == 0 ? QVariant() : QVariant(part / whole * factor);
+}
+
+} // namespace
+
+std::array<QVariant, 9> BoarGroup::figures() const
+{
+    return {matings, litters, quotientOrNull(litters, matings, 100), alive, dead, alive + dead,
+            quotientOrNull(alive, litters), quotientOrNull(dead, litters), quotientOrNull(alive + dead, litters)};
+}
+
+QString boarKey(const QVariant &breeder, const QVariant &tattoo)
+{
+    return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
+}
+
+data::Result readBoarGroups(data::Session &session, const QString &owner, qint32 matingsFrom, qint32 matingsTo,
+                            qint32 littersFrom, qint32 littersTo, const QString &tattoo, BoarGroups &groups)
+{
+    const BoarCounting c = ownersBoarCounting(owner, matingsFrom, matingsTo, littersFrom, littersTo, tattoo);
+    data::Statement m(session, boarMatings(c));
+    bindBoarCounting(m, c);
+    if (data::Result r = m.exec(); !r)
+        return r;
+    while (m.next()) {
+        auto &g = groups[boarKey(m.value(u"ODG"_s), m.value(u"TET"_s))];
+        g[0].matings = m.value(u"K_OSEM"_s).toInt();
+        g[2].matings = m.value(u"UK_OSEM"_s).toInt();
+        g[1].matings = g[2].matings - g[0].matings;
+    }
+    if (data::Result r = m.readResult(); !r)
+        return r;
+    data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
+                               "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
+                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
+                               "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do"_s
+                                   + (tattoo.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s)
+                                   + u" GROUP BY s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
+    l.bind({{u"owner"_s, owner}, {u"od"_s, littersFrom}, {u"do"_s, littersTo}, {u"tattoo"_s, tattoo}});
+    if (data::Result r = l.exec(); !r)
+        return r;
+    while (l.next()) {
+        auto &g = groups[boarKey(l.value(0), l.value(1))];
+        for (int i : {l.value(2).toInt() == 1 ? 1 : 0, 2}) {
+            g[size_t(i)].litters += l.value(3).toInt();
+            g[size_t(i)].alive += l.value(4).toInt();
+            g[size_t(i)].dead += l.value(5).toInt();
+        }
+    }
+    return l.readResult();
 }
 
 namespace {

@@ -8,16 +8,18 @@
 
 #include "platform/data/error.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 
+#include <array>
 #include <functional>
 
 namespace data { class Session; struct TableDef; }
 
 namespace svinje {
 
-struct BoarCounting;
 struct KZNAL;
 struct KZSTA_K;
 struct KZSTA_N;
@@ -44,11 +46,28 @@ QString herdBookText(const QString &hb, const QString &rb, int hbWidth, int widt
 // A gilt's farm: the owner's code as a three-digit number with leading zeros.
 QString farmCode(const QString &ownersCode);
 
-// The boars' counting of the owner's boars (of `tattoo` alone when it is not
-// empty): matings of females the register holds, the checks "n", "N" and
-// "-" left out.
-BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32 matingsTo, qint32 littersFrom,
-                                qint32 littersTo, const QString &tattoo = {});
+// One boar's figures of a group (sows', gilts' or all): matings, litters,
+// piglets born alive and dead.
+struct BoarGroup
+{
+    int matings = 0, litters = 0, alive = 0, dead = 0;
+    // The nine figures of the boars' records in their columns' order:
+    // matings, litters, litters per 100 matings, piglets alive, dead and all,
+    // the same three per litter; a quotient whose divisor is 0 is null.
+    std::array<QVariant, 9> figures() const;
+};
+
+// The groups (sows', gilts', all) of each of the owner's boars, by boarKey().
+using BoarGroups = QHash<QString, std::array<BoarGroup, 3>>;
+QString boarKey(const QVariant &breeder, const QVariant &tattoo);
+
+// The owner's boars (of `tattoo` alone when it is not empty): their matings
+// in [matingsFrom, matingsTo] by the shared boars' counting (females the
+// register holds, the checks "n", "N" and "-" left out), a sow's or a
+// gilt's, and the litters they sired in [littersFrom, littersTo], a gilt's
+// when its number is 1.
+data::Result readBoarGroups(data::Session &session, const QString &owner, qint32 matingsFrom, qint32 matingsTo,
+                            qint32 littersFrom, qint32 littersTo, const QString &tattoo, BoarGroups &groups);
 
 struct ShowOutcome
 {
