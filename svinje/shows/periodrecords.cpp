@@ -90,21 +90,6 @@ ParentLookup::Found ParentLookup::read(const QString &code, const QString &tatto
     return f;
 }
 
-PrintedScore printedScore(const report::Row &pig, bool on)
-{
-    PrintedScore s;
-    if (!on)
-        return s;
-    s.score = pig.value(u"SVI:OCENAEXT"_s).toDouble();
-    for (int n = 1; n <= 6; ++n) {
-        const double score = pig.value(u"SVI:EXT%1"_s.arg(n)).toDouble();
-        if (pig.value(u"SVI:GOD%1"_s.arg(n)).toInt() != 0 && score != 0)
-            s.score = score;
-    }
-    s.klass = pig.value(u"SVI:KLASA"_s).toString().left(3);
-    return s;
-}
-
 double quotient(int part, int whole)
 {
     return whole == 0 ? 0.0 : double(part) / whole;
@@ -234,9 +219,9 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
                                     : first           ? 0.0
                                                       : quotient(s.weaned, s.litters));
         setParents(e, *parents, row, hbWidth);
-        const PrintedScore score = printedScore(row, choice.scores);
-        e.setValue(u"OCENA"_s, score.score);
-        e.setValue(u"KLASA"_s, score.klass);
+        // The score and class print only when asked.
+        e.setValue(u"OCENA"_s, choice.scores ? exteriorScore(pigOf(row)) : 0.0);
+        e.setValue(u"KLASA"_s, choice.scores ? text("KLASA") : QString());
     });
     return print;
 }
@@ -282,7 +267,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
         e.setValue(u"DATUM_PR"_s, last);
         e.setValue(u"TET_NERASTA"_s, boar);
         setParents(e, *parents, row, 20);
-        e.setValue(u"OCENA"_s, printedScore(row, choice.scores).score);
+        e.setValue(u"OCENA"_s, choice.scores ? exteriorScore(pigOf(row)) : 0.0);
     });
     return print;
 }
@@ -369,25 +354,12 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
         }
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"HBRB"_s, herdBookText(text("HB"), text("RB"), 0, 20));
-        double ext = 0, origin = 0, fertility = 0;
-        QString klass;
-        if (choice.scores) {
-            ext = row.value(u"SVI:OCENAEXT"_s).toDouble();
-            klass = text("KLASA");
-            // The highest slot with a year gives all four, zeros and all.
-            for (int n = 6; n >= 1; --n)
-                if (row.value(u"SVI:GOD%1"_s.arg(n)).toInt() != 0) {
-                    ext = row.value(u"SVI:EXT%1"_s.arg(n)).toDouble();
-                    origin = row.value(u"SVI:POR%1"_s.arg(n)).toDouble();
-                    fertility = row.value(u"SVI:PROIZ%1"_s.arg(n)).toDouble();
-                    klass = row.value(u"SVI:KLASA%1"_s.arg(n)).toString();
-                    break;
-                }
-        }
-        e.setValue(u"EKS"_s, ext);
-        e.setValue(u"POREKLO"_s, origin);
-        e.setValue(u"PLODNOST"_s, fertility);
-        e.setValue(u"KLASA"_s, klass.left(3));
+        // The highest slot with a year gives all four, zeros and all.
+        const LatestShow latest = choice.scores ? latestShow(pigOf(row)) : LatestShow();
+        e.setValue(u"EKS"_s, latest.ext);
+        e.setValue(u"POREKLO"_s, latest.origin);
+        e.setValue(u"PLODNOST"_s, latest.fertility);
+        e.setValue(u"KLASA"_s, latest.klass);
     });
     return print;
 }

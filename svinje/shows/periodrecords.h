@@ -16,7 +16,6 @@ class RepeatedStatement;
 class Session;
 } // namespace data
 namespace report {
-class Row;
 class ViewReport;
 } // namespace report
 namespace ui {
@@ -79,16 +78,6 @@ private:
 
 // `part` / `whole`; 0 for a whole of 0.
 double quotient(int part, int whole);
-
-// The score and class a record prints: nothing unless `on`; then the pig's
-// exterior score, replaced by the score of each later show slot with a year
-// and a score, and the first three characters of its class.
-struct PrintedScore
-{
-    double score = 0;
-    QString klass;
-};
-PrintedScore printedScore(const report::Row &pig, bool on);
 
 // NoviKomisijskiK: every female not culled with a litter up to the end date,
 // over those litters. KomisijskiKrmace1: those whose first litter falls in

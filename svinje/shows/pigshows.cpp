@@ -69,45 +69,6 @@ QString label(ShowCategory category)
     return t ? u"{"_s + QString::fromLatin1(t->label) + u'}' : QString();
 }
 
-// A pig's show slot n (1 .. 6): its year, scores and class.
-struct ShowSlot
-{
-    qint32 year = 0;
-    double ext = 0, origin = 0, fertility = 0;
-    QString klass;
-};
-
-ShowSlot slot(const SVINJE &p, int n)
-{
-    const std::array<ShowSlot, 6> each{{{p.GOD1, p.EXT1, p.POR1, p.PROIZ1, p.KLASA1},
-                                        {p.GOD2, p.EXT2, p.POR2, p.PROIZ2, p.KLASA2},
-                                        {p.GOD3, p.EXT3, p.POR3, p.PROIZ3, p.KLASA3},
-                                        {p.GOD4, p.EXT4, p.POR4, p.PROIZ4, p.KLASA4},
-                                        {p.GOD5, p.EXT5, p.POR5, p.PROIZ5, p.KLASA5},
-                                        {p.GOD6, p.EXT6, p.POR6, p.PROIZ6, p.KLASA6}}};
-    return each[size_t(n - 1)];
-}
-
-// The latest filled show slot (6 down to 1), 0 with none.
-int latestSlot(const SVINJE &p)
-{
-    for (int n = 6; n >= 1; --n)
-        if (slot(p, n).year != 0)
-            return n;
-    return 0;
-}
-
-// The exterior score of a sow or gilt: the last filled slot with a score,
-// else the current one.
-double exteriorScore(const SVINJE &p)
-{
-    double score = p.OCENAEXT;
-    for (int n = 1; n <= 6; ++n)
-        if (const ShowSlot s = slot(p, n); s.year != 0 && s.ext != 0)
-            score = s.ext;
-    return score;
-}
-
 class Intake
 {
 public:
@@ -266,7 +227,7 @@ bool sowLine(Intake &in, const SVINJE &p, ShowCategory category, KZSTA_K &line, 
         line.PROS_ZIVO = double(lit.alive) / lit.count;
         line.PROS_ZAL = double(lit.weanedPiglets) / (lit.weaned != 0 ? lit.weaned : lit.count);
     }
-    line.OCENA_EXT = exteriorScore(p);
+    line.OCENA_EXT = exteriorScore(fieldsOf(p));
     line.KLASA = p.KLASA;
     *r = parents(in, p, line);
     return true;
@@ -279,7 +240,7 @@ bool giltLine(Intake &in, const SVINJE &p, KZSTA_NZ &line, data::Result *r)
         return false;
     orderFields(line, in.o, p, in.office);
     line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
-    line.OCENA_EXT = exteriorScore(p);
+    line.OCENA_EXT = exteriorScore(fieldsOf(p));
     const Mating m = in.lastMating(p);
     line.DATUM_PP = m.day;
     line.TETOVIR_NER = m.boar;
@@ -306,16 +267,14 @@ data::Result boarLine(Intake &in, const SVINJE &p, KZSTA_N &line, QStringList *b
             if (data::Result r = data::setFieldValue(KZSTA_N::def(), &line, field, figure.isNull() ? 0 : figure); !r)
                 return r;
         }
-    if (const int n = latestSlot(p); n != 0) {
-        const ShowSlot latest = slot(p, n);
+    // Without a show the form's origin and fertility stay as they were.
+    const LatestShow latest = latestShow(fieldsOf(p));
+    if (latest.slot != 0) {
         line.POREKLO = latest.origin;
         line.PLODNOST = latest.fertility;
-        line.OCENA_EXT = latest.ext;
-        line.KLASA = latest.klass.left(3);
-    } else {
-        line.OCENA_EXT = p.OCENAEXT;
-        line.KLASA = p.KLASA;
     }
+    line.OCENA_EXT = latest.ext;
+    line.KLASA = latest.klass;
     return {};
 }
 
@@ -370,6 +329,31 @@ const data::TableDef *lineTable(ShowCategory category)
         break;
     }
     return nullptr;
+}
+
+PigField fieldsOf(const SVINJE &pig)
+{
+    return [&pig](const QString &name) {
+        return data::fieldValue(SVINJE::def(), &pig, SVINJE::def().fieldIndex(name.toLatin1().constData()));
+    };
+}
+
+LatestShow latestShow(const PigField &pig)
+{
+    for (int n = 6; n >= 1; --n)
+        if (const QString k = QString::number(n); pig(u"GOD"_s + k).toInt() != 0)
+            return {n, pig(u"EXT"_s + k).toDouble(), pig(u"POR"_s + k).toDouble(), pig(u"PROIZ"_s + k).toDouble(),
+                    pig(u"KLASA"_s + k).toString()};
+    return {0, pig(u"OCENAEXT"_s).toDouble(), 0, 0, pig(u"KLASA"_s).toString()};
+}
+
+double exteriorScore(const PigField &pig)
+{
+    double score = pig(u"OCENAEXT"_s).toDouble();
+    for (int n = 1; n <= 6; ++n)
+        if (const double ext = pig(u"EXT%1"_s.arg(n)).toDouble(); pig(u"GOD%1"_s.arg(n)).toInt() != 0 && ext != 0)
+            score = ext;
+    return score;
 }
 
 QString farmCode(const QString &ownersCode)

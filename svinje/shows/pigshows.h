@@ -43,6 +43,23 @@ const data::TableDef *lineTable(ShowCategory category);
 // is cut to `width` characters.
 QString herdBookText(const QString &hb, const QString &rb, int hbWidth, int width);
 
+// A pig's field by its name (`GOD1`, `EXT1`, ...): a record's or a print row's.
+using PigField = std::function<QVariant(const QString &name)>;
+PigField fieldsOf(const SVINJE &pig);
+
+// A pig's latest show: the scores and class of the highest of its six show
+// slots with a year; with none (slot 0), its exterior score and class.
+struct LatestShow
+{
+    int slot = 0;
+    double ext = 0, origin = 0, fertility = 0;
+    QString klass;
+};
+LatestShow latestShow(const PigField &pig);
+// The exterior score of a sow or gilt: the last slot's with a year and a
+// score, else her own.
+double exteriorScore(const PigField &pig);
+
 // A gilt's farm: the owner's code as a three-digit number with leading zeros.
 QString farmCode(const QString &ownersCode);
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
+#include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedure.h"
@@ -64,6 +65,11 @@ void Tally::add(const SowLitters &s)
     alive += s.alive;
     dead += s.dead;
     weaned += s.weaned;
+}
+
+PigField pigOf(const report::Row &row)
+{
+    return [&row](const QString &name) { return row.value(u"SVI:"_s + name); };
 }
 
 QString day(qint32 d, const char *picture)

@@ -3,6 +3,8 @@
 // (classes, parity, litters; the commission and the organisations'
 // signatures), the printed dates, the class and score rows a count goes to.
 
+#include "pigshows.h"
+
 #include "platform/report/columnreport.h"
 #include "platform/report/item.h"
 #include "platform/report/reportdefinition.h"
@@ -20,6 +22,7 @@ namespace data {
 class Session;
 }
 namespace report {
+class Row;
 class ViewReport;
 }
 
@@ -83,6 +86,8 @@ int classIndex(const QString &klass);
 // The row of a whole score 5 .. 1; -1 for any other.
 int scoreIndex(double score);
 QString day(qint32 d, const char *picture);
+// A record's pig by the register's field names of its row (`SVI:GOD1` ...).
+PigField pigOf(const report::Row &row);
 // A value computed when the summary prints.
 report::Item number(double x, double y, std::function<QVariant()> value, const char *picture);
 QList<report::Item> organisationBlock(double y, const QString &delivered,
