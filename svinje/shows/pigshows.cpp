@@ -1,5 +1,7 @@
 #include "pigshows.h"
 
+#include "parentlookup.h"
+
 #include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -40,12 +42,6 @@ struct Mating
 {
     qint32 day = 0;
     QString boar;
-};
-
-struct Parent
-{
-    QString text;   // herd-book text
-    QString klass;
 };
 
 QString cut(const QString &text, int width)
@@ -141,22 +137,7 @@ public:
     Litters littersOf(const SVINJE &p) const { return litters.value(p.TETOVIR.trimmed().toUpper()); }
     Mating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
 
-    data::Result parent(const QString &breeder, const QString &tattoo, const QString &hb, const SVINJE &p,
-                        Parent *out)
-    {
-        data::Statement st(s, u"SELECT HB, RB, KLASA FROM {SVINJE} WHERE SH_ODG = :code AND TETOVIR = :tattoo"_s);
-        st.bind({{u"code"_s, breeder.trimmed().isEmpty() ? p.SH_VLASNIKA : breeder}, {u"tattoo"_s, tattoo}});
-        if (data::Result r = st.exec(); !r)
-            return r;
-        if (st.next()) {
-            out->text = herdBookText(st.value(0).toString(), st.value(1).toString().left(10), 10, 10);
-            out->klass = st.value(2).toString();
-        } else {
-            out->text = herdBookText(hb, hb.startsWith(u"RB"_s) ? hb.left(10) : QString(), 10, 10);
-            out->klass.clear();
-        }
-        return {};
-    }
+    ParentLookup parents{s};
 
     QHash<QString, Litters> litters;
     QHash<QString, Mating> matings;
@@ -177,23 +158,22 @@ void orderFields(Line &line, const KZNAL &o, const SVINJE &p, int office)
     line.SH_SLUZBE = qint16(office);
 }
 
+// The line's sire and dam as written on the pig, with their herd-book text
+// and class from the register.
 template<class Line>
 data::Result parents(Intake &in, const SVINJE &p, Line &line)
 {
-    Parent sire, dam;
-    if (data::Result r = in.parent(p.ODG_OTAC, p.OTAC, p.HBOCA, p, &sire); !r)
-        return r;
-    if (data::Result r = in.parent(p.ODG_MAJKA, p.MAJKA, p.HBMAJKE, p, &dam); !r)
-        return r;
+    const ParentRecord sire = in.parents.find(p.ODG_OTAC, p.SH_VLASNIKA, p.OTAC, p.HBOCA, 10);
+    const ParentRecord dam = in.parents.find(p.ODG_MAJKA, p.SH_VLASNIKA, p.MAJKA, p.HBMAJKE, 10);
     line.ODG_O = p.ODG_OTAC;
     line.TETOVIR_O = p.OTAC;
-    line.HBRB_O = sire.text;
+    line.HBRB_O = sire.herdBook;
     line.KLASA_O = sire.klass;
     line.ODG_M = p.ODG_MAJKA;
     line.TETOVIR_M = p.MAJKA;
-    line.HBRB_M = dam.text;
+    line.HBRB_M = dam.herdBook;
     line.KLASA_M = dam.klass;
-    return {};
+    return in.parents.failure();
 }
 
 template<class Line>
