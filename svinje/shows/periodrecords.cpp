@@ -50,27 +50,12 @@ double quotient(int part, int whole)
 
 namespace {
 
-// The litters of the owner's sows in [from, to], read in one statement and
-// summed per sow (by tattoo, case aside).
-using OwnersLitters = QHash<QString, SowLitters>;
-
+// The litters of the owner's sows in [from, to] (a read that fails leaves none).
 std::shared_ptr<OwnersLitters> ownersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to)
 {
     auto out = std::make_shared<OwnersLitters>();
-    data::Statement read(session, u"SELECT TETOVIRM, DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE "
-                                  "SH_VLAM = :vlasnik AND DATUM >= :od AND DATUM <= :do ORDER BY TETOVIRM, DATUM"_s);
-    read.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}});
-    if (read.exec())
-        while (read.next())
-            (*out)[read.value(0).toString().trimmed().toUpper()].add(
-                read.value(1).toInt(), read.value(2).toInt(), read.value(3).toInt(), read.value(4).toInt(),
-                read.value(5).toInt(), read.value(6).toInt());
+    (void)readOwnersLitters(session, owner, from, to, QString(), *out);
     return out;
-}
-
-SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
-{
-    return litters.value(tattoo.trimmed().toUpper());
 }
 
 // The letterhead, the owner, the title and the line of the show's day and the

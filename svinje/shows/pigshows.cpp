@@ -19,6 +19,7 @@
 #include <QtCore/QHash>
 
 #include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -26,17 +27,8 @@ namespace svinje {
 
 namespace {
 
-// A pig's litters up to the order's day.
-struct Litters
-{
-    int count = 0;
-    int weaned = 0;        // litters with a weaning date
-    int alive = 0;
-    int dead = 0;
-    int weanedPiglets = 0;
-    qint32 last = 0;
-    bool firstInPeriod = false;
-};
+// Every litter up to a day.
+constexpr qint32 kEver = std::numeric_limits<qint32>::min();
 
 struct Mating
 {
@@ -93,24 +85,13 @@ public:
         }
         if (category == ShowCategory::Boars)
             return loadBoars();
-        const QString pig = only.isEmpty() ? QString() : u" AND TETOVIRM = :tattoo"_s;
-        data::Statement l(s, u"SELECT TETOVIRM, SUM(CASE WHEN DATUM <= :day THEN 1 ELSE 0 END), "
-                              "SUM(CASE WHEN DATUM <= :day AND COALESCE(DATUMZ, 0) <> 0 THEN 1 ELSE 0 END), "
-                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
-                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(MRTVIH, 0) ELSE 0 END), "
-                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(KOMZ, 0) ELSE 0 END), "
-                              "MAX(CASE WHEN DATUM <= :day THEN DATUM ELSE 0 END), "
-                              "MAX(CASE WHEN LEGLO = 1 AND DATUM >= :from AND DATUM <= :to THEN 1 ELSE 0 END) "
-                              "FROM {SPRAS} WHERE SH_VLAM = :owner"_s + pig + u" GROUP BY TETOVIRM"_s);
-        l.bind({{u"day"_s, o.DATUM}, {u"from"_s, from}, {u"to"_s, to}, {u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, only}});
-        if (data::Result r = l.exec(); !r)
+        // The litters up to the show; first-farrowing sows also by their first
+        // litter in [from, to], whenever the show.
+        if (data::Result r = readOwnersLitters(s, o.SH_VLASNIKA, kEver, o.DATUM, only, litters); !r)
             return r;
-        while (l.next())
-            litters.insert(l.value(0).toString().trimmed().toUpper(),
-                           Litters{l.value(1).toInt(), l.value(2).toInt(), l.value(3).toInt(), l.value(4).toInt(),
-                                   l.value(5).toInt(), l.value(6).toInt(), l.value(7).toInt() == 1});
-        if (data::Result r = l.readResult(); !r)
-            return r;
+        if (category == ShowCategory::FirstFarrowing)
+            if (data::Result r = readOwnersLitters(s, o.SH_VLASNIKA, from, to, only, firstFarrowings); !r)
+                return r;
         if (category != ShowCategory::Gilts)
             return {};
         data::Statement m(s, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day"_s
@@ -134,12 +115,13 @@ public:
 
     BoarGroups boars;
 
-    Litters littersOf(const SVINJE &p) const { return litters.value(p.TETOVIR.trimmed().toUpper()); }
+    SowLitters littersOf(const SVINJE &p) const { return svinje::littersOf(litters, p.TETOVIR); }
+    bool firstInPeriod(const SVINJE &p) const { return svinje::littersOf(firstFarrowings, p.TETOVIR).first; }
     Mating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
 
     ParentLookup parents{s};
 
-    QHash<QString, Litters> litters;
+    OwnersLitters litters, firstFarrowings;
     QHash<QString, Mating> matings;
 };
 
@@ -192,20 +174,20 @@ data::Result insertLine(data::Session &s, Line &line)
 bool sowLine(Intake &in, const SVINJE &p, ShowCategory category, KZSTA_K &line, data::Result *r,
              bool intake = true)
 {
-    const Litters lit = in.littersOf(p);
-    if (intake && (lit.count == 0 || (category == ShowCategory::FirstFarrowing && !lit.firstInPeriod)))
+    const SowLitters lit = in.littersOf(p);
+    if (intake && (lit.litters == 0 || (category == ShowCategory::FirstFarrowing && !in.firstInPeriod(p))))
         return false;
     orderFields(line, in.o, p, in.office);
     line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
     line.DATUM_PP = lit.last;
-    line.BROJ_LEGALA = quint8(lit.count);
-    line.BROJ_ZLEGALA = quint8(lit.weaned);
+    line.BROJ_LEGALA = quint8(lit.litters);
+    line.BROJ_ZLEGALA = quint8(lit.weanedLitters);
     line.UK_ZIVO = qint16(lit.alive);
     line.UK_MRTVO = qint16(lit.dead);
-    line.UK_ZAL = qint16(lit.weanedPiglets);
-    if (lit.count != 0) {
-        line.PROS_ZIVO = double(lit.alive) / lit.count;
-        line.PROS_ZAL = double(lit.weanedPiglets) / (lit.weaned != 0 ? lit.weaned : lit.count);
+    line.UK_ZAL = qint16(lit.weaned);
+    if (lit.litters != 0) {
+        line.PROS_ZIVO = double(lit.alive) / lit.litters;
+        line.PROS_ZAL = double(lit.weaned) / (lit.weanedLitters != 0 ? lit.weanedLitters : lit.litters);
     }
     line.OCENA_EXT = exteriorScore(fieldsOf(p));
     line.KLASA = p.KLASA;
@@ -216,7 +198,7 @@ bool sowLine(Intake &in, const SVINJE &p, ShowCategory category, KZSTA_K &line, 
 // The line of a gilt: false when she has a litter up to the show.
 bool giltLine(Intake &in, const SVINJE &p, KZSTA_NZ &line, data::Result *r)
 {
-    if (in.littersOf(p).count > 0)
+    if (in.littersOf(p).litters > 0)
         return false;
     orderFields(line, in.o, p, in.office);
     line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
@@ -334,6 +316,40 @@ double exteriorScore(const PigField &pig)
         if (const double ext = pig(u"EXT%1"_s.arg(n)).toDouble(); pig(u"GOD%1"_s.arg(n)).toInt() != 0 && ext != 0)
             score = ext;
     return score;
+}
+
+void SowLitters::add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number)
+{
+    ++litters;
+    if (weaningDay != 0)
+        ++weanedLitters;
+    alive += bornAlive;
+    dead += bornDead;
+    weaned += weanedPiglets;
+    last = std::max(last, day);
+    first = first || number == 1;
+}
+
+data::Result readOwnersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to,
+                               const QString &tattoo, OwnersLitters &litters)
+{
+    data::Statement read(session, u"SELECT TETOVIRM, DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE "
+                                  "SH_VLAM = :vlasnik AND DATUM >= :od AND DATUM <= :do"_s
+                                      + (tattoo.isEmpty() ? QString() : u" AND TETOVIRM = :tetovir"_s)
+                                      + u" ORDER BY TETOVIRM, DATUM"_s);
+    read.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}, {u"tetovir"_s, tattoo}});
+    if (data::Result r = read.exec(); !r)
+        return r;
+    while (read.next())
+        litters[read.value(0).toString().trimmed().toUpper()].add(read.value(1).toInt(), read.value(2).toInt(),
+                                                                  read.value(3).toInt(), read.value(4).toInt(),
+                                                                  read.value(5).toInt(), read.value(6).toInt());
+    return read.readResult();
+}
+
+SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
+{
+    return litters.value(tattoo.trimmed().toUpper());
 }
 
 QString farmCode(const QString &ownersCode)

@@ -60,6 +60,25 @@ LatestShow latestShow(const PigField &pig);
 // score, else her own.
 double exteriorScore(const PigField &pig);
 
+// A sow's litters of a period, summed.
+struct SowLitters
+{
+    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
+    qint32 last = 0;
+    bool first = false;   // one of them is her first litter
+
+    // One litter more: its day, weaning day (0: not weaned), piglets born
+    // alive and dead, piglets weaned and the litter's number.
+    void add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number);
+};
+
+// The owner's litters (of the sow `tattoo` alone when it is not empty) in
+// [from, to], summed per sow by tattoo (case aside) into `litters`.
+using OwnersLitters = QHash<QString, SowLitters>;
+data::Result readOwnersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to,
+                               const QString &tattoo, OwnersLitters &litters);
+SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo);
+
 // A gilt's farm: the owner's code as a three-digit number with leading zeros.
 QString farmCode(const QString &ownersCode);
 

@@ -46,18 +46,6 @@ void Tally::countSow(const QString &klass, int sowsLitters)
         ++parity[size_t(std::min(sowsLitters, 9) - 1)];
 }
 
-void SowLitters::add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number)
-{
-    ++litters;
-    if (weaningDay != 0)
-        ++weanedLitters;
-    alive += bornAlive;
-    dead += bornDead;
-    weaned += weanedPiglets;
-    last = std::max(last, day);
-    first = first || number == 1;
-}
-
 void Tally::add(const SowLitters &s)
 {
     litters += s.litters;

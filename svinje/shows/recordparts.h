@@ -28,18 +28,6 @@ class ViewReport;
 
 namespace svinje::records {
 
-// A sow's litters of a record's period, summed.
-struct SowLitters
-{
-    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
-    qint32 last = 0;
-    bool first = false;   // one of them is her first litter
-
-    // One litter more: its day, weaning day (0: not weaned), piglets born
-    // alive and dead, piglets weaned and the litter's number.
-    void add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number);
-};
-
 // The counts of the summary; a percentage of nothing counted is 0.
 struct Tally
 {
