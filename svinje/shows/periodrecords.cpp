@@ -249,13 +249,8 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
         << Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
                                                                     day(periods.matingsTo, "@d6.")))
         << Item::text(118, 36, u"Опрашено"_s) << boarCountCaptions() << Item::text(213, 36, u"Оцена грла"_s);
-    const QList<BoarCount> counts = boarCounts(
-        QString(),
-        {{{"K_OS", "N_OS", "UK_OS", "@n6"}, {"K_OP", "N_OP", "UK_OP", "@n6"}, {"K_OPP", "N_OPP", "UK_OPP", "@n6.2"},
-          {"UKZ_1", "UKZ_2", "UKZ_3", "@n6"}, {"UKM_1", "UKM_2", "UKM_3", "@n6"},
-          {"UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6"}, {"ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2"},
-          {"MPROS_1", "MPROS_2", "MPROS_3", "@n5.2"}, {"UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2"}}},
-        false);
+    const QList<BoarCount> counts =
+        boarCounts(QString(), {"@n6", "@n6", "@n6.2", "@n6", "@n6", "@n6", "@n5.2", "@n5.2", "@n5.2"}, false);
     report::ReportDefinition def =
         boarsPage(u"KomisijskiN"_s, header,
                   {{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},

@@ -288,16 +288,16 @@ QList<Item> boarsClosing(const std::shared_ptr<Tally> &tally)
     return footer;
 }
 
-QList<BoarCount> boarCounts(const QString &prefix, const std::array<BoarCountRow, 9> &rows, bool farrowedTitled)
+QList<BoarCount> boarCounts(const QString &prefix, const std::array<const char *, 9> &pictures, bool farrowedTitled)
 {
     static const char *const titles[] = {"Осем.\nплоткиља", "Ком", " % ", "Живо", "Мртво", "Ук.", "Живо", "Мртво", "Ук."};
+    static const char *const names[] = {"OSEM", "OPRAS", "PROC", "ZIVO", "MRTVO", "UK", "LZIVO", "LMRTVO", "LUK"};
     static const double places[] = {102, 118, 135, 146, 157, 168, 179, 190, 201};
     QList<BoarCount> counts;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const BoarCountRow &r = rows[i];
-        counts.append({i == 1 && farrowedTitled ? "Опрашено\nКом" : titles[i], prefix + QLatin1String(r.sows),
-                       prefix + QLatin1String(r.gilts), prefix + QLatin1String(r.all), QString::fromLatin1(r.picture),
-                       places[i]});
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const QString name = prefix + QLatin1String(names[i]);
+        counts.append({i == 1 && farrowedTitled ? "Опрашено\nКом" : titles[i], name + u"_K"_s, name + u"_N"_s,
+                       name + u"_UK"_s, QString::fromLatin1(pictures[i]), places[i]});
     }
     return counts;
 }

@@ -129,17 +129,12 @@ struct BoarCount
 void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts);
 // The organisations' signatures, the commission (the tally's members) and the delivery line.
 QList<report::Item> boarsClosing(const std::shared_ptr<Tally> &tally);
-// A row of a boars' record's count table: the sows', gilts' and all values'
-// names and the picture.
-struct BoarCountRow
-{
-    const char *sows, *gilts, *all, *picture;
-};
 // The nine counts (matings, farrowed, their share, piglets alive, dead and
-// all, the same per litter) at their places from 102 mm, each value's name
+// all, the same per litter) at their places from 102 mm in their `pictures`,
+// named as the show line's fields (OSEM_K, OSEM_N, OSEM_UK, OPRAS_K, ...)
 // after `prefix`; "Опрашено" stands over the farrowed count's "Ком" when
 // `farrowedTitled`, else the header says it.
-QList<BoarCount> boarCounts(const QString &prefix, const std::array<BoarCountRow, 9> &rows, bool farrowedTitled);
+QList<BoarCount> boarCounts(const QString &prefix, const std::array<const char *, 9> &pictures, bool farrowedTitled);
 // The captions over the piglets' counts, in two lines at 32 and 36 mm.
 QList<report::Item> boarCountCaptions();
 // A boars' record's landscape page: a header of 50 mm, the column titles at
