@@ -179,31 +179,23 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
         true);
     auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, giltsClosing(tally)), choice);
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
-    auto matings = std::make_shared<data::RepeatedStatement>(
-        session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :vlasnik AND TETOVIR_K = :tetovir "
-                 "AND DATUM <= :do ORDER BY DATUM"_s);
+    auto matings = std::make_shared<LastMatings>();
+    (void)readLastMatings(session, choice.owner, choice.to, QString(), *matings);
     auto parents = std::make_shared<ParentLookup>(session);
     print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
-        const QString owner = text("SH_VLASNIKA"), tattoo = text("TETOVIR");
+        const QString tattoo = text("TETOVIR");
         const bool gilt = littersOf(*litters, tattoo).litters == 0;
         e.setValue(u"PRINTED"_s, gilt);
         if (!gilt)
             return;
         *breed = text("RASA").trimmed();
-        qint32 last = 0;
-        QString boar;
-        if (matings->open({{u"vlasnik"_s, owner}, {u"tetovir"_s, tattoo}, {u"do"_s, choice.to}}))
-            while (matings->next()) {
-                last = matings->value(0).toInt();
-                boar = matings->value(1).toString();
-            }
-        matings->close();
         if (const int s = scoreIndex(row.value(u"SVI:OCENAEXT"_s).toDouble()); s >= 0)
             ++tally->classes[size_t(s)];
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
-        e.setValue(u"DATUM_PR"_s, last);
-        e.setValue(u"TET_NERASTA"_s, boar);
+        const LastMating last = matings->value(tattoo.trimmed().toUpper());
+        e.setValue(u"DATUM_PR"_s, last.day);
+        e.setValue(u"TET_NERASTA"_s, last.boar);
         setParents(e, *parents, row, 20);
         e.setValue(u"OCENA"_s, choice.scores ? exteriorScore(pigOf(row)) : 0.0);
     });

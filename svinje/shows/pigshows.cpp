@@ -30,12 +30,6 @@ namespace {
 // Every litter up to a day.
 constexpr qint32 kEver = std::numeric_limits<qint32>::min();
 
-struct Mating
-{
-    qint32 day = 0;
-    QString boar;
-};
-
 QString cut(const QString &text, int width)
 {
     return width > 0 ? text.left(width) : text;
@@ -94,15 +88,7 @@ public:
                 return r;
         if (category != ShowCategory::Gilts)
             return {};
-        data::Statement m(s, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day"_s
-                                 + (only.isEmpty() ? QString() : u" AND TETOVIR_K = :tattoo"_s)
-                                 + u" ORDER BY TETOVIR_K, DATUM"_s);
-        m.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"day"_s, o.DATUM}, {u"tattoo"_s, only}});
-        if (data::Result r = m.exec(); !r)
-            return r;
-        while (m.next())
-            matings.insert(m.value(0).toString().trimmed().toUpper(), Mating{m.value(1).toInt(), m.value(2).toString()});
-        return m.readResult();
+        return readLastMatings(s, o.SH_VLASNIKA, o.DATUM, only, matings);
     }
 
     // The boars' figures of the window from 1 October of the year before the
@@ -117,12 +103,12 @@ public:
 
     SowLitters littersOf(const SVINJE &p) const { return svinje::littersOf(litters, p.TETOVIR); }
     bool firstInPeriod(const SVINJE &p) const { return svinje::littersOf(firstFarrowings, p.TETOVIR).first; }
-    Mating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
+    LastMating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
 
     ParentLookup parents{s};
 
     OwnersLitters litters, firstFarrowings;
-    QHash<QString, Mating> matings;
+    LastMatings matings;
 };
 
 template<class Line>
@@ -203,7 +189,7 @@ bool giltLine(Intake &in, const SVINJE &p, KZSTA_NZ &line, data::Result *r)
     orderFields(line, in.o, p, in.office);
     line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
     line.OCENA_EXT = exteriorScore(fieldsOf(p));
-    const Mating m = in.lastMating(p);
+    const LastMating m = in.lastMating(p);
     line.DATUM_PP = m.day;
     line.TETOVIR_NER = m.boar;
     line.FARMA = in.farm;
@@ -345,6 +331,20 @@ data::Result readOwnersLitters(data::Session &session, const QString &owner, qin
                                                                   read.value(3).toInt(), read.value(4).toInt(),
                                                                   read.value(5).toInt(), read.value(6).toInt());
     return read.readResult();
+}
+
+data::Result readLastMatings(data::Session &session, const QString &owner, qint32 day, const QString &tattoo,
+                             LastMatings &matings)
+{
+    data::Statement m(session, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day"_s
+                                   + (tattoo.isEmpty() ? QString() : u" AND TETOVIR_K = :tattoo"_s)
+                                   + u" ORDER BY TETOVIR_K, DATUM"_s);
+    m.bind({{u"owner"_s, owner}, {u"day"_s, day}, {u"tattoo"_s, tattoo}});
+    if (data::Result r = m.exec(); !r)
+        return r;
+    while (m.next())
+        matings.insert(m.value(0).toString().trimmed().toUpper(), {m.value(1).toInt(), m.value(2).toString()});
+    return m.readResult();
 }
 
 SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)

@@ -79,6 +79,18 @@ data::Result readOwnersLitters(data::Session &session, const QString &owner, qin
                                const QString &tattoo, OwnersLitters &litters);
 SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo);
 
+// A female's last mating up to a day: its day and boar.
+struct LastMating
+{
+    qint32 day = 0;
+    QString boar;
+};
+// The last mating up to `day` of each of the owner's females (of `tattoo`
+// alone when it is not empty), by tattoo (case aside).
+using LastMatings = QHash<QString, LastMating>;
+data::Result readLastMatings(data::Session &session, const QString &owner, qint32 day, const QString &tattoo,
+                             LastMatings &matings);
+
 // A gilt's farm: the owner's code as a three-digit number with leading zeros.
 QString farmCode(const QString &ownersCode);
 
