@@ -25,7 +25,6 @@ ParentRecord ParentLookup::find(const QString &breeder, const QString &ownersCod
         p.tattoo = seen.tattoo;
         hb = seen.hb;
         rb = seen.rb;
-        p.index = seen.index;
         p.klass = seen.klass;
     } else {
         p.tattoo = tattoo;

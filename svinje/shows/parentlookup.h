@@ -20,7 +20,6 @@ namespace svinje {
 struct ParentRecord
 {
     QString tattoo, herdBook, klass;
-    double index = 0;
 };
 
 // Reads the parents of the pigs a record prints, one prepared statement.

@@ -21,7 +21,8 @@ namespace svinje::records {
 
 using report::Item;
 
-int classIndex(const QString &klass)
+// The row of a class "E" .. "VK" (exact text, trailing blanks aside); -1 for none.
+static int classIndex(const QString &klass)
 {
     static const QStringList classes{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"VK"_s};
     return int(classes.indexOf(rightTrimmed(klass)));
@@ -83,7 +84,8 @@ SummaryTexts SummaryTexts::latin()
             u"Osnovna"_s, u"Regionalna"_s, u"Dostavljeno Glavnoj odgajivačkoj organizaciji dana:"_s};
 }
 
-QList<Item> organisationBlock(double y, const QString &delivered, const SummaryTexts &texts)
+static QList<Item> organisationBlock(double y, const QString &delivered,
+                                     const SummaryTexts &texts = SummaryTexts::cyrillic())
 {
     return {Item::text(110, y, texts.organisation),
             Item::text(100, y + 6, texts.basic), Item::line(100, y + 16, 150, y + 16),
@@ -97,7 +99,8 @@ Item number(double x, double y, std::function<QVariant()> value, const char *pic
                           QString::fromLatin1(picture));
 }
 
-QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally, const SummaryTexts &texts)
+static QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally,
+                                   const SummaryTexts &texts = SummaryTexts::cyrillic())
 {
     QList<Item> items{Item::text(0, y, texts.commission)};
     for (int i = 0; i < 3; ++i) {
@@ -188,7 +191,7 @@ report::ReportDefinition withLinesSummary(report::ReportDefinition def, double h
     return def;
 }
 
-QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &t)
+static QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &t)
 {
     QList<Item> summary{Item::text(90, 2, t.results), Item::text(0, 9, t.klass), Item::text(14, 9, t.selected),
                         Item::text(14, 13, t.count), Item::text(28, 13, u" % "_s)};
@@ -228,7 +231,7 @@ QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &
     return summary;
 }
 
-QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
+static QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
 {
     QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ СЕЛЕКЦИЈСКЕ СМОТРЕ"_s),
                         Item::text(0, 9, u"Оцена екстеријера"_s), Item::text(30, 9, u"Одабрано и класирано"_s),
@@ -265,7 +268,8 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
     return def;
 }
 
-void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
+// The sows' and all lines of the counts, with the three lines' labels 5.5 mm before the first count.
+static void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
 {
     const double label = counts.isEmpty() ? 0 : counts.first().x - 5.5;
     detail.add(Item::text(label, 0, u"K"_s)).add(Item::text(label, 4.5, u"N"_s)).add(Item::text(label, 9, u"Uk"_s));

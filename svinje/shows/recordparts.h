@@ -69,8 +69,6 @@ struct SummaryTexts
     static SummaryTexts latin();
 };
 
-// The row of a class "E" .. "VK" (exact text, trailing blanks aside); -1 for none.
-int classIndex(const QString &klass);
 // The row of a whole score 5 .. 1; -1 for any other.
 int scoreIndex(double score);
 QString day(qint32 d, const char *picture);
@@ -78,10 +76,6 @@ QString day(qint32 d, const char *picture);
 PigField pigOf(const report::Row &row);
 // A value computed when the summary prints.
 report::Item number(double x, double y, std::function<QVariant()> value, const char *picture);
-QList<report::Item> organisationBlock(double y, const QString &delivered,
-                                      const SummaryTexts &texts = SummaryTexts::cyrillic());
-QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally,
-                                    const SummaryTexts &texts = SummaryTexts::cyrillic());
 // The landscape page of a record over `columns`: a header of 50 mm (the
 // letterhead and titles in `header`), the column titles at 35, "Strana" and
 // the page number at 262 in the footer. A numbered page has its column titles
@@ -107,8 +101,6 @@ QList<report::Column> giltColumns(const QStringList &fields, const QString &numb
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 // The summary after the last line of a record of show lines; none without a line.
 report::ReportDefinition withLinesSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
-QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
-QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
 // The sows' closing: the summary, then the commission and the organisations
 // at 68 mm (a band of 105 mm); the gilts': at 50 mm (87 mm).
 QList<report::Item> sowsClosing(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
@@ -118,7 +110,7 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def);
 
 // A boars' record's counts in three lines a boar: sows' (K), gilts' (N) and
 // all (Uk); the middle line stands among the record's columns, the other two
-// are added to its detail band here with the line labels.
+// in its detail band with the line labels (boarsPage).
 struct BoarCount
 {
     const char *title;
@@ -126,7 +118,6 @@ struct BoarCount
     QString picture;
     double x;
 };
-void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts);
 // The organisations' signatures, the commission (the tally's members) and the delivery line.
 QList<report::Item> boarsClosing(const std::shared_ptr<Tally> &tally);
 // The nine counts (matings, farrowed, their share, piglets alive, dead and
