@@ -344,7 +344,11 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
             return notRead(checkTheConnection, r.text());
         progress->setRange(total);
     }
-    const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
+    OwnersLitters litters;
+    if (data::Result r = readOwnersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to,
+                                           QString(), litters);
+        !r)
+        return notRead(checkTheConnection, r.text());
     ParentLookup parents(session);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
         const ParentLookup::Found &p = parents.parentOf(breeder, choice.owner, tattoo);
@@ -365,7 +369,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
             }
             const auto value = [&](int f) { return view.value(row, 0, f); };
             const auto text = [&](int f) { return value(f).toString().trimmed(); };
-            const SowLitters s = littersOf(*litters, text(F::TETOVIR));
+            const SowLitters s = littersOf(litters, text(F::TETOVIR));
             if ((kind == CommissionExportKind::Sows) != (s.litters > 0))
                 continue;
             QStringList values{u"0"_s, text(F::TETOVIR), text(F::HB), text(F::RB), dotted(value(F::DATUM).toInt()),
@@ -382,6 +386,8 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
         if (view.atEnd())
             break;
     }
+    if (const data::Result r = parents.failure(); !r)
+        return notRead(checkTheConnection, r.text());
     return out.close() ? QString() : out.errorString();
 }
 
