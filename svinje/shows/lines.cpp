@@ -45,7 +45,7 @@ struct LineKind
     void (*columns)(ui::ListOf<Line> &);
 };
 
-// The columns every show list begins with, then `more`.
+// The columns every show list begins with.
 template<class Line>
 void leadingColumns(ui::ListOf<Line> &d)
 {
