@@ -145,13 +145,7 @@ namespace {
 report::ReportDefinition boarsLayout(QList<Item> header, bool organisation, const std::shared_ptr<Tally> &tally)
 {
     const QList<BoarCount> counts =
-        boarCounts(u"KZSN:"_s,
-                   {{{"OSEM_K", "OSEM_N", "OSEM_UK", "@n5"}, {"OPRAS_K", "OPRAS_N", "OPRAS_UK", "@n5"},
-                     {"PROC_K", "PROC_N", "PROC_UK", "@n7.2"}, {"ZIVO_K", "ZIVO_N", "ZIVO_UK", "@n6"},
-                     {"MRTVO_K", "MRTVO_N", "MRTVO_UK", "@n6"}, {"UK_K", "UK_N", "UK_UK", "@n6"},
-                     {"LZIVO_K", "LZIVO_N", "LZIVO_UK", "@n6.2"}, {"LMRTVO_K", "LMRTVO_N", "LMRTVO_UK", "@n6.2"},
-                     {"LUK_K", "LUK_N", "LUK_UK", "@n6.2"}}},
-                   true);
+        boarCounts(u"KZSN:"_s, {"@n5", "@n5", "@n7.2", "@n6", "@n6", "@n6", "@n6.2", "@n6.2", "@n6.2"}, true);
     QList<report::Column> leading;
     if (organisation)
         leading = {{u"Ред.\nброј"_s, u"KZSN:REDBR"_s, u"@n5"_s, 0, 9},

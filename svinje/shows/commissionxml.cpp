@@ -231,25 +231,25 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
         if (data::Result r = t->open(); !r || !(r = t->removeAll()))
             return failureText(countsNotStored, r);
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        // A row of counts per key: the owner's, or the breed's and owner's.
+        const auto insert = [&session](auto row, const std::array<int, 3> &count) {
+            row.KRMACEHB = qint16(count[0]);
+            row.NAZIMICE = qint16(count[1]);
+            row.NERASTOVIHB = qint16(count[2]);
+            session.record<decltype(row)>() = row;
+            return session.access<decltype(row)>().insert();
+        };
         for (auto it = counts.owners.cbegin(); it != counts.owners.cend(); ++it) {
-            SPISODG &row = session.record<SPISODG>();
-            row = SPISODG();
+            SPISODG row;
             row.SH_VLASNIKA = it.key();
-            row.KRMACEHB = qint16(it.value()[0]);
-            row.NAZIMICE = qint16(it.value()[1]);
-            row.NERASTOVIHB = qint16(it.value()[2]);
-            if (data::Result w = session.access<SPISODG>().insert(); !w)
+            if (data::Result w = insert(row, it.value()); !w)
                 return w;
         }
         for (auto it = counts.breeds.cbegin(); it != counts.breeds.cend(); ++it) {
-            SPISODGR &row = session.record<SPISODGR>();
-            row = SPISODGR();
+            SPISODGR row;
             row.RASA = it.key().first;
             row.SH_VLASNIKA = it.key().second;
-            row.KRMACEHB = qint16(it.value()[0]);
-            row.NAZIMICE = qint16(it.value()[1]);
-            row.NERASTOVIHB = qint16(it.value()[2]);
-            if (data::Result w = session.access<SPISODGR>().insert(); !w)
+            if (data::Result w = insert(row, it.value()); !w)
                 return w;
         }
         return data::Result();

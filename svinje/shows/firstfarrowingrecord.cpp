@@ -139,12 +139,8 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
         *breed = choice.allBreeds ? u"SVE RASE"_s : text(u"RASA"_s).trimmed();
         const int number = e.value(u"RBR"_s).toInt() + 1;
         e.setValue(u"RBR"_s, number);
-        for (int slot = 6; slot >= 1; --slot)
-            if (row.value(u"SVI:GOD%1"_s.arg(slot)).toInt() != 0) {
-                if (row.value(u"SVI:RBSMOTRA%1"_s.arg(slot)).toInt() == 0)
-                    numbers->append({text(u"ID"_s), slot, number});
-                break;
-            }
+        if (const int slot = latestShow(pigOf(row)).slot; slot != 0 && text(u"RBSMOTRA%1"_s.arg(slot)).toInt() == 0)
+            numbers->append({text(u"ID"_s), slot, number});
         e.setValue(u"BROJ_LEGALA"_s, s.litters);
         e.setValue(u"ZIVO"_s, s.alive);
         e.setValue(u"MRTVO"_s, s.dead);

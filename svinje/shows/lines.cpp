@@ -37,6 +37,14 @@ namespace svinje {
 
 namespace {
 
+// A show list: its title, its line form, its record's print and its columns.
+template<class Line>
+struct LineKind
+{
+    QString title, form, print;
+    void (*columns)(ui::ListOf<Line> &);
+};
+
 // The columns every show list begins with.
 template<class Line>
 void leadingColumns(ui::ListOf<Line> &d)
@@ -49,81 +57,59 @@ void leadingColumns(ui::ListOf<Line> &d)
     d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
 }
 
-struct SowLines
-{
-    using Line = KZSTA_K;
-    static QString title() { return u"GRLA NA SMOTRI - KRMAČE"_s; }
-    static QString form() { return u"UpdateKZSTA_K"_s; }
-    static QString print() { return u"IspisKZ_Krmace"_s; }
-    static void columns(ui::ListOf<Line> &d)
-    {
-        using F = Line::F;
-        leadingColumns(d);
-        d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
-        d.column(u"LEGALA"_s, F::BROJ_LEGALA, u"@n2"_s);
-        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
-        d.column(u"OTAC"_s, F::TETOVIR_O, u"@s9"_s);
-        d.column(u"MAJKA"_s, F::TETOVIR_M, u"@s9"_s);
-        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
-        d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
-    }
-};
+const LineKind<KZSTA_K> kSows{u"GRLA NA SMOTRI - KRMAČE"_s, u"UpdateKZSTA_K"_s, u"IspisKZ_Krmace"_s,
+                              [](ui::ListOf<KZSTA_K> &d) {
+                                  using F = KZSTA_K::F;
+                                  leadingColumns(d);
+                                  d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+                                  d.column(u"LEGALA"_s, F::BROJ_LEGALA, u"@n2"_s);
+                                  d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+                                  d.column(u"OTAC"_s, F::TETOVIR_O, u"@s9"_s);
+                                  d.column(u"MAJKA"_s, F::TETOVIR_M, u"@s9"_s);
+                                  d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
+                                  d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
+                              }};
 
-struct GiltLines
-{
-    using Line = KZSTA_NZ;
-    static QString title() { return u"GRLA NA SMOTRI - NAZIMICE"_s; }
-    static QString form() { return u"UpdateKZSTA_NZ"_s; }
-    static QString print() { return u"IspisKZ_Nazimice"_s; }
-    static void columns(ui::ListOf<Line> &d)
-    {
-        using F = Line::F;
-        leadingColumns(d);
-        d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
-        d.column(u"NERAST"_s, F::TETOVIR_NER, u"@s9"_s);
-        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
-        d.column(u"OTAC"_s, F::TETOVIR_O, u"@s9"_s);
-        d.column(u"MAJKA"_s, F::TETOVIR_M, u"@s9"_s);
-        d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
-    }
-};
+const LineKind<KZSTA_NZ> kGilts{u"GRLA NA SMOTRI - NAZIMICE"_s, u"UpdateKZSTA_NZ"_s, u"IspisKZ_Nazimice"_s,
+                                [](ui::ListOf<KZSTA_NZ> &d) {
+                                    using F = KZSTA_NZ::F;
+                                    leadingColumns(d);
+                                    d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
+                                    d.column(u"NERAST"_s, F::TETOVIR_NER, u"@s9"_s);
+                                    d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+                                    d.column(u"OTAC"_s, F::TETOVIR_O, u"@s9"_s);
+                                    d.column(u"MAJKA"_s, F::TETOVIR_M, u"@s9"_s);
+                                    d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
+                                }};
 
-struct BoarLines
-{
-    using Line = KZSTA_N;
-    static QString title() { return u"GRLA NA SMOTRI - NERASTOVI"_s; }
-    static QString form() { return u"UpdateKZSTA_NER"_s; }
-    static QString print() { return u"IspisKZ_Nerast"_s; }
-    static void columns(ui::ListOf<Line> &d)
-    {
-        using F = Line::F;
-        leadingColumns(d);
-        d.column(u"BROJ DOZVOLE"_s, F::BROJ_DOZVOLE, u"@s19"_s);
-        d.column(u"OSEMEN."_s, F::OSEM_UK, u"@n_5"_s);
-        d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
-        d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
-        d.column(u"POREKLO"_s, F::POREKLO, u"@n5.2B"_s);
-        d.column(u"PLODN."_s, F::PLODNOST, u"@n5.2B"_s);
-    }
-};
+const LineKind<KZSTA_N> kBoars{u"GRLA NA SMOTRI - NERASTOVI"_s, u"UpdateKZSTA_NER"_s, u"IspisKZ_Nerast"_s,
+                               [](ui::ListOf<KZSTA_N> &d) {
+                                   using F = KZSTA_N::F;
+                                   leadingColumns(d);
+                                   d.column(u"BROJ DOZVOLE"_s, F::BROJ_DOZVOLE, u"@s19"_s);
+                                   d.column(u"OSEMEN."_s, F::OSEM_UK, u"@n_5"_s);
+                                   d.column(u"OPRAS."_s, F::OPRAS_UK, u"@n_5"_s);
+                                   d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
+                                   d.column(u"POREKLO"_s, F::POREKLO, u"@n5.2B"_s);
+                                   d.column(u"PLODN."_s, F::PLODNOST, u"@n5.2B"_s);
+                               }};
 
-template<class T>
+template<class Line>
 class LineList : public ui::ListWindow
 {
 public:
-    using ListWindow::ListWindow;
+    LineList(const ui::ProcedureCall &call, const LineKind<Line> &kind) : ListWindow(call), m_kind(kind) {}
 
 protected:
-    using Line = typename T::Line;
 
     void declare(ui::ListDeclaration &declaration) override
     {
         m_order = session()->template record<KZNAL>();
         ui::ListOf<Line> d;
-        d.title = T::title();
-        d.form = T::form();
+        d.title = m_kind.title;
+        d.form = m_kind.form;
         d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = Line::F::TETOVIR.index;
-        T::columns(d);
+        m_kind.columns(d);
         notEditedInPlace(d);
         d.value(u"godina"_s, [this] { return m_order.GODINA; });
         d.value(u"vlasnik"_s, [this] { return m_order.SH_VLASNIKA; });
@@ -135,7 +121,7 @@ protected:
         d.total(u"LOCUKUPNO"_s, ui::ListTotal::Count);
         // Every show list keeps its saved queries under one name.
         d.queryFromColumns(u"SmotraKrmace"_s);
-        d.action(common::startWithListQuery(u"&ISPIS"_s, T::print())).name = u"print"_s;
+        d.action(common::startWithListQuery(u"&ISPIS"_s, m_kind.print)).name = u"print"_s;
         d.actions.last().withCurrentRow = true;
         d.action({.name = u"deleteAll"_s, .text = u"OBRIŠI SVE"_s,
                   .run = [this](ui::ListWindow &, const data::FilterExpression &) { deleteAll(); },
@@ -196,22 +182,29 @@ private:
         updateButtons();
     }
 
+    const LineKind<Line> &m_kind;
     KZNAL m_order;
     bool m_deleteShown = false;
 };
 
-// The procedure of the order's type, in the table's order; none for another type.
-QString byType(const QString &type, bool print)
+template<class Line>
+ui::ProcedureEntry lineList(const LineKind<Line> &kind)
+{
+    return [&kind](const ui::ProcedureCall &call) { return (new LineList<Line>(call, kind))->execute(); };
+}
+
+// The list and the print of the order's type; none for another type.
+std::pair<QString, QString> byType(const QString &type)
 {
     switch (showCategory(type)) {
     case ShowCategory::Sows:
-        return print ? u"IspisKZ_Krmace"_s : u"SmotraKrmace"_s;
-    case ShowCategory::Gilts:
-        return print ? u"IspisKZ_Nazimice"_s : u"SmotraNazimice"_s;
-    case ShowCategory::Boars:
-        return print ? u"IspisKZ_Nerast"_s : u"SmotraNerastovi"_s;
+        return {u"SmotraKrmace"_s, kSows.print};
     case ShowCategory::FirstFarrowing:
-        return print ? u"IspisKZ_Krmace"_s : u"Smotra1Pras"_s;
+        return {u"Smotra1Pras"_s, kSows.print};
+    case ShowCategory::Gilts:
+        return {u"SmotraNazimice"_s, kGilts.print};
+    case ShowCategory::Boars:
+        return {u"SmotraNerastovi"_s, kBoars.print};
     case ShowCategory::None:
         break;
     }
@@ -224,14 +217,10 @@ void registerLines(ui::ProcedureRegistry &registry)
 {
     using ui::ProcedureKind;
     using ui::SessionUse;
-    registry.add(u"SmotraKrmace"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 &ui::ListWindow::run<LineList<SowLines>>);
-    registry.add(u"Smotra1Pras"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 &ui::ListWindow::run<LineList<SowLines>>);
-    registry.add(u"SmotraNazimice"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 &ui::ListWindow::run<LineList<GiltLines>>);
-    registry.add(u"SmotraNerastovi"_s, ProcedureKind::ListWindow, SessionUse::CallersSession,
-                 &ui::ListWindow::run<LineList<BoarLines>>);
+    registry.add(u"SmotraKrmace"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, lineList(kSows));
+    registry.add(u"Smotra1Pras"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, lineList(kSows));
+    registry.add(u"SmotraNazimice"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, lineList(kGilts));
+    registry.add(u"SmotraNerastovi"_s, ProcedureKind::ListWindow, SessionUse::CallersSession, lineList(kBoars));
     for (const bool print : {false, true})
         registry.add(print ? u"IspisKomisijskogZapisnika"_s : u"StavkeSmotre"_s, ProcedureKind::Process,
                      SessionUse::CallersSession, onSession([&registry, print](data::Session &s, const ui::ProcedureCall &call) {
@@ -240,7 +229,8 @@ void registerLines(ui::ProcedureRegistry &registry)
                          owner.SH_VLASNIKA = s.record<KZNAL>().SH_VLASNIKA;
                          if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika))
                              owner.IME.clear();
-                         const QString target = byType(s.record<KZNAL>().TIP, print);
+                         const auto [list, record] = byType(s.record<KZNAL>().TIP);
+                         const QString target = print ? record : list;
                          if (target.isEmpty())
                              return ui::ResponseCode::Completed;
                          return registry.call(target, ui::RequestCode::None, call, call.caller, call.handed);

@@ -10,7 +10,6 @@
 #include "svinje/registers/perioddialog.h"
 #include "svinje/registry/piglists.h"
 #include "svinje/reproduction/alllitters.h"
-#include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
@@ -44,68 +43,6 @@ namespace svinje {
 using report::Item;
 using namespace records;
 
-ParentLookup::ParentLookup(data::Session &session)
-    : m_read(std::make_unique<data::RepeatedStatement>(
-          session, u"SELECT TETOVIR, HB, RB, SI, KLASA FROM {SVINJE} WHERE SH_ODG = :odg AND TETOVIR = :tetovir"_s))
-{
-}
-
-ParentLookup::~ParentLookup() = default;
-
-ParentRecord ParentLookup::find(const QString &breeder, const QString &ownersCode, const QString &tattoo,
-                                const QString &written, int width)
-{
-    ParentRecord p;
-    QString hb = written, rb = written.startsWith(u"RB"_s) ? written : QString();
-    if (const Found &seen = parentOf(breeder, ownersCode, tattoo); seen.found) {
-        p.tattoo = seen.tattoo;
-        hb = seen.hb;
-        rb = seen.rb;
-        p.index = seen.index;
-        p.klass = seen.klass;
-    } else {
-        p.tattoo = tattoo;
-    }
-    p.herdBook = herdBookText(hb, rb, 0, width);
-    return p;
-}
-
-const ParentLookup::Found &ParentLookup::parentOf(const QString &breeder, const QString &ownersCode,
-                                                  const QString &tattoo)
-{
-    const QString code = breeder.trimmed().isEmpty() ? ownersCode.trimmed() : breeder.trimmed();
-    const QString key = code.toUpper() + u'|' + tattoo.trimmed().toUpper();
-    auto seen = m_seen.constFind(key);
-    if (seen == m_seen.cend())
-        seen = m_seen.insert(key, read(code, tattoo.trimmed()));
-    return *seen;
-}
-
-ParentLookup::Found ParentLookup::read(const QString &code, const QString &tattoo)
-{
-    Found f;
-    if (m_read->open({{u"odg"_s, code}, {u"tetovir"_s, tattoo}}) && m_read->next())
-        f = {true, m_read->value(0).toString(), m_read->value(1).toString(), m_read->value(2).toString(),
-             m_read->value(4).toString(), m_read->value(3).toDouble()};
-    m_read->close();
-    return f;
-}
-
-PrintedScore printedScore(const report::Row &pig, bool on)
-{
-    PrintedScore s;
-    if (!on)
-        return s;
-    s.score = pig.value(u"SVI:OCENAEXT"_s).toDouble();
-    for (int n = 1; n <= 6; ++n) {
-        const double score = pig.value(u"SVI:EXT%1"_s.arg(n)).toDouble();
-        if (pig.value(u"SVI:GOD%1"_s.arg(n)).toInt() != 0 && score != 0)
-            s.score = score;
-    }
-    s.klass = pig.value(u"SVI:KLASA"_s).toString().left(3);
-    return s;
-}
-
 double quotient(int part, int whole)
 {
     return whole == 0 ? 0.0 : double(part) / whole;
@@ -113,27 +50,12 @@ double quotient(int part, int whole)
 
 namespace {
 
-// The litters of the owner's sows in [from, to], read in one statement and
-// summed per sow (by tattoo, case aside).
-using OwnersLitters = QHash<QString, SowLitters>;
-
+// The litters of the owner's sows in [from, to] (a read that fails leaves none).
 std::shared_ptr<OwnersLitters> ownersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to)
 {
     auto out = std::make_shared<OwnersLitters>();
-    data::Statement read(session, u"SELECT TETOVIRM, DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE "
-                                  "SH_VLAM = :vlasnik AND DATUM >= :od AND DATUM <= :do ORDER BY TETOVIRM, DATUM"_s);
-    read.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}});
-    if (read.exec())
-        while (read.next())
-            (*out)[read.value(0).toString().trimmed().toUpper()].add(
-                read.value(1).toInt(), read.value(2).toInt(), read.value(3).toInt(), read.value(4).toInt(),
-                read.value(5).toInt(), read.value(6).toInt());
+    (void)readOwnersLitters(session, owner, from, to, QString(), *out);
     return out;
-}
-
-SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
-{
-    return litters.value(tattoo.trimmed().toUpper());
 }
 
 // The letterhead, the owner, the title and the line of the show's day and the
@@ -235,9 +157,9 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
                                     : first           ? 0.0
                                                       : quotient(s.weaned, s.litters));
         setParents(e, *parents, row, hbWidth);
-        const PrintedScore score = printedScore(row, choice.scores);
-        e.setValue(u"OCENA"_s, score.score);
-        e.setValue(u"KLASA"_s, score.klass);
+        // The score and class print only when asked.
+        e.setValue(u"OCENA"_s, choice.scores ? exteriorScore(pigOf(row)) : 0.0);
+        e.setValue(u"KLASA"_s, choice.scores ? text("KLASA") : QString());
     });
     return print;
 }
@@ -257,33 +179,25 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
         true);
     auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, giltsClosing(tally)), choice);
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
-    auto matings = std::make_shared<data::RepeatedStatement>(
-        session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :vlasnik AND TETOVIR_K = :tetovir "
-                 "AND DATUM <= :do ORDER BY DATUM"_s);
+    auto matings = std::make_shared<LastMatings>();
+    (void)readLastMatings(session, choice.owner, choice.to, QString(), *matings);
     auto parents = std::make_shared<ParentLookup>(session);
     print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
-        const QString owner = text("SH_VLASNIKA"), tattoo = text("TETOVIR");
+        const QString tattoo = text("TETOVIR");
         const bool gilt = littersOf(*litters, tattoo).litters == 0;
         e.setValue(u"PRINTED"_s, gilt);
         if (!gilt)
             return;
         *breed = text("RASA").trimmed();
-        qint32 last = 0;
-        QString boar;
-        if (matings->open({{u"vlasnik"_s, owner}, {u"tetovir"_s, tattoo}, {u"do"_s, choice.to}}))
-            while (matings->next()) {
-                last = matings->value(0).toInt();
-                boar = matings->value(1).toString();
-            }
-        matings->close();
         if (const int s = scoreIndex(row.value(u"SVI:OCENAEXT"_s).toDouble()); s >= 0)
             ++tally->classes[size_t(s)];
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
-        e.setValue(u"DATUM_PR"_s, last);
-        e.setValue(u"TET_NERASTA"_s, boar);
+        const LastMating last = matings->value(tattoo.trimmed().toUpper());
+        e.setValue(u"DATUM_PR"_s, last.day);
+        e.setValue(u"TET_NERASTA"_s, last.boar);
         setParents(e, *parents, row, 20);
-        e.setValue(u"OCENA"_s, printedScore(row, choice.scores).score);
+        e.setValue(u"OCENA"_s, choice.scores ? exteriorScore(pigOf(row)) : 0.0);
     });
     return print;
 }
@@ -300,52 +214,6 @@ qint32 &keptMatingsFrom()
 qint32 &keptMatingsTo()
 {
     return ui::AppState::instance().keptInput<qint32>(u"svinje.boarsRecord.matingsTo"_s);
-}
-
-// One boar's figures of a group: matings, litters, piglets alive and dead.
-struct BoarGroup
-{
-    int matings = 0, litters = 0, alive = 0, dead = 0;
-};
-
-// Each boar's figures by group (sows, gilts, all), by breeder and tattoo.
-using BoarGroups = QHash<QString, std::array<BoarGroup, 3>>;
-
-QString boarKey(const QVariant &breeder, const QVariant &tattoo)
-{
-    return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
-}
-
-// The owner's boars' matings and litters of the periods, read once.
-void readBoarGroups(data::Session &session, const PeriodRecordChoice &choice, const BoarPeriods &periods,
-                    BoarGroups &groups)
-{
-    const BoarCounting c = ownersBoarCounting(choice.owner, periods.matingsFrom, periods.matingsTo,
-                                              periods.littersFrom, periods.littersTo);
-    data::Statement m(session, boarMatings(c));
-    bindBoarCounting(m, c);
-    if (m.exec())
-        while (m.next()) {
-            auto &g = groups[boarKey(m.value(u"ODG"_s), m.value(u"TET"_s))];
-            g[0].matings = m.value(u"K_OSEM"_s).toInt();
-            g[2].matings = m.value(u"UK_OSEM"_s).toInt();
-            g[1].matings = g[2].matings - g[0].matings;
-        }
-    data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
-                               "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
-                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
-                               "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do GROUP BY s.SH_VLAO, s.TETOVIRO, "
-                               "CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
-    l.bind({{u"owner"_s, choice.owner}, {u"od"_s, periods.littersFrom}, {u"do"_s, periods.littersTo}});
-    if (l.exec())
-        while (l.next()) {
-            auto &g = groups[boarKey(l.value(0), l.value(1))];
-            for (int i : {l.value(2).toInt() == 1 ? 1 : 0, 2}) {
-                g[size_t(i)].litters += l.value(3).toInt();
-                g[size_t(i)].alive += l.value(4).toInt();
-                g[size_t(i)].dead += l.value(5).toInt();
-            }
-        }
 }
 
 } // namespace
@@ -373,13 +241,8 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
         << Item::text(180, 28, u"* за припусте од %1 до %2"_s.arg(day(periods.matingsFrom, "@d6."),
                                                                     day(periods.matingsTo, "@d6.")))
         << Item::text(118, 36, u"Опрашено"_s) << boarCountCaptions() << Item::text(213, 36, u"Оцена грла"_s);
-    const QList<BoarCount> counts = boarCounts(
-        QString(),
-        {{{"K_OS", "N_OS", "UK_OS", "@n6"}, {"K_OP", "N_OP", "UK_OP", "@n6"}, {"K_OPP", "N_OPP", "UK_OPP", "@n6.2"},
-          {"UKZ_1", "UKZ_2", "UKZ_3", "@n6"}, {"UKM_1", "UKM_2", "UKM_3", "@n6"},
-          {"UKPRAS_1", "UKPRAS_2", "UKPRAS_3", "@n6"}, {"ZPROS_1", "ZPROS_2", "ZPROS_3", "@n5.2"},
-          {"MPROS_1", "MPROS_2", "MPROS_3", "@n5.2"}, {"UKPROS_1", "UKPROS_2", "UKPROS_3", "@n5.2"}}},
-        false);
+    const QList<BoarCount> counts =
+        boarCounts(QString(), {"@n6", "@n6", "@n6.2", "@n6", "@n6", "@n6", "@n5.2", "@n5.2", "@n5.2"}, false);
     report::ReportDefinition def =
         boarsPage(u"KomisijskiN"_s, header,
                   {{u"Ред.\nброј"_s, u"REDBR"_s, u"@n4"_s, 0, 9},
@@ -401,41 +264,27 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
     // The owner's boars' matings (the shared counting: a mated female found in
     // the register, the checks "n", "N" and "-" left out) and litters, read once.
     auto groups = std::make_shared<BoarGroups>();
-    readBoarGroups(session, choice, periods, *groups);
+    (void)readBoarGroups(session, choice.owner, periods.matingsFrom, periods.matingsTo, periods.littersFrom,
+                         periods.littersTo, QString(), *groups);
     print->onRecord([groups, choice, breed, counts](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         *breed = text("RASA").trimmed();
         const std::array<BoarGroup, 3> g = groups->value(boarKey(text("SH_ODG"), text("TETOVIR")));
-        // The groups' values by the counts' names: the sows' line, the gilts', all.
+        // The groups' figures by the counts' names: the sows' line, the gilts', all.
         for (size_t i = 0; i < 3; ++i) {
-            const BoarGroup &b = g[i];
-            const QVariant values[9] = {b.matings, b.litters, quotient(b.litters, b.matings) * 100, b.alive, b.dead,
-                                        b.alive + b.dead, quotient(b.alive, b.litters), quotient(b.dead, b.litters),
-                                        quotient(b.alive + b.dead, b.litters)};
-            for (int v = 0; v < 9; ++v)
-                e.setValue(i == 0 ? counts[v].sows : i == 1 ? counts[v].gilts : counts[v].all, values[v]);
+            const std::array<QVariant, 9> figures = g[i].figures();
+            for (size_t v = 0; v < 9; ++v)
+                e.setValue(i == 0 ? counts[v].sows : i == 1 ? counts[v].gilts : counts[v].all,
+                           figures[v].isNull() ? QVariant(0.0) : figures[v]);
         }
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"HBRB"_s, herdBookText(text("HB"), text("RB"), 0, 20));
-        double ext = 0, origin = 0, fertility = 0;
-        QString klass;
-        if (choice.scores) {
-            ext = row.value(u"SVI:OCENAEXT"_s).toDouble();
-            klass = text("KLASA");
-            // The highest slot with a year gives all four, zeros and all.
-            for (int n = 6; n >= 1; --n)
-                if (row.value(u"SVI:GOD%1"_s.arg(n)).toInt() != 0) {
-                    ext = row.value(u"SVI:EXT%1"_s.arg(n)).toDouble();
-                    origin = row.value(u"SVI:POR%1"_s.arg(n)).toDouble();
-                    fertility = row.value(u"SVI:PROIZ%1"_s.arg(n)).toDouble();
-                    klass = row.value(u"SVI:KLASA%1"_s.arg(n)).toString();
-                    break;
-                }
-        }
-        e.setValue(u"EKS"_s, ext);
-        e.setValue(u"POREKLO"_s, origin);
-        e.setValue(u"PLODNOST"_s, fertility);
-        e.setValue(u"KLASA"_s, klass.left(3));
+        // The highest slot with a year gives all four, zeros and all.
+        const LatestShow latest = choice.scores ? latestShow(pigOf(row)) : LatestShow();
+        e.setValue(u"EKS"_s, latest.ext);
+        e.setValue(u"POREKLO"_s, latest.origin);
+        e.setValue(u"PLODNOST"_s, latest.fertility);
+        e.setValue(u"KLASA"_s, latest.klass);
     });
     return print;
 }
@@ -495,7 +344,11 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
             return notRead(checkTheConnection, r.text());
         progress->setRange(total);
     }
-    const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
+    OwnersLitters litters;
+    if (data::Result r = readOwnersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to,
+                                           QString(), litters);
+        !r)
+        return notRead(checkTheConnection, r.text());
     ParentLookup parents(session);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
         const ParentLookup::Found &p = parents.parentOf(breeder, choice.owner, tattoo);
@@ -516,7 +369,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
             }
             const auto value = [&](int f) { return view.value(row, 0, f); };
             const auto text = [&](int f) { return value(f).toString().trimmed(); };
-            const SowLitters s = littersOf(*litters, text(F::TETOVIR));
+            const SowLitters s = littersOf(litters, text(F::TETOVIR));
             if ((kind == CommissionExportKind::Sows) != (s.litters > 0))
                 continue;
             QStringList values{u"0"_s, text(F::TETOVIR), text(F::HB), text(F::RB), dotted(value(F::DATUM).toInt()),
@@ -533,6 +386,8 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
         if (view.atEnd())
             break;
     }
+    if (const data::Result r = parents.failure(); !r)
+        return notRead(checkTheConnection, r.text());
     return out.close() ? QString() : out.errorString();
 }
 

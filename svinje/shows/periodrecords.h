@@ -6,17 +6,16 @@
 // tattoo, the score and class printed when "Ispis ocena" is on, the owner's
 // pigs under the list's query.
 
-#include <QtCore/QHash>
+#include "parentlookup.h"
+
 #include <QtCore/QString>
 
 #include <memory>
 
 namespace data {
-class RepeatedStatement;
 class Session;
 } // namespace data
 namespace report {
-class Row;
 class ViewReport;
 } // namespace report
 namespace ui {
@@ -40,55 +39,8 @@ struct PeriodRecordChoice
     QString query;
 };
 
-// A parent as the record prints it.
-struct ParentRecord
-{
-    QString tattoo, herdBook, klass;
-    double index = 0;
-};
-
-// Reads the parents of the pigs a record prints, one prepared statement.
-class ParentLookup
-{
-public:
-    explicit ParentLookup(data::Session &session);
-    ~ParentLookup();
-    // The parent of `breeder` (the pig's `ownersCode` when empty) and
-    // `tattoo`; `written` is the herd-book number written on the pig. Not
-    // found: the tattoo and number as written. The herd-book text is cut to
-    // `width`.
-    ParentRecord find(const QString &breeder, const QString &ownersCode, const QString &tattoo,
-                      const QString &written, int width);
-
-    // The parent of breeder `code` and `tattoo` as stored, read every time.
-    struct Found
-    {
-        bool found = false;
-        QString tattoo, hb, rb, klass;
-        double index = 0;
-    };
-    Found read(const QString &code, const QString &tattoo);
-    // The parent of `breeder` (the pig's `ownersCode` when empty) and
-    // `tattoo`, read once a record.
-    const Found &parentOf(const QString &breeder, const QString &ownersCode, const QString &tattoo);
-
-private:
-    std::unique_ptr<data::RepeatedStatement> m_read;
-    QHash<QString, Found> m_seen;   // a parent read once per record: many sows share a sire
-};
-
 // `part` / `whole`; 0 for a whole of 0.
 double quotient(int part, int whole);
-
-// The score and class a record prints: nothing unless `on`; then the pig's
-// exterior score, replaced by the score of each later show slot with a year
-// and a score, and the first three characters of its class.
-struct PrintedScore
-{
-    double score = 0;
-    QString klass;
-};
-PrintedScore printedScore(const report::Row &pig, bool on);
 
 // NoviKomisijskiK: every female not culled with a litter up to the end date,
 // over those litters. KomisijskiKrmace1: those whose first litter falls in

@@ -1,5 +1,7 @@
 #include "pigshows.h"
 
+#include "parentlookup.h"
+
 #include "svinje/testing/boarcounting.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -9,6 +11,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -16,6 +19,7 @@
 #include <QtCore/QHash>
 
 #include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -23,29 +27,8 @@ namespace svinje {
 
 namespace {
 
-// A pig's litters up to the order's day.
-struct Litters
-{
-    int count = 0;
-    int weaned = 0;        // litters with a weaning date
-    int alive = 0;
-    int dead = 0;
-    int weanedPiglets = 0;
-    qint32 last = 0;
-    bool firstInPeriod = false;
-};
-
-struct Mating
-{
-    qint32 day = 0;
-    QString boar;
-};
-
-struct Parent
-{
-    QString text;   // herd-book text
-    QString klass;
-};
+// Every litter up to a day.
+constexpr qint32 kEver = std::numeric_limits<qint32>::min();
 
 QString cut(const QString &text, int width)
 {
@@ -68,45 +51,6 @@ QString label(ShowCategory category)
     return t ? u"{"_s + QString::fromLatin1(t->label) + u'}' : QString();
 }
 
-// A pig's show slot n (1 .. 6): its year, scores and class.
-struct ShowSlot
-{
-    qint32 year = 0;
-    double ext = 0, origin = 0, fertility = 0;
-    QString klass;
-};
-
-ShowSlot slot(const SVINJE &p, int n)
-{
-    const std::array<ShowSlot, 6> each{{{p.GOD1, p.EXT1, p.POR1, p.PROIZ1, p.KLASA1},
-                                        {p.GOD2, p.EXT2, p.POR2, p.PROIZ2, p.KLASA2},
-                                        {p.GOD3, p.EXT3, p.POR3, p.PROIZ3, p.KLASA3},
-                                        {p.GOD4, p.EXT4, p.POR4, p.PROIZ4, p.KLASA4},
-                                        {p.GOD5, p.EXT5, p.POR5, p.PROIZ5, p.KLASA5},
-                                        {p.GOD6, p.EXT6, p.POR6, p.PROIZ6, p.KLASA6}}};
-    return each[size_t(n - 1)];
-}
-
-// The latest filled show slot (6 down to 1), 0 with none.
-int latestSlot(const SVINJE &p)
-{
-    for (int n = 6; n >= 1; --n)
-        if (slot(p, n).year != 0)
-            return n;
-    return 0;
-}
-
-// The exterior score of a sow or gilt: the last filled slot with a score,
-// else the current one.
-double exteriorScore(const SVINJE &p)
-{
-    double score = p.OCENAEXT;
-    for (int n = 1; n <= 6; ++n)
-        if (const ShowSlot s = slot(p, n); s.year != 0 && s.ext != 0)
-            score = s.ext;
-    return score;
-}
-
 class Intake
 {
 public:
@@ -121,8 +65,6 @@ public:
     const QString only;
     int office = 0;
     QString farm;
-    qint32 start = 0;   // the boars' counting window
-    qint32 end = 0;
 
     data::Result load(ShowCategory category, qint32 from, qint32 to)
     {
@@ -137,79 +79,36 @@ public:
         }
         if (category == ShowCategory::Boars)
             return loadBoars();
-        const QString pig = only.isEmpty() ? QString() : u" AND TETOVIRM = :tattoo"_s;
-        data::Statement l(s, u"SELECT TETOVIRM, SUM(CASE WHEN DATUM <= :day THEN 1 ELSE 0 END), "
-                              "SUM(CASE WHEN DATUM <= :day AND COALESCE(DATUMZ, 0) <> 0 THEN 1 ELSE 0 END), "
-                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
-                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(MRTVIH, 0) ELSE 0 END), "
-                              "SUM(CASE WHEN DATUM <= :day THEN COALESCE(KOMZ, 0) ELSE 0 END), "
-                              "MAX(CASE WHEN DATUM <= :day THEN DATUM ELSE 0 END), "
-                              "MAX(CASE WHEN LEGLO = 1 AND DATUM >= :from AND DATUM <= :to THEN 1 ELSE 0 END) "
-                              "FROM {SPRAS} WHERE SH_VLAM = :owner"_s + pig + u" GROUP BY TETOVIRM"_s);
-        l.bind({{u"day"_s, o.DATUM}, {u"from"_s, from}, {u"to"_s, to}, {u"owner"_s, o.SH_VLASNIKA}, {u"tattoo"_s, only}});
-        if (data::Result r = l.exec(); !r)
+        // The litters up to the show; first-farrowing sows also by their first
+        // litter in [from, to], whenever the show.
+        if (data::Result r = readOwnersLitters(s, o.SH_VLASNIKA, kEver, o.DATUM, only, litters); !r)
             return r;
-        while (l.next())
-            litters.insert(l.value(0).toString().trimmed().toUpper(),
-                           Litters{l.value(1).toInt(), l.value(2).toInt(), l.value(3).toInt(), l.value(4).toInt(),
-                                   l.value(5).toInt(), l.value(6).toInt(), l.value(7).toInt() == 1});
-        if (data::Result r = l.readResult(); !r)
-            return r;
+        if (category == ShowCategory::FirstFarrowing)
+            if (data::Result r = readOwnersLitters(s, o.SH_VLASNIKA, from, to, only, firstFarrowings); !r)
+                return r;
         if (category != ShowCategory::Gilts)
             return {};
-        data::Statement m(s, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day"_s
-                                 + (only.isEmpty() ? QString() : u" AND TETOVIR_K = :tattoo"_s)
-                                 + u" ORDER BY TETOVIR_K, DATUM"_s);
-        m.bind({{u"owner"_s, o.SH_VLASNIKA}, {u"day"_s, o.DATUM}, {u"tattoo"_s, only}});
-        if (data::Result r = m.exec(); !r)
-            return r;
-        while (m.next())
-            matings.insert(m.value(0).toString().trimmed().toUpper(), Mating{m.value(1).toInt(), m.value(2).toString()});
-        return m.readResult();
+        return readLastMatings(s, o.SH_VLASNIKA, o.DATUM, only, matings);
     }
 
-    // The boars' counting of the window from 1 October of the year before the
-    // show to the show day: matings counted per boar of the owner.
+    // The boars' figures of the window from 1 October of the year before the
+    // show to the show day, their matings counted 115 days before it.
     data::Result loadBoars()
     {
-        start = core::dayNumber(core::yearOf(o.DATUM) - 1, 10, 1);
-        end = o.DATUM;
-        const BoarCounting c = ownersBoarCounting(o.SH_VLASNIKA, start - 115, end - 115, start, end, only);
-        data::Statement m(s, boarMatings(c));
-        bindBoarCounting(m, c);
-        if (data::Result r = m.exec(); !r)
-            return r;
-        while (m.next())
-            boarMatingsCounted.insert(m.value(u"ODG"_s).toString().trimmed().toUpper() + u'|'
-                                          + m.value(u"TET"_s).toString().trimmed().toUpper(),
-                                      {m.value(u"K_OSEM"_s).toInt(), m.value(u"UK_OSEM"_s).toInt()});
-        return m.readResult();
+        const qint32 start = core::dayNumber(core::yearOf(o.DATUM) - 1, 10, 1);
+        return readBoarGroups(s, o.SH_VLASNIKA, start - 115, o.DATUM - 115, start, o.DATUM, only, boars);
     }
 
-    QHash<QString, std::array<int, 2>> boarMatingsCounted;   // sows', all
+    BoarGroups boars;
 
-    Litters littersOf(const SVINJE &p) const { return litters.value(p.TETOVIR.trimmed().toUpper()); }
-    Mating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
+    SowLitters littersOf(const SVINJE &p) const { return svinje::littersOf(litters, p.TETOVIR); }
+    bool firstInPeriod(const SVINJE &p) const { return svinje::littersOf(firstFarrowings, p.TETOVIR).first; }
+    LastMating lastMating(const SVINJE &p) const { return matings.value(p.TETOVIR.trimmed().toUpper()); }
 
-    data::Result parent(const QString &breeder, const QString &tattoo, const QString &hb, const SVINJE &p,
-                        Parent *out)
-    {
-        data::Statement st(s, u"SELECT HB, RB, KLASA FROM {SVINJE} WHERE SH_ODG = :code AND TETOVIR = :tattoo"_s);
-        st.bind({{u"code"_s, breeder.trimmed().isEmpty() ? p.SH_VLASNIKA : breeder}, {u"tattoo"_s, tattoo}});
-        if (data::Result r = st.exec(); !r)
-            return r;
-        if (st.next()) {
-            out->text = herdBookText(st.value(0).toString(), st.value(1).toString().left(10), 10, 10);
-            out->klass = st.value(2).toString();
-        } else {
-            out->text = herdBookText(hb, hb.startsWith(u"RB"_s) ? hb.left(10) : QString(), 10, 10);
-            out->klass.clear();
-        }
-        return {};
-    }
+    ParentLookup parents{s};
 
-    QHash<QString, Litters> litters;
-    QHash<QString, Mating> matings;
+    OwnersLitters litters, firstFarrowings;
+    LastMatings matings;
 };
 
 template<class Line>
@@ -227,23 +126,22 @@ void orderFields(Line &line, const KZNAL &o, const SVINJE &p, int office)
     line.SH_SLUZBE = qint16(office);
 }
 
+// The line's sire and dam as written on the pig, with their herd-book text
+// and class from the register.
 template<class Line>
 data::Result parents(Intake &in, const SVINJE &p, Line &line)
 {
-    Parent sire, dam;
-    if (data::Result r = in.parent(p.ODG_OTAC, p.OTAC, p.HBOCA, p, &sire); !r)
-        return r;
-    if (data::Result r = in.parent(p.ODG_MAJKA, p.MAJKA, p.HBMAJKE, p, &dam); !r)
-        return r;
+    const ParentRecord sire = in.parents.find(p.ODG_OTAC, p.SH_VLASNIKA, p.OTAC, p.HBOCA, 10);
+    const ParentRecord dam = in.parents.find(p.ODG_MAJKA, p.SH_VLASNIKA, p.MAJKA, p.HBMAJKE, 10);
     line.ODG_O = p.ODG_OTAC;
     line.TETOVIR_O = p.OTAC;
-    line.HBRB_O = sire.text;
+    line.HBRB_O = sire.herdBook;
     line.KLASA_O = sire.klass;
     line.ODG_M = p.ODG_MAJKA;
     line.TETOVIR_M = p.MAJKA;
-    line.HBRB_M = dam.text;
+    line.HBRB_M = dam.herdBook;
     line.KLASA_M = dam.klass;
-    return {};
+    return in.parents.failure();
 }
 
 template<class Line>
@@ -262,22 +160,22 @@ data::Result insertLine(data::Session &s, Line &line)
 bool sowLine(Intake &in, const SVINJE &p, ShowCategory category, KZSTA_K &line, data::Result *r,
              bool intake = true)
 {
-    const Litters lit = in.littersOf(p);
-    if (intake && (lit.count == 0 || (category == ShowCategory::FirstFarrowing && !lit.firstInPeriod)))
+    const SowLitters lit = in.littersOf(p);
+    if (intake && (lit.litters == 0 || (category == ShowCategory::FirstFarrowing && !in.firstInPeriod(p))))
         return false;
     orderFields(line, in.o, p, in.office);
     line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
     line.DATUM_PP = lit.last;
-    line.BROJ_LEGALA = quint8(lit.count);
-    line.BROJ_ZLEGALA = quint8(lit.weaned);
+    line.BROJ_LEGALA = quint8(lit.litters);
+    line.BROJ_ZLEGALA = quint8(lit.weanedLitters);
     line.UK_ZIVO = qint16(lit.alive);
     line.UK_MRTVO = qint16(lit.dead);
-    line.UK_ZAL = qint16(lit.weanedPiglets);
-    if (lit.count != 0) {
-        line.PROS_ZIVO = double(lit.alive) / lit.count;
-        line.PROS_ZAL = double(lit.weanedPiglets) / (lit.weaned != 0 ? lit.weaned : lit.count);
+    line.UK_ZAL = qint16(lit.weaned);
+    if (lit.litters != 0) {
+        line.PROS_ZIVO = double(lit.alive) / lit.litters;
+        line.PROS_ZAL = double(lit.weaned) / (lit.weanedLitters != 0 ? lit.weanedLitters : lit.litters);
     }
-    line.OCENA_EXT = exteriorScore(p);
+    line.OCENA_EXT = exteriorScore(fieldsOf(p));
     line.KLASA = p.KLASA;
     *r = parents(in, p, line);
     return true;
@@ -286,12 +184,12 @@ bool sowLine(Intake &in, const SVINJE &p, ShowCategory category, KZSTA_K &line, 
 // The line of a gilt: false when she has a litter up to the show.
 bool giltLine(Intake &in, const SVINJE &p, KZSTA_NZ &line, data::Result *r)
 {
-    if (in.littersOf(p).count > 0)
+    if (in.littersOf(p).litters > 0)
         return false;
     orderFields(line, in.o, p, in.office);
     line.HBRB = herdBookText(p.HB, p.RB.left(10), 10, 10);
-    line.OCENA_EXT = exteriorScore(p);
-    const Mating m = in.lastMating(p);
+    line.OCENA_EXT = exteriorScore(fieldsOf(p));
+    const LastMating m = in.lastMating(p);
     line.DATUM_PP = m.day;
     line.TETOVIR_NER = m.boar;
     line.FARMA = in.farm;
@@ -305,68 +203,26 @@ data::Result boarLine(Intake &in, const SVINJE &p, KZSTA_N &line, QStringList *b
     orderFields(line, in.o, p, in.office);
     line.HBRB = herdBookText(p.HB, p.RB.left(20), 20, 20);
     line.BROJ_DOZVOLE = p.BROJDOZVOLE;
-    struct Sired { int all = 0, gilts = 0, aliveK = 0, deadK = 0, aliveN = 0, deadN = 0; } sired;
-    data::Statement l(in.s, u"SELECT COUNT(*), SUM(CASE WHEN LEGLO = 1 THEN 1 ELSE 0 END), "
-                             "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(ZIVIH, 0) END), "
-                             "SUM(CASE WHEN LEGLO = 1 THEN 0 ELSE COALESCE(MRTVIH, 0) END), "
-                             "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(ZIVIH, 0) ELSE 0 END), "
-                             "SUM(CASE WHEN LEGLO = 1 THEN COALESCE(MRTVIH, 0) ELSE 0 END) "
-                             "FROM {SPRAS} WHERE SH_VLAO = :code AND TETOVIRO = :tattoo "
-                             "AND DATUM >= :from AND DATUM <= :to"_s);
-    l.bind({{u"code"_s, p.SH_ODG}, {u"tattoo"_s, p.TETOVIR}, {u"from"_s, in.start}, {u"to"_s, in.end}});
-    if (data::Result r = l.exec(); !r)
-        return r;
-    if (l.next())
-        sired = {l.value(0).toInt(), l.value(1).toInt(), l.value(2).toInt(),
-                 l.value(3).toInt(), l.value(4).toInt(), l.value(5).toInt()};
-    const auto counted = in.boarMatingsCounted.value(p.SH_ODG.trimmed().toUpper() + u'|'
-                                                     + p.TETOVIR.trimmed().toUpper(), {0, 0});
-    line.OSEM_K = qint16(counted[0]);
-    line.OSEM_N = qint16(counted[1] - counted[0]);
-    line.OSEM_UK = counted[1];
-    line.OPRAS_K = qint16(sired.all - sired.gilts);
-    line.OPRAS_N = qint16(sired.gilts);
-    line.OPRAS_UK = qint16(sired.all);
-    line.ZIVO_K = sired.aliveK;
-    line.ZIVO_N = sired.aliveN;
-    line.ZIVO_UK = sired.aliveK + sired.aliveN;
-    line.MRTVO_K = sired.deadK;
-    line.MRTVO_N = sired.deadN;
-    line.MRTVO_UK = sired.deadK + sired.deadN;
-    line.UK_K = line.ZIVO_K + line.MRTVO_K;
-    line.UK_N = line.ZIVO_N + line.MRTVO_N;
-    line.UK_UK = line.UK_K + line.UK_N;
-    // A zero divisor leaves its quotient NULL (blank), as everywhere in the program.
-    auto quotient = [&](double &field, const char *column, double sum, double divisor, double factor) {
-        if (divisor == 0) {
-            field = 0;
-            *blank << QString::fromLatin1(column) + u" = NULL"_s;
-        } else {
-            field = sum / divisor * factor;
+    // The figures stand in the line's fields from OSEM_K on, nine groups of three.
+    const std::array<BoarGroup, 3> g = in.boars.value(boarKey(p.SH_ODG, p.TETOVIR));
+    for (int v = 0; v < 9; ++v)
+        for (int i = 0; i < 3; ++i) {
+            const int field = KZSTA_N::Field::OSEM_K + 3 * v + i;
+            const QVariant figure = g[size_t(i)].figures()[size_t(v)];
+            // A zero divisor leaves its quotient NULL (blank), as everywhere in the program.
+            if (figure.isNull())
+                *blank << QString::fromLatin1(KZSTA_N::def().fields[field].column) + u" = NULL"_s;
+            if (data::Result r = data::setFieldValue(KZSTA_N::def(), &line, field, figure.isNull() ? 0 : figure); !r)
+                return r;
         }
-    };
-    quotient(line.PROC_K, "PROC_K", line.OPRAS_K, line.OSEM_K, 100);
-    quotient(line.PROC_N, "PROC_N", line.OPRAS_N, line.OSEM_N, 100);
-    quotient(line.PROC_UK, "PROC_UK", line.OPRAS_UK, line.OSEM_UK, 100);
-    quotient(line.LZIVO_K, "LZIVO_K", line.ZIVO_K, line.OPRAS_K, 1);
-    quotient(line.LZIVO_N, "LZIVO_N", line.ZIVO_N, line.OPRAS_N, 1);
-    quotient(line.LZIVO_UK, "LZIVO_UK", line.ZIVO_UK, line.OPRAS_UK, 1);
-    quotient(line.LMRTVO_K, "LMRTVO_K", line.MRTVO_K, line.OPRAS_K, 1);
-    quotient(line.LMRTVO_N, "LMRTVO_N", line.MRTVO_N, line.OPRAS_N, 1);
-    quotient(line.LMRTVO_UK, "LMRTVO_UK", line.MRTVO_UK, line.OPRAS_UK, 1);
-    quotient(line.LUK_K, "LUK_K", line.UK_K, line.OPRAS_K, 1);
-    quotient(line.LUK_N, "LUK_N", line.UK_N, line.OPRAS_N, 1);
-    quotient(line.LUK_UK, "LUK_UK", line.UK_UK, line.OPRAS_UK, 1);
-    if (const int n = latestSlot(p); n != 0) {
-        const ShowSlot latest = slot(p, n);
+    // Without a show the form's origin and fertility stay as they were.
+    const LatestShow latest = latestShow(fieldsOf(p));
+    if (latest.slot != 0) {
         line.POREKLO = latest.origin;
         line.PLODNOST = latest.fertility;
-        line.OCENA_EXT = latest.ext;
-        line.KLASA = latest.klass.left(3);
-    } else {
-        line.OCENA_EXT = p.OCENAEXT;
-        line.KLASA = p.KLASA;
     }
+    line.OCENA_EXT = latest.ext;
+    line.KLASA = latest.klass;
     return {};
 }
 
@@ -423,6 +279,79 @@ const data::TableDef *lineTable(ShowCategory category)
     return nullptr;
 }
 
+PigField fieldsOf(const SVINJE &pig)
+{
+    return [&pig](const QString &name) {
+        return data::fieldValue(SVINJE::def(), &pig, SVINJE::def().fieldIndex(name.toLatin1().constData()));
+    };
+}
+
+LatestShow latestShow(const PigField &pig)
+{
+    for (int n = 6; n >= 1; --n)
+        if (const QString k = QString::number(n); pig(u"GOD"_s + k).toInt() != 0)
+            return {n, pig(u"EXT"_s + k).toDouble(), pig(u"POR"_s + k).toDouble(), pig(u"PROIZ"_s + k).toDouble(),
+                    pig(u"KLASA"_s + k).toString()};
+    return {0, pig(u"OCENAEXT"_s).toDouble(), 0, 0, pig(u"KLASA"_s).toString()};
+}
+
+double exteriorScore(const PigField &pig)
+{
+    double score = pig(u"OCENAEXT"_s).toDouble();
+    for (int n = 1; n <= 6; ++n)
+        if (const double ext = pig(u"EXT%1"_s.arg(n)).toDouble(); pig(u"GOD%1"_s.arg(n)).toInt() != 0 && ext != 0)
+            score = ext;
+    return score;
+}
+
+void SowLitters::add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number)
+{
+    ++litters;
+    if (weaningDay != 0)
+        ++weanedLitters;
+    alive += bornAlive;
+    dead += bornDead;
+    weaned += weanedPiglets;
+    last = std::max(last, day);
+    first = first || number == 1;
+}
+
+data::Result readOwnersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to,
+                               const QString &tattoo, OwnersLitters &litters)
+{
+    data::Statement read(session, u"SELECT TETOVIRM, DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE "
+                                  "SH_VLAM = :vlasnik AND DATUM >= :od AND DATUM <= :do"_s
+                                      + (tattoo.isEmpty() ? QString() : u" AND TETOVIRM = :tetovir"_s)
+                                      + u" ORDER BY TETOVIRM, DATUM"_s);
+    read.bind({{u"vlasnik"_s, owner}, {u"od"_s, from}, {u"do"_s, to}, {u"tetovir"_s, tattoo}});
+    if (data::Result r = read.exec(); !r)
+        return r;
+    while (read.next())
+        litters[read.value(0).toString().trimmed().toUpper()].add(read.value(1).toInt(), read.value(2).toInt(),
+                                                                  read.value(3).toInt(), read.value(4).toInt(),
+                                                                  read.value(5).toInt(), read.value(6).toInt());
+    return read.readResult();
+}
+
+data::Result readLastMatings(data::Session &session, const QString &owner, qint32 day, const QString &tattoo,
+                             LastMatings &matings)
+{
+    data::Statement m(session, u"SELECT TETOVIR_K, DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :owner AND DATUM <= :day"_s
+                                   + (tattoo.isEmpty() ? QString() : u" AND TETOVIR_K = :tattoo"_s)
+                                   + u" ORDER BY TETOVIR_K, DATUM"_s);
+    m.bind({{u"owner"_s, owner}, {u"day"_s, day}, {u"tattoo"_s, tattoo}});
+    if (data::Result r = m.exec(); !r)
+        return r;
+    while (m.next())
+        matings.insert(m.value(0).toString().trimmed().toUpper(), {m.value(1).toInt(), m.value(2).toString()});
+    return m.readResult();
+}
+
+SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo)
+{
+    return litters.value(tattoo.trimmed().toUpper());
+}
+
 QString farmCode(const QString &ownersCode)
 {
     bool number = false;
@@ -443,6 +372,8 @@ QString herdBookText(const QString &hbNumber, const QString &rb, int hbWidth, in
 
 PigShows::PigShows(data::Session &session) : m_session(session) {}
 
+namespace {
+
 BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32 matingsTo, qint32 littersFrom,
                                 qint32 littersTo, const QString &tattoo)
 {
@@ -456,6 +387,60 @@ BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32
                         + (tattoo.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s);
     c.values = {{u"owner"_s, owner}, {u"tattoo"_s, tattoo}};
     return c;
+}
+
+QVariant quotientOrNull(double part, int whole, double factor = 1)
+{
+    return whole == 0 ? QVariant() : QVariant(part / whole * factor);
+}
+
+} // namespace
+
+std::array<QVariant, 9> BoarGroup::figures() const
+{
+    return {matings, litters, quotientOrNull(litters, matings, 100), alive, dead, alive + dead,
+            quotientOrNull(alive, litters), quotientOrNull(dead, litters), quotientOrNull(alive + dead, litters)};
+}
+
+QString boarKey(const QVariant &breeder, const QVariant &tattoo)
+{
+    return breeder.toString().trimmed().toUpper() + u'|' + tattoo.toString().trimmed().toUpper();
+}
+
+data::Result readBoarGroups(data::Session &session, const QString &owner, qint32 matingsFrom, qint32 matingsTo,
+                            qint32 littersFrom, qint32 littersTo, const QString &tattoo, BoarGroups &groups)
+{
+    const BoarCounting c = ownersBoarCounting(owner, matingsFrom, matingsTo, littersFrom, littersTo, tattoo);
+    data::Statement m(session, boarMatings(c));
+    bindBoarCounting(m, c);
+    if (data::Result r = m.exec(); !r)
+        return r;
+    while (m.next()) {
+        auto &g = groups[boarKey(m.value(u"ODG"_s), m.value(u"TET"_s))];
+        g[0].matings = m.value(u"K_OSEM"_s).toInt();
+        g[2].matings = m.value(u"UK_OSEM"_s).toInt();
+        g[1].matings = g[2].matings - g[0].matings;
+    }
+    if (data::Result r = m.readResult(); !r)
+        return r;
+    data::Statement l(session, u"SELECT s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END, COUNT(*), "
+                               "SUM(COALESCE(s.ZIVIH, 0)), SUM(COALESCE(s.MRTVIH, 0)) FROM {SPRAS} s JOIN {SVINJE} b "
+                               "ON b.SH_ODG = s.SH_VLAO AND b.TETOVIR = s.TETOVIRO WHERE b.SH_VLASNIKA = :owner AND "
+                               "b.POL = 'M' AND s.DATUM >= :od AND s.DATUM <= :do"_s
+                                   + (tattoo.isEmpty() ? QString() : u" AND b.TETOVIR = :tattoo"_s)
+                                   + u" GROUP BY s.SH_VLAO, s.TETOVIRO, CASE WHEN s.LEGLO = 1 THEN 1 ELSE 0 END"_s);
+    l.bind({{u"owner"_s, owner}, {u"od"_s, littersFrom}, {u"do"_s, littersTo}, {u"tattoo"_s, tattoo}});
+    if (data::Result r = l.exec(); !r)
+        return r;
+    while (l.next()) {
+        auto &g = groups[boarKey(l.value(0), l.value(1))];
+        for (int i : {l.value(2).toInt() == 1 ? 1 : 0, 2}) {
+            g[size_t(i)].litters += l.value(3).toInt();
+            g[size_t(i)].alive += l.value(4).toInt();
+            g[size_t(i)].dead += l.value(5).toInt();
+        }
+    }
+    return l.readResult();
 }
 
 namespace {

@@ -8,16 +8,18 @@
 
 #include "platform/data/error.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 
+#include <array>
 #include <functional>
 
 namespace data { class Session; struct TableDef; }
 
 namespace svinje {
 
-struct BoarCounting;
 struct KZNAL;
 struct KZSTA_K;
 struct KZSTA_N;
@@ -41,14 +43,79 @@ const data::TableDef *lineTable(ShowCategory category);
 // is cut to `width` characters.
 QString herdBookText(const QString &hb, const QString &rb, int hbWidth, int width);
 
+// A pig's field by its name (`GOD1`, `EXT1`, ...): a record's or a print row's.
+using PigField = std::function<QVariant(const QString &name)>;
+PigField fieldsOf(const SVINJE &pig);
+
+// A pig's latest show: the scores and class of the highest of its six show
+// slots with a year; with none (slot 0), its exterior score and class.
+struct LatestShow
+{
+    int slot = 0;
+    double ext = 0, origin = 0, fertility = 0;
+    QString klass;
+};
+LatestShow latestShow(const PigField &pig);
+// The exterior score of a sow or gilt: the last slot's with a year and a
+// score, else her own.
+double exteriorScore(const PigField &pig);
+
+// A sow's litters of a period, summed.
+struct SowLitters
+{
+    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
+    qint32 last = 0;
+    bool first = false;   // one of them is her first litter
+
+    // One litter more: its day, weaning day (0: not weaned), piglets born
+    // alive and dead, piglets weaned and the litter's number.
+    void add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number);
+};
+
+// The owner's litters (of the sow `tattoo` alone when it is not empty) in
+// [from, to], summed per sow by tattoo (case aside) into `litters`.
+using OwnersLitters = QHash<QString, SowLitters>;
+data::Result readOwnersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to,
+                               const QString &tattoo, OwnersLitters &litters);
+SowLitters littersOf(const OwnersLitters &litters, const QString &tattoo);
+
+// A female's last mating up to a day: its day and boar.
+struct LastMating
+{
+    qint32 day = 0;
+    QString boar;
+};
+// The last mating up to `day` of each of the owner's females (of `tattoo`
+// alone when it is not empty), by tattoo (case aside).
+using LastMatings = QHash<QString, LastMating>;
+data::Result readLastMatings(data::Session &session, const QString &owner, qint32 day, const QString &tattoo,
+                             LastMatings &matings);
+
 // A gilt's farm: the owner's code as a three-digit number with leading zeros.
 QString farmCode(const QString &ownersCode);
 
-// The boars' counting of the owner's boars (of `tattoo` alone when it is not
-// empty): matings of females the register holds, the checks "n", "N" and
-// "-" left out.
-BoarCounting ownersBoarCounting(const QString &owner, qint32 matingsFrom, qint32 matingsTo, qint32 littersFrom,
-                                qint32 littersTo, const QString &tattoo = {});
+// One boar's figures of a group (sows', gilts' or all): matings, litters,
+// piglets born alive and dead.
+struct BoarGroup
+{
+    int matings = 0, litters = 0, alive = 0, dead = 0;
+    // The nine figures of the boars' records in their columns' order:
+    // matings, litters, litters per 100 matings, piglets alive, dead and all,
+    // the same three per litter; a quotient whose divisor is 0 is null.
+    std::array<QVariant, 9> figures() const;
+};
+
+// The groups (sows', gilts', all) of each of the owner's boars, by boarKey().
+using BoarGroups = QHash<QString, std::array<BoarGroup, 3>>;
+QString boarKey(const QVariant &breeder, const QVariant &tattoo);
+
+// The owner's boars (of `tattoo` alone when it is not empty): their matings
+// in [matingsFrom, matingsTo] by the shared boars' counting (females the
+// register holds, the checks "n", "N" and "-" left out), a sow's or a
+// gilt's, and the litters they sired in [littersFrom, littersTo], a gilt's
+// when its number is 1.
+data::Result readBoarGroups(data::Session &session, const QString &owner, qint32 matingsFrom, qint32 matingsTo,
+                            qint32 littersFrom, qint32 littersTo, const QString &tattoo, BoarGroups &groups);
 
 struct ShowOutcome
 {

@@ -8,6 +8,7 @@
 
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
+#include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedure.h"
@@ -20,7 +21,8 @@ namespace svinje::records {
 
 using report::Item;
 
-int classIndex(const QString &klass)
+// The row of a class "E" .. "VK" (exact text, trailing blanks aside); -1 for none.
+static int classIndex(const QString &klass)
 {
     static const QStringList classes{u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"VK"_s};
     return int(classes.indexOf(rightTrimmed(klass)));
@@ -45,18 +47,6 @@ void Tally::countSow(const QString &klass, int sowsLitters)
         ++parity[size_t(std::min(sowsLitters, 9) - 1)];
 }
 
-void SowLitters::add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number)
-{
-    ++litters;
-    if (weaningDay != 0)
-        ++weanedLitters;
-    alive += bornAlive;
-    dead += bornDead;
-    weaned += weanedPiglets;
-    last = std::max(last, day);
-    first = first || number == 1;
-}
-
 void Tally::add(const SowLitters &s)
 {
     litters += s.litters;
@@ -64,6 +54,11 @@ void Tally::add(const SowLitters &s)
     alive += s.alive;
     dead += s.dead;
     weaned += s.weaned;
+}
+
+PigField pigOf(const report::Row &row)
+{
+    return [&row](const QString &name) { return row.value(u"SVI:"_s + name); };
 }
 
 QString day(qint32 d, const char *picture)
@@ -89,7 +84,8 @@ SummaryTexts SummaryTexts::latin()
             u"Osnovna"_s, u"Regionalna"_s, u"Dostavljeno Glavnoj odgajivačkoj organizaciji dana:"_s};
 }
 
-QList<Item> organisationBlock(double y, const QString &delivered, const SummaryTexts &texts)
+static QList<Item> organisationBlock(double y, const QString &delivered,
+                                     const SummaryTexts &texts = SummaryTexts::cyrillic())
 {
     return {Item::text(110, y, texts.organisation),
             Item::text(100, y + 6, texts.basic), Item::line(100, y + 16, 150, y + 16),
@@ -103,7 +99,8 @@ Item number(double x, double y, std::function<QVariant()> value, const char *pic
                           QString::fromLatin1(picture));
 }
 
-QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally, const SummaryTexts &texts)
+static QList<Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally,
+                                   const SummaryTexts &texts = SummaryTexts::cyrillic())
 {
     QList<Item> items{Item::text(0, y, texts.commission)};
     for (int i = 0; i < 3; ++i) {
@@ -194,7 +191,7 @@ report::ReportDefinition withLinesSummary(report::ReportDefinition def, double h
     return def;
 }
 
-QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &t)
+static QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &t)
 {
     QList<Item> summary{Item::text(90, 2, t.results), Item::text(0, 9, t.klass), Item::text(14, 9, t.selected),
                         Item::text(14, 13, t.count), Item::text(28, 13, u" % "_s)};
@@ -234,7 +231,7 @@ QList<Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &
     return summary;
 }
 
-QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
+static QList<Item> giltSummary(const std::shared_ptr<Tally> &tally)
 {
     QList<Item> summary{Item::text(90, 2, u"РЕЗУЛТАТИ СЕЛЕКЦИЈСКЕ СМОТРЕ"_s),
                         Item::text(0, 9, u"Оцена екстеријера"_s), Item::text(30, 9, u"Одабрано и класирано"_s),
@@ -271,7 +268,8 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def)
     return def;
 }
 
-void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
+// The sows' and all lines of the counts, with the three lines' labels 5.5 mm before the first count.
+static void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts)
 {
     const double label = counts.isEmpty() ? 0 : counts.first().x - 5.5;
     detail.add(Item::text(label, 0, u"K"_s)).add(Item::text(label, 4.5, u"N"_s)).add(Item::text(label, 9, u"Uk"_s));
@@ -294,16 +292,16 @@ QList<Item> boarsClosing(const std::shared_ptr<Tally> &tally)
     return footer;
 }
 
-QList<BoarCount> boarCounts(const QString &prefix, const std::array<BoarCountRow, 9> &rows, bool farrowedTitled)
+QList<BoarCount> boarCounts(const QString &prefix, const std::array<const char *, 9> &pictures, bool farrowedTitled)
 {
     static const char *const titles[] = {"Осем.\nплоткиља", "Ком", " % ", "Живо", "Мртво", "Ук.", "Живо", "Мртво", "Ук."};
+    static const char *const names[] = {"OSEM", "OPRAS", "PROC", "ZIVO", "MRTVO", "UK", "LZIVO", "LMRTVO", "LUK"};
     static const double places[] = {102, 118, 135, 146, 157, 168, 179, 190, 201};
     QList<BoarCount> counts;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const BoarCountRow &r = rows[i];
-        counts.append({i == 1 && farrowedTitled ? "Опрашено\nКом" : titles[i], prefix + QLatin1String(r.sows),
-                       prefix + QLatin1String(r.gilts), prefix + QLatin1String(r.all), QString::fromLatin1(r.picture),
-                       places[i]});
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const QString name = prefix + QLatin1String(names[i]);
+        counts.append({i == 1 && farrowedTitled ? "Опрашено\nКом" : titles[i], name + u"_K"_s, name + u"_N"_s,
+                       name + u"_UK"_s, QString::fromLatin1(pictures[i]), places[i]});
     }
     return counts;
 }

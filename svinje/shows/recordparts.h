@@ -3,6 +3,8 @@
 // (classes, parity, litters; the commission and the organisations'
 // signatures), the printed dates, the class and score rows a count goes to.
 
+#include "pigshows.h"
+
 #include "platform/report/columnreport.h"
 #include "platform/report/item.h"
 #include "platform/report/reportdefinition.h"
@@ -20,22 +22,11 @@ namespace data {
 class Session;
 }
 namespace report {
+class Row;
 class ViewReport;
 }
 
 namespace svinje::records {
-
-// A sow's litters of a record's period, summed.
-struct SowLitters
-{
-    int litters = 0, weanedLitters = 0, alive = 0, dead = 0, weaned = 0;
-    qint32 last = 0;
-    bool first = false;   // one of them is her first litter
-
-    // One litter more: its day, weaning day (0: not weaned), piglets born
-    // alive and dead, piglets weaned and the litter's number.
-    void add(qint32 day, qint32 weaningDay, int bornAlive, int bornDead, int weanedPiglets, int number);
-};
 
 // The counts of the summary; a percentage of nothing counted is 0.
 struct Tally
@@ -78,17 +69,13 @@ struct SummaryTexts
     static SummaryTexts latin();
 };
 
-// The row of a class "E" .. "VK" (exact text, trailing blanks aside); -1 for none.
-int classIndex(const QString &klass);
 // The row of a whole score 5 .. 1; -1 for any other.
 int scoreIndex(double score);
 QString day(qint32 d, const char *picture);
+// A record's pig by the register's field names of its row (`SVI:GOD1` ...).
+PigField pigOf(const report::Row &row);
 // A value computed when the summary prints.
 report::Item number(double x, double y, std::function<QVariant()> value, const char *picture);
-QList<report::Item> organisationBlock(double y, const QString &delivered,
-                                      const SummaryTexts &texts = SummaryTexts::cyrillic());
-QList<report::Item> commissionBlock(double y, const std::shared_ptr<Tally> &tally,
-                                    const SummaryTexts &texts = SummaryTexts::cyrillic());
 // The landscape page of a record over `columns`: a header of 50 mm (the
 // letterhead and titles in `header`), the column titles at 35, "Strana" and
 // the page number at 262 in the footer. A numbered page has its column titles
@@ -114,8 +101,6 @@ QList<report::Column> giltColumns(const QStringList &fields, const QString &numb
 report::ReportDefinition withSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
 // The summary after the last line of a record of show lines; none without a line.
 report::ReportDefinition withLinesSummary(report::ReportDefinition def, double height, const QList<report::Item> &items);
-QList<report::Item> sowSummary(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
-QList<report::Item> giltSummary(const std::shared_ptr<Tally> &tally);
 // The sows' closing: the summary, then the commission and the organisations
 // at 68 mm (a band of 105 mm); the gilts': at 50 mm (87 mm).
 QList<report::Item> sowsClosing(const std::shared_ptr<Tally> &tally, const SummaryTexts &texts = SummaryTexts::cyrillic());
@@ -125,7 +110,7 @@ report::ReportDefinition printedPigsOnly(report::ReportDefinition def);
 
 // A boars' record's counts in three lines a boar: sows' (K), gilts' (N) and
 // all (Uk); the middle line stands among the record's columns, the other two
-// are added to its detail band here with the line labels.
+// in its detail band with the line labels (boarsPage).
 struct BoarCount
 {
     const char *title;
@@ -133,20 +118,14 @@ struct BoarCount
     QString picture;
     double x;
 };
-void addBoarCountLines(report::Band &detail, const QList<BoarCount> &counts);
 // The organisations' signatures, the commission (the tally's members) and the delivery line.
 QList<report::Item> boarsClosing(const std::shared_ptr<Tally> &tally);
-// A row of a boars' record's count table: the sows', gilts' and all values'
-// names and the picture.
-struct BoarCountRow
-{
-    const char *sows, *gilts, *all, *picture;
-};
 // The nine counts (matings, farrowed, their share, piglets alive, dead and
-// all, the same per litter) at their places from 102 mm, each value's name
+// all, the same per litter) at their places from 102 mm in their `pictures`,
+// named as the show line's fields (OSEM_K, OSEM_N, OSEM_UK, OPRAS_K, ...)
 // after `prefix`; "Опрашено" stands over the farrowed count's "Ком" when
 // `farrowedTitled`, else the header says it.
-QList<BoarCount> boarCounts(const QString &prefix, const std::array<BoarCountRow, 9> &rows, bool farrowedTitled);
+QList<BoarCount> boarCounts(const QString &prefix, const std::array<const char *, 9> &pictures, bool farrowedTitled);
 // The captions over the piglets' counts, in two lines at 32 and 36 mm.
 QList<report::Item> boarCountCaptions();
 // A boars' record's landscape page: a header of 50 mm, the column titles at

@@ -357,6 +357,17 @@ TEST_P(PeriodRecords, ATextExportThatIsNotWrittenTellsWhyAndLeavesNoFile)
                                    u"bila. Ispravite upit liste i pokušajte ponovo.\n"_s))
         << refused.toStdString();
     EXPECT_GT(refused.section(u'\n', 1).size(), 0);
+
+    // Litters that cannot be read write no file with the sows left out.
+    QDir().mkpath(folder);
+    exec(u"ALTER TABLE {SPRAS} DROP COLUMN KOMZ"_s);
+    const QString unread = svinje::commissionExport(*session, svinje::CommissionExportKind::Sows,
+                                                    choice(0, kShowDay, false), QDir(folder).filePath(u"novi.txt"_s));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"novi.txt"_s)));
+    QDir(folder).removeRecursively();
+    EXPECT_TRUE(unread.startsWith(u"Podaci nisu pročitani, pa datoteka nije upisana; prethodna je ostala kakva je "
+                                  u"bila. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << unread.toStdString();
 }
 
 // From the list's button the export runs under its progress window: a file
