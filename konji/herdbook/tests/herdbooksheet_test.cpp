@@ -121,6 +121,21 @@ protected:
         k = KONJI();
         k.MIKROCIP = chip;
     }
+    // Answers the output choice of the next print while `answer` runs: the PDF file, or cancelled.
+    static void answerChoice(QTimer &answer, bool pdf)
+    {
+        QObject::connect(&answer, &QTimer::timeout, [pdf] {
+            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+                if (!pdf) {
+                    chooser->reject();
+                    return;
+                }
+                chooser->pdfButton()->setChecked(true);
+                chooser->accept();
+            }
+        });
+        answer.start(20);
+    }
     QString rendered(const QString &chip, int *pages = nullptr)
     {
         current(chip);
@@ -226,17 +241,7 @@ TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
     QFile::remove(file);
     for (const bool pdf : {false, true}) {
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
-                if (!pdf) {
-                    chooser->reject();
-                    return;
-                }
-                chooser->pdfButton()->setChecked(true);
-                chooser->accept();
-            }
-        });
-        answer.start(20);
+        answerChoice(answer, pdf);
         ui::ProcedureCall caller;
         caller.name = u"BrowseKonji"_s;
         caller.session = windows;
@@ -264,13 +269,7 @@ TEST_P(RudivHerdBookSheet, AFileThatCannotBeWrittenIsTold)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
-            chooser->pdfButton()->setChecked(true);
-            chooser->accept();
-        }
-    });
-    answer.start(20);
+    answerChoice(answer, true);
     ui::ProcedureCall caller;
     caller.name = u"BrowseKonji"_s;
     caller.session = windows;
