@@ -20,8 +20,11 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
+
+#include <QtCore/QDir>
 
 #include <cmath>
 
@@ -352,9 +355,24 @@ ui::ResponseCode runHerdBookSheet(const ui::ProcedureCall &call)
     const common::SheetOutput output = choice->target == report::OutputChoice::Target::Pdf
                                            ? common::SheetOutput::Pdf
                                            : common::SheetOutput::Preview;
-    const ui::ResponseCode r = printHerdBookSheet(*call.session, output, call.caller);
-    if (r == ui::ResponseCode::Completed && output == common::SheetOutput::Pdf)
-        common::tellSheetFile(herdBookSheetFile(*call.session), call.caller);
+    QString error;
+    // The start makes the folder; one removed since is made again.
+    if (output == common::SheetOutput::Pdf)
+        QDir().mkpath(core::DataRoot::mlistFolder(u"KONJI"_s));
+    const ui::ResponseCode r = printHerdBookSheet(*call.session, output, call.caller, &error);
+    if (output != common::SheetOutput::Pdf)
+        return r;
+    const QString file = herdBookSheetFile(*call.session);
+    if (r == ui::ResponseCode::Completed) {
+        common::tellSheetFile(file, call.caller);
+    } else if (!error.isEmpty()) {
+        // The writer leaves no part of a file; the user is told what to mend.
+        ui::MessageBox::show(u"Matični list nije upisan u datoteku %1. Proverite da li fascikla postoji, da li se u nju "
+                             "sme pisati i da li na disku ima mesta, pa pokušajte ponovo.\n"_s
+                                     .arg(QDir::toNativeSeparators(file))
+                                 + error,
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+    }
     return r;
 }
 

@@ -193,8 +193,13 @@ void UpdateFOTO::loadFile(int n)
         return;
     QFile file(path);
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui::MessageBox::show(u"Datoteka %1 nije pročitana. Proverite da li postoji i da li sme da se čita, pa pokušajte "
+                             "ponovo.\n%2"_s.arg(path, file.errorString()),
+                             u"Izaberi sliku"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        return;
+    }
+    data = file.readAll();
     if (data.isEmpty() || QImage::fromData(data).isNull()) {
         ui::MessageBox::show(u"Datoteka %1 nije slika."_s.arg(path), u"Izaberi sliku"_s, ui::MessageIcon::Exclamation,
                              u"&OK"_s, 1, false, window());

@@ -37,6 +37,8 @@ TEST_F(RudivBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
         {"UpdateKONJI", "DATUM:", "31.02.2024",
          "DATUM: „31.02.2024“ nije ispravan datum. Upišite datum kao 15/10/2025."},
         {"UpdateKONJI", "KLJUC:", "12a", "KLJUC: „12a“ nije ispravan broj: znak „a“ polje ne prima."},
+        {"UpdateKONJI", "REDNI BROJ NA SMOTRI:", "-5",
+         "REDNI BROJ NA SMOTRI: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
         {"UpdateZDREBLJ", "DATUM R:", "31.02.2025",
          "DATUM R: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/2025."},
         {"UpdateZDREBLJ", "PARITET:", "x", "PARITET: „x“ nije ispravan broj: znak „x“ polje ne prima."},

@@ -121,6 +121,21 @@ protected:
         k = KONJI();
         k.MIKROCIP = chip;
     }
+    // Answers the output choice of the next print while `answer` runs: the PDF file, or cancelled.
+    static void answerChoice(QTimer &answer, bool pdf)
+    {
+        QObject::connect(&answer, &QTimer::timeout, [pdf] {
+            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+                if (!pdf) {
+                    chooser->reject();
+                    return;
+                }
+                chooser->pdfButton()->setChecked(true);
+                chooser->accept();
+            }
+        });
+        answer.start(20);
+    }
     QString rendered(const QString &chip, int *pages = nullptr)
     {
         current(chip);
@@ -226,17 +241,7 @@ TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
     QFile::remove(file);
     for (const bool pdf : {false, true}) {
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
-                if (!pdf) {
-                    chooser->reject();
-                    return;
-                }
-                chooser->pdfButton()->setChecked(true);
-                chooser->accept();
-            }
-        });
-        answer.start(20);
+        answerChoice(answer, pdf);
         ui::ProcedureCall caller;
         caller.name = u"BrowseKonji"_s;
         caller.session = windows;
@@ -248,6 +253,37 @@ TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
         EXPECT_EQ(shown().contains(u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(file)), pdf)
             << shown().join(u'\n').toStdString();
     }
+}
+
+// A sheet's file that cannot be written (its folder is a plain file: no
+// place to write) is told in Serbian with the writer's words after, and
+// nothing is said to be made.
+TEST_P(RudivHerdBookSheet, AFileThatCannotBeWrittenIsTold)
+{
+    current(mare);
+    (void)herdBookSheetContent(*windows);
+    const QString file = herdBookSheetFile(*windows);
+    const QString folder = QFileInfo(file).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTimer answer;
+    answerChoice(answer, true);
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseKonji"_s;
+    caller.session = windows;
+    const qsizetype before = shown().size();
+    EXPECT_EQ(registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    answer.stop();
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(QFile::exists(file));
+    const QStringList told = shown().mid(before);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.first().contains(u"Matični list nije upisan u datoteku "_s + QDir::toNativeSeparators(file)))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(u"nije upisana"_s)) << told.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHerdBookSheet, HB_ENGINES);

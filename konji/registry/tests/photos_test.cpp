@@ -140,6 +140,29 @@ TEST_P(RudivPhotos, LoadedPicturesFitTheirBoxAndOnlyPicturesAreTaken)
     }
 }
 
+// A chosen file that cannot be read (gone since it was chosen) is told as
+// such, with what to check and the system's words, never as a file that is
+// no picture; its box keeps its placeholder.
+TEST_P(RudivPhotos, AFileThatCannotBeReadIsToldAsSuch)
+{
+    const QString missing = folder.filePath(u"gone.jpg"_s);
+    callWindow(u"BrowseFoto"_s, RequestCode::None, [&](ui::WindowController &c) {
+        uitest::withForm(uitest::asList(c), u"insert"_s, u"UpdateFOTO"_s, [&](ui::FormWindow &f) {
+            UpdateFOTO &photos = form(f);
+            answerFile(missing);
+            photos.loadFile(0);
+            EXPECT_TRUE(photos.box(0).placeholder);
+            f.pressCancel();
+        });
+    });
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().first().startsWith(
+        u"Izaberi sliku: Datoteka %1 nije pročitana. Proverite da li postoji i da li sme da se čita, pa pokušajte "
+        "ponovo.\n"_s.arg(missing)))
+        << shown().first().toStdString();
+    EXPECT_FALSE(shown().first().contains(u"nije slika"_s));
+}
+
 // "Obriši sliku!": "Da" and Cancel keep the photo, "Da" and OK empty it;
 // "Ne" changes nothing.
 TEST_P(RudivPhotos, AClearedPhotoIsGoneOnlyAfterOk)

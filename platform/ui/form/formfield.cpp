@@ -715,14 +715,19 @@ QString FormField::refusedText() const
 
 // The characters a person may type into an entry of `picture`: digits and
 // what the picture itself shows (separators, signs, a currency text); empty:
-// any, also for dates shown with month names.
+// any, also for dates shown with month names. A number picture that shows no
+// sign takes no minus: the entry would show "-5" as "5" while holding -5.
 QString FormField::typedCharacters(const core::Picture &picture)
 {
     QString shown;
     switch (picture.kind()) {
-    case core::Picture::Kind::Number:
-        shown = picture.format(qint64(-1234567)) + picture.format(0.5) + QStringLiteral(" .,-+");
+    case core::Picture::Kind::Number: {
+        // One digit fits every picture: a wider number shows as "###" either way.
+        const bool signs = picture.format(qint64(-1)) != picture.format(qint64(1));
+        shown = picture.format(qint64(-1234567)) + picture.format(0.5)
+              + (signs ? QStringLiteral(" .,-+") : QStringLiteral(" .,+"));
         break;
+    }
     case core::Picture::Kind::Date:
         shown = picture.format(qint64(core::dayNumber(2025, 10, 15))) + QStringLiteral(" ./-");
         break;

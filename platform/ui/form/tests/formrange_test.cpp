@@ -81,6 +81,9 @@ TEST_F(FormRangeTest, CharactersAndLengthsTheFieldDoesNotTakeAreRefused)
         {"Cena", "20x6", "Cena: „20x6“ nije ispravan broj: znak „x“ polje ne prima."},
         {"Cena", "1.5kg", "Cena: „1.5kg“ nije ispravan broj: znak „k“ polje ne prima."},
         {"Okrug", "2,5", "Okrug: „2,5“ nije ceo broj: polje prima samo cele brojeve."},
+        // A picture without a sign would show -5 as 5.
+        {"Okrug", "-5", "Okrug: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"Cena", "-12.50", "Cena: „-12.50“ nije ispravan broj: znak „-“ polje ne prima."},
         {"Smotra", "1a.02.2024", "Smotra: „1a.02.2024“ nije ispravan datum. Upišite datum kao 15/10/2025."},
         {"Naziv mesta", "Sremska Mitrovica i okolina",
          "Naziv mesta: „Sremska Mitrovica i okolina“ je duže nego što polje prima (najviše 25)."},
