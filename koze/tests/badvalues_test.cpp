@@ -5,6 +5,7 @@
 #include "programbadvalues.h"
 
 #include "families/flock/tests/frame/flockbadvaluecases.h"
+#include "families/flock/tests/frame/flocksavefailurecase.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ using KozeBadValues = programtest::ProgramBadValues;
 TEST_F(KozeBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
 {
     expectRefused(flocktest::flockBadValues());
+}
+
+// A new animal the database refuses with no words of the data layer's own.
+TEST_F(KozeBadValues, ARefusedSaveIsToldInSerbianAndKeepsWhatWasTyped)
+{
+    flocktest::expectRefusedSaveToldInSerbian(uitest::windowCallOn(session, start->frame()), *messages);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "programbadvalues.h"
 
 #include "families/flock/tests/frame/flockbadvaluecases.h"
+#include "families/flock/tests/frame/flocksavefailurecase.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ TEST_F(OvceBadValues, TheLambingAndOwnerFormsRefuseThemNamingTheField)
          "Datum ugovora: „31.04.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"UpdateVLASNICI", "KVIRN:", "12a", "KVIRN: „12a“ nije ispravan broj: znak „a“ polje ne prima."},
     });
+}
+
+// A new animal the database refuses with no words of the data layer's own.
+TEST_F(OvceBadValues, ARefusedSaveIsToldInSerbianAndKeepsWhatWasTyped)
+{
+    flocktest::expectRefusedSaveToldInSerbian(uitest::windowCallOn(session, start->frame()), *messages);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -47,6 +48,7 @@ SeasonImport importSeasonFile(data::Session &session, const flock::laboratory::S
         common::laboratory::ResultFileReader file;   // closed before the file goes to the archive
         if (out.result = file.open(path); !out.result)
             return out;
+        out.opened = true;
         out.result = run.run([&file](common::laboratory::FileLine *line) { return file.next(line); }, options);
     }
     out.booked = run.booked();
@@ -70,6 +72,25 @@ void clearRecord(data::Session &s, const data::TableDef &table)
 {
     const std::unique_ptr<void, void (*)(void *)> fresh(table.createBuffer(), table.destroyBuffer);
     table.copyBuffer(s.buffer(table), fresh.get());
+}
+
+// What a failed import tells: the result file that did not open, or the
+// step that failed after the batches already stored, each with what to do in
+// Serbian and the engine's words after.
+static QString seasonImportFailure(const SeasonImport &outcome, const QString &path, const data::Result &r)
+{
+    using namespace Qt::StringLiterals;
+    const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
+    const QString engine = r.error().hasMessage() ? r.error().message().text : r.text().trimmed() + u" # "_s + code;
+    if (!outcome.opened)
+        return u"Datoteka sa rezultatima „%1“ ne može da se otvori, pa ništa nije preuzeto. Proverite ime datoteke i "
+               "folder (ili je izaberite dugmetom „...“), pa pokušajte ponovo.\n%2"_s
+            .arg(QDir::toNativeSeparators(path), r.text().startsWith(path + u": "_s) ? r.text().mid(path.size() + 2).trimmed()
+                                                                                     : r.text().trimmed());
+    return u"Preuzimanje rezultata iz Kvirna nije završeno: upisano je %1 rezultata pre greške. Kada otklonite uzrok, "
+           "preuzmite istu datoteku ponovo: već upisani rezultati se preskaču.\n%2"_s
+        .arg(outcome.booked)
+        .arg(engine);
 }
 
 void seasonTell(const QString &text, bool beep, QWidget *parent)
@@ -248,11 +269,15 @@ ui::ResponseCode runSeasonImport(const ui::ProcedureCall &call, const SeasonTabl
         return ui::ResponseCode::Cancelled;
     }
     const QString path = core::DataRoot::resolve(state.resultFile.trimmed());
+    SeasonImport outcome;
+    // A failure is told once, by the process window, in the words of the step that failed.
     const ui::ProcessDeclaration look{.procedure = QStringLiteral("PreuzimanjeIzKvirna"),
                                       .title = QStringLiteral("PREUZIMANJE IZ KVIRNA U TOKU..."),
                                       .cancellable = false,
-                                      .doneText = QString()};
-    SeasonImport outcome;
+                                      .doneText = QString(),
+                                      .failedMessage = [&outcome, &path](const data::Result &r) {
+                                          return seasonImportFailure(outcome, path, r);
+                                      }};
     ui::runProcess(look, [&](ui::ProcessRun &run) {
         QElapsedTimer shown;
         shown.start();
@@ -269,10 +294,8 @@ ui::ResponseCode runSeasonImport(const ui::ProcedureCall &call, const SeasonTabl
             });
         return outcome.result;
     }, call.caller);
-    if (!outcome.result) {
-        seasonTell(QStringLiteral("%1 %2").arg(outcome.result.code()).arg(outcome.result.text()), true, call.caller);
+    if (!outcome.result)
         return ui::ResponseCode::Cancelled;
-    }
     ui::ProcedureRegistry::program().call(QStringLiteral("vidi_nk"), ui::RequestCode::None, call, call.caller);
     (void)s.access(*t.work).drop();
     if (outcome.archived)

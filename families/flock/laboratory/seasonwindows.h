@@ -60,6 +60,7 @@ struct SeasonWindows
 struct SeasonImport
 {
     data::Result result;
+    bool opened = false;      // the result file opened (a failure after it is the run's)
     qint64 booked = 0;
     qint64 failed = 0;
     bool formatRefused = false;

@@ -736,11 +736,24 @@ bool FlockForm::save()
     if (!r) {
         if (r.error().code() == data::DuplicateKey)
             showError(u"Grlo već postoji"_s, duplicateRefusal());
-        else
+        else if (r.error().hasMessage())
             showError(r.error().message().title, r.error().message().text);
+        else
+            showError(u"Grlo nije snimljeno"_s, unsavedText(r));
         return false;
     }
     return true;
+}
+
+// A refusal the data layer has no words of its own for (a rule of the
+// database, a server that does not answer again): what became of the animal
+// and what to do in Serbian, the engine's words and code after.
+QString FlockForm::unsavedText(const data::Result &r)
+{
+    const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
+    return u"Grlo nije snimljeno: baza podataka nije prihvatila upis ili nije dostupna. Uneti podaci su ostali u "
+           "prozoru: proverite vezu sa bazom podataka (ili serverom), pa pritisnite OK ponovo.\n%1 # %2"_s
+        .arg(r.text().trimmed(), code);
 }
 
 } // namespace flock

@@ -142,6 +142,8 @@ private:
     QVariantList m_loaded;   // a changed animal's values as the form read them
     // The Serbian refusal of a duplicate key, naming its fields and values.
     QString duplicateRefusal();
+    // The Serbian refusal of a write the data layer gave no words of its own.
+    static QString unsavedText(const data::Result &r);
     // Each side's parent (tattoo, identifier) the ancestors in the record came from.
     std::pair<QString, QString> m_sireFrom, m_damFrom;
     bool m_parentsKept = false;

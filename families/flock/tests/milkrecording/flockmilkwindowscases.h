@@ -32,6 +32,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
@@ -103,6 +104,24 @@ struct PairedSample
             EXPECT_TRUE(w.isOpen());                                                                                          \
         });                                                                                                                   \
         EXPECT_EQ(shownMessages(), QStringList{QStringLiteral("Unesite datum kontrole!")});                                   \
+    }                                                                                                                         \
+                                                                                                                              \
+    TEST_P(Suite, AResultFileThatCannotBeOpenedIsToldOnceInSerbianAndWhatToDo)                                                \
+    {                                                                                                                         \
+        const QString missing = folder.filePath(QStringLiteral("nema/rezultati.txt"));                                        \
+        callWindow<ui::WindowController>(QStringLiteral("PreuzmiIzKvirna"), ui::RequestCode::None, [&](ui::WindowController &w) { \
+            w.window()->findChild<QLineEdit *>(QStringLiteral("file"))->setText(missing);                                     \
+            w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();                                              \
+        });                                                                                                                   \
+        const QStringList shown = shownMessages();                                                                            \
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();                                                         \
+        const QStringList lines = shown.first().split(u'\n');                                                                \
+        EXPECT_EQ(lines.first(), QString::fromUtf8("Datoteka sa rezultatima „%1“ ne može da se otvori, pa ništa nije "       \
+                                                   "preuzeto. Proverite ime datoteke i folder (ili je izaberite dugmetom "     \
+                                                   "„...“), pa pokušajte ponovo.").arg(QDir::toNativeSeparators(missing)))    \
+            << shown.first().toStdString();                                                                                   \
+        ASSERT_EQ(lines.size(), 2) << "the engine's words after: " << shown.first().toStdString();                          \
+        EXPECT_FALSE(lines.at(1).isEmpty());                                                                                  \
     }                                                                                                                         \
                                                                                                                               \
     TEST_P(Suite, TheRefusedLinesAreListedInLineOrderClassOneRedAndTwoGrey)                                                   \
