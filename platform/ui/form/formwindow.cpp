@@ -810,6 +810,14 @@ QString FormWindow::refusalText(const FormField &field) const
     return QStringLiteral("%1: „%2“ nije prihvaćeno. Ispravite vrednost polja.").arg(field.name(), shown);
 }
 
+namespace {
+// A fetch the engine could not answer, as against a code it has no row for.
+bool unreadable(const data::Result &r)
+{
+    return r.code() == data::BackEndError || r.code() == data::ConnectionLost || r.code() == data::DatabaseDamaged;
+}
+} // namespace
+
 bool FormWindow::runLookup(FormField &field)
 {
     const FieldLookup &l = field.lookupSpec();
@@ -817,8 +825,14 @@ bool FormWindow::runLookup(FormField &field)
     if (!isBlankValue(code) || field.isRequired() || l.blankIsLookedUp) {
         data::TableAccess &other = session()->access(*l.code.table);
         Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, code);
-        if (other.fetch(l.key)) {
+        if (const data::Result found = other.fetch(l.key)) {
             copyFromLookup(field);
+        } else if (unreadable(found)) {
+            // The database did not answer (another program holds the file, the
+            // server went away): the code is not known to be missing, so no
+            // list opens over it; the field keeps the cursor and the code.
+            showError(found.error().message().title, found.error().message().text);
+            return false;
         } else if (!l.picker.isEmpty()) {
             if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {
                 d->lookupCancelled = true;
