@@ -107,7 +107,8 @@ void expectCaptionsApart(const Drawn &drawn, const QRectF &area)
         for (const QRectF &box : drawn.boxes) {
             if (box.height() < 0.5)
                 continue;   // a row's rule: the fertility rows' captions stand above them
-            EXPECT_TRUE(box.contains(ink) || !overlaps(box, ink))
+            // Inside a box, a caption keeps clear of its rules (drawn 0.25 mm wide).
+            EXPECT_TRUE(box.adjusted(0.3, 0.3, -0.3, -0.3).contains(ink) || !overlaps(box, ink))
                 << "\"" << text.toStdString() << "\" crosses the box at " << box.x() << "/" << box.y();
         }
     }
