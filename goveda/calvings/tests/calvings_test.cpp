@@ -424,6 +424,21 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormSavesANewCalvingWithItsFollowUps)
     EXPECT_EQ(youngStock(), u"CALF"_s);
 }
 
+// The second register reference stands beside the register number, in its row.
+TEST_P(GovedaCalvingsTest, TheSecondRegisterReferenceStandsBesideTheNumber)
+{
+    windows->record<Promene>() = Promene();
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        QWidget *number = form.field(Promene::F::REGBR)->widget();
+        QWidget *second = form.field(Promene::F::REGISTAR2)->widget();
+        ASSERT_TRUE(number && second);
+        const QRect n(number->mapTo(form.window(), QPoint(0, 0)), number->size());
+        const QRect s(second->mapTo(form.window(), QPoint(0, 0)), second->size());
+        EXPECT_EQ(s.center().y(), n.center().y());
+        EXPECT_GT(s.left(), n.right());
+    });
+}
+
 TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesAYearWithoutNumberAndWarnsOfADuplicateCalf)
 {
     storedCalving(u"OLD"_s, kDay - 400, [](Promene &p) { p.ID_TELETA = u"CALF"_s; });

@@ -471,6 +471,32 @@ TEST_P(GovedaRegistryTest, FormRulesOfSexStatusCullingAndWarnings)
     EXPECT_EQ(value(u"A1"_s, u"NACINIZLUCENJA"_s), QString());
 }
 
+// A birth date that does not read, left in its field after the refusal, stops
+// OK as well, after the warnings OK gives before it takes the fields: the row
+// keeps what it had, the form stays open with the text typed.
+TEST_P(GovedaRegistryTest, ABadBirthDateLeftInItsFieldStopsOkAfterTheWarnings)
+{
+    const QString born = value(u"A1"_s, u"DATUM"_s);
+    position(u"A1"_s);
+    bool open = false;
+    QString kept;
+    const ResponseCode r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(F::IME_GRLA), u"Nova"_s);
+        ui::FormField *birth = form.field(F::DATUM);
+        birth->typeText(u"31.02.2025"_s);
+        EXPECT_FALSE(birth->accept());
+        EXPECT_FALSE(form.pressOk());
+        open = form.isOpen();
+        kept = static_cast<QLineEdit *>(birth->widget())->text();
+        form.pressCancel();
+    });
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(kept, u"31.02.2025"_s);
+    EXPECT_EQ(value(u"A1"_s, u"DATUM"_s), born);
+    EXPECT_NE(value(u"A1"_s, u"IME_GRLA"_s), u"Nova"_s);
+}
+
 TEST_P(GovedaRegistryTest, DamLookupCancelledClearsTheDamAndTheOwnersFormChecksTheOwner)
 {
     // The dam picker closed without a choice: her three copied fields go.

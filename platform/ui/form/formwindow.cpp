@@ -27,6 +27,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTabWidget>
@@ -113,6 +114,29 @@ struct FormWindow::Private
     bool allPass = false;     // OK's pass over every field is running
     bool justRefused = false; // a field was refused on leaving it, in this event
     bool lookupCancelled = false; // the last lookup's picker was cancelled
+
+    // The texts typed into entries (other than `except`) that were refused or
+    // do not read, and their putting back after a refresh: they stay there to
+    // be mended, and OK's pass finds them and refuses them again.
+    static QHash<FormField *, QString> typedToMend(const QList<FormField *> &fields, const FormField *except)
+    {
+        QHash<FormField *, QString> typed;
+        for (FormField *f : fields) {
+            bool readable = true;
+            if (f != except && (f->kind() == FieldKind::Entry || f->kind() == FieldKind::Date) && !f->isReadOnly()
+                && (!f->refusedText().isEmpty() || (f->widgetValue(&readable), !readable)))
+                typed.insert(f, static_cast<QLineEdit *>(f->widget())->text());
+        }
+        return typed;
+    }
+    static void putBackTyped(const QHash<FormField *, QString> &typed)
+    {
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            auto *edit = static_cast<QLineEdit *>(it.key()->widget());
+            edit->setText(it.value());
+            edit->setModified(true);
+        }
+    }
 };
 
 FormWindow::FormWindow(const ProcedureCall &call)
@@ -685,9 +709,13 @@ void FormWindow::refresh()
 {
     if (d->allPass)
         return;
+    // A text typed and refused (or not read yet) is not put under the
+    // record's value: OK's pass still finds it and refuses it again.
+    const QHash<FormField *, QString> typed = Private::typedToMend(m_fields, nullptr);
     readLookups();
     for (FormField *f : m_fields)
         f->reload();
+    Private::putBackTyped(typed);
     onRefresh();
 }
 
@@ -778,19 +806,9 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
         // A field the cursor was sent back to keeps what was typed there to
         // be mended: the refresh would put its record value over it (the
         // cursor's way back leaves this field).
-        QHash<FormField *, QString> typed;
-        for (FormField *f : m_fields) {
-            bool readable = true;
-            if (f != &field && (f->kind() == FieldKind::Entry || f->kind() == FieldKind::Date) && !f->isReadOnly()
-                && (!f->refusedText().isEmpty() || (f->widgetValue(&readable), !readable)))
-                typed.insert(f, static_cast<QLineEdit *>(f->widget())->text());
-        }
+        const QHash<FormField *, QString> typed = Private::typedToMend(m_fields, &field);
         refreshChanged(field, before);
-        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
-            auto *edit = static_cast<QLineEdit *>(it.key()->widget());
-            edit->setText(it.value());
-            edit->setModified(true);
-        }
+        Private::putBackTyped(typed);
     }
     return ok;
 }
@@ -810,6 +828,14 @@ QString FormWindow::refusalText(const FormField &field) const
     return QStringLiteral("%1: „%2“ nije prihvaćeno. Ispravite vrednost polja.").arg(field.name(), shown);
 }
 
+namespace {
+// A fetch the engine could not answer, as against a code it has no row for.
+bool unreadable(const data::Result &r)
+{
+    return r.code() == data::BackEndError || r.code() == data::ConnectionLost || r.code() == data::DatabaseDamaged;
+}
+} // namespace
+
 bool FormWindow::runLookup(FormField &field)
 {
     const FieldLookup &l = field.lookupSpec();
@@ -817,8 +843,14 @@ bool FormWindow::runLookup(FormField &field)
     if (!isBlankValue(code) || field.isRequired() || l.blankIsLookedUp) {
         data::TableAccess &other = session()->access(*l.code.table);
         Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, code);
-        if (other.fetch(l.key)) {
+        if (const data::Result found = other.fetch(l.key)) {
             copyFromLookup(field);
+        } else if (unreadable(found)) {
+            // The database did not answer (another program holds the file, the
+            // server went away): the code is not known to be missing, so no
+            // list opens over it; the field keeps the cursor and the code.
+            showError(found.error().message().title, found.error().message().text);
+            return false;
         } else if (!l.picker.isEmpty()) {
             if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {
                 d->lookupCancelled = true;

@@ -10,11 +10,14 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formaccess.h"
 
+#include <QtCore/QDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 using formtest::GRLA;
@@ -122,6 +125,35 @@ TEST_F(FormLookupTest, AFieldThatKeepsTheCursorSaysWhy)
             form.pressCancel();
         });
     }
+}
+
+// A code the database cannot be asked about, because another program holds
+// the file, is not a missing code: the form says so in Serbian with the
+// engine's words after, opens no list over it and keeps the cursor and the
+// code typed; once the file is free the same code is found.
+TEST_F(FormLookupTest, ACodeTheDatabaseCannotReadOpensNoPickerAndSaysWhy)
+{
+    trezorPickAnswer = 7;
+    const QString file = QDir(folder.path()).filePath(settings.databaseOf(u"VezaSQL"_s) + u".db"_s);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &other), SQLITE_OK);
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        okrug(form).setFocus();
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        okrug(form).typeText(u"8"_s);
+        const qsizetype before = messages->messages().size();
+        EXPECT_FALSE(okrug(form).accept());
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_TRUE(messages->messages().last().text.contains(u"je zauzeta"_s)) << messages->messages().last().text.toStdString();
+        EXPECT_TRUE(messages->messages().last().text.contains(u"database is locked"_s));
+        EXPECT_EQ(okrug(form).widget()->window()->focusWidget(), okrug(form).widget());
+        EXPECT_EQ(okrug(form).displayText().toInt(), 8);
+        ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_TRUE(okrug(form).accept());
+        EXPECT_EQ(shownName(form), u"Sremski"_s);
+    });
+    sqlite3_close(other);
+    EXPECT_EQ(trezorPicks, 0);
 }
 
 TEST_F(FormLookupTest, LookupButtonOpensThePicker)

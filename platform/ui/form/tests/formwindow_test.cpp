@@ -549,6 +549,26 @@ TEST_F(FormWindowTest, DateRetypedAfterItsRefusalIsSaved)
     }
 }
 
+// A refresh (the form's own, as OK's steps or a pick make one) keeps a date
+// that was refused where it was typed: OK then refuses it again and stores
+// nothing, instead of saving the value the record held.
+TEST_F(FormWindowTest, ARefreshKeepsARefusedDateToBeMended)
+{
+    bool saved = true;
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"21000"_s));
+        ui::FormField &show = fieldOf(form, u"Smotra"_s);
+        show.typeText(u"32.13.2024"_s);
+        EXPECT_FALSE(show.accept());
+        form.refresh();
+        EXPECT_EQ(static_cast<QLineEdit *>(show.widget())->text(), u"32.13.2024"_s);
+        saved = form.pressOk();
+    });
+    EXPECT_FALSE(saved);
+    MESTA row;
+    EXPECT_FALSE(readMesto(u"21000"_s, &row));
+}
+
 // A date on a two-digit year picture keeps its century unless the user types
 // over it: a day outside the year window, shown "13/03/24", saved on OK as it
 // was (or as set by the program), never moved a hundred years; a date typed
