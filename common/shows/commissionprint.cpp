@@ -25,6 +25,26 @@ namespace {
 
 const CommissionPrintIo *g_printIo = nullptr;
 
+// A print that could not be made, told as the report window tells one: what
+// happened and what to do, then the engine's words on a line of their own.
+void tellFailure(const QString &whatAndWhatToDo, const QString &engineWords, QWidget *parent)
+{
+    ui::MessageBox::show(whatAndWhatToDo + QStringLiteral("\n") + engineWords, QString(), ui::MessageIcon::Exclamation,
+                         QStringLiteral("&OK"), 1, false, parent);
+}
+
+// A pass that failed: a failure the program worded (what was not read and
+// what to do, the engine's words after) stands as it is under the first
+// line; the engine's words alone get what to do before them.
+void tellFailedPass(const QString &error, QWidget *parent)
+{
+    const QString what = QStringLiteral("Ispis nije uspeo: zapisnik nije prikazan, odštampan ni upisan u datoteku.");
+    if (error.contains(u'\n'))
+        tellFailure(what, error, parent);
+    else
+        tellFailure(what + QStringLiteral(" Pokušajte ponovo; ako se greška ponovi, javite je podršci."), error, parent);
+}
+
 CommissionPrintIo defaultPrintIo(QWidget *parent, const CommissionPrintRun &run)
 {
     CommissionPrintIo io;
@@ -58,7 +78,13 @@ CommissionPrintIo defaultPrintIo(QWidget *parent, const CommissionPrintRun &run)
             bool ok = pdf.begin(pages.name, pages.sheet);
             for (const report::Page &p : pages.pages)
                 ok = ok && pdf.addPage(p);
-            return pdf.end() && ok;
+            ok = pdf.end() && ok;
+            if (!ok)
+                tellFailure(QStringLiteral("Datoteka zapisnika nije upisana; prethodna je ostala kakva je bila. Proverite "
+                                           "da li se u fasciklu može upisivati i da li na disku ima mesta, pa "
+                                           "pokušajte ponovo."),
+                            pdf.errorString(), parent);
+            return ok;
         }
         reportui::PrintPreviewDialog preview(pages.name, nullptr, parent);
         if (!preview.present(pages))
@@ -68,7 +94,12 @@ CommissionPrintIo defaultPrintIo(QWidget *parent, const CommissionPrintRun &run)
         bool ok = out.begin(pages.name, pages.sheet);
         for (const report::Page &p : pages.pages)
             ok = ok && out.addPage(p);
-        return out.end() && ok;
+        ok = out.end() && ok;
+        if (!ok)
+            tellFailure(QStringLiteral("Zapisnik nije odštampan. Proverite da li je štampač uključen i spreman, pa "
+                                       "pokušajte ponovo."),
+                        out.errorString(), parent);
+        return ok;
     };
     return io;
 }
@@ -91,7 +122,20 @@ QString commissionClosingMessage(const QString &code, bool sendOn)
 
 ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrintRun &run, QWidget *parent)
 {
-    const CommissionPrintIo io = g_printIo ? *g_printIo : defaultPrintIo(parent, run);
+    // A service the installed ones leave empty is the program's own.
+    CommissionPrintIo io = defaultPrintIo(parent, run);
+    if (g_printIo) {
+        const CommissionPrintIo &given = *g_printIo;
+        if (given.askCopies)
+            io.askCopies = given.askCopies;
+        if (given.chooseOutput)
+            io.chooseOutput = given.chooseOutput;
+        if (given.runPass)
+            io.runPass = given.runPass;
+        if (given.deliver)
+            io.deliver = given.deliver;
+        io.beforeRow = given.beforeRow;
+    }
     if ((run.sends || run.asksCopies) && !io.askCopies())
         return ui::ResponseCode::Cancelled;
     bool sendOn = false;
@@ -124,7 +168,10 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
     {
         const std::unique_ptr<report::ViewReport> pass = run.pass(code, sendOn ? &printed : nullptr);
         pass->controller().setFixedOutput(&pages);
-        if (io.runPass(pass->controller(), pass->request()) != report::ReportOutcome::Completed) {
+        const report::ReportOutcome outcome = io.runPass(pass->controller(), pass->request());
+        if (outcome == report::ReportOutcome::Failed)
+            tellFailedPass(pass->controller().errorString(), parent);
+        if (outcome != report::ReportOutcome::Completed) {
             sendOn = false;
             code.clear();
             return finish(ui::ResponseCode::Cancelled);

@@ -5,7 +5,9 @@
 // printed rows sent in one transaction under a code no earlier send holds
 // (commissionsend.h), and only then the pages to the preview or the PDF file,
 // their footer carrying the code, or "." when the send failed; the closing
-// message tells which. The program gives the pass and the central table.
+// message tells which. A print that fails is told (what happened, what to do,
+// the engine's words), never passed over as cancelled. The program gives the
+// pass and the central table.
 
 #include "platform/data/error.h"
 #include "platform/report/reportservices.h"
@@ -47,7 +49,8 @@ struct CommissionPrintIo
     // Before each central row is inserted (tests make a row fail).
     std::function<data::Result(int row)> beforeRow;
 };
-// Installs the print's services for tests; nullptr puts the program's back.
+// Installs the print's services for tests (an empty one stays the program's);
+// nullptr puts the program's back.
 void setCommissionPrintIo(const CommissionPrintIo *io);
 
 // The closing message of a print that asked to send.

@@ -122,19 +122,26 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
         session, u"SELECT DATUM, DATUMZ, ZIVIH, MRTVIH, KOMZ, LEGLO FROM {SPRAS} WHERE SH_VLAM = :vlasnik "
                  "AND TETOVIRM = :tetovir AND DATUM >= :od AND DATUM <= :do ORDER BY DATUM"_s);
     auto parents = std::make_shared<ParentLookup>(session);
-    print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
+    // A sow whose litters cannot be read ends the print there: she would print
+    // (or be left out) as one without them.
+    print->onRecordChecked([=](report::ReportEngine &e, const report::Row &row) {
         const auto text = [&row](const QString &f) { return row.value(u"SVI:"_s + f).toString(); };
         SowLitters s;
-        if (litters->open({{u"vlasnik"_s, text(u"SH_VLASNIKA"_s)}, {u"tetovir"_s, text(u"TETOVIR"_s)},
-                           {u"od"_s, choice.from}, {u"do"_s, choice.to}}))
+        data::Result read = litters->open({{u"vlasnik"_s, text(u"SH_VLASNIKA"_s)}, {u"tetovir"_s, text(u"TETOVIR"_s)},
+                                           {u"od"_s, choice.from}, {u"do"_s, choice.to}});
+        if (read) {
             while (litters->next())
                 s.add(litters->value(0).toInt(), litters->value(1).toInt(), litters->value(2).toInt(),
                       litters->value(3).toInt(), litters->value(4).toInt(), litters->value(5).toInt());
+            read = litters->readResult();
+        }
         litters->close();
+        if (!read)
+            return recordNotReadText(u"Legla krmače "_s + text(u"TETOVIR"_s).trimmed() + u" nisu pročitana"_s, read);
         tally->add(s);
         e.setValue(u"PRINTED"_s, s.first);
         if (!s.first)
-            return;
+            return QString();
         tally->countSow(text(u"KLASA"_s), s.litters);
         *breed = choice.allBreeds ? u"SVE RASE"_s : text(u"RASA"_s).trimmed();
         const int number = e.value(u"RBR"_s).toInt() + 1;
@@ -158,6 +165,9 @@ std::unique_ptr<report::ViewReport> firstFarrowingRecord(data::Session &session,
             for (int i = 0; i < 5; ++i)
                 e.setValue(QString::fromLatin1(names[i]) + suffix, p[i]);
         }
+        if (const data::Result r = parents->failure(); !r)
+            return recordNotReadText(u"Roditelji grla nisu pročitani"_s, r);
+        return QString();
     });
     return print;
 }

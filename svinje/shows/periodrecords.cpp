@@ -50,12 +50,22 @@ double quotient(int part, int whole)
 
 namespace {
 
-// The litters of the owner's sows in [from, to] (a read that fails leaves none).
-std::shared_ptr<OwnersLitters> ownersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to)
+// The litters of the owner's sows in [from, to]; a read that fails is told in
+// `unread` (the record must not print without them).
+std::shared_ptr<OwnersLitters> ownersLitters(data::Session &session, const QString &owner, qint32 from, qint32 to,
+                                             QString &unread)
 {
     auto out = std::make_shared<OwnersLitters>();
-    (void)readOwnersLitters(session, owner, from, to, QString(), *out);
+    if (const data::Result r = readOwnersLitters(session, owner, from, to, QString(), *out); !r && unread.isEmpty())
+        unread = recordNotReadText(u"Legla krmača nisu pročitana"_s, r);
     return out;
+}
+
+// A parent that could not be read would print as one not in the register.
+QString parentsUnread(const ParentLookup &parents)
+{
+    const data::Result r = parents.failure();
+    return r ? QString() : recordNotReadText(u"Roditelji grla nisu pročitani"_s, r);
 }
 
 // The letterhead, the owner, the title and the line of the show's day and the
@@ -131,9 +141,13 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
     auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 105, sowsClosing(tally, texts)),
                             choice);
     const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
-    const auto litters = ownersLitters(session, choice.owner, from, choice.to);
+    // A failed read ends the print at its first pig: no record with figures missing.
+    auto unread = std::make_shared<QString>();
+    const auto litters = ownersLitters(session, choice.owner, from, choice.to, *unread);
     auto parents = std::make_shared<ParentLookup>(session);
-    print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
+    print->onRecordChecked([=](report::ReportEngine &e, const report::Row &row) {
+        if (!unread->isEmpty())
+            return *unread;
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         const SowLitters s = littersOf(*litters, text("TETOVIR"));
         tally->add(s);
@@ -142,7 +156,7 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
             *breed = choice.allBreeds ? u"SVE RASE"_s : text("RASA").trimmed();
         e.setValue(u"PRINTED"_s, printed);
         if (!printed)
-            return;
+            return QString();
         tally->countSow(text("KLASA"), s.litters);
         e.setValue(u"REDBR"_s, e.value(u"REDBR"_s).toInt() + 1);
         e.setValue(u"HB_GRLA"_s, herdBookText(text("HB"), text("RB"), 0, hbWidth));
@@ -160,6 +174,7 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
         // The score and class print only when asked.
         e.setValue(u"OCENA"_s, choice.scores ? exteriorScore(pigOf(row)) : 0.0);
         e.setValue(u"KLASA"_s, choice.scores ? text("KLASA") : QString());
+        return parentsUnread(*parents);
     });
     return print;
 }
@@ -178,17 +193,24 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
                     u"@n4"_s, u"@s4"_s, u"@d5b"_s, u"@s20"_s),
         true);
     auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, giltsClosing(tally)), choice);
-    const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to);
+    // Without the litters every sow would print as a gilt, without the matings
+    // none would show her last one: a failed read ends the print instead.
+    auto unread = std::make_shared<QString>();
+    const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to, *unread);
     auto matings = std::make_shared<LastMatings>();
-    (void)readLastMatings(session, choice.owner, choice.to, QString(), *matings);
+    if (const data::Result r = readLastMatings(session, choice.owner, choice.to, QString(), *matings);
+        !r && unread->isEmpty())
+        *unread = recordNotReadText(u"Pripusti nazimica nisu pročitani"_s, r);
     auto parents = std::make_shared<ParentLookup>(session);
-    print->onRecord([=](report::ReportEngine &e, const report::Row &row) {
+    print->onRecordChecked([=](report::ReportEngine &e, const report::Row &row) {
+        if (!unread->isEmpty())
+            return *unread;
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         const QString tattoo = text("TETOVIR");
         const bool gilt = littersOf(*litters, tattoo).litters == 0;
         e.setValue(u"PRINTED"_s, gilt);
         if (!gilt)
-            return;
+            return QString();
         *breed = text("RASA").trimmed();
         if (const int s = scoreIndex(row.value(u"SVI:OCENAEXT"_s).toDouble()); s >= 0)
             ++tally->classes[size_t(s)];
@@ -198,6 +220,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
         e.setValue(u"TET_NERASTA"_s, last.boar);
         setParents(e, *parents, row, 20);
         e.setValue(u"OCENA"_s, choice.scores ? exteriorScore(pigOf(row)) : 0.0);
+        return parentsUnread(*parents);
     });
     return print;
 }
@@ -262,11 +285,17 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
     auto print = ownersPigs(session, withSummary(def, 60, boarsClosing(std::make_shared<Tally>())), choice, true);
 
     // The owner's boars' matings (the shared counting: a mated female found in
-    // the register, the checks "n", "N" and "-" left out) and litters, read once.
+    // the register, the checks "n", "N" and "-" left out) and litters, read once;
+    // when they cannot be read no boar prints with empty figures.
     auto groups = std::make_shared<BoarGroups>();
-    (void)readBoarGroups(session, choice.owner, periods.matingsFrom, periods.matingsTo, periods.littersFrom,
-                         periods.littersTo, QString(), *groups);
-    print->onRecord([groups, choice, breed, counts](report::ReportEngine &e, const report::Row &row) {
+    QString unread;
+    if (const data::Result r = readBoarGroups(session, choice.owner, periods.matingsFrom, periods.matingsTo,
+                                              periods.littersFrom, periods.littersTo, QString(), *groups);
+        !r)
+        unread = recordNotReadText(u"Pripusti i legla nerastova nisu pročitani"_s, r);
+    print->onRecordChecked([groups, choice, breed, counts, unread](report::ReportEngine &e, const report::Row &row) {
+        if (!unread.isEmpty())
+            return unread;
         const auto text = [&row](const char *f) { return row.value(u"SVI:"_s + QString::fromLatin1(f)).toString(); };
         *breed = text("RASA").trimmed();
         const std::array<BoarGroup, 3> g = groups->value(boarKey(text("SH_ODG"), text("TETOVIR")));
@@ -285,6 +314,7 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
         e.setValue(u"POREKLO"_s, latest.origin);
         e.setValue(u"PLODNOST"_s, latest.fertility);
         e.setValue(u"KLASA"_s, latest.klass);
+        return QString();
     });
     return print;
 }

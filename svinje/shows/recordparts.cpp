@@ -2,6 +2,7 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/printparts.h"
 
 #include "common/shows/commissionprint.h"
@@ -367,6 +368,13 @@ QString showDayText(const QString &animals, const QString &day, const QString &b
 {
     return u"о одржаној селекцијској смотри %1 на којој су дана %2 одабрана, оцењена и класирана грла расе %3"_s.arg(
         animals, day, breed);
+}
+
+QString recordNotReadText(const QString &what, const data::Result &r)
+{
+    return failureText(what + u", pa komisijski zapisnik nije odštampan. Pokušajte ponovo; ako se greška ponovi, "
+                              u"javite je podršci."_s,
+                       r);
 }
 
 ui::ResponseCode runRecordPrint(data::Session &session, const QString &subject, bool asksCopies,

@@ -154,6 +154,11 @@ QList<report::Item> recordHeading(bool withAddress, const QStringList &right, co
 // pigs chosen, scored and classed, of `breed`.
 QString showDayText(const QString &animals, const QString &day, const QString &breed);
 
+// What a commission record tells when `what` ("Legla krmača nisu pročitana")
+// could not be read: the record is not printed, try again, then the
+// engine's code and text.
+QString recordNotReadText(const QString &what, const data::Result &r);
+
 // A record that only prints (nothing sent): the print `make` builds, its PDF
 // under `subject` (title "Report", author "Svinje").
 ui::ResponseCode runRecordPrint(data::Session &session, const QString &subject, bool asksCopies,

@@ -89,6 +89,16 @@ protected:
         return {day(2024, 1, 1), day(2024, 6, 30), 5, QString(), kShowDay, false, QString()};
     }
 
+    // The list of owner 0001's sows of office 5 first farrowed in the first half of 2024.
+    void listOwnersFirstFarrowings()
+    {
+        svinje::setFirstFarrowingSelection(5, u"0001"_s);
+        ui::Period p = state->period();
+        p.from = day(2024, 1, 1);
+        p.to = day(2024, 6, 30);
+        state->setPeriod(p);
+    }
+
     QStringList showSlots()
     {
         return values(u"SELECT TETOVIR, RBSMOTRA1, RBSMOTRA2, RBSMOTRA3 FROM {SVINJE} WHERE SH_VLASNIKA = '0001' "
@@ -115,11 +125,7 @@ TEST_P(FirstFarrowingRecord, TheRecordPrintsTheSowsFirstFarrowedInThePeriodByOwn
 
 TEST_P(FirstFarrowingRecord, TheSlotsAreNumberedOnceAndOnlyAfterACompletedPrint)
 {
-    svinje::setFirstFarrowingSelection(5, u"0001"_s);
-    ui::Period p = state->period();
-    p.from = day(2024, 1, 1);
-    p.to = day(2024, 6, 30);
-    state->setPeriod(p);
+    listOwnersFirstFarrowings();
     const QStringList before{u"1|0|0|0"_s, u"2|0|17|0"_s, u"3|0|0|0"_s};
     cancelOutput = true;
     EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
@@ -132,6 +138,26 @@ TEST_P(FirstFarrowingRecord, TheSlotsAreNumberedOnceAndOnlyAfterACompletedPrint)
     exec(u"UPDATE {SVINJE} SET KLASA = 'II' WHERE TETOVIR = '1'"_s);
     EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_EQ(showSlots(), after);
+}
+
+// Litters that cannot be read end the record at its first sow with what was
+// not read and the engine's words: nothing delivered, no slot numbered.
+TEST_P(FirstFarrowingRecord, ARecordWhoseLittersCannotBeReadFailsAndNumbersNothing)
+{
+    listOwnersFirstFarrowings();
+    bool delivered = false;
+    io.deliver = [&delivered](const report::PageCollector &, const report::OutputChoice &) { return delivered = true; };
+    exec(u"DROP TABLE {SPRAS}"_s);
+    exec(u"CREATE TABLE {SPRAS} (X INTEGER)"_s);
+    const QStringList before = showSlots();
+    EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(showSlots(), before);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().contains(u"Ispis nije uspeo: zapisnik nije prikazan, odštampan ni upisan u datoteku."
+                                         u"\nLegla krmače 1 nisu pročitana, pa komisijski zapisnik nije odštampan."_s))
+        << shown().first().toStdString();
+    EXPECT_FALSE(shown().first().section(u'\n', 2).trimmed().isEmpty()) << shown().first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FirstFarrowingRecord, HB_ENGINES);

@@ -12,6 +12,7 @@
 #include "reportgolden.h"
 
 #include "svinje/shows/periodrecords.h"
+#include "common/shows/commissionprint.h"
 #include "svinje/reproduction/alllitters.h"
 
 #include "svinje_dict/tables/VLASNICI.h"
@@ -247,6 +248,94 @@ TEST_P(PeriodRecords, TheBoarsCountTheirMatingsAndLittersOfTheirTwoPeriods)
         mating(u"0001"_s, QString::fromLatin1(m.sow), m.date, u"0001"_s, u"500"_s, QString::fromLatin1(m.check));
     const svinje::BoarPeriods periods{day(2023, 10, 1), kShowDay, day(2023, 10, 1) - 115, kShowDay - 115};
     expectPrint(svinje::boarsPeriodRecord(*session, choice(0, 0, true), periods), u"komisijski_n.txt"_s);
+}
+
+// Litters, matings or the boars' figures that cannot be read end each owner's
+// record at its first pig, saying what was not read and what to do, then the
+// engine's words: no record prints empty figures as if whole.
+TEST_P(PeriodRecords, ARecordWhoseLittersOrMatingsCannotBeReadFails)
+{
+    const auto expectFailed = [](std::unique_ptr<report::ViewReport> print, const QString &what, const char *which) {
+        report::TextRenderer text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed) << which;
+        const QString told = print->controller().errorString();
+        EXPECT_TRUE(told.startsWith(what + u", pa komisijski zapisnik nije odštampan. Pokušajte ponovo"_s))
+            << which << ": " << told.toStdString();
+        EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << which << ": " << told.toStdString();
+        EXPECT_EQ(print->controller().rowsRead(), 1) << which;
+    };
+    const svinje::BoarPeriods periods{day(2023, 10, 1), kShowDay, day(2023, 10, 1) - 115, kShowDay - 115};
+    // The matings unreadable, the litters still there.
+    exec(u"DROP TABLE IF EXISTS {PRIPUST}"_s);
+    exec(u"CREATE TABLE {PRIPUST} (X INTEGER)"_s);
+    expectFailed(svinje::giltsPeriodRecord(*session, choice(0, kShowDay, false)), u"Pripusti nazimica nisu pročitani"_s,
+                 "gilts' matings");
+    expectFailed(svinje::boarsPeriodRecord(*session, choice(0, 0, false), periods),
+                 u"Pripusti i legla nerastova nisu pročitani"_s, "boars");
+    exec(u"DROP TABLE {SPRAS}"_s);
+    exec(u"CREATE TABLE {SPRAS} (X INTEGER)"_s);
+    expectFailed(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::UpToEnd, choice(0, kShowDay, false)),
+                 u"Legla krmača nisu pročitana"_s, "sows up to the end");
+    expectFailed(svinje::sowsPeriodRecord(*session, svinje::SowRecordKind::FirstFarrowing,
+                                          choice(day(2023, 10, 1), kShowDay, false)),
+                 u"Legla krmača nisu pročitana"_s, "first farrowings");
+    expectFailed(svinje::giltsPeriodRecord(*session, choice(0, kShowDay, false)), u"Legla krmača nisu pročitana"_s,
+                 "gilts' litters");
+}
+
+// From the owner's list a record that cannot be made shows and writes
+// nothing and tells why: a failed read under "Ispis nije uspeo", a PDF file
+// that cannot be written with what to do and the writer's words.
+TEST_P(PeriodRecords, AFailedRecordFromTheListShowsNothingAndTellsWhy)
+{
+    registry.remove(u"OdrediPeriodDo"_s);
+    registry.add(u"OdrediPeriodDo"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ui::Period p = state->period();
+    p.to = kShowDay;
+    p.reportDate = kShowDay;
+    state->setPeriod(p);
+    const QString folder = QDir(QDir::tempPath()).filePath(u"svinje_komk_%1"_s.arg(QCoreApplication::applicationPid()));
+    const QString pdf = QDir(folder).filePath(u"nema/zapisnik.pdf"_s);
+    bool delivered = false;
+    common::shows::CommissionPrintIo io;
+    io.chooseOutput = [] { return std::optional<report::OutputChoice>(report::OutputChoice{}); };
+    io.runPass = [](report::ReportController &controller, report::ReportRequest &request) {
+        return controller.run(request);
+    };
+    io.deliver = [&delivered](const report::PageCollector &, const report::OutputChoice &) { return delivered = true; };
+    common::shows::setCommissionPrintIo(&io);
+
+    // The program's own PDF writer, into a folder that is not there.
+    const common::shows::CommissionPrintIo pdfIo{
+        .chooseOutput = [pdf] {
+            return std::optional<report::OutputChoice>(report::OutputChoice{report::OutputChoice::Target::Pdf, pdf});
+        },
+        .runPass = io.runPass};
+    common::shows::setCommissionPrintIo(&pdfIo);
+    EXPECT_EQ(callWindow(u"NoviKomisijskiK"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().last().contains(u"Datoteka zapisnika nije upisana; prethodna je ostala kakva je bila. "_s))
+        << shown().last().toStdString();
+    EXPECT_FALSE(shown().last().section(u'\n', 1).trimmed().isEmpty()) << shown().last().toStdString();
+
+    common::shows::setCommissionPrintIo(&io);
+    EXPECT_EQ(callWindow(u"NoviKomisijskiK"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_TRUE(delivered);
+    delivered = false;
+    exec(u"DROP TABLE {SPRAS}"_s);
+    exec(u"CREATE TABLE {SPRAS} (X INTEGER)"_s);
+    EXPECT_EQ(callWindow(u"NoviKomisijskiK"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    common::shows::setCommissionPrintIo(nullptr);
+    EXPECT_FALSE(delivered);
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown().last().contains(u"Ispis nije uspeo: zapisnik nije prikazan, odštampan ni upisan u "
+                                        u"datoteku.\nLegla krmača nisu pročitana, pa komisijski zapisnik nije "
+                                        u"odštampan."_s))
+        << shown().last().toStdString();
+    EXPECT_FALSE(shown().last().section(u'\n', 2).trimmed().isEmpty()) << shown().last().toStdString();
 }
 
 // The boars' dialog proposes the matings 115 days before the farrowings, and
