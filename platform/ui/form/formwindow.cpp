@@ -817,8 +817,19 @@ bool FormWindow::runLookup(FormField &field)
     if (!isBlankValue(code) || field.isRequired() || l.blankIsLookedUp) {
         data::TableAccess &other = session()->access(*l.code.table);
         Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, code);
-        if (other.fetch(l.key)) {
+        const data::Result found = other.fetch(l.key);
+        if (found) {
             copyFromLookup(field);
+        } else if (found.code() != data::RecordNotFound) {
+            // A code list that could not be read (the database busy, the
+            // connection gone) says nothing of the code: no picker opens as
+            // if it were missing, and the field keeps what was typed.
+            const data::PlatformMessage m = found.error().message();
+            const QString shown = field.picture().isValid() ? field.picture().format(code).trimmed()
+                                                            : code.toString().trimmed();
+            showError(m.title, QStringLiteral("%1: šifra „%2“ nije proverena u šifarniku.\n%3")
+                                   .arg(field.name(), shown, m.text));
+            return false;
         } else if (!l.picker.isEmpty()) {
             if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {
                 d->lookupCancelled = true;
