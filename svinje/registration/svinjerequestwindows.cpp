@@ -22,6 +22,10 @@
 
 #include "platform/ui/procedureregistry.h"
 
+#include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QWidget>
+
 using namespace Qt::StringLiterals;
 using common::requests::windowparts::reportFailure;
 
@@ -138,6 +142,25 @@ protected:
         const bool period = this->record().SAMOPRVOPRASKINJE == 1;
         this->field(F::ODDATUMA)->setVisible(period);
         this->field(F::DODATUMA)->setVisible(period);
+        growToShowAll();
+    }
+
+    // The window opened without the period's two rows: once they show, it
+    // grows to hold them (as far as the screen allows) rather than scrolling
+    // them half out of sight under the check box.
+    void growToShowAll()
+    {
+        QWidget *window = this->widget() ? this->widget()->window() : nullptr;
+        if (!window || !window->isVisible())
+            return;
+        if (QLayout *layout = window->layout())
+            layout->activate();
+        int height = window->sizeHint().height();
+        if (const QScreen *screen = window->screen())
+            height = qMin(height, screen->availableGeometry().height()
+                                      - (window->frameGeometry().height() - window->height()));
+        if (height > window->height())
+            window->resize(window->width(), height);
     }
 
     // A typed number that another request has stops the save here.
