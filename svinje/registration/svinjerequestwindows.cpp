@@ -24,6 +24,7 @@
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
 
 using namespace Qt::StringLiterals;
@@ -153,6 +154,13 @@ protected:
         QWidget *window = this->widget() ? this->widget()->window() : nullptr;
         if (!window || !window->isVisible())
             return;
+        // A page asks for its rows' height only once told that they changed.
+        for (QScrollArea *page : window->findChildren<QScrollArea *>()) {
+            if (QWidget *rows = page->widget(); rows && rows->layout())
+                rows->layout()->activate();
+            for (QWidget *w = page; w && w != window; w = w->parentWidget())
+                w->updateGeometry();
+        }
         if (QLayout *layout = window->layout())
             layout->activate();
         int height = window->sizeHint().height();

@@ -122,6 +122,7 @@ TEST_P(SvinjeRequestWindows, ThePeriodShownByItsBoxFitsTheWindow)
             withForm(asList(c), u"insert"_s, formName, [&](ui::FormWindow &form) {
                 auto *page = form.widget()->window()->findChild<QScrollArea *>(u"page1"_s);
                 ASSERT_TRUE(page);
+                QApplication::processEvents();   // laid out and shown, as the user sees it first
                 EXPECT_TRUE(enter(form, box, u"1"_s));
                 QApplication::processEvents();
                 QWidget *until = form.field(to)->widget();
