@@ -22,6 +22,11 @@
 
 #include "platform/ui/procedureregistry.h"
 
+#include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QWidget>
+
 using namespace Qt::StringLiterals;
 using common::requests::windowparts::reportFailure;
 
@@ -138,6 +143,32 @@ protected:
         const bool period = this->record().SAMOPRVOPRASKINJE == 1;
         this->field(F::ODDATUMA)->setVisible(period);
         this->field(F::DODATUMA)->setVisible(period);
+        growToShowAll();
+    }
+
+    // The window opened without the period's two rows: once they show, it
+    // grows to hold them (as far as the screen allows) rather than scrolling
+    // them half out of sight under the check box.
+    void growToShowAll()
+    {
+        QWidget *window = this->widget() ? this->widget()->window() : nullptr;
+        if (!window || !window->isVisible())
+            return;
+        // A page asks for its rows' height only once told that they changed.
+        for (QScrollArea *page : window->findChildren<QScrollArea *>()) {
+            if (QWidget *rows = page->widget(); rows && rows->layout())
+                rows->layout()->activate();
+            for (QWidget *w = page; w && w != window; w = w->parentWidget())
+                w->updateGeometry();
+        }
+        if (QLayout *layout = window->layout())
+            layout->activate();
+        int height = window->sizeHint().height();
+        if (const QScreen *screen = window->screen())
+            height = qMin(height, screen->availableGeometry().height()
+                                      - (window->frameGeometry().height() - window->height()));
+        if (height > window->height())
+            window->resize(window->width(), height);
     }
 
     // A typed number that another request has stops the save here.

@@ -22,6 +22,7 @@
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
@@ -86,12 +87,12 @@ protected:
             entry(u"ODGAJIAVAČ:"_s, F::SH_VLAO, u"@s4"_s)
                 .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
                 .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
-            entry(u"TETOVIR:"_s, F::TETOVIRO, u"@s9"_s).onAccepted([this](ui::FormField &) { return boarAccepted(); });
-            auto *pick = new QPushButton(u"..."_s);
-            pick->setObjectName(u"pickBoar"_s);
-            pick->setToolTip(u"IZABERI NERASTA"_s);
-            addControl(pick);
-            connect(pick, &QPushButton::clicked, this, &LitterForm::pickBoar);
+            // The boar's picker stands beside his tattoo and is disabled in view mode.
+            QToolButton *pick = ui::besideButton(u"pickBoar"_s, u"IZABERI NERASTA"_s);
+            connect(pick, &QToolButton::clicked, this, &LitterForm::pickBoar);
+            entry(u"TETOVIR:"_s, F::TETOVIRO, u"@s9"_s)
+                .onAccepted([this](ui::FormField &) { return boarAccepted(); })
+                .beside(pick);
             entry(u"RASA:"_s, F::ORASA, u"@s20"_s);
             date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).onAccepted([this](ui::FormField &) {
                 return farrowingAccepted();

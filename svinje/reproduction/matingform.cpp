@@ -14,7 +14,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <utility>
 
@@ -58,23 +58,26 @@ protected:
         entry(u"KNJIGA:"_s, MF::KNJIGA, u"@s5"_s).readOnly();
         entry(sowSide ? QString() : u"GODINA:"_s, MF::GODINA, u"@n04"_s).readOnly();
         entry(sowSide ? u"Reg.br."_s : u"REGBR:"_s, MF::REGBR, u"@n6"_s).readOnly();
-        auto *pick = new QPushButton(u"..."_s);
+        // The other animal's picker stands beside its tattoo and is disabled in view mode.
+        QToolButton *pick = ui::besideButton(sowSide ? u"pickBoar"_s : u"pickSow"_s,
+                                             sowSide ? u"IZABERI NERASTA"_s : u"IZABERI KRMAČU"_s);
+        connect(pick, &QToolButton::clicked, this, &MatingForm::pickOther);
         if (sowSide) {
             entry(u"ODGAJIVAČ"_s, MF::SH_O, u"@s4"_s)
                 .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
                 .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
-            entry(u"TETOVIR:"_s, MF::TETOVIR_O, u"@s9"_s).onAccepted([this](ui::FormField &) { return otherAccepted(); });
-            pick->setObjectName(u"pickBoar"_s);
+            entry(u"TETOVIR:"_s, MF::TETOVIR_O, u"@s9"_s)
+                .onAccepted([this](ui::FormField &) { return otherAccepted(); })
+                .beside(pick);
         } else {
             entry(QString(), MF::SH_O, u"@s4"_s).readOnly();
             entry(u"VLASNIK"_s, MF::SH_V, u"@s4"_s)
                 .lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika, u"BrowseVlasnici"_s)
                 .show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s);
-            entry(u"TETOVIR:"_s, MF::TETOVIR_K, u"@s9"_s).onAccepted([this](ui::FormField &) { return otherAccepted(); });
-            pick->setObjectName(u"pickSow"_s);
+            entry(u"TETOVIR:"_s, MF::TETOVIR_K, u"@s9"_s)
+                .onAccepted([this](ui::FormField &) { return otherAccepted(); })
+                .beside(pick);
         }
-        addControl(pick);
-        connect(pick, &QPushButton::clicked, this, &MatingForm::pickOther);
         entry(u"KONTROLA:"_s, MF::KONTROLA, u"@s1"_s);
         entry(u"Broj pripusnice"_s, MF::BROJ_PRIP, u"@s9"_s);
         entry(u"Naplaćeno dinara"_s, MF::DINARI, u"@n15.2"_s);

@@ -828,14 +828,6 @@ QString FormWindow::refusalText(const FormField &field) const
     return QStringLiteral("%1: „%2“ nije prihvaćeno. Ispravite vrednost polja.").arg(field.name(), shown);
 }
 
-namespace {
-// A fetch the engine could not answer, as against a code it has no row for.
-bool unreadable(const data::Result &r)
-{
-    return r.code() == data::BackEndError || r.code() == data::ConnectionLost || r.code() == data::DatabaseDamaged;
-}
-} // namespace
-
 bool FormWindow::runLookup(FormField &field)
 {
     const FieldLookup &l = field.lookupSpec();
@@ -843,13 +835,18 @@ bool FormWindow::runLookup(FormField &field)
     if (!isBlankValue(code) || field.isRequired() || l.blankIsLookedUp) {
         data::TableAccess &other = session()->access(*l.code.table);
         Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, code);
-        if (const data::Result found = other.fetch(l.key)) {
+        const data::Result found = other.fetch(l.key);
+        if (found) {
             copyFromLookup(field);
-        } else if (unreadable(found)) {
-            // The database did not answer (another program holds the file, the
-            // server went away): the code is not known to be missing, so no
-            // list opens over it; the field keeps the cursor and the code.
-            showError(found.error().message().title, found.error().message().text);
+        } else if (found.code() != data::RecordNotFound) {
+            // A code list that could not be read (the database busy, the
+            // connection gone) says nothing of the code: no picker opens as
+            // if it were missing, and the field keeps what was typed.
+            const data::PlatformMessage m = found.error().message();
+            const QString shown = field.picture().isValid() ? field.picture().format(code).trimmed()
+                                                            : code.toString().trimmed();
+            showError(m.title, QStringLiteral("%1: šifra „%2“ nije proverena u šifarniku.\n%3")
+                                   .arg(field.name(), shown, m.text));
             return false;
         } else if (!l.picker.isEmpty()) {
             if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {

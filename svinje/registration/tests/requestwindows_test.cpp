@@ -2,7 +2,8 @@
 // next number and is filled at once when asked, a typed number that is taken
 // stops the save, a changed request keeps its number, office, flags and
 // period; the owners on a request total their animals, bring up the bulk
-// delete only on a request that is not finished and recount the head on close.
+// delete only on a request that is not finished and recount the head on close;
+// the period its check box shows fits the form.
 
 #include "svinje/registration/tests/registrationfixture.h"
 
@@ -16,6 +17,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 #include "svinje_dict/tables/ZAHTEVHBM.h"
 #include "svinje_dict/tables/ZAHTEVHBSM.h"
+#include "svinje_dict/tables/ZAHTEVHBZ.h"
 #include "svinje_dict/tables/ZAHTEVHBVM.h"
 #include "svinje_dict/tables/ZAHTEVHBVZ.h"
 
@@ -24,6 +26,8 @@
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
@@ -107,6 +111,33 @@ protected:
         return out;
     }
 };
+
+// The period shown by its check box fits the window: the form grows to hold
+// its two rows instead of scrolling them half out of sight.
+TEST_P(SvinjeRequestWindows, ThePeriodShownByItsBoxFitsTheWindow)
+{
+    auto check = [&](const QString &list, const QString &formName, auto box, auto to) {
+        SCOPED_TRACE(list.toStdString());
+        callWindow(list, RequestCode::None, [&](ui::WindowController &c) {
+            withForm(asList(c), u"insert"_s, formName, [&](ui::FormWindow &form) {
+                auto *page = form.widget()->window()->findChild<QScrollArea *>(u"page1"_s);
+                ASSERT_TRUE(page);
+                QApplication::processEvents();   // laid out and shown, as the user sees it first
+                EXPECT_TRUE(enter(form, box, u"1"_s));
+                QApplication::processEvents();
+                QWidget *until = form.field(to)->widget();
+                ASSERT_TRUE(until->isVisible());
+                const QRect inPage(until->mapTo(page->viewport(), QPoint(0, 0)), until->size());
+                EXPECT_TRUE(page->viewport()->rect().contains(inPage))
+                    << inPage.y() << "+" << inPage.height() << " in " << page->viewport()->height();
+                EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
+                form.finish(ResponseCode::Cancelled);
+            });
+        });
+    };
+    check(u"ZahteviHBZ"_s, u"UpdateZAHTEVHBZ"_s, ZAHTEVHBZ::Field::SAMOPRVOPRASKINJE, ZAHTEVHBZ::Field::DODATUMA);
+    check(u"ZahteviHBM"_s, u"UpdateZAHTEVHBM"_s, HF::SAMOPRVOPRASKINJE, HF::DODATUMA);
+}
 
 TEST_P(SvinjeRequestWindows, ANewRequestIsNumberedAndFilledOnceAndATakenNumberStopsIt)
 {

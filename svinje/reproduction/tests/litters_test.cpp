@@ -12,6 +12,7 @@
 
 #include "platform/ui/appstate.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
@@ -283,6 +284,23 @@ TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
         EXPECT_EQ(table->horizontalHeader()->visualIndex(1), 0);   // "ID" first
         asForm(c).pressCancel();
     });
+}
+
+// The boar's picker stands in his tattoo's row, and a litter only viewed
+// offers no pick.
+TEST_P(SvinjeLitters, TheBoarsPickerStandsBesideHisTattooAndRestsInView)
+{
+    litter(core::dayNumber(2024, 9, 1), u"L1"_s);
+    for (const auto &[button, usable] : {std::pair{u"insert"_s, true}, std::pair{u"view"_s, false}}) {
+        SCOPED_TRACE(button.toStdString());
+        withLitterForm(button, [&](ui::FormWindow &form) {
+            auto *pick = form.widget()->window()->findChild<QAbstractButton *>(u"pickBoar"_s);
+            ASSERT_TRUE(pick);
+            EXPECT_TRUE(form.field(F::TETOVIRO)->besideButtons().contains(pick));
+            EXPECT_EQ(pick->isEnabled(), usable);
+            form.pressCancel();
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeLitters, HB_ENGINES);

@@ -14,6 +14,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
 
+#include <QtWidgets/QAbstractButton>
+
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
 using ui::RequestCode;
@@ -133,6 +135,27 @@ TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
     EXPECT_EQ(shown(), (QStringList{u": Nazimica je mladja od 180 dana!"_s, u": Nazimica je mladja od 180 dana!"_s}));
     EXPECT_EQ(rows(u"SELECT SH_V, TETOVIR_K, SH_O, TETOVIR_O FROM {PRIPUST} WHERE DATUM = :d"_s, {{u"d"_s, kMating}}),
               QStringList{u"0001|101|0001|103"_s});
+}
+
+// The boar's picker is the mouse's way to his tattoo: it stands in the
+// tattoo's row, and a mating only viewed offers no pick.
+TEST_P(SvinjeMatings, TheBoarsPickerStandsBesideHisTattooAndRestsInView)
+{
+    mating(kMating, 30);
+    currentSow();
+    callWindow(u"BrowsePripustK"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        for (const auto &[button, usable] : {std::pair{u"insert"_s, true}, std::pair{u"view"_s, false}}) {
+            SCOPED_TRACE(button.toStdString());
+            withForm(w, button, u"UpdatePripustK"_s, [&](ui::FormWindow &form) {
+                auto *pick = form.widget()->window()->findChild<QAbstractButton *>(u"pickBoar"_s);
+                ASSERT_TRUE(pick);
+                EXPECT_TRUE(form.field(PRIPUST::Field::TETOVIR_O)->besideButtons().contains(pick));
+                EXPECT_EQ(pick->isEnabled(), usable);
+                form.pressCancel();
+            });
+        }
+    });
 }
 
 TEST_P(SvinjeMatings, TheSowsPrintHoldsHerMatingsOfThePeriod)

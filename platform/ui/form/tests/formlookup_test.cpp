@@ -11,13 +11,16 @@
 #include "platform/ui/form/formaccess.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
-#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 using formtest::GRLA;
@@ -127,33 +130,46 @@ TEST_F(FormLookupTest, AFieldThatKeepsTheCursorSaysWhy)
     }
 }
 
-// A code the database cannot be asked about, because another program holds
-// the file, is not a missing code: the form says so in Serbian with the
-// engine's words after, opens no list over it and keeps the cursor and the
-// code typed; once the file is free the same code is found.
-TEST_F(FormLookupTest, ACodeTheDatabaseCannotReadOpensNoPickerAndSaysWhy)
+// A code list that cannot be read (another program holds the database) is not
+// a code missing from it: no picker opens over the failure, the field keeps
+// what was typed and the cursor, the user is told in Serbian with the
+// engine's words after, and once the database is free the same code passes.
+TEST_F(FormLookupTest, UnreadableCodeListOpensNoPickerAndSaysSo)
 {
-    trezorPickAnswer = 7;
-    const QString file = QDir(folder.path()).filePath(settings.databaseOf(u"VezaSQL"_s) + u".db"_s);
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &other), SQLITE_OK);
-    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
-        okrug(form).setFocus();
-        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        okrug(form).typeText(u"8"_s);
-        const qsizetype before = messages->messages().size();
-        EXPECT_FALSE(okrug(form).accept());
-        ASSERT_EQ(messages->messages().size(), before + 1);
-        EXPECT_TRUE(messages->messages().last().text.contains(u"je zauzeta"_s)) << messages->messages().last().text.toStdString();
-        EXPECT_TRUE(messages->messages().last().text.contains(u"database is locked"_s));
-        EXPECT_EQ(okrug(form).widget()->window()->focusWidget(), okrug(form).widget());
-        EXPECT_EQ(okrug(form).displayText().toInt(), 8);
-        ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-        EXPECT_TRUE(okrug(form).accept());
-        EXPECT_EQ(shownName(form), u"Sremski"_s);
-    });
-    sqlite3_close(other);
-    EXPECT_EQ(trezorPicks, 0);
+    // The organisation's database (organisation 1).
+    const QString file = QDir(folder.path()).filePath(u"DRVC_001.db"_s);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"lookup-lock"_s);
+        other.setDatabaseName(file);
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        bool ran = false;
+        runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+            ran = true;
+            // Taken once the form is open, as another program would while the user types.
+            ASSERT_TRUE(lock.exec(u"BEGIN EXCLUSIVE"_s)) << lock.lastError().text().toStdString();
+            okrug(form).setFocus();
+            okrug(form).typeText(u"8"_s);
+            const qsizetype before = messages->messages().size();
+            EXPECT_FALSE(okrug(form).accept());
+            EXPECT_EQ(trezorPicks, 0);
+            ASSERT_EQ(messages->messages().size(), before + 1);
+            const QString text = messages->messages().last().text;
+            EXPECT_TRUE(text.startsWith(u"Okrug: šifra „008“ nije proverena u šifarniku.\n"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"database is locked"_s)) << text.toStdString();
+            EXPECT_EQ(okrug(form).displayText(), u"8"_s);
+            EXPECT_EQ(okrug(form).widget()->window()->focusWidget(), okrug(form).widget());
+            ASSERT_TRUE(lock.exec(u"ROLLBACK"_s));
+            EXPECT_TRUE(okrug(form).accept());
+            EXPECT_EQ(shownName(form), u"Sremski"_s);
+            EXPECT_EQ(trezorPicks, 0);
+        });
+        EXPECT_TRUE(ran);
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(u"lookup-lock"_s);
 }
 
 TEST_F(FormLookupTest, LookupButtonOpensThePicker)
