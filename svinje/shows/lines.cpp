@@ -8,7 +8,9 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -159,12 +161,18 @@ protected:
         });
     }
 
-    // The order keeps the number of its lines, whatever the query shows.
+    // The order keeps the number of its lines, whatever the query shows; a
+    // number that cannot be stored is told, and stored when the lines are
+    // closed again.
     void shutdown() override
     {
         PigShows shows(*session());
         if (!shows.finished(m_order))
-            (void)shows.storeLineCount(m_order, shows.lineCount(m_order));
+            if (const data::Result r = shows.storeLineCount(m_order, shows.lineCount(m_order)); !r)
+                tell(window(), failureText(u"Broj stavki nije upisan u nalog smotre. Otvorite stavke naloga ponovo i "
+                                           u"zatvorite ih, da bi se broj upisao; ako se greška ponovi, javite je "
+                                           u"podršci."_s,
+                                           r));
         session()->template record<KZNAL>().UKUPNO = shows.lineCount(m_order);
         ListWindow::shutdown();
     }

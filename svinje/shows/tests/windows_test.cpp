@@ -188,6 +188,25 @@ TEST_P(ShowWindows, TheShowListCountsDeletesAllAndStoresTheOrdersLines)
     });
 }
 
+// A number of lines the order cannot take is told when the lines close,
+// and the order keeps the number it had.
+TEST_P(ShowWindows, ALineCountThatCannotBeStoredIsTold)
+{
+    const svinje::KZNAL o = order(u"Krmače"_s);
+    ASSERT_TRUE(svinje::PigShows(*session).takeIn(o).ok());
+    windows->record<svinje::KZNAL>() = o;
+    refuseStatements(u"KZNAL"_s, u"UPDATE"_s);
+    answerMessages(1);
+    callWindow(u"SmotraKrmace"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(label(c, u"count"_s), u"UKUPNO: 3"_s);
+    });
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().contains(u"Broj stavki nije upisan u nalog smotre. Otvorite stavke naloga ponovo"_s))
+        << shown().first().toStdString();
+    EXPECT_TRUE(shown().first().section(u'\n', 1).contains(u"# "_s)) << shown().first().toStdString();
+    EXPECT_EQ(values(u"SELECT UKUPNO FROM {KZNAL}"_s), QStringList{u"0"_s});
+}
+
 // Each category's show list has its own columns, in their order.
 TEST_P(ShowWindows, EachShowListHasItsCategorysColumns)
 {
