@@ -69,8 +69,15 @@ QDate isoDate(const char *v, int size)
 
 } // namespace
 
-PgRows::PgRows(pg_result *result) : m_result(result)
+PgRows::PgRows(pg_result *result) { take(result); }
+
+void PgRows::take(pg_result *result)
 {
+    if (m_result)
+        PQclear(m_result);
+    m_result = result;
+    m_rows = m_columns = 0;
+    m_types.clear();
     if (!result)
         return;
     m_rows = PQntuples(result);

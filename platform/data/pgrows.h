@@ -24,13 +24,17 @@ public:
     PgRows(const PgRows &) = delete;
     PgRows &operator=(const PgRows &) = delete;
 
+    // Lets go of the result held and takes `result` (none: holds nothing),
+    // so that a statement run row after row keeps one holder.
+    void take(pg_result *result);
+
     pg_result *result() const { return m_result; }
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
     QVariant value(int row, int column) const;
 
 private:
-    pg_result *m_result;
+    pg_result *m_result = nullptr;
     int m_rows = 0;
     int m_columns = 0;
     // Each column's QMetaType id, decoded once from its type (a page's

@@ -9,7 +9,6 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
-#include <QtCore/QLocale>
 #include <QtCore/QTime>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -19,6 +18,8 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -70,6 +71,69 @@ bool boundAsNull(const QVariant &value, bool postgres)
     case QMetaType::QDateTime: return postgres && !static_cast<const QDateTime *>(value.constData())->isValid();
     default: return false;
     }
+}
+
+// A finite real's text as Qt writes it (QByteArray::number(value, 'g',
+// QLocale::FloatingPointShortest)), into `out` (32 bytes at least); its
+// length. The shortest digits that read back as the same double, from
+// to_chars, then Qt's form: whichever of the plain and the exponent form is
+// shorter, the plain one on a tie, a two-digit exponent at least, no sign on
+// zero. Written without a QByteArray made (a tenth of an insert's binds).
+int writeReal(double value, char *out)
+{
+    if (value == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    char sci[32];
+    const char *end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific).ptr;
+    const char *p = sci;
+    char *o = out;
+    if (*p == '-') {
+        *o++ = '-';
+        ++p;
+    }
+    // d.ddde[+-]x: the digits without their point, and the exponent.
+    char digits[20];
+    int count = 0;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    const int plainLength = exponent >= 0 ? std::max(count, exponent + 1) + (count > exponent + 1 ? 1 : 0)
+                                          : 1 + 1 + (-exponent - 1) + count;
+    const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude < 100 ? 2 : 3);
+    if (exponentLength < plainLength) {
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            for (int i = 1; i < count; ++i)
+                *o++ = digits[i];
+        }
+        *o++ = 'e';
+        *o++ = exponent < 0 ? '-' : '+';
+        if (magnitude < 10)
+            *o++ = '0';
+        o = std::to_chars(o, o + 3, magnitude).ptr;
+    } else if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i)
+            *o++ = i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            *o++ = '.';
+            for (int i = exponent + 1; i < count; ++i)
+                *o++ = digits[i];
+        }
+    } else {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i)
+            *o++ = '0';
+        for (int i = 0; i < count; ++i)
+            *o++ = digits[i];
+    }
+    return int(o - out);
 }
 
 void appendDigits(char *out, int value, int digits)
@@ -131,7 +195,34 @@ struct SqlQuery::Private
     std::vector<const char *> values;   // what PQexecPrepared sends
     std::vector<int> lengths;
     std::vector<int> formats;           // blobs go as binary, the rest as text
+    // How many values go as binary (blobs). With none, neither the formats
+    // nor the lengths are sent: libpq then writes one format for all the
+    // values where it writes one per value otherwise (the formats' part of
+    // a row's bind was a tenth of libpq's work on an insert of 25 values).
+    int binaries = 0;
     std::shared_ptr<Internal::PgRows> rows;   // the result of the last run
+    // The holder of a result let go that nothing else shared (a view's page
+    // keeps its own): the next run's result goes into it, so that an insert
+    // run row after row makes and frees no holder a row.
+    std::shared_ptr<Internal::PgRows> spare;
+
+    void keepRows(pg_result *result)
+    {
+        if (spare) {
+            spare->take(result);
+            rows = std::move(spare);
+        } else {
+            rows = std::make_shared<Internal::PgRows>(result);
+        }
+    }
+    void dropRows()
+    {
+        if (rows && rows.use_count() == 1) {
+            rows->take(nullptr);
+            spare = std::move(rows);
+        }
+        rows.reset();
+    }
     int row = -1;
 
     // SQL Server: Qt's driver.
@@ -146,7 +237,7 @@ struct SqlQuery::Private
             stmt = nullptr;
         }
         dropStatement();
-        rows.reset();
+        dropRows();
         if (link)
             link->live.erase(this);
     }
@@ -233,6 +324,7 @@ struct SqlQuery::Private
     {
         texts.assign(size_t(count), QByteArray());
         formats.assign(size_t(count), 0);
+        binaries = 0;
         withNul.assign(size_t(count), 0);
         nulCount = 0;
         nulls.assign(size_t(count), 1);
@@ -271,7 +363,11 @@ struct SqlQuery::Private
             return;
         }
         nulls[size_t(index)] = 0;
-        formats[size_t(index)] = binary ? 1 : 0;
+        int &format = formats[size_t(index)];
+        if (format != (binary ? 1 : 0)) {
+            binaries += binary ? 1 : -1;
+            format = binary ? 1 : 0;
+        }
     }
 
     // The UTF-8 of `s` into texts[index], written in place into the buffer
@@ -334,18 +430,10 @@ struct SqlQuery::Private
     {
         QByteArray &kept = texts[size_t(index)];
         char digits[24];
-        int at = int(sizeof digits);
-        quint64 n = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-        do {
-            digits[--at] = char('0' + n % 10);
-            n /= 10;
-        } while (n);
-        if (value < 0)
-            digits[--at] = '-';
-        const qsizetype size = qsizetype(sizeof digits) - at;
+        const qsizetype size = std::to_chars(digits, digits + sizeof digits, value).ptr - digits;
         if (kept.size() != size)
             kept.resize(size);
-        std::memcpy(kept.data(), digits + at, size_t(size));
+        std::memcpy(kept.data(), digits, size_t(size));
         boundText(index, false);
     }
     // PostgreSQL: a real as value `index`, as Qt's driver wrote it.
@@ -356,8 +444,13 @@ struct SqlQuery::Private
             kept = QByteArrayLiteral("NaN");
         else if (std::isinf(value))
             kept = value < 0 ? QByteArrayLiteral("-Infinity") : QByteArrayLiteral("Infinity");
-        else
-            kept = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+        else {
+            char text[32];
+            const int size = writeReal(value, text);
+            if (kept.size() != size)
+                kept.resize(size);
+            std::memcpy(kept.data(), text, size_t(size));
+        }
         boundText(index, false);
     }
 
@@ -387,18 +480,24 @@ struct SqlQuery::Private
         boundText(index, false);
     }
 
-    // What PQexecPrepared sends: each value's text, or NULL, and its length.
+    // What PQexecPrepared sends: each value's text, or NULL, and (where a
+    // value goes as binary) its length.
     void fillValues()
     {
         const size_t n = texts.size();
         values.resize(n);
-        lengths.resize(n);
-        formats.resize(n, 0);
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < n; ++i)
             values[i] = nulls[i] ? nullptr : texts[i].constData();
-            lengths[i] = int(texts[i].size());
+        if (binaries > 0) {
+            lengths.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                lengths[i] = int(texts[i].size());
         }
     }
+    // The lengths and formats PQexecPrepared takes: none when every value is
+    // a text (each read up to its NUL, which a text bound cannot hold).
+    const int *sentLengths() const { return binaries > 0 ? lengths.data() : nullptr; }
+    const int *sentFormats() const { return binaries > 0 ? formats.data() : nullptr; }
 };
 
 void Internal::QueryLink::giveUpAll()
@@ -409,7 +508,7 @@ void Internal::QueryLink::giveUpAll()
         p->stmt = nullptr;
         p->query.reset();
         p->statement.clear();
-        p->rows.reset();
+        p->dropRows();
         p->row = -1;
         p->pg = nullptr;
         p->running = p->rowPending = p->onRow = false;
@@ -449,7 +548,7 @@ Result SqlQuery::prepare(const QString &sql)
         return d->prepareError = Error();
     }
     if (d->pg) {
-        d->rows.reset();
+        d->dropRows();
         d->row = -1;
         d->dropStatement();
         Internal::QueryLink &link = *d->link;
@@ -528,7 +627,7 @@ Result SqlQuery::exec(const QString &sql)
     }
     if (d->pg) {
         // Run as it stands (schema statements too, which the server prepares not).
-        d->rows.reset();
+        d->dropRows();
         d->row = -1;
         d->dropStatement();
         d->sizeValues(0);
@@ -541,7 +640,7 @@ Result SqlQuery::exec(const QString &sql)
             PQclear(r);
             return e;
         }
-        d->rows = std::make_shared<Internal::PgRows>(r);
+        d->keepRows(r);
         return {};
     }
     if (Result r = prepare(sql); !r)
@@ -834,18 +933,18 @@ Result SqlQuery::exec()
             return d->prepareError.isError() ? Result(d->prepareError) : Result(d->notOpen());
         if (d->link && !d->link->pendingControls.empty())
             return d->pipeline(d->takePending(), QByteArray(), QByteArray());
-        d->rows.reset();
+        d->dropRows();
         d->row = -1;
         d->fillValues();
-        PGresult *r = PQexecPrepared(d->pg, d->statement.constData(), int(d->values.size()), d->values.data(), d->lengths.data(),
-                                     d->formats.data(), 0);
+        PGresult *r = PQexecPrepared(d->pg, d->statement.constData(), int(d->values.size()), d->values.data(), d->sentLengths(),
+                                     d->sentFormats(), 0);
         const ExecStatusType status = PQresultStatus(r);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             const Error e = d->pgError(r, "Unable to create query");
             PQclear(r);
             return e;
         }
-        d->rows = std::make_shared<Internal::PgRows>(r);
+        d->keepRows(r);
         return {};
     }
     if (!d->stmt)
@@ -879,7 +978,7 @@ Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const 
     // Whatever Qt's driver left unread goes, as PQexec would drop it.
     while (PGresult *left = PQgetResult(pg))
         PQclear(left);
-    rows.reset();
+    dropRows();
     row = -1;
     fillValues();
     const auto ok = [](const PGresult *r) {
@@ -896,7 +995,7 @@ Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const 
             if (e.isError())
                 return e;
         }
-        PGresult *r = PQexecPrepared(pg, statement.constData(), n, values.data(), lengths.data(), formats.data(), 0);
+        PGresult *r = PQexecPrepared(pg, statement.constData(), n, values.data(), sentLengths(), sentFormats(), 0);
         if (!ok(r)) {
             const Error e = pgError(r, "Unable to create query");
             PQclear(r);
@@ -904,7 +1003,7 @@ Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const 
                 PQclear(PQexec(pg, undo.constData()));
             return e;
         }
-        rows = std::make_shared<Internal::PgRows>(r);
+        keepRows(r);
         if (!after.isEmpty()) {
             PGresult *done = PQexec(pg, after.constData());
             const Error e = ok(done) ? Error() : pgError(done, "Unable to commit transaction");
@@ -917,7 +1016,7 @@ Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const 
     bool sent = true;
     for (const QByteArray &text : before)
         sent = sent && PQsendQueryParams(pg, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-    sent = sent && PQsendQueryPrepared(pg, statement.constData(), n, values.data(), lengths.data(), formats.data(), 0) == 1;
+    sent = sent && PQsendQueryPrepared(pg, statement.constData(), n, values.data(), sentLengths(), sentFormats(), 0) == 1;
     if (!after.isEmpty())
         sent = sent && PQsendQueryParams(pg, after.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     sent = PQpipelineSync(pg) == 1 && sent;
@@ -956,7 +1055,7 @@ Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const 
             if (!undo.isEmpty())
                 PQclear(PQexec(pg, undo.constData()));
         } else {
-            rows = std::make_shared<Internal::PgRows>(results[own]);
+            keepRows(results[own]);
             results[own] = nullptr;
             if (!after.isEmpty() && !ok(results[own + 1]))
                 answer = pgError(results[own + 1], "Unable to commit transaction");
@@ -1233,7 +1332,7 @@ void SqlQuery::finish()
         d->query->finish();
         return;
     }
-    d->rows.reset();
+    d->dropRows();
     d->row = -1;
     if (d->stmt)
         d->reset();

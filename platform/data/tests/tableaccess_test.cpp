@@ -120,6 +120,68 @@ TEST_P(TableAccessTest, CreatesWhenMissingAndRoundTripsEveryFieldType)
     a.close();
 }
 
+// A real goes to the server as text: every real comes back as the same
+// double, written in a batch (the row bound in one pass) and alone, whether
+// its shortest text is plain or has an exponent (and the exponent's digits),
+// the smallest and largest doubles, and zero's sign dropped.
+TEST_P(TableAccessTest, RealsComeBackAsTheSameDoubleAloneAndInABatch)
+{
+    const double reals[] = {0.0, -0.0, 500, 0.1, -2.0 / 3, 1e5, 100000.5, 1234567, 1234567.25, 1e-4, 0.000123,
+                            1.5e-7, 1e21, 123456789012345678.0, -8119132263947012096.0, 1e100, 1.25e-100,
+                            5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, -1.7976931348623157e308};
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    for (const bool batch : {false, true}) {
+        if (batch)
+            ASSERT_TRUE(session->begin());
+        for (int i = 0; i < int(std::size(reals)); ++i) {
+            a.clearBuffer();
+            ani().IDG = QStringLiteral("R%1%2").arg(batch ? 'b' : 'a').arg(i);
+            ani().TEZINA = reals[i];
+            ASSERT_TRUE(a.insert()) << i;
+        }
+        if (batch)
+            ASSERT_TRUE(session->commit());
+        for (int i = 0; i < int(std::size(reals)); ++i) {
+            a.clearBuffer();
+            ani().IDG = QStringLiteral("R%1%2").arg(batch ? 'b' : 'a').arg(i);
+            ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG)) << i;
+            EXPECT_EQ(ani().TEZINA, reals[i]) << batch << " " << i;
+        }
+    }
+}
+
+// A blob goes to the server as bytes beside texts and numbers: NUL and every
+// byte past ASCII come back as written, alone and in a batch, and a row with
+// an empty blob between them.
+TEST_P(TableAccessTest, BlobsComeBackByteForByteBesideTextsAloneAndInABatch)
+{
+    const QByteArray blobs[] = {QByteArray("\0\x01\xff\x80 x\0", 7), QByteArray(""), QByteArray(300, '\xfe')};
+    data::TableAccess &o = session->access<OWNERS>();
+    OWNERS &own = session->record<OWNERS>();
+    ASSERT_TRUE(o.open());
+    for (const bool batch : {false, true}) {
+        if (batch)
+            ASSERT_TRUE(session->begin());
+        for (int i = 0; i < int(std::size(blobs)); ++i) {
+            o.clearBuffer();
+            own.SIFRA = (batch ? 10 : 0) + i;
+            own.IME = QStringLiteral("Vlasnik Đ%1").arg(i);
+            own.SLIKA = blobs[i];
+            ASSERT_TRUE(o.insert()) << i;
+        }
+        if (batch)
+            ASSERT_TRUE(session->commit());
+        for (int i = 0; i < int(std::size(blobs)); ++i) {
+            o.clearBuffer();
+            own.SIFRA = (batch ? 10 : 0) + i;
+            ASSERT_TRUE(o.fetch(OWNERS::Key::Po_Sifri)) << i;
+            EXPECT_EQ(own.SLIKA, blobs[i]) << batch << " " << i;
+            EXPECT_EQ(own.IME, QStringLiteral("Vlasnik Đ%1").arg(i));
+        }
+    }
+}
+
 TEST_P(TableAccessTest, ReadsInKeyOrderBothWaysWithRangesAndSeek)
 {
     data::TableAccess &a = animals();

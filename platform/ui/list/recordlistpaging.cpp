@@ -289,7 +289,7 @@ int RecordListView::fetchBefore()
 // Keeps about kMaxRows: after reading forward the first rows go, after
 // reading backward the last ones, once the grid has finished with the event;
 // never the current row nor the rows between it and the rows just read. One
-// trim at most is posted at a time; it trims away from the last rows read.
+// trim at most is pending at a time; it trims away from the last rows read.
 void RecordListView::scheduleTrim(bool dropFront)
 {
     if (int(d->rows.size()) <= kMaxRows)
@@ -298,36 +298,45 @@ void RecordListView::scheduleTrim(bool dropFront)
     if (d->trimPending)
         return;
     d->trimPending = true;
-    QTimer::singleShot(0, this, [this] {
-        d->trimPending = false;
-        const bool dropFront = d->trimFront;
-        int extra = int(d->rows.size()) - kMaxRows;
-        if (extra <= 0 || d->editRow >= 0)
+    if (!d->trimTimer) {
+        d->trimTimer = new QTimer(this);
+        d->trimTimer->setSingleShot(true);
+        d->trimTimer->setInterval(0);
+        connect(d->trimTimer, &QTimer::timeout, this, [this] { trimRows(); });
+    }
+    d->trimTimer->start();
+}
+
+void RecordListView::trimRows()
+{
+    d->trimPending = false;
+    const bool dropFront = d->trimFront;
+    int extra = int(d->rows.size()) - kMaxRows;
+    if (extra <= 0 || d->editRow >= 0)
+        return;
+    // The current row and what lies between it and the rows read stay.
+    const int current = currentIndex();
+    if (dropFront) {
+        if (current >= 0)
+            extra = qMin(extra, current);
+        if (extra <= 0)
             return;
-        // The current row and what lies between it and the rows read stay.
-        const int current = currentIndex();
-        if (dropFront) {
-            if (current >= 0)
-                extra = qMin(extra, current);
-            if (extra <= 0)
-                return;
-            const int scroll = d->table ? d->table->verticalScrollBar()->value() : 0;
-            d->model->beginRemove(0, extra - 1);
-            d->rows.erase(d->rows.begin(), d->rows.begin() + extra);
-            d->model->endRemove();
-            d->atStart = false;
-            if (d->table)
-                d->table->verticalScrollBar()->setValue(qMax(0, scroll - extra));
-        } else {
-            const int keep = qMax(kMaxRows, current + 1);
-            if (keep >= int(d->rows.size()))
-                return;
-            d->model->beginRemove(keep, int(d->rows.size()) - 1);
-            d->rows.erase(d->rows.begin() + keep, d->rows.end());
-            d->model->endRemove();
-            d->atEnd = false;
-        }
-    });
+        const int scroll = d->table ? d->table->verticalScrollBar()->value() : 0;
+        d->model->beginRemove(0, extra - 1);
+        d->rows.erase(d->rows.begin(), d->rows.begin() + extra);
+        d->model->endRemove();
+        d->atStart = false;
+        if (d->table)
+            d->table->verticalScrollBar()->setValue(qMax(0, scroll - extra));
+    } else {
+        const int keep = qMax(kMaxRows, current + 1);
+        if (keep >= int(d->rows.size()))
+            return;
+        d->model->beginRemove(keep, int(d->rows.size()) - 1);
+        d->rows.erase(d->rows.begin() + keep, d->rows.end());
+        d->model->endRemove();
+        d->atEnd = false;
+    }
 }
 
 void RecordListView::refresh()

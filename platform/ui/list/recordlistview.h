@@ -171,6 +171,7 @@ signals:
 private:
     void reorder();
     void scheduleTrim(bool dropFront);
+    void trimRows();
     void computeTotals();
     friend class RecordListModel;
     std::unique_ptr<Private> d;

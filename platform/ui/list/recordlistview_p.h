@@ -18,6 +18,7 @@
 
 class QPalette;
 class QStyledItemDelegate;
+class QTimer;
 
 namespace data {
 class TableAccess;
@@ -87,6 +88,10 @@ struct RecordListView::Private
     bool atEnd = true;
     bool opened = false;
     bool trimPending = false;
+    // The trim's zero timer, made at the first trim: it runs when the event
+    // loop next turns, as a posted call would, without waking the loop (a
+    // posted call wrote to the loop's wake-up descriptor at every page read).
+    QTimer *trimTimer = nullptr;
     // Which end the pending trim takes rows from: away from the last rows read.
     bool trimFront = false;
     qint64 total = -1;
