@@ -1,12 +1,13 @@
 // The laboratory's animal list ("EKSPORT za Kvirn") written to a disk that
-// fills: the user is told in Serbian that the file was not written, and not
-// that it was made, and the earlier file stays as it was.
+// fills: the user is told once, in Serbian, that the file was not written and
+// why, never that it was made, and the earlier file stays as it was.
 
 #include "kravewindows.h"
 
 #include "common/calvingregister/registerexport.h"
 #include "platform/core/atomicfile.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 namespace {
@@ -45,7 +46,9 @@ TEST_F(KraveLaboratoryExport, AFileThatCannotBeWrittenIsNotToldAsMade)
     }
     const QStringList told = shownSince(*messages, before);
     ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
-    EXPECT_TRUE(told.first().contains(QStringLiteral("nije upisana"))) << told.first().toStdString();
+    EXPECT_EQ(told.first().count(QStringLiteral("nije upisana")), 1) << told.first().toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Datoteka ") + QDir::toNativeSeparators(path)))
+        << told.first().toStdString();
     EXPECT_TRUE(told.first().contains(QStringLiteral("nema dovoljno mesta"))) << told.first().toStdString();
     EXPECT_EQ(fileBytes(path), earlier);
 }
