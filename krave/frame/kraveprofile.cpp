@@ -69,7 +69,6 @@ common::Profile profile()
     p.connectionLabel = QStringLiteral("KRAVE");
     p.splashTitle = s("MATIČNA EVIDENCIJA GRLA");
     p.loginTitle = QStringLiteral("EVIDENCIJA GRLA PRIJAVA");
-    p.programIcon = &common::icons::cowHead;
     p.toolbarIcon = &toolbarIcon;
     p.iconButtons = {QStringLiteral("BrowseGrla"), QStringLiteral("BrowseVLASNICI"), QStringLiteral("BrowseUpareno"),
                      QStringLiteral("IzborBoksova")};

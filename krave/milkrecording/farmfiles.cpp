@@ -113,12 +113,16 @@ ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const QString name = laboratoryFileName(recordingFirm());
     const QString path = common::RegisterExport::resolvedPath(name);
+    bool failed = false;
     const ui::ResponseCode done = cattle::runFarmFileWrite(
         u"ExportZaKvirn"_s, call.caller, [&](const cattle::FarmFileProgress &progress, bool *cancelled) {
-            return writeLaboratoryAnimals(*call.session, path, recordingFirm(), progress, cancelled);
+            const data::Result r = writeLaboratoryAnimals(*call.session, path, recordingFirm(), progress, cancelled);
+            failed = !r;
+            return r;
         });
-    // Named also after a Cancel: the file holds the lines written so far.
-    if (QFile::exists(path))
+    // Named also after a Cancel: the file holds the lines written so far. A
+    // write that failed has been told; the file there is an earlier one.
+    if (!failed && QFile::exists(path))
         ui::MessageBox::show(u"Kreirana je datoteka "_s + name, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                              false, call.caller);
     return done;

@@ -4,6 +4,7 @@
 
 #include "families/cattle/dictionary/shellrecords.h"
 
+#include "common/frame/drawnicons.h"
 #include "common/frame/printsetup.h"
 #include "common/frame/profile.h"
 #include "common/frame/shelltables.h"
@@ -15,11 +16,13 @@ namespace cattle {
 // The program shell's profile as both begin it: the shell's tables of the
 // cows' dictionary; File > "&Print Setup ..." setting up the printer's page;
 // and a version asked for by hand that opens its notes window also without
-// notes and is offered the update all the same. Each program fills in its own.
+// notes and is offered the update all the same; the cow's head as the icon of
+// the frame and of every window in it. Each program fills in its own.
 inline common::Profile cowsProfile()
 {
     common::Profile p;
     p.frameReady = &common::connectPrintSetup;
+    p.programIcon = &common::icons::cowHead;
     p.emptyNotesOfCurrent = true;
     p.offerUpdateWhenCurrent = true;
     p.tables = common::shellTables<krave::ShellRecords>(krave::dictionary());

@@ -23,8 +23,16 @@ QList<report::Item> farmListHeader(const SamplingOrganisation &sampler)
 
 ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, const FarmFileWrite &write)
 {
+    // The writer's own message already names the file, says why and what to
+    // do; a failure of the database gets the file's word before its own.
+    const auto failed = [](const data::Result &r) {
+        const QString text = r.text().trimmed();
+        if (text.startsWith(u"Datoteka "_s) && text.contains(u" nije upisana"_s))
+            return text;
+        return text.isEmpty() ? u"Datoteka nije upisana."_s : u"Datoteka nije upisana: "_s + text;
+    };
     const ui::ProcessDeclaration look{.procedure = procedure, .doneText = QString(), .cancelledText = QString(),
-                                      .failedText = u"Datoteka nije upisana:"_s,
+                                      .failedText = u"Datoteka nije upisana:"_s, .failedMessage = failed,
                                       .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(look, [&](ui::ProcessRun &run) {
         bool cancelled = false;

@@ -36,7 +36,8 @@ using FarmFileProgress = std::function<bool(qint64 done, qint64 total)>;
 using FarmFileWrite = std::function<data::Result(const FarmFileProgress &progress, bool *cancelled)>;
 
 // `write` run in "Processing Records" under `procedure`: a failed write is
-// told ("Datoteka nije upisana:"), a cancel keeps the lines written.
+// told once ("Datoteka nije upisana:", or the file writer's own message that
+// names the file), a cancel keeps the lines written.
 ui::ResponseCode runFarmFileWrite(const QString &procedure, QWidget *caller, const FarmFileWrite &write);
 
 } // namespace cattle

@@ -6,6 +6,8 @@
 
 #include "startfixture.h"
 
+#include "common/frame/drawnicons.h"
+
 #include "torvik/parts/remotedisplay.h"
 
 #include "common/frame/main.h"
@@ -82,6 +84,24 @@ TEST_F(StartTest, HandOffOfOrganisation12OpensItsDatabaseUnchanged)
     main.reset();
     closeWindows();
     EXPECT_EQ(digest(cowsFile(12)), before);
+}
+
+// The frame and the windows opened in it carry the program's icon, the cow's
+// head Krave's windows carry, never the toolkit's own mark.
+TEST_F(StartTest, TheFrameAndTheCowsListCarryTheProgramsIcon)
+{
+    makeCowsDatabase(1);
+    handOff(1, QStringLiteral("0012"));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    const QIcon icon = main->frame()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(32).toImage(), common::icons::cowHead().pixmap(32).toImage());
+    main->frame()->action(QStringLiteral("BrowseKrave"))->trigger();
+    ASSERT_EQ(cowsLists().size(), 1);
+    const QWidget *list = cowsLists().first()->window();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowIcon().pixmap(32).toImage(), icon.pixmap(32).toImage());
+    cowsLists().first()->window()->close();
 }
 
 TEST_F(StartTest, EachRefusalStopsTheStartWithAMessage)
