@@ -37,6 +37,9 @@ struct Connection::Private
     std::unique_ptr<Dialect> dialect;
     QSqlDatabase db;
     bool open = false;
+    // Closed because a lost server connection could not be made again: the
+    // next read makes it anew (a write and a statement open it themselves).
+    bool away = false;
     int openings = 0;
     int depth = 0;
     // What a refused write does to each open level, outermost first; the
@@ -410,6 +413,7 @@ Result Connection::reopen()
     d->temporaries.clear();
     close();
     Result r = openAnew();
+    d->away = !r;
     if (r)
         return r;
     Error e(ConnectionLost, r.text(), r.error().sqlState());
@@ -973,6 +977,14 @@ SqlQuery *Connection::prepared(const QString &sql, Error *error)
     // cache bounded. No caller holds a statement across two calls.
     if (d->cache.size() >= 512)
         d->clearCache();
+    // A connection the server stayed away from is tried again before a read
+    // is prepared on it; while the server still stays away the reader hears so.
+    if (!d->open && d->away)
+        if (Result r = reopen(); !r) {
+            if (error)
+                *error = r.error();
+            return nullptr;
+        }
     std::unique_ptr<SqlQuery> q = newQuery();
     if (Result r = q->prepare(sql); !r) {
         if (error)

@@ -221,6 +221,28 @@ TEST_P(ConnectionLossTest, AServerThatStaysAwayIsNamedAndTheTypedRowKept)
     EXPECT_TRUE(saved) << saved.error().message().text.toStdString();
     EXPECT_EQ(placesNamed(QStringLiteral("ZR")), 1);
 
+    // A read while the server stays away says so; once it answers again the
+    // same read is read, with no window closed and opened again.
+    ASSERT_TRUE(refuse.exec());
+    endServerSession();
+    place().SIFRA = QStringLiteral("NS");
+    const Result unread = places().fetch(PLACES::Key::Po_Sifri);
+    ASSERT_EQ(unread.code(), data::ConnectionLost) << unread.text().toStdString();
+    EXPECT_TRUE(unread.error().message().text.contains(QStringLiteral("ne može ponovo da se uspostavi")))
+        << unread.error().message().text.toStdString();
+    const Result stillAway = places().fetch(PLACES::Key::Po_Sifri);
+    ASSERT_EQ(stillAway.code(), data::ConnectionLost) << stillAway.text().toStdString();
+    ASSERT_TRUE(allow.exec());
+    const Result read = places().fetch(PLACES::Key::Po_Sifri);
+    ASSERT_TRUE(read) << read.error().message().text.toStdString();
+    EXPECT_EQ(place().NAZIV, QStringLiteral("Novi Sad"));
+    {
+        data::View list(*session, PLACES::def());
+        list.orderByKey(PLACES::Key::Po_Sifri);
+        const Result page = list.first(10);
+        EXPECT_TRUE(page) << page.error().message().text.toStdString();
+    }
+
     session.reset();
     for (const QString &sql : {QStringLiteral("DROP OWNED BY %1").arg(role), QStringLiteral("DROP ROLE %1").arg(role)}) {
         data::Statement s(*admin, sql);
