@@ -29,6 +29,24 @@ Result exec(Session &session, const QString &sql, const QVariantMap &values, int
     return result;
 }
 
+AllRows allRows(Session &session, const QString &sql, const QVariantMap &values)
+{
+    AllRows out;
+    Statement statement(session, sql);
+    bindAll(statement, values);
+    if (out.result = statement.exec(); !out.result)
+        return out;
+    while (statement.next()) {
+        QVariantList row;
+        for (int i = 0; i < statement.columnCount(); ++i)
+            row.append(statement.value(i));
+        out.rows.append(row);
+    }
+    if (out.result = statement.readResult(); !out.result)
+        out.rows.clear();
+    return out;
+}
+
 QVariant scalar(Session &session, const QString &sql, const QVariantMap &values, Result *result)
 {
     Statement statement(session, sql);

@@ -9,6 +9,7 @@
 
 #include "error.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -26,6 +27,17 @@ Result exec(Session &session, const QString &sql, const QVariantMap &values = {}
 // The first column of the first row of a SELECT; an invalid value when there
 // is no row or the statement failed (`result`, when given, tells which).
 QVariant scalar(Session &session, const QString &sql, const QVariantMap &values = {}, Result *result = nullptr);
+
+// Every row of a SELECT read whole before the caller goes on (a caller that
+// writes while it walks the rows would end the read on engines that share one
+// connection): each row's columns in the statement's order; on a failure of
+// the statement or of any row's read, that failure and no rows.
+struct AllRows
+{
+    Result result;
+    QList<QVariantList> rows;
+};
+AllRows allRows(Session &session, const QString &sql, const QVariantMap &values = {});
 
 // Keeps every other writer of `table` waiting until the session's open
 // transaction ends, so that a number drawn from the table's rows stays the

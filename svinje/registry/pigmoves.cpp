@@ -4,7 +4,6 @@
 #include "transfers.h"
 
 #include "svinje/frame/messages.h"
-#include "svinje/frame/readrows.h"
 
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
@@ -350,7 +349,7 @@ private:
     // Every pig of the old owner; a colliding pig stays and the others go.
     void moveAll()
     {
-        const ReadRows pigs = readRows(*session(), u"SELECT TETOVIR FROM {SVINJE} WHERE SH_VLASNIKA = :o ORDER BY TETOVIR"_s,
+        const data::AllRows pigs = data::allRows(*session(), u"SELECT TETOVIR FROM {SVINJE} WHERE SH_VLASNIKA = :o ORDER BY TETOVIR"_s,
                                        {{u"o"_s, kept().oldOwner}});
         if (!pigs.result) {
             tell(window(), failureText(u"Grla vlasnika nisu pročitana, pa nijedno nije prebačeno. Proverite vezu sa "

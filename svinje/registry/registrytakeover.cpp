@@ -6,7 +6,7 @@
 
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
-#include "svinje/frame/readrows.h"
+#include "platform/data/exec.h"
 
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/SVINJEGOO.h"
@@ -184,9 +184,9 @@ ui::ResponseCode runTakeHerdBookNumbers(data::Session &s, const ui::ProcedureCal
         return ui::ResponseCode::Cancelled;
     const ZAHTEVHBZ &request = s.record<ZAHTEVHBZ>();
     const data::Result opened = data::openTableList(s, {&ZAHTEVHBSZ::def(), &SVINJE::def()});
-    const ReadRows lines = opened ? readRows(s, u"SELECT ID FROM {ZAHTEVHBSZ} WHERE BROJ = :number ORDER BY SH_VLASNIKA, ID"_s,
+    const data::AllRows lines = opened ? data::allRows(s, u"SELECT ID FROM {ZAHTEVHBSZ} WHERE BROJ = :number ORDER BY SH_VLASNIKA, ID"_s,
                                              {{u"number"_s, request.BROJ}})
-                                  : ReadRows{opened, {}};
+                                  : data::AllRows{opened, {}};
     if (!lines.result) {
         tell(call.caller, failureText(kNumbersNotTaken, lines.result));
         return ui::ResponseCode::Cancelled;
@@ -295,7 +295,7 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
     QStringList several;
     for (const KeyRule &rule : rules)
         several << matches(rule) + u" > 1"_s;
-    const ReadRows ambiguous = readRows(session, u"SELECT ID FROM {SVINJE} WHERE "_s + withoutKey + u" AND ("_s
+    const data::AllRows ambiguous = data::allRows(session, u"SELECT ID FROM {SVINJE} WHERE "_s + withoutKey + u" AND ("_s
                                                      + several.join(u" OR "_s) + u") ORDER BY ID"_s);
     if (!ambiguous.result) {
         out.failure = failure(ambiguous.result, u" #A "_s);

@@ -2,7 +2,7 @@
 
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
-#include "svinje/frame/readrows.h"
+#include "platform/data/exec.h"
 
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/ASVINJE.h"
@@ -243,7 +243,7 @@ FileBytes retaggedXml(data::Session &session, const ui::Period &period)
                     .records = {},
                     .failure = {}};
     (void)session.access<REMARK>().open();
-    const ReadRows retags = readRows(session, u"SELECT r.ID_STARI, r.ID_NOVI, r.DATUM, v.SIFRA, v.IME FROM {REMARK} r "
+    const data::AllRows retags = data::allRows(session, u"SELECT r.ID_STARI, r.ID_NOVI, r.DATUM, v.SIFRA, v.IME FROM {REMARK} r "
                                               "LEFT JOIN {SVINJE} s ON s.ID = r.ID_NOVI "
                                               "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA "
                                               "WHERE r.DATUM >= :from AND r.DATUM <= :to ORDER BY r.ID_STARI"_s,

@@ -2,7 +2,7 @@
 
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
-#include "svinje/frame/readrows.h"
+#include "platform/data/exec.h"
 #include "svinje/registers/registerxml.h"
 
 #include "svinje_dict/tables/MESTA.h"
@@ -115,7 +115,7 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
         return out;
     }
     // The owner's sows by their litters.
-    const ReadRows litters = readRows(session, u"SELECT DISTINCT TETOVIRM FROM {SPRAS} WHERE SH_VLAM = :o"_s, {{u"o"_s, code}});
+    const data::AllRows litters = data::allRows(session, u"SELECT DISTINCT TETOVIRM FROM {SPRAS} WHERE SH_VLAM = :o"_s, {{u"o"_s, code}});
     if (!litters.result) {
         out.error = litters.result.text();
         return out;
@@ -160,7 +160,7 @@ PigTable1 readPigTable1(data::Session &session, const QString &owner, qint32 tod
             return out;
         }
     }
-    const ReadRows young = readRows(session, u"SELECT ID, TETOVIR FROM {ODABRANO} WHERE SH_VLAM = :o AND "
+    const data::AllRows young = data::allRows(session, u"SELECT ID, TETOVIR FROM {ODABRANO} WHERE SH_VLAM = :o AND "
                                              "COALESCE(ID, '') <> '' AND (DATUM >= :from OR NAPOMENA = :mark) "
                                              "ORDER BY SH_VLAM, TETOVIRM, DATUM, TETOVIR"_s,
                                     {{u"o"_s, code}, {u"from"_s, today - kYoungDays}, {u"mark"_s, kYoungMark}});

@@ -4,7 +4,6 @@
 
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
-#include "svinje/frame/readrows.h"
 #include "svinje/frame/svinjeprofile.h"
 
 #include "svinje_dict/tables/PEDNS.h"
@@ -132,8 +131,8 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
             if (data::Result r = data::exec(s, QString::fromLatin1(sql), {{u"n"_s, in.newOwner}}); !r)
                 return r;
     }
-    const ReadRows sent =
-        readRows(s, u"SELECT ID, SH_VLASNIKA, TETOVIR FROM {XXSVINJE} WHERE KOD = :k ORDER BY ID"_s, {{u"k"_s, code}});
+    const data::AllRows sent =
+        data::allRows(s, u"SELECT ID, SH_VLASNIKA, TETOVIR FROM {XXSVINJE} WHERE KOD = :k ORDER BY ID"_s, {{u"k"_s, code}});
     if (!sent.result)
         return sent.result;
     const QString pigInsert =
@@ -174,7 +173,7 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
         if (r = data::exec(s, pigInsert, values); !r)
             return r;
         ++out.taken;
-        const ReadRows litters = readRows(s, u"SELECT DATUM, RECNO FROM {XXSPRAS} WHERE KOD = :k AND SH_VLAM = :v AND "
+        const data::AllRows litters = data::allRows(s, u"SELECT DATUM, RECNO FROM {XXSPRAS} WHERE KOD = :k AND SH_VLAM = :v AND "
                                              "TETOVIRM = :t ORDER BY DATUM, RECNO"_s,
                                           values);
         if (!litters.result)
@@ -197,7 +196,7 @@ data::Result importPigs(data::Session &s, const PigReceipt &in, const QString &c
 // their breeder too, as an imported pig's is.
 data::Result movePigs(data::Session &s, const PigReceipt &in, const QString &code, PigReceiptResult &out)
 {
-    const ReadRows pigs = readRows(s, u"SELECT x.SH_VLASNIKA, x.TETOVIR FROM {XXSVINJE} x WHERE x.KOD = :k AND EXISTS "
+    const data::AllRows pigs = data::allRows(s, u"SELECT x.SH_VLASNIKA, x.TETOVIR FROM {XXSVINJE} x WHERE x.KOD = :k AND EXISTS "
                                       "(SELECT 1 FROM {SVINJE} p WHERE p.ID = x.ID) ORDER BY x.ID"_s,
                                    {{u"k"_s, code}});
     if (!pigs.result)
