@@ -2,6 +2,7 @@
 """How much of a mirror program repeats its model, and how many code lines each has.
 
     scripts/mirrorrepetition.py [--root DIR] [--top N]
+    scripts/mirrorrepetition.py [--root DIR] --programs
 
 For each pair (koze/ against ovce/, goveda/ against krave/) it prints:
   - each program's own code lines: every line (blank and comment lines too) of
@@ -20,7 +21,9 @@ goveda -> krave, in each case spelling) and one literal's spellings are written
 alike (QStringLiteral("..."), QLatin1String("...") and u"..."_s are one text);
 a run may stand anywhere in the other
 program, in any of its files. With --top N it lists, each way, the N files with
-the most repeated lines. The output depends on the files only.
+the most repeated lines. With --programs it prints instead, for each of the seven
+programs' folders, its own lines and of them the code lines (the lines that hold
+code or a comment, as above). The output depends on the files only.
 """
 
 import argparse
@@ -124,6 +127,13 @@ def own_lines(folder):
                for rel in code_files(folder, with_tests=False))
 
 
+def own_code_lines(folder):
+    """The program's own lines that hold code or a comment, as holds_code counts
+    them: blank lines, braces alone, includes and namespace lines left out."""
+    return sum(sum(1 for line in normalised(read_lines(os.path.join(folder, rel))) if holds_code(line))
+               for rel in code_files(folder, with_tests=False))
+
+
 def code_lines_of(lines):
     return [line for line in lines if holds_code(line)]
 
@@ -179,14 +189,30 @@ def report(root, top, out):
                 print(f"    {count:6d}  {folder}/{rel}", file=out)
 
 
+# Every program's folder, for --programs.
+PROGRAMS = ("krave", "goveda", "ovce", "koze", "svinje", "konji", "torvik")
+
+
+def report_programs(root, out):
+    for program in PROGRAMS:
+        folder = os.path.join(root, program)
+        if os.path.isdir(folder):
+            print(f"{program}: {own_lines(folder)} lines, {own_code_lines(folder)} code lines", file=out)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."),
                         help="the source tree (default: this checkout)")
     parser.add_argument("--top", type=int, default=0, metavar="N",
                         help="list the N files with the most repeated lines, each way")
+    parser.add_argument("--programs", action="store_true",
+                        help="each program's own lines and code lines in place of the pairs")
     args = parser.parse_args(argv)
-    report(os.path.normpath(args.root), max(args.top, 0), sys.stdout)
+    if args.programs:
+        report_programs(os.path.normpath(args.root), sys.stdout)
+    else:
+        report(os.path.normpath(args.root), max(args.top, 0), sys.stdout)
     return 0
 
 

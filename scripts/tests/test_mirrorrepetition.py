@@ -179,6 +179,18 @@ class WholeTree(unittest.TestCase):
         ])
         self.assertEqual(run(self.root, "--top", "1"), lines)
 
+    def test_programs_counts_every_line_and_the_lines_that_hold_code(self):
+        # koze's milk.h: "#pragma once" shapes the file; milk.cpp's comment counts as code.
+        write(self.root, "svinje/a.cpp", ["#include <a>", "", "namespace svinje {", "int x;", "// why",
+                                          "} // namespace svinje", "}"])
+        self.assertEqual(run(self.root, "--programs"), [
+            "krave: 3 lines, 3 code lines",
+            "goveda: 7 lines, 7 code lines",
+            "ovce: 12 lines, 9 code lines",
+            "koze: 10 lines, 7 code lines",
+            "svinje: 7 lines, 2 code lines",
+        ])
+
     def test_a_pair_whose_folders_are_missing_is_left_out(self):
         out = io.StringIO()
         mirrorrepetition.report(os.path.join(self.root, "koze"), 0, out)
