@@ -199,21 +199,31 @@ TEST_F(ViewRowSourceTest, RowsThatCannotBeReadOnFailTheReportWithTheReason)
     EXPECT_TRUE(memory.readError().isEmpty());
 }
 
+// The places by office, ten a page, one line each, rendered as text.
+struct PlacesByOffice
+{
+    explicit PlacesByOffice(data::Session &session) : view(session, MESTA::def())
+    {
+        view.orderByKey(MESTA::Key::Po_Sluzbi);
+        def.page.size = QPageSize::A6;
+        def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA")));
+        controller.setFixedOutput(&text);
+    }
+    data::View view;
+    ViewRowSource source{view, {&MESTA::def()}, 10};
+    ReportDefinition def{QStringLiteral("IspisMesta")};
+    RecordProcessor processor{source};
+    ReportController controller{def, processor};
+    TextRenderer text;
+};
+
 // The engine cuts the read of a page short: the page is no page, and the
 // report fails with the engine's words instead of completing with the rows
 // the page held before the failure.
 TEST_F(ViewRowSourceTest, APageTheEngineCutsShortFailsTheReport)
 {
-    data::View view(*session, MESTA::def());
-    view.orderByKey(MESTA::Key::Po_Sluzbi);
-    ViewRowSource source(view, {&MESTA::def()}, 10);
-    ReportDefinition def(QStringLiteral("IspisMesta"));
-    def.page.size = QPageSize::A6;
-    def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA")));
-    RecordProcessor processor(source);
-    ReportController controller(def, processor);
-    TextRenderer text;
-    controller.setFixedOutput(&text);
+    PlacesByOffice print(*session);
+    ReportController &controller = print.controller;
     datatest::ReadCut cut(*session, QStringLiteral("MESTA"), 4);
     ReportRequest request{QString(), 1};
     EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
@@ -236,16 +246,8 @@ TEST_F(ViewRowSourceTest, ADamagedFileFailsTheReportWithTheWordsForTheUser)
         session->record<MESTA>().SH_SLUZBE = 1;
         ASSERT_TRUE(m.insert());
     }
-    data::View view(*session, MESTA::def());
-    view.orderByKey(MESTA::Key::Po_Sluzbi);
-    ViewRowSource source(view, {&MESTA::def()}, 10);
-    ReportDefinition def(QStringLiteral("IspisMesta"));
-    def.page.size = QPageSize::A6;
-    def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA")));
-    RecordProcessor processor(source);
-    ReportController controller(def, processor);
-    TextRenderer text;
-    controller.setFixedOutput(&text);
+    PlacesByOffice print(*session);
+    ReportController &controller = print.controller;
 
     // Every page past the schema's, and the change counter moved as another
     // program's write would move it, so that the open connection reads again.
