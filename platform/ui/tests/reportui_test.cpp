@@ -317,6 +317,39 @@ TEST(ReportUi, AFailedRunSaysWhatHappenedAndWhatToDoWithTheEngineWordsAfter)
     }
 }
 
+// A printer that cannot print (here one printing into a file of a missing
+// folder) is told after the preview, as the printer's failure with what to do.
+TEST(ReportUi, APrinterThatCannotPrintIsToldAfterThePreview)
+{
+    QTemporaryDir dir;
+    const ReportDefinition def = labels();
+    MemoryRowSource source(animals(2));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("nema/printed.pdf")));
+    controller.setPrinter(&printer);
+    ui::MessageRecorder messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->accept();   // Print in the preview
+    });
+    answer.start(20);
+    ReportRequest request{QString(), 1};
+    EXPECT_EQ(reportui::runReportPreview(controller, request), ui::ResponseCode::Cancelled);
+    answer.stop();
+    EXPECT_EQ(controller.failure(), ReportFailure::Printer);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Ispis nije uspeo"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("nema"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Izaberite")) || told.contains(QStringLiteral("Proverite")))
+        << told.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(printer.outputFileName()));
+}
+
 // A contract text stored as RTF prints inside its band.
 TEST(ReportUi, RtfTextPrintsInABand)
 {
