@@ -18,13 +18,15 @@ HERDBOOK_PACKAGES=(
 )
 # What the tests and benchmarks need besides (./test.sh installs these too):
 # GoogleTest and Google Benchmark, the PostgreSQL test server, the tools that
-# read the PDF, XML and bar-code output, a virtual screen, and Node with npm
+# read the PDF, XML and bar-code output, a virtual screen with a light window
+# manager on it and what pictures it (xwd, and netpbm's xwdtopnm and pnmtopng
+# to make the picture a PNG: scripts/README.md says how), and Node with npm
 # for the Transact-SQL parser.
 HERDBOOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     postgresql
     poppler-utils qpdf libxml2-utils zbar-tools
-    xvfb xauth
+    xvfb xauth openbox x11-apps netpbm
     nodejs npm
     clang-16
 )
@@ -92,8 +94,10 @@ herdbook_install_packages() {
     fi
     export DEBIAN_FRONTEND=noninteractive
     $sudo apt-get update -qq || return 1
+    # Quiet: dpkg's lines for each package unpacked are left out; what fails
+    # is still said on the standard error.
     # shellcheck disable=SC2086
-    $sudo apt-get install -y -qq --no-install-recommends $missing
+    $sudo apt-get install -y -qq --no-install-recommends -o Dpkg::Use-Pty=0 $missing >/dev/null
 }
 
 herdbook_node_dir() {

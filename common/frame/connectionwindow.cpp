@@ -15,10 +15,12 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QFont>
 #include <QtGui/QIntValidator>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -43,6 +45,29 @@ data::ConnectionSettings localFiles(const QString &dataFolder)
     return settings;
 }
 
+// The connection window has nothing that a larger size would show more of: it
+// keeps the size it opens at (its contents' and its caption's), so the window
+// manager draws no resize handle below its buttons. The size is fixed when
+// the window is shown, before the window system maps it: a window manager
+// decorates a window by the hints it finds then.
+class KeepsOpeningSize : public QObject
+{
+public:
+    explicit KeepsOpeningSize(QWidget *content) : QObject(content) { content->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *content = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && content->window() != content) {
+            QWidget *window = content->window();
+            window->setFixedSize(window->size().expandedTo(window->sizeHint()));
+            content->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 class LoginSQL : public ui::WindowController
 {
 public:
@@ -56,6 +81,7 @@ public:
 
 protected:
     int startup() override;
+    void afterOpen() override;
     void shutdown() override;
 
 private:
@@ -143,6 +169,7 @@ int LoginSQL::startup()
     layout->addLayout(form);
     layout->addLayout(buttons);
     setWidget(page);
+    new KeepsOpeningSize(page);
 
     QObject::connect(connect, &QPushButton::clicked, this, [this] { connectPressed(); });
     finishOn(cancel, ui::ResponseCode::Cancelled);
@@ -197,6 +224,15 @@ void LoginSQL::connectPressed()
                              QStringLiteral("Veza sa bazom podataka"), ui::MessageIcon::Exclamation,
                              QStringLiteral("&OK"), 1, false, window());
     finish(ui::ResponseCode::Completed);
+}
+
+// A window of a fixed size needs no size grip, which would lie over the
+// buttons (it goes once the window is shown: the grip is among the children
+// being shown then).
+void LoginSQL::afterOpen()
+{
+    if (auto *dialog = qobject_cast<QDialog *>(window()))
+        dialog->setSizeGripEnabled(false);
 }
 
 void LoginSQL::shutdown()

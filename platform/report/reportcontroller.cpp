@@ -55,6 +55,24 @@ struct ReportController::Private
     bool shutDown = false;
     bool printedNothing = false;
     QString error;
+    ReportFailure failure = ReportFailure::None;
+
+    // Fails the run with `why` from `where`; the first failure stands.
+    void fail(ReportFailure where, const QString &why)
+    {
+        if (!failed) {
+            failure = where;
+            error = why;
+        }
+        failed = true;
+    }
+    // A failure of the output the pages go to.
+    ReportFailure outputFailure() const
+    {
+        if (dynamic_cast<PdfReportWriter *>(output))
+            return ReportFailure::PdfFile;
+        return output == &collector ? ReportFailure::Printer : ReportFailure::Output;
+    }
 };
 
 ReportController::ReportController(const ReportDefinition &definition, RecordProcessor &processor)
@@ -104,6 +122,7 @@ const ReportDefinition &ReportController::definition() const { return d->def; }
 qint64 ReportController::rowsRead() const { return d->rows; }
 bool ReportController::printedNothing() const { return d->printedNothing; }
 QString ReportController::errorString() const { return d->error; }
+ReportFailure ReportController::failure() const { return d->failure; }
 OutputChoice::Target ReportController::chosenTarget() const { return d->target; }
 
 bool ReportController::prepare(ReportRequest &request)
@@ -141,9 +160,11 @@ bool ReportController::prepare(ReportRequest &request)
         }
     }
     QString error;
+    // The query is taken from the request only once the rows opened, so a
+    // query still there after a failure means the rows did not open.
+    const bool queried = !request.pendingFilter.trimmed().isEmpty();
     if (!d->processor.openView(request.pendingFilter, &error)) {
-        d->failed = true;
-        d->error = error;
+        d->fail(queried && request.pendingFilter.isEmpty() ? ReportFailure::Query : ReportFailure::Rows, error);
         return false;
     }
     if (d->progress) {
@@ -155,8 +176,7 @@ bool ReportController::prepare(ReportRequest &request)
     if (d->tracker)
         d->engine->setBreakTracker(d->tracker);
     if (!d->engine->begin()) {
-        d->failed = true;
-        d->error = d->engine->errorString();
+        d->fail(d->outputFailure(), d->engine->errorString());
         return false;
     }
     if (!startReport(*d->engine)) {
@@ -183,19 +203,15 @@ bool ReportController::processRows(int maxRows)
             // Rows that could not be read on leave a report that only looks
             // whole: it fails with the reason instead.
             const QString readError = d->processor.source().readError();
-            if (!readError.isEmpty()) {
-                d->failed = true;
-                d->error = readError;
-            }
+            if (!readError.isEmpty())
+                d->fail(ReportFailure::Rows, readError);
             return false;
         }
         ++d->rows;
         if (d->processor.onRecord(d->engine.get(), row) == RecordProcessor::Action::Stop) {
             d->state = Private::State::Done;
-            if (!d->engine->errorString().isEmpty()) {
-                d->failed = true;
-                d->error = d->engine->errorString();
-            }
+            if (!d->engine->errorString().isEmpty())
+                d->fail(d->outputFailure(), d->engine->errorString());
             return false;
         }
         if (d->progress)
@@ -212,10 +228,8 @@ ReportOutcome ReportController::complete()
     if (d->cancelled && d->output == d->pdf && !d->fixed)
         d->pdf->cancel();
     if (d->engine && !d->failed) {
-        if (!d->engine->finish()) {
-            d->failed = true;
-            d->error = d->engine->errorString();
-        }
+        if (!d->engine->finish())
+            d->fail(d->outputFailure(), d->engine->errorString());
     }
     // A report without a page (no row, nothing printed when empty) leaves no
     // blank file and no empty preview behind.
@@ -240,6 +254,7 @@ ReportOutcome ReportController::complete()
             ok = printer.end() && ok;
             if (!ok) {
                 d->error = printer.errorString();
+                d->failure = ReportFailure::Printer;
                 outcome = ReportOutcome::Failed;
             }
         } else if (!print) {

@@ -41,6 +41,11 @@ struct ReportRequest
 };
 
 enum class ReportOutcome { Completed, Cancelled, Failed };
+// Where a failed run failed, so the window that started it can tell the user
+// what to do: the rows (not read, or a per-row step that could not do its
+// part), the list's query (refused), the PDF file, the printer, or another
+// output.
+enum class ReportFailure { None, Rows, Query, PdfFile, Printer, Output };
 enum class ReportEvent { CancelPressed };
 enum class WindowEvent { Opened, CloseDown };
 
@@ -107,6 +112,8 @@ public:
     // The last run completed without a page: no file written, nothing shown.
     bool printedNothing() const;
     QString errorString() const;
+    // Where the last run failed (None unless it ended Failed).
+    ReportFailure failure() const;
     OutputChoice::Target chosenTarget() const;
 
 private:

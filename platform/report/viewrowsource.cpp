@@ -10,6 +10,18 @@
 
 namespace report {
 
+namespace {
+
+// Why the rows could not be read: the data layer's message where it words
+// the failure for the user (what happened and what to do, the engine's words
+// on a line of their own), else the engine's words alone.
+QString failureText(const data::Result &r)
+{
+    return r.error().hasMessage() ? r.error().message().text : r.text();
+}
+
+} // namespace
+
 struct ViewRowSource::Private
 {
     data::View &view;
@@ -118,7 +130,7 @@ bool ViewRowSource::open(QString *error)
         const data::Result r = d->view.open();
         if (!r) {
             if (error)
-                *error = r.text();
+                *error = failureText(r);
             return false;
         }
         d->isOpen = true;
@@ -168,7 +180,7 @@ bool ViewRowSource::next(Row &row)
         if (!r || d->view.page().empty()) {
             d->exhausted = true;
             if (!r)
-                d->readError = r.text();
+                d->readError = failureText(r);
             return false;
         }
     }

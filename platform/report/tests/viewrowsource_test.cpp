@@ -13,6 +13,9 @@
 #include "reporttest_dict/tables/MESTA.h"
 #include "reporttest_dict/tables/SLUZBE.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -196,27 +199,80 @@ TEST_F(ViewRowSourceTest, RowsThatCannotBeReadOnFailTheReportWithTheReason)
     EXPECT_TRUE(memory.readError().isEmpty());
 }
 
+// The places by office, ten a page, one line each, rendered as text.
+struct PlacesByOffice
+{
+    explicit PlacesByOffice(data::Session &session) : view(session, MESTA::def())
+    {
+        view.orderByKey(MESTA::Key::Po_Sluzbi);
+        def.page.size = QPageSize::A6;
+        def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA")));
+        controller.setFixedOutput(&text);
+    }
+    data::View view;
+    ViewRowSource source{view, {&MESTA::def()}, 10};
+    ReportDefinition def{QStringLiteral("IspisMesta")};
+    RecordProcessor processor{source};
+    ReportController controller{def, processor};
+    TextRenderer text;
+};
+
 // The engine cuts the read of a page short: the page is no page, and the
 // report fails with the engine's words instead of completing with the rows
 // the page held before the failure.
 TEST_F(ViewRowSourceTest, APageTheEngineCutsShortFailsTheReport)
 {
-    data::View view(*session, MESTA::def());
-    view.orderByKey(MESTA::Key::Po_Sluzbi);
-    ViewRowSource source(view, {&MESTA::def()}, 10);
-    ReportDefinition def(QStringLiteral("IspisMesta"));
-    def.page.size = QPageSize::A6;
-    def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("SH_MESTA")));
-    RecordProcessor processor(source);
-    ReportController controller(def, processor);
-    TextRenderer text;
-    controller.setFixedOutput(&text);
+    PlacesByOffice print(*session);
+    ReportController &controller = print.controller;
     datatest::ReadCut cut(*session, QStringLiteral("MESTA"), 4);
     ReportRequest request{QString(), 1};
     EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
     EXPECT_EQ(cut.cuts(), 1);
     EXPECT_EQ(controller.rowsRead(), 0);
     EXPECT_TRUE(controller.errorString().contains(QStringLiteral("interrupted"))) << controller.errorString().toStdString();
+}
+
+// A file damaged under the open program: the report fails with the data
+// layer's words for the user (what happened and what to do, naming the file),
+// the engine's words after on a line of their own, not with the engine's
+// words alone.
+TEST_F(ViewRowSourceTest, ADamagedFileFailsTheReportWithTheWordsForTheUser)
+{
+    auto &m = session->access<MESTA>();
+    for (int i = 100; i < 600; ++i) {
+        m.clearBuffer();
+        session->record<MESTA>().SH_MESTA = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+        session->record<MESTA>().NAZIV = QStringLiteral("Mesto broj %1 u okrugu").arg(i);
+        session->record<MESTA>().SH_SLUZBE = 1;
+        ASSERT_TRUE(m.insert());
+    }
+    PlacesByOffice print(*session);
+    ReportController &controller = print.controller;
+
+    // Every page past the schema's, and the change counter moved as another
+    // program's write would move it, so that the open connection reads again.
+    const QString file = QDir(folder.path()).filePath(settings.databaseOf(QStringLiteral("VezaSQL")) + QStringLiteral(".db"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        ASSERT_GT(size, 4 * 4096);
+        ASSERT_TRUE(f.seek(2 * 4096));
+        ASSERT_EQ(f.write(QByteArray(int(size - 2 * 4096), char(0x5A))), size - 2 * 4096);
+        ASSERT_TRUE(f.seek(24));
+        QByteArray counter = f.read(4);
+        counter[3] = char(counter[3] + 1);
+        ASSERT_TRUE(f.seek(24));
+        ASSERT_EQ(f.write(counter), 4);
+    }
+    ReportRequest request{QString(), 1};
+    EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
+    EXPECT_EQ(controller.failure(), ReportFailure::Rows);
+    const QString told = controller.errorString();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Datoteka baze podataka \"%1\" je oštećena.").arg(QDir::toNativeSeparators(file))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("vratite poslednju rezervnu kopiju"))) << told.toStdString();
+    EXPECT_TRUE(told.section(u'\n', 1).contains(QStringLiteral("malformed"))) << told.toStdString();
 }
 
 } // namespace

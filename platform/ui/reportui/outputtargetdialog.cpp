@@ -1,13 +1,40 @@
 #include "platform/ui/reportui/outputtargetdialog.h"
 
+#include "platform/core/dataroot.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/filedialogs.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QDialogButtonBox>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace reportui {
+
+namespace {
+
+// The folder of the last PDF file chosen, for the next report's dialog.
+QString &lastPdfFolder()
+{
+    return ui::AppState::instance().keptInput<QString>(QStringLiteral("reportui.PdfFolder"));
+}
+
+} // namespace
+
+QString OutputTargetDialog::pdfStartFolder()
+{
+    const QString last = lastPdfFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QDir::cleanPath(core::DataRoot::userFolder(core::DataRoot::UserBase::Documents, QString()));
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     : QDialog(parent), m_device(printer)
@@ -24,7 +51,7 @@ OutputTargetDialog::OutputTargetDialog(QPrinter *printer, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_askPdf = [this](const QString &) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("PDF"), QString(), QStringLiteral("PDF (*.pdf)"));
+        return ui::FileDialogs::saveFile(QStringLiteral("PDF"), pdfStartFolder(), QStringLiteral("PDF (*.pdf)"), this);
     };
     m_setupPrinter = [this](QPrinter *p) {
         QPrintDialog dialog(p, this);
@@ -44,6 +71,7 @@ std::optional<report::OutputChoice> OutputTargetDialog::chooseOutput(const QStri
             return std::nullopt;
         if (!choice.fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             choice.fileName += QStringLiteral(".pdf");
+        lastPdfFolder() = QFileInfo(choice.fileName).absolutePath();
         return choice;
     }
     if (m_device && !m_setupPrinter(m_device))

@@ -1,6 +1,9 @@
 #pragma once
 // The output-target chooser of a report: the printer (with the system's print
-// dialog) or a PDF file whose name the user gives (none is preset).
+// dialog) or a PDF file whose name the user gives (none is preset). The file
+// dialog opens in the folder of the PDF file last chosen while the program
+// runs, else in the user's documents folder; never in the process's working
+// folder.
 
 #include "platform/report/reportservices.h"
 
@@ -26,6 +29,12 @@ public:
     void setPdfFileAsker(std::function<QString(const QString &reportName)> asker) { m_askPdf = std::move(asker); }
     // How the printer is set up (the print dialog by default); false cancels.
     void setPrinterSetup(std::function<bool(QPrinter *)> setup) { m_setupPrinter = std::move(setup); }
+
+    // The folder the PDF file's dialog opens in: the folder of the last PDF
+    // file chosen in this run of the program (kept in ui::AppState) while it
+    // exists, else the user's documents folder (the data root's in tests),
+    // else the home folder.
+    static QString pdfStartFolder();
 
     QRadioButton *printerButton() const { return m_printer; }
     QRadioButton *pdfButton() const { return m_pdf; }

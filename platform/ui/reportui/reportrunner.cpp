@@ -19,7 +19,43 @@ public:
     std::optional<report::OutputChoice> chooseOutput(const QString &) override { return report::OutputChoice{}; }
 };
 
+// What the user is to do after a failure in `where`, told after what happened.
+QString whatToDo(report::ReportFailure where)
+{
+    switch (where) {
+    case report::ReportFailure::Rows:
+        return QStringLiteral("Ispis nije uspeo: podaci izveštaja nisu pročitani, pa izveštaj nije prikazan, "
+                              "odštampan ni upisan u datoteku. Pokušajte ponovo; ako se greška ponovi, javite je "
+                              "podršci.");
+    case report::ReportFailure::Query:
+        return QStringLiteral("Ispis nije uspeo: upit liste nije prihvaćen, pa izveštaj nije prikazan, odštampan ni "
+                              "upisan u datoteku. Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo.");
+    case report::ReportFailure::PdfFile:
+        return QStringLiteral("Ispis nije uspeo: PDF datoteka nije upisana. Izaberite drugi folder ili drugo ime "
+                              "datoteke, pa pokušajte ponovo.");
+    case report::ReportFailure::Printer:
+        return QStringLiteral("Ispis nije uspeo: izveštaj nije poslat štampaču. Proverite da li je štampač uključen "
+                              "i spreman (ili izaberite drugi u podešavanju štampe), pa pokušajte ponovo.");
+    case report::ReportFailure::None:
+    case report::ReportFailure::Output:
+        break;
+    }
+    return QStringLiteral("Ispis nije uspeo. Pokušajte ponovo; ako se greška ponovi, javite je podršci.");
+}
+
 } // namespace
+
+QString reportFailureText(const report::ReportController &controller)
+{
+    const QString words = controller.errorString().trimmed();
+    // A failure already worded for the user (the data layer's, a file's:
+    // what happened and what to do, the engine's words on a line of their
+    // own) stands as it is under the first line.
+    if (words.contains(u'\n'))
+        return QStringLiteral("Ispis nije uspeo.\n") + words;
+    const QString told = whatToDo(controller.failure());
+    return words.isEmpty() ? told : told + u'\n' + words;
+}
 
 ui::ResponseCode runReportWith(report::ReportController &controller, report::ReportRequest &request,
                                report::OutputChooser &chooser, QWidget *parent)
@@ -33,8 +69,8 @@ ui::ResponseCode runReportWith(report::ReportController &controller, report::Rep
     controller.setPreview(nullptr);
     if (outcome == report::ReportOutcome::Failed) {
         // A print that could not be made (a file not written) is said, never passed over.
-        ui::MessageBox::show(QStringLiteral("Ispis nije uspeo.\n") + controller.errorString(), QString(),
-                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+        ui::MessageBox::show(reportFailureText(controller), QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, parent);
         return ui::ResponseCode::Cancelled;
     }
     if (outcome == report::ReportOutcome::Completed && controller.printedNothing()) {

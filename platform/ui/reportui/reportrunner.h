@@ -35,4 +35,10 @@ ui::ResponseCode runReportPreview(report::ReportController &controller, report::
 ui::ResponseCode runReportWith(report::ReportController &controller, report::ReportRequest &request,
                                report::OutputChooser &chooser, QWidget *parent = nullptr);
 
+// What a failed run tells the user: in Serbian what happened (where it
+// failed) and what to do, then the engine's or the file's words on a line of
+// their own; a failure the lower layer already worded so stands under
+// "Ispis nije uspeo.".
+QString reportFailureText(const report::ReportController &controller);
+
 } // namespace reportui

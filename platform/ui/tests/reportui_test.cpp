@@ -5,6 +5,7 @@
 #include "platform/report/rowsource.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/filedialogs.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/reportui/barcodeencoders.h"
 #include "platform/ui/messagebox.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/reportui/rtfitem.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -173,6 +175,179 @@ TEST(ReportUi, OutputChooserAsksForThePdfFileName)
 
     QTimer::singleShot(0, &dialog, &QDialog::reject);
     EXPECT_FALSE(dialog.chooseOutput(QStringLiteral("IspisIzlucenih")).has_value());
+}
+
+// The PDF file's dialog opens where a user looks for his files: in the
+// documents folder at first, then in the folder of the file he chose last for
+// as long as the program runs (while that folder is there), and never in the
+// process's working folder.
+TEST(ReportUi, ThePdfFileDialogOpensInTheLastFolderChosenElseTheDocuments)
+{
+    QTemporaryDir root, elsewhere, working;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    const QString savedCurrent = QDir::currentPath();
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const QString documents = root.path() + QStringLiteral("/Users/Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    QStringList starts;
+    ui::FileDialogs::setAnswerer([&](ui::FileDialogs::Kind kind, const QString &, const QString &start) {
+        EXPECT_EQ(kind, ui::FileDialogs::Kind::SaveFile);
+        starts.append(start);
+        return QDir(elsewhere.path()).filePath(QStringLiteral("izlucena"));
+    });
+    auto choose = [] {
+        reportui::OutputTargetDialog dialog(nullptr);
+        dialog.pdfButton()->setChecked(true);
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        return dialog.chooseOutput(QStringLiteral("IspisIzlucenih"));
+    };
+    {
+        ui::AppState state;   // a new start of the program
+        const std::optional<OutputChoice> first = choose();
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(first->fileName, QDir(elsewhere.path()).filePath(QStringLiteral("izlucena.pdf")));
+        ASSERT_TRUE(choose().has_value());
+    }
+    {
+        ui::AppState next;    // the next start remembers nothing of the last
+        ASSERT_TRUE(choose().has_value());
+        ASSERT_TRUE(elsewhere.remove());
+        ASSERT_TRUE(choose().has_value());   // the last folder is gone
+        ASSERT_TRUE(QDir(documents).removeRecursively());
+        ASSERT_TRUE(choose().has_value());   // no documents folder either
+    }
+    ui::FileDialogs::setAnswerer({});
+    QDir::setCurrent(savedCurrent);
+    qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+    const QString last = QDir::cleanPath(elsewhere.path());
+    EXPECT_EQ(starts, (QStringList{documents, last, documents, documents, QDir::homePath()}));
+    EXPECT_FALSE(starts.contains(QDir::cleanPath(working.path())));
+}
+
+namespace {
+
+// Rows that fail where a case says: opening, or reading on after the first.
+class FailingRows : public MemoryRowSource
+{
+public:
+    FailingRows(QString openError, QString readError)
+        : MemoryRowSource(animals(3)), m_open(std::move(openError)), m_read(std::move(readError))
+    {
+    }
+    bool open(QString *error) override
+    {
+        if (!m_open.isEmpty()) {
+            *error = m_open;
+            return false;
+        }
+        m_given = 0;
+        return MemoryRowSource::open(error);
+    }
+    bool next(Row &row) override { return (m_read.isEmpty() || m_given++ < 1) && MemoryRowSource::next(row); }
+    QString readError() const override { return m_given > 1 ? m_read : QString(); }
+
+private:
+    QString m_open;
+    QString m_read;
+    int m_given = 0;
+};
+
+class PdfChooser : public OutputChooser
+{
+public:
+    explicit PdfChooser(QString file) : m_file(std::move(file)) {}
+    std::optional<OutputChoice> chooseOutput(const QString &) override
+    {
+        return OutputChoice{OutputChoice::Target::Pdf, m_file};
+    }
+
+private:
+    QString m_file;
+};
+
+} // namespace
+
+// A run that fails tells the user in Serbian what happened and what to do,
+// the engine's words after on a line of their own; a failure the data layer
+// or the file already worded so stands as it is under the first line.
+TEST(ReportUi, AFailedRunSaysWhatHappenedAndWhatToDoWithTheEngineWordsAfter)
+{
+    const QString locked = QStringLiteral("Baza podataka \"DRVC_001.db\" je zauzeta: drugi program upravo upisuje u nju. "
+                                          "Sačekajte da završi, pa pokušajte ponovo.\ndatabase is locked # 5");
+    struct Case
+    {
+        const char *what;
+        QString openError, readError, filter;
+        bool missingFolder;
+        ReportFailure failure;
+        QString told;   // the message's start
+        QString after;  // what follows it (the engine's words end the message)
+    } cases[] = {
+        {"rows that do not open", QStringLiteral("disk I/O error"), {}, {}, false, ReportFailure::Rows,
+         QStringLiteral("Ispis nije uspeo: podaci izveštaja nisu pročitani, pa izveštaj nije prikazan, odštampan ni "
+                        "upisan u datoteku. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"),
+         QStringLiteral("\ndisk I/O error")},
+        {"rows the data layer worded", {}, locked, {}, false, ReportFailure::Rows,
+         QStringLiteral("Ispis nije uspeo.\nBaza podataka \"DRVC_001.db\" je zauzeta"), QStringLiteral("\ndatabase is locked # 5")},
+        {"a query refused", {}, {}, QStringLiteral("IDG = 'RS1'"), false, ReportFailure::Query,
+         QStringLiteral("Ispis nije uspeo: upit liste nije prihvaćen"), QStringLiteral("\nThese rows cannot be filtered.")},
+        {"a PDF file in a missing folder", {}, {}, {}, true, ReportFailure::PdfFile,
+         QStringLiteral("Ispis nije uspeo.\nDatoteka "), QStringLiteral("Izaberite postojeći folder.\n(")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const ReportDefinition def = labels();
+        FailingRows source(c.openError, c.readError);
+        RecordProcessor processor(source);
+        ReportController controller(def, processor);
+        PdfChooser chooser(dir.filePath(c.missingFolder ? QStringLiteral("nema/izvestaj.pdf") : QStringLiteral("izvestaj.pdf")));
+        ui::MessageRecorder messages;
+        ReportRequest request{c.filter, 1};
+        EXPECT_EQ(reportui::runReportWith(controller, request, chooser), ui::ResponseCode::Cancelled);
+        EXPECT_EQ(controller.failure(), c.failure);
+        ASSERT_EQ(messages.messages().size(), 1);
+        const QString told = messages.messages().first().text;
+        EXPECT_TRUE(told.startsWith(c.told)) << told.toStdString();
+        EXPECT_TRUE(told.contains(c.after)) << told.toStdString();
+        EXPECT_FALSE(told.endsWith(u'\n')) << told.toStdString();
+        EXPECT_EQ(told.count(QStringLiteral("Ispis nije uspeo")), 1) << told.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("izvestaj.pdf"))));
+    }
+}
+
+// A printer that cannot print (here one printing into a file of a missing
+// folder) is told after the preview, as the printer's failure with what to do.
+TEST(ReportUi, APrinterThatCannotPrintIsToldAfterThePreview)
+{
+    QTemporaryDir dir;
+    const ReportDefinition def = labels();
+    MemoryRowSource source(animals(2));
+    RecordProcessor processor(source);
+    ReportController controller(def, processor);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("nema/printed.pdf")));
+    controller.setPrinter(&printer);
+    ui::MessageRecorder messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->accept();   // Print in the preview
+    });
+    answer.start(20);
+    ReportRequest request{QString(), 1};
+    EXPECT_EQ(reportui::runReportPreview(controller, request), ui::ResponseCode::Cancelled);
+    answer.stop();
+    EXPECT_EQ(controller.failure(), ReportFailure::Printer);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Ispis nije uspeo"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("nema"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Izaberite")) || told.contains(QStringLiteral("Proverite")))
+        << told.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(printer.outputFileName()));
 }
 
 // A contract text stored as RTF prints inside its band.
