@@ -9,7 +9,9 @@
 // both programs over its own engine test (PostgreSQL only).
 //
 // LostAnswerFixture<Engine>: Engine is the program's engine test; the
-// program's procedures are registered by `registerAll`, given to SetUp.
+// program's procedures are registered by `registerAll`, given to
+// setUpWith(). Another fixture's form takes the trigger through
+// storeThenCutOff() and allowAgain() and the notice through foundStored().
 
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
@@ -33,6 +35,58 @@
 #include <vector>
 
 namespace flocktest {
+
+// A statement run on `admin`'s connection as it is written (a function's
+// body keeps its colons).
+inline bool raw(data::Session &admin, const QString &sql)
+{
+    return bool(admin.connection().exec(sql));
+}
+
+// Whether the server gives dblink, the other connection that stores the row
+// (the server's contrib modules hold it); made once in the database.
+inline bool hasDblink(data::Session &admin)
+{
+    return raw(admin, QStringLiteral("CREATE EXTENSION IF NOT EXISTS dblink SCHEMA public"))
+           || raw(admin, QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'dblink'"));
+}
+
+// The next insert into `table` (its SQL name, schema first) is stored by
+// another connection, and the inserting connection ends before its answer
+// comes, as a server restart between the commit and its reply would.
+inline bool storeThenCutOff(data::Session &admin, const QString &table)
+{
+    const QString schema = table.section(u'.', 0, 0);
+    QUrl url(qEnvironmentVariable("HERDBOOK_PG_URL"));
+    url.setQuery(QStringLiteral("application_name=hb_lost_answer"));
+    const QString other = QStringLiteral("'%1'").arg(url.toString().replace(u'\'', QStringLiteral("''")));
+    return raw(admin,
+               QStringLiteral(
+                   "CREATE OR REPLACE FUNCTION %1.hb_lost_answer() RETURNS trigger AS $body$ BEGIN "
+                   "IF current_setting('application_name') <> 'hb_lost_answer' THEN "
+                   "PERFORM public.dblink_exec(%2, format('INSERT INTO %I.%I SELECT * FROM json_populate_record(CAST(NULL AS %I.%I), %L)', "
+                   "TG_TABLE_SCHEMA, TG_TABLE_NAME, TG_TABLE_SCHEMA, TG_TABLE_NAME, CAST(row_to_json(NEW) AS text))); "
+                   "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); END IF; RETURN NEW; END $body$ "
+                   "LANGUAGE plpgsql")
+                   .arg(schema, other))
+           && raw(admin, QStringLiteral("CREATE TRIGGER hb_lost_answer BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION "
+                                        "%2.hb_lost_answer()")
+                             .arg(table, schema));
+}
+
+// Inserts into `table` are answered again.
+inline bool allowAgain(data::Session &admin, const QString &table)
+{
+    return raw(admin, QStringLiteral("DROP TRIGGER IF EXISTS hb_lost_answer ON %1").arg(table));
+}
+
+// What a save found stored on the connection made again tells.
+inline QString foundStored(data::Session &session)
+{
+    return QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis čuvan. Veza je ponovo uspostavljena i "
+                          "zapis je sačuvan.")
+        .arg(session.connection().place());
+}
 
 // One form of the table: its procedure, the label of its table, what is
 // typed into it before OK, and whether OK closes it (a form that goes on
@@ -96,8 +150,7 @@ protected:
             GTEST_SKIP() << "a lost server connection is PostgreSQL's";
         // The other connection that stores the row is dblink's; the server's
         // contrib modules hold it.
-        if (!raw(QStringLiteral("CREATE EXTENSION IF NOT EXISTS dblink SCHEMA public"))
-            && !raw(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'dblink'")))
+        if (!hasDblink(*this->session))
             GTEST_SKIP() << "the server has no dblink: the lost answer's test skipped";
         windows = std::make_unique<uitest::ProcedureWindows>(this->folder.filePath(program + QStringLiteral(".INI")),
                                                              registerAll);
@@ -126,44 +179,22 @@ protected:
         Engine::TearDown();
     }
 
-    // A statement run as it is written (a function's body keeps its colons).
-    bool raw(const QString &sql)
-    {
-        const data::Result r = this->session->connection().exec(sql);
-        return bool(r);
-    }
-
     qint64 count(const char *table)
     {
         const QStringList n = this->rows(QStringLiteral("SELECT COUNT(*) FROM {%1}").arg(QString::fromLatin1(table)));
         return n.isEmpty() ? -1 : n.first().toLongLong();
     }
 
-    // The next insert into the form's table is stored by another connection,
-    // and the form's own connection ends before its answer comes.
     void storeThenCutOff(ui::FormWindow &form)
     {
-        const QString table = form.access().sqlName();
-        const QString schema = table.section(u'.', 0, 0);
-        QUrl url(qEnvironmentVariable("HERDBOOK_PG_URL"));
-        url.setQuery(QStringLiteral("application_name=hb_lost_answer"));
-        const QString other = QStringLiteral("'%1'").arg(url.toString().replace(u'\'', QStringLiteral("''")));
-        ASSERT_TRUE(raw(QStringLiteral(
-            "CREATE OR REPLACE FUNCTION %1.hb_lost_answer() RETURNS trigger AS $body$ BEGIN "
-            "IF current_setting('application_name') <> 'hb_lost_answer' THEN "
-            "PERFORM public.dblink_exec(%2, format('INSERT INTO %I.%I SELECT * FROM json_populate_record(CAST(NULL AS %I.%I), %L)', "
-            "TG_TABLE_SCHEMA, TG_TABLE_NAME, TG_TABLE_SCHEMA, TG_TABLE_NAME, CAST(row_to_json(NEW) AS text))); "
-            "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); END IF; RETURN NEW; END $body$ "
-            "LANGUAGE plpgsql").arg(schema, other)));
-        ASSERT_TRUE(raw(QStringLiteral("CREATE TRIGGER hb_lost_answer BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION "
-                                       "%2.hb_lost_answer()").arg(table, schema)));
-        m_cutOff = table;
+        m_cutOff = form.access().sqlName();
+        ASSERT_TRUE(flocktest::storeThenCutOff(*this->session, m_cutOff));
     }
 
     void allowAgain()
     {
         if (!m_cutOff.isEmpty())
-            EXPECT_TRUE(raw(QStringLiteral("DROP TRIGGER IF EXISTS hb_lost_answer ON %1").arg(m_cutOff)));
+            EXPECT_TRUE(flocktest::allowAgain(*this->session, m_cutOff));
         m_cutOff.clear();
     }
 
@@ -174,9 +205,7 @@ protected:
         for (const LostAnswerForm &c : forms) {
             SCOPED_TRACE(c.procedure);
             const qint64 before = count(c.table);
-            const QString told = QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis čuvan. Veza je "
-                                                "ponovo uspostavljena i zapis je sačuvan.")
-                                     .arg(shared->connection().place());
+            const QString told = foundStored(*shared);
             bool reached = false;
             EXPECT_TRUE(windows->call<ui::FormWindow>(
                 QString::fromLatin1(c.procedure), ui::RequestCode::Insert, shared, [&](ui::FormWindow &form) {
