@@ -336,6 +336,7 @@ protected:
         common::extracts::CertifiedCopy copy;
         if constexpr (lineparts::certifiedWithItsCopy<T>()) {
             bool saved = false;
+            const QVariantList before = this->access().currentRow();
             const data::Result t = data::Transaction::run(*this->session(), [&]() -> data::Result {
                 if (!(saved = ui::FormOf<IZVSTAV>::save()))
                     return data::Error(data::BackEndError, QString());
@@ -350,7 +351,8 @@ protected:
             // copy were stored (together or not at all).
             const data::Result settled = this->access().settleLostWrite(
                 t, this->formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert
-                                                                  : data::TableAccess::Write::Update);
+                                                                  : data::TableAccess::Write::Update,
+                before);
             if (!settled) {
                 if (r)
                     r = settled;
