@@ -15,6 +15,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
@@ -47,8 +48,12 @@ inline bool raw(data::Session &admin, const QString &sql)
 // (the server's contrib modules hold it); made once in the database.
 inline bool hasDblink(data::Session &admin)
 {
-    return raw(admin, QStringLiteral("CREATE EXTENSION IF NOT EXISTS dblink SCHEMA public"))
-           || raw(admin, QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'dblink'"));
+    // Another test program making it at the same moment refuses the second
+    // maker once: the next try finds it made.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        if (raw(admin, QStringLiteral("CREATE EXTENSION IF NOT EXISTS dblink SCHEMA public")))
+            return true;
+    return data::scalar(admin, QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = 'dblink'")).toInt() > 0;
 }
 
 // The next insert into `table` (its SQL name, schema first) is stored by
