@@ -562,6 +562,10 @@ bool FlockBirthFormBase::save()
     if (m_yearling->isChecked() && m_yearlingShown && !Internal::clipRight(r.text("ACS")).isEmpty())
         w.writeYearling = [&service] { return service.writeYearling(); };
     w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
+    w.settleRow = [this, insert, before = access().currentRow()](const data::Result &failed) {
+        return access().settleLostWrite(failed, insert ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update,
+                                        before);
+    };
     const FlockBirthResult result = service.save(w);
     if (!result.saved()) {
         if (result.duplicate)
@@ -570,6 +574,7 @@ bool FlockBirthFormBase::save()
             showError(QString(), result.message);
         return false;
     }
+    tellSettledWrite();
     if (result.yearlingMade)
         Internal::tellBirth(words().yearlingMade, false, window());
     if (result.yearlingFailed)

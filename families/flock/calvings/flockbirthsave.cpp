@@ -167,6 +167,9 @@ FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
         }
         return w.writeRow ? w.writeRow() : data::Result{};
     });
+    // The transaction was stored whole or not at all: the row tells which.
+    if (!out.result && w.settleRow)
+        out.result = w.settleRow(out.result);
     if (!out.result) {
         out.yearlingMade = out.yearlingFailed = false;
         const data::PlatformMessage m = out.result.error().message();

@@ -90,6 +90,10 @@ struct FlockBirthWrite
     std::function<data::Result()> writeYearling = {};
     // The row itself (the caller's table manager).
     std::function<data::Result()> writeRow = {};
+    // After a failed save, whether the server stored it though its answer was
+    // lost with the connection (the row read by its key on the connection made
+    // again): success when it was, else the failure to tell; empty: not asked.
+    std::function<data::Result(const data::Result &failed)> settleRow = {};
 };
 
 struct FlockBirthResult

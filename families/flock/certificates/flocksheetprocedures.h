@@ -17,6 +17,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -58,6 +60,24 @@ struct FlockSheetProcedures
 
 namespace flocksheetprocedures {
 
+// What a sheet's PDF file that could not be written (a folder that cannot be
+// written to, a full disk) tells: the file, what to check, the writer's words.
+inline QString unwrittenSheet(const QString &file, const QString &error)
+{
+    return QStringLiteral("Matični list nije upisan u datoteku %1. Proverite da li fascikla postoji, da li se u nju sme "
+                          "pisati i da li na disku ima mesta, pa pokušajte ponovo.\n")
+               .arg(QDir::toNativeSeparators(file))
+           + error;
+}
+
+// The folder of a sheet's PDF file: the start makes it; one removed since is
+// made again.
+inline void makeSheetFolder(const QString &file)
+{
+    if (!file.isEmpty())
+        QDir().mkpath(QFileInfo(file).absolutePath());
+}
+
 template<class Kind>
 const FlockSheetName<Kind> *sheetNamed(const FlockSheetProcedures<Kind> &p, const QString &procedure)
 {
@@ -74,10 +94,13 @@ ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::Procedu
 {
     common::StopRequest stop;
     QString error;
+    const QString file = p.file(*call.session, sheet.kind, sheet.output);
+    const bool pdf = sheet.output == common::SheetOutput::Pdf;
+    if (pdf)
+        makeSheetFolder(file);
     const ui::ResponseCode response = p.print(*call.session, sheet.kind, sheet.output, &stop, call.caller, &error);
     if (!error.isEmpty())
-        ui::MessageBox::show(QStringLiteral("Nije kreirana datoteka %1: %2")
-                                 .arg(p.file(*call.session, sheet.kind, sheet.output), error),
+        ui::MessageBox::show(pdf ? unwrittenSheet(file, error) : QStringLiteral("Nije kreirana datoteka %1: %2").arg(file, error),
                              QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
     return response;
 }
@@ -106,14 +129,17 @@ bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session
             *error = QStringLiteral("The Procedure %1 has not been defined.").arg(procedure);
         return false;
     }
-    if (path && output == common::SheetOutput::Pdf)
-        *path = p.file(session, sheet->kind, output);
+    const bool pdf = output == common::SheetOutput::Pdf;
+    const QString file = pdf ? p.file(session, sheet->kind, output) : QString();
+    if (path && pdf)
+        *path = file;
+    flocksheetprocedures::makeSheetFolder(file);
     QString failure;
     p.print(session, sheet->kind, output, stop, parent, &failure);
     if (failure.isEmpty())
         return true;
     if (error)
-        *error = failure;
+        *error = pdf ? flocksheetprocedures::unwrittenSheet(file, failure) : failure;
     return false;
 }
 

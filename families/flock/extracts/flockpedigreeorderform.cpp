@@ -179,14 +179,16 @@ protected:
     // A new order and the animals of the seller's holding are written together.
     bool save() override
     {
+        // A change writes the order alone.
+        if (formRequest() != ui::RequestCode::Insert)
+            return FormWindow::save();
         data::Session &s = *session();
-        const bool inserting = formRequest() == ui::RequestCode::Insert;
         const QString owner = m_owner->text().trimmed();
         FlockPedigreeFill fill;
-        if (inserting && !owner.isEmpty())
+        if (!owner.isEmpty())
             fill.marked = markedAnimals(s, m_t);
         bool filling = !fill.marked.isEmpty();
-        if (inserting && !owner.isEmpty() && fill.marked.isEmpty()) {
+        if (!owner.isEmpty() && fill.marked.isEmpty()) {
             data::TableAccess &owners = s.access(*m_t.owners);
             const Record ownerRow(s, *m_t.owners);
             QString name;
@@ -215,16 +217,12 @@ protected:
             fill.buyerPlace = o.text("MESTO_V");
             fill.organisationName = common::extracts::orderparts::organisationSetting(u"NAZIVFIRME"_s);
         }
-        if (inserting)
-            order().text("SH_VLASNIKA") = owner;
+        order().text("SH_VLASNIKA") = owner;
         QString failed;
         bool headRefused = false;
         const auto write = [&]() -> data::Result {
             headRefused = false;
-            if (!inserting) {
-                if (!FormWindow::save())
-                    return data::Error(data::BackEndError, QString());
-            } else if (data::Result head = relations().insert(); !head) {
+            if (data::Result head = relations().insert(); !head) {
                 headRefused = head.code() == data::DuplicateKey;
                 return head;
             }
@@ -253,14 +251,19 @@ protected:
             order().set("BROJ", next);
             r = data::Transaction::run(s, write);
         }
+        // The answer lost with the server's connection: the order, read by its
+        // number on the connection made again, tells whether the order and its
+        // animals were stored (together or not at all).
+        r = access().settleLostWrite(r, data::TableAccess::Write::Insert);
         if (!r) {
-            if (failed.isEmpty() && inserting && !r.text().isEmpty())
+            if (failed.isEmpty() && !r.text().isEmpty())
                 showError(r.error().message().title, r.error().message().text);
             if (!failed.isEmpty())
                 ui::MessageBox::show(u"Stavke pedigrea nisu upisane, nalog nije upisan: "_s + failed, QString(),
                                      ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
             return false;
         }
+        tellSettledWrite();
         if (filling)
             s.changed({m_t.items, data::Change::Inserted, {}});
         return true;

@@ -25,6 +25,7 @@
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
 
+#include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 
 #include <QtWidgets/QPushButton>
@@ -335,6 +336,7 @@ protected:
         common::extracts::CertifiedCopy copy;
         if constexpr (lineparts::certifiedWithItsCopy<T>()) {
             bool saved = false;
+            const QVariantList before = this->access().currentRow();
             const data::Result t = data::Transaction::run(*this->session(), [&]() -> data::Result {
                 if (!(saved = ui::FormOf<IZVSTAV>::save()))
                     return data::Error(data::BackEndError, QString());
@@ -344,12 +346,20 @@ protected:
             });
             if (!saved)
                 return false;
-            if (!t) {
+            // The answer lost with the server's connection: the line, read by
+            // its key on the connection made again, tells whether it and its
+            // copy were stored (together or not at all).
+            const data::Result settled = this->access().settleLostWrite(
+                t, this->formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert
+                                                                  : data::TableAccess::Write::Update,
+                before);
+            if (!settled) {
                 if (r)
-                    r = t;
+                    r = settled;
                 orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
                 return false;
             }
+            this->tellSettledWrite();
         } else {
             if (!ui::FormOf<IZVSTAV>::save())
                 return false;

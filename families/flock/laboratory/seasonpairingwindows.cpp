@@ -188,18 +188,23 @@ protected:
             // again when another workstation saved one with it meanwhile; a
             // number the form drew for a refused insert is drawn anew at the
             // next OK.
-            const data::Result r = insertSeasonSample(*session(), m_t.declared->profile.pairings,
-                                                      pairing("SH_VLASNIKA").toString(), pairing("DATUM").toInt(),
-                                                      [&](int drawn) {
-                                                          setPairing("RB", int(qint16(drawn)));
-                                                          return relations().insert();
-                                                      });
+            data::Result r = insertSeasonSample(*session(), m_t.declared->profile.pairings,
+                                                pairing("SH_VLASNIKA").toString(), pairing("DATUM").toInt(),
+                                                [&](int drawn) {
+                                                    setPairing("RB", int(qint16(drawn)));
+                                                    return relations().insert();
+                                                });
+            // The answer lost with the server's connection: the sample under
+            // the number drawn, read on the connection made again, tells
+            // whether it was stored.
+            r = access().settleLostWrite(r, data::TableAccess::Write::Insert);
             if (!r) {
                 m_drawn = pairing("RB").toInt();
                 refresh();   // the number taken shows
                 showError(r.error().message().title, r.error().message().text);
                 return false;
             }
+            tellSettledWrite();
             m_drawn = 0;
         } else {
             if (data::TableAccess &a = access(); a.isOpen()) {

@@ -13,6 +13,7 @@
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -502,12 +503,20 @@ protected:
             step([&] { return writeMarked(s, m_p, period); }, "# ");
         if (copyConfirmed)
             step([&] { return copyPeriod(s, m_p, period, copyYear, copyQuarter, copyFrom); }, "#K ");
-        if (!FormWindow::save()) {
-            (void)transaction.rollback();
+        data::Result r = relations().insert();
+        if (r)
+            r = transaction.commit();
+        else
+            (void)transaction.rollback();   // the period's refusal is the one told
+        // The answer lost with the server's connection: the period, read by its
+        // key on the connection made again, tells whether it and its females
+        // were stored (together or not at all).
+        r = access().settleLostWrite(r, data::TableAccess::Write::Insert);
+        if (!r) {
+            showError(r.error().message().title, r.error().message().text);
             return false;
         }
-        if (!transaction.commit())
-            return false;
+        tellSettledWrite();
         if (m_marked > 0) {
             data::TableAccess &work = s.access(*m_p.work);
             work.close();

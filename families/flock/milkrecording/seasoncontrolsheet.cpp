@@ -2,7 +2,7 @@
 
 #include "common/milkrecording/worklist.h"
 
-#include "platform/data/statement.h"
+#include "platform/data/exec.h"
 #include "platform/report/pdfreportwriter.h"
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportdefinition.h"
@@ -19,15 +19,12 @@ namespace {
 
 // Reads the rows of `sql` for the owner, one call of `take` per row.
 data::Result readRows(data::Session &s, const QString &sql, const QString &owner,
-                      const std::function<void(const data::Statement &)> &take)
+                      const std::function<void(const QVariantList &)> &take)
 {
-    data::Statement st(s, sql);
-    st.bind(u"v"_s, owner.trimmed());
-    if (data::Result r = st.exec(); !r)
-        return r;
-    while (st.next())
-        take(st);
-    return st.readResult();
+    const data::AllRows read = data::allRows(s, sql, {{u"v"_s, owner.trimmed()}});
+    for (const QVariantList &row : read.rows)
+        take(row);
+    return read.result;
 }
 
 } // namespace
@@ -39,41 +36,40 @@ data::Result readSeasonControlAnimals(data::Session &s, const SeasonControlTable
     QHash<QString, qsizetype> at;
     const QString ofOwner = u" JOIN {%1} o ON o.ACS = %2 WHERE o.SH_VLASNIKA = :v"_s;
     const bool byBreed = !t.breeds.isEmpty();
-    data::Statement animals(s, u"SELECT o.ACS, o.TETOVIR FROM {%1} o%2"
-                               " WHERE o.SH_VLASNIKA = :v AND COALESCE(o.IZBACISASMOTRE, 0) = 0"
-                               " AND COALESCE(o.DATUMIZL, 0) = 0 AND (o.POL IS NULL OR o.POL <> 'M')"
-                               " AND COALESCE(o.SILJEZE, 0) = 0%3 ORDER BY o.ACS"_s
-                                   .arg(t.animals, byBreed ? u" JOIN {%1} r ON r.RASA = o.RASA"_s.arg(t.breeds) : QString(),
-                                        byBreed ? u" AND r.IDRASE = :b"_s : QString()));
-    animals.bind(u"v"_s, owner.trimmed());
+    QVariantMap values{{u"v"_s, owner.trimmed()}};
     if (byBreed)
-        animals.bind(u"b"_s, t.breedNumber);
-    if (data::Result r = animals.exec(); !r)
-        return r;
-    while (animals.next()) {
+        values.insert(u"b"_s, t.breedNumber);
+    const data::AllRows animals = data::allRows(
+        s,
+        u"SELECT o.ACS, o.TETOVIR FROM {%1} o%2"
+        " WHERE o.SH_VLASNIKA = :v AND COALESCE(o.IZBACISASMOTRE, 0) = 0"
+        " AND COALESCE(o.DATUMIZL, 0) = 0 AND (o.POL IS NULL OR o.POL <> 'M')"
+        " AND COALESCE(o.SILJEZE, 0) = 0%3 ORDER BY o.ACS"_s
+            .arg(t.animals, byBreed ? u" JOIN {%1} r ON r.RASA = o.RASA"_s.arg(t.breeds) : QString(),
+                 byBreed ? u" AND r.IDRASE = :b"_s : QString()),
+        values);
+    if (!animals.result)
+        return animals.result;
+    for (const QVariantList &row : animals.rows) {
         SeasonControlAnimal a;
-        a.id = animals.value(0).toString().trimmed();
-        a.tattoo = animals.value(1).toString().trimmed();
+        a.id = row.value(0).toString().trimmed();
+        a.tattoo = row.value(1).toString().trimmed();
         at.insert(a.id, out->size());
         out->append(a);
     }
-    if (data::Result r = animals.readResult(); !r) {
-        out->clear();
-        return r;
-    }
-    const auto animal = [&](const data::Statement &st) -> SeasonControlAnimal * {
-        const auto it = at.constFind(st.value(0).toString().trimmed());
+    const auto animal = [&](const QVariantList &row) -> SeasonControlAnimal * {
+        const auto it = at.constFind(row.value(0).toString().trimmed());
         return it == at.constEnd() ? nullptr : &(*out)[*it];
     };
     // The last lactation wins: by year, then number.
     if (data::Result r = readRows(s, u"SELECT k.ID, k.GODINA, k.RBLAKT, k.DATUM, k.STATUSL FROM {%1} k"_s.arg(t.lactations)
                                          + ofOwner.arg(t.animals, u"k.ID"_s) + u" ORDER BY k.ID, k.GODINA, k.RBLAKT"_s,
-                                  owner, [&](const data::Statement &st) {
-                                      if (SeasonControlAnimal *a = animal(st)) {
-                                          a->year = st.value(1).toInt();
-                                          a->lactation = st.value(2).toInt();
-                                          a->start = st.value(3).toInt();
-                                          a->closed = st.value(4).toString().trimmed() == u"Z"_s;
+                                  owner, [&](const QVariantList &row) {
+                                      if (SeasonControlAnimal *a = animal(row)) {
+                                          a->year = row.value(1).toInt();
+                                          a->lactation = row.value(2).toInt();
+                                          a->start = row.value(3).toInt();
+                                          a->closed = row.value(4).toString().trimmed() == u"Z"_s;
                                       }
                                   });
         !r)
@@ -81,22 +77,22 @@ data::Result readSeasonControlAnimals(data::Session &s, const SeasonControlTable
     // The latest test day from the last lactation's year on wins.
     if (data::Result r = readRows(s, u"SELECT m.ID, m.GODINA, m.DATUM, m.JV, m.JUTRO, m.VECE FROM {%1} m"_s.arg(t.testDays)
                                          + ofOwner.arg(t.animals, u"m.ID"_s) + u" ORDER BY m.ID, m.GODINA, m.DATUM, m.BCODE"_s,
-                                  owner, [&](const data::Statement &st) {
-                                      SeasonControlAnimal *a = animal(st);
-                                      if (!a || st.value(1).toInt() < a->year)
+                                  owner, [&](const QVariantList &row) {
+                                      SeasonControlAnimal *a = animal(row);
+                                      if (!a || row.value(1).toInt() < a->year)
                                           return;
                                       a->tested = true;
-                                      a->lastControl = st.value(2).toInt();
-                                      a->morning = st.value(3).toString().trimmed() == u"Jutro"_s;
-                                      a->lastMilk = (a->morning ? st.value(4) : st.value(5)).toDouble();
+                                      a->lastControl = row.value(2).toInt();
+                                      a->morning = row.value(3).toString().trimmed() == u"Jutro"_s;
+                                      a->lastMilk = (a->morning ? row.value(4) : row.value(5)).toDouble();
                                   });
         !r)
         return r;
     return readRows(s, u"SELECT p.IDM, MAX(p.DATUM) FROM {%1} p"_s.arg(t.births) + ofOwner.arg(t.animals, u"p.IDM"_s)
                            + u" GROUP BY p.IDM"_s,
-                    owner, [&](const data::Statement &st) {
-                        if (SeasonControlAnimal *a = animal(st))
-                            a->lastBirth = st.value(1).toInt();
+                    owner, [&](const QVariantList &row) {
+                        if (SeasonControlAnimal *a = animal(row))
+                            a->lastBirth = row.value(1).toInt();
                     });
 }
 

@@ -724,7 +724,8 @@ bool FlockForm::save()
     const bool births = moved
                         && ui::MessageBox::ask(m_profile.words.ownerChangeQuestion, m_profile.words.ownerChangeCaption,
                                                u"Da|Ne"_s, 2);
-    const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+    const QVariantList before = access().currentRow();
+    data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
         if (moved)
             if (data::Result step = moveWithOwner(owner, births); !step)
                 return step;
@@ -733,6 +734,11 @@ bool FlockForm::save()
                 return step;
         return isInsert() ? relations().insert() : relations().update();
     });
+    // The server's answer lost with its connection: the animal, read by its
+    // key on the connection made again, tells whether the whole save went
+    // through (its transaction was stored whole or not at all).
+    r = access().settleLostWrite(r, isInsert() ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update,
+                                 before);
     if (!r) {
         if (r.error().code() == data::DuplicateKey)
             showError(u"Grlo već postoji"_s, duplicateRefusal());
@@ -742,6 +748,7 @@ bool FlockForm::save()
             showError(u"Grlo nije snimljeno"_s, unsavedText(r));
         return false;
     }
+    tellSettledWrite();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/data/dialect.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 
@@ -198,21 +199,15 @@ struct Row
 
 // The rows of `sql` read to the end before anything is written: the key, the
 // day and the further columns.
-data::Result readRows(data::Session &session, const QString &sql, const Values &values, int further,
-                      std::vector<Row> &rows)
+data::Result readRows(data::Session &session, const QString &sql, const Values &values, std::vector<Row> &rows)
 {
-    data::Statement st(session, sql);
+    QVariantMap bound;
     for (const auto &[name, value] : values)
-        st.bind(name, value);
-    if (data::Result r = st.exec(); !r)
-        return r;
-    while (st.next()) {
-        Row row{st.value(0), st.value(1).toInt(), {}};
-        for (int i = 0; i < further; ++i)
-            row.values << st.value(2 + i);
-        rows.push_back(std::move(row));
-    }
-    return st.readResult();
+        bound.insert(name, value);
+    const data::AllRows read = data::allRows(session, sql, bound);
+    for (const QVariantList &row : read.rows)
+        rows.push_back(Row{row.value(0), row.value(1).toInt(), row.mid(2)});
+    return read.result;
 }
 
 QString refusal(const data::Result &r)
@@ -249,7 +244,7 @@ RowBatchOutcome fillWeaning(data::Session &session, const BatchPeriod &period, c
                                     b.identifier, b.table);
     const QString where = QStringLiteral("WHERE %1 >= :od AND %1 <= :do AND %2 AND %3 AND %4 ORDER BY %1, %5, %6")
                               .arg(b.day, nonZero(b.birthWeight), blank(b.defect), zero(b.weaningDay), b.owner, b.tattoo);
-    if (out.result = readRows(session, select + where, periodValues(period), 6, rows); !out.result)
+    if (out.result = readRows(session, select + where, periodValues(period), rows); !out.result)
         return out;
     const QString writeRow = QStringLiteral("UPDATE {%1} SET %2 = :weaningDay, %3 = :weaningWeight, %4 = :weight30, "
                                             "%5 = :score WHERE %6 = :key")
@@ -315,7 +310,7 @@ RowBatchOutcome fillServiceDays(data::Session &session, const RegisterBatchTable
     if (out.result = readRows(session,
                               QStringLiteral("SELECT %1, %2, %3 FROM {%4} ORDER BY %2, %5, %6")
                                   .arg(b.rowKey, b.day, b.serviceDay, b.table, b.owner, b.tattoo),
-                              {}, 1, rows);
+                              {}, rows);
         !out.result)
         return out;
     const QString sql = QStringLiteral("UPDATE {%1} SET %2 = :serviceDay WHERE %3 = :key").arg(b.table, b.serviceDay, b.rowKey);

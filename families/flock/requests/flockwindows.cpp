@@ -388,6 +388,7 @@ protected:
             showError(r.error().message().title, r.error().message().text);
             return false;
         }
+        tellSettledWrite();
         if (inserting && (whole || office))
             fill(*this, *this, *session(), whole ? -1 : m_officeCode->text().toInt(), QString());
         return true;

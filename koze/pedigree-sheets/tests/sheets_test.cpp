@@ -301,6 +301,17 @@ TEST_P(CertificatesTest, DispatchedCertificatesOfBothOffices)
     expectNotDefined(registry, {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, u"MListJaracBGPDF"_s});
 }
 
+TEST_P(CertificatesTest, AFileThatCannotBeWrittenIsToldAndLeavesNothing)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    current("RS-BUCK");
+    expectUnwrittenSheetTold(registry, u"MlistJaracPDF"_s, currentSheetFile(*session, GoatSheet::Buck, Out::Pdf),
+                             [this](QString *path, QString *error) {
+                                 return writeDispatchedSheet(*session, false, nullptr, nullptr, path, error);
+                             });
+}
+
 // Both certificates with the goat's own values, its owner, place and breeder
 // and every stored ancestor's values at their full lengths: each text whole
 // in its place, none over another or under the form's rules.

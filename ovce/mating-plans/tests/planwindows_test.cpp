@@ -7,6 +7,7 @@
 #include "common/frame/copiesdialog.h"
 #include "families/flock/matingplans/planprints.h"
 #include "families/flock/matingplans/planyear.h"
+#include "families/flock/tests/frame/flocklostanswercases.h"
 #include "ovce_dict/tables/AOVCE.h"
 #include "ovce_dict/tables/SPAR_OA.h"
 #include "platform/report/textrenderer.h"
@@ -120,6 +121,26 @@ TEST_P(PlanWindows, MarkedEwesAreStoredWithTheirPeriodOrNotAtAll)
         EXPECT_FALSE(form.pressOk());
     });
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"1"_s});
+}
+
+// A new period the server stored while the lost connection took its answer
+// is told at once, in its form, and stored once.
+TEST_P(PlanWindows, APeriodFoundStoredIsToldAtOnce)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "a lost server connection is PostgreSQL's";
+    if (!flocktest::hasDblink(*session))
+        GTEST_SKIP() << "the server has no dblink: the lost answer's test skipped";
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"1"_s));
+        const QString table = form.access().sqlName();
+        ASSERT_TRUE(flocktest::storeThenCutOff(*session, table));
+        const qsizetype before = shownMessages().size();
+        EXPECT_TRUE(form.pressOk());
+        EXPECT_TRUE(flocktest::allowAgain(*session, table));
+        EXPECT_EQ(shownMessages().mid(before), QStringList{flocktest::foundStored(*windows)});
+    });
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"1"_s});
 }
 

@@ -212,6 +212,17 @@ TEST_P(SheetsTest, PdfFilesWithTheirInformation)
 // The second layout's PDF output asks like a preview: nothing without a
 // target, and the sheet's own file when the PDF writer is chosen; its
 // Cancel is no stop request of a run.
+TEST_P(SheetsTest, AFileThatCannotBeWrittenIsToldAndLeavesNothing)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    current("RS-SIRE");
+    expectUnwrittenSheetTold(registry, u"MlistOvna2PDF"_s, currentSheetFile(*session),
+                             [this](QString *path, QString *error) {
+                                 return writeDispatchedSheet(*session, false, nullptr, nullptr, path, error);
+                             });
+}
+
 TEST_P(SheetsTest, TheSecondLayoutsPdfOutputAsksForTheTarget)
 {
     animal("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });

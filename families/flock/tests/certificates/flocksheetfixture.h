@@ -25,11 +25,14 @@
 
 #include <optional>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -183,6 +186,59 @@ protected:
             EXPECT_EQ(messages->messages()[0].text,
                       QStringLiteral("The Procedure %1 has not been defined.").arg(name));
         }
+    }
+
+    // The current animal's sheet through its PDF procedure `procedure` (to
+    // `file`) and through the runs' writer `write`: with its folder removed
+    // since the start, the folder is made again and the file written; with a
+    // plain file where the folder goes (no place to write, as a read-only
+    // folder or a full disk), the procedure tells it once in Serbian, what to
+    // do and the writer's words after, the runs' writer answers it not made,
+    // and no file is left.
+    void expectUnwrittenSheetTold(ui::ProcedureRegistry &registry, const QString &procedure, const QString &file,
+                                  const std::function<bool(QString *path, QString *error)> &write)
+    {
+        ui::ProcedureCall call;
+        call.session = std::shared_ptr<data::Session>(this->session.get(), [](data::Session *) {});
+        const QString folder = QFileInfo(file).absolutePath();
+        const auto said = [this] {
+            QStringList texts;
+            for (const auto &m : messages->messages())
+                texts << m.text;
+            messages.reset();   // the one recording now goes before the next begins
+            messages = std::make_unique<ui::MessageRecorder>(1);
+            return texts;
+        };
+        (void)said();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        EXPECT_EQ(registry.call(procedure, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Completed);
+        EXPECT_TRUE(QFileInfo::exists(file)) << "the folder removed since the start is made again";
+        EXPECT_EQ(said(), QStringList());
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        QString path, error;
+        EXPECT_TRUE(write(&path, &error)) << error.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(file)) << "the runs' writer makes the folder again";
+
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        EXPECT_EQ(registry.call(procedure, ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        const QStringList told = said();
+        ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+        EXPECT_TRUE(told.first().startsWith(
+            QStringLiteral("Matični list nije upisan u datoteku %1. Proverite da li fascikla postoji, da li se u nju sme "
+                           "pisati i da li na disku ima mesta, pa pokušajte ponovo.\n")
+                .arg(QDir::toNativeSeparators(file))))
+            << told.first().toStdString();
+        EXPECT_TRUE(told.first().contains(QStringLiteral("nije upisana"))) << "the writer's words: " << told.first().toStdString();
+        error.clear();
+        EXPECT_FALSE(write(&path, &error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Matični list nije upisan u datoteku"))) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(folder).isFile()) << "nothing is left in its place";
+        ASSERT_TRUE(QFile::remove(folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(QDir(folder).isEmpty());
     }
 
     std::unique_ptr<ui::AppState> state;
