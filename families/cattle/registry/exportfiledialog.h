@@ -2,7 +2,8 @@
 // "Odredi naziv datoteke za eksport u excel" (IzaberiDatoteku2) of the cattle
 // programs: the name of the file the animals are exported to, at most 79
 // characters, offered as the program names it, with "..." to pick a file
-// (a picker left without a choice empties the name) and OK and Cancel.
+// (a picker left without a choice keeps the name), OK (Enter) and Cancel;
+// as wide as its caption.
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
