@@ -215,6 +215,27 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     });
 }
 
+// Each variant shows the register reference on one row under "REG. BR.":
+// the book, the year, the number and the book's name; a "..." stands only
+// beside the codes it has a picker for.
+TEST_P(GovedaYoungStockTest, RegisterReferenceOnOneRowAndPickerButtons)
+{
+    calf(u"T1"_s, u"C1"_s, 1);
+    const struct { const char *variant; bool ownerPicker, bookPicker, damPicker; } cases[] = {
+        {"UpdatePodmladV", false, true, true}, {"UpdatePodmladK", true, false, true}, {"UpdatePodmladG", false, true, false}};
+    for (const auto &[variant, ownerPicker, bookPicker, damPicker] : cases) {
+        SCOPED_TRACE(variant);
+        current(u"T1"_s);
+        bool opened = false;
+        run<cattle::YoungStockForm>(QString::fromLatin1(variant), RequestCode::Change, [&](cattle::YoungStockForm &form) {
+            opened = true;
+            cattletest::expectRegisterReferenceInOneRow<Podmlad>(form);
+            cattletest::expectPickerButtons<Podmlad>(form, ownerPicker, bookPicker, damPicker);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
 // The dam's list shows the dead calf in dark red.
 TEST_P(GovedaYoungStockTest, DamListColoursTheDeadCalf)
 {

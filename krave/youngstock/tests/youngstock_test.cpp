@@ -286,6 +286,27 @@ TEST_P(YoungStockTest, ThirteenCharacterDamIsKeptWhole)
     }
 }
 
+// Each variant shows the register reference on one row under "REG. BR.":
+// the book, the year, the number and the book's name; a "..." stands only
+// beside the codes it has a picker for.
+TEST_P(YoungStockTest, RegisterReferenceOnOneRowAndPickerButtons)
+{
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
+    const struct { const char *variant; bool ownerPicker, bookPicker, damPicker; } cases[] = {
+        {"UpdatePodmladV", false, true, true}, {"UpdatePodmladK", true, false, true}, {"UpdatePodmladG", false, true, false}};
+    for (const auto &[variant, ownerPicker, bookPicker, damPicker] : cases) {
+        SCOPED_TRACE(variant);
+        current(QStringLiteral("T1"));
+        bool opened = false;
+        run<cattle::YoungStockForm>(QString::fromLatin1(variant), RequestCode::Change, [&](cattle::YoungStockForm &form) {
+            opened = true;
+            cattletest::expectRegisterReferenceInOneRow<Podmlad>(form);
+            cattletest::expectPickerButtons<Podmlad>(form, ownerPicker, bookPicker, damPicker);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
 // IZLUČENO shows its two fields.
 TEST_P(YoungStockTest, CulledShowsItsFields)
 {
