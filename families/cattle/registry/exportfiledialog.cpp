@@ -3,6 +3,7 @@
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/inimanager.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QFontMetrics>
@@ -54,6 +55,15 @@ ExportFileDialog::ExportFileDialog(const ExportFileLook &look, QWidget *parent) 
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Where the user left it the last time, as every window of the program.
+    adjustSize();
+    ui::IniManager::instance().fetchWindow(objectName(), this);
+}
+
+void ExportFileDialog::done(int result)
+{
+    ui::IniManager::instance().updateWindow(objectName(), this);
+    QDialog::done(result);
 }
 
 QString ExportFileDialog::fileName() const { return m_name->text(); }

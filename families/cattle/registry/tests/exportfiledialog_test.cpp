@@ -1,6 +1,7 @@
 // The export file's dialog: as wide as its caption, Enter in the name is OK
-// (the picker beside it stays shut), and the picker replaces the name with the
-// file chosen or, left without a choice, keeps the name typed.
+// (the picker beside it stays shut), the picker replaces the name with the
+// file chosen or, left without a choice, keeps the name typed, and the
+// dialog opens where it was left.
 
 #include "families/cattle/registry/exportfiledialog.h"
 
@@ -52,6 +53,26 @@ TEST_F(ExportFileDialogTest, TheCaptionFitsAndEnterInTheNameIsOk)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(dialog.fileName(), u"izvoz.txt"_s);
+}
+
+// Closed either way, it opens again where and as large as it was left.
+TEST_F(ExportFileDialogTest, ItOpensWhereItWasLeft)
+{
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted);
+        const QRect left(120 + accepted * 10, 90, 640 + accepted * 20, 110);
+        QPoint at;   // where its frame stood
+        {
+            cattle::ExportFileDialog dialog({.defaultName = u"FARMA_Grla.txt"_s, .pickerTitle = u"All Files"_s}, nullptr);
+            dialog.show();
+            dialog.setGeometry(left);
+            at = dialog.pos();
+            accepted ? dialog.accept() : dialog.reject();
+        }
+        cattle::ExportFileDialog again({.defaultName = u"FARMA_Grla.txt"_s, .pickerTitle = u"All Files"_s}, nullptr);
+        EXPECT_EQ(again.size(), left.size());
+        EXPECT_EQ(again.pos(), at);
+    }
 }
 
 TEST_F(ExportFileDialogTest, ThePickerReplacesTheNameOrKeepsIt)
