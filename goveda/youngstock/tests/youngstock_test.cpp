@@ -221,19 +221,10 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
 TEST_P(GovedaYoungStockTest, RegisterReferenceOnOneRowAndPickerButtons)
 {
     calf(u"T1"_s, u"C1"_s, 1);
-    const struct { const char *variant; bool ownerPicker, bookPicker, damPicker; } cases[] = {
-        {"UpdatePodmladV", false, true, true}, {"UpdatePodmladK", true, false, true}, {"UpdatePodmladG", false, true, false}};
-    for (const auto &[variant, ownerPicker, bookPicker, damPicker] : cases) {
-        SCOPED_TRACE(variant);
+    cattletest::expectEachVariantsRowAndPickers<Podmlad>([&](const QString &variant, const std::function<void(ui::FormWindow &)> &check) {
         current(u"T1"_s);
-        bool opened = false;
-        run<cattle::YoungStockForm>(QString::fromLatin1(variant), RequestCode::Change, [&](cattle::YoungStockForm &form) {
-            opened = true;
-            cattletest::expectRegisterReferenceInOneRow<Podmlad>(form);
-            cattletest::expectPickerButtons<Podmlad>(form, ownerPicker, bookPicker, damPicker);
-        });
-        EXPECT_TRUE(opened);
-    }
+        run<cattle::YoungStockForm>(variant, RequestCode::Change, [&](cattle::YoungStockForm &form) { check(form); });
+    });
 }
 
 // The dam's list shows the dead calf in dark red.

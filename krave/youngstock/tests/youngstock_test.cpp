@@ -292,19 +292,10 @@ TEST_P(YoungStockTest, ThirteenCharacterDamIsKeptWhole)
 TEST_P(YoungStockTest, RegisterReferenceOnOneRowAndPickerButtons)
 {
     calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
-    const struct { const char *variant; bool ownerPicker, bookPicker, damPicker; } cases[] = {
-        {"UpdatePodmladV", false, true, true}, {"UpdatePodmladK", true, false, true}, {"UpdatePodmladG", false, true, false}};
-    for (const auto &[variant, ownerPicker, bookPicker, damPicker] : cases) {
-        SCOPED_TRACE(variant);
+    cattletest::expectEachVariantsRowAndPickers<Podmlad>([&](const QString &variant, const std::function<void(ui::FormWindow &)> &check) {
         current(QStringLiteral("T1"));
-        bool opened = false;
-        run<cattle::YoungStockForm>(QString::fromLatin1(variant), RequestCode::Change, [&](cattle::YoungStockForm &form) {
-            opened = true;
-            cattletest::expectRegisterReferenceInOneRow<Podmlad>(form);
-            cattletest::expectPickerButtons<Podmlad>(form, ownerPicker, bookPicker, damPicker);
-        });
-        EXPECT_TRUE(opened);
-    }
+        run<cattle::YoungStockForm>(variant, RequestCode::Change, [&](cattle::YoungStockForm &form) { check(form); });
+    });
 }
 
 // IZLUČENO shows its two fields.

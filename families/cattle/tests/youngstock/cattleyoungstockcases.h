@@ -12,6 +12,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QStringList>
+#include <functional>
 #include <QtWidgets/QAbstractButton>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,26 @@ void expectRegisterReferenceInOneRow(ui::FormWindow &form)
                             number->widget(), bookName.first()});
     EXPECT_FALSE(labelShowing(window, QStringLiteral("Knjiga")));
     EXPECT_FALSE(labelShowing(window, QStringLiteral("Broj")));
+}
+
+// Each variant's form (UpdatePodmladV, UpdatePodmladK, UpdatePodmladG) as
+// `open(name, check)` opens it on the program's calf and checks it once it is
+// open: the register reference on one row and the pickers' buttons.
+template<class Podmlad, class Open>
+void expectEachVariantsRowAndPickers(Open open)
+{
+    const struct { const char *variant; bool ownerPicker, bookPicker, damPicker; } cases[] = {
+        {"UpdatePodmladV", false, true, true}, {"UpdatePodmladK", true, false, true}, {"UpdatePodmladG", false, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.variant);
+        bool opened = false;
+        open(QString::fromLatin1(c.variant), std::function<void(ui::FormWindow &)>([&](ui::FormWindow &form) {
+                 opened = true;
+                 expectRegisterReferenceInOneRow<Podmlad>(form);
+                 expectPickerButtons<Podmlad>(form, c.ownerPicker, c.bookPicker, c.damPicker);
+             }));
+        EXPECT_TRUE(opened);
+    }
 }
 
 } // namespace cattletest
