@@ -351,8 +351,9 @@ TEST_P(CalvingWindowsTest, TheCalfsBreedFieldsAreNamedInTheirRefusals)
 // The fields without a prompt of their own stand beside the field they go
 // with: in the cow's calving form the calf's first breed and its share beside
 // its breed, in the register's form each breed and its share on a row under
-// the breed; in both the second register number beside the number. Their
-// names are told in messages only.
+// the breed; in both the second register number beside the number, each
+// reached by Tab and Enter in that order. Their names are told in messages
+// only.
 TEST_P(CalvingWindowsTest, TheFieldsWithoutPromptsStandBesideTheirFields)
 {
     using P = Promene::F;
@@ -364,6 +365,13 @@ TEST_P(CalvingWindowsTest, TheFieldsWithoutPromptsStandBesideTheirFields)
         }
         ASSERT_EQ(widgets.size(), 2u);
         cattletest::expectInOneRow(form.window(), {widgets[0], widgets[1]});
+    };
+    // Tab and Enter go from `from` through `fields` in their order.
+    const auto tabbed = [](ui::FormWindow &form, int from, std::initializer_list<int> fields) {
+        QList<const QWidget *> want;
+        for (int f : fields)
+            want << form.field(f)->widget();
+        EXPECT_EQ(cattletest::tabbedAfter(form.window(), form.field(from)->widget(), int(want.size())), want) << from;
     };
     const auto noPrompts = [](ui::FormWindow &form) {
         for (const char *prompt : {"Registar", "Rasa 1", "Rasa 4", "%"})
@@ -377,6 +385,8 @@ TEST_P(CalvingWindowsTest, TheFieldsWithoutPromptsStandBesideTheirFields)
                                                    form.field(P::RASA)->widget(), form.field(P::GR1)->widget(),
                                                    form.field(P::GPR1)->widget()});
         row(form, {P::REGBR, P::REGISTAR2});
+        tabbed(form, P::RASA, {P::GR1, P::GPR1, P::PREKNJIGA});
+        tabbed(form, P::REGBR, {P::REGISTAR2});
         noPrompts(form);
     });
     EXPECT_TRUE(opened);
@@ -393,6 +403,8 @@ TEST_P(CalvingWindowsTest, TheFieldsWithoutPromptsStandBesideTheirFields)
             EXPECT_GT(here.top(), above) << breed;
             above = here.bottom();
         }
+        tabbed(form, P::RASA, {P::GR1, P::GPR1, P::GR2, P::GPR2, P::GR3, P::GPR3, P::GR4, P::GPR4});
+        tabbed(form, P::REGBR, {P::REGISTAR2});
         noPrompts(form);
     });
     EXPECT_TRUE(opened);

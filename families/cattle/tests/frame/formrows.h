@@ -1,7 +1,8 @@
 #pragma once
 // Where a form's controls stand once it is open: one after the other, left
-// to right, in one row of the window.
+// to right, in one row of the window, and in that order for Tab and Enter.
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtWidgets/QLabel>
@@ -36,6 +37,19 @@ inline void expectInOneRow(const QWidget *window, std::initializer_list<const QW
         }
         previous = c;
     }
+}
+
+// The controls Tab (and Enter) reaches after `from`, the next `count` of them
+// that take the focus.
+inline QList<const QWidget *> tabbedAfter(const QWidget *window, const QWidget *from, int count)
+{
+    QList<const QWidget *> out;
+    for (const QWidget *w = from->nextInFocusChain(); w && w != from && out.size() < count; w = w->nextInFocusChain()) {
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)
+            && !w->focusProxy())
+            out << w;
+    }
+    return out;
 }
 
 // The label of `window` that shows `text` (without its accelerator mark), or null.

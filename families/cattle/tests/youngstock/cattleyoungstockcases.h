@@ -73,6 +73,9 @@ void expectRegisterReferenceInOneRow(ui::FormWindow &form)
     ASSERT_EQ(bookName.size(), 1);
     expectInOneRow(window, {labelShowing(window, QStringLiteral("REG. BR.")), book->widget(), year->widget(),
                             number->widget(), bookName.first()});
+    // Tab and Enter go from the dam through the book, the year and the number.
+    EXPECT_EQ(tabbedAfter(window, form.field(F::IDM)->widget(), 3),
+              (QList<const QWidget *>{book->widget(), year->widget(), number->widget()}));
     EXPECT_FALSE(labelShowing(window, QStringLiteral("Knjiga")));
     EXPECT_FALSE(labelShowing(window, QStringLiteral("Broj")));
 }
