@@ -103,13 +103,13 @@ void YoungStockForm::declare()
     looked(entry(QStringLiteral("IDM:"), fieldNamed(y.dam), damPicture), dams, m_variant.damPicker)
         ->show(ui::FieldRef{&dams, in(dams, a.name)}, QStringLiteral("@s20"));
     // The register reference on one row under "REG. BR.": the book (no
-    // prompt of its own) with its picker, the year and the number, then the
-    // book's name.
-    ui::FormField &book = *looked(entry(QString(), fieldNamed(y.book), QStringLiteral("@s3")), books, m_variant.bookPicker);
+    // prompt of its own; a message names it "Knjiga", the number "Broj") with
+    // its picker, the year and the number, then the book's name.
+    ui::FormField &book = *looked(entry(QStringLiteral("Knjiga"), fieldNamed(y.book), QStringLiteral("@s3")), books, m_variant.bookPicker);
     ui::FormField &year = entry(QStringLiteral("REG. BR."), fieldNamed(y.registerYear), QStringLiteral("@n04b"));
     year.show(ui::FieldRef{&books, in(books, m_tables.bookName)}, QStringLiteral("@s30"));
     book.inRowOf(year, ui::RowPrompt::Without, ui::RowPlace::First);
-    entry(QString(), fieldNamed(y.registerNumber), QStringLiteral("@n_5b")).inRowOf(year);
+    entry(QStringLiteral("Broj"), fieldNamed(y.registerNumber), QStringLiteral("@n_5b")).inRowOf(year);
     if (const int status = optional(m_tables.deadBorn); status >= 0 && !more.birthStatuses.isEmpty())
         optionGroup(QStringLiteral("STATUS T"), status, options(more.birthStatuses));
     if (const int course = optional(more.course); course >= 0 && !more.courses.isEmpty())

@@ -76,6 +76,10 @@ void expectRegisterReferenceInOneRow(ui::FormWindow &form)
     // Tab and Enter go from the dam through the book, the year and the number.
     EXPECT_EQ(tabbedAfter(window, form.field(F::IDM)->widget(), 3),
               (QList<const QWidget *>{book->widget(), year->widget(), number->widget()}));
+    // A refusal still names each of them.
+    EXPECT_EQ(book->name(), QStringLiteral("Knjiga"));
+    EXPECT_EQ(year->name(), QStringLiteral("REG. BR."));
+    EXPECT_EQ(number->name(), QStringLiteral("Broj"));
     EXPECT_FALSE(labelShowing(window, QStringLiteral("Knjiga")));
     EXPECT_FALSE(labelShowing(window, QStringLiteral("Broj")));
 }
