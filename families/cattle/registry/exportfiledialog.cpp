@@ -1,6 +1,7 @@
 #include "families/cattle/registry/exportfiledialog.h"
 
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/inimanager.h"
@@ -55,9 +56,13 @@ ExportFileDialog::ExportFileDialog(const ExportFileLook &look, QWidget *parent) 
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    // Where the user left it the last time, as every window of the program.
+    // Where the user left it the last time, as every window of the program,
+    // and all of it on the screen.
     adjustSize();
-    ui::IniManager::instance().fetchWindow(objectName(), this);
+    if (ui::IniManager::instance().fetchWindow(objectName(), this)) {
+        ui::fitToDesktop(this, size());
+        ui::moveInsideDesktop(this);
+    }
 }
 
 void ExportFileDialog::done(int result)

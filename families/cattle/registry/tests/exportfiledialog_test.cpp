@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -55,7 +56,8 @@ TEST_F(ExportFileDialogTest, TheCaptionFitsAndEnterInTheNameIsOk)
     EXPECT_EQ(dialog.fileName(), u"izvoz.txt"_s);
 }
 
-// Closed either way, it opens again where and as large as it was left.
+// Closed either way, it opens again where and as large as it was left, on
+// the screen.
 TEST_F(ExportFileDialogTest, ItOpensWhereItWasLeft)
 {
     for (const bool accepted : {true, false}) {
@@ -73,6 +75,16 @@ TEST_F(ExportFileDialogTest, ItOpensWhereItWasLeft)
         EXPECT_EQ(again.size(), left.size());
         EXPECT_EQ(again.pos(), at);
     }
+    // Left off the screen, it comes back whole onto it.
+    {
+        cattle::ExportFileDialog dialog({.defaultName = u"FARMA_Grla.txt"_s, .pickerTitle = u"All Files"_s}, nullptr);
+        dialog.show();
+        dialog.setGeometry(3000, 2000, 640, 110);
+        dialog.reject();
+    }
+    cattle::ExportFileDialog again({.defaultName = u"FARMA_Grla.txt"_s, .pickerTitle = u"All Files"_s}, nullptr);
+    EXPECT_TRUE(again.screen()->availableGeometry().contains(again.frameGeometry()))
+        << again.frameGeometry().x() << "," << again.frameGeometry().y();
 }
 
 TEST_F(ExportFileDialogTest, ThePickerReplacesTheNameOrKeepsIt)
