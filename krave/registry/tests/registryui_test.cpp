@@ -49,6 +49,8 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -692,6 +694,26 @@ TEST_F(RegistryUiTest, CulledInErrorReturnedAndHoldingsFilledFromTheMenu)
     EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("HID")).toString(), QString());
 }
 
+// Runs the list's "EKSPORT -> GRLA" and answers its file-name dialog with
+// `answer` once the dialog is open.
+void exportAnswering(BrowseGrla &w, const std::function<void(ExportFileDialog &)> &answer)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<ExportFileDialog *>(top); dialog && dialog->isVisible()) {
+                poll.stop();
+                answer(*dialog);
+            }
+        }
+    });
+    poll.start();
+    for (int i = 0; i < w.declaration().actions.size(); ++i)
+        if (w.declaration().actions[i].text == QLatin1String("EKSPORT -> GRLA"))
+            w.runAction(i);
+}
+
 TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
 {
     const QString path = folder.filePath(QStringLiteral("izvoz.txt"));
@@ -700,21 +722,10 @@ TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
         opened = true;
         ASSERT_TRUE(w.setQuery(QStringLiteral("GRL:JUNICA = 1")));
         // The file-name dialog: the name typed, then OK.
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<ExportFileDialog *>(top); dialog && dialog->isVisible()) {
-                    answer.stop();
-                    dialog->findChild<QLineEdit *>(QStringLiteral("name"))->setText(path);
-                    dialog->accept();
-                }
-            }
+        exportAnswering(w, [&](ExportFileDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("name"))->setText(path);
+            dialog.accept();
         });
-        answer.start();
-        for (int i = 0; i < w.declaration().actions.size(); ++i)
-            if (w.declaration().actions[i].text == QLatin1String("EKSPORT -> GRLA"))
-                w.runAction(i);
     });
     ASSERT_TRUE(opened);
     QFile file(path);
@@ -735,23 +746,12 @@ TEST_F(RegistryUiTest, ExportToABareNameTellsTheFolderItWentTo)
     bool opened = false;
     run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
         opened = true;
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<ExportFileDialog *>(top); dialog && dialog->isVisible()) {
-                    answer.stop();
-                    QLineEdit *name = dialog->findChild<QLineEdit *>(QStringLiteral("name"));
-                    name->setText(QStringLiteral("izvoz.txt"));
-                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                    QApplication::sendEvent(name, &enter);
-                }
-            }
+        exportAnswering(w, [](ExportFileDialog &dialog) {
+            QLineEdit *name = dialog.findChild<QLineEdit *>(QStringLiteral("name"));
+            name->setText(QStringLiteral("izvoz.txt"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(name, &enter);
         });
-        answer.start();
-        for (int i = 0; i < w.declaration().actions.size(); ++i)
-            if (w.declaration().actions[i].text == QLatin1String("EKSPORT -> GRLA"))
-                w.runAction(i);
     });
     QDir::setCurrent(before);
     ASSERT_TRUE(opened);
