@@ -231,8 +231,6 @@ void UpdateTelenja::declare()
         return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::Upper);
     });
     cattle::calvingRegisterEntries<Promene, Knjige>(*this);
-    // The second register reference, which has no prompt, beside the number it goes with.
-    field(P::REGISTAR2)->inRowOf(*field(P::REGBR));
     cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));
     entry(QStringLiteral("Primedba"), P::IME_GRLA, QStringLiteral("@s20"));

@@ -168,12 +168,13 @@ void UpdateTelenja::declare()
     addTab(QStringLiteral("&1) General"));
     cattle::cowCalvingHead<Promene, BIKOVI>(*this, QStringLiteral("BrowseBikovi"), [this] { return dateAccepted(); })
         .onAccepted([this](ui::FormField &) { return bullAccepted(); });
-    cattle::cowCalvingCalf<Promene>(*this).onAccepted([this](ui::FormField &) {
+    ui::FormField &breed = cattle::cowCalvingCalf<Promene>(*this).onAccepted([this](ui::FormField &) {
         return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::AnyCase);
     });
-    // The calf's first breed and its share, named as on the animal form.
-    entry(QStringLiteral("Rasa 1"), P::GR1, QStringLiteral("@s3"));
-    entry(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b"));
+    // The calf's first breed and its share beside its breed, in its row; a
+    // message names them as the animal form does.
+    entry(QStringLiteral("Rasa 1"), P::GR1, QStringLiteral("@s3")).inRowOf(breed);
+    entry(QStringLiteral("%"), P::GPR1, QStringLiteral("@n6.2b")).inRowOf(breed);
     m_crossMark = new QPushButton(QStringLiteral("MEL"));
     m_crossMark->setEnabled(false);
     addControl(m_crossMark);

@@ -62,9 +62,11 @@ void UpdateSvaTelenja::declare()
     entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s25")).onAccepted([this](ui::FormField &) {
         return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::None);
     });
-    // The calf's breeds with their shares, named as on the animal form, so
-    // that a value they refuse is told by the field's name.
+    // The calf's breeds with their shares under its breed, a pair to a row
+    // without prompts; a value they refuse is told by their names on the
+    // animal form.
     cattle::addGeneShareEntries<Promene>(*this);
+    cattle::geneShareRows<Promene>(*this);
     cattle::calvingRegisterEntries<Promene, Knjige>(*this, std::nullopt, QStringLiteral("Registar"));
     entry(QStringLiteral("Komentar"), P::JV, QStringLiteral("@s5"));
     cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU:"));

@@ -344,10 +344,9 @@ void UpdateTelenja::declare()
     entry(u"P/A"_s, F::OZNAKA, u"@s1"_s);
     entry(u"Primedba"_s, F::IME_GRLA, u"@s20"_s);
     // The register book's code at the top right, above the sheet; the check's
-    // day beside the insemination's, the second register number beside the number.
+    // day beside the insemination's.
     field(F::KNJIGA)->aboveSheet(Qt::AlignRight);
     field(F::DATUM_K)->inRowOf(*field(F::DAT_OS), ui::RowPrompt::With);
-    field(F::REGISTAR2)->inRowOf(*field(F::REGBR));
     // The course of calving and the calf's sex stay clickable in the view.
     field(F::TOK)->clickableInView();
     field(F::POL)->clickableInView();

@@ -254,8 +254,9 @@ void registerCalvingHead(ui::FormWindow &form, const QString &checkPicture, qint
 
 // The calf's register on a calving form: "KNJIGA" (picked by `bookLookup`
 // where the form has one) with the book's name from the books' table beside
-// it, "GODREG:", "REGBR:" and the second register number, under
-// `registerPrompt` (none where the program shows it without one).
+// it, "GODREG:", "REGBR:" and the second register number beside the number,
+// in its row and without a prompt of its own; a message names it
+// `registerPrompt` (the dictionary's name where the program gives none).
 template<class Calving, class Books>
 void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldLookup> &bookLookup = std::nullopt,
                             const QString &registerPrompt = QString())
@@ -266,8 +267,8 @@ void calvingRegisterEntries(ui::FormWindow &form, const std::optional<ui::FieldL
         book.lookup(*bookLookup);
     book.show(ui::fieldOf<Books>(Books::F::NAZIV1), QStringLiteral("@s30"));
     form.entry(QStringLiteral("GODREG:"), P::GODREG, QStringLiteral("@n04b"));
-    form.entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
-    form.entry(registerPrompt, P::REGISTAR2, QStringLiteral("@s14"));
+    ui::FormField &number = form.entry(QStringLiteral("REGBR:"), P::REGBR, QStringLiteral("@n_5b"));
+    form.entry(registerPrompt, P::REGISTAR2, QStringLiteral("@s14")).inRowOf(number);
 }
 
 // The calving's parity, bull, calf and register (book, year, number, the

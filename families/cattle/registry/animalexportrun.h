@@ -3,7 +3,8 @@
 // the file asked for in the program's export dialog (IzaberiDatoteku2), then
 // the animals the filter lets through written behind a progress window that
 // can be stopped; a file that cannot be created or written is reported. The
-// program gives its dialog, its export and what it says.
+// program gives its dialog, its export and what it says (the file named with
+// its folder).
 
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
 
@@ -41,7 +44,10 @@ ui::ResponseCode runAnimalExportFile(ui::WindowController &caller, const data::C
         return ui::ResponseCode::Cancelled;
     ui::ProcessDeclaration exporting{
         .procedure = QStringLiteral("EksportGrla"),
-        .doneText = texts.doneBeforeName ? QString::fromUtf8(texts.doneBeforeName) + fileName : QString(),
+        // The file with its folder: a bare name goes into the program's current folder.
+        .doneText = texts.doneBeforeName ? QString::fromUtf8(texts.doneBeforeName)
+                                               + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())
+                                         : QString(),
         .cancelledText = QString(),
         .failedIcon = ui::MessageIcon::Exclamation};
     if (texts.failedText)

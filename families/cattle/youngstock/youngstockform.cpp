@@ -1,5 +1,6 @@
 #include "youngstockform.h"
 
+#include "families/cattle/registry/registryform.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
 #include "platform/data/session.h"
@@ -101,10 +102,14 @@ void YoungStockForm::declare()
     const QString damPicture = QStringLiteral("@s%1").arg(dams.fields[in(dams, a.identifier)].maxChars);
     looked(entry(QStringLiteral("IDM:"), fieldNamed(y.dam), damPicture), dams, m_variant.damPicker)
         ->show(ui::FieldRef{&dams, in(dams, a.name)}, QStringLiteral("@s20"));
-    looked(entry(QStringLiteral("Knjiga"), fieldNamed(y.book), QStringLiteral("@s3")), books, m_variant.bookPicker);
-    entry(QStringLiteral("REG. BR."), fieldNamed(y.registerYear), QStringLiteral("@n04b"));
-    entry(QStringLiteral("Broj"), fieldNamed(y.registerNumber), QStringLiteral("@n_5b"))
-        .show(ui::FieldRef{&books, in(books, m_tables.bookName)}, QStringLiteral("@s30"));
+    // The register reference on one row under "REG. BR.": the book (no
+    // prompt of its own; a message names it "Knjiga", the number "Broj") with
+    // its picker, the year and the number, then the book's name.
+    ui::FormField &book = *looked(entry(QStringLiteral("Knjiga"), fieldNamed(y.book), QStringLiteral("@s3")), books, m_variant.bookPicker);
+    ui::FormField &year = entry(QStringLiteral("REG. BR."), fieldNamed(y.registerYear), QStringLiteral("@n04b"));
+    year.show(ui::FieldRef{&books, in(books, m_tables.bookName)}, QStringLiteral("@s30"));
+    book.inRowOf(year, ui::RowPrompt::Without, ui::RowPlace::First);
+    entry(QStringLiteral("Broj"), fieldNamed(y.registerNumber), QStringLiteral("@n_5b")).inRowOf(year);
     if (const int status = optional(m_tables.deadBorn); status >= 0 && !more.birthStatuses.isEmpty())
         optionGroup(QStringLiteral("STATUS T"), status, options(more.birthStatuses));
     if (const int course = optional(more.course); course >= 0 && !more.courses.isEmpty())
@@ -137,6 +142,17 @@ void YoungStockForm::declare()
 void YoungStockForm::afterOpen()
 {
     FormWindow::afterOpen();
+    // A code the variant only checks (the owner or the book its list fixes) has no "..." to press.
+    hidePickerlessLookups(*this);
+    // Tab and Enter go along the register reference's row as it reads: from
+    // the dam to the book at its start, then the year and the number.
+    const BirthTables::YoungStock &y = m_tables.birth.youngStock;
+    QWidget *previous = field(fieldNamed(y.dam))->widget();
+    for (const QString &role : {y.book, y.registerYear, y.registerNumber}) {
+        QWidget *next = field(fieldNamed(role))->widget();
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
     if (auto *box = qobject_cast<QAbstractButton *>(m_culled->widget()))
         connect(box, &QAbstractButton::toggled, this, [this](bool on) { showCulled(on); });
     showCulled(access().sqlValue(fieldNamed(m_tables.birth.youngStock.culled)).toInt() != 0);

@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include "families/cattle/tests/calvings/cattlecalvingreads.h"
+#include "families/cattle/tests/frame/formrows.h"
 
 #include "goveda/calvings/allcalvings.h"
 #include "goveda/calvings/calvingprocedures.h"
@@ -473,6 +474,20 @@ TEST_P(GovedaAllCalvingsTest, TheDamsSireAsTheCalfsIsToldAndKept)
         EXPECT_EQ(messageTexts().contains(u"Bik je isti kao kod majke !"_s), !bull.isEmpty());
         EXPECT_EQ(row(u"SELECT BIK_OS FROM {Promene} WHERE RECID = 'R1'"_s, 1), QStringList{bull});
     }
+}
+
+// The second register reference, which has no prompt, stands beside the
+// number it goes with, in its row.
+TEST_P(GovedaAllCalvingsTest, TheSecondRegisterReferenceStandsBesideTheNumber)
+{
+    bool opened = false;
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        opened = true;
+        cattletest::expectInOneRow(form.window(), {form.field(Promene::F::REGBR)->widget(),
+                                                   form.field(Promene::F::REGISTAR2)->widget()});
+        form.pressCancel();
+    });
+    EXPECT_TRUE(opened);
 }
 
 } // namespace

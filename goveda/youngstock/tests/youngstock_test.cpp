@@ -215,6 +215,18 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     });
 }
 
+// Each variant shows the register reference on one row under "REG. BR.":
+// the book, the year, the number and the book's name; a "..." stands only
+// beside the codes it has a picker for.
+TEST_P(GovedaYoungStockTest, RegisterReferenceOnOneRowAndPickerButtons)
+{
+    calf(u"T1"_s, u"C1"_s, 1);
+    cattletest::expectEachVariantsRowAndPickers<Podmlad>([&](const QString &variant, const std::function<void(ui::FormWindow &)> &check) {
+        current(u"T1"_s);
+        run<cattle::YoungStockForm>(variant, RequestCode::Change, [&](cattle::YoungStockForm &form) { check(form); });
+    });
+}
+
 // The dam's list shows the dead calf in dark red.
 TEST_P(GovedaYoungStockTest, DamListColoursTheDeadCalf)
 {

@@ -21,6 +21,7 @@
 
 #include "common/frame/framerights.h"
 #include "common/frame/profile.h"
+#include "families/cattle/tests/frame/formrows.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
@@ -343,6 +344,68 @@ TEST_P(CalvingWindowsTest, TheCalfsBreedFieldsAreNamedInTheirRefusals)
         opened = true;
         check(form, "UpdateSvaTelenja");
         EXPECT_EQ(form.field(Promene::F::GR4)->name(), QStringLiteral("Rasa 4"));
+    });
+    EXPECT_TRUE(opened);
+}
+
+// The fields without a prompt of their own stand beside the field they go
+// with: in the cow's calving form the calf's first breed and its share beside
+// its breed, in the register's form each breed and its share on a row under
+// the breed; in both the second register number beside the number, each
+// reached by Tab and Enter in that order. Their names are told in messages
+// only.
+TEST_P(CalvingWindowsTest, TheFieldsWithoutPromptsStandBesideTheirFields)
+{
+    using P = Promene::F;
+    const auto row = [](ui::FormWindow &form, std::initializer_list<int> fields) {
+        std::vector<const QWidget *> widgets;
+        for (int f : fields) {
+            const ui::FormField *field = form.field(f);
+            widgets.push_back(field ? field->widget() : nullptr);
+        }
+        ASSERT_EQ(widgets.size(), 2u);
+        cattletest::expectInOneRow(form.window(), {widgets[0], widgets[1]});
+    };
+    // Tab and Enter go from `from` through `fields` in their order.
+    const auto tabbed = [](ui::FormWindow &form, int from, std::initializer_list<int> fields) {
+        QList<const QWidget *> want;
+        for (int f : fields)
+            want << form.field(f)->widget();
+        EXPECT_EQ(cattletest::tabbedAfter(form.window(), form.field(from)->widget(), int(want.size())), want) << from;
+    };
+    const auto noPrompts = [](ui::FormWindow &form) {
+        for (const char *prompt : {"Registar", "Rasa 1", "Rasa 4", "%"})
+            EXPECT_FALSE(cattletest::labelShowing(form.window(), QString::fromUtf8(prompt))) << prompt;
+    };
+    windows->record<Promene>() = Promene();
+    bool opened = false;
+    run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &form) {
+        opened = true;
+        cattletest::expectInOneRow(form.window(), {cattletest::labelShowing(form.window(), QStringLiteral("RASA")),
+                                                   form.field(P::RASA)->widget(), form.field(P::GR1)->widget(),
+                                                   form.field(P::GPR1)->widget()});
+        row(form, {P::REGBR, P::REGISTAR2});
+        tabbed(form, P::RASA, {P::GR1, P::GPR1, P::PREKNJIGA});
+        tabbed(form, P::REGBR, {P::REGISTAR2});
+        noPrompts(form);
+    });
+    EXPECT_TRUE(opened);
+    opened = false;
+    storedCalving();
+    run<UpdateSvaTelenja>(QStringLiteral("UpdateSvaTelenja"), RequestCode::Change, [&](UpdateSvaTelenja &form) {
+        opened = true;
+        row(form, {P::REGBR, P::REGISTAR2});
+        const int pairs[][2] = {{P::GR1, P::GPR1}, {P::GR2, P::GPR2}, {P::GR3, P::GPR3}, {P::GR4, P::GPR4}};
+        int above = cattletest::placeIn(form.window(), form.field(P::RASA)->widget()).bottom();
+        for (const auto &[breed, share] : pairs) {
+            row(form, {breed, share});
+            const QRect here = cattletest::placeIn(form.window(), form.field(breed)->widget());
+            EXPECT_GT(here.top(), above) << breed;
+            above = here.bottom();
+        }
+        tabbed(form, P::RASA, {P::GR1, P::GPR1, P::GR2, P::GPR2, P::GR3, P::GPR3, P::GR4, P::GPR4});
+        tabbed(form, P::REGBR, {P::REGISTAR2});
+        noPrompts(form);
     });
     EXPECT_TRUE(opened);
 }

@@ -8,6 +8,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textrenderer.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_P(BlankRecordsTest, OwnersBlockRestartsCountAndPagesWhileNumbersRunOn)
     });
     const B kind{B::Breed::HolsteinFriesian, B::Animals::All};
     const report::ReportDefinition def = blankRecordDefinition(kind);
-    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // and no text runs into another
     report::ReportEngine engine(def, text);
     engine.setValue(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Sombor"));
     ASSERT_TRUE(engine.begin());

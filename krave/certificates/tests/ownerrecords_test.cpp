@@ -8,6 +8,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textrenderer.h"
+#include "families/cattle/tests/extracts/printedtext.h"
 #include "reportgolden.h"
 #include "windowdriver.h"
 
@@ -71,7 +72,7 @@ TEST_P(OwnerRecordsTest, AnOwnersRecordTakesTheDamsNumberAndPrintsItsOwnLayout)
     EXPECT_EQ(blankRecordRows(*session, kind, values).value(0).value(QStringLiteral("HBMAJKE")).toString(),
               QStringLiteral("STARI"));   // the place's record keeps the animal's own note of her
 
-    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    cattletest::CheckedText text(report::TextRenderer::Options{.graphics = false});   // and no text runs into another
     const report::ReportDefinition def = blankRecordDefinition(kind, BlankRecordLayout::Owner);
     report::ReportEngine engine(def, text);
     engine.setValue(QStringLiteral("NAZIVFIRME"), QStringLiteral("PS Sombor"));

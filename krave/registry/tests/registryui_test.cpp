@@ -35,10 +35,12 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -46,6 +48,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -690,6 +694,26 @@ TEST_F(RegistryUiTest, CulledInErrorReturnedAndHoldingsFilledFromTheMenu)
     EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("HID")).toString(), QString());
 }
 
+// Runs the list's "EKSPORT -> GRLA" and answers its file-name dialog with
+// `answer` once the dialog is open.
+void exportAnswering(BrowseGrla &w, const std::function<void(ExportFileDialog &)> &answer)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<ExportFileDialog *>(top); dialog && dialog->isVisible()) {
+                poll.stop();
+                answer(*dialog);
+            }
+        }
+    });
+    poll.start();
+    for (int i = 0; i < w.declaration().actions.size(); ++i)
+        if (w.declaration().actions[i].text == QLatin1String("EKSPORT -> GRLA"))
+            w.runAction(i);
+}
+
 TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
 {
     const QString path = folder.filePath(QStringLiteral("izvoz.txt"));
@@ -698,21 +722,10 @@ TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
         opened = true;
         ASSERT_TRUE(w.setQuery(QStringLiteral("GRL:JUNICA = 1")));
         // The file-name dialog: the name typed, then OK.
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<ExportFileDialog *>(top); dialog && dialog->isVisible()) {
-                    answer.stop();
-                    dialog->findChild<QLineEdit *>(QStringLiteral("name"))->setText(path);
-                    dialog->accept();
-                }
-            }
+        exportAnswering(w, [&](ExportFileDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("name"))->setText(path);
+            dialog.accept();
         });
-        answer.start();
-        for (int i = 0; i < w.declaration().actions.size(); ++i)
-            if (w.declaration().actions[i].text == QLatin1String("EKSPORT -> GRLA"))
-                w.runAction(i);
     });
     ASSERT_TRUE(opened);
     QFile file(path);
@@ -722,6 +735,30 @@ TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
     EXPECT_TRUE(lines[1].startsWith("HEIF2;") || lines[1].startsWith("CULL3;"));
     EXPECT_TRUE(lines[2].startsWith("HEIF2;") || lines[2].startsWith("CULL3;"));
     EXPECT_TRUE(texts().contains(QStringLiteral("Kreirana je datoteka ") + path));
+}
+
+// A bare name typed and Enter: the file goes into the program's current
+// folder, and the end names it with that folder.
+TEST_F(RegistryUiTest, ExportToABareNameTellsTheFolderItWentTo)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    bool opened = false;
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        opened = true;
+        exportAnswering(w, [](ExportFileDialog &dialog) {
+            QLineEdit *name = dialog.findChild<QLineEdit *>(QStringLiteral("name"));
+            name->setText(QStringLiteral("izvoz.txt"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(name, &enter);
+        });
+    });
+    QDir::setCurrent(before);
+    ASSERT_TRUE(opened);
+    const QString path = QDir(folder.path()).absoluteFilePath(QStringLiteral("izvoz.txt"));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Kreirana je datoteka ") + QDir::toNativeSeparators(path)))
+        << texts().join(u'/').toStdString();
 }
 
 // The pop-up menu offers every button of the list but the two productions,

@@ -286,6 +286,18 @@ TEST_P(YoungStockTest, ThirteenCharacterDamIsKeptWhole)
     }
 }
 
+// Each variant shows the register reference on one row under "REG. BR.":
+// the book, the year, the number and the book's name; a "..." stands only
+// beside the codes it has a picker for.
+TEST_P(YoungStockTest, RegisterReferenceOnOneRowAndPickerButtons)
+{
+    calf(QStringLiteral("T1"), QStringLiteral("RS1"), 1);
+    cattletest::expectEachVariantsRowAndPickers<Podmlad>([&](const QString &variant, const std::function<void(ui::FormWindow &)> &check) {
+        current(QStringLiteral("T1"));
+        run<cattle::YoungStockForm>(variant, RequestCode::Change, [&](cattle::YoungStockForm &form) { check(form); });
+    });
+}
+
 // IZLUČENO shows its two fields.
 TEST_P(YoungStockTest, CulledShowsItsFields)
 {
