@@ -2,6 +2,7 @@
 
 #include "ownerheads.h"
 #include "rudivshowprofile.h"
+#include "konji/frame/workingyear.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
@@ -217,10 +218,13 @@ protected:
     {
         if (!m_decided) {
             // The head as it was opened decides whether it may be numbered.
-            const int workingYear = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
-            m_numberOffered =
-                formRequest() == ui::RequestCode::Change && record().ZAVRSEN == 0 && record().GODINA == workingYear;
+            // An open head to number asks for the working year; one that is not set is told, and nothing is offered.
             m_decided = true;
+            m_numberOffered = false;
+            if (formRequest() == ui::RequestCode::Change && record().ZAVRSEN == 0) {
+                const std::optional<int> year = workingYear(window());
+                m_numberOffered = year && record().GODINA == *year;
+            }
         }
         m_takeOver->setVisible(formRequest() == ui::RequestCode::Insert);
         m_number->setVisible(m_numberOffered);

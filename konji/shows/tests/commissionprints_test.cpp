@@ -7,6 +7,7 @@
 // The category table is checked on its own; a cancelled copies dialog
 // prints nothing.
 
+#include "konji/frame/workingyear.h"
 #include "konji/registers/tests/registersfixture.h"
 #include "konji/shows/commissionprints.h"
 #include "konji/shows/showprocedures.h"
@@ -356,6 +357,44 @@ TEST_P(RudivCommissionPrints, TheOrganisationsDialogStartsTheBreedsForm)
         EXPECT_EQ(started.contains(u"IzborBrojaKopija"_s), c.printed) << c.breed;
         EXPECT_EQ(shown().join(u','), *c.told ? u": "_s + QString::fromUtf8(c.told) : QString()) << c.breed;
     }
+}
+
+// The working year the organisation-wide prints take: a print started by
+// name in a working year that is no year is told with where to set it, and
+// prints nothing; in the dialog, a year of 0 (the settings holding none) is
+// refused and the dialog stays on the year, keeping what was chosen, until a
+// year is typed.
+TEST_P(RudivCommissionPrints, AWorkingYearThatIsNoYearPrintsNothing)
+{
+    stubOut(u"IzborBrojaKopija"_s);
+    for (const char *setting : {"", "2O25", " 2024 "}) {
+        state->setSetting(u"GODINA"_s, QString::fromUtf8(setting));
+        started.clear();
+        answerMessages();
+        EXPECT_EQ(callWindow(u"Ispis_KZ_LIP"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+        const bool year = *setting == ' ';
+        EXPECT_EQ(started.contains(u"IzborBrojaKopija"_s), year) << setting;
+        EXPECT_EQ(shown(), year ? QStringList{} : QStringList{u"RADNA GODINA: "_s + workingYearRefusal(QString::fromUtf8(setting))})
+            << setting;
+    }
+
+    state->setSetting(u"GODINA"_s, u"2O25"_s);
+    started.clear();
+    answerMessages();
+    EXPECT_EQ(callWindow(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+                  auto *year = w.window()->findChild<QSpinBox *>(u"GODINASMOTRE"_s);
+                  EXPECT_EQ(year->value(), 0);
+                  w.window()->findChild<QLineEdit *>(u"RASA"_s)->setText(u"LIPICANER"_s);
+                  w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                  EXPECT_TRUE(started.isEmpty());
+                  EXPECT_EQ(shown(), QStringList{u": Godina smotre nije upisana. Upišite godinu sa četiri cifre u „GODINA SMOTRE:“.\n"_s
+                                                 + workingYearRefusal(u"2O25"_s)});
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == year; }, 120000));
+                  year->setValue(2024);
+                  w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(started, QStringList{u"IzborBrojaKopija"_s});
 }
 
 // The organisation's dialog as a user sees it: every prompt whole, with the

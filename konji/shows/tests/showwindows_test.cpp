@@ -8,6 +8,7 @@
 // numbering under its progress window.
 
 #include "konji/registry/tests/horsefixture.h"
+#include "konji/frame/workingyear.h"
 #include "konji/shows/showprocedures.h"
 
 #include "rudiv_dict/tables/MESTA.h"
@@ -209,6 +210,40 @@ TEST_P(RudivShowWindows, AnOpenHeadOfTheWorkingYearIsNumberedAndFinishedFromItsF
     EXPECT_EQ(rows(u"SELECT MIKROCIP, RED_BR_O FROM {SMOTRAS} ORDER BY MIKROCIP"_s),
               (QStringList{u"X1|3"_s, u"X2|2"_s, u"X3|1"_s}));
     EXPECT_EQ(rows(u"SELECT ZAVRSEN FROM {SMOTRAN} WHERE SH_VLASNIKA = '0001' AND RASA = 'LIPICANER'"_s), QStringList{u"1"_s});
+}
+
+// An open head is offered its numbering only in a working year that is a
+// year: one left empty or mistyped is told with where to set it, and a
+// finished head, which is never numbered, asks for none.
+TEST_P(RudivShowWindows, AnOpenHeadInAWorkingYearThatIsNoYearIsToldAndNotNumbered)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    head(u"0002"_s, u"LIPICANER"_s, 1);
+    const struct
+    {
+        const char *setting, *owner;
+        bool offered, told;
+    } cases[] = {{"", "0001", false, true},      {"2O25", "0001", false, true}, {"20 24", "0001", false, true},
+                 {" 2024 ", "0001", true, false}, {"2O25", "0002", false, false}};
+    for (const auto &c : cases) {
+        state->setSetting(u"GODINA"_s, QString::fromUtf8(c.setting));
+        answerMessages();
+        bool offered = true;
+        showInBuffer();
+        headInBuffer(QString::fromLatin1(c.owner), u"LIPICANER"_s);
+        EXPECT_EQ(callWindow(u"UpdateSMOTRAN"_s, RequestCode::Change, [&](ui::WindowController &w) {
+                      offered = w.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->isVisibleTo(w.window());
+                      EXPECT_TRUE(uitest::asForm(w).pressOk());
+                  }),
+                  ResponseCode::Completed);
+        EXPECT_EQ(offered, c.offered) << c.setting << c.owner;
+        EXPECT_EQ(shown(), c.told ? QStringList{u"RADNA GODINA: "_s + workingYearRefusal(QString::fromUtf8(c.setting))}
+                                  : QStringList{})
+            << c.setting << c.owner;
+    }
+    // Nothing numbered, nothing finished.
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, ZAVRSEN FROM {SMOTRAN} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|0"_s, u"0002|1"_s}));
 }
 
 TEST_P(RudivShowWindows, AnOwnerOfAnotherOrganisationIsToldAndKeptInTheField)
