@@ -1,6 +1,7 @@
 #include "recorddialog.h"
 
 #include "commissionprints.h"
+#include "konji/frame/failuremessage.h"
 #include "konji/frame/workingyear.h"
 
 #include "rudiv_dict/tables/RASE.h"
@@ -144,13 +145,18 @@ private:
         return b;
     }
 
-    bool breedFound()
+    // The breed typed read into the buffer; RecordNotFound when there is none of that name.
+    data::Result readBreed()
     {
         RASE &b = session()->record<RASE>();
         b = RASE();
         b.RASA = m_breed->text().trimmed();
-        return session()->access<RASE>().open() && session()->access<RASE>().fetch(RASE::Key::PO_RASI);
+        data::Result read = session()->access<RASE>().open();
+        if (read)
+            read = session()->access<RASE>().fetch(RASE::Key::PO_RASI);
+        return read;
     }
+    bool breedFound() { return bool(readBreed()); }
     void checkBreed()
     {
         if (m_checking || m_breed->text().trimmed().isEmpty() || breedFound())
@@ -209,7 +215,13 @@ private:
         LastChoice last{day.day(), int(mark.number().toInteger()), m_breed->text().trimmed(),
                         int(office.number().toInteger())};
         keptLast() = last;
-        if (!breedFound()) {
+        const data::Result breed = readBreed();
+        if (!breed && breed.code() != data::RecordNotFound) {
+            // Not read is not missing: the window stays open with what was chosen.
+            tellFailure(u"Rasa nije pročitana, pa komisijski zapisnik nije odštampan."_s, breed, QString(), window());
+            return;
+        }
+        if (!breed) {
             ui::MessageBox::show(u"Izabrana rasa nije definisana!"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                  false, window());
         } else if (const ShowForm form = showFormOf(session()->record<RASE>().IZBORSMOTRE); form == ShowForm::Unknown) {

@@ -2,6 +2,7 @@
 
 #include "ownerheads.h"
 #include "rudivshowprofile.h"
+#include "konji/frame/failuremessage.h"
 #include "konji/frame/workingyear.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
@@ -120,7 +121,10 @@ protected:
         data::Session &s = *session();
         const SMOTRAO &show = s.record<SMOTRAO>();
         OwnerHeads heads(s, showProfile());
-        (void)heads.open();
+        QString failed;
+        const data::Result opened = heads.open();
+        if (!opened)
+            failed = common::shows::windowparts::failureText(opened, u"A"_s);
         auto *page = new QWidget;
         page->setWindowTitle(u"REDNI BROJEVI ZA DOPUNU SMOTRE"_s);
         auto *table = new QTableWidget(0, 2, page);
@@ -130,12 +134,20 @@ protected:
         table->verticalHeader()->hide();
         // The start numbers are read under the small window that says a query runs.
         QList<BreedNumbers> starts;
-        (void)ui::runProcess(ui::quietProcess(u"OdrediPrviRB"_s, QString(), QString()), [&](ui::ProcessRun &run) {
-            starts = heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE);
-            run.setRange(starts.size());
-            run.setProgress(starts.size());
-            return data::Result();
-        }, call().caller);
+        if (failed.isEmpty())
+            (void)ui::runProcess(ui::quietProcess(u"OdrediPrviRB"_s, QString(), QString()), [&](ui::ProcessRun &run) {
+                starts = heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE, &failed);
+                run.setRange(starts.size());
+                run.setProgress(starts.size());
+                return data::Result();
+            }, call().caller);
+        // Numbers read in part would number the supplement over the year's other marks: nothing is numbered.
+        if (!failed.isEmpty()) {
+            delete page;
+            tellFailure(u"Poslednji dati redni brojevi godine nisu pročitani, pa redni brojevi dopune nisu kreirani: ništa nije izmenjeno."_s,
+                        opened, failed, call().caller);
+            return -1;
+        }
         for (const BreedNumbers &b : starts) {
             if (b.rows == 0)
                 continue;
@@ -268,7 +280,8 @@ protected:
                 r.message = common::shows::windowparts::failureText(r.result);
             }
             if (!r.ok())
-                showFailure(r.message, window());
+                tellFailure(u"Redni brojevi grla nisu kreirani: zaglavlje je sačuvano, a zapisnik je ostao otvoren (nije GOTOV)."_s,
+                            r.result, r.message, window());
         }
         return true;
     }
@@ -292,14 +305,17 @@ private:
             filled = heads.fill(key, day);
             return filled.result;
         });
+        const QString unsaved =
+            u"Zaglavlje nije sačuvano i grla nisu preuzeta iz matične evidencije: ništa nije upisano, a uneto je ostalo u obrascu."_s;
         if (!filled.ok()) {
-            showFailure(filled.message.isEmpty() ? common::shows::windowparts::failureText(filled.result) : filled.message,
+            tellFailure(unsaved, filled.result,
+                        filled.message.isEmpty() ? common::shows::windowparts::failureText(filled.result) : filled.message,
                         window());
             return false;
         }
         if (!r) {
             if (written)
-                showFailure(common::shows::windowparts::failureText(r), window());
+                tellFailure(unsaved, r, common::shows::windowparts::failureText(r), window());
             return false;
         }
         return true;
@@ -374,10 +390,12 @@ void RudivShows::number(ui::ListWindow &heads, int office)
             return data::Result();
         }, heads.window());
     }
+    const QString unnumbered =
+        u"Redni brojevi smotre nisu kreirani: ni redni brojevi ni podaci smotre u matičnoj evidenciji nisu izmenjeni."_s;
     if (!failed.isEmpty())
-        showFailure(failed, heads.window());
+        tellFailure(unnumbered, data::Result(), failed, heads.window());
     else if (!r.ok())
-        showFailure(r.message, heads.window());
+        tellFailure(unnumbered, r.result, r.message, heads.window());
 }
 
 void startCommissionRecord(ui::WindowController &caller, const QString &breed, RecordKind kind)
@@ -386,8 +404,17 @@ void startCommissionRecord(ui::WindowController &caller, const QString &breed, R
     RASE &b = s.record<RASE>();
     b = RASE();
     b.RASA = breed;
-    if (!s.access<RASE>().open() || !s.access<RASE>().fetch(RASE::Key::PO_RASI)) {
+    data::Result read = s.access<RASE>().open();
+    if (read)
+        read = s.access<RASE>().fetch(RASE::Key::PO_RASI);
+    if (read.code() == data::RecordNotFound) {
         tell(u"Izabrana rasa nije definisana!"_s, caller.window());
+        return;
+    }
+    // A breed that could not be read is not told as one that is missing.
+    if (!read) {
+        tellFailure(u"Rasa zaglavlja nije pročitana, pa komisijski zapisnik nije odštampan."_s, read,
+                    common::shows::windowparts::failureText(read), caller.window());
         return;
     }
     static const QHash<ShowForm, QString> names{{ShowForm::FullHalf, u"Ispis_KZ_PunPol"_s},

@@ -18,10 +18,12 @@
 #include "rudiv_dict/tables/Sluzbe.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QUuid>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -281,6 +283,64 @@ TEST_P(RudivShowWindows, TheCommissionRecordFollowsTheBreedsFormCode)
         EXPECT_EQ(started.join(u','), QString::fromLatin1(c.started)) << c.breed;
         EXPECT_EQ(shown().join(u','), *c.told ? u": "_s + QString::fromLatin1(c.told) : QString()) << c.breed;
     }
+}
+
+// A numbering the database refuses (here a show number the register may
+// hold once) is told in Serbian first, saying nothing changed and what to
+// do, and the database's words after.
+TEST_P(RudivShowWindows, AFailedNumberingIsToldWithWhatItLeft)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 1);
+    for (const char *chip : {"X1", "X2"})
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.SH_VLASNIKA = u"0001"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = QString::fromLatin1(chip);
+            s.SH_SLUZBE = 1;
+        }));
+    exec(u"UPDATE {KONJI} SET MIKROCIP = 'X1' WHERE MIKROCIP = :c"_s, {{u"c"_s, fortyHorses().at(0).chip}});
+    exec(u"UPDATE {KONJI} SET MIKROCIP = 'X2' WHERE MIKROCIP = :c"_s, {{u"c"_s, fortyHorses().at(1).chip}});
+    exec(u"UPDATE {KONJI} SET RB_SMOTRA = 1 WHERE MIKROCIP = :c"_s, {{u"c"_s, fortyHorses().at(2).chip}});
+    const QString index = u"ux_"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    exec(u"CREATE UNIQUE INDEX %1 ON {KONJI} (RB_SMOTRA) WHERE RB_SMOTRA > 0"_s.arg(index));
+    answerMessages(1);
+    withHeads(1, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.button(u"number"_s)->isEnabled());
+        uitest::click(w, u"number"_s);
+    });
+    ASSERT_FALSE(shown().isEmpty());
+    const QString told = shown().last();
+    EXPECT_TRUE(told.startsWith(u": Redni brojevi smotre nisu kreirani: ni redni brojevi ni podaci smotre u matičnoj "
+                                u"evidenciji nisu izmenjeni.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#C "_s)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS} ORDER BY MIKROCIP"_s), (QStringList{u"0"_s, u"0"_s}));
+}
+
+// A breed that cannot be read (another user's work holds its table locked)
+// is not told as one that is not defined: the user learns that the read
+// failed and what to do, and nothing is printed.
+TEST_P(RudivShowWindows, ABreedHeldByAnotherUserIsNotToldAsMissing)
+{
+    // The embedded engine locks a whole file: the head's own row would be held too.
+    if (std::string(GetParam()) == "sqlite")
+        GTEST_SKIP() << "a lock of the breeds alone needs a server";
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    // The windows wait a moment for the lock, not the ten seconds of a user.
+    ASSERT_TRUE(data::exec(*windows, u"SET lock_timeout = 200"_s));
+    answerMessages();
+    withHeads(1, [&](ui::ListWindow &w) {
+        // The other user: a write held open on the breeds.
+        ASSERT_TRUE(data::exec(*session, u"BEGIN"_s));
+        ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {RASE} IN ACCESS EXCLUSIVE MODE"_s));
+        uitest::click(w, u"recordPrint"_s);
+        ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
+    });
+    EXPECT_TRUE(started.isEmpty()) << started.join(u',').toStdString();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Rasa zaglavlja nije pročitana, pa komisijski zapisnik nije odštampan.\n"_s))
+        << shown().first().toStdString();
 }
 
 TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
