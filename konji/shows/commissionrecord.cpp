@@ -289,10 +289,18 @@ private:
             return;
         const SMOTRAN &head = record<SMOTRAN>();
         OwnerHeads heads(*session(), showProfile());
-        if (!heads.open())
+        data::Result read = heads.open();
+        QList<std::pair<QString, QVariant>> filled;
+        if (read)
+            filled = heads.rowFill(headOf(head), head.DATUM, record().MIKROCIP, &read);
+        // A horse read in part would be stored with what failed left empty: the form keeps what it holds.
+        if (!read) {
+            tellFailure(u"Podaci grla nisu preuzeti iz matične evidencije: obrazac je ostao kakav je bio."_s, read, QString(),
+                        window());
             return;
+        }
         const QString keptCategory = record().KATEGORIJA;
-        for (const auto &[column, value] : heads.rowFill(headOf(head), head.DATUM, record().MIKROCIP)) {
+        for (const auto &[column, value] : filled) {
             const int field = SMOTRAS::def().fieldIndex(column.toLatin1().constData());
             if (field >= 0)
                 (void)data::setFieldValue(SMOTRAS::def(), &record(), field, value);

@@ -134,7 +134,10 @@ public:
 
     // The row of the animal `identifier` on the head of `day` as a fill
     // builds it, column by column (empty when the register has no such animal).
-    QList<std::pair<QString, QVariant>> rowFill(const HeadKey &head, qint32 day, const QString &identifier);
+    // The first read that failed, if any, goes to `failure`: the row is then
+    // not whole and must not be stored.
+    QList<std::pair<QString, QVariant>> rowFill(const HeadKey &head, qint32 day, const QString &identifier,
+                                                data::Result *failure = nullptr);
 
     // The owner's animals into the head of `day`; an animal already on the head
     // is skipped. The head's row count becomes the rows added; one transaction.
