@@ -36,21 +36,6 @@ bool isText(data::FieldType type)
     return type == T::CString || type == T::String || type == T::PString || type == T::Memo;
 }
 
-// Whether `st` ran and gave a row. A failure of the database, unlike an
-// empty answer, goes to `failure` when that holds none yet: a row built
-// from a read that failed is never taken for one whose source is empty.
-bool readRow(data::Statement &st, data::Result *failure)
-{
-    data::Result r = st.exec();
-    if (r && st.next())
-        return true;
-    if (r)
-        r = st.readResult();
-    if (!r && failure && *failure)
-        *failure = r;
-    return false;
-}
-
 // The first value of a one-row read (an invalid QVariant when there is no row).
 QVariant firstValue(data::Session &session, const QString &sql, const Values &values, data::Result *failure)
 {
@@ -63,6 +48,18 @@ QVariant firstValue(data::Session &session, const QString &sql, const Values &va
 }
 
 } // namespace
+
+bool readRow(data::Statement &st, data::Result *failure)
+{
+    data::Result r = st.exec();
+    if (r && st.next())
+        return true;
+    if (r)
+        r = st.readResult();
+    if (!r && failure && *failure)
+        *failure = r;
+    return false;
+}
 
 QString categoryByAge(const QList<AgeCategory> &ages, qint32 day, qint32 born)
 {

@@ -29,7 +29,7 @@
 #include <functional>
 #include <utility>
 
-namespace data { class Session; }
+namespace data { class Session; class Statement; }
 
 namespace rudiv {
 
@@ -100,6 +100,11 @@ struct OwnerHeadProfile
     QString maleSex;             // whose last breeding is a mating
     int breedLength = 0;         // the show-wide count compares this many characters of the breed (0: all)
 };
+
+// Whether `st` ran and gave a row. A failure of the database, unlike an
+// empty answer, goes to `failure` when that holds none yet: what is built
+// from a read that failed is never taken for what an empty source gives.
+bool readRow(data::Statement &st, data::Result *failure);
 
 // The category of an animal born on `born` (0: unknown, the oldest band) at
 // `day`: the band's text, empty when no band holds the age.

@@ -299,6 +299,28 @@ TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
     EXPECT_EQ(ownerPhones(u""_s, u""_s), QString());
 }
 
+// A working list whose horses' measures cannot be read is not printed with
+// blank measures: it fails, saying what was not read and what to do.
+TEST_P(RudivCommissionPrints, AWorkingListWhoseMeasuresCannotBeReadIsNotPrinted)
+{
+    ASSERT_TRUE(datatest::insertRow<MERE>(*session, [&](MERE &m) {
+        m.MIKROCIP = horse(2).chip;
+        m.GODINA = 2024;
+        m.VG = 150;
+    }));
+    exec(u"ALTER TABLE {MERE} RENAME COLUMN VK TO VK_GONE"_s);
+    windows->record<VLASNICI>() = VLASNICI();
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    auto print = workingListPrint(*windows, QString());
+    report::testing::CheckedPages text;
+    EXPECT_EQ(print->runTo(text), report::ReportOutcome::Failed);
+    const QString why = print->controller().errorString();
+    EXPECT_TRUE(why.contains(u"nisu pročitani: radna smotra nije odštampana"_s)) << why.toStdString();
+    EXPECT_TRUE(why.contains(u"javite je administratoru."_s)) << why.toStdString();
+}
+
 // Table 1 of an owner with seven holdings: the first three printed in
 // identifier order, his living horses listed with the show's categories,
 // the form's totals (which name cattle) at 0.
