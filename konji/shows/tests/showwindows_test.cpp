@@ -375,6 +375,50 @@ TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
     }
 }
 
+// A supplement's start numbers that cannot be read (another user's work holds
+// the show rows) number nothing: the user is told, and no list of start
+// numbers read in part is offered for confirmation.
+TEST_P(RudivShowWindows, StartNumbersHeldByAnotherUserNumberNothing)
+{
+    if (std::string(GetParam()) == "sqlite")
+        GTEST_SKIP() << "a lock of the show rows alone needs a server";
+    head(u"0001"_s, u"LIPICANER"_s, 1);
+    exec(u"UPDATE {SMOTRAN} SET OZNAKA = 1"_s);
+    ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+        s.GODINA = 2024;
+        s.OZNAKA = 1;
+        s.SH_VLASNIKA = u"0001"_s;
+        s.RASA = u"LIPICANER"_s;
+        s.MIKROCIP = u"S1"_s;
+        s.SH_SLUZBE = 1;
+        s.RED_BR = 5;
+    }));
+    ASSERT_TRUE(data::exec(*windows, u"SET lock_timeout = 200"_s));
+    showInBuffer(1);
+    answerMessages();
+    bool offered = false;
+    callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
+        combo->setCurrentIndex(combo->findData(1));
+        emit combo->activated(combo->currentIndex());
+        uitest::settle();
+        ASSERT_TRUE(data::exec(*session, u"BEGIN"_s));
+        ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {SMOTRAS} IN ACCESS EXCLUSIVE MODE"_s));
+        uitest::actOn(u"OdrediPrviRB"_s, [&](ui::WindowController &starts) {
+            offered = true;
+            starts.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        }, [&] { uitest::click(w, u"number"_s); });
+        ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
+    });
+    EXPECT_FALSE(offered);
+    ASSERT_EQ(shown().size(), 2);   // the question, then what failed
+    EXPECT_TRUE(shown().last().startsWith(u": Poslednji dati redni brojevi godine nisu pročitani, pa redni brojevi dopune "
+                                           u"nisu kreirani: ništa nije izmenjeno.\n"_s))
+        << shown().join(u'\n').toStdString();
+    EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS}"_s), QStringList{u"5"_s});
+}
+
 // "&UPIT" narrows the heads' list by any of its columns.
 TEST_P(RudivShowWindows, TheHeadsOfferTheirQuery)
 {
