@@ -243,16 +243,20 @@ protected:
         m_finished->setVisible(!m_numberBox->isChecked());
         data::Session &s = *session();
         VLASNICI &owner = s.record<VLASNICI>();
+        m_ownerRead = data::Result();
         if (owner.SH_VLASNIKA.trimmed() != record().SH_VLASNIKA.trimmed()) {
             owner = VLASNICI();
             owner.SH_VLASNIKA = record().SH_VLASNIKA;
-            if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA))
+            m_ownerRead = readInto<VLASNICI>(VLASNICI::Key::PO_SHVLASNIKA);
+            if (!m_ownerRead)
                 owner = VLASNICI();
         }
         MESTA &place = s.record<MESTA>();
         place = MESTA();
         place.SH_MESTA = owner.SH_MESTA;
-        if (owner.SH_MESTA.trimmed().isEmpty() || !s.access<MESTA>().open() || !s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI))
+        if (!owner.SH_MESTA.trimmed().isEmpty() && m_ownerRead)
+            m_ownerRead = readInto<MESTA>(MESTA::Key::PO_SIFRI);
+        if (owner.SH_MESTA.trimmed().isEmpty() || !m_ownerRead)
             place = MESTA();
     }
 
@@ -326,12 +330,29 @@ private:
         if (record().SH_VLASNIKA.trimmed().isEmpty())
             return true;
         onRefresh();
+        // An owner or place that was not read says nothing of his organisation: told as such, the code kept.
+        if (!m_ownerRead && m_ownerRead.code() != data::RecordNotFound) {
+            tellFailure(u"Vlasnik ili njegovo mesto nisu pročitani, pa nije provereno da li je u odabranoj ROO; "
+                        u"šifra vlasnika je ostala u polju."_s,
+                        m_ownerRead, QString(), window());
+            return false;
+        }
         if (session()->record<MESTA>().SH_SLUZBE != session()->record<Sluzbe>().SH_SLUZBE) {
             ui::MessageBox::beep();
             tell(u"VLASNIK NIJE U ODABRANOJ ROO !"_s, window());
             return false;
         }
         return true;
+    }
+
+    // The row of `key` for what the buffer of R holds; RecordNotFound when there is none.
+    template<class R>
+    data::Result readInto(int key)
+    {
+        data::Result r = session()->access<R>().open();
+        if (r)
+            r = session()->access<R>().fetch(key);
+        return r;
     }
 
     ui::FormField *m_finished = nullptr;
@@ -341,6 +362,7 @@ private:
     QCheckBox *m_numberBox = nullptr;
     bool m_numberOffered = false;
     bool m_decided = false;
+    data::Result m_ownerRead;   // the owner's and his place's last read
 };
 
 } // namespace

@@ -260,6 +260,31 @@ TEST_P(RudivShowWindows, AnOwnerOfAnotherOrganisationIsToldAndKeptInTheField)
     EXPECT_EQ(shown(), QStringList{u": VLASNIK NIJE U ODABRANOJ ROO !"_s});
 }
 
+// An owner whose place cannot be read (another user's work holds the places)
+// is not told as one of another organisation: the user learns the check was
+// not made, and the code stays in the field.
+TEST_P(RudivShowWindows, AnOwnersPlaceHeldByAnotherUserIsNotToldAsAnotherOrganisation)
+{
+    if (std::string(GetParam()) == "sqlite")
+        GTEST_SKIP() << "a lock of the places alone needs a server";
+    ASSERT_TRUE(data::exec(*windows, u"SET lock_timeout = 200"_s));
+    showInBuffer();
+    windows->record<Sluzbe>().SH_SLUZBE = 1;
+    answerMessages();
+    callWindow(u"UpdateSMOTRAN"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        ASSERT_TRUE(data::exec(*session, u"BEGIN"_s));
+        ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {MESTA} IN ACCESS EXCLUSIVE MODE"_s));
+        EXPECT_FALSE(uitest::enter(f, SMOTRAN::F::SH_VLASNIKA.index, u"0001"_s));
+        ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
+        EXPECT_EQ(f.record<SMOTRAN>().SH_VLASNIKA, u"0001"_s);
+    });
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Vlasnik ili njegovo mesto nisu pročitani, pa nije provereno da li je u "
+                                           u"odabranoj ROO; šifra vlasnika je ostala u polju.\n"_s))
+        << shown().first().toStdString();
+}
+
 TEST_P(RudivShowWindows, TheCommissionRecordFollowsTheBreedsFormCode)
 {
     for (const char *breed : {"LIPICANER", "BALKANSKI MAGARAC", "NONIUS", "ARAPSKI"})
