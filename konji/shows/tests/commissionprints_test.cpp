@@ -59,6 +59,15 @@ class RudivCommissionPrints : public RegistersFixture
 protected:
     void registerParts(ui::ProcedureRegistry &r) override { registerShowProcedures(r); }
 
+    // The owner `code` in the windows' buffer, as the owner's horse list leaves him.
+    void ownerInBuffer(const QString &code)
+    {
+        windows->record<VLASNICI>() = VLASNICI();
+        windows->record<VLASNICI>().SH_VLASNIKA = code;
+        ASSERT_TRUE(windows->access<VLASNICI>().open());
+        ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    }
+
     void SetUp() override
     {
         RegistersFixture::SetUp();
@@ -277,10 +286,9 @@ TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
         o.IZDASNOST = 6.5;
     }));
     exec(u"UPDATE {VLASNICI} SET TELEFON1 = '', TELEFON2 = '064555' WHERE SH_VLASNIKA = '0001'"_s);
-    windows->record<VLASNICI>() = VLASNICI();
-    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    ASSERT_TRUE(windows->access<VLASNICI>().open());
-    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    ownerInBuffer(u"0001"_s);
+    if (HasFatalFailure())
+        return;
     windows->record<MESTA>().NAZIV = u"Beograd"_s;
     const auto render = [&](const QString &query) {
         auto print = workingListPrint(*windows, query);
@@ -309,10 +317,9 @@ TEST_P(RudivCommissionPrints, AWorkingListWhoseMeasuresCannotBeReadIsNotPrinted)
         m.VG = 150;
     }));
     exec(u"ALTER TABLE {MERE} RENAME COLUMN VK TO VK_GONE"_s);
-    windows->record<VLASNICI>() = VLASNICI();
-    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    ASSERT_TRUE(windows->access<VLASNICI>().open());
-    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    ownerInBuffer(u"0001"_s);
+    if (HasFatalFailure())
+        return;
     auto print = workingListPrint(*windows, QString());
     report::testing::CheckedPages text;
     EXPECT_EQ(print->runTo(text), report::ReportOutcome::Failed);
@@ -335,10 +342,9 @@ TEST_P(RudivCommissionPrints, AnOwnersTable1MatchesItsRendering)
          {{u"born"_s, core::dayNumber(2023, 6, 3)}, {u"chip"_s, horse(7).chip}});
     exec(u"UPDATE {KONJI} SET DATUM = :born WHERE MIKROCIP <> :chip"_s,
          {{u"born"_s, core::dayNumber(2015, 1, 1)}, {u"chip"_s, horse(7).chip}});
-    windows->record<VLASNICI>() = VLASNICI();
-    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    ASSERT_TRUE(windows->access<VLASNICI>().open());
-    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    ownerInBuffer(u"0001"_s);
+    if (HasFatalFailure())
+        return;
     windows->record<MESTA>().NAZIV = u"Beograd"_s;
     QStringList holdings;
     const common::shows::Table1 table = ownerTable1(*windows, u"0001"_s, core::dayNumber(2024, 6, 3), &holdings);

@@ -100,10 +100,10 @@ protected:
         o.OPIS = u"Smotra"_s;
     }
 
-    // The heads of the show for `office`, acted on.
-    void withHeads(int office, const std::function<void(ui::ListWindow &)> &act)
+    // The heads of the show of `mark` for `office`, acted on.
+    void withHeads(int office, const std::function<void(ui::ListWindow &)> &act, int mark = 0)
     {
-        showInBuffer();
+        showInBuffer(mark);
         callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
             ui::ListWindow &w = uitest::asList(c);
             auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
@@ -113,6 +113,22 @@ protected:
             uitest::settle();
             act(w);
         });
+    }
+
+    // A finished head of supplement 1 with one row of organisation 1, numbered 5.
+    void supplementHead()
+    {
+        head(u"0001"_s, u"LIPICANER"_s, 1);
+        exec(u"UPDATE {SMOTRAN} SET OZNAKA = 1"_s);
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.OZNAKA = 1;
+            s.SH_VLASNIKA = u"0001"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = u"S1"_s;
+            s.SH_SLUZBE = 1;
+            s.RED_BR = 5;
+        }));
     }
 
     // The head of `owner` in the windows' buffer, as the head list leaves it.
@@ -370,32 +386,16 @@ TEST_P(RudivShowWindows, ABreedHeldByAnotherUserIsNotToldAsMissing)
 
 TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
 {
-    head(u"0001"_s, u"LIPICANER"_s, 1);
-    exec(u"UPDATE {SMOTRAN} SET OZNAKA = 1"_s);
-    ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
-        s.GODINA = 2024;
-        s.OZNAKA = 1;
-        s.SH_VLASNIKA = u"0001"_s;
-        s.RASA = u"LIPICANER"_s;
-        s.MIKROCIP = u"S1"_s;
-        s.SH_SLUZBE = 1;
-        s.RED_BR = 5;
-    }));
-    showInBuffer(1);
+    supplementHead();
     for (const bool accept : {false, true}) {
-        callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
-            ui::ListWindow &w = uitest::asList(c);
-            auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
-            combo->setCurrentIndex(combo->findData(1));
-            emit combo->activated(combo->currentIndex());
-            uitest::settle();
+        withHeads(1, [&](ui::ListWindow &w) {
             uitest::actOn(u"OdrediPrviRB"_s, [&](ui::WindowController &starts) {
                 auto *table = starts.window()->findChild<QTableWidget *>(u"starts"_s);
                 ASSERT_TRUE(table);
                 EXPECT_EQ(table->rowCount(), 1);
                 starts.window()->findChild<QPushButton *>(accept ? u"ok"_s : u"cancel"_s)->click();
             }, [&] { uitest::click(w, u"number"_s); });
-        });
+        }, 1);
         EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS}"_s), QStringList{accept ? u"1"_s : u"5"_s}) << accept;
     }
 }
@@ -407,27 +407,11 @@ TEST_P(RudivShowWindows, StartNumbersHeldByAnotherUserNumberNothing)
 {
     if (std::string(GetParam()) == "sqlite")
         GTEST_SKIP() << "a lock of the show rows alone needs a server";
-    head(u"0001"_s, u"LIPICANER"_s, 1);
-    exec(u"UPDATE {SMOTRAN} SET OZNAKA = 1"_s);
-    ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
-        s.GODINA = 2024;
-        s.OZNAKA = 1;
-        s.SH_VLASNIKA = u"0001"_s;
-        s.RASA = u"LIPICANER"_s;
-        s.MIKROCIP = u"S1"_s;
-        s.SH_SLUZBE = 1;
-        s.RED_BR = 5;
-    }));
+    supplementHead();
     ASSERT_TRUE(data::exec(*windows, u"SET lock_timeout = 200"_s));
-    showInBuffer(1);
     answerMessages();
     bool offered = false;
-    callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
-        ui::ListWindow &w = uitest::asList(c);
-        auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
-        combo->setCurrentIndex(combo->findData(1));
-        emit combo->activated(combo->currentIndex());
-        uitest::settle();
+    withHeads(1, [&](ui::ListWindow &w) {
         ASSERT_TRUE(data::exec(*session, u"BEGIN"_s));
         ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {SMOTRAS} IN ACCESS EXCLUSIVE MODE"_s));
         uitest::actOn(u"OdrediPrviRB"_s, [&](ui::WindowController &starts) {
@@ -435,7 +419,7 @@ TEST_P(RudivShowWindows, StartNumbersHeldByAnotherUserNumberNothing)
             starts.window()->findChild<QPushButton *>(u"ok"_s)->click();
         }, [&] { uitest::click(w, u"number"_s); });
         ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
-    });
+    }, 1);
     EXPECT_FALSE(offered);
     ASSERT_EQ(shown().size(), 2);   // the question, then what failed
     EXPECT_TRUE(shown().last().startsWith(u": Poslednji dati redni brojevi godine nisu pročitani, pa redni brojevi dopune "
