@@ -1,4 +1,5 @@
 #include "closing.h"
+#include "konji/frame/failuremessage.h"
 
 #include "rudiv_dict/tables/Knjige.h"
 
@@ -66,6 +67,8 @@ QString failureText(const data::Result &r)
     return QString::number(r.code()) + r.text();
 }
 
+const QString kNotClosed = u"Registar nije zaključen: nijedno ždrebljenje nije numerisano i knjiga je ostala kakva je bila."_s;
+
 void tell(const QString &text, bool beep = false)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep);
@@ -80,8 +83,13 @@ ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const br::AssignmentOutcome out = assignNumberedBooks(*call.session, foalingRegisterProfile(),
                                                               foalingRegisterRules());
+    // A refusal says itself what to do; a failure of the database is told with what it left.
     for (const QString &failure : out.failures)
-        tell(failure);
+        if (failure == kCodeNumberTooHigh)
+            tell(failure);
+        else
+            tellFailure(u"Knjige registara nisu određene: nijedno ždrebljenje nije dobilo knjigu."_s, data::Result(), failure,
+                        call.caller);
     if (!out.failures.isEmpty())
         return ui::ResponseCode::Cancelled;
     ui::MessageBox::show(u"Odredjene su knjige registara."_s, QString(), ui::MessageIcon::Information);
@@ -212,7 +220,9 @@ private:
         br::ClosingOutcome out;
         const ui::ProcessDeclaration process{.procedure = u"ZakljuciRegistar"_s, .title = u"OBRADA U TOKU..."_s,
                                              .cancellable = false, .doneText = QString(),
-                                             .failedMessage = [](const data::Result &r) { return failureText(r); }};
+                                             .failedMessage = [](const data::Result &r) {
+                                                 return failureMessage(kNotClosed, r, failureText(r));
+                                             }};
         (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
             run.setRange(3);
             run.step();
@@ -237,7 +247,8 @@ private:
         if (!out.bookFound)
             tell(br::kNoBookChosen, true);
         else if (!out.result)
-            tell(failureText(out.result));
+            tellFailure(u"Brojevi registra nisu obrisani: ždrebljenja i knjiga su ostali kakvi su bili."_s, out.result,
+                        failureText(out.result), page());
         else
             ui::MessageBox::show(u"Uspesno su obrisani brojevi registara."_s, QString(), ui::MessageIcon::Information);
     }

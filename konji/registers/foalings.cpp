@@ -1,4 +1,5 @@
 #include "foalings.h"
+#include "konji/frame/failuremessage.h"
 
 #include "matings.h"
 
@@ -38,16 +39,28 @@ int yearOfDay(qint32 day)
 
 } // namespace
 
-std::optional<Mating> matingOfFoaling(data::Session &session, const QString &dam, qint32 foaling)
+std::optional<Mating> matingOfFoaling(data::Session &session, const QString &dam, qint32 foaling, data::Result *failure)
 {
-    if (!session.access<PRIPUST>().open())
+    const auto failed = [failure](const data::Result &r) {
+        if (failure)
+            *failure = r;
         return std::nullopt;
+    };
+    if (failure)
+        *failure = data::Result();
+    if (const data::Result r = session.access<PRIPUST>().open(); !r)
+        return failed(r);
     data::Statement s(session, u"SELECT DATUM_P, MIKROCIP FROM {PRIPUST} WHERE CIP_KOBILA = :dam AND DATUM_P >= :from "
                                u"ORDER BY DATUM_P, REC_NO"_s);
     s.bind(u"dam"_s, dam.trimmed());
     s.bind(u"from"_s, foaling - earliestMating);
-    if (!s.exec() || !s.next())
+    if (const data::Result r = s.exec(); !r)
+        return failed(r);
+    if (!s.next()) {
+        if (const data::Result r = s.readResult(); !r)
+            return failed(r);
         return std::nullopt;
+    }
     const qint32 day = s.value(0).toInt();
     if (day > foaling - latestMating)
         return std::nullopt;
@@ -180,12 +193,21 @@ void UpdateZDREBLJ::takeMating()
     if (formRequest() != ui::RequestCode::Insert)
         return;
     ZDREBLJ &z = record();
-    if (const std::optional<Mating> m = matingOfFoaling(*session(), z.MAJKA_CIP, z.DATUM_R)) {
+    data::Result read;
+    if (const std::optional<Mating> m = matingOfFoaling(*session(), z.MAJKA_CIP, z.DATUM_R, &read)) {
         z.DATUM_O = m->day;
         z.OTAC_CIP = m->stallion;
         if (!isAcceptingAll())
             refresh();
+    } else if (!read) {
+        tellUnreadMating(read);
     }
+}
+
+void UpdateZDREBLJ::tellUnreadMating(const data::Result &read)
+{
+    tellFailure(u"Pripusti kobile nisu pročitani: datum pripusta i pastuv ostaju kako su uneti, proverite ih."_s, read,
+                QString(), window());
 }
 
 // A new foaling's sire's name and year follow his chip (none: both cleared).
@@ -197,9 +219,19 @@ void UpdateZDREBLJ::takeSire()
     ZDREBLJ &z = record();
     sire = KONJIAlias();
     sire.MIKROCIP = z.OTAC_CIP.trimmed();
-    const bool found = !sire.MIKROCIP.isEmpty() && session()->access<KONJIAlias>().open()
-                       && session()->access<KONJIAlias>().fetch(KONJIAlias::Key::PK_MIKROCIP);
-    if (!found)
+    data::Result read;
+    if (!sire.MIKROCIP.isEmpty()) {
+        read = session()->access<KONJIAlias>().open();
+        if (read)
+            read = session()->access<KONJIAlias>().fetch(KONJIAlias::Key::PK_MIKROCIP);
+    }
+    // A sire who could not be read is not one who is missing: his name and year stay as typed.
+    if (!read && read.code() != data::RecordNotFound) {
+        tellFailure(u"Pastuv nije pročitan iz registra: ime i godina oca ostaju kako su uneti, proverite ih."_s, read,
+                    QString(), window());
+        return;
+    }
+    if (sire.MIKROCIP.isEmpty() || !read)
         sire = KONJIAlias();
     z.OTAC_IME = sire.IME_GRLA;
     z.OTAC_GODINA = qint16(yearOfDay(sire.DATUM));
@@ -213,10 +245,13 @@ void UpdateZDREBLJ::beforeSave()
         return;
     // The pass over every field took the screen's mating date and sire after
     // the foaling date had found them: the mating found stands.
-    if (const std::optional<Mating> m = matingOfFoaling(*session(), record().MAJKA_CIP, record().DATUM_R)) {
+    data::Result read;
+    if (const std::optional<Mating> m = matingOfFoaling(*session(), record().MAJKA_CIP, record().DATUM_R, &read)) {
         record().DATUM_O = m->day;
         record().OTAC_CIP = m->stallion;
         takeSire();
+    } else if (!read) {
+        tellUnreadMating(read);
     }
     const KONJI &dam = record<KONJI>();
     ZDREBLJ &z = record();

@@ -27,7 +27,10 @@ struct Mating
 };
 
 // The earliest mating of `dam` from `foaling` - 350 to `foaling` - 310 days.
-std::optional<Mating> matingOfFoaling(data::Session &session, const QString &dam, qint32 foaling);
+// A read that failed gives none and goes to `failure`, so that it is not
+// taken for a dam without a mating.
+std::optional<Mating> matingOfFoaling(data::Session &session, const QString &dam, qint32 foaling,
+                                      data::Result *failure = nullptr);
 
 // A foaling row's key: today (5 digits) and the clock value (7).
 QString foalingRowKey(core::Clock &clock);
@@ -51,6 +54,8 @@ protected:
 private:
     void takeMating();
     void takeSire();
+    // The matings of the dam could not be read: told, and what was typed stays.
+    void tellUnreadMating(const data::Result &read);
 };
 
 } // namespace rudiv

@@ -1,4 +1,5 @@
 #include "matingprints.h"
+#include "konji/frame/failuremessage.h"
 
 #include "printparts.h"
 
@@ -243,16 +244,29 @@ report::ReportDefinition certificateDefinition()
 }
 
 // The mare of a certificate: from the register, else as the row typed her.
-report::ViewReport::StartValues certificateMare(data::Session &session, const PRIPUST &mating)
+// A register that could not be read gives `failure`: the row's typed fields
+// would then print another mare's place with no mare.
+report::ViewReport::StartValues certificateMare(data::Session &session, const PRIPUST &mating, data::Result *failure)
 {
     const QString chip = mating.CIP_KOBILA.trimmed();
-    if (!chip.isEmpty() && session.access<KONJI>().open() && session.access<VLASNICI>().open()
-        && session.access<MESTA>().open()) {
+    data::Result read;
+    if (!chip.isEmpty()) {
+        read = session.access<KONJI>().open();
+        if (read)
+            read = session.access<VLASNICI>().open();
+        if (read)
+            read = session.access<MESTA>().open();
+    }
+    if (!chip.isEmpty() && read) {
         data::Statement s(session, u"SELECT k.IME_GRLA, k.MIKROCIP, k.RASA, k.DATUM, k.ZIGOVI, v.IME, v.ADRESA, m.NAZIV "
                                    u"FROM {KONJI} k LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = k.SH_VLASNIKA "
                                    u"LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE k.MIKROCIP = :chip"_s);
         s.bind(u"chip"_s, chip);
-        if (s.exec() && s.next()) {
+        read = s.exec();
+        const bool found = read && s.next();
+        if (read && !found)
+            read = s.readResult();
+        if (found) {
             const QString address = s.value(6).toString().trimmed();
             const QString place = s.value(7).toString().trimmed();
             return {{u"IME_KOBILA"_s, s.value(0)},
@@ -264,6 +278,7 @@ report::ViewReport::StartValues certificateMare(data::Session &session, const PR
                     {u"MESTO_KOBILA"_s, address + u", "_s + place}};
         }
     }
+    *failure = read;
     return {{u"IME_KOBILA"_s, mating.IME_KOBILA1},    {u"CIP_KOBILA"_s, mating.CIP_KOBILA1},
             {u"RASA_KOBILA"_s, mating.RASA_KOB1},     {u"DATUMR_KOBILA"_s, mating.DATUMR_KOB1},
             {u"ZIGOVI_KOBILA"_s, QString()},          {u"VLASNIK_KOBILA"_s, mating.VLA_KOB1},
@@ -309,7 +324,12 @@ std::unique_ptr<report::ViewReport> matingCertificatePrint(data::Session &sessio
     view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
     view.orderByKey(PRIPUST::Key::PO_CIP_DATUM);
     print->setBaseFilter(C::compare(0, F::REC_NO, C::Op::Equal, mating.REC_NO.trimmed()));
-    print->setStartValues(certificateMare(session, mating));
+    data::Result read;
+    print->setStartValues(certificateMare(session, mating, &read));
+    if (!read)
+        print->onRecordChecked([read](report::ReportEngine &, const report::Row &) {
+            return failureMessage(u"Kobila pripusta nije pročitana iz registra: pripusnica nije odštampana."_s, read, QString());
+        });
     return print;
 }
 

@@ -1,5 +1,6 @@
 #include "commissionprints.h"
 
+#include "konji/frame/workingyear.h"
 #include "konji/registers/printparts.h"
 
 #include "rudiv_dict/tables/MESTA.h"
@@ -426,7 +427,10 @@ ui::ResponseCode runByName(const ui::ProcedureCall &call)
         const SMOTRAN &head = call.session->record<SMOTRAN>();
         selection = {head.GODINA, head.OZNAKA, 0, head.RASA.trimmed(), head.SH_VLASNIKA.trimmed()};
     } else {
-        selection.year = printparts::setting("GODINA").toInt();
+        const std::optional<int> year = workingYear(call.caller);
+        if (!year)
+            return ui::ResponseCode::Cancelled;
+        selection.year = *year;
     }
     return runCommissionRecord(call, form, scope, selection);
 }

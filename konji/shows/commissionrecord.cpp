@@ -3,6 +3,7 @@
 #include "ownerheads.h"
 #include "rudivshowprofile.h"
 #include "rudivshowwindows.h"
+#include "konji/frame/failuremessage.h"
 
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/SMOTRAN.h"
@@ -38,8 +39,10 @@ HeadKey headOf(const SMOTRAN &head)
     return {head.GODINA, head.OZNAKA, head.SH_VLASNIKA.trimmed(), head.RASA.trimmed()};
 }
 
-// The engine's work on the head in the buffer; a failure is told.
-void runOnHead(data::Session &s, QWidget *parent, const std::function<StepResult(OwnerHeads &, const HeadKey &)> &work)
+// The engine's work on the head in the buffer; a failure is told, `undone`
+// first (each work is one transaction: it says that nothing changed).
+void runOnHead(data::Session &s, QWidget *parent, const QString &undone,
+               const std::function<StepResult(OwnerHeads &, const HeadKey &)> &work)
 {
     OwnerHeads heads(s, showProfile());
     StepResult r;
@@ -49,7 +52,7 @@ void runOnHead(data::Session &s, QWidget *parent, const std::function<StepResult
     else
         r.message = common::shows::windowparts::failureText(r.result);
     if (!r.ok())
-        showFailure(r.message, parent);
+        tellFailure(undone, r.result, r.message, parent);
 }
 
 bool asked(const QString &question, const QString &caption, QWidget *parent)
@@ -112,13 +115,15 @@ protected:
         d.action({.name = u"scores"_s, .text = u"PREUZMI OCENE"_s,
                   .run = [this](ui::ListWindow &, const data::FilterExpression &) {
                       if (asked(u"Preuzmi ocene iz maticne evidencije?"_s, u"PREUZMI OCENE"_s, window()))
-                          runOnHead(*session(), window(), [](OwnerHeads &h, const HeadKey &k) { return h.takeOverMeasures(k); });
+                          runOnHead(*session(), window(), u"Ocene nisu preuzete iz matične evidencije: zapisnik je ostao kakav je bio."_s,
+                                    [](OwnerHeads &h, const HeadKey &k) { return h.takeOverMeasures(k); });
                   },
                   .needsRows = false});
         d.action({.name = u"classes"_s, .text = u"PREUZMI KLASE"_s,
                   .run = [this](ui::ListWindow &, const data::FilterExpression &) {
                       if (asked(u"Preuzimanje klasa iz maticne evidencije?"_s, u"PREUZMI KLASE"_s, window()))
-                          runOnHead(*session(), window(), [](OwnerHeads &h, const HeadKey &k) { return h.takeOverClasses(k); });
+                          runOnHead(*session(), window(), u"Klase nisu preuzete iz matične evidencije: zapisnik je ostao kakav je bio."_s,
+                                    [](OwnerHeads &h, const HeadKey &k) { return h.takeOverClasses(k); });
                   },
                   .needsRows = false});
         d.action({.name = u"print"_s, .text = u"ISPIS"_s,
@@ -127,7 +132,8 @@ protected:
                   }});
         d.action({.name = u"deleteAll"_s, .text = u"OBRIŠI SVE"_s,
                   .run = [this](ui::ListWindow &, const data::FilterExpression &) {
-                      runOnHead(*session(), window(), [](OwnerHeads &h, const HeadKey &k) { return h.deleteRows(k); });
+                      runOnHead(*session(), window(), u"Grla zapisnika nisu obrisana: zapisnik je ostao kakav je bio."_s,
+                                [](OwnerHeads &h, const HeadKey &k) { return h.deleteRows(k); });
                       m_deleteShown = false;
                   },
                   .visible = [this] { return m_deleteShown; }});
@@ -175,12 +181,23 @@ protected:
         count.bind(u"m"_s, m_head.mark);
         count.bind(u"owner"_s, m_head.owner);
         count.bind(u"breed"_s, m_head.breed);
-        if (!count.exec() || !count.next())
+        // A count that was not read or stored leaves "BROJ GRLA" as it was: told, since it no longer
+        // matches the record's rows.
+        const QString unstored = u"Broj grla zapisnika nije upisan u zaglavlje: „BROJ GRLA“ je ostao %1. Zatvorite "
+                                 u"zapisnik ponovo kad greška prođe."_s.arg(s.record<SMOTRAN>().UKGRLA);
+        data::Result read = count.exec();
+        if (read && !count.next())
+            read = count.readResult();
+        if (!read) {
+            tellFailure(unstored, read, common::shows::windowparts::failureText(read), window());
             return;
+        }
         const int rows = count.value(0).toInt();
         OwnerHeads heads(s, showProfile());
-        if (heads.storeRowCount(m_head, rows))
+        if (const data::Result stored = heads.storeRowCount(m_head, rows); stored)
             s.record<SMOTRAN>().UKGRLA = rows;
+        else
+            tellFailure(unstored, stored, common::shows::windowparts::failureText(stored), window());
     }
 
     void primeRecord() override
@@ -272,10 +289,18 @@ private:
             return;
         const SMOTRAN &head = record<SMOTRAN>();
         OwnerHeads heads(*session(), showProfile());
-        if (!heads.open())
+        data::Result read = heads.open();
+        QList<std::pair<QString, QVariant>> filled;
+        if (read)
+            filled = heads.rowFill(headOf(head), head.DATUM, record().MIKROCIP, &read);
+        // A horse read in part would be stored with what failed left empty: the form keeps what it holds.
+        if (!read) {
+            tellFailure(u"Podaci grla nisu preuzeti iz matične evidencije: obrazac je ostao kakav je bio."_s, read, QString(),
+                        window());
             return;
+        }
         const QString keptCategory = record().KATEGORIJA;
-        for (const auto &[column, value] : heads.rowFill(headOf(head), head.DATUM, record().MIKROCIP)) {
+        for (const auto &[column, value] : filled) {
             const int field = SMOTRAS::def().fieldIndex(column.toLatin1().constData());
             if (field >= 0)
                 (void)data::setFieldValue(SMOTRAS::def(), &record(), field, value);

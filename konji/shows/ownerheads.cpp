@@ -37,17 +37,29 @@ bool isText(data::FieldType type)
 }
 
 // The first value of a one-row read (an invalid QVariant when there is no row).
-QVariant firstValue(data::Session &session, const QString &sql, const Values &values)
+QVariant firstValue(data::Session &session, const QString &sql, const Values &values, data::Result *failure)
 {
     data::Statement st(session, sql);
     for (const auto &[name, value] : values)
         st.bind(name, value);
-    if (!st.exec() || !st.next())
+    if (!readRow(st, failure))
         return {};
     return st.value(0);
 }
 
 } // namespace
+
+bool readRow(data::Statement &st, data::Result *failure)
+{
+    data::Result r = st.exec();
+    if (r && st.next())
+        return true;
+    if (r)
+        r = st.readResult();
+    if (!r && failure && *failure)
+        *failure = r;
+    return false;
+}
 
 QString categoryByAge(const QList<AgeCategory> &ages, qint32 day, qint32 born)
 {
@@ -85,7 +97,8 @@ QString OwnerHeads::headRows(const QString &alias) const
         .arg(r.year, r.mark, r.owner, r.breed, a);
 }
 
-QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qint32 day, const QString &identifier)
+QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qint32 day, const QString &identifier,
+                                                        data::Result *failure)
 {
     const OwnerHeadProfile &p = m_profile;
     const auto &a = p.animals;
@@ -98,7 +111,7 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
     data::Statement st(m_session, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :id")
                                       .arg(columns.join(QStringLiteral(", ")), t(a.table), a.identifier));
     st.bind(QStringLiteral("id"), identifier.trimmed());
-    if (!st.exec() || !st.next())
+    if (!readRow(st, failure))
         return out;
     const QString chip = st.value(0).toString().trimmed();
     const QString animalOwner = st.value(1).toString().trimmed();
@@ -131,7 +144,7 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
                                          .arg(p.owners.place, p.places.office, t(p.owners.table), t(p.places.table),
                                               p.places.code, p.owners.code));
         o.bind(QStringLiteral("owner"), head.owner.trimmed());
-        const bool found = o.exec() && o.next();
+        const bool found = readRow(o, failure);
         out.append({r.place, found ? o.value(0).toString().trimmed() : QString()});
         out.append({r.office, found ? o.value(1).toInt() : 0});
     }
@@ -142,7 +155,7 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
                                               p.holdings.holding));
         h.bind(QStringLiteral("owner"), animalOwner);
         h.bind(QStringLiteral("hid"), holding);
-        const bool found = !holding.isEmpty() && h.exec() && h.next();
+        const bool found = !holding.isEmpty() && readRow(h, failure);
         out.append({r.holdingAddress, found ? h.value(0).toString().trimmed() : QString()});
         out.append({r.holdingPlace, found ? h.value(1).toString().trimmed() : QString()});
     }
@@ -154,7 +167,7 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
                                              .arg(p.origins.identifier, p.origins.book, p.origins.part, t(p.origins.table),
                                                   p.origins.name));
             o.bind(QStringLiteral("name"), name);
-            if (o.exec() && o.next()) {
+            if (readRow(o, failure)) {
                 id = o.value(0).toString().trimmed();
                 book = o.value(1).toString().trimmed();
                 part = o.value(2).toString().trimmed();
@@ -173,7 +186,7 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
     qint32 bred = 0;
     if (!events.table.isEmpty())
         bred = firstValue(m_session, QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = :id").arg(events.day, t(events.table), events.animal),
-                          {{QStringLiteral("id"), chip}})
+                          {{QStringLiteral("id"), chip}}, failure)
                    .toInt();
     if (bred != 0)
         category = p.breedingCategory;
@@ -185,7 +198,7 @@ QList<std::pair<QString, QVariant>> OwnerHeads::rowFill(const HeadKey &head, qin
                                       QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :id AND %4 = 1 ORDER BY %5")
                                           .arg(p.grades.total, t(p.grades.table), p.grades.animal, p.grades.permanent,
                                                p.grades.year),
-                                      {{QStringLiteral("id"), chip}});
+                                      {{QStringLiteral("id"), chip}}, failure);
     out.append({r.permanent, grade.isValid() ? 1 : 0});
     if (grade.isValid())
         out.append({r.points, grade.toDouble()});
@@ -254,9 +267,15 @@ sh::StepResult OwnerHeads::fill(const HeadKey &head, qint32 day)
             if (present.contains(chip.toUpper()))
                 continue;
             QHash<QString, QVariant> filled;
-            for (const auto &[column, value] : rowFill(head, day, chip))
+            data::Result read;
+            for (const auto &[column, value] : rowFill(head, day, chip, &read))
                 if (!column.isEmpty())
                     filled.insert(column, value);
+            // A horse whose data was not read whole is not stored in part: the fill is undone.
+            if (!read) {
+                out = {read, QStringLiteral("A"), failureOf(read, QStringLiteral("A"))};
+                return read;
+            }
             QVariantMap values;
             for (int i = 0; i < def->fieldCount; ++i) {
                 const data::FieldDef &f = def->fields[i];

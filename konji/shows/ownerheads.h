@@ -29,7 +29,7 @@
 #include <functional>
 #include <utility>
 
-namespace data { class Session; }
+namespace data { class Session; class Statement; }
 
 namespace rudiv {
 
@@ -101,6 +101,11 @@ struct OwnerHeadProfile
     int breedLength = 0;         // the show-wide count compares this many characters of the breed (0: all)
 };
 
+// Whether `st` ran and gave a row. A failure of the database, unlike an
+// empty answer, goes to `failure` when that holds none yet: what is built
+// from a read that failed is never taken for what an empty source gives.
+bool readRow(data::Statement &st, data::Result *failure);
+
 // The category of an animal born on `born` (0: unknown, the oldest band) at
 // `day`: the band's text, empty when no band holds the age.
 QString categoryByAge(const QList<AgeCategory> &ages, qint32 day, qint32 born);
@@ -134,7 +139,10 @@ public:
 
     // The row of the animal `identifier` on the head of `day` as a fill
     // builds it, column by column (empty when the register has no such animal).
-    QList<std::pair<QString, QVariant>> rowFill(const HeadKey &head, qint32 day, const QString &identifier);
+    // The first read that failed, if any, goes to `failure`: the row is then
+    // not whole and must not be stored.
+    QList<std::pair<QString, QVariant>> rowFill(const HeadKey &head, qint32 day, const QString &identifier,
+                                                data::Result *failure = nullptr);
 
     // The owner's animals into the head of `day`; an animal already on the head
     // is skipped. The head's row count becomes the rows added; one transaction.

@@ -1,6 +1,8 @@
 #include "recorddialog.h"
 
 #include "commissionprints.h"
+#include "konji/frame/failuremessage.h"
+#include "konji/frame/workingyear.h"
 
 #include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/Sluzbe.h"
@@ -67,7 +69,8 @@ protected:
         m_year = new QSpinBox(page);
         m_year->setObjectName(u"GODINASMOTRE"_s);
         m_year->setRange(0, 9999);
-        m_year->setValue(ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt());
+        // The working year, or 0 when the settings hold none: the year is typed here then.
+        m_year->setValue(yearOf(ui::AppState::instance().setting(u"GODINA"_s)).value_or(0));
         m_mark = new QLineEdit(QString::number(last.mark), page);
         m_mark->setObjectName(u"GLOOZNAKA"_s);
         m_mark->setValidator(new QIntValidator(0, 9, m_mark));
@@ -142,13 +145,18 @@ private:
         return b;
     }
 
-    bool breedFound()
+    // The breed typed read into the buffer; RecordNotFound when there is none of that name.
+    data::Result readBreed()
     {
         RASE &b = session()->record<RASE>();
         b = RASE();
         b.RASA = m_breed->text().trimmed();
-        return session()->access<RASE>().open() && session()->access<RASE>().fetch(RASE::Key::PO_RASI);
+        data::Result read = session()->access<RASE>().open();
+        if (read)
+            read = session()->access<RASE>().fetch(RASE::Key::PO_RASI);
+        return read;
     }
+    bool breedFound() { return bool(readBreed()); }
     void checkBreed()
     {
         if (m_checking || m_breed->text().trimmed().isEmpty() || breedFound())
@@ -207,12 +215,29 @@ private:
         LastChoice last{day.day(), int(mark.number().toInteger()), m_breed->text().trimmed(),
                         int(office.number().toInteger())};
         keptLast() = last;
-        if (!breedFound()) {
+        const data::Result breed = readBreed();
+        if (!breed && breed.code() != data::RecordNotFound) {
+            // Not read is not missing: the window stays open with what was chosen.
+            tellFailure(u"Rasa nije pročitana, pa komisijski zapisnik nije odštampan."_s, breed, QString(), window());
+            return;
+        }
+        if (!breed) {
             ui::MessageBox::show(u"Izabrana rasa nije definisana!"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                                  false, window());
         } else if (const ShowForm form = showFormOf(session()->record<RASE>().IZBORSMOTRE); form == ShowForm::Unknown) {
             ui::MessageBox::show(u"Za izabranu rasu nije definisan obrazac komisijskog zapisnika!"_s, QString(),
                                  ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        } else if (!yearOf(QString::number(m_year->value()))) {
+            // A year that is none (0 when the settings hold none) would print an empty record: the
+            // window stays open on the year, with what was chosen.
+            const QString setting = ui::AppState::instance().setting(u"GODINA"_s);
+            const QString year = m_year->value() == 0 ? u"Godina smotre nije upisana."_s
+                                                      : u"Godina smotre %1 nije godina."_s.arg(m_year->value());
+            ui::MessageBox::show(year + u" Upišite godinu sa četiri cifre u „GODINA SMOTRE:“."_s
+                                     + (yearOf(setting) ? QString() : u"\n"_s + workingYearRefusal(setting)),
+                                 QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            m_year->setFocus();
+            return;
         } else {
             ui::ProcedureCall print = call();
             print.caller = window();

@@ -2,6 +2,8 @@
 
 #include "ownerheads.h"
 #include "rudivshowprofile.h"
+#include "konji/frame/failuremessage.h"
+#include "konji/frame/workingyear.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
@@ -119,7 +121,10 @@ protected:
         data::Session &s = *session();
         const SMOTRAO &show = s.record<SMOTRAO>();
         OwnerHeads heads(s, showProfile());
-        (void)heads.open();
+        QString failed;
+        const data::Result opened = heads.open();
+        if (!opened)
+            failed = common::shows::windowparts::failureText(opened, u"A"_s);
         auto *page = new QWidget;
         page->setWindowTitle(u"REDNI BROJEVI ZA DOPUNU SMOTRE"_s);
         auto *table = new QTableWidget(0, 2, page);
@@ -129,12 +134,20 @@ protected:
         table->verticalHeader()->hide();
         // The start numbers are read under the small window that says a query runs.
         QList<BreedNumbers> starts;
-        (void)ui::runProcess(ui::quietProcess(u"OdrediPrviRB"_s, QString(), QString()), [&](ui::ProcessRun &run) {
-            starts = heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE);
-            run.setRange(starts.size());
-            run.setProgress(starts.size());
-            return data::Result();
-        }, call().caller);
+        if (failed.isEmpty())
+            (void)ui::runProcess(ui::quietProcess(u"OdrediPrviRB"_s, QString(), QString()), [&](ui::ProcessRun &run) {
+                starts = heads.startNumbers({show.GODINA, show.OZNAKA}, s.record<Sluzbe>().SH_SLUZBE, &failed);
+                run.setRange(starts.size());
+                run.setProgress(starts.size());
+                return data::Result();
+            }, call().caller);
+        // Numbers read in part would number the supplement over the year's other marks: nothing is numbered.
+        if (!failed.isEmpty()) {
+            delete page;
+            tellFailure(u"Poslednji dati redni brojevi godine nisu pročitani, pa redni brojevi dopune nisu kreirani: ništa nije izmenjeno."_s,
+                        opened, failed, call().caller);
+            return -1;
+        }
         for (const BreedNumbers &b : starts) {
             if (b.rows == 0)
                 continue;
@@ -217,26 +230,33 @@ protected:
     {
         if (!m_decided) {
             // The head as it was opened decides whether it may be numbered.
-            const int workingYear = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
-            m_numberOffered =
-                formRequest() == ui::RequestCode::Change && record().ZAVRSEN == 0 && record().GODINA == workingYear;
+            // An open head to number asks for the working year; one that is not set is told, and nothing is offered.
             m_decided = true;
+            m_numberOffered = false;
+            if (formRequest() == ui::RequestCode::Change && record().ZAVRSEN == 0) {
+                const std::optional<int> year = workingYear(window());
+                m_numberOffered = year && record().GODINA == *year;
+            }
         }
         m_takeOver->setVisible(formRequest() == ui::RequestCode::Insert);
         m_number->setVisible(m_numberOffered);
         m_finished->setVisible(!m_numberBox->isChecked());
         data::Session &s = *session();
         VLASNICI &owner = s.record<VLASNICI>();
+        m_ownerRead = data::Result();
         if (owner.SH_VLASNIKA.trimmed() != record().SH_VLASNIKA.trimmed()) {
             owner = VLASNICI();
             owner.SH_VLASNIKA = record().SH_VLASNIKA;
-            if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA))
+            m_ownerRead = readInto<VLASNICI>(VLASNICI::Key::PO_SHVLASNIKA);
+            if (!m_ownerRead)
                 owner = VLASNICI();
         }
         MESTA &place = s.record<MESTA>();
         place = MESTA();
         place.SH_MESTA = owner.SH_MESTA;
-        if (owner.SH_MESTA.trimmed().isEmpty() || !s.access<MESTA>().open() || !s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI))
+        if (!owner.SH_MESTA.trimmed().isEmpty() && m_ownerRead)
+            m_ownerRead = readInto<MESTA>(MESTA::Key::PO_SIFRI);
+        if (owner.SH_MESTA.trimmed().isEmpty() || !m_ownerRead)
             place = MESTA();
     }
 
@@ -264,7 +284,8 @@ protected:
                 r.message = common::shows::windowparts::failureText(r.result);
             }
             if (!r.ok())
-                showFailure(r.message, window());
+                tellFailure(u"Redni brojevi grla nisu kreirani: zaglavlje je sačuvano, a zapisnik je ostao otvoren (nije GOTOV)."_s,
+                            r.result, r.message, window());
         }
         return true;
     }
@@ -288,14 +309,17 @@ private:
             filled = heads.fill(key, day);
             return filled.result;
         });
+        const QString unsaved =
+            u"Zaglavlje nije sačuvano i grla nisu preuzeta iz matične evidencije: ništa nije upisano, a uneto je ostalo u obrascu."_s;
         if (!filled.ok()) {
-            showFailure(filled.message.isEmpty() ? common::shows::windowparts::failureText(filled.result) : filled.message,
+            tellFailure(unsaved, filled.result,
+                        filled.message.isEmpty() ? common::shows::windowparts::failureText(filled.result) : filled.message,
                         window());
             return false;
         }
         if (!r) {
             if (written)
-                showFailure(common::shows::windowparts::failureText(r), window());
+                tellFailure(unsaved, r, common::shows::windowparts::failureText(r), window());
             return false;
         }
         return true;
@@ -306,12 +330,29 @@ private:
         if (record().SH_VLASNIKA.trimmed().isEmpty())
             return true;
         onRefresh();
+        // An owner or place that was not read says nothing of his organisation: told as such, the code kept.
+        if (!m_ownerRead && m_ownerRead.code() != data::RecordNotFound) {
+            tellFailure(u"Vlasnik ili njegovo mesto nisu pročitani, pa nije provereno da li je u odabranoj ROO; "
+                        u"šifra vlasnika je ostala u polju."_s,
+                        m_ownerRead, QString(), window());
+            return false;
+        }
         if (session()->record<MESTA>().SH_SLUZBE != session()->record<Sluzbe>().SH_SLUZBE) {
             ui::MessageBox::beep();
             tell(u"VLASNIK NIJE U ODABRANOJ ROO !"_s, window());
             return false;
         }
         return true;
+    }
+
+    // The row of `key` for what the buffer of R holds; RecordNotFound when there is none.
+    template<class R>
+    data::Result readInto(int key)
+    {
+        data::Result r = session()->access<R>().open();
+        if (r)
+            r = session()->access<R>().fetch(key);
+        return r;
     }
 
     ui::FormField *m_finished = nullptr;
@@ -321,6 +362,7 @@ private:
     QCheckBox *m_numberBox = nullptr;
     bool m_numberOffered = false;
     bool m_decided = false;
+    data::Result m_ownerRead;   // the owner's and his place's last read
 };
 
 } // namespace
@@ -370,10 +412,12 @@ void RudivShows::number(ui::ListWindow &heads, int office)
             return data::Result();
         }, heads.window());
     }
+    const QString unnumbered =
+        u"Redni brojevi smotre nisu kreirani: ni redni brojevi ni podaci smotre u matičnoj evidenciji nisu izmenjeni."_s;
     if (!failed.isEmpty())
-        showFailure(failed, heads.window());
+        tellFailure(unnumbered, data::Result(), failed, heads.window());
     else if (!r.ok())
-        showFailure(r.message, heads.window());
+        tellFailure(unnumbered, r.result, r.message, heads.window());
 }
 
 void startCommissionRecord(ui::WindowController &caller, const QString &breed, RecordKind kind)
@@ -382,8 +426,17 @@ void startCommissionRecord(ui::WindowController &caller, const QString &breed, R
     RASE &b = s.record<RASE>();
     b = RASE();
     b.RASA = breed;
-    if (!s.access<RASE>().open() || !s.access<RASE>().fetch(RASE::Key::PO_RASI)) {
+    data::Result read = s.access<RASE>().open();
+    if (read)
+        read = s.access<RASE>().fetch(RASE::Key::PO_RASI);
+    if (read.code() == data::RecordNotFound) {
         tell(u"Izabrana rasa nije definisana!"_s, caller.window());
+        return;
+    }
+    // A breed that could not be read is not told as one that is missing.
+    if (!read) {
+        tellFailure(u"Rasa zaglavlja nije pročitana, pa komisijski zapisnik nije odštampan."_s, read,
+                    common::shows::windowparts::failureText(read), caller.window());
         return;
     }
     static const QHash<ShowForm, QString> names{{ShowForm::FullHalf, u"Ispis_KZ_PunPol"_s},

@@ -66,7 +66,8 @@ common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, 
     }
     // Each living horse with the category the show's head would give it on `day`.
     OwnerHeads heads(session, showProfile());
-    (void)heads.open();
+    if (const data::Result r = heads.open(); !r)
+        return failed(r);
     QList<common::shows::Table1Animal> animals;
     QHash<QString, QString> categories;
     data::Statement st(session, u"SELECT MIKROCIP, BROJ_GME, BROJ_REGISTRA, RB_SMOTRA, POL, DATUM FROM {KONJI} "
@@ -86,10 +87,15 @@ common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, 
     }
     if (const data::Result r = st.readResult(); !r)
         return failed(r);
-    for (const common::shows::Table1Animal &a : animals)
-        for (const auto &[column, value] : heads.rowFill({0, 0, owner.trimmed(), QString()}, day, a.id))
+    for (const common::shows::Table1Animal &a : animals) {
+        data::Result read;
+        for (const auto &[column, value] : heads.rowFill({0, 0, owner.trimmed(), QString()}, day, a.id, &read))
             if (column == heads.profile().rows.category)
                 categories.insert(a.id, value.toString());
+        // A category of a horse read in part would print wrong.
+        if (!read)
+            return failed(read);
+    }
     common::shows::Table1Profile profile = common::shows::cattleTable1();
     profile.animalCategory = [categories](const common::shows::Table1Animal &a, const common::shows::Table1Options &) {
         return categories.value(a.id);

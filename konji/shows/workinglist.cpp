@@ -1,4 +1,6 @@
 #include "workinglist.h"
+#include "ownerheads.h"
+#include "konji/frame/failuremessage.h"
 
 #include "konji/registers/printparts.h"
 
@@ -33,17 +35,18 @@ const char *const kMeasures[] = {"VG", "VG_PAN", "OG", "OC", "VK", "DT"};
 const char *const kScores[] = {"RASNI_TIP",  "GLAVA",        "VRAT",        "PREDNJI_DEO", "SREDNJI_DEO",
                                "ZADNJI_DEO", "PREDNJE_NOGE", "ZADNJE_NOGE", "ISPRAVNOST",  "IZDASNOST"};
 
-QVariant firstValue(data::Session &s, const QString &sql, const QString &chip)
+QVariant firstValue(data::Session &s, const QString &sql, const QString &chip, data::Result *failure)
 {
     data::Statement st(s, sql);
     st.bind(u"chip"_s, chip);
-    if (!st.exec() || !st.next())
+    if (!readRow(st, failure))
         return {};
     return st.value(0);
 }
 
 // The horse's last row of a yearly table, its columns by name (zero when none).
-QList<QVariant> lastOfYear(data::Session &s, const QString &table, const char *const *columns, int count, const QString &chip)
+QList<QVariant> lastOfYear(data::Session &s, const QString &table, const char *const *columns, int count, const QString &chip,
+                           data::Result *failure)
 {
     QStringList names;
     for (int i = 0; i < count; ++i)
@@ -51,10 +54,17 @@ QList<QVariant> lastOfYear(data::Session &s, const QString &table, const char *c
     data::Statement st(s, u"SELECT %1 FROM {%2} WHERE MIKROCIP = :chip ORDER BY GODINA DESC"_s.arg(names.join(u", "_s), table));
     st.bind(u"chip"_s, chip);
     QList<QVariant> out;
-    const bool found = st.exec() && st.next();
+    const bool found = readRow(st, failure);
     for (int i = 0; i < count; ++i)
         out << (found ? st.value(i) : QVariant(0));
     return out;
+}
+
+// Why the working list stops: what was not read, what to do, the database's words.
+QString unreadText(const QString &what, const data::Result &failure)
+{
+    return failureMessage(what + u": radna smotra nije odštampana, jer bi prazna polja izgledala kao podaci kojih nema."_s,
+                          failure, QString());
 }
 
 struct Col
@@ -165,10 +175,11 @@ std::unique_ptr<report::ViewReport> workingListPrint(data::Session &session, con
     const VLASNICI owner = session.record<VLASNICI>();
     const QString code = owner.SH_VLASNIKA.trimmed();
     QString holding;
-    {
+    data::Result holdingRead = session.access<HIDOVI>().open();
+    if (holdingRead) {
         data::Statement st(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
         st.bind(u"owner"_s, code);
-        if (session.access<HIDOVI>().open() && st.exec() && st.next())
+        if (readRow(st, &holdingRead))
             holding = st.value(0).toString().trimmed();
     }
     auto print = std::make_unique<report::ViewReport>(
@@ -180,28 +191,35 @@ std::unique_ptr<report::ViewReport> workingListPrint(data::Session &session, con
     print->request().pendingFilter = query;
     print->setStartValues({{u"RBR"_s, 0}});
     data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
+    // A read that failed ends the print: a blank date, measure or holding would pass for none.
+    print->onRecordChecked([s, holdingRead](report::ReportEngine &e, const report::Row &row) -> QString {
+        if (!holdingRead)
+            return unreadText(u"Gazdinstvo (HID) vlasnika nije pročitano"_s, holdingRead);
         const QString chip = row.value(u"KON:MIKROCIP"_s).toString().trimmed();
+        data::Result failure;
         e.setValue(u"RBR"_s, e.value(u"RBR"_s).toInt() + 1);
         qint32 foaled = 0;
         qint32 mated = 0;
         if (row.value(u"KON:POL"_s).toString().trimmed() == "M"_L1) {
-            mated = firstValue(*s, u"SELECT MAX(DATUM_P) FROM {PRIPUST} WHERE MIKROCIP = :chip"_s, chip).toInt();
+            mated = firstValue(*s, u"SELECT MAX(DATUM_P) FROM {PRIPUST} WHERE MIKROCIP = :chip"_s, chip, &failure).toInt();
         } else {
-            foaled = firstValue(*s, u"SELECT MAX(DATUM_R) FROM {ZDREBLJ} WHERE MAJKA_CIP = :chip"_s, chip).toInt();
-            mated = firstValue(*s, u"SELECT MAX(DATUM_P) FROM {PRIPUST} WHERE CIP_KOBILA = :chip"_s, chip).toInt();
+            foaled = firstValue(*s, u"SELECT MAX(DATUM_R) FROM {ZDREBLJ} WHERE MAJKA_CIP = :chip"_s, chip, &failure).toInt();
+            mated = firstValue(*s, u"SELECT MAX(DATUM_P) FROM {PRIPUST} WHERE CIP_KOBILA = :chip"_s, chip, &failure).toInt();
             // A mating older than the last foaling is not shown.
             if (foaled > mated)
                 mated = 0;
         }
         e.setValue(u"DATUMP"_s, foaled);
         e.setValue(u"DATUMPO"_s, mated);
-        const QList<QVariant> measures = lastOfYear(*s, u"MERE"_s, kMeasures, 6, chip);
+        const QList<QVariant> measures = lastOfYear(*s, u"MERE"_s, kMeasures, 6, chip, &failure);
         for (int i = 0; i < 6; ++i)
             e.setValue(QString::fromLatin1(kMeasures[i]), measures[i]);
-        const QList<QVariant> scores = lastOfYear(*s, u"OCENE"_s, kScores, 10, chip);
+        const QList<QVariant> scores = lastOfYear(*s, u"OCENE"_s, kScores, 10, chip, &failure);
         for (int i = 0; i < 10; ++i)
             e.setValue(QString::fromLatin1(kScores[i]), scores[i]);
+        if (!failure)
+            return unreadText(u"Pripusti, ždrebljenja, mere ili ocene grla %1 nisu pročitani"_s.arg(chip), failure);
+        return QString();
     });
     return print;
 }

@@ -6,6 +6,7 @@
 
 #include "ownersfixture.h"
 
+#include "konji/frame/workingyear.h"
 #include "konji/owners/rudivofficialforms.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
@@ -110,6 +111,21 @@ TEST_P(RudivOfficialForms, SubsidyLandRequestAndSelectionAsRendered)
     EXPECT_TRUE(horses.contains(u"KONJI"_s));
     EXPECT_TRUE(horses.contains(u"0123456789012"_s));
     expectPrint(*stallionSelectionPrint(*windows, u"941000000000002"_s), u"selection_mare.txt"_s);
+}
+
+// The subsidy request is for the working year: in one that is no year it is
+// told with where to set it, and not printed for the year 0000.
+TEST_P(RudivOfficialForms, TheSubsidyRequestWantsAWorkingYear)
+{
+    for (const char *setting : {"", "2O25"}) {
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        answerMessages();
+        bool previewed = false;
+        EXPECT_EQ(callWindow(u"IspisPodsticaj"_s, ui::RequestCode::None, [&](ui::WindowController &) { previewed = true; }),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_FALSE(previewed) << setting;
+        EXPECT_EQ(shown(), QStringList{u"RADNA GODINA: "_s + workingYearRefusal(QString::fromLatin1(setting))});
+    }
 }
 
 // The livestock-unit request asks the kind first: the first button is horses, any other answer donkeys.

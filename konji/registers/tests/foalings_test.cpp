@@ -14,6 +14,7 @@
 #include "rudiv_dict/tables/ZDREB.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/ui/form/formfield.h"
 
 #include <QtWidgets/QPushButton>
@@ -138,6 +139,42 @@ TEST_P(RudivFoalings, ANewFoalingIsPrimedFromItsDamAndTakesItsMatingAtOk)
                               .arg(horse(3).chip, horse(3).name)
                               .arg(clock->today(), 5, 10, QLatin1Char('0'))
                               .arg(clock->clockNow(), 7, 10, QLatin1Char('0'))});
+}
+
+// Matings that cannot be read (another user's work holds them locked) are
+// not taken for none: the user is told that the date and sire typed stay;
+// once the lock is gone, OK takes the mating found as ever.
+TEST_P(RudivFoalings, MatingsHeldByAnotherUserAreToldAndKeepWhatWasTyped)
+{
+    const qint32 d = core::dayNumber(2024, 5, 1);
+    mating(horse(1).chip, d - 320, horse(3).chip);
+    const bool sqlite = std::string(GetParam()) == "sqlite";
+    // The windows wait a moment for the lock, not the ten seconds of a user.
+    ASSERT_TRUE(data::exec(*windows, sqlite ? u"PRAGMA busy_timeout = 200"_s : u"SET lock_timeout = 200"_s));
+    horseInBuffer(horse(1).chip);
+    answerMessages();
+    EXPECT_EQ(callWindow(u"UpdateZDREBLJ"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  auto &z = dynamic_cast<UpdateZDREBLJ &>(c).record();
+                  EXPECT_TRUE(uitest::enter(f, Z::OTAC_CIP, horse(6).chip));
+                  EXPECT_TRUE(uitest::enter(f, Z::DATUM_O, u"01/07/2023"_s));
+                  // The other user: a write held open on the matings.
+                  ASSERT_TRUE(data::exec(*session, sqlite ? u"BEGIN EXCLUSIVE"_s : u"BEGIN"_s));
+                  if (!sqlite)
+                      ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {PRIPUST} IN ACCESS EXCLUSIVE MODE"_s));
+                  EXPECT_TRUE(uitest::enter(f, Z::DATUM_R, u"01/05/2024"_s));
+                  ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
+                  EXPECT_EQ(z.DATUM_O, core::dayNumber(2023, 7, 1));
+                  EXPECT_EQ(z.OTAC_CIP, horse(6).chip);
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Pripusti kobile nisu pročitani: datum pripusta i pastuv ostaju kako su uneti, "
+                                           u"proverite ih.\n"_s))
+        << shown().first().toStdString();
+    EXPECT_EQ(rows(u"SELECT DATUM_O, OTAC_CIP FROM {ZDREBLJ} WHERE MAJKA_CIP = :dam"_s, {{u"dam"_s, horse(1).chip}}),
+              QStringList{u"%1|%2"_s.arg(d - 320).arg(horse(3).chip)});
 }
 
 // An unknown sire opens the stallion picker again at OK; cancelled, nothing

@@ -31,6 +31,7 @@
 
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtCore/QUuid>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -405,6 +406,32 @@ TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
     answerMessages(1);
     callWindow(u"OdrediKnjigeRegistra"_s, ui::RequestCode::None);
     EXPECT_TRUE(shown().join(u'\n').contains(u"Odredjene su knjige registara."_s));
+}
+
+// A closing the database refuses (here a number the register may hold only
+// once) is told in Serbian first, with what it left as it was and what to
+// do, and the database's words after; nothing is numbered.
+TEST_P(RudivRegister, AClosingThatFailsIsToldWithWhatItLeft)
+{
+    book(u"05-12"_s);
+    add({.key = "a", .born = dayNumber(2024, 3, 1), .dam = "M1", .name = "A"});
+    add({.key = "b", .born = dayNumber(2024, 2, 1), .dam = "M2", .name = "B", .book = "05-13", .year = 2024, .number = 1});
+    const QString index = u"ux_"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    exec(u"CREATE UNIQUE INDEX %1 ON {ZDREBLJ} (REGBR) WHERE REGBR > 0"_s.arg(index));
+    const QStringList before = bookRow();
+    answerMessages(1);
+    callWindow(u"ZakljuciRegistar"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+        c.window()->findChild<QLineEdit *>(u"book"_s)->setText(u"05-12"_s);
+        c.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    ASSERT_FALSE(shown().isEmpty());
+    const QString told = shown().last();
+    EXPECT_TRUE(told.startsWith(u": Registar nije zaključen: nijedno ždrebljenje nije numerisano i knjiga je ostala kakva je bila.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"javite je administratoru."_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#Z "_s)) << told.toStdString();
+    EXPECT_EQ(numbers(), (QStringList{u"a|0|0"_s, u"b|2024|1"_s}));
+    EXPECT_EQ(bookRow(), before);
 }
 
 // The "..." beside each date of the closing and the deletion opens the

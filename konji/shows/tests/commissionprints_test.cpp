@@ -7,6 +7,7 @@
 // The category table is checked on its own; a cancelled copies dialog
 // prints nothing.
 
+#include "konji/frame/workingyear.h"
 #include "konji/registers/tests/registersfixture.h"
 #include "konji/shows/commissionprints.h"
 #include "konji/shows/showprocedures.h"
@@ -57,6 +58,15 @@ class RudivCommissionPrints : public RegistersFixture
 {
 protected:
     void registerParts(ui::ProcedureRegistry &r) override { registerShowProcedures(r); }
+
+    // The owner `code` in the windows' buffer, as the owner's horse list leaves him.
+    void ownerInBuffer(const QString &code)
+    {
+        windows->record<VLASNICI>() = VLASNICI();
+        windows->record<VLASNICI>().SH_VLASNIKA = code;
+        ASSERT_TRUE(windows->access<VLASNICI>().open());
+        ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    }
 
     void SetUp() override
     {
@@ -276,10 +286,9 @@ TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
         o.IZDASNOST = 6.5;
     }));
     exec(u"UPDATE {VLASNICI} SET TELEFON1 = '', TELEFON2 = '064555' WHERE SH_VLASNIKA = '0001'"_s);
-    windows->record<VLASNICI>() = VLASNICI();
-    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    ASSERT_TRUE(windows->access<VLASNICI>().open());
-    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    ownerInBuffer(u"0001"_s);
+    if (HasFatalFailure())
+        return;
     windows->record<MESTA>().NAZIV = u"Beograd"_s;
     const auto render = [&](const QString &query) {
         auto print = workingListPrint(*windows, query);
@@ -298,6 +307,27 @@ TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
     EXPECT_EQ(ownerPhones(u""_s, u""_s), QString());
 }
 
+// A working list whose horses' measures cannot be read is not printed with
+// blank measures: it fails, saying what was not read and what to do.
+TEST_P(RudivCommissionPrints, AWorkingListWhoseMeasuresCannotBeReadIsNotPrinted)
+{
+    ASSERT_TRUE(datatest::insertRow<MERE>(*session, [&](MERE &m) {
+        m.MIKROCIP = horse(2).chip;
+        m.GODINA = 2024;
+        m.VG = 150;
+    }));
+    exec(u"ALTER TABLE {MERE} RENAME COLUMN VK TO VK_GONE"_s);
+    ownerInBuffer(u"0001"_s);
+    if (HasFatalFailure())
+        return;
+    auto print = workingListPrint(*windows, QString());
+    report::testing::CheckedPages text;
+    EXPECT_EQ(print->runTo(text), report::ReportOutcome::Failed);
+    const QString why = print->controller().errorString();
+    EXPECT_TRUE(why.contains(u"nisu pročitani: radna smotra nije odštampana"_s)) << why.toStdString();
+    EXPECT_TRUE(why.contains(u"javite je administratoru."_s)) << why.toStdString();
+}
+
 // Table 1 of an owner with seven holdings: the first three printed in
 // identifier order, his living horses listed with the show's categories,
 // the form's totals (which name cattle) at 0.
@@ -312,10 +342,9 @@ TEST_P(RudivCommissionPrints, AnOwnersTable1MatchesItsRendering)
          {{u"born"_s, core::dayNumber(2023, 6, 3)}, {u"chip"_s, horse(7).chip}});
     exec(u"UPDATE {KONJI} SET DATUM = :born WHERE MIKROCIP <> :chip"_s,
          {{u"born"_s, core::dayNumber(2015, 1, 1)}, {u"chip"_s, horse(7).chip}});
-    windows->record<VLASNICI>() = VLASNICI();
-    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    ASSERT_TRUE(windows->access<VLASNICI>().open());
-    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    ownerInBuffer(u"0001"_s);
+    if (HasFatalFailure())
+        return;
     windows->record<MESTA>().NAZIV = u"Beograd"_s;
     QStringList holdings;
     const common::shows::Table1 table = ownerTable1(*windows, u"0001"_s, core::dayNumber(2024, 6, 3), &holdings);
@@ -356,6 +385,44 @@ TEST_P(RudivCommissionPrints, TheOrganisationsDialogStartsTheBreedsForm)
         EXPECT_EQ(started.contains(u"IzborBrojaKopija"_s), c.printed) << c.breed;
         EXPECT_EQ(shown().join(u','), *c.told ? u": "_s + QString::fromUtf8(c.told) : QString()) << c.breed;
     }
+}
+
+// The working year the organisation-wide prints take: a print started by
+// name in a working year that is no year is told with where to set it, and
+// prints nothing; in the dialog, a year of 0 (the settings holding none) is
+// refused and the dialog stays on the year, keeping what was chosen, until a
+// year is typed.
+TEST_P(RudivCommissionPrints, AWorkingYearThatIsNoYearPrintsNothing)
+{
+    stubOut(u"IzborBrojaKopija"_s);
+    for (const char *setting : {"", "2O25", " 2024 "}) {
+        state->setSetting(u"GODINA"_s, QString::fromUtf8(setting));
+        started.clear();
+        answerMessages();
+        EXPECT_EQ(callWindow(u"Ispis_KZ_LIP"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+        const bool year = *setting == ' ';
+        EXPECT_EQ(started.contains(u"IzborBrojaKopija"_s), year) << setting;
+        EXPECT_EQ(shown(), year ? QStringList{} : QStringList{u"RADNA GODINA: "_s + workingYearRefusal(QString::fromUtf8(setting))})
+            << setting;
+    }
+
+    state->setSetting(u"GODINA"_s, u"2O25"_s);
+    started.clear();
+    answerMessages();
+    EXPECT_EQ(callWindow(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+                  auto *year = w.window()->findChild<QSpinBox *>(u"GODINASMOTRE"_s);
+                  EXPECT_EQ(year->value(), 0);
+                  w.window()->findChild<QLineEdit *>(u"RASA"_s)->setText(u"LIPICANER"_s);
+                  w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                  EXPECT_TRUE(started.isEmpty());
+                  EXPECT_EQ(shown(), QStringList{u": Godina smotre nije upisana. Upišite godinu sa četiri cifre u „GODINA SMOTRE:“.\n"_s
+                                                 + workingYearRefusal(u"2O25"_s)});
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == year; }, 120000));
+                  year->setValue(2024);
+                  w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(started, QStringList{u"IzborBrojaKopija"_s});
 }
 
 // The organisation's dialog as a user sees it: every prompt whole, with the

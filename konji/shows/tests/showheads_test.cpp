@@ -202,6 +202,22 @@ TEST_P(RudivShowHeads, FillsAHeadFromTheRegisterByAgeBreedingAndCulling)
     EXPECT_EQ(count<SMOTRAS>(SMOTRAS::F::OZNAKA.index, 0), 11);
 }
 
+// A horse whose grades cannot be read is not stored without its permanent
+// grade: the fill fails whole, the head keeps no row and its count.
+TEST_P(RudivShowHeads, AFillThatCannotReadAHorsesGradesStoresNothing)
+{
+    horse(u"A1095"_s, 1095);
+    horse(u"A2000"_s, 2000);
+    head(0, u"0001"_s, kLip);
+    OwnerHeads heads = engine();
+    exec(u"ALTER TABLE {OCENE} RENAME COLUMN UKBODOVA TO UKBODOVA_GONE"_s);
+    const common::shows::StepResult r = heads.fill({2024, 0, u"0001"_s, kLip}, kDay);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.message.contains(u"#A "_s)) << r.message.toStdString();
+    EXPECT_EQ(count<SMOTRAS>(SMOTRAS::F::OZNAKA.index, 0), 0);
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"0"_s});
+}
+
 TEST_P(RudivShowHeads, CategoryBandsHoldForBothWindowsAtTheirEdges)
 {
     const QList<AgeCategory> ages = showProfile().ages;

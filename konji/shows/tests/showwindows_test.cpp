@@ -8,6 +8,7 @@
 // numbering under its progress window.
 
 #include "konji/registry/tests/horsefixture.h"
+#include "konji/frame/workingyear.h"
 #include "konji/shows/showprocedures.h"
 
 #include "rudiv_dict/tables/MESTA.h"
@@ -17,10 +18,12 @@
 #include "rudiv_dict/tables/Sluzbe.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QUuid>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -97,10 +100,10 @@ protected:
         o.OPIS = u"Smotra"_s;
     }
 
-    // The heads of the show for `office`, acted on.
-    void withHeads(int office, const std::function<void(ui::ListWindow &)> &act)
+    // The heads of the show of `mark` for `office`, acted on.
+    void withHeads(int office, const std::function<void(ui::ListWindow &)> &act, int mark = 0)
     {
-        showInBuffer();
+        showInBuffer(mark);
         callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
             ui::ListWindow &w = uitest::asList(c);
             auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
@@ -110,6 +113,22 @@ protected:
             uitest::settle();
             act(w);
         });
+    }
+
+    // A finished head of supplement 1 with one row of organisation 1, numbered 5.
+    void supplementHead()
+    {
+        head(u"0001"_s, u"LIPICANER"_s, 1);
+        exec(u"UPDATE {SMOTRAN} SET OZNAKA = 1"_s);
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.OZNAKA = 1;
+            s.SH_VLASNIKA = u"0001"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = u"S1"_s;
+            s.SH_SLUZBE = 1;
+            s.RED_BR = 5;
+        }));
     }
 
     // The head of `owner` in the windows' buffer, as the head list leaves it.
@@ -211,6 +230,40 @@ TEST_P(RudivShowWindows, AnOpenHeadOfTheWorkingYearIsNumberedAndFinishedFromItsF
     EXPECT_EQ(rows(u"SELECT ZAVRSEN FROM {SMOTRAN} WHERE SH_VLASNIKA = '0001' AND RASA = 'LIPICANER'"_s), QStringList{u"1"_s});
 }
 
+// An open head is offered its numbering only in a working year that is a
+// year: one left empty or mistyped is told with where to set it, and a
+// finished head, which is never numbered, asks for none.
+TEST_P(RudivShowWindows, AnOpenHeadInAWorkingYearThatIsNoYearIsToldAndNotNumbered)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    head(u"0002"_s, u"LIPICANER"_s, 1);
+    const struct
+    {
+        const char *setting, *owner;
+        bool offered, told;
+    } cases[] = {{"", "0001", false, true},      {"2O25", "0001", false, true}, {"20 24", "0001", false, true},
+                 {" 2024 ", "0001", true, false}, {"2O25", "0002", false, false}};
+    for (const auto &c : cases) {
+        state->setSetting(u"GODINA"_s, QString::fromUtf8(c.setting));
+        answerMessages();
+        bool offered = true;
+        showInBuffer();
+        headInBuffer(QString::fromLatin1(c.owner), u"LIPICANER"_s);
+        EXPECT_EQ(callWindow(u"UpdateSMOTRAN"_s, RequestCode::Change, [&](ui::WindowController &w) {
+                      offered = w.window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->isVisibleTo(w.window());
+                      EXPECT_TRUE(uitest::asForm(w).pressOk());
+                  }),
+                  ResponseCode::Completed);
+        EXPECT_EQ(offered, c.offered) << c.setting << c.owner;
+        EXPECT_EQ(shown(), c.told ? QStringList{u"RADNA GODINA: "_s + workingYearRefusal(QString::fromUtf8(c.setting))}
+                                  : QStringList{})
+            << c.setting << c.owner;
+    }
+    // Nothing numbered, nothing finished.
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, ZAVRSEN FROM {SMOTRAN} ORDER BY SH_VLASNIKA"_s),
+              (QStringList{u"0001|0"_s, u"0002|1"_s}));
+}
+
 TEST_P(RudivShowWindows, AnOwnerOfAnotherOrganisationIsToldAndKeptInTheField)
 {
     showInBuffer();
@@ -221,6 +274,31 @@ TEST_P(RudivShowWindows, AnOwnerOfAnotherOrganisationIsToldAndKeptInTheField)
         EXPECT_EQ(f.record<SMOTRAN>().SH_VLASNIKA, u"0003"_s);
     });
     EXPECT_EQ(shown(), QStringList{u": VLASNIK NIJE U ODABRANOJ ROO !"_s});
+}
+
+// An owner whose place cannot be read (another user's work holds the places)
+// is not told as one of another organisation: the user learns the check was
+// not made, and the code stays in the field.
+TEST_P(RudivShowWindows, AnOwnersPlaceHeldByAnotherUserIsNotToldAsAnotherOrganisation)
+{
+    if (std::string(GetParam()) == "sqlite")
+        GTEST_SKIP() << "a lock of the places alone needs a server";
+    ASSERT_TRUE(data::exec(*windows, u"SET lock_timeout = 200"_s));
+    showInBuffer();
+    windows->record<Sluzbe>().SH_SLUZBE = 1;
+    answerMessages();
+    callWindow(u"UpdateSMOTRAN"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        ASSERT_TRUE(data::exec(*session, u"BEGIN"_s));
+        ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {MESTA} IN ACCESS EXCLUSIVE MODE"_s));
+        EXPECT_FALSE(uitest::enter(f, SMOTRAN::F::SH_VLASNIKA.index, u"0001"_s));
+        ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
+        EXPECT_EQ(f.record<SMOTRAN>().SH_VLASNIKA, u"0001"_s);
+    });
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Vlasnik ili njegovo mesto nisu pročitani, pa nije provereno da li je u "
+                                           u"odabranoj ROO; šifra vlasnika je ostala u polju.\n"_s))
+        << shown().first().toStdString();
 }
 
 TEST_P(RudivShowWindows, TheCommissionRecordFollowsTheBreedsFormCode)
@@ -248,36 +326,106 @@ TEST_P(RudivShowWindows, TheCommissionRecordFollowsTheBreedsFormCode)
     }
 }
 
-TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
+// A numbering the database refuses (here a show number the register may
+// hold once) is told in Serbian first, saying nothing changed and what to
+// do, and the database's words after.
+TEST_P(RudivShowWindows, AFailedNumberingIsToldWithWhatItLeft)
 {
     head(u"0001"_s, u"LIPICANER"_s, 1);
-    exec(u"UPDATE {SMOTRAN} SET OZNAKA = 1"_s);
-    ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
-        s.GODINA = 2024;
-        s.OZNAKA = 1;
-        s.SH_VLASNIKA = u"0001"_s;
-        s.RASA = u"LIPICANER"_s;
-        s.MIKROCIP = u"S1"_s;
-        s.SH_SLUZBE = 1;
-        s.RED_BR = 5;
-    }));
-    showInBuffer(1);
+    for (const char *chip : {"X1", "X2"})
+        ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+            s.GODINA = 2024;
+            s.SH_VLASNIKA = u"0001"_s;
+            s.RASA = u"LIPICANER"_s;
+            s.MIKROCIP = QString::fromLatin1(chip);
+            s.SH_SLUZBE = 1;
+        }));
+    exec(u"UPDATE {KONJI} SET MIKROCIP = 'X1' WHERE MIKROCIP = :c"_s, {{u"c"_s, fortyHorses().at(0).chip}});
+    exec(u"UPDATE {KONJI} SET MIKROCIP = 'X2' WHERE MIKROCIP = :c"_s, {{u"c"_s, fortyHorses().at(1).chip}});
+    exec(u"UPDATE {KONJI} SET RB_SMOTRA = 1 WHERE MIKROCIP = :c"_s, {{u"c"_s, fortyHorses().at(2).chip}});
+    const QString index = u"ux_"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    exec(u"CREATE UNIQUE INDEX %1 ON {KONJI} (RB_SMOTRA) WHERE RB_SMOTRA > 0"_s.arg(index));
+    answerMessages(1);
+    withHeads(1, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.button(u"number"_s)->isEnabled());
+        uitest::click(w, u"number"_s);
+    });
+    ASSERT_FALSE(shown().isEmpty());
+    const QString told = shown().last();
+    EXPECT_TRUE(told.startsWith(u": Redni brojevi smotre nisu kreirani: ni redni brojevi ni podaci smotre u matičnoj "
+                                u"evidenciji nisu izmenjeni.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#C "_s)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS} ORDER BY MIKROCIP"_s), (QStringList{u"0"_s, u"0"_s}));
+}
+
+// A breed that cannot be read (another user's work holds its table locked)
+// is not told as one that is not defined: the user learns that the read
+// failed and what to do, and nothing is printed.
+TEST_P(RudivShowWindows, ABreedHeldByAnotherUserIsNotToldAsMissing)
+{
+    // The embedded engine locks a whole file: the head's own row would be held too.
+    if (std::string(GetParam()) == "sqlite")
+        GTEST_SKIP() << "a lock of the breeds alone needs a server";
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    // The windows wait a moment for the lock, not the ten seconds of a user.
+    ASSERT_TRUE(data::exec(*windows, u"SET lock_timeout = 200"_s));
+    answerMessages();
+    withHeads(1, [&](ui::ListWindow &w) {
+        // The other user: a write held open on the breeds.
+        ASSERT_TRUE(data::exec(*session, u"BEGIN"_s));
+        ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {RASE} IN ACCESS EXCLUSIVE MODE"_s));
+        uitest::click(w, u"recordPrint"_s);
+        ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
+    });
+    EXPECT_TRUE(started.isEmpty()) << started.join(u',').toStdString();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Rasa zaglavlja nije pročitana, pa komisijski zapisnik nije odštampan.\n"_s))
+        << shown().first().toStdString();
+}
+
+TEST_P(RudivShowWindows, ACancelledSupplementsStartNumbersNumberNothing)
+{
+    supplementHead();
     for (const bool accept : {false, true}) {
-        callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
-            ui::ListWindow &w = uitest::asList(c);
-            auto *combo = w.window()->findChild<QComboBox *>(u"offices"_s);
-            combo->setCurrentIndex(combo->findData(1));
-            emit combo->activated(combo->currentIndex());
-            uitest::settle();
+        withHeads(1, [&](ui::ListWindow &w) {
             uitest::actOn(u"OdrediPrviRB"_s, [&](ui::WindowController &starts) {
                 auto *table = starts.window()->findChild<QTableWidget *>(u"starts"_s);
                 ASSERT_TRUE(table);
                 EXPECT_EQ(table->rowCount(), 1);
                 starts.window()->findChild<QPushButton *>(accept ? u"ok"_s : u"cancel"_s)->click();
             }, [&] { uitest::click(w, u"number"_s); });
-        });
+        }, 1);
         EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS}"_s), QStringList{accept ? u"1"_s : u"5"_s}) << accept;
     }
+}
+
+// A supplement's start numbers that cannot be read (another user's work holds
+// the show rows) number nothing: the user is told, and no list of start
+// numbers read in part is offered for confirmation.
+TEST_P(RudivShowWindows, StartNumbersHeldByAnotherUserNumberNothing)
+{
+    if (std::string(GetParam()) == "sqlite")
+        GTEST_SKIP() << "a lock of the show rows alone needs a server";
+    supplementHead();
+    ASSERT_TRUE(data::exec(*windows, u"SET lock_timeout = 200"_s));
+    answerMessages();
+    bool offered = false;
+    withHeads(1, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(data::exec(*session, u"BEGIN"_s));
+        ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {SMOTRAS} IN ACCESS EXCLUSIVE MODE"_s));
+        uitest::actOn(u"OdrediPrviRB"_s, [&](ui::WindowController &starts) {
+            offered = true;
+            starts.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        }, [&] { uitest::click(w, u"number"_s); });
+        ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
+    }, 1);
+    EXPECT_FALSE(offered);
+    ASSERT_EQ(shown().size(), 2);   // the question, then what failed
+    EXPECT_TRUE(shown().last().startsWith(u": Poslednji dati redni brojevi godine nisu pročitani, pa redni brojevi dopune "
+                                           u"nisu kreirani: ništa nije izmenjeno.\n"_s))
+        << shown().join(u'\n').toStdString();
+    EXPECT_EQ(rows(u"SELECT RED_BR FROM {SMOTRAS}"_s), QStringList{u"5"_s});
 }
 
 // "&UPIT" narrows the heads' list by any of its columns.
