@@ -645,7 +645,17 @@ Result Connection::open()
         // The lost connection's statements and temporary tables went with it.
         return reopen();
     }
-    return openAnew();
+    // A server that stayed away is tried again, and told as the first try told it.
+    return d->away ? reopen() : openAnew();
+}
+
+Result Connection::openIfAway()
+{
+    if (d->open)
+        return {};
+    if (!d->away)
+        return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    return reopen();
 }
 
 Result Connection::openAnew()
@@ -749,8 +759,8 @@ bool Connection::isOrganisation(const QString &dictionaryConnection) const
 
 Result Connection::exec(const QString &sql)
 {
-    if (!d->open)
-        return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    if (Result r = openIfAway(); !r)
+        return r;
     if (d->damage)
         return *d->damage;
     // Nothing is sent yet: a connection found lost is made again first.
@@ -807,8 +817,8 @@ Result Connection::control(const QString &sql)
 
 Result Connection::begin(OnFailure onFailure)
 {
-    if (!d->open)
-        return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    if (Result r = openIfAway(); !r)
+        return r;
     if (d->damage)
         return *d->damage;
     if (d->depth == 0 && d->foundLost())

@@ -132,6 +132,9 @@ private:
     Result openAnew();
     static void farewell(void *connection, const ::pg_result *notice);
     Result reopen();
+    // Open: nothing to do. Closed because the server stayed away: it is
+    // tried again (and, still away, told so). Otherwise not open.
+    Result openIfAway();
     Error lostError() const;
     Error lostWith(const QString &text, const QString &native) const;
     Error errorOfEngine(const QSqlError &error) const;
