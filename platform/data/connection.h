@@ -111,8 +111,13 @@ public:
     Error errorOf(const QSqlError &error) const;
 
     // Catalogue: whether a table exists and its columns (lower-case name -> type).
+    // A read that fails answers false and no columns; findTable and
+    // readColumns tell such a failure from a missing table (the engine's
+    // error, a lock said so in Serbian).
     bool tableExists(const QString &dictionaryConnection, const QString &table);
     QHash<QString, QString> columns(const QString &dictionaryConnection, const QString &table);
+    Result findTable(const QString &dictionaryConnection, const QString &table, bool *exists);
+    Result readColumns(const QString &dictionaryConnection, const QString &table, QHash<QString, QString> *columns);
     // Tables already checked against their declaration on this connection.
     bool isChecked(const QString &qualifiedName) const;
     void setChecked(const QString &qualifiedName, bool checked);

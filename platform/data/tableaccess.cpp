@@ -211,15 +211,22 @@ int fieldNamedAscii(const TableDef &t, const char *name, int size, int guess)
 // them. On the embedded engine one read of the catalogue answers both: the
 // table found in the same catalogue by the same name, its columns as
 // table_info gives them (a table has at least one column, so no row means no
-// table), each read where SQLite keeps it.
-std::optional<Catalogued> existingColumns(Connection &conn, const QString &connection, const QString &table,
-                                          const TableDef &t)
+// table), each read where SQLite keeps it. `found` stays empty for a
+// missing table; a read that fails (a lock) is its error, never a missing table.
+Result existingColumns(Connection &conn, const QString &connection, const QString &table, const TableDef &t,
+                       std::optional<Catalogued> *found)
 {
+    found->reset();
     const bool datesMayBeText = conn.dialect().datesMayBeText();
     if (conn.settings().engine != Engine::Sqlite) {
-        if (!conn.tableExists(connection, table))
-            return std::nullopt;
-        return Catalogued::of(t, conn.columns(connection, table), datesMayBeText);
+        bool exists = false;
+        if (Result r = conn.findTable(connection, table, &exists); !r || !exists)
+            return r;
+        QHash<QString, QString> columns;
+        if (Result r = conn.readColumns(connection, table, &columns); !r)
+            return r;
+        *found = Catalogued::of(t, columns, datesMayBeText);
+        return {};
     }
     QString master = QStringLiteral("sqlite_master");
     QString schema = QStringLiteral("main");
@@ -232,17 +239,18 @@ std::optional<Catalogued> existingColumns(Connection &conn, const QString &conne
     }
     // The statement is the same for every table of a database: the
     // connection keeps it prepared, and its texts are read as SQLite keeps them.
+    Error failed;
     SqlQuery *q = conn.prepared(QStringLiteral("SELECT c.name, c.type FROM %1 AS m, pragma_table_info(m.name, ?) AS c "
                                                "WHERE m.type = 'table' AND m.name = ? COLLATE NOCASE")
                                     .arg(master),
-                                nullptr);
+                                &failed);
     if (!q)
-        return std::nullopt;
+        return failed;
     q->bindText(0, schema);
     q->bindText(1, table);
-    if (!q->exec()) {
+    if (Result r = q->exec(); !r) {
         q->finish();
-        return std::nullopt;
+        return r;
     }
     const auto text = [q](int column) {
         SqlQuery::RawValue v;
@@ -274,11 +282,13 @@ std::optional<Catalogued> existingColumns(Connection &conn, const QString &conne
             out.note(t, field, classOf(lowerType), datesMayBeText, [&] { return lowerType; });
         }
     }
-    const bool whole = q->readResult().ok();
+    const Result whole = q->readResult();
     q->finish();
-    if (!any || !whole)
-        return std::nullopt;
-    return out;
+    if (!whole)
+        return whole;
+    if (any)
+        *found = std::move(out);
+    return {};
 }
 
 } // namespace
@@ -1003,13 +1013,13 @@ Result TableAccess::open()
         // A table compared with its declaration has its columns read with
         // its existence, in one look at the catalogue.
         std::optional<Catalogued> found;
-        bool exists;
-        if (t.workTable) {
-            exists = conn->tableExists(connection, raw);
-        } else {
-            found = existingColumns(*conn, connection, raw, t);
+        bool exists = false;
+        const Result read = t.workTable ? conn->findTable(connection, raw, &exists)
+                                        : existingColumns(*conn, connection, raw, t, &found);
+        if (!read)
+            return read;
+        if (!t.workTable)
             exists = found.has_value();
-        }
         if (!exists) {
             // Create when missing, in one transaction with its indexes.
             const QStringList ddl = conn->dialect().createTable(t, raw, conn->settings().databaseOf(connection),
