@@ -16,6 +16,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QDir>
 
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <optional>
@@ -345,20 +346,66 @@ struct TableAccess::Private
     int insertOpening = -1;                  // the connection's opening it was prepared on
 
     // The current row as read or written (raw values): image(). A row the
-    // last insert wrote is kept as a copy of the buffer (`inserted`) and
-    // made into values only when asked for: a batch of inserts asks for none.
+    // last insert wrote is kept as it was bound and made into values only
+    // when asked for: a batch of inserts asks for none. Its texts are the
+    // UTF-8 the insert bound (`insertedTexts`, traded with the statement's,
+    // so nothing is copied), the other fields (and a nullable text, bound as
+    // NULL when blank) a copy in `inserted`; where the statement binds value
+    // by value the whole buffer is copied there.
     mutable QVariantList imageValues;
     mutable bool imagePending = false;
     void *inserted = nullptr;
     std::vector<void *> insertedPtrs;
+    std::vector<QByteArray> insertedTexts;
+    bool insertedAsBound = false;
+    // The fields the image copies from the buffer (from and to the same
+    // fields of the two buffers): numbers by their width, each width in a
+    // loop of its own, the rest (decimals, blobs, nullable texts) as
+    // copyField does.
+    struct Copied
+    {
+        void *to;
+        const void *from;
+    };
+    std::vector<Copied> copied1, copied2, copied4, copied8;
+    std::vector<int> copiedOthers;
+    template<size_t Width> static void copyEach(const std::vector<Copied> &fields)
+    {
+        for (const Copied &c : fields)
+            std::memcpy(c.to, c.from, Width);
+    }
+    std::vector<unsigned char> textAsBound;     // per field: its image is its bound text
+    static int widthOf(FieldType type)
+    {
+        switch (type) {
+        case FieldType::Byte: return 1;
+        case FieldType::Short:
+        case FieldType::UShort: return 2;
+        case FieldType::Long:
+        case FieldType::ULong:
+        case FieldType::Date:
+        case FieldType::Time: return 4;
+        case FieldType::Real: return 8;
+        default: return 0;
+        }
+    }
 
     const QVariantList &image() const
     {
         if (imagePending) {
             imageValues.clear();
             imageValues.reserve(def->fieldCount);
-            for (int i = 0; i < def->fieldCount; ++i)
-                imageValues << stored(i, insertedPtrs[size_t(i)]);
+            for (int i = 0; i < def->fieldCount; ++i) {
+                if (insertedAsBound && textAsBound[size_t(i)]) {
+                    // Cut and trimmed as bound; a blank is the empty text, as textOf gives it.
+                    QString text = QString::fromUtf8(insertedTexts[size_t(i)]);
+                    if (text.isNull())
+                        text = QLatin1String("");
+                    imageValues << QVariant(std::move(text));
+                } else {
+                    imageValues << stored(i, insertedPtrs[size_t(i)]);
+                }
+            }
             imagePending = false;
         }
         return imageValues;
@@ -368,15 +415,45 @@ struct TableAccess::Private
         imageValues = std::move(values);
         imagePending = false;
     }
-    // The buffer as just inserted becomes the current row's image.
-    void keepInserted()
+    // The buffer as just inserted by `q` becomes the current row's image.
+    void keepInserted(SqlQuery &q)
     {
         if (!inserted) {
             inserted = def->createBuffer();
             insertedPtrs.resize(size_t(def->fieldCount));
             def->bindBuffer(inserted, insertedPtrs.data());
+            textAsBound.assign(size_t(def->fieldCount), 0);
+            for (int i = 0; i < def->fieldCount; ++i) {
+                const FieldDef &f = def->fields[i];
+                if (Internal::isTextField(f) && !f.nullable)
+                    textAsBound[size_t(i)] = 1;
+                else {
+                    const Copied c{insertedPtrs[size_t(i)], ptrs[size_t(i)]};
+                    switch (f.type) {
+                    case FieldType::Byte: copied1.push_back(c); break;
+                    case FieldType::Short:
+                    case FieldType::UShort: copied2.push_back(c); break;
+                    case FieldType::Long:
+                    case FieldType::ULong:
+                    case FieldType::Date:
+                    case FieldType::Time: copied4.push_back(c); break;
+                    case FieldType::Real: copied8.push_back(c); break;
+                    default: copiedOthers.push_back(i); break;
+                    }
+                }
+            }
         }
-        def->copyBuffer(inserted, buffer);
+        insertedAsBound = q.tradeBoundTexts(insertedTexts);
+        if (insertedAsBound) {
+            copyEach<1>(copied1);
+            copyEach<2>(copied2);
+            copyEach<4>(copied4);
+            copyEach<8>(copied8);
+            for (const int i : copiedOthers)
+                Internal::copyField(def->fields[i], insertedPtrs[size_t(i)], ptrs[size_t(i)]);
+        } else {
+            def->copyBuffer(inserted, buffer);
+        }
         imagePending = true;
     }
     ~Private()
@@ -1386,7 +1463,7 @@ Result TableAccess::insert()
     if (tx)
         if (Result c = tx->commit(); !c)
             return settleLostWrite(c, Write::Insert);
-    d->keepInserted();
+    d->keepInserted(*q);
     d->hasRow = true;
     if (!d->loadRefusal)
         d->loadRefusal = {};
