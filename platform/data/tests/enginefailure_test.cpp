@@ -67,6 +67,14 @@ protected:
         ASSERT_TRUE(tx.commit());
     }
 
+    // The data folder made anew and filled.
+    void refill()
+    {
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        fill();
+    }
+
     static QByteArray bytesOf(const QString &path)
     {
         QFile f(path);
@@ -121,9 +129,7 @@ TEST_F(EngineFailureTest, ADamagedFileIsRefusedWhenOpenedNamedAndLeftAsItWas)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-        fill();
+        refill();
         const QString file = fileOf(QString::fromLatin1(c.connection));
         ASSERT_GT(QFileInfo(file).size(), c.offset + c.size);
         overwrite(file, c.offset, garbage(c.size));
@@ -189,9 +195,7 @@ TEST_F(EngineFailureTest, EngineFailuresAreSaidInSerbianNamingTheFileWithTheEngi
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-        fill();
+        refill();
         std::unique_ptr<data::Session> s = newSession();
         data::TableAccess &places = s->access<PLACES>();
         ASSERT_TRUE(places.open());
@@ -265,9 +269,7 @@ TEST_F(EngineFailureTest, ATableFirstOpenedWhileAnotherProgramHoldsTheFileIsTold
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-        fill();
+        refill();
         std::unique_ptr<data::Session> s = newSession();
         ASSERT_TRUE(s->connect());
         sqlite3 *other = nullptr;
@@ -358,9 +360,7 @@ TEST_F(EngineFailureTest, AReadThatMeetsDamageMidwayIsToldNeverTakenForTheEnd)
     const QString file = fileOf(QStringLiteral("VezaSQL"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-        fill();
+        refill();
         std::unique_ptr<data::Session> s = newSession();
         ASSERT_TRUE(s->connect());
         const qint64 half = QFileInfo(file).size() / 2 / 4096 * 4096;
