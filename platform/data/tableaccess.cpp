@@ -375,20 +375,6 @@ struct TableAccess::Private
             std::memcpy(c.to, c.from, Width);
     }
     std::vector<unsigned char> textAsBound;     // per field: its image is its bound text
-    static int widthOf(FieldType type)
-    {
-        switch (type) {
-        case FieldType::Byte: return 1;
-        case FieldType::Short:
-        case FieldType::UShort: return 2;
-        case FieldType::Long:
-        case FieldType::ULong:
-        case FieldType::Date:
-        case FieldType::Time: return 4;
-        case FieldType::Real: return 8;
-        default: return 0;
-        }
-    }
 
     const QVariantList &image() const
     {
