@@ -645,7 +645,17 @@ Result Connection::open()
         // The lost connection's statements and temporary tables went with it.
         return reopen();
     }
-    return openAnew();
+    // A server that stayed away is tried again, and told as the first try told it.
+    return d->away ? reopen() : openAnew();
+}
+
+Result Connection::openIfAway()
+{
+    if (d->open)
+        return {};
+    if (!d->away)
+        return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    return reopen();
 }
 
 Result Connection::openAnew()
@@ -749,8 +759,8 @@ bool Connection::isOrganisation(const QString &dictionaryConnection) const
 
 Result Connection::exec(const QString &sql)
 {
-    if (!d->open)
-        return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    if (Result r = openIfAway(); !r)
+        return r;
     if (d->damage)
         return *d->damage;
     // Nothing is sent yet: a connection found lost is made again first.
@@ -807,8 +817,8 @@ Result Connection::control(const QString &sql)
 
 Result Connection::begin(OnFailure onFailure)
 {
-    if (!d->open)
-        return Error(TableNotOpen, QStringLiteral("The connection is not open."));
+    if (Result r = openIfAway(); !r)
+        return r;
     if (d->damage)
         return *d->damage;
     if (d->depth == 0 && d->foundLost())
@@ -1097,6 +1107,13 @@ Error Connection::errorOfEngine(const QSqlError &e) const
 
 bool Connection::tableExists(const QString &dictionaryConnection, const QString &table)
 {
+    bool exists = false;
+    return findTable(dictionaryConnection, table, &exists) && exists;
+}
+
+Result Connection::findTable(const QString &dictionaryConnection, const QString &table, bool *exists)
+{
+    *exists = false;
     QSqlQuery q(d->db);
     const QString database = d->settings.databaseOf(dictionaryConnection);
     switch (d->settings.engine) {
@@ -1124,23 +1141,38 @@ bool Connection::tableExists(const QString &dictionaryConnection, const QString 
     case Engine::SqlServer:
         q.prepare(QStringLiteral("SELECT OBJECT_ID(?)"));
         q.addBindValue(Dialect::isTemporary(table) ? QStringLiteral("tempdb..") + table : tableName(dictionaryConnection, table));
-        return q.exec() && q.next() && !q.value(0).isNull();
+        break;
     }
-    return q.exec() && q.next();
+    // A read that fails (a lock, a lost server) is no answer: the table is not taken for missing.
+    if (!q.exec())
+        return errorOf(q.lastError());
+    if (q.next())
+        *exists = d->settings.engine != Engine::SqlServer || !q.value(0).isNull();
+    else if (q.lastError().isValid())
+        return errorOf(q.lastError());
+    return {};
 }
 
 QHash<QString, QString> Connection::columns(const QString &dictionaryConnection, const QString &table)
 {
     QHash<QString, QString> out;
+    (void)readColumns(dictionaryConnection, table, &out);
+    return out;
+}
+
+Result Connection::readColumns(const QString &dictionaryConnection, const QString &table, QHash<QString, QString> *columns)
+{
+    QHash<QString, QString> &out = *columns;
+    out.clear();
     QSqlQuery q(d->db);
     const QString database = d->settings.databaseOf(dictionaryConnection);
     switch (d->settings.engine) {
     case Engine::Sqlite: {
         QString schema = Dialect::isTemporary(table) ? QStringLiteral("temp")
                          : isOrganisation(dictionaryConnection) ? QStringLiteral("main") : database;
-        q.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(d->dialect->quote(schema), d->dialect->quote(table)));
-        while (q.next())
-            out.insert(q.value(1).toString().toLower(), q.value(2).toString().toLower());
+        if (q.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(d->dialect->quote(schema), d->dialect->quote(table))))
+            while (q.next())
+                out.insert(q.value(1).toString().toLower(), q.value(2).toString().toLower());
         break;
     }
     case Engine::Postgres:
@@ -1168,7 +1200,11 @@ QHash<QString, QString> Connection::columns(const QString &dictionaryConnection,
                 out.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
         break;
     }
-    return out;
+    if (q.lastError().isValid()) {
+        out.clear();
+        return errorOf(q.lastError());
+    }
+    return {};
 }
 
 bool Connection::isChecked(const QString &qualifiedName) const { return d->checked.contains(qualifiedName); }

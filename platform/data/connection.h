@@ -111,8 +111,13 @@ public:
     Error errorOf(const QSqlError &error) const;
 
     // Catalogue: whether a table exists and its columns (lower-case name -> type).
+    // A read that fails answers false and no columns; findTable and
+    // readColumns tell such a failure from a missing table (the engine's
+    // error, a lock said so in Serbian).
     bool tableExists(const QString &dictionaryConnection, const QString &table);
     QHash<QString, QString> columns(const QString &dictionaryConnection, const QString &table);
+    Result findTable(const QString &dictionaryConnection, const QString &table, bool *exists);
+    Result readColumns(const QString &dictionaryConnection, const QString &table, QHash<QString, QString> *columns);
     // Tables already checked against their declaration on this connection.
     bool isChecked(const QString &qualifiedName) const;
     void setChecked(const QString &qualifiedName, bool checked);
@@ -132,6 +137,9 @@ private:
     Result openAnew();
     static void farewell(void *connection, const ::pg_result *notice);
     Result reopen();
+    // Open: nothing to do. Closed because the server stayed away: it is
+    // tried again (and, still away, told so). Otherwise not open.
+    Result openIfAway();
     Error lostError() const;
     Error lostWith(const QString &text, const QString &native) const;
     Error errorOfEngine(const QSqlError &error) const;

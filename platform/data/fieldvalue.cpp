@@ -247,6 +247,26 @@ bool bufferFits(const FieldDef &f, const void *a)
     }
 }
 
+void copyField(const FieldDef &f, void *to, const void *from)
+{
+    switch (f.type) {
+    case FieldType::Byte: as<quint8>(to) = as<quint8>(from); return;
+    case FieldType::Short: as<qint16>(to) = as<qint16>(from); return;
+    case FieldType::UShort: as<quint16>(to) = as<quint16>(from); return;
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: as<qint32>(to) = as<qint32>(from); return;
+    case FieldType::ULong: as<quint32>(to) = as<quint32>(from); return;
+    case FieldType::Real: as<double>(to) = as<double>(from); return;
+    case FieldType::Decimal: as<core::Decimal>(to) = as<core::Decimal>(from); return;
+    case FieldType::String:
+    case FieldType::CString:
+    case FieldType::PString:
+    case FieldType::Memo: as<QString>(to) = as<QString>(from); return;
+    case FieldType::Blob: as<QByteArray>(to) = as<QByteArray>(from); return;
+    }
+}
+
 Result checkBuffer(const FieldDef &f, const void *a)
 {
     if (isTextType(f.type) && holdsNul(as<QString>(a)))

@@ -62,6 +62,8 @@ Result checkValue(const FieldDef &field, const QVariant &value);
 // Whether the buffer's value at `address` can be stored in the field's column
 // (DECIMAL precision, dates up to 31.12.9999, texts without NUL).
 Result checkBuffer(const FieldDef &field, const void *address);
+// Copies the field's value at `from` to `to` (both buffers of its table).
+void copyField(const FieldDef &field, void *to, const void *from);
 // Whether checkBuffer() passes the value, without making its answer (every
 // field of every row written is checked).
 bool bufferFits(const FieldDef &field, const void *address);

@@ -276,8 +276,9 @@ struct SchemaUpgrade::Private
 
     Result ensureTable(Connection &conn) const
     {
-        if (conn.tableExists(connectionName, kVersionTable))
-            return {};
+        bool exists = false;
+        if (Result r = conn.findTable(connectionName, kVersionTable, &exists); !r || exists)
+            return r;
         return conn.exec(QStringLiteral("CREATE TABLE %1 (STEP INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(100), "
                                         "APPLIED VARCHAR(19), NOTES VARCHAR(4000))")
                              .arg(table(conn)));
@@ -333,8 +334,10 @@ Result SchemaUpgrade::recordedVersion(Session &session, int *version) const
     if (Result r = session.connect(); !r)
         return r;
     Connection &conn = session.connection();
-    if (!conn.tableExists(d->connectionName, kVersionTable))
-        return {};
+    // A catalogue that cannot be read is no version 0: the steps are not run again.
+    bool exists = false;
+    if (Result r = conn.findTable(d->connectionName, kVersionTable, &exists); !r || !exists)
+        return r;
     QSqlQuery q;
     if (Result r = runSql(conn, QStringLiteral("SELECT MAX(STEP) FROM %1").arg(d->table(conn)), {}, &q); !r)
         return r;
@@ -349,8 +352,9 @@ Result SchemaUpgrade::history(Session &session, QList<AppliedStep> *steps) const
     if (Result r = session.connect(); !r)
         return r;
     Connection &conn = session.connection();
-    if (!conn.tableExists(d->connectionName, kVersionTable))
-        return {};
+    bool exists = false;
+    if (Result r = conn.findTable(d->connectionName, kVersionTable, &exists); !r || !exists)
+        return r;
     QSqlQuery q;
     if (Result r = runSql(conn, QStringLiteral("SELECT STEP, NAME, APPLIED, NOTES FROM %1 ORDER BY STEP").arg(d->table(conn)),
                        {}, &q);

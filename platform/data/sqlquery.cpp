@@ -167,6 +167,8 @@ struct SqlQuery::Private
     // The values bound that are texts holding NUL: refused when run.
     std::vector<unsigned char> withNul;
     int nulCount = 0;
+    // The last bindFields() wrote its texts into `texts` (not value by value).
+    bool boundInPlace = false;
 
     // bindFields(): the fields it was last given (a record's declaration,
     // bound a row at a time) sorted by kind once, so that a row binds each
@@ -372,9 +374,10 @@ struct SqlQuery::Private
 
     // The UTF-8 of `s` into texts[index], written in place into the buffer
     // the value had before (it keeps its room, so a run allocates only where
-    // a text grew): plain ASCII byte by byte, the rest of the Basic
-    // Multilingual Plane (Serbian's letters) as two or three bytes. A text
-    // holding a surrogate is converted by Qt. Marks a text holding NUL.
+    // a text grew, and is resized once at most, where its length changed):
+    // plain ASCII byte by byte, the rest of the Basic Multilingual Plane
+    // (Serbian's letters) as two or three bytes. A text holding a surrogate
+    // is converted by Qt. Marks a text holding NUL.
     void keepText(int index, QStringView s)
     {
         QByteArray &kept = texts[size_t(index)];
@@ -388,8 +391,11 @@ struct SqlQuery::Private
             markNul(index, false);
             return;
         }
-        if (kept.size() != n)
+        qsizetype room = kept.size();
+        if (room < n) {
             kept.resize(n);
+            room = n;
+        }
         char *out = kept.data();
         qsizetype i = 0;
         bool nul = false;
@@ -397,9 +403,23 @@ struct SqlQuery::Private
             out[i] = char(u[i]);
             nul |= u[i] == 0;
         }
+        qsizetype size = n;
         if (i < n) {
-            kept.resize(i + 3 * (n - i));
-            out = kept.data();
+            size = i;
+            for (qsizetype k = i; k < n; ++k) {
+                const char16_t c = u[k];
+                if (c >= 0xd800 && c < 0xe000) {
+                    kept = s.toUtf8();
+                    markNul(index, nul || s.contains(QChar(0)));
+                    return;
+                }
+                size += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+            }
+            if (size > room) {
+                kept.resize(size);   // the part written stays
+                room = size;
+                out = kept.data();
+            }
             qsizetype o = i;
             for (; i < n; ++i) {
                 const char16_t c = u[i];
@@ -409,18 +429,15 @@ struct SqlQuery::Private
                 } else if (c < 0x800) {
                     out[o++] = char(0xc0 | (c >> 6));
                     out[o++] = char(0x80 | (c & 0x3f));
-                } else if (c >= 0xd800 && c < 0xe000) {
-                    kept = s.toUtf8();
-                    markNul(index, nul || s.contains(QChar(0)));
-                    return;
                 } else {
                     out[o++] = char(0xe0 | (c >> 12));
                     out[o++] = char(0x80 | ((c >> 6) & 0x3f));
                     out[o++] = char(0x80 | (c & 0x3f));
                 }
             }
-            kept.resize(o);
         }
+        if (room != size)
+            kept.resize(size);
         markNul(index, nul);
     }
 
@@ -827,6 +844,7 @@ void SqlQuery::bindFields(const FieldDef *fields, int count, void *const *addres
 {
     // SQLite's statement or a statement prepared on PostgreSQL; otherwise
     // (SQL Server, a statement not prepared) value by value.
+    d->boundInPlace = false;
     if (d->query || (!d->stmt && d->statement.isEmpty()) || count > int(d->texts.size())) {
         for (int i = 0; i < count; ++i)
             if (fields[i].nullable && Internal::isBlank(fields[i], addresses[i]))
@@ -911,13 +929,28 @@ void SqlQuery::bindFields(const FieldDef *fields, int count, void *const *addres
             bindNull(i);
         else
             Internal::bindField(*this, i, fields[i], addresses[i]);
+    d->boundInPlace = true;
+}
+
+bool SqlQuery::tradeBoundTexts(std::vector<QByteArray> &other)
+{
+    if (!d->boundInPlace)
+        return false;
+    // SQLite still points at the texts traded away; every value is bound
+    // anew before the statement runs again.
+    if (other.size() != d->texts.size())
+        other.assign(d->texts.size(), QByteArray());
+    d->texts.swap(other);
+    d->boundInPlace = false;
+    return true;
 }
 
 bool SqlQuery::holdsNul() const { return d->nulCount > 0; }
 
 Result SqlQuery::exec()
 {
-    d->readError = Error();
+    if (d->readError.isError())
+        d->readError = Error();
     if (d->nulCount > 0) {
         Error e(ValueOutOfRange, QStringLiteral("A value bound holds the character NUL."));
         e.setMessage(messages::textWithNul(QString()));

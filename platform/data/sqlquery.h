@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 class QSqlDatabase;
 
@@ -62,6 +63,11 @@ public:
     // text's blank as NULL; on SQLite in one pass, the statement made ready
     // once (the table manager's insert binds a whole row so).
     void bindFields(const FieldDef *fields, int count, void *const *addresses);
+    // The UTF-8 texts the last bindFields() wrote in place (value i's at i,
+    // as bound), traded with `other` without a copy once the statement has
+    // run: the statement writes its next row into what `other` held. False,
+    // and nothing traded, when that bind went value by value (SQL Server).
+    bool tradeBoundTexts(std::vector<QByteArray> &other);
     // Whether a text bound for the next exec() holds the character NUL, which
     // exec() refuses.
     bool holdsNul() const;

@@ -121,7 +121,10 @@ struct Statement::Private
             const QString qualified = c.tableName(connection, raw);
             if (c.isChecked(qualified) || c.isKnownPresent(qualified))
                 continue;
-            if (c.tableExists(connection, raw)) {
+            bool exists = false;
+            if (Result r = c.findTable(connection, raw, &exists); !r)
+                return r;
+            if (exists) {
                 c.setKnownPresent(qualified);
                 continue;
             }

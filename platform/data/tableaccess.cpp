@@ -16,6 +16,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QDir>
 
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <optional>
@@ -211,15 +212,22 @@ int fieldNamedAscii(const TableDef &t, const char *name, int size, int guess)
 // them. On the embedded engine one read of the catalogue answers both: the
 // table found in the same catalogue by the same name, its columns as
 // table_info gives them (a table has at least one column, so no row means no
-// table), each read where SQLite keeps it.
-std::optional<Catalogued> existingColumns(Connection &conn, const QString &connection, const QString &table,
-                                          const TableDef &t)
+// table), each read where SQLite keeps it. `found` stays empty for a
+// missing table; a read that fails (a lock) is its error, never a missing table.
+Result existingColumns(Connection &conn, const QString &connection, const QString &table, const TableDef &t,
+                       std::optional<Catalogued> *found)
 {
+    found->reset();
     const bool datesMayBeText = conn.dialect().datesMayBeText();
     if (conn.settings().engine != Engine::Sqlite) {
-        if (!conn.tableExists(connection, table))
-            return std::nullopt;
-        return Catalogued::of(t, conn.columns(connection, table), datesMayBeText);
+        bool exists = false;
+        if (Result r = conn.findTable(connection, table, &exists); !r || !exists)
+            return r;
+        QHash<QString, QString> columns;
+        if (Result r = conn.readColumns(connection, table, &columns); !r)
+            return r;
+        *found = Catalogued::of(t, columns, datesMayBeText);
+        return {};
     }
     QString master = QStringLiteral("sqlite_master");
     QString schema = QStringLiteral("main");
@@ -232,17 +240,18 @@ std::optional<Catalogued> existingColumns(Connection &conn, const QString &conne
     }
     // The statement is the same for every table of a database: the
     // connection keeps it prepared, and its texts are read as SQLite keeps them.
+    Error failed;
     SqlQuery *q = conn.prepared(QStringLiteral("SELECT c.name, c.type FROM %1 AS m, pragma_table_info(m.name, ?) AS c "
                                                "WHERE m.type = 'table' AND m.name = ? COLLATE NOCASE")
                                     .arg(master),
-                                nullptr);
+                                &failed);
     if (!q)
-        return std::nullopt;
+        return failed;
     q->bindText(0, schema);
     q->bindText(1, table);
-    if (!q->exec()) {
+    if (Result r = q->exec(); !r) {
         q->finish();
-        return std::nullopt;
+        return r;
     }
     const auto text = [q](int column) {
         SqlQuery::RawValue v;
@@ -274,11 +283,13 @@ std::optional<Catalogued> existingColumns(Connection &conn, const QString &conne
             out.note(t, field, classOf(lowerType), datesMayBeText, [&] { return lowerType; });
         }
     }
-    const bool whole = q->readResult().ok();
+    const Result whole = q->readResult();
     q->finish();
-    if (!any || !whole)
-        return std::nullopt;
-    return out;
+    if (!whole)
+        return whole;
+    if (any)
+        *found = std::move(out);
+    return {};
 }
 
 } // namespace
@@ -335,20 +346,52 @@ struct TableAccess::Private
     int insertOpening = -1;                  // the connection's opening it was prepared on
 
     // The current row as read or written (raw values): image(). A row the
-    // last insert wrote is kept as a copy of the buffer (`inserted`) and
-    // made into values only when asked for: a batch of inserts asks for none.
+    // last insert wrote is kept as it was bound and made into values only
+    // when asked for: a batch of inserts asks for none. Its texts are the
+    // UTF-8 the insert bound (`insertedTexts`, traded with the statement's,
+    // so nothing is copied), the other fields (and a nullable text, bound as
+    // NULL when blank) a copy in `inserted`; where the statement binds value
+    // by value the whole buffer is copied there.
     mutable QVariantList imageValues;
     mutable bool imagePending = false;
     void *inserted = nullptr;
     std::vector<void *> insertedPtrs;
+    std::vector<QByteArray> insertedTexts;
+    bool insertedAsBound = false;
+    // The fields the image copies from the buffer (from and to the same
+    // fields of the two buffers): numbers by their width, each width in a
+    // loop of its own, the rest (decimals, blobs, nullable texts) as
+    // copyField does.
+    struct Copied
+    {
+        void *to;
+        const void *from;
+    };
+    std::vector<Copied> copied1, copied2, copied4, copied8;
+    std::vector<int> copiedOthers;
+    template<size_t Width> static void copyEach(const std::vector<Copied> &fields)
+    {
+        for (const Copied &c : fields)
+            std::memcpy(c.to, c.from, Width);
+    }
+    std::vector<unsigned char> textAsBound;     // per field: its image is its bound text
 
     const QVariantList &image() const
     {
         if (imagePending) {
             imageValues.clear();
             imageValues.reserve(def->fieldCount);
-            for (int i = 0; i < def->fieldCount; ++i)
-                imageValues << stored(i, insertedPtrs[size_t(i)]);
+            for (int i = 0; i < def->fieldCount; ++i) {
+                if (insertedAsBound && textAsBound[size_t(i)]) {
+                    // Cut and trimmed as bound; a blank is the empty text, as textOf gives it.
+                    QString text = QString::fromUtf8(insertedTexts[size_t(i)]);
+                    if (text.isNull())
+                        text = QLatin1String("");
+                    imageValues << QVariant(std::move(text));
+                } else {
+                    imageValues << stored(i, insertedPtrs[size_t(i)]);
+                }
+            }
             imagePending = false;
         }
         return imageValues;
@@ -358,15 +401,45 @@ struct TableAccess::Private
         imageValues = std::move(values);
         imagePending = false;
     }
-    // The buffer as just inserted becomes the current row's image.
-    void keepInserted()
+    // The buffer as just inserted by `q` becomes the current row's image.
+    void keepInserted(SqlQuery &q)
     {
         if (!inserted) {
             inserted = def->createBuffer();
             insertedPtrs.resize(size_t(def->fieldCount));
             def->bindBuffer(inserted, insertedPtrs.data());
+            textAsBound.assign(size_t(def->fieldCount), 0);
+            for (int i = 0; i < def->fieldCount; ++i) {
+                const FieldDef &f = def->fields[i];
+                if (Internal::isTextField(f) && !f.nullable)
+                    textAsBound[size_t(i)] = 1;
+                else {
+                    const Copied c{insertedPtrs[size_t(i)], ptrs[size_t(i)]};
+                    switch (f.type) {
+                    case FieldType::Byte: copied1.push_back(c); break;
+                    case FieldType::Short:
+                    case FieldType::UShort: copied2.push_back(c); break;
+                    case FieldType::Long:
+                    case FieldType::ULong:
+                    case FieldType::Date:
+                    case FieldType::Time: copied4.push_back(c); break;
+                    case FieldType::Real: copied8.push_back(c); break;
+                    default: copiedOthers.push_back(i); break;
+                    }
+                }
+            }
         }
-        def->copyBuffer(inserted, buffer);
+        insertedAsBound = q.tradeBoundTexts(insertedTexts);
+        if (insertedAsBound) {
+            copyEach<1>(copied1);
+            copyEach<2>(copied2);
+            copyEach<4>(copied4);
+            copyEach<8>(copied8);
+            for (const int i : copiedOthers)
+                Internal::copyField(def->fields[i], insertedPtrs[size_t(i)], ptrs[size_t(i)]);
+        } else {
+            def->copyBuffer(inserted, buffer);
+        }
         imagePending = true;
     }
     ~Private()
@@ -1003,13 +1076,13 @@ Result TableAccess::open()
         // A table compared with its declaration has its columns read with
         // its existence, in one look at the catalogue.
         std::optional<Catalogued> found;
-        bool exists;
-        if (t.workTable) {
-            exists = conn->tableExists(connection, raw);
-        } else {
-            found = existingColumns(*conn, connection, raw, t);
+        bool exists = false;
+        const Result read = t.workTable ? conn->findTable(connection, raw, &exists)
+                                        : existingColumns(*conn, connection, raw, t, &found);
+        if (!read)
+            return read;
+        if (!t.workTable)
             exists = found.has_value();
-        }
         if (!exists) {
             // Create when missing, in one transaction with its indexes.
             const QStringList ddl = conn->dialect().createTable(t, raw, conn->settings().databaseOf(connection),
@@ -1376,7 +1449,7 @@ Result TableAccess::insert()
     if (tx)
         if (Result c = tx->commit(); !c)
             return settleLostWrite(c, Write::Insert);
-    d->keepInserted();
+    d->keepInserted(*q);
     d->hasRow = true;
     if (!d->loadRefusal)
         d->loadRefusal = {};

@@ -206,14 +206,53 @@ TEST_P(ConnectionLossTest, AServerThatStaysAwayIsNamedAndTheTypedRowKept)
     endServerSession();
     place().SIFRA = QStringLiteral("ZR");
     place().NAZIV = QStringLiteral("Zrenjanin");
-    const Result away = session->relations<PLACES>().insert();
-    ASSERT_EQ(away.code(), data::ConnectionLost);
-    EXPECT_TRUE(away.error().message().text.startsWith(
-        QStringLiteral("Veza sa serverom %1 je prekinuta i ne može ponovo da se uspostavi. Ništa nije upisano; uneti podaci "
-                       "su ostali u prozoru.")
-            .arg(session->connection().place())))
-        << away.error().message().text.toStdString();
+    const QString stays = QStringLiteral("Veza sa serverom %1 je prekinuta i ne može ponovo da se uspostavi. Ništa nije "
+                                         "upisano; uneti podaci su ostali u prozoru. Proverite da li server radi i da li je "
+                                         "mreža u redu, pa pokušajte ponovo.\n")
+                              .arg(session->connection().place());
+    // Each try while the server stays away says so, the engine's words after.
+    auto toldAway = [&stays](const char *what, const Result &r) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(r.code(), data::ConnectionLost) << r.text().toStdString();
+        const QString said = r.error().message().text;
+        EXPECT_TRUE(said.startsWith(stays)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("hb_loss"))) << "the engine's words: " << said.toStdString();
+    };
+    toldAway("the first save", session->relations<PLACES>().insert());
     EXPECT_EQ(place().NAZIV, QStringLiteral("Zrenjanin"));
+    struct Try
+    {
+        const char *what;
+        std::function<Result()> run;
+    };
+    const Try tries[] = {
+        {"a save again", [this] { return session->relations<PLACES>().insert(); }},
+        {"a save through the table manager", [this] { return places().insert(); }},
+        {"a key read", [this] {
+             place().SIFRA = QStringLiteral("NS");
+             const Result r = places().fetch(PLACES::Key::Po_Sifri);
+             place().SIFRA = QStringLiteral("ZR");
+             return r;
+         }},
+        {"a list's page", [this] {
+             data::View list(*session, PLACES::def());
+             list.orderByKey(PLACES::Key::Po_Sifri);
+             return list.first(10);
+         }},
+        {"a statement", [this] {
+             data::Statement s(*session, QStringLiteral("UPDATE {PLACES} SET NAZIV = NAZIV WHERE SIFRA = 'NS'"));
+             return s.exec();
+         }},
+        {"a transaction", [this] {
+             data::Transaction tx(*session);
+             return tx.started();
+         }},
+        {"a save once more", [this] { return session->relations<PLACES>().insert(); }},
+    };
+    for (const Try &t : tries) {
+        toldAway(t.what, t.run());
+        EXPECT_EQ(place().NAZIV, QStringLiteral("Zrenjanin")) << t.what;
+    }
 
     data::Statement allow(*admin, QStringLiteral("ALTER ROLE %1 LOGIN").arg(role));
     ASSERT_TRUE(allow.exec());

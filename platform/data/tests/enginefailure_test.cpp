@@ -11,6 +11,7 @@
 #include "platform/data/view.h"
 #include "testdict_dict/dictionary.h"
 #include "testdict_dict/tables/CENTRAL.h"
+#include "testdict_dict/tables/OWNERS.h"
 #include "testdict_dict/tables/PLACES.h"
 
 #include <QtCore/QDir>
@@ -64,6 +65,14 @@ protected:
             ASSERT_TRUE(central.insert());
         }
         ASSERT_TRUE(tx.commit());
+    }
+
+    // The data folder made anew and filled.
+    void refill()
+    {
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        fill();
     }
 
     static QByteArray bytesOf(const QString &path)
@@ -120,9 +129,7 @@ TEST_F(EngineFailureTest, ADamagedFileIsRefusedWhenOpenedNamedAndLeftAsItWas)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-        fill();
+        refill();
         const QString file = fileOf(QString::fromLatin1(c.connection));
         ASSERT_GT(QFileInfo(file).size(), c.offset + c.size);
         overwrite(file, c.offset, garbage(c.size));
@@ -188,9 +195,7 @@ TEST_F(EngineFailureTest, EngineFailuresAreSaidInSerbianNamingTheFileWithTheEngi
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-        fill();
+        refill();
         std::unique_ptr<data::Session> s = newSession();
         data::TableAccess &places = s->access<PLACES>();
         ASSERT_TRUE(places.open());
@@ -222,6 +227,69 @@ TEST_F(EngineFailureTest, EngineFailuresAreSaidInSerbianNamingTheFileWithTheEngi
         s.reset();
         if (other)
             sqlite3_close(other);
+    }
+}
+
+// Another program holds the file while a table is first opened: the look at
+// the catalogue that fails is a failed read, told as the lock it met, never
+// taken for a missing table. Nothing is made; once the file is free the
+// opening goes on as always (the missing table made then, once).
+TEST_F(EngineFailureTest, ATableFirstOpenedWhileAnotherProgramHoldsTheFileIsToldLockedAndNothingIsMade)
+{
+    struct Case
+    {
+        const char *what;
+        const char *connection;   // whose file the other program holds
+        const char *table;        // its SQL name
+        std::function<data::TableAccess &(data::Session &)> access;
+        bool made;                // whether fill() made it
+    };
+    const Case cases[] = {
+        {"a table of the file", "VezaSQL", "PLACES", [](data::Session &s) -> data::TableAccess & { return s.access<PLACES>(); },
+         true},
+        {"a table not made yet", "VezaSQL", "OWNERS", [](data::Session &s) -> data::TableAccess & { return s.access<OWNERS>(); },
+         false},
+        {"a table of an attached file", "VezaCentralna", "CENTRALTAB",
+         [](data::Session &s) -> data::TableAccess & { return s.access<CENTRAL>(); }, true},
+    };
+    // SQLite does not say which file it found locked: the organisation's is named.
+    const QString locked = QStringLiteral("Baza podataka \"%1\" je zauzeta: drugi program ili druga radna stanica upravo upisuje "
+                                          "u nju. Ništa nije upisano. Sačekajte da završi (ili zatvorite drugi program koji je "
+                                          "koristi), pa pokušajte ponovo.\n")
+                               .arg(QDir::toNativeSeparators(fileOf(QStringLiteral("VezaSQL"))));
+    const auto tablesNamed = [](sqlite3 *db, const char *table) {
+        sqlite3_stmt *st = nullptr;
+        int n = -1;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return n;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        refill();
+        std::unique_ptr<data::Session> s = newSession();
+        ASSERT_TRUE(s->connect());
+        sqlite3 *other = nullptr;
+        ASSERT_EQ(sqlite3_open(fileOf(QString::fromLatin1(c.connection)).toUtf8().constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        data::TableAccess &table = c.access(*s);
+        const Result r = table.open();
+        EXPECT_EQ(r.code(), data::BackEndError) << r.text().toStdString();
+        const QString said = r.error().message().text;
+        EXPECT_TRUE(said.startsWith(locked)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String("database is locked"))) << "the engine's words after: " << said.toStdString();
+        EXPECT_FALSE(table.isOpen());
+
+        ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(tablesNamed(other, c.table), c.made ? 1 : 0) << "nothing is made while the file is held";
+        const Result opened = table.open();
+        EXPECT_TRUE(opened) << opened.error().message().text.toStdString();
+        EXPECT_EQ(tablesNamed(other, c.table), 1);
+        sqlite3_close(other);
     }
 }
 
@@ -292,9 +360,7 @@ TEST_F(EngineFailureTest, AReadThatMeetsDamageMidwayIsToldNeverTakenForTheEnd)
     const QString file = fileOf(QStringLiteral("VezaSQL"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
-        fill();
+        refill();
         std::unique_ptr<data::Session> s = newSession();
         ASSERT_TRUE(s->connect());
         const qint64 half = QFileInfo(file).size() / 2 / 4096 * 4096;

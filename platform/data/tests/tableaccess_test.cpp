@@ -20,6 +20,7 @@
 #include "testdict_dict/tables/NOTES.h"
 #include "testdict_dict/tables/OWNERS.h"
 #include "testdict_dict/tables/PLACES.h"
+#include "testdict_dict/tables/REMARKS.h"
 #include "testdict_dict/tables/SCRATCH.h"
 #include "testdict_dict/tables/TXT.h"
 #include "testdict_dict/tables/WORK.h"
@@ -30,6 +31,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
+
+#include <optional>
 
 using namespace testdict;
 using data::Result;
@@ -368,6 +371,81 @@ TEST_P(TableAccessTest, AChangeOfSomeFieldsStillChecksTheWholeRowAsRead)
     ASSERT_TRUE(nulls.next());
     EXPECT_EQ(nulls.value(0).toInt(), 0);
     b.close();
+}
+
+// A row just inserted is the row read: changed or deleted at once, it is
+// found as it was written (its texts cut, trimmed and in any script, a
+// nullable text's blank as NULL), alone and in a batch, and a second insert
+// refused for its key leaves the first the row to change.
+TEST_P(TableAccessTest, ARowJustInsertedIsChangedOrDeletedAsItWasWritten)
+{
+    data::TableAccess &a = animals();
+    data::TableAccess &remarks = session->access<REMARKS>();
+    ASSERT_TRUE(a.open());
+    ASSERT_TRUE(remarks.open());
+    ANIMALS &r = ani();
+    REMARKS &m = session->record<REMARKS>();
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "in a batch" : "alone");
+        std::optional<data::Transaction> tx;
+        if (batch)
+            tx.emplace(*session);
+        const QString idg = batch ? QStringLiteral("RT1234567890123") : QStringLiteral("RS1234567890123");
+        a.clearBuffer();
+        r.IDG = idg;                                   // cut to 13
+        r.VLASNIK = 77;
+        r.DATUM = core::dayNumber(2024, 2, 29);
+        r.ROD = core::dayNumber(1999, 12, 31);
+        r.SAT = core::clockValue(6, 5, 4);
+        r.TEZINA = 612.25;
+        r.BROJ = 255;
+        r.KAT = -32768;
+        r.UL = 4000000000u;
+        r.CENA = core::Decimal::fromUnits(123450, 2);
+        r.IME = QStringLiteral("Šarulja   ");
+        r.PIME = QStringLiteral("\U0001F404 Ćira");   // a letter past the Basic Multilingual Plane
+        r.OCENE[2] = 3;
+        r.OVL_LICE = QStringLiteral("Ђорђе Жикић");
+        ASSERT_TRUE(a.insert());
+        r.VLASNIK = 99;
+        EXPECT_EQ(a.insert().code(), data::DuplicateKey);
+        r.VLASNIK = 78;
+        const Result changed = a.update();
+        EXPECT_TRUE(changed) << changed.text().toStdString();
+
+        r.IDG = idg.left(12);
+        ASSERT_TRUE(a.insert());
+        const Result removed = a.remove();
+        EXPECT_TRUE(removed) << removed.text().toStdString();
+
+        for (const QString &note : {QString(), QStringLiteral("Napomena")}) {
+            remarks.clearBuffer();
+            m.ID = note.isEmpty() ? (batch ? 3 : 1) : (batch ? 4 : 2);
+            m.NAPOMENA = note;
+            m.OZNAKA = QStringLiteral("Ž");
+            ASSERT_TRUE(remarks.insert());
+            m.OZNAKA = QStringLiteral("Š");
+            const Result noted = remarks.update();
+            EXPECT_TRUE(noted) << note.toStdString() << ": " << noted.text().toStdString();
+        }
+        if (tx)
+            ASSERT_TRUE(tx->commit());
+
+        a.clearBuffer();
+        r.IDG = idg;
+        ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+        EXPECT_EQ(r.VLASNIK, 78);
+        EXPECT_EQ(r.IME, QStringLiteral("Šarulja"));
+        EXPECT_EQ(r.PIME, QStringLiteral("\U0001F404 Ćira"));
+        EXPECT_EQ(r.OVL_LICE, QStringLiteral("Ђорђе Жикић"));
+        EXPECT_EQ(r.CENA, core::Decimal::fromUnits(12345, 1));
+        r.IDG = idg.left(12);
+        EXPECT_EQ(a.fetch(ANIMALS::Key::Po_IDG).code(), data::RecordNotFound);
+    }
+    data::Statement marks(*session, QStringLiteral("SELECT COUNT(*) FROM {REMARKS} WHERE OZNAKA = 'Š'"));
+    ASSERT_TRUE(marks.exec());
+    ASSERT_TRUE(marks.next());
+    EXPECT_EQ(marks.value(0).toInt(), 4);
 }
 
 TEST_P(TableAccessTest, ChangeOrDeleteWithoutARowReadIsRefused)

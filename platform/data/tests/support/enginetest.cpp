@@ -109,7 +109,14 @@ void TestDatabases::drop() const
                 schemas << list.value(0).toString();
     }
     for (const QString &schema : std::as_const(schemas)) {
-        const data::Result r = connection.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
+        // The server may end the drop as one side of a deadlock with another
+        // connection taking the same catalogue locks: it is dropped again then.
+        data::Result r;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            r = connection.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
+            if (r || r.error().sqlState() != QLatin1String("40P01"))
+                break;
+        }
         EXPECT_TRUE(r) << "schema " << schema.toStdString() << " left on the server: " << r.text().toStdString();
     }
 }
