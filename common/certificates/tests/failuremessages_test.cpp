@@ -1,7 +1,10 @@
-// A pedigree sheet with its own file: a failed run is told as every report
-// tells it.
+// What a sheet's or a PDF run's failure tells the user: what happened and
+// what to do, the engine's words after.
 
+#include "common/certificates/pdfrunwindow.h"
 #include "common/certificates/sheetreport.h"
+#include "platform/data/session.h"
+#include "platform/data/tabledef.h"
 #include "platform/report/item.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
@@ -61,6 +64,36 @@ TEST(SheetReport, AFailedSheetIsToldWhatToDoWithTheEngineWordsAfter)
     EXPECT_TRUE(told.endsWith(u'\n' + error)) << told.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("NEMA"))) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(print.file));
+}
+
+// A query the PDF run cannot evaluate starts nothing: the user is told that
+// no file was made and to mend or clear the query, the filter's words after.
+TEST(PdfRunWindow, ARefusedQueryTellsWhatToDoWithTheFiltersWordsAfter)
+{
+    const data::Dictionary none{"none", nullptr, 0, nullptr, 0};
+    data::Session session(none, data::ConnectionSettings{});
+    common::PdfRunMember member;
+    member.title = QStringLiteral("MATIČNI LISTOVI");
+    common::PdfRunWindow window(member);
+    int walked = 0;
+    QString words;
+    window.setWork({.filter = [&](common::PdfRun &run) {
+                        const bool ok = run.setFilter(QStringLiteral("NEMA_TOGA = "), session, {});
+                        words = run.errorText();
+                        return ok;
+                    },
+                    .walk = [&](const common::PdfRun::Visit &, QString *) { return ++walked > 0; },
+                    .prepare = {},
+                    .write = {}});
+    ui::MessageRecorder messages;
+    EXPECT_FALSE(window.start());
+    EXPECT_EQ(walked, 0);
+    ASSERT_FALSE(words.isEmpty());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("Upit se ne može primeniti, pa nijedna PDF datoteka nije kreirana. Ispravite upit (ili ga "
+                             "obrišite) u listi, pa pokušajte ponovo.\n")
+                  + words.trimmed());
 }
 
 } // namespace
