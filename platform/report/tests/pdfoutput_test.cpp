@@ -266,12 +266,9 @@ TEST(PrinterOutput, PrintToFileReplacesTheEarlierFileWhole)
     const QString missing = dir.filePath(QStringLiteral("nema/stampa.pdf"));
     printer.setOutputFileName(missing);
     PrinterOutput output(&printer);
-    ReportEngine engine(def, output);
-    bool ok = true;
-    for (const Row &row : placesRows())
-        ok = ok && engine.addRecord(row);
-    EXPECT_FALSE(ok && engine.finish());
-    EXPECT_TRUE(engine.errorString().contains(QStringLiteral("ne postoji"))) << engine.errorString().toStdString();
+    QString error;
+    EXPECT_FALSE(runPlaces(output, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("ne postoji"))) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nema"))));
 }
 
@@ -281,32 +278,24 @@ TEST(PrinterOutput, PrintToFileReplacesTheEarlierFileWhole)
 // stays as it was).
 TEST(PdfReportWriter, FailuresWithoutTheSystemsWordsAreToldInSerbian)
 {
-    const ReportDefinition def = placesList();
-    {
-        PdfReportWriter writer;
-        ReportEngine engine(def, writer);
-        EXPECT_FALSE(engine.addRecord(placesRows().first()));
-        EXPECT_EQ(engine.errorString(), QStringLiteral("Nije zadato ime PDF datoteke."));
-    }
-    {
-        // A PDF printer with no file to print into cannot be opened.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString());
-        PrinterOutput output(&printer);
-        ReportEngine engine(def, output);
-        bool ok = true;
-        for (const Row &row : placesRows())
-            ok = ok && engine.addRecord(row);
-        EXPECT_FALSE(ok && engine.finish());
-        EXPECT_EQ(engine.errorString(), printer.printerName().isEmpty()
-                                            ? QStringLiteral("Štampač nije otvoren za štampu.")
-                                            : QStringLiteral("Štampač %1 nije otvoren za štampu.").arg(printer.printerName()));
-    }
+    QString error;
+    PdfReportWriter unnamed;
+    EXPECT_FALSE(runPlaces(unnamed, &error));
+    EXPECT_EQ(error, QStringLiteral("Nije zadato ime PDF datoteke."));
+
+    // A PDF printer with no file to print into cannot be opened.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    PrinterOutput output(&printer);
+    EXPECT_FALSE(runPlaces(output, &error));
+    EXPECT_EQ(error, printer.printerName().isEmpty()
+                         ? QStringLiteral("Štampač nije otvoren za štampu.")
+                         : QStringLiteral("Štampač %1 nije otvoren za štampu.").arg(printer.printerName()));
+
     QTemporaryDir dir;
     const QString notPdf = dir.filePath(QStringLiteral("mesta.pdf"));
     ASSERT_TRUE(core::writeWholeFile(notPdf, "not a PDF at all\n"));
-    QString error;
     PdfDocumentInfo info;
     info.title = QStringLiteral("IspisMesta");
     EXPECT_FALSE(writePdfDocumentInfo(notPdf, info, &error));

@@ -164,12 +164,9 @@ TEST(ReportEngine, FailuresWithoutTheOutputsWordsAreToldInSerbian)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         SilentFailure sink(c.at);
-        ReportEngine engine(def, sink);
-        bool ok = true;
-        for (const Row &row : placesRows())
-            ok = ok && engine.addRecord(row);
-        EXPECT_FALSE(ok && engine.finish());
-        EXPECT_EQ(engine.errorString(), c.told);
+        QString error;
+        EXPECT_FALSE(runPlaces(sink, &error));
+        EXPECT_EQ(error, c.told);
     }
     TextRenderer text;
     ReportEngine engine(def, text);
