@@ -617,8 +617,9 @@ bool ReportEngine::finish()
     if (!d->endPage())
         return false;
     if (!d->sink.end())
-        return d->fail(d->sink.errorString().isEmpty() ? QStringLiteral("Izlaz izveštaja nije zatvoren, pa izveštaj nije ceo.")
-                                                        : d->sink.errorString());
+        return d->fail(d->sink.errorString().isEmpty()
+                           ? QStringLiteral("Izlaz izveštaja nije zatvoren, pa izveštaj nije ceo.")
+                           : d->sink.errorString());
     return true;
 }
 
