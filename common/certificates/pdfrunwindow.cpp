@@ -123,8 +123,13 @@ bool PdfRunWindow::start()
     if (m_running || !m_work.walk)
         return false;
     if (m_work.filter && !m_work.filter(m_run)) {
-        ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + m_run.errorText(), windowTitle(),
-                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, this);
+        // What happened and what to do, the filter's words after on a line of their own.
+        QString told = QStringLiteral("Upit se ne može primeniti, pa nijedna PDF datoteka nije kreirana. Ispravite "
+                                      "upit (ili ga obrišite) u listi, pa pokušajte ponovo.");
+        const QString words = m_run.errorText().trimmed();
+        if (!words.isEmpty())
+            told += u'\n' + words;
+        ui::MessageBox::show(told, windowTitle(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, this);
         return false;
     }
     m_run.setPassRule(m_member.rule);

@@ -133,8 +133,9 @@ ui::ResponseCode runWithSheetFile(report::ReportController &controller, const QS
     if (outcome == report::ReportOutcome::Failed) {
         if (error)
             *error = controller.errorString();
-        ui::MessageBox::show(QStringLiteral("Ispis nije uspeo.\n") + controller.errorString(), QString(),
-                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+        // Told as the report runner tells it: what happened and what to do, the engine's words after.
+        ui::MessageBox::show(reportui::reportFailureText(controller), QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, parent);
         return ui::ResponseCode::Cancelled;
     }
     if (outcome != report::ReportOutcome::Completed)

@@ -5,6 +5,7 @@
 
 #include "platform/core/atomicfile.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
@@ -145,7 +146,7 @@ bool PdfReportWriter::begin(const QString &reportName, const QSizeF &sheetMm)
     d->written = false;
     d->cancelled = false;
     if (d->fileName.isEmpty()) {
-        d->error = QStringLiteral("No PDF file was named.");
+        d->error = QStringLiteral("Nije zadato ime PDF datoteke.");
         return false;
     }
     // The earlier file of that name stays until this one is whole.
@@ -326,7 +327,9 @@ bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("Datoteka %1 nije otvorena.\n(%2)").arg(fileName, file.errorString());
+            *error = QStringLiteral("Podaci o dokumentu nisu upisani: datoteka %1 nije otvorena. Proverite da li "
+                                    "postoji i da li je drugi program drži otvorenom, pa pokušajte ponovo.\n(%2)")
+                         .arg(QDir::toNativeSeparators(fileName), file.errorString());
         return false;
     }
     QByteArray bytes = file.readAll();
@@ -334,7 +337,9 @@ bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, 
     const QByteArray update = documentInfoUpdate(bytes.right(4096), bytes.size(), info);
     if (update.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The file %1 is not a PDF file this writer can complete.").arg(fileName);
+            *error = QStringLiteral("Podaci o dokumentu nisu upisani: datoteka %1 nije PDF datoteka koju ovaj program "
+                                    "ume da dopuni, pa je ostala nepromenjena. Napravite je ponovo ispisom izveštaja.")
+                         .arg(QDir::toNativeSeparators(fileName));
         return false;
     }
     // The amended file replaces the old one whole.

@@ -90,7 +90,10 @@ bool PrinterOutput::addPage(const Page &page)
     if (d->first) {
         d->painter = std::make_unique<QPainter>();
         if (!d->painter->begin(d->printer)) {
-            d->error = QStringLiteral("The printer could not be opened.");
+            // QPainter gives no reason of its own; the printer's name is what the user can check.
+            const QString name = d->printer->printerName();
+            d->error = name.isEmpty() ? QStringLiteral("Štampač nije otvoren za štampu.")
+                                      : QStringLiteral("Štampač %1 nije otvoren za štampu.").arg(name);
             d->painter.reset();
             return false;
         }

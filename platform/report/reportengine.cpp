@@ -291,8 +291,9 @@ struct ReportEngine::Private
         itemsPerPage = qMax(itemsPerPage, page.items.size());
         ++pagesCompleted;
         if (!sink.addPage(page))
-            return fail(sink.errorString().isEmpty() ? QStringLiteral("The page could not be written.")
-                                                     : sink.errorString());
+            return fail(sink.errorString().isEmpty()
+                            ? QStringLiteral("Strana %1 izveštaja nije predata izlazu.").arg(pagesCompleted)
+                            : sink.errorString());
         return true;
     }
 
@@ -512,7 +513,7 @@ bool ReportEngine::begin()
         return !d->failed;
     d->begun = true;
     if (!d->sink.begin(d->def.name, d->def.page.sheetMm()))
-        return d->fail(d->sink.errorString().isEmpty() ? QStringLiteral("The output could not be opened.")
+        return d->fail(d->sink.errorString().isEmpty() ? QStringLiteral("Izlaz izveštaja nije otvoren.")
                                                         : d->sink.errorString());
     return true;
 }
@@ -580,7 +581,8 @@ bool ReportEngine::printBand(const QString &name)
 {
     const Band *band = d->def.findNamed(name);
     if (!band || band->kind == BandKind::PageHeader || band->kind == BandKind::PageFooter)
-        return d->fail(QStringLiteral("The report has no band %1.").arg(name));
+        return d->fail(QStringLiteral("Izveštaj %1 nema odeljak %2; to je greška programa: javite je podršci.")
+                           .arg(d->def.name, name));
     if (!begin())
         return false;
     return d->place(*band, d->current);
@@ -615,8 +617,9 @@ bool ReportEngine::finish()
     if (!d->endPage())
         return false;
     if (!d->sink.end())
-        return d->fail(d->sink.errorString().isEmpty() ? QStringLiteral("The output could not be completed.")
-                                                        : d->sink.errorString());
+        return d->fail(d->sink.errorString().isEmpty()
+                           ? QStringLiteral("Izlaz izveštaja nije zatvoren, pa izveštaj nije ceo.")
+                           : d->sink.errorString());
     return true;
 }
 

@@ -17,7 +17,7 @@ bool MemoryRowSource::applyFilter(const QString &filter, QString *error)
 {
     if (!m_evaluator) {
         if (error)
-            *error = QStringLiteral("These rows cannot be filtered.");
+            *error = QStringLiteral("Upit se ne može primeniti na redove ovog izveštaja.");
         return false;
     }
     m_filter = filter;

@@ -145,7 +145,7 @@ bool ViewRowSource::applyFilter(const QString &filter, QString *error)
 {
     if (!d->translator) {
         if (error)
-            *error = QStringLiteral("No filter language is installed for this report.");
+            *error = QStringLiteral("Za ovaj izveštaj nije ugrađen jezik upita, pa se upit ne može primeniti.");
         return false;
     }
     const std::optional<data::Condition> condition = d->translator(filter, error);

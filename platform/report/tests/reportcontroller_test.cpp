@@ -151,7 +151,7 @@ TEST(ReportController, RefusedFilterFailsTheReport)
     controller.setFixedOutput(&text);
     ReportRequest request{QStringLiteral("MESTO_VLASNIKA=Šabac"), 1};
     EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
-    EXPECT_EQ(controller.errorString(), QStringLiteral("These rows cannot be filtered."));
+    EXPECT_EQ(controller.errorString(), QStringLiteral("Upit se ne može primeniti na redove ovog izveštaja."));
     EXPECT_EQ(text.pageCount(), 0);
     EXPECT_EQ(controller.calls.last(), QStringLiteral("Shutdown"));
 }

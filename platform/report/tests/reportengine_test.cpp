@@ -26,6 +26,20 @@ QString render(const ReportDefinition &def, const QList<Row> &rows, BreakTracker
     return text.text();
 }
 
+// An output that fails at one step and gives no words of its own.
+class SilentFailure : public PageSink
+{
+public:
+    enum class At { Begin, Page, End };
+    explicit SilentFailure(At at) : m_at(at) {}
+    bool begin(const QString &, const QSizeF &) override { return m_at != At::Begin; }
+    bool addPage(const Page &) override { return m_at != At::Page; }
+    bool end() override { return m_at != At::End; }
+
+private:
+    At m_at;
+};
+
 TEST(ReportEngine, GroupedListWithTotalsAndPageBreaks)
 {
     const QString text = render(placesList(), placesRows());
@@ -129,6 +143,37 @@ TEST(ReportEngine, PrintBandByNameWithPageBreakBefore)
                                           "=== page 2, number 2 ===\n"
                                           " 187.0 | Datum izlučenja:15/03/16 - Klanje\n"));
     EXPECT_FALSE(engine.printBand(QStringLiteral("NOSUCHBAND")));
+}
+
+// A failure the output gives no words for, and a band the report lacks, are
+// told in the engine's own words: which step failed, or which band is missing.
+TEST(ReportEngine, FailuresWithoutTheOutputsWordsAreToldInSerbian)
+{
+    const struct
+    {
+        const char *what;
+        SilentFailure::At at;
+        QString told;
+    } cases[] = {
+        {"the output does not open", SilentFailure::At::Begin, QStringLiteral("Izlaz izveštaja nije otvoren.")},
+        {"a page is refused", SilentFailure::At::Page, QStringLiteral("Strana 1 izveštaja nije predata izlazu.")},
+        {"the output does not close", SilentFailure::At::End,
+         QStringLiteral("Izlaz izveštaja nije zatvoren, pa izveštaj nije ceo.")},
+    };
+    const ReportDefinition def = placesList();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SilentFailure sink(c.at);
+        QString error;
+        EXPECT_FALSE(runPlaces(sink, &error));
+        EXPECT_EQ(error, c.told);
+    }
+    TextRenderer text;
+    ReportEngine engine(def, text);
+    EXPECT_FALSE(engine.printBand(QStringLiteral("NOSUCHBAND")));
+    EXPECT_EQ(engine.errorString(), QStringLiteral("Izveštaj %1 nema odeljak NOSUCHBAND; to je greška programa: javite je "
+                                                   "podršci.")
+                                        .arg(def.name));
 }
 
 // Groups numbered each from page 1, and the grand total on a page of its own,

@@ -1,6 +1,7 @@
 #include "reporttestsupport.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/report/reportengine.h"
 
 namespace report::testing {
 
@@ -197,6 +198,19 @@ QList<Row> culledCowsRows()
         rows.append(row);
     }
     return rows;
+}
+
+bool runPlaces(PageSink &sink, QString *error)
+{
+    const ReportDefinition def = placesList();
+    ReportEngine engine(def, sink);
+    bool ok = true;
+    for (const Row &row : placesRows())
+        ok = ok && engine.addRecord(row);
+    ok = ok && engine.finish();
+    if (!ok && error)
+        *error = engine.errorString();
+    return ok;
 }
 
 } // namespace report::testing

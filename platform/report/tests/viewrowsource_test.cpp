@@ -116,6 +116,11 @@ TEST_F(ViewRowSourceTest, ReadsJoinedRowsInPagesWithTheListFilterNarrowingTheRep
     EXPECT_EQ(source.count(), 10);
     EXPECT_FALSE(source.applyFilter(QStringLiteral("nonsense"), &error));
     EXPECT_EQ(error, QStringLiteral("Unknown filter"));
+
+    // Without a filter language no query is taken, and the user is told why.
+    source.setFilterTranslator({});
+    EXPECT_FALSE(source.applyFilter(QStringLiteral("SLUZBA 1"), &error));
+    EXPECT_EQ(error, QStringLiteral("Za ovaj izveštaj nije ugrađen jezik upita, pa se upit ne može primeniti."));
 }
 
 // A row read from the view names each value twice (with its table's prefix,

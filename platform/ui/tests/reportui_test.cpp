@@ -291,7 +291,7 @@ TEST(ReportUi, AFailedRunSaysWhatHappenedAndWhatToDoWithTheEngineWordsAfter)
         {"rows the data layer worded", {}, locked, {}, false, ReportFailure::Rows,
          QStringLiteral("Ispis nije uspeo.\nBaza podataka \"DRVC_001.db\" je zauzeta"), QStringLiteral("\ndatabase is locked # 5")},
         {"a query refused", {}, {}, QStringLiteral("IDG = 'RS1'"), false, ReportFailure::Query,
-         QStringLiteral("Ispis nije uspeo: upit liste nije prihvaćen"), QStringLiteral("\nThese rows cannot be filtered.")},
+         QStringLiteral("Ispis nije uspeo: upit liste nije prihvaćen"), QStringLiteral("\nUpit se ne može primeniti na redove ovog izveštaja.")},
         {"a PDF file in a missing folder", {}, {}, {}, true, ReportFailure::PdfFile,
          QStringLiteral("Ispis nije uspeo.\nDatoteka "), QStringLiteral("Izaberite postojeći folder.\n(")},
     };
