@@ -19,8 +19,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
-#include <QtGui/QFontMetrics>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -51,8 +49,7 @@ protected:
     // Wide enough for its title and the hint on two lines.
     QSize preferredSize() const override
     {
-        const int title = QFontMetrics(QApplication::font()).horizontalAdvance(kMigrationTitle);
-        return QSize(title + 160, 0);
+        return QSize(ui::captionWidth(kMigrationTitle), 0);
     }
 
     int startup() override

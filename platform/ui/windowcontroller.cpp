@@ -49,16 +49,6 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->accept(); }
 };
 
-// The width a window needs to show its caption whole in its title bar, beside
-// the bar's icon and buttons (an MDI child's bar is drawn with its own font).
-int captionWidth(const QWidget *window, const QString &title)
-{
-    const bool child = qobject_cast<const QMdiSubWindow *>(window) != nullptr;
-    const QFont font = child ? QApplication::font("QMdiSubWindowTitleBar") : window->font();
-    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return QFontMetrics(font).horizontalAdvance(title) + 4 * std::max(bar, 18) + 24;
-}
-
 // The content as it goes into its window: itself, or inside a scroll area
 // when even its smallest layout is larger than the area the window may take,
 // so that every field stays reachable and the window stays on the screen.
@@ -76,6 +66,21 @@ QWidget *scrolledWhenTooLarge(QWidget *content, const QSize &area)
 }
 
 } // namespace Internal
+
+int captionWidth(const QString &title, const QWidget *window)
+{
+    const bool child = qobject_cast<const QMdiSubWindow *>(window) != nullptr;
+    const QFont font = child ? QApplication::font("QMdiSubWindowTitleBar") : window ? window->font() : QApplication::font();
+    const QStyle *style = window ? window->style() : QApplication::style();
+    const int bar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * std::max(bar, 18) + 24;
+}
+
+void keepCaptionWhole(QWidget *widget, const QString &title)
+{
+    const int wide = captionWidth(title.isEmpty() ? widget->windowTitle() : title, widget);
+    widget->setMinimumWidth(std::max(widget->minimumWidth(), wide));
+}
 
 WindowController::WindowController(const ProcedureCall &call, ProcedureKind kind)
     : m_call(call)
@@ -260,7 +265,7 @@ void WindowController::openWindow()
     if (const QSize own = preferredSize(); own.isValid())
         wanted = wanted.expandedTo(own + (window->sizeHint() - content->sizeHint()).expandedTo(QSize(0, 0)));
     // A small window with a long caption is as wide as its caption (within the desktop).
-    wanted.setWidth(std::max(wanted.width(), Internal::captionWidth(window, title)));
+    wanted.setWidth(std::max(wanted.width(), captionWidth(title, window)));
     fitToDesktop(window, wanted);
     if (IniManager::instance().fetchWindow(m_call.name, window))
         fitToDesktop(window, window->size());

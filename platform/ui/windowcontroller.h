@@ -147,4 +147,13 @@ private:
     bool m_named = false;
 };
 
+// The width a window needs to show `title` whole in its title bar, beside the
+// bar's icon and buttons (an MDI child's bar is drawn with its own font).
+// Without a window, as a dialog of the application's font and style.
+int captionWidth(const QString &title, const QWidget *window = nullptr);
+// Keeps `widget` at least as wide as the caption `title` of the window it is
+// or is going to be: a plain dialog, or the content of a window procedure.
+// Without a title, its own window title.
+void keepCaptionWhole(QWidget *widget, const QString &title = QString());
+
 } // namespace ui

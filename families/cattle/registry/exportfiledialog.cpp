@@ -5,17 +5,14 @@
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
-#include <QtGui/QFontMetrics>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
-
-#include <algorithm>
 
 namespace cattle {
 
@@ -38,11 +35,7 @@ ExportFileDialog::ExportFileDialog(const ExportFileLook &look, QWidget *parent) 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(ui::buttonRow({ok, cancel}));
-    // As wide as the caption in the title bar (its bold letters, the icon and the bar's buttons).
-    QFont caption = font();
-    caption.setBold(true);
-    const int bar = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 18);
-    setMinimumWidth(QFontMetrics(caption).horizontalAdvance(windowTitle()) + 4 * bar + 24);
+    ui::keepCaptionWhole(this);
     const QString pickerTitle = look.pickerTitle;
     connect(browse, &QToolButton::clicked, this, [this, pickerTitle] {
         // The picker may change the current folder; it is set back. Left

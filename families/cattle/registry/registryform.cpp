@@ -17,20 +17,6 @@ QString registeredPicker(const ui::WindowController &window, const QString &name
     return registry.contains(name) ? name : QString();
 }
 
-void hidePickerlessLookups(const ui::FormWindow &form)
-{
-    for (ui::FormField *f : form.fields()) {
-        if (f->hasLookup() && f->lookupSpec().picker.isEmpty() && f->lookupButton())
-            f->lookupButton()->hide();
-    }
-}
-
-void AnimalRegisterForm::afterOpen()
-{
-    FormWindow::afterOpen();
-    hidePickerlessLookups(*this);
-}
-
 bool AnimalRegisterForm::save()
 {
     if (formRequest() != ui::RequestCode::Insert)

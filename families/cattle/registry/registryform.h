@@ -28,13 +28,10 @@ namespace cattle {
 // program's) holds a procedure of that name; an empty text otherwise.
 QString registeredPicker(const ui::WindowController &window, const QString &name);
 
-// Hides the lookup button of each of the form's fields whose lookup names no picker.
-void hidePickerlessLookups(const ui::FormWindow &form);
-
 // The animal register's form of both cattle programs ("Form GRLA") as far as
 // they write it alike: a lookup's picker only when its list is in the program
 // (else the lookup checks the code against its table and opens nothing, and
-// its button is hidden once the form is open), and a new animal inserted with
+// shows no "..."), and a new animal inserted with
 // the next register serial number in the transaction that adds it (the
 // program's insertNewAnimal()), its refusal shown and the form kept open.
 class AnimalRegisterForm : public ui::FormWindow
@@ -43,7 +40,6 @@ public:
     using FormWindow::FormWindow;
 
 protected:
-    void afterOpen() override;
     bool save() override;
     // The new animal in the form's buffer inserted with its register number.
     virtual data::Result insertNewAnimal() = 0;

@@ -142,17 +142,6 @@ void YoungStockForm::declare()
 void YoungStockForm::afterOpen()
 {
     FormWindow::afterOpen();
-    // A code the variant only checks (the owner or the book its list fixes) has no "..." to press.
-    hidePickerlessLookups(*this);
-    // Tab and Enter go along the register reference's row as it reads: from
-    // the dam to the book at its start, then the year and the number.
-    const BirthTables::YoungStock &y = m_tables.birth.youngStock;
-    QWidget *previous = field(fieldNamed(y.dam))->widget();
-    for (const QString &role : {y.book, y.registerYear, y.registerNumber}) {
-        QWidget *next = field(fieldNamed(role))->widget();
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
     if (auto *box = qobject_cast<QAbstractButton *>(m_culled->widget()))
         connect(box, &QAbstractButton::toggled, this, [this](bool on) { showCulled(on); });
     showCulled(access().sqlValue(fieldNamed(m_tables.birth.youngStock.culled)).toInt() != 0);

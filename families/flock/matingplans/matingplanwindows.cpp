@@ -23,8 +23,8 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/windowcontroller.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -73,8 +73,7 @@ protected:
         auto *layout = new QVBoxLayout(w);
         layout->addLayout(form);
         layout->addLayout(ui::buttonRow({ok, cancel}));
-        // Wide enough for its title.
-        w->setMinimumWidth(w->fontMetrics().horizontalAdvance(m_p.words.creationTitle) + 160);
+        ui::keepCaptionWhole(w, m_p.words.creationTitle);
         setWidget(w);
         QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter] {
             setChosenYearQuarter({year->text().trimmed().toInt(), quarter->value()});

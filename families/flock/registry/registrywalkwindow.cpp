@@ -3,6 +3,7 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
@@ -33,7 +34,7 @@ RegistryWalkWindow::RegistryWalkWindow(const QString &procedure, const QString &
     d->position->setMinimumWidth(d->position->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(d->position);
-    setMinimumWidth(fontMetrics().horizontalAdvance(title) + 80);
+    ui::keepCaptionWhole(this);
 }
 
 RegistryWalkWindow::~RegistryWalkWindow()

@@ -17,7 +17,6 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QIntValidator>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -81,12 +80,6 @@ BatchPeriod currentPeriod()
     return {p.from, p.to};
 }
 
-// Wide enough for the title beside the window's icon and buttons.
-void fitTitle(QWidget *page)
-{
-    page->setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(page->windowTitle()) + 160);
-}
-
 // OK and Cancel below the window's content, left out of the Enter key's
 // round: OK runs `accept`, Cancel ends the window cancelled.
 void addOkCancel(ui::WindowController &w, QWidget *page, QVBoxLayout *layout, const std::function<void()> &accept)
@@ -130,7 +123,7 @@ protected:
         const ui::Period period = ui::AppState::instance().period();
         auto *page = new QWidget;
         page->setWindowTitle(m_texts.title);
-        fitTitle(page);
+        ui::keepCaptionWhole(page);
         auto *layout = new QVBoxLayout(page);
         for (const QString &text : m_texts.above)
             layout->addWidget(new QLabel(text, page));

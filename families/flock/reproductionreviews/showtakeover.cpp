@@ -15,9 +15,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QFontMetrics>
 #include <QtGui/QIntValidator>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -161,8 +159,7 @@ protected:
             return 1;
         auto *page = new QWidget;
         page->setWindowTitle(m_program.title);
-        // Wide enough for the title beside the window's icon and buttons.
-        page->setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(page->windowTitle()) + 160);
+        ui::keepCaptionWhole(page);
         auto *layout = new QVBoxLayout(page);
         layout->addWidget(new QLabel(m_program.note, page));
         auto *row = new QHBoxLayout;

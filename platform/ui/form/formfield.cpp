@@ -401,11 +401,15 @@ void FormField::build()
         setRequiredControl(m_widget);
     if (hasLookup()) {
         // Enter on the field looks its code up; the button is the mouse's way.
+        // A lookup with no list to pick from only checks the code: its button
+        // stays hidden, as it would open nothing.
         QToolButton *button = besideButton(m_widget->objectName() + QStringLiteral("Lookup"),
                                            QStringLiteral("Izbor iz liste: %1").arg(name()));
         connect(button, &QToolButton::clicked, this, [this] { m_form->pickLookup(*this); });
         m_lookupButton = button;
         layout->addWidget(button);
+        if (m_lookup.picker.isEmpty())
+            button->hide();
     }
     for (const QPointer<QAbstractButton> &button : std::as_const(m_beside))
         if (button)

@@ -124,6 +124,7 @@ public:
     QWidget *widget() const;
     // The row of controls: the widget, its buttons and the values shown beside it.
     QWidget *row() const;
+    // The lookup's "..." (hidden when the lookup names no list to pick from).
     QAbstractButton *lookupButton() const;
     QAbstractButton *calendarButton() const;
     QList<QAbstractButton *> besideButtons() const;

@@ -33,6 +33,8 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <functional>
+
 namespace ui {
 
 namespace {
@@ -676,6 +678,37 @@ QWidget *FormWindow::buildWindow()
     m_help->setToolTip(QStringLiteral("See Help Window"));
     m_help->setEnabled(false);   // the programs ship no help file
     layout->addLayout(buttonRow({m_ok, m_cancel, m_help}));
+    // Tab and Enter walk a row as it reads, left to right: a guest joins the
+    // end of its host row's focus order wherever it stands, so the fields of
+    // each row (and of the rows inside it) are put in their places' order,
+    // once the rows stand in the window's content.
+    QHash<QWidget *, FormField *> guestOfRow;
+    for (const Placed &g : std::as_const(guests))
+        guestOfRow.insert(g.field->row(), g.field);
+    const std::function<void(FormField *, QList<QWidget *> &)> asRead = [&](FormField *host, QList<QWidget *> &out) {
+        const QLayout *row = host->row()->layout();
+        for (int i = 0; i < row->count(); ++i) {
+            QWidget *w = row->itemAt(i)->widget();
+            if (FormField *guest = guestOfRow.value(w))
+                asRead(guest, out);
+            else if (w == host->widget())
+                out << w;
+        }
+    };
+    QList<FormField *> outerHosts;
+    for (const Placed &g : std::as_const(guests)) {
+        FormField *host = g.field->m_host;
+        while (host->m_host)
+            host = host->m_host;
+        if (!outerHosts.contains(host))
+            outerHosts << host;
+    }
+    for (FormField *host : std::as_const(outerHosts)) {
+        QList<QWidget *> order;
+        asRead(host, order);
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    }
     return content;
 }
 
@@ -884,7 +917,7 @@ void FormWindow::copyFromLookup(FormField &field)
 // current code; a pick is copied back and the form refreshed.
 bool FormWindow::pickLookup(FormField &field)
 {
-    if (isViewMode() || !field.hasLookup() || d->accepting)
+    if (isViewMode() || !field.hasLookup() || field.lookupSpec().picker.isEmpty() || d->accepting)
         return false;
     d->accepting = true;
     takeScreen();

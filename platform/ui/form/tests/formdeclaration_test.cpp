@@ -12,6 +12,8 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/codelist.h"
 
+#include <QtWidgets/QAbstractButton>
+
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -168,6 +170,30 @@ TEST_F(FormDeclarationTest, LookupFromTheDictionaryOpensTheTablesPickerOnlyWhenO
     });
     EXPECT_EQ(picks, 1);
     EXPECT_EQ(shown().size(), 1);
+}
+
+// A lookup shows its "..." only where it has a list to pick from: without
+// one the button stays hidden and, pressed all the same, opens nothing.
+TEST_F(FormDeclarationTest, ALookupShowsItsButtonOnlyWithAListToPickFrom)
+{
+    for (const bool withPicker : {false, true}) {
+        SCOPED_TRACE(withPicker ? "with the table's picker" : "without a picker");
+        ui::registerPicker(DISTRICT::def(), withPicker ? u"PickDistrict"_s : QString());
+        picks = 0;
+        const qsizetype before = shown().size();
+        runForm(u"UpdateTown"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+            ui::FormField &district = field(form, TOWN::Field::DISTRICT);
+            ASSERT_TRUE(district.hasLookup());
+            QAbstractButton *button = district.lookupButton();
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->isVisibleTo(form.window()), withPicker);
+            const QString typed = district.displayText();
+            button->click();
+            EXPECT_EQ(district.displayText(), withPicker ? u"005"_s : typed);
+        });
+        EXPECT_EQ(picks, withPicker ? 1 : 0);
+        EXPECT_EQ(shown().size(), before) << "no message of a procedure that is not there";
+    }
 }
 
 TEST_F(FormDeclarationTest, OneCodeListDeclarationGivesTheListTheFormAndThePicker)

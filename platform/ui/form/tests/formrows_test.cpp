@@ -9,6 +9,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/fitscrollarea.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
@@ -119,6 +120,48 @@ TEST_F(FormRowsTest, FieldsStandInTheRowsWithThePromptsAndAboveTheSheetAsDeclare
         }
         form.pressCancel();
     });
+}
+
+// Tab and Enter walk a row as it reads, left to right: the box placed at the
+// start of the district's row comes before the district, the date after it
+// after it; Shift+Tab walks the row back.
+TEST_F(FormRowsTest, TabAndEnterWalkARowAsItReads)
+{
+    addTrezor(7, u"Južnobački"_s);
+    addMesto(u"21000"_s, u"Novi Sad"_s, 7);
+    positionMesto(u"21000"_s);
+    const struct Case {
+        const char *what;
+        const char *from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList reached;
+    } cases[] = {
+        {"Tab", "Naziv mesta", Qt::Key_Tab, Qt::NoModifier, {u"Aktivno"_s, u"Okrug"_s, u"Smotra"_s}},
+        {"Enter", "Naziv mesta", Qt::Key_Return, Qt::NoModifier, {u"Aktivno"_s, u"Okrug"_s, u"Smotra"_s}},
+        {"Shift+Tab", "Smotra", Qt::Key_Backtab, Qt::ShiftModifier, {u"Okrug"_s, u"Aktivno"_s, u"Naziv mesta"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        runForm(u"UpdateMestaRows"_s, RequestCode::Change, [&](FormWindow &form) {
+            // The field whose control holds the focus, by its prompt.
+            const auto focused = [&] {
+                const QWidget *focus = QApplication::focusWidget();
+                for (const FormField *f : form.fields())
+                    if (focus && (focus == f->widget() || f->widget()->isAncestorOf(focus)))
+                        return f->prompt();
+                return focus ? u"(%1)"_s.arg(focus->objectName()) : QString();
+            };
+            fieldIn(form, QString::fromUtf8(c.from)).widget()->setFocus();
+            QStringList reached;
+            for (qsizetype i = 0; i < c.reached.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+                reached << focused();
+            }
+            EXPECT_EQ(reached, c.reached);
+            form.pressCancel();
+        });
+    }
 }
 
 // The columns are counted by the rows that remain: fourteen fields in eight
