@@ -158,6 +158,27 @@ TEST_P(CommissionXml, AFileThatCannotBeWrittenIsTold)
     svinje::setRooChoice({});
 }
 
+// The four files are one set: when the boars' lines cannot be read no file
+// is written, the sows' of the run before staying as it was.
+TEST_P(CommissionXml, ALineTableThatCannotBeReadWritesNoFile)
+{
+    ASSERT_EQ(svinje::writeCommissionXml(*session, {5, 2024, false}), QString());
+    const auto bytes = [this](svinje::CommissionFile f) {
+        QFile in(file(f));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const QByteArray sows = bytes(svinje::CommissionFile::Sows);
+    ASSERT_FALSE(sows.isEmpty());
+    exec(u"UPDATE {KZSTA_K} SET PRIMEDBA = 'nova' WHERE TETOVIR = '10'"_s);
+    exec(u"ALTER TABLE {KZSTA_N} DROP COLUMN LUK_UK"_s);
+    const QString told = svinje::writeCommissionXml(*session, {5, 2024, false});
+    EXPECT_TRUE(told.contains(u"nisu pročitani, pa nijedna od četiri datoteke nije upisana; prethodne su ostale kakve "
+                              "su bile."_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"kz_nerastovi_05.XML"_s)) << told.toStdString();
+    EXPECT_EQ(bytes(svinje::CommissionFile::Sows), sows);
+}
+
 // Counts the summaries cannot be given are told in Serbian after the files,
 // with the engine's words after.
 TEST_P(CommissionXml, CountsThatAreNotStoredAreTold)
