@@ -694,7 +694,18 @@ int PigShows::lineCount(const KZNAL &o)
         return 0;
     data::Statement st(m_session, u"SELECT COUNT(*) FROM "_s + table + kOrder);
     bindOrder(st, o);
-    return st.exec() && st.next() ? st.value(0).toInt() : 0;
+    return st.exec() && st.next() ? st.value(0).toInt() : -1;
+}
+
+data::Result PigShows::storeLineCount(const KZNAL &o)
+{
+    const QString table = label(showCategory(o.TIP));
+    if (table.isEmpty())
+        return data::Result();
+    data::Statement st(m_session, u"UPDATE {KZNAL} SET UKUPNO = (SELECT COUNT(*) FROM "_s + table + kOrder + u")"_s
+                                      + kOrder);
+    bindOrder(st, o);
+    return st.exec();
 }
 
 data::Result PigShows::storeLineCount(const KZNAL &o, int lines)
