@@ -555,10 +555,13 @@ bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_N &line, da
     });
 }
 
-bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig)
+bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig, data::Result *result)
 {
     data::Result r;
-    return findPig(m_session, o, tattoo, pig, &r);
+    const bool found = findPig(m_session, o, tattoo, pig, &r);
+    if (result)
+        *result = r;
+    return found;
 }
 
 
