@@ -3,7 +3,8 @@
 // apart, a line filed under the organisation whose owner's place is another's
 // left out, the supplementary show alone when asked, an empty year's files;
 // the counts behind the two summaries and their prints with their sums;
-// a file that cannot be written told.
+// a file that cannot be written told, with the files written before it; a
+// table that cannot be read writing none.
 
 #include "showfixture.h"
 
@@ -177,6 +178,22 @@ TEST_P(CommissionXml, ALineTableThatCannotBeReadWritesNoFile)
         << told.toStdString();
     EXPECT_TRUE(told.contains(u"kz_nerastovi_05.XML"_s)) << told.toStdString();
     EXPECT_EQ(bytes(svinje::CommissionFile::Sows), sows);
+}
+
+// A file that cannot be written after others were says which were written.
+TEST_P(CommissionXml, AWriteThatFailsAfterOthersNamesTheFilesWritten)
+{
+    const QString gilts = file(svinje::CommissionFile::Gilts);
+    QFile::remove(gilts);
+    QFile::remove(file(svinje::CommissionFile::Boars));
+    ASSERT_TRUE(QDir().mkpath(gilts));   // a folder where the gilts' file should be
+    const QString told = svinje::writeCommissionXml(*session, {5, 2024, false});
+    QDir(gilts).removeRecursively();
+    EXPECT_TRUE(told.startsWith(u"Upisane su datoteke "_s)) << told.toStdString();
+    EXPECT_TRUE(told.section(u'\n', 0, 0).contains(u"kz_prvopras_05.XML, "_s)) << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', 0, 0).contains(u"kz_nazimice_05.XML"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"Datoteka nije upisana, prethodna je ostala kakva je bila."_s)) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(file(svinje::CommissionFile::Boars)));
 }
 
 // Counts the summaries cannot be given are told in Serbian after the files,
