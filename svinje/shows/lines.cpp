@@ -183,8 +183,8 @@ private:
     {
         if (ui::MessageBox::ask(u"Brisanje svih stavki zapisnika?"_s, u"BRISANJE"_s, u"Da|Ne"_s, 1, window())) {
             if (data::Result r = PigShows(*session()).deleteLines(m_order); !r)
-                ui::MessageBox::show(u"Stavke zapisnika nisu obrisane. Pokušajte ponovo.\n"_s + r.text(), u"BRISANJE"_s,
-                                     ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
+                ui::MessageBox::show(failureText(u"Stavke zapisnika nisu obrisane. Pokušajte ponovo."_s, r),
+                                     u"BRISANJE"_s, ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
             list()->refresh();
         }
         m_deleteShown = false;
