@@ -54,11 +54,20 @@ OrderHead head(data::Session &session)
     return {order, ownerLines(session, order.SH_VLASNIKA), tally};
 }
 
+// A heading whose lines could not be read (`unread`, empty when they were)
+// ends the print at its first line: no record goes out with a blank heading.
+void stopWhenUnread(report::ViewReport &print, const QString &unread)
+{
+    if (!unread.isEmpty())
+        print.onRecordChecked([unread](report::ReportEngine &, const report::Row &) { return unread; });
+}
+
 // The lines of the order, by number and tattoo, under the list's query.
 template<class Line>
-std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZNAL &o, report::ReportDefinition def,
+std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const OrderHead &h, report::ReportDefinition def,
                                                const QString &query)
 {
+    const KZNAL &o = h.order;
     auto print = std::make_unique<report::ViewReport>(session, Line::def(), std::move(def));
     using F = typename Line::Field;
     using Op = data::Condition::Op;
@@ -69,6 +78,7 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &session, const KZN
                          && data::Condition::compare(0, F::TIP, Op::Equal, o.TIP)
                          && data::Condition::compare(0, F::RASA, Op::Equal, o.RASA));
     print->request().pendingFilter = query;
+    stopWhenUnread(*print, h.owner.unread);
     return print;
 }
 
@@ -112,7 +122,7 @@ std::unique_ptr<report::ViewReport> sowsRecord(data::Session &session, const QSt
                     u"KZSK:PRIMEDBA"_s, u"KZSK:KLASA"_s},
                    u"@s19"_s, u"@s29"_s),
         true);
-    auto print = linesPrint<KZSTA_K>(session, h.order, withLinesSummary(layout.definition(), 105, sowsClosing(h.tally)), query);
+    auto print = linesPrint<KZSTA_K>(session, h, withLinesSummary(layout.definition(), 105, sowsClosing(h.tally)), query);
     print->onRecord([tally = h.tally](report::ReportEngine &, const report::Row &row) { countSow(*tally, row); });
     return print;
 }
@@ -132,7 +142,7 @@ std::unique_ptr<report::ViewReport> giltsRecord(data::Session &session, const QS
                      u"KZSNZ:HBRB_M"_s, u"KZSNZ:KLASA_M"_s, u"KZSNZ:PRIMEDBA"_s},
                     u"@n5"_s, u"@s19"_s, u"@d5"_s, u"@s29"_s),
         true);
-    auto print = linesPrint<KZSTA_NZ>(session, h.order, withLinesSummary(layout.definition(), 87, giltsClosing(h.tally)), query);
+    auto print = linesPrint<KZSTA_NZ>(session, h, withLinesSummary(layout.definition(), 87, giltsClosing(h.tally)), query);
     print->onRecord([tally = h.tally](report::ReportEngine &, const report::Row &row) { countGilt(*tally, row); });
     return print;
 }
@@ -208,7 +218,7 @@ std::unique_ptr<report::ViewReport> boarsRecord(data::Session &session, const QS
     QList<Item> header = recordHeading(false, h.owner.lines(), u"КОМИСИЈСКИ ЗАПИСНИК ЗА НЕРАСТОВЕ"_s);
     header << Item::text(20, 23, showDayText(u"НЕРАСТОВА"_s, day(h.order.DATUM, "@d6.b"), h.order.RASA.trimmed()))
            << Item::text(20, 28, boarsPeriod(from, h.order.DATUM));
-    return linesPrint<KZSTA_N>(session, h.order, boarsLayout(header, false, h.tally), query);
+    return linesPrint<KZSTA_N>(session, h, boarsLayout(header, false, h.tally), query);
 }
 
 namespace {
@@ -216,12 +226,16 @@ namespace {
 // The organisation's letterhead, the title and the show's kind (`shown`), and
 // the lines of the year whose owner's place lies in it, by owner and number;
 // gilts also with their pig.
-QList<Item> rooHeading(data::Session &session, int office, const QString &shown, bool withAddress = true)
+// `unread` tells why the office's lines could not be read.
+QList<Item> rooHeading(data::Session &session, int office, const QString &shown, QString &unread,
+                       bool withAddress = true)
 {
     QStringList right;
     data::Statement st(session, u"SELECT NAZIV1, ADRESA, MESTO FROM {Sluzbe} WHERE SH_SLUZBE = :office"_s);
     st.bind(u"office"_s, office);
-    if (st.exec() && st.next())
+    if (const data::Result r = st.exec(); !r)
+        unread = recordNotReadText(u"Podaci službe nisu pročitani"_s, r);
+    else if (st.next())
         for (int i = 0; i < 3; ++i)
             right << st.value(i).toString().trimmed();
     return recordHeading(withAddress, right, u"КОМИСИЈСКИ ЗАПИСНИК"_s, 100)
@@ -230,7 +244,8 @@ QList<Item> rooHeading(data::Session &session, int office, const QString &shown,
 
 template<class Line>
 std::unique_ptr<report::ViewReport> rooLinesPrint(data::Session &session, int office, int year,
-                                                  report::ReportDefinition def, const QString &query)
+                                                  report::ReportDefinition def, const QString &query,
+                                                  const QString &unread)
 {
     auto print = std::make_unique<report::ViewReport>(session, Line::def(), std::move(def));
     using F = typename Line::Field;
@@ -251,6 +266,7 @@ std::unique_ptr<report::ViewReport> rooLinesPrint(data::Session &session, int of
     print->setBaseFilter(data::Condition::compare(0, F::GODINA, Op::Equal, year)
                          && data::Condition::compare(roo, Sluzbe::Field::SH_SLUZBE, Op::Equal, office));
     print->request().pendingFilter = query;
+    stopWhenUnread(*print, unread);
     return print;
 }
 
@@ -272,7 +288,8 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
                                                              const QString &query)
 {
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooHeading(session, office, u"крмача"_s);
+    QString unread;
+    QList<Item> header = rooHeading(session, office, u"крмача"_s, unread);
     header << Item::text(10.2, 31, u"Грло"_s) << Item::text(121.8, 27, u"Ук. број прасади"_s)
            << Item::text(121.8, 31, u"за сва легла"_s) << Item::text(155.8, 27, u"Просечан број"_s)
            << Item::text(155.8, 31, u"по леглу"_s) << captionBox(26.8, 55.5);
@@ -297,7 +314,7 @@ std::unique_ptr<report::ViewReport> sowsRecordOfOrganisation(data::Session &sess
          {u"Шифра\nвласника"_s, u"VLA:SIFRA"_s, u"@s4"_s, 246},
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 261}},
         true);
-    auto print = rooLinesPrint<KZSTA_K>(session, office, year, withLinesSummary(layout.definition(), 105, sowsClosing(tally)), query);
+    auto print = rooLinesPrint<KZSTA_K>(session, office, year, withLinesSummary(layout.definition(), 105, sowsClosing(tally)), query, unread);
     countLines(*print, tally, &countSow);
     return print;
 }
@@ -306,7 +323,8 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
                                                               const QString &query)
 {
     auto tally = std::make_shared<Tally>();
-    QList<Item> header = rooHeading(session, office, u"назимица"_s) << Item::text(11.5, 31, u"Грло"_s)
+    QString unread;
+    QList<Item> header = rooHeading(session, office, u"назимица"_s, unread) << Item::text(11.5, 31, u"Грло"_s)
                                                                  << captionBox(26.8, 55.5);
     const report::ColumnReport layout = commissionPage(
         u"IspisKZ_NazimiceROO"_s, header,
@@ -324,7 +342,7 @@ std::unique_ptr<report::ViewReport> giltsRecordOfOrganisation(data::Session &ses
          {u"Власник\nшифра"_s, u"VLA:SIFRA"_s, u"@s4"_s, 220},
          {u"Датум\nсмотре"_s, u"KZN:DATUM"_s, u"@d5"_s, 240}},
         true);
-    auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withLinesSummary(layout.definition(), 87, giltsClosing(tally)), query);
+    auto print = rooLinesPrint<KZSTA_NZ>(session, office, year, withLinesSummary(layout.definition(), 87, giltsClosing(tally)), query, unread);
     countLines(*print, tally, &countGilt);
     return print;
 }
@@ -334,12 +352,13 @@ std::unique_ptr<report::ViewReport> boarsRecordOfOrganisation(data::Session &ses
 {
     const qint32 from = boarsPeriodStart(session.record<KZNAL>().DATUM);
     auto tally = std::make_shared<Tally>();
+    QString unread;
     // The period ends on the day of the order of the page's first line.
-    const QList<Item> header = rooHeading(session, office, u"НЕРАСТОВА"_s, false)
+    const QList<Item> header = rooHeading(session, office, u"НЕРАСТОВА"_s, unread, false)
                                << Item::computed(20, 28, [from](const report::ValueScope &v) {
                                       return boarsPeriod(from, v.value(u"KZN:DATUM"_s).toInt());
                                   });
-    auto print = rooLinesPrint<KZSTA_N>(session, office, year, boarsLayout(header, true, tally), query);
+    auto print = rooLinesPrint<KZSTA_N>(session, office, year, boarsLayout(header, true, tally), query, unread);
     countLines(*print, tally);
     return print;
 }

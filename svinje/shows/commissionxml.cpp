@@ -19,6 +19,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/exec.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+
+#include <QtCore/QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -209,18 +212,31 @@ QString writeCommissionXml(data::Session &session, const CommissionXmlChoice &ch
                                "sa bazom i pokrenite izvoz ponovo."_s,
                                r);
     }
+    // The four files go out as one set: every file is read before any is
+    // written, so a read that fails leaves the whole set of the run before.
     CommissionCounts counts;
-    int number = 0;
+    QList<std::pair<QString, QByteArray>> files;
     for (CommissionFile f : {CommissionFile::Sows, CommissionFile::FirstFarrowing, CommissionFile::Gilts,
                              CommissionFile::Boars}) {
         const RegisterXml xml = commissionXml(session, f, choice, counts);
         const QString path = commissionXmlPath(f, choice.office);
-        if (const QString failure = xml.failure.isEmpty() ? saveRegisterXml(path, registerXmlBytes(xml))
-                                                          : readFailureText(path, xml.failure);
-            !failure.isEmpty())
-            return failure;
+        if (!xml.failure.isEmpty())
+            return failureText(u"Podaci za datoteku %1 nisu pročitani, pa nijedna od četiri datoteke nije upisana; "
+                               "prethodne su ostale kakve su bile. Pokušajte ponovo; ako se greška ponovi, javite je "
+                               "podršci."_s.arg(QDir::toNativeSeparators(core::DataRoot::resolve(path))),
+                               xml.failure);
+        files.append({path, registerXmlBytes(xml)});
+    }
+    QStringList done;
+    for (const auto &[path, bytes] : std::as_const(files)) {
+        if (const QString failure = saveRegisterXml(path, bytes); !failure.isEmpty())
+            return done.isEmpty() ? failure
+                                  : u"Upisane su datoteke %1, a ostale nisu, pa skup datoteka nije potpun.\n"_s.arg(
+                                        done.join(u", "_s))
+                                        + failure;
+        done.append(QDir::toNativeSeparators(core::DataRoot::resolve(path)));
         if (written)
-            written(++number);
+            written(int(done.size()));
     }
     // The counts of the lines written, for the summaries.
     const QString countsNotStored = u"Datoteke su upisane, ali brojevi grla za specifikacije nisu upisani, pa se "

@@ -7,6 +7,8 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/failuretext.h"
+
 #include "svinje_dict/tables/KZNAL.h"
 #include "svinje_dict/tables/KZSTA_K.h"
 #include "svinje_dict/tables/KZSTA_N.h"
@@ -164,8 +166,9 @@ private:
             return true;
         SVINJE pig;
         const KZNAL &o = record<KZNAL>();
-        if (!PigShows(*session()).ownersPig(o, tattoo, &pig))
-            return true;
+        data::Result r;
+        if (!PigShows(*session()).ownersPig(o, tattoo, &pig, &r))
+            return r || pigNotRead(r);
         QString message;
         if (pig.RASA.trimmed() != o.RASA.trimmed())
             message = u"Rasa komisijskog zapisnika nije ista sa rasom odabranog grla."_s;
@@ -177,6 +180,15 @@ private:
         return false;
     }
 
+    // A pig that cannot be read is not checked, so its line is not saved.
+    bool pigNotRead(const data::Result &r)
+    {
+        showError(title(), failureText(u"Grlo nije pročitano, pa rasa i pol nisu provereni i stavka nije upisana. "
+                                       "Proverite vezu sa bazom i potvrdite tetovir ponovo."_s,
+                                       r));
+        return false;
+    }
+
     bool tattooAccepted()
     {
         Line &l = record<Line>();
@@ -184,7 +196,10 @@ private:
         if (tattoo.isEmpty())
             return true;
         SVINJE pig;
-        if (!PigShows(*session()).ownersPig(record<KZNAL>(), tattoo, &pig)) {
+        data::Result r;
+        if (!PigShows(*session()).ownersPig(record<KZNAL>(), tattoo, &pig, &r)) {
+            if (!r)
+                return pigNotRead(r);
             SVINJE &wanted = record<SVINJE>();
             wanted.SH_VLASNIKA = record<KZNAL>().SH_VLASNIKA;
             wanted.TETOVIR = tattoo;

@@ -168,12 +168,13 @@ protected:
     {
         PigShows shows(*session());
         if (!shows.finished(m_order))
-            if (const data::Result r = shows.storeLineCount(m_order, shows.lineCount(m_order)); !r)
+            if (const data::Result r = shows.storeLineCount(m_order); !r)
                 tell(window(), failureText(u"Broj stavki nije upisan u nalog smotre. Otvorite stavke naloga ponovo i "
                                            u"zatvorite ih, da bi se broj upisao; ako se greška ponovi, javite je "
                                            u"podršci."_s,
                                            r));
-        session()->template record<KZNAL>().UKUPNO = shows.lineCount(m_order);
+        if (const int lines = shows.lineCount(m_order); lines >= 0)
+            session()->template record<KZNAL>().UKUPNO = lines;
         ListWindow::shutdown();
     }
 
@@ -182,8 +183,8 @@ private:
     {
         if (ui::MessageBox::ask(u"Brisanje svih stavki zapisnika?"_s, u"BRISANJE"_s, u"Da|Ne"_s, 1, window())) {
             if (data::Result r = PigShows(*session()).deleteLines(m_order); !r)
-                ui::MessageBox::show(u"Stavke zapisnika nisu obrisane. Pokušajte ponovo.\n"_s + r.text(), u"BRISANJE"_s,
-                                     ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
+                ui::MessageBox::show(failureText(u"Stavke zapisnika nisu obrisane. Pokušajte ponovo."_s, r),
+                                     u"BRISANJE"_s, ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
             list()->refresh();
         }
         m_deleteShown = false;

@@ -5,6 +5,7 @@
 
 #include "nevershown.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -65,7 +66,10 @@ void neverShown(ui::ListWindow &w, ui::ListDeclaration &d)
     d.prepare(u"OdrediPeriod"_s, [&w, owner] {
         const ui::Period p = ui::AppState::instance().period();
         if (data::Result r = fillNeverShown(*w.session(), owner, p.from, p.to); !r)
-            ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), u"PROVERA U TOKU..."_s,
+            ui::MessageBox::show(failureText(u"Provera nije završena, pa je spisak prazan. Proverite vezu sa bazom, "
+                                             "zatvorite spisak i otvorite ga ponovo."_s,
+                                             QString::number(r.code()) + u"#A "_s + r.text()),
+                                 u"PROVERA U TOKU..."_s,
                                  ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, w.widget());
         return true;
     }, {&BEZSMOTRE::def()});

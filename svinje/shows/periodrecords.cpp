@@ -142,7 +142,7 @@ std::unique_ptr<report::ViewReport> sowsPeriodRecord(data::Session &session, Sow
                             choice);
     const qint32 from = first ? choice.from : std::numeric_limits<qint32>::min();
     // A failed read ends the print at its first pig: no record with figures missing.
-    auto unread = std::make_shared<QString>();
+    auto unread = std::make_shared<QString>(choice.ownerUnread);
     const auto litters = ownersLitters(session, choice.owner, from, choice.to, *unread);
     auto parents = std::make_shared<ParentLookup>(session);
     print->onRecordChecked([=](report::ReportEngine &e, const report::Row &row) {
@@ -195,7 +195,7 @@ std::unique_ptr<report::ViewReport> giltsPeriodRecord(data::Session &session, co
     auto print = ownersPigs(session, withSummary(printedPigsOnly(layout.definition()), 87, giltsClosing(tally)), choice);
     // Without the litters every sow would print as a gilt, without the matings
     // none would show her last one: a failed read ends the print instead.
-    auto unread = std::make_shared<QString>();
+    auto unread = std::make_shared<QString>(choice.ownerUnread);
     const auto litters = ownersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to, *unread);
     auto matings = std::make_shared<LastMatings>();
     if (const data::Result r = readLastMatings(session, choice.owner, choice.to, QString(), *matings);
@@ -288,10 +288,10 @@ std::unique_ptr<report::ViewReport> boarsPeriodRecord(data::Session &session, co
     // the register, the checks "n", "N" and "-" left out) and litters, read once;
     // when they cannot be read no boar prints with empty figures.
     auto groups = std::make_shared<BoarGroups>();
-    QString unread;
+    QString unread = choice.ownerUnread;
     if (const data::Result r = readBoarGroups(session, choice.owner, periods.matingsFrom, periods.matingsTo,
                                               periods.littersFrom, periods.littersTo, QString(), *groups);
-        !r)
+        !r && unread.isEmpty())
         unread = recordNotReadText(u"Pripusti i legla nerastova nisu pročitani"_s, r);
     print->onRecordChecked([groups, choice, breed, counts, unread](report::ReportEngine &e, const report::Row &row) {
         if (!unread.isEmpty())
@@ -527,6 +527,7 @@ PeriodRecordChoice choiceOf(data::Session &session, const ui::ProcedureHandover 
     c.ownerName = owner.name;
     c.ownerAddress = owner.address;
     c.placeName = owner.place;
+    c.ownerUnread = owner.unread;
     const ui::Period p = ui::AppState::instance().period();
     c.from = p.from;
     c.to = p.to;

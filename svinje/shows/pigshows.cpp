@@ -555,10 +555,13 @@ bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_N &line, da
     });
 }
 
-bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig)
+bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig, data::Result *result)
 {
     data::Result r;
-    return findPig(m_session, o, tattoo, pig, &r);
+    const bool found = findPig(m_session, o, tattoo, pig, &r);
+    if (result)
+        *result = r;
+    return found;
 }
 
 
@@ -694,7 +697,18 @@ int PigShows::lineCount(const KZNAL &o)
         return 0;
     data::Statement st(m_session, u"SELECT COUNT(*) FROM "_s + table + kOrder);
     bindOrder(st, o);
-    return st.exec() && st.next() ? st.value(0).toInt() : 0;
+    return st.exec() && st.next() ? st.value(0).toInt() : -1;
+}
+
+data::Result PigShows::storeLineCount(const KZNAL &o)
+{
+    const QString table = label(showCategory(o.TIP));
+    if (table.isEmpty())
+        return data::Result();
+    data::Statement st(m_session, u"UPDATE {KZNAL} SET UKUPNO = (SELECT COUNT(*) FROM "_s + table + kOrder + u")"_s
+                                      + kOrder);
+    bindOrder(st, o);
+    return st.exec();
 }
 
 data::Result PigShows::storeLineCount(const KZNAL &o, int lines)

@@ -145,10 +145,16 @@ public:
     bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_K &line, data::Result *result);
     bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_NZ &line, data::Result *result);
     bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_N &line, data::Result *result);
-    bool ownersPig(const KZNAL &order, const QString &tattoo, SVINJE *pig);
+    // The owner's pig of `tattoo`: false when there is none, or when it
+    // could not be read (then `result`, when given, holds why).
+    bool ownersPig(const KZNAL &order, const QString &tattoo, SVINJE *pig, data::Result *result = nullptr);
     data::Result deleteLines(const KZNAL &order);
+    // The order's lines as stored; -1 when they cannot be counted.
     int lineCount(const KZNAL &order);
     data::Result storeLineCount(const KZNAL &order, int lines);
+    // The order's number of lines counted and stored by one statement, so a
+    // count that cannot be read stores nothing.
+    data::Result storeLineCount(const KZNAL &order);
     // Whether the order (as stored) is finished.
     bool finished(const KZNAL &order);
 

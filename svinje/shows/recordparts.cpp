@@ -338,8 +338,10 @@ OwnerLines ownerLines(data::Session &session, const QString &owner)
     data::Statement st(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m "
                                 "ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :owner"_s);
     st.bind(u"owner"_s, owner);
-    if (st.exec() && st.next())
-        o = {st.value(0).toString().trimmed(), st.value(1).toString().trimmed(), st.value(2).toString().trimmed()};
+    if (const data::Result r = st.exec(); !r)
+        o.unread = recordNotReadText(u"Vlasnik nije pročitan"_s, r);
+    else if (st.next())
+        o = {st.value(0).toString().trimmed(), st.value(1).toString().trimmed(), st.value(2).toString().trimmed(), {}};
     return o;
 }
 

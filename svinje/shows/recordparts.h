@@ -136,10 +136,13 @@ report::ReportDefinition boarsPage(const QString &name, const QList<report::Item
                                    QList<report::Column> leading, const QList<BoarCount> &counts,
                                    const QList<report::Column> &trailing);
 
-// The owner's name, address and place a record's heading prints (blank for an unknown owner).
+// The owner's name, address and place a record's heading prints (blank for an
+// unknown owner); `unread` tells why they could not be read (the record must
+// not print with a blank heading), empty when they were.
 struct OwnerLines
 {
     QString name, address, place;
+    QString unread;
     QStringList lines() const { return {name, address, place}; }
 };
 OwnerLines ownerLines(data::Session &session, const QString &owner);

@@ -3,7 +3,8 @@
 // apart, a line filed under the organisation whose owner's place is another's
 // left out, the supplementary show alone when asked, an empty year's files;
 // the counts behind the two summaries and their prints with their sums;
-// a file that cannot be written told.
+// a file that cannot be written told, with the files written before it; a
+// table that cannot be read writing none.
 
 #include "showfixture.h"
 
@@ -156,6 +157,43 @@ TEST_P(CommissionXml, AFileThatCannotBeWrittenIsTold)
     EXPECT_FALSE(shown().first().contains(u"Kreirane"_s));
     QFile::remove(folder);
     svinje::setRooChoice({});
+}
+
+// The four files are one set: when the boars' lines cannot be read no file
+// is written, the sows' of the run before staying as it was.
+TEST_P(CommissionXml, ALineTableThatCannotBeReadWritesNoFile)
+{
+    ASSERT_EQ(svinje::writeCommissionXml(*session, {5, 2024, false}), QString());
+    const auto bytes = [this](svinje::CommissionFile f) {
+        QFile in(file(f));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const QByteArray sows = bytes(svinje::CommissionFile::Sows);
+    ASSERT_FALSE(sows.isEmpty());
+    exec(u"UPDATE {KZSTA_K} SET PRIMEDBA = 'nova' WHERE TETOVIR = '10'"_s);
+    exec(u"ALTER TABLE {KZSTA_N} DROP COLUMN LUK_UK"_s);
+    const QString told = svinje::writeCommissionXml(*session, {5, 2024, false});
+    EXPECT_TRUE(told.contains(u"nisu pročitani, pa nijedna od četiri datoteke nije upisana; prethodne su ostale kakve "
+                              "su bile."_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"kz_nerastovi_05.XML"_s)) << told.toStdString();
+    EXPECT_EQ(bytes(svinje::CommissionFile::Sows), sows);
+}
+
+// A file that cannot be written after others were says which were written.
+TEST_P(CommissionXml, AWriteThatFailsAfterOthersNamesTheFilesWritten)
+{
+    const QString gilts = file(svinje::CommissionFile::Gilts);
+    QFile::remove(gilts);
+    QFile::remove(file(svinje::CommissionFile::Boars));
+    ASSERT_TRUE(QDir().mkpath(gilts));   // a folder where the gilts' file should be
+    const QString told = svinje::writeCommissionXml(*session, {5, 2024, false});
+    QDir(gilts).removeRecursively();
+    EXPECT_TRUE(told.startsWith(u"Upisane su datoteke "_s)) << told.toStdString();
+    EXPECT_TRUE(told.section(u'\n', 0, 0).contains(u"kz_prvopras_05.XML, "_s)) << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', 0, 0).contains(u"kz_nazimice_05.XML"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"Datoteka nije upisana, prethodna je ostala kakva je bila."_s)) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(file(svinje::CommissionFile::Boars)));
 }
 
 // Counts the summaries cannot be given are told in Serbian after the files,

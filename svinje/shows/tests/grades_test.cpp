@@ -59,6 +59,23 @@ TEST_P(Grades, TheTransferWritesEachFilledSlotOnce)
     EXPECT_EQ(values(grades), rows);
 }
 
+// A row already there under the pig's ID in other letters is the same row
+// to the key: the transfer leaves it and adds only the other slots.
+TEST_P(Grades, TheTransferTakesAnIdInOtherLettersForTheSameRow)
+{
+    showSlots();
+    ASSERT_TRUE(datatest::insertRow<svinje::OCENES>(*session, [](svinje::OCENES &o) {
+        o.ID = u"rs00011"_s;
+        o.GOD = 2019;
+        o.KLASA = u"II"_s;
+    }));
+    const svinje::GradeCount done = svinje::transferGrades(*session);
+    ASSERT_TRUE(done.result.ok()) << done.result.text().toStdString();
+    EXPECT_EQ(done.rows, 3);
+    EXPECT_EQ(values(u"SELECT ID, GOD, KLASA FROM {OCENES} ORDER BY GOD"_s),
+              (QStringList{u"rs00011|2019|II"_s, u"RS00013|2020|E"_s, u"RS00011|2021|E"_s, u"RS00012|2022|"_s}));
+}
+
 TEST_P(Grades, TheLatestShowsClassGoesToEveryLivingPig)
 {
     showSlots();

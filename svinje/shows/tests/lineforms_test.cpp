@@ -86,6 +86,38 @@ TEST_P(LineForms, ANewSowsLineIsFilledOnceFromHerTattoo)
     EXPECT_EQ(shown(), QStringList{u": Rasa komisijskog zapisnika nije ista sa rasom odabranog grla."_s});
 }
 
+// A pig that cannot be read leaves its breed and sex unchecked, so the line
+// is not saved: the user is told why and what to do, the engine's words after.
+TEST_P(LineForms, ALineWhosePigCannotBeReadIsNotSaved)
+{
+    windows->record<svinje::KZNAL>() = order(u"Krmače"_s);
+    exec(u"INSERT INTO {KZSTA_K} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, KLASA) "
+         "VALUES (2024, 0, 'Krmače', 'LANDRAS', '0001', 0, '10', 'I')"_s);
+    svinje::KZSTA_K &line = windows->record<svinje::KZSTA_K>();
+    line.GODINA = 2024;
+    line.OZNAKA = 0;
+    line.TIP = u"Krmače"_s;
+    line.RASA = u"LANDRAS"_s;
+    line.SH_VLASNIKA = u"0001"_s;
+    line.TETOVIR = u"10"_s;
+    line.KLASA = u"I"_s;
+    answerMessages();
+    callWindow(u"UpdateKZSTA_K"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        exec(u"ALTER TABLE {SVINJE} RENAME COLUMN TETOVIR TO TETOVIR_X"_s);
+        EXPECT_TRUE(enter(form, L::KLASA, u"E"_s));
+        if (form.pressOk())
+            ADD_FAILURE() << "the line was saved";
+        else
+            form.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().first().contains(u"Grlo nije pročitano, pa rasa i pol nisu provereni i stavka nije upisana. "
+                                         "Proverite vezu sa bazom i potvrdite tetovir ponovo.\n"_s))
+        << shown().first().toStdString();
+    EXPECT_EQ(values(u"SELECT TETOVIR, KLASA FROM {KZSTA_K}"_s), QStringList{u"10|I"_s});
+}
+
 // A boar's line keeps its counts when changed, unless "Ponovo preuzmi
 // plodnost" is ticked and its question answered "Da".
 TEST_P(LineForms, ABoarsLineTakesItsCountsAgainOnlyWhenAsked)

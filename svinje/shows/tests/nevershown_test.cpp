@@ -107,6 +107,29 @@ TEST_P(NeverShown, AFailingFillLeavesNoRows)
     EXPECT_EQ(count("BEZSMOTRE"), 0);
 }
 
+// The list opened on a fill the database refuses is empty, and says why and
+// what to do before the engine's words.
+TEST_P(NeverShown, TheListOnAFailedFillIsEmptyAndSaysWhatToDo)
+{
+    registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    // The windows' session has its tables open when the column goes.
+    ASSERT_TRUE(svinje::fillNeverShown(*windows, u"0001"_s, day(2023, 10, 1), day(2024, 9, 30)));
+    exec(u"ALTER TABLE {SVINJE} DROP COLUMN DATUMPP"_s);
+    answerMessages(1);
+    callWindow(u"BezSmotre"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        EXPECT_EQ(column(w, 1), QStringList());
+        EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+    });
+    const QString told = shown().join(u'\n');
+    EXPECT_TRUE(told.contains(u"PROVERA U TOKU...: Provera nije završena, pa je spisak prazan. Proverite vezu sa bazom, "
+                              "zatvorite spisak i otvorite ga ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#A "_s)) << told.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, NeverShown, HB_ENGINES);
 
 } // namespace

@@ -168,6 +168,32 @@ TEST_P(CommissionRecords, AnOrganisationsBoarsPeriodEndsOnItsLinesOrderAndNoLine
     }
 }
 
+// An owner that cannot be read ends the order's record at its first line,
+// saying what was not read and what to do, then the engine's words: no record
+// prints with a blank heading.
+TEST_P(CommissionRecords, ARecordWhoseHeadingCannotBeReadFails)
+{
+    const auto expectFailed = [](std::unique_ptr<report::ViewReport> print, const QString &what, const char *which) {
+        SpacedPages text;
+        EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed) << which;
+        const QString told = print->controller().errorString();
+        EXPECT_TRUE(told.startsWith(what + u", pa komisijski zapisnik nije odštampan. Pokušajte ponovo"_s))
+            << which << ": " << told.toStdString();
+        EXPECT_TRUE(told.section(u'\n', 1).contains(u"# "_s)) << which << ": " << told.toStdString();
+        EXPECT_EQ(print->controller().rowsRead(), 1) << which;
+    };
+    current(u"Krmače"_s);
+    exec(u"INSERT INTO {KZSTA_K} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ, BROJ_LEGALA) "
+         "VALUES (2024, 0, 'Krmače', 'LANDRAS', '0001', 1, '1', 'RS00011', 1)"_s);
+    exec(u"DROP TABLE {MESTA}"_s);
+    expectFailed(svinje::sowsRecord(*session, QString()), u"Vlasnik nije pročitan"_s, "the order's sows");
+    exec(u"DELETE FROM {KZSTA_K}"_s);
+    exec(u"INSERT INTO {KZSTA_N} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ) "
+         "VALUES (2024, 0, 'Nerastovi', 'LANDRAS', '0001', 1, '300', 'RS0001300')"_s);
+    current(u"Nerastovi"_s);
+    expectFailed(svinje::boarsRecord(*session, QString()), u"Vlasnik nije pročitan"_s, "the order's boars");
+}
+
 // Values as long as a herd-book writes them (a breed of two words, a
 // nine-letter identity, three-letter classes, three-digit counts) stand whole
 // in their columns of every record, the order's and the organisation's.

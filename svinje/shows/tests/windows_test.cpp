@@ -207,6 +207,48 @@ TEST_P(ShowWindows, ALineCountThatCannotBeStoredIsTold)
     EXPECT_EQ(values(u"SELECT UKUPNO FROM {KZNAL}"_s), QStringList{u"0"_s});
 }
 
+// A delete of every line the database refuses keeps the lines and says so,
+// then the engine's code and words.
+TEST_P(ShowWindows, ADeleteOfEveryLineThatFailsIsTold)
+{
+    const svinje::KZNAL o = order(u"Krmače"_s);
+    ASSERT_TRUE(svinje::PigShows(*session).takeIn(o).ok());
+    windows->record<svinje::KZNAL>() = o;
+    refuseStatements(u"KZSTA_K"_s, u"DELETE"_s);
+    answerMessages(1);
+    callWindow(u"SmotraKrmace"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        c.widget()->window()->findChild<QShortcut *>(u"deleteAllKey"_s)->activated();
+        click(list, u"deleteAll"_s);
+        EXPECT_EQ(list.list()->rowCount(), 3);
+    });
+    ASSERT_GE(shown().size(), 2);
+    EXPECT_TRUE(shown()[1].startsWith(u"BRISANJE: Stavke zapisnika nisu obrisane. Pokušajte ponovo.\n"_s))
+        << shown()[1].toStdString();
+    EXPECT_TRUE(shown()[1].section(u'\n', 1).contains(u"# "_s)) << shown()[1].toStdString();
+    EXPECT_EQ(svinje::PigShows(*session).lineCount(o), 3);
+}
+
+// Lines that cannot be counted when the list closes store no number: the
+// order keeps the one it had, and the user is told.
+TEST_P(ShowWindows, LinesThatCannotBeCountedKeepTheOrdersNumber)
+{
+    const svinje::KZNAL o = order(u"Krmače"_s);
+    ASSERT_TRUE(svinje::PigShows(*session).takeIn(o).ok());
+    exec(u"UPDATE {KZNAL} SET UKUPNO = 3"_s);
+    windows->record<svinje::KZNAL>() = o;
+    windows->record<svinje::KZNAL>().UKUPNO = 3;
+    answerMessages(1);
+    callWindow(u"SmotraKrmace"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(label(c, u"count"_s), u"UKUPNO: 3"_s);
+        exec(u"DROP TABLE {KZSTA_K}"_s);
+    });
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().first().contains(u"Broj stavki nije upisan u nalog smotre."_s)) << shown().first().toStdString();
+    EXPECT_EQ(values(u"SELECT UKUPNO FROM {KZNAL}"_s), QStringList{u"3"_s});
+    EXPECT_EQ(windows->record<svinje::KZNAL>().UKUPNO, 3);
+}
+
 // Each category's show list has its own columns, in their order.
 TEST_P(ShowWindows, EachShowListHasItsCategorysColumns)
 {
