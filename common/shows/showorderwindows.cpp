@@ -60,7 +60,7 @@ void fillShowHoldings(data::Session &session, const ShowProfile &profile, const 
 }
 
 bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const OrderKey &order, qint32 day,
-                    const std::function<data::Result()> &write, const std::function<void(int lines)> &counted)
+                    const std::function<void()> &restore, const std::function<void(int lines)> &counted)
 {
     TakeOverScope scope = TakeOverScope::AllAnimals;
     if (order.mark != 0
@@ -87,7 +87,8 @@ bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const Orde
         }, form.window());
         if (!taken.ok())
             return taken.result;
-        const data::Result w = write();
+        restore();
+        const data::Result w = form.relations().insert();
         written = w.ok();
         return w;
     });
