@@ -2,7 +2,9 @@
 
 #include "queriedrows.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/error.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
@@ -41,6 +43,32 @@ OwnerFill &ownerFill()
     return ui::AppState::instance().keptInput<OwnerFill>(u"extracts.ownerFill"_s);
 }
 
+void tellFoundStored(ui::FormWindow &form)
+{
+    if (const std::optional<data::PlatformMessage> notice = form.access().connection()->takeNotice())
+        ui::MessageBox::show(notice->text, notice->title, ui::MessageIcon::Information, u"&OK"_s, 1, false, form.window());
+}
+
+data::Result writeRecord(ui::FormWindow &form)
+{
+    return form.formRequest() == ui::RequestCode::Insert ? form.relations().insert() : form.relations().update();
+}
+
+bool settleSave(ui::FormWindow &form, const data::Result &r)
+{
+    if (r)
+        return true;
+    const data::Result settled = form.access().settleLostWrite(
+        r, form.formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update);
+    if (!settled) {
+        ui::MessageBox::show(settled.error().message().text, settled.error().message().title, ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, false, form.window());
+        return false;
+    }
+    tellFoundStored(form);
+    return true;
+}
+
 bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic)
 {
     automatic = false;
@@ -69,13 +97,12 @@ bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &numb
                const std::function<data::Result()> &alsoWrite, const std::function<QString(const data::Result &)> &failed)
 {
     data::Session &s = *form.session();
-    const bool inserting = form.formRequest() == ui::RequestCode::Insert;
     // A number taken by another workstation since it was given: the next one, a few times.
     for (int attempt = 0;; ++attempt) {
         bool written = false;
         data::Result step;
         const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
-            if (data::Result w = inserting ? form.relations().insert() : form.relations().update(); !w)
+            if (data::Result w = writeRecord(form); !w)
                 return w;
             written = true;
             step = alsoWrite();
@@ -88,12 +115,14 @@ bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &numb
             form.refresh();
             continue;
         }
-        if (written)
+        if (written && !step) {
             inform(failed(step), form.window(), ui::MessageIcon::Error);
-        else
-            ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation, u"&OK"_s,
-                                 1, false, form.window());
-        return false;
+            return false;
+        }
+        // The answer lost with the server's connection: the order, read by its
+        // number on the connection made again, tells whether the order and what
+        // was written with it were stored (together or not at all).
+        return settleSave(form, r);
     }
 }
 

@@ -40,9 +40,20 @@ OwnerFill &ownerFill();
 // the save with a beep, "Taj redni broj već postoji!" and the focus on Cancel. `automatic`
 // tells whether the number was given here.
 bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic);
+// What a save of `form` found stored after a lost server connection left to tell
+// (for a save written in a transaction of its own, which the data layer does not settle).
+void tellFoundStored(ui::FormWindow &form);
+// The form's record inserted or changed, as its request asks.
+data::Result writeRecord(ui::FormWindow &form);
+// After `r`, the result of a transaction that wrote the form's record: a save the server
+// stored while the lost connection took its answer is found by the record's key and told
+// at once; any other failure is told as the form tells a refused save. True when saved.
+bool settleSave(ui::FormWindow &form, const data::Result &r);
 // Writes the form's record in one transaction with `alsoWrite`; a number given
 // automatically that another workstation took in the meantime is replaced by the next
-// free one and the write tried again. A failure of `alsoWrite` is told with `failed`.
+// free one and the write tried again. A failure of `alsoWrite` is told with `failed`. A
+// save the server stored while the lost connection took its answer is found by the
+// record's key and told at once.
 bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool automatic,
                const std::function<data::Result()> &alsoWrite, const std::function<QString(const data::Result &)> &failed);
 // saveOrder with the order's new owner lines (on insert) and, for a `certified` order, the

@@ -1,5 +1,7 @@
 #include "pedigreeorderwindows.h"
 
+#include "orderwindowparts.h"
+
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/tableaccess.h"
@@ -260,14 +262,14 @@ std::optional<int> deleteWithItems(ui::FormWindow &form, const ExtractProfile &p
     return 1;
 }
 
-bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool takingOver, const std::function<bool()> &save,
+bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool takingOver,
                     const std::function<PedigreeTakeOver()> &takeOver, const std::function<void(int added)> &taken)
 {
     data::Session &s = *form.session();
     QString failed;
     const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
-        if (!save())
-            return data::Error(data::BackEndError, QString());
+        if (data::Result w = writeRecord(form); !w)
+            return w;
         if (!takingOver)
             return {};
         const PedigreeTakeOver animals = takeOver();
@@ -288,9 +290,11 @@ bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool ta
             taken(added);
         return t;
     });
-    if (!r && !failed.isEmpty())
+    if (!failed.isEmpty()) {
         tell(u"Preuzimanje grla nije uspelo, nalog nije upisan: "_s + failed, form.window(), ui::MessageIcon::Error);
-    return r.ok();
+        return false;
+    }
+    return settleSave(form, r);
 }
 
 bool orderNumberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint64 &number)
@@ -342,14 +346,14 @@ ui::FormField &animalLookup(ui::FormField &field, const ExtractProfile &profile,
     return field.lookup(ui::FieldRef{&animals, identifier}, keyBeginningWith(animals, identifier), picker);
 }
 
-bool saveRecounted(data::Session &session, const ExtractProfile &profile, quint32 order, const std::function<bool()> &save)
+bool saveRecounted(ui::FormWindow &form, const ExtractProfile &profile, quint32 order)
 {
-    return data::Transaction::run(session, [&]() -> data::Result {
-               if (!save())
-                   return data::Error(data::BackEndError, QString());
-               return recountPedigreeOrder(session, profile, order);
-           })
-        .ok();
+    data::Session &s = *form.session();
+    return settleSave(form, data::Transaction::run(s, [&]() -> data::Result {
+                          if (data::Result w = writeRecord(form); !w)
+                              return w;
+                          return recountPedigreeOrder(s, profile, order);
+                      }));
 }
 
 } // namespace orderparts

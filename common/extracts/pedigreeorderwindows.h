@@ -89,9 +89,10 @@ QLineEdit *ownerEntry();
 // startup returns then, nothing where the usual deletion goes on.
 std::optional<int> deleteWithItems(ui::FormWindow &form, const ExtractProfile &profile, quint32 order,
                                    const data::TableDef &orders, const data::TableDef &items);
-// The order form's `save` and, when `takingOver`, the owner's animals taken over under a window that
-// counts them, in one transaction; `taken` gets their count. False keeps the form open (a failure told).
-bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool takingOver, const std::function<bool()> &save,
+// The order form's record and, when `takingOver`, the owner's animals taken over under a window that
+// counts them, in one transaction; `taken` gets their count. False keeps the form open (a failure told);
+// a save found stored after a lost connection is told at once.
+bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool takingOver,
                     const std::function<PedigreeTakeOver()> &takeOver, const std::function<void(int added)> &taken);
 // numberOnSave for the number of an order, and of an item of `order`.
 bool orderNumberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint64 &number);
@@ -105,8 +106,8 @@ ui::FormField &breederLookup(ui::FormField &field, const ExtractProfile &profile
 void animalsAtBreeder(data::Session &session, const ExtractProfile &profile, const data::TableDef &animals, const QVariant &breeder);
 // The item form's animal looked up in the register by its identifier, picked from `picker`.
 ui::FormField &animalLookup(ui::FormField &field, const ExtractProfile &profile, const data::TableDef &animals, const QString &picker);
-// A form's save and its order's count in one transaction.
-bool saveRecounted(data::Session &session, const ExtractProfile &profile, quint32 order, const std::function<bool()> &save);
+// An item form's record and its order's count in one transaction, as saveTakingOver tells it.
+bool saveRecounted(ui::FormWindow &form, const ExtractProfile &profile, quint32 order);
 
 } // namespace orderparts
 
@@ -376,8 +377,7 @@ protected:
                                     {o.DATUM, orderparts::organisationSetting(u"NAZIVFIRME"_s)}};
         };
         if (!orderparts::saveTakingOver(
-                *this, T::profile(), inserting && !m_owner->text().trimmed().isEmpty(), [this] { return ui::FormOf<PEDN>::save(); },
-                takeOver, [this](int added) { this->record().BROJGRLA = quint32(added); }))
+                *this, T::profile(), inserting && !m_owner->text().trimmed().isEmpty(), takeOver, [this](int added) { this->record().BROJGRLA = quint32(added); }))
             return false;
         if (!inserting && this->record().GOTOV != 0 && !this->record().KOD.trimmed().isEmpty())
             offerCulling(*this->session(), T::profile(), this->record().BROJ, u"Želite li izlučiti grla kod prethodnog vlasnika?"_s,
@@ -473,8 +473,7 @@ protected:
     // The item and its order's count together.
     bool save() override
     {
-        return orderparts::saveRecounted(*this->session(), T::profile(), this->record().BROJ,
-                                         [this] { return ui::FormOf<PEDS>::save(); });
+        return orderparts::saveRecounted(*this, T::profile(), this->record().BROJ);
     }
 
 private:

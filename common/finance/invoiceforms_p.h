@@ -57,10 +57,13 @@ protected:
         // A typed number stands or falls by the invoices' unique key.
         if (formRequest() != ui::RequestCode::Insert || R::profile().typedInvoiceNumbers)
             return FormWindow::save();
-        return Internal::insertNumbered(
-            *this, R::profile(), record<Fakture>().BROJ, [this] { return FormWindow::save(); },
-            [this] { return relations().insert(); },
-            [this](const QString &title, const QString &text) { showError(title, text); });
+        if (!Internal::insertNumbered(
+                *this, R::profile(), record<Fakture>().BROJ, [this] { return FormWindow::save(); },
+                [this] { return relations().insert(); },
+                [this](const QString &title, const QString &text) { showError(title, text); }))
+            return false;
+        tellSettledWrite();   // a numbered insert found stored after a lost connection
+        return true;
     }
 
 private:
@@ -173,10 +176,11 @@ protected:
                 f->widget()->setFocus();
             return false;
         }
-        return Internal::saveLine(
-            *session(), R::profile(), record<StavkeF>().BROJ,
-            [this] { return formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update(); },
-            [this](const QString &title, const QString &text) { showError(title, text); });
+        if (!Internal::saveLine(*this, R::profile(), record<StavkeF>().BROJ,
+                                [this](const QString &title, const QString &text) { showError(title, text); }))
+            return false;
+        tellSettledWrite();
+        return true;
     }
 
 private:

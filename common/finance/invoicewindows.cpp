@@ -5,6 +5,9 @@
 
 #include "invoicewindows.h"
 
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
+
 namespace common::Internal {
 
 namespace {
@@ -180,15 +183,19 @@ bool insertNumbered(ui::FormWindow &form, const FinanceProfile &profile, qint32 
     return false;
 }
 
-bool saveLine(data::Session &session, const FinanceProfile &profile, qint32 number, const std::function<data::Result()> &write,
+bool saveLine(ui::FormWindow &form, const FinanceProfile &profile, qint32 number,
               const std::function<void(const QString &title, const QString &text)> &showError)
 {
-    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
-        data::Result saved = write();
-        if (!saved)
-            return saved;
-        return FinanceEngine(session, profile).storeInvoiceTotals(number);
-    });
+    data::Session &session = *form.session();
+    const bool inserting = form.formRequest() == ui::RequestCode::Insert;
+    const data::Result r = form.access().settleLostWrite(
+        data::Transaction::run(session, [&]() -> data::Result {
+            data::Result saved = inserting ? form.relations().insert() : form.relations().update();
+            if (!saved)
+                return saved;
+            return FinanceEngine(session, profile).storeInvoiceTotals(number);
+        }),
+        inserting ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update);
     if (!r) {
         showError(r.error().hasMessage() ? r.error().message().title : QString(),
                   financeFailureText(QString::fromUtf8(kInvoiceLineNotSaved), r));

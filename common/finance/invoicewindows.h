@@ -73,8 +73,10 @@ void storeTotalsOnClose(data::Session &session, const FinanceProfile &profile, q
 bool insertNumbered(ui::FormWindow &form, const FinanceProfile &profile, qint32 &number, const std::function<bool()> &save,
                     const std::function<data::Result()> &insert,
                     const std::function<void(const QString &title, const QString &text)> &showError);
-// A line saved (`write`) with its invoice's totals in one transaction.
-bool saveLine(data::Session &session, const FinanceProfile &profile, qint32 number, const std::function<data::Result()> &write,
+// The line form's record saved with its invoice's totals in one transaction; a
+// save the server stored while the lost connection took its answer is found by
+// the line's key (left for the form to tell).
+bool saveLine(ui::FormWindow &form, const FinanceProfile &profile, qint32 number,
               const std::function<void(const QString &title, const QString &text)> &showError);
 
 } // namespace Internal

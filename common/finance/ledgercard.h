@@ -12,6 +12,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
@@ -145,7 +146,7 @@ protected:
         line.POTRAZUJE = money(line.POTRAZUJE).toDouble();
         line.RECNO = invoiceLineIdentity();
         const QString orders = QStringLiteral("{%1}").arg(R::profile().orders);
-        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+        data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
             data::Result found;
             const QVariant count = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NALOG = :n").arg(orders),
                                                 {{QStringLiteral("n"), QString::fromLatin1(kCardOrder)}}, &found);
@@ -162,11 +163,16 @@ protected:
             }
             return relations().insert();
         });
+        // The answer lost with the server's connection: the line, read by its
+        // key on the connection made again, tells whether it and its order
+        // were stored (together or not at all).
+        r = access().settleLostWrite(r, data::TableAccess::Write::Insert);
         if (!r) {
             showError(r.error().hasMessage() ? r.error().message().title : QString(),
                       financeFailureText(QString::fromUtf8(kCardLineNotSaved), r));
             return false;
         }
+        tellSettledWrite();
         return true;
     }
 

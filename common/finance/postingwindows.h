@@ -14,6 +14,7 @@
 
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -97,7 +98,7 @@ protected:
     bool save() override
     {
         const bool posting = record<FNalog>().PROKNJIZENO != 0;
-        return postAnd(posting, [&]() -> data::Result {
+        return postAnd(posting, true, [&]() -> data::Result {
             data::Result saved = formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
             if (!saved || !posting)
                 return saved;
@@ -110,7 +111,7 @@ protected:
     void okPressed() override
     {
         if (formRequest() == ui::RequestCode::View && record<FNalog>().PROKNJIZENO != 0)
-            postAnd(true, [this] { return postPayments(); });
+            postAnd(true, false, [this] { return postPayments(); });
     }
 
 private:
@@ -121,9 +122,11 @@ private:
     }
 
     // Runs `work` in one transaction, with the invoices' payments posted
-    // under a small progress window when `posting`; a failure is told.
+    // under a small progress window when `posting`; a failure is told. Where
+    // `writesOrder`, an order the server stored while the lost connection
+    // took its answer is found by its key and told at once.
     template<class Work>
-    bool postAnd(bool posting, Work work)
+    bool postAnd(bool posting, bool writesOrder, Work work)
     {
         const FNalog &order = record<FNalog>();
         std::optional<ui::ProcessWindow> progress;
@@ -135,14 +138,18 @@ private:
             progress->setRange(std::max<qint64>(0, qint64(order.DOBROJA) - order.ODBROJA));
             progress->show();
         }
-        const data::Result r = data::Transaction::run(*session(), work);
+        data::Result r = data::Transaction::run(*session(), work);
         if (progress)
             progress->close();
+        if (writesOrder)
+            r = access().settleLostWrite(r, formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert
+                                                                                     : data::TableAccess::Write::Update);
         if (!r) {
             showError(QStringLiteral("Knjiženje faktura"),
                       financeFailureText(QString::fromUtf8(order.PROKNJIZENO != 0 ? kInvoicePaymentsNotPosted : kPostingOrderNotSaved), r));
             return false;
         }
+        tellSettledWrite();
         return true;
     }
 

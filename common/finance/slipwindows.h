@@ -16,6 +16,7 @@
 
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -145,7 +146,7 @@ protected:
         if (order.KREIRAJ != 0 && order.ZAKLJUCAN == 0 && !confirmChargeWithoutPrice())
             return false;
         const bool numbered = formRequest() == ui::RequestCode::Insert && order.BROJ == 0;
-        const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+        data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
             if (numbered) {
                 data::Result read;
                 const QVariant top = data::scalar(*session(), QStringLiteral("SELECT MAX(BROJ) FROM {%1}").arg(R::profile().slipOrders),
@@ -162,6 +163,11 @@ protected:
             }
             return formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
         });
+        // The answer lost with the server's connection: the order, read by its
+        // number on the connection made again, tells whether it and its slips
+        // were stored (together or not at all).
+        r = access().settleLostWrite(r, formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert
+                                                                                 : data::TableAccess::Write::Update);
         if (!r) {
             if (numbered)
                 order.BROJ = 0;   // numbered again on the next OK: the number was not kept
@@ -169,6 +175,7 @@ protected:
                       financeFailureText(QString::fromUtf8(kSlipOrderNotSaved), r));
             return false;
         }
+        tellSettledWrite();
         return true;
     }
 

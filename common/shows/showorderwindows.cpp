@@ -5,6 +5,8 @@
 #include "showwindows.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
@@ -58,7 +60,7 @@ void fillShowHoldings(data::Session &session, const ShowProfile &profile, const 
 }
 
 bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const OrderKey &order, qint32 day,
-                    const std::function<bool()> &write, const std::function<void(int lines)> &counted)
+                    const std::function<void()> &restore, const std::function<void(int lines)> &counted)
 {
     TakeOverScope scope = TakeOverScope::AllAnimals;
     if (order.mark != 0
@@ -72,7 +74,7 @@ bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const Orde
     StepResult taken;
     taken.result = engine.open();
     bool written = false;
-    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+    data::Result r = data::Transaction::run(session, [&]() -> data::Result {
         if (!taken.ok())
             return taken.result;
         // The animals are taken over under a small window that says so;
@@ -85,25 +87,32 @@ bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const Orde
         }, form.window());
         if (!taken.ok())
             return taken.result;
-        written = write();
-        return written ? data::Result() : data::Result(data::Error(data::BackEndError, QString()));
+        restore();
+        const data::Result w = form.relations().insert();
+        written = w.ok();
+        return w;
     });
     if (!taken.ok()) {
         showFailure(taken.message.isEmpty() ? failureText(taken.result, QStringLiteral("A")) : taken.message, form.window());
         return false;
     }
-    if (!r && written) {   // the commit failed after the row was written
-        showFailure(failureText(r), form.window());
+    // The answer lost with the server's connection: the order, read by its
+    // key on the connection made again, tells whether it and its lines were
+    // stored (together or not at all).
+    r = form.access().settleLostWrite(r, data::TableAccess::Write::Insert);
+    if (!r) {
+        if (written)   // the commit failed after the row was written
+            showFailure(failureText(r), form.window());
+        else
+            ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation,
+                                 QStringLiteral("&OK"), 1, false, form.window());
         return false;
     }
     // The order counts the animals taken over at once, as the commission
     // record counts its lines when it closes: the orders list shows them.
-    if (written) {
-        const int lines = storeLineCount(session, profile, order);
-        if (lines >= 0)
-            counted(lines);
-    }
-    return written;
+    if (const int lines = storeLineCount(session, profile, order); lines >= 0)
+        counted(lines);
+    return true;
 }
 
 void OrderListParts::chooseOffice(int office)

@@ -195,13 +195,12 @@ protected:
         if (formRequest() != ui::RequestCode::Insert || !windowparts::ticked(m_takeOverBox))
             return FormWindow::save();
         const SMOTRAN order = record<SMOTRAN>();
-        return windowparts::saveTakingOver(
+        const bool saved = windowparts::saveTakingOver(
             *this, T::profile(), {order.GODINA, order.OZNAKA, order.SH_VLASNIKA.trimmed()}, order.DATUM,
-            [this, order] {
-                record<SMOTRAN>() = order;
-                return FormWindow::save();
-            },
-            [this](int lines) { record<SMOTRAN>().UKGRLA = lines; });
+            [this, order] { record<SMOTRAN>() = order; }, [this](int lines) { record<SMOTRAN>().UKGRLA = lines; });
+        if (saved)
+            tellSettledWrite();
+        return saved;
     }
 
 private:

@@ -88,10 +88,11 @@ void fillShowHoldings(data::Session &session, const ShowProfile &profile, const 
 
 // A new order saved with the owner's animals taken over (for a supplement,
 // when asked, only those not at a show of the working year) in one
-// transaction: a failed take-over stores neither and is told. `write`
-// writes the order; `counted` gets its lines' count once written.
+// transaction: a failed take-over stores neither and is told. `restore` puts the order back into
+// the form's record before it is inserted; `counted` gets its lines' count once written. An order
+// stored while the lost connection took its answer is found by its key (for the form to tell).
 bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const OrderKey &order, qint32 day,
-                    const std::function<bool()> &write, const std::function<void(int lines)> &counted);
+                    const std::function<void()> &restore, const std::function<void(int lines)> &counted);
 
 // What the show's order list (OrderList) keeps apart from its tables: the drop-down of the
 // regional organisations, the totals, the numbering button and the hidden holding fill.

@@ -254,7 +254,9 @@ QString writeFailureMessage(const QString &path, WriteFailure failure, const QSt
         break;
     case WriteFailure::None:
     case WriteFailure::Other:
-        cause = QStringLiteral("upis nije uspeo.");
+        cause = QStringLiteral("upis nije uspeo. Proverite da li na disku ima slobodnog mesta i da li imate pravo "
+                               "upisa u folder %1, pa pokušajte ponovo.")
+                    .arg(nativeFolder(path));
         break;
     }
     QString text = QStringLiteral("Datoteka %1 nije upisana: %2").arg(QDir::toNativeSeparators(path), cause);

@@ -7,6 +7,8 @@
 #include "common/extracts/tests/flockextracts.h"
 
 #include "common/birthregister/tests/atonce.h"
+#include "common/extracts/tests/lostanswer.h"
+#include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 
 using namespace Qt::StringLiterals;
@@ -403,6 +405,69 @@ TEST_P(FlockOrderWindows, APedigreeOrderAndAnItemWithASheepLandInTheFlocksTables
               QStringList{u"1|1|RS01|HB-10|OVCA|RS00|101|Petrovic Jovan|Ilic Ana"_s});
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {X4_PEDN} WHERE BROJ = 1"_s), QStringList{u"1"_s});
     EXPECT_EQ(listed(u"PedigreStavke"_s, 3), QStringList{u"1|RS01|T01"_s});
+}
+
+
+// A save the server stored while the lost connection took its answer (the
+// order forms write in a transaction of their own): found by its key on the
+// connection made again, it is told at once in the form that saved it, the
+// form closes and the row is stored once; a second OK cannot make it twice.
+TEST_P(FlockOrderWindows, AnOrderSaveFoundStoredAfterALostAnswerIsToldAtOnce)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "a lost server connection is PostgreSQL's";
+    if (!lostanswertest::hasDblink(*session))
+        GTEST_SKIP() << "the server has no dblink: the lost answer's test skipped";
+    using N = smallherd::X4_NALOZI;
+    using P = smallherd::X4_PEDN;
+    using S = smallherd::EXT_PEDS;
+    struct Case
+    {
+        const char *procedure;
+        const char *table;
+        std::function<void()> before;   // the records the form starts from
+        std::function<void(ui::FormWindow &)> typeIn;
+    };
+    const Case cases[] = {
+        {"UpdateIZVNAL", "X4_NALOZI", [&] { windows->record<N>() = N(); },
+         [&](ui::FormWindow &f) { type(f, N::F::OPIS.index, u"Jesen"_s); }},
+        {"UpdatePEDN", "X4_PEDN", [&] { windows->record<P>() = P(); },
+         [&](ui::FormWindow &f) { type(f, P::F::NAZIV_V.index, u"Ilic Ana"_s); }},
+        // An item of the order the case before stored.
+        {"UpdatePEDS", "EXT_PEDS",
+         [&] {
+             windows->record<P>() = P();
+             windows->record<P>().BROJ = 1;
+             ASSERT_TRUE(windows->access<P>().open());
+             ASSERT_TRUE(windows->access<P>().fetch(P::Key::PO_BROJU));
+             windows->record<S>() = S();
+         },
+         [&](ui::FormWindow &f) { type(f, S::F::ID.index, u"RS01"_s); }},
+    };
+    const QString told = lostanswertest::foundStored(*windows);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        const QString count = u"SELECT COUNT(*) FROM {%1}"_s.arg(QString::fromLatin1(c.table));
+        ASSERT_EQ(rows(count), QStringList{u"0"_s});
+        c.before();
+        QString table;
+        bool reached = false;
+        EXPECT_TRUE(procedures->call<ui::FormWindow>(QString::fromLatin1(c.procedure), ui::RequestCode::Insert, windows,
+                                                     [&](ui::FormWindow &f) {
+                                                         reached = true;
+                                                         c.typeIn(f);
+                                                         table = f.access().sqlName();
+                                                         ASSERT_TRUE(lostanswertest::storeThenCutOff(*session, table));
+                                                         const qsizetype shown = procedures->texts().size();
+                                                         EXPECT_TRUE(f.pressOk());
+                                                         EXPECT_TRUE(lostanswertest::allowAgain(*session, table));
+                                                         EXPECT_EQ(procedures->texts().mid(shown), QStringList{told});
+                                                     }));
+        EXPECT_TRUE(reached);
+        if (!table.isEmpty())
+            EXPECT_TRUE(lostanswertest::allowAgain(*session, table));
+        EXPECT_EQ(rows(count), QStringList{u"1"_s}) << "stored once";
+    }
 }
 
 } // namespace

@@ -56,6 +56,9 @@ TEST(AtomicFile, FailedWriteLeavesTheEarlierFileOrNothing)
         {"full disk, first write", false, 1000, WriteFailure::DiskFull, "na disku nema dovoljno mesta"},
         {"nothing taken at all", true, 0, WriteFailure::DiskFull, "na disku nema dovoljno mesta"},
         {"a file too large", true, 4096, WriteFailure::TooLarge, "veća nego što sistem dozvoljava"},
+        // A failure the system gives no known cause for still says what to check.
+        {"a failure of no known cause", true, 1000, WriteFailure::Other,
+         "upis nije uspeo. Proverite da li na disku ima slobodnog mesta i da li imate pravo upisa u folder "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
