@@ -104,13 +104,13 @@ TEST(ReadTypedInRange, TheFieldsRangeIsToldWhenItRefusesTheValue)
          "Broj grla: „99999“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
         {"@n-7", "-40.000", shortField, "",
          "Broj grla: „-40.000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
-        {"@n5", "32.767", shortField, "32767", ""},
+        {"@n6", "32.767", shortField, "32767", ""},
         {"@n-7", "-32768", shortField, "-32768", ""},
         {"@n3", "256", NumberRange{0, 255}, "", "Broj grla: „256“ je van opsega polja: polje prima brojeve od 0 do 255."},
         {"@n3", "1.000", shortField, "", "Broj grla: „1.000“ ne staje u polje (najviše 3 znaka, 0 decimala)."},
         {"@n5", "2,5", shortField, "", "Broj grla: „2,5“ nije ceo broj: polje prima samo cele brojeve."},
         {"@n5", "", shortField, "0", ""},
-        {"@n5", "99999", std::nullopt, "99999", ""},
+        {"@n5", "99999", std::nullopt, "", "Broj grla: „99999“ ne staje u polje (najviše 5 znakova, 0 decimala)."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.picture) + " '" + c.typed + "'");
