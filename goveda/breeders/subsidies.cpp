@@ -7,6 +7,7 @@
 
 #include "common/applications/applicant.h"
 #include "common/applications/subsidysettings.h"
+#include "common/frame/workingyear.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/IZVSTAV.h"
 #include "goveda_dict/tables/MESTA.h"
@@ -38,9 +39,7 @@ using report::Band;
 
 int workingYear()
 {
-    bool ok = false;
-    const int year = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt(&ok);
-    return ok ? year : 0;
+    return common::yearOf(ui::AppState::instance().setting(common::workingYearSetting())).value_or(0);
 }
 
 QStringList holdingIds(data::Session &session, const QString &owner, int count)
@@ -105,6 +104,9 @@ report::ReportDefinition sucklerCowsDefinition()
 ui::ResponseCode runForm(const ui::ProcedureCall &call, common::OfficialForm form,
                          const common::SubsidyCalculation &calculation = {})
 {
+    // A subsidy request is for the working year: without one it would ask for the year 0000.
+    if (common::isSubsidy(form) && !common::workingYear(call.caller))
+        return ui::ResponseCode::Cancelled;
     auto print = officialFormReport(*call.session, form, calculation);
     // A priced request's copies are its run's alone.
     return reportui::runReport(print->controller(), print->request(), call.caller);

@@ -1,7 +1,7 @@
 #include "rudivofficialforms.h"
 
 #include "ownerprints.h"
-#include "konji/frame/workingyear.h"
+#include "common/frame/workingyear.h"
 
 #include "common/applications/applicant.h"
 #include "common/letters/drawnform.h"
@@ -316,7 +316,7 @@ std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, const Q
                  {"БПГ:", 110, value(125, 46, "VLA:BPG", "@N012")},
                  {"ХИД:", 7, value(45, 51, "VLA:HID", "@s12")}});
     auto print = ownerFormReport(session, f, owner);
-    print->setStartValues({{u"GODINA"_s, yearOf(ui::AppState::instance().setting(u"GODINA"_s)).value_or(0)}});
+    print->setStartValues({{u"GODINA"_s, common::yearOf(ui::AppState::instance().setting(common::workingYearSetting())).value_or(0)}});
     print->onRecord([](report::ReportEngine &e, const report::Row &row) {
         e.setValue(u"ADRESA1"_s, clipped(row.value(u"MES:OPSTINA"_s)) + u", "_s + clipped(row.value(u"MES:NAZIV"_s)));
     });
@@ -468,7 +468,7 @@ void registerOfficialForms(ui::ProcedureRegistry &registry)
     // The subsidy request goes straight to the preview.
     registry.add(u"IspisPodsticaj"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         // The request is for the working year: without one it would ask for the year 0000.
-        if (!workingYear(call.caller))
+        if (!common::workingYear(call.caller))
             return ui::ResponseCode::Cancelled;
         auto print = subsidyPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
         return reportui::runReportPreview(print->controller(), print->request(), call.caller);

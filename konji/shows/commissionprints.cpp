@@ -1,6 +1,6 @@
 #include "commissionprints.h"
 
-#include "konji/frame/workingyear.h"
+#include "common/frame/workingyear.h"
 #include "konji/registers/printparts.h"
 
 #include "rudiv_dict/tables/MESTA.h"
@@ -427,7 +427,7 @@ ui::ResponseCode runByName(const ui::ProcedureCall &call)
         const SMOTRAN &head = call.session->record<SMOTRAN>();
         selection = {head.GODINA, head.OZNAKA, 0, head.RASA.trimmed(), head.SH_VLASNIKA.trimmed()};
     } else {
-        const std::optional<int> year = workingYear(call.caller);
+        const std::optional<int> year = common::workingYear(call.caller);
         if (!year)
             return ui::ResponseCode::Cancelled;
         selection.year = *year;

@@ -2,7 +2,7 @@
 
 #include "commissionprints.h"
 #include "konji/frame/failuremessage.h"
-#include "konji/frame/workingyear.h"
+#include "common/frame/workingyear.h"
 
 #include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/Sluzbe.h"
@@ -70,7 +70,7 @@ protected:
         m_year->setObjectName(u"GODINASMOTRE"_s);
         m_year->setRange(0, 9999);
         // The working year, or 0 when the settings hold none: the year is typed here then.
-        m_year->setValue(yearOf(ui::AppState::instance().setting(u"GODINA"_s)).value_or(0));
+        m_year->setValue(common::yearOf(ui::AppState::instance().setting(common::workingYearSetting())).value_or(0));
         m_mark = new QLineEdit(QString::number(last.mark), page);
         m_mark->setObjectName(u"GLOOZNAKA"_s);
         m_mark->setValidator(new QIntValidator(0, 9, m_mark));
@@ -227,14 +227,14 @@ private:
         } else if (const ShowForm form = showFormOf(session()->record<RASE>().IZBORSMOTRE); form == ShowForm::Unknown) {
             ui::MessageBox::show(u"Za izabranu rasu nije definisan obrazac komisijskog zapisnika!"_s, QString(),
                                  ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
-        } else if (!yearOf(QString::number(m_year->value()))) {
+        } else if (!common::yearOf(QString::number(m_year->value()))) {
             // A year that is none (0 when the settings hold none) would print an empty record: the
             // window stays open on the year, with what was chosen.
-            const QString setting = ui::AppState::instance().setting(u"GODINA"_s);
+            const QString setting = ui::AppState::instance().setting(common::workingYearSetting());
             const QString year = m_year->value() == 0 ? u"Godina smotre nije upisana."_s
                                                       : u"Godina smotre %1 nije godina."_s.arg(m_year->value());
             ui::MessageBox::show(year + u" Upišite godinu sa četiri cifre u „GODINA SMOTRE:“."_s
-                                     + (yearOf(setting) ? QString() : u"\n"_s + workingYearRefusal(setting)),
+                                     + (common::yearOf(setting) ? QString() : u"\n"_s + common::workingYearRefusal(setting)),
                                  QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
             m_year->setFocus();
             return;

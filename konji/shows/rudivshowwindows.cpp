@@ -3,7 +3,7 @@
 #include "ownerheads.h"
 #include "rudivshowprofile.h"
 #include "konji/frame/failuremessage.h"
-#include "konji/frame/workingyear.h"
+#include "common/frame/workingyear.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
@@ -234,7 +234,7 @@ protected:
             m_decided = true;
             m_numberOffered = false;
             if (formRequest() == ui::RequestCode::Change && record().ZAVRSEN == 0) {
-                const std::optional<int> year = workingYear(window());
+                const std::optional<int> year = common::workingYear(window());
                 m_numberOffered = year && record().GODINA == *year;
             }
         }

@@ -48,9 +48,23 @@ QString numberRefusal(const QString &field, const QString &typed, const Picture 
         .arg(decimalsNoun(picture.places()));
 }
 
+bool outside(const Decimal &d, const NumberRange &range)
+{
+    return d < Decimal::fromUnits(range.lowest, 0) || d > Decimal::fromUnits(range.highest, 0);
+}
+
+QString rangeRefusal(const QString &field, const QString &typed, const NumberRange &range)
+{
+    return QStringLiteral("%1: „%2“ je van opsega polja: polje prima brojeve od %3 do %4.")
+        .arg(field, typed)
+        .arg(range.lowest)
+        .arg(range.highest);
+}
+
 } // namespace
 
-TypedValue readTyped(QStringView fieldPrompt, QStringView typedText, const Picture &picture)
+TypedValue readTyped(QStringView fieldPrompt, QStringView typedText, const Picture &picture,
+                     std::optional<NumberRange> range)
 {
     const QString field = fieldNameOf(fieldPrompt);
     const QString typed = typedText.trimmed().toString();
@@ -61,6 +75,10 @@ TypedValue readTyped(QStringView fieldPrompt, QStringView typedText, const Pictu
         const Decimal d = picture.deformatNumber(typedText, &fault);
         if (!d.isValid()) {
             out.refusal = numberRefusal(field, typed, picture, fault);
+            return out;
+        }
+        if (range && outside(d, *range)) {
+            out.refusal = rangeRefusal(field, typed, *range);
             return out;
         }
         // A number wider than its picture would show as "####".

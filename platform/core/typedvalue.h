@@ -17,6 +17,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <optional>
+
 namespace core {
 
 struct TypedValue
@@ -34,10 +36,20 @@ struct TypedValue
     Decimal number() const { return ok() ? value.value<Decimal>() : Decimal::invalid(); }
 };
 
+// The smallest and largest whole number a field's column holds (a 16-bit
+// field: -32768 and 32767).
+struct NumberRange
+{
+    qint64 lowest;
+    qint64 highest;
+};
+
 // Reads `typed` through `picture` for the field `field` (a prompt: an
 // accelerator mark and a trailing colon are left out of the message). A number
-// must also fit the picture's width.
-TypedValue readTyped(QStringView field, QStringView typed, const Picture &picture);
+// must also lie in `range`, when given, and fit the picture's width; a number
+// outside the range is told with the range, as that is the field's real limit.
+TypedValue readTyped(QStringView field, QStringView typed, const Picture &picture,
+                     std::optional<NumberRange> range = std::nullopt);
 
 // The field's name as a message names it: "&Od datuma:" -> "Od datuma".
 QString fieldNameOf(QStringView prompt);

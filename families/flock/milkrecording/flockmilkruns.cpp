@@ -3,6 +3,8 @@
 #include "families/flock/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
 
+#include "common/frame/workingyear.h"
+
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -60,9 +62,9 @@ data::Result FlockMilkRuns::computeLactation(data::Session &session, const QStri
     return flock::laboratory::computeSeasonLactation(session, m_profile, id, year, number, out, tell);
 }
 
-int FlockMilkRuns::workingYear()
+std::optional<int> FlockMilkRuns::workingYear(QWidget *parent)
 {
-    return ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
+    return common::workingYear(parent);
 }
 
 QString FlockMilkRuns::sendFilePath(qint32 from, qint32 to) const

@@ -18,6 +18,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace flock::laboratory { struct SeasonWindowState; struct SeasonImport; struct SeasonWindows; }
 namespace data { class Session; }
@@ -73,7 +76,8 @@ public:
                                   flock::lactation::SeasonLactation *out = nullptr, const Tell &tell = {}) const;
 
     // The working year (the setting "GODINA"): the test-day windows write only its lactations.
-    static int workingYear();
+    // None when the row holds no year, told over `parent`: then no lactation is written.
+    static std::optional<int> workingYear(QWidget *parent = nullptr);
 
     // The send file of the period in the exchange folder ("<prefix><from>_<to>.txt").
     QString sendFilePath(qint32 from, qint32 to) const;

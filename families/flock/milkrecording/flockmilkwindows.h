@@ -70,7 +70,8 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     lactations.testDaysTitle = w.testDaysTitle;
     lactations.viewedTestDaysTitle = w.viewedTestDaysTitle;
     lactations.lactationsTitle = w.lactationsTitle;
-    lactations.workingYear = [] { return FlockMilkRuns::workingYear(); };
+    // A working year that is no year is told, and no lactation is of the year 0.
+    lactations.workingYear = [] { return FlockMilkRuns::workingYear().value_or(0); };
     lactations.compute = [&runs](data::Session &s, const QString &id, int year, int number,
                                  const lactation::SeasonTell &tell) {
         return runs.computeLactation(s, id, year, number, nullptr, tell);

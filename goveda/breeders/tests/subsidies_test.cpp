@@ -16,6 +16,8 @@
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "common/frame/workingyear.h"
+
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -251,6 +253,47 @@ TEST_P(GovedaSubsidiesTest, SettingsPrimeTheCountAndPrintByTheFormType)
     EXPECT_EQ(settle("Tovne", false), u"12/1/25,000.00"_s);
     EXPECT_EQ(started, (QStringList{u"IspisPodsticajAP_D:12 open"_s, u"IspisPodsticajAP:12 open"_s}));
     EXPECT_EQ(subsidyCalculation().copies, 1);
+}
+
+// A subsidy request is for the working year: a setting that is no year is
+// told with where to set it and nothing is printed for the year 0000.
+TEST_P(GovedaSubsidiesTest, ASubsidyRequestWithoutAWorkingYearIsToldAndNotPrinted)
+{
+    ui::ErrorManager errors;
+    const uitest::ProgramProcedures procedures(&registerBreedersProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            ui::ProcedureRegistry &r = ui::ProcedureRegistry::program();
+            for (const QString &n : r.names())
+                r.remove(n);
+            ui::MessageBox::setResponder({});
+        }
+    } unregister;
+    QStringList told;
+    ui::MessageBox::setResponder([&told](const ui::MessageRequest &r) {
+        told << r.caption + u": "_s + r.text;
+        return 1;
+    });
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ui::ProcedureCall caller;
+    caller.name = u"SpisakVlasnikaIzvod"_s;
+    caller.session = shared;
+    for (const char *setting : {"", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        for (const char *name : {"IspisPodsticaj", "IspisPodsticajDoj", "IspisPodsticajAP", "IspisPodsticajAP_D"}) {
+            SCOPED_TRACE(name);
+            told.clear();
+            EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr),
+                      ui::ResponseCode::Cancelled);
+            EXPECT_EQ(told, QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting))});
+        }
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "ownersfixture.h"
 
-#include "konji/frame/workingyear.h"
+#include "common/frame/workingyear.h"
 #include "konji/owners/rudivofficialforms.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/KONJI.h"
@@ -124,7 +124,7 @@ TEST_P(RudivOfficialForms, TheSubsidyRequestWantsAWorkingYear)
         EXPECT_EQ(callWindow(u"IspisPodsticaj"_s, ui::RequestCode::None, [&](ui::WindowController &) { previewed = true; }),
                   ui::ResponseCode::Cancelled);
         EXPECT_FALSE(previewed) << setting;
-        EXPECT_EQ(shown(), QStringList{u"RADNA GODINA: "_s + workingYearRefusal(QString::fromLatin1(setting))});
+        EXPECT_EQ(shown(), QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting))});
     }
 }
 

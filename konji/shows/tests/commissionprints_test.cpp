@@ -7,7 +7,7 @@
 // The category table is checked on its own; a cancelled copies dialog
 // prints nothing.
 
-#include "konji/frame/workingyear.h"
+#include "common/frame/workingyear.h"
 #include "konji/registers/tests/registersfixture.h"
 #include "konji/shows/commissionprints.h"
 #include "konji/shows/showprocedures.h"
@@ -402,7 +402,7 @@ TEST_P(RudivCommissionPrints, AWorkingYearThatIsNoYearPrintsNothing)
         EXPECT_EQ(callWindow(u"Ispis_KZ_LIP"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
         const bool year = *setting == ' ';
         EXPECT_EQ(started.contains(u"IzborBrojaKopija"_s), year) << setting;
-        EXPECT_EQ(shown(), year ? QStringList{} : QStringList{u"RADNA GODINA: "_s + workingYearRefusal(QString::fromUtf8(setting))})
+        EXPECT_EQ(shown(), year ? QStringList{} : QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromUtf8(setting))})
             << setting;
     }
 
@@ -416,7 +416,7 @@ TEST_P(RudivCommissionPrints, AWorkingYearThatIsNoYearPrintsNothing)
                   w.window()->findChild<QPushButton *>(u"ok"_s)->click();
                   EXPECT_TRUE(started.isEmpty());
                   EXPECT_EQ(shown(), QStringList{u": Godina smotre nije upisana. Upišite godinu sa četiri cifre u „GODINA SMOTRE:“.\n"_s
-                                                 + workingYearRefusal(u"2O25"_s)});
+                                                 + common::workingYearRefusal(u"2O25"_s)});
                   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == year; }, 120000));
                   year->setValue(2024);
                   w.window()->findChild<QPushButton *>(u"ok"_s)->click();

@@ -8,7 +8,7 @@
 // numbering under its progress window.
 
 #include "konji/registry/tests/horsefixture.h"
-#include "konji/frame/workingyear.h"
+#include "common/frame/workingyear.h"
 #include "konji/shows/showprocedures.h"
 
 #include "rudiv_dict/tables/MESTA.h"
@@ -255,7 +255,7 @@ TEST_P(RudivShowWindows, AnOpenHeadInAWorkingYearThatIsNoYearIsToldAndNotNumbere
                   }),
                   ResponseCode::Completed);
         EXPECT_EQ(offered, c.offered) << c.setting << c.owner;
-        EXPECT_EQ(shown(), c.told ? QStringList{u"RADNA GODINA: "_s + workingYearRefusal(QString::fromUtf8(c.setting))}
+        EXPECT_EQ(shown(), c.told ? QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromUtf8(c.setting))}
                                   : QStringList{})
             << c.setting << c.owner;
     }

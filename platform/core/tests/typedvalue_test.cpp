@@ -83,3 +83,42 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ReadTyped, ::testing::Values(
               "Iznos: „12.34.5“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), a decimale "
               "jednim zarezom (1.000,5)."},
     TypedCase{"Iznos:", "@n-12.2", "", "0.00", ""}));
+
+namespace {
+
+// A number the field's column cannot hold is told with the column's range,
+// also where it would fit the picture or, past it, where the picture alone
+// would have named its width; within the range the picture's width still rules.
+TEST(ReadTypedInRange, TheFieldsRangeIsToldWhenItRefusesTheValue)
+{
+    const NumberRange shortField{-32768, 32767};
+    const struct
+    {
+        const char *picture;
+        const char *typed;
+        std::optional<NumberRange> range;
+        const char *value;
+        const char *refusal;
+    } cases[] = {
+        {"@n5", "99999", shortField, "",
+         "Broj grla: „99999“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
+        {"@n-7", "-40.000", shortField, "",
+         "Broj grla: „-40.000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
+        {"@n6", "32.767", shortField, "32767", ""},
+        {"@n-7", "-32768", shortField, "-32768", ""},
+        {"@n3", "256", NumberRange{0, 255}, "", "Broj grla: „256“ je van opsega polja: polje prima brojeve od 0 do 255."},
+        {"@n3", "1.000", shortField, "", "Broj grla: „1.000“ ne staje u polje (najviše 3 znaka, 0 decimala)."},
+        {"@n5", "2,5", shortField, "", "Broj grla: „2,5“ nije ceo broj: polje prima samo cele brojeve."},
+        {"@n5", "", shortField, "0", ""},
+        {"@n5", "99999", std::nullopt, "", "Broj grla: „99999“ ne staje u polje (najviše 5 znakova, 0 decimala)."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + " '" + c.typed + "'");
+        const Picture picture = Picture::parse(QString::fromUtf8(c.picture));
+        const TypedValue read = readTyped(QStringLiteral("Broj grla:"), QString::fromUtf8(c.typed), picture, c.range);
+        EXPECT_EQ(read.ok() ? read.number().toString() : QString(), QString::fromUtf8(c.value));
+        EXPECT_EQ(read.refusal, QString::fromUtf8(c.refusal));
+    }
+}
+
+} // namespace

@@ -600,7 +600,7 @@ void ListWindow::runAction(int index)
     const ListAction action = d->decl.actions[index];   // a copy, safe from what the action changes
     if ((action.needsRows && d->list->isEmpty()) || (action.visible && !action.visible()))
         return;
-    if (action.withCurrentRow && !d->list->loadCurrent())
+    if (action.withCurrentRow && !loadForForm())
         return;
     if (action.run)
         action.run(*this, d->list->query());

@@ -116,8 +116,8 @@ protected:
 
 private:
     void build();
-    // Reads the current row for the form or the caller; when it is gone or
-    // cannot be read, tells the user so and lists again.
+    // Reads the current row for the form, the caller or a button acting on
+    // it; when it is gone or cannot be read, tells the user so and lists again.
     bool loadForForm();
     bool userMayOnlyLook() const;
     void orderSwitched(int index);

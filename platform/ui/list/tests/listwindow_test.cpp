@@ -36,6 +36,7 @@ public:
     ui::LocatorKind nameLocator = ui::LocatorKind::Step;
     data::FilterExpression printed;
     int prints = 0;
+    int cards = 0;    // the row's own button ran
 
 protected:
     void declare(ui::ListDeclaration &d) override
@@ -68,6 +69,9 @@ protected:
             printed = query;
             ++prints;
         });
+        d.action({.name = QStringLiteral("card"), .text = QStringLiteral("&KARTON"),
+                  .run = [this](ui::ListWindow &, const data::FilterExpression &) { ++cards; },
+                  .withCurrentRow = true});
     }
 };
 
@@ -496,11 +500,12 @@ TEST_F(ListWindowTest, ActionsGetTheQueryAndAreDisabledOnAnEmptyList)
     EXPECT_EQ(w->list()->rowCount(), 30);
 }
 
-// A row another station deleted after the list read it: Change and Select
-// tell so, call no form, pick nothing and list the rows as they are now.
+// A row another station deleted after the list read it: Change, Select and a
+// button acting on the row tell so, call no form, pick nothing, run nothing
+// and list the rows as they are now.
 TEST_F(ListWindowTest, ARowAnotherStationDeletedIsToldAndTheListReadAgain)
 {
-    for (const char *button : {"change", "view"}) {
+    for (const char *button : {"change", "view", "card"}) {
         SCOPED_TRACE(button);
         BrowseMesta *w = openPlaces();
         ui::RecordListView &list = *w->list();
@@ -514,6 +519,7 @@ TEST_F(ListWindowTest, ARowAnotherStationDeletedIsToldAndTheListReadAgain)
         const qsizetype told = messages.messages().size();
         click(w, button);
         EXPECT_EQ(formCalls, calls);
+        EXPECT_EQ(w->cards, 0);
         ASSERT_EQ(messages.messages().size(), told + 1);
         EXPECT_EQ(messages.messages().last().text,
                   QStringLiteral("Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. "

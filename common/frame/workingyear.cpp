@@ -1,11 +1,28 @@
 #include "workingyear.h"
 
+#include "profile.h"
+
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
 using namespace Qt::StringLiterals;
 
-namespace rudiv {
+namespace common {
+
+namespace {
+
+const char kYearName[] = "GODINA";
+
+// The profile's settings row of the working year; null when it has none.
+const SettingRow *yearRow()
+{
+    for (const SettingRow &row : profile().settingRows)
+        if (row.name && QString::fromUtf8(row.name).compare(QLatin1StringView(kYearName), Qt::CaseInsensitive) == 0)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
 
 std::optional<int> yearOf(const QString &setting)
 {
@@ -20,18 +37,26 @@ std::optional<int> yearOf(const QString &setting)
     return year.toInt();
 }
 
+QString workingYearSetting()
+{
+    const SettingRow *row = yearRow();
+    return QString::fromUtf8(row ? row->name : kYearName);
+}
+
 QString workingYearRefusal(const QString &setting)
 {
     const QString held = setting.trimmed();
     const QString what = held.isEmpty() ? u"Radna godina nije upisana."_s
                                         : u"Radna godina „%1“ nije godina."_s.arg(held);
-    return what + u"\nUpišite godinu sa četiri cifre (npr. 2025) u red 25 „Godina“ u File / „Postavke programa“ "
-                  u"i pokrenite program ponovo."_s;
+    const SettingRow *row = yearRow();
+    const QString where = row ? u"u red %1 „%2“ "_s.arg(row->number).arg(QString::fromUtf8(row->caption)) : QString();
+    return what + u"\nUpišite godinu sa četiri cifre (npr. 2025) "_s + where
+           + u"u File / „Postavke programa“ i pokrenite program ponovo."_s;
 }
 
 std::optional<int> workingYear(QWidget *parent)
 {
-    const QString setting = ui::AppState::instance().setting(u"GODINA"_s);
+    const QString setting = ui::AppState::instance().setting(workingYearSetting());
     const std::optional<int> year = yearOf(setting);
     if (!year)
         ui::MessageBox::show(workingYearRefusal(setting), u"RADNA GODINA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
@@ -39,4 +64,4 @@ std::optional<int> workingYear(QWidget *parent)
     return year;
 }
 
-} // namespace rudiv
+} // namespace common
