@@ -22,9 +22,10 @@ core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Pict
     return read;
 }
 
-QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture)
+QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture,
+                     std::optional<core::NumberRange> range)
 {
-    if (const core::TypedValue read = core::readTyped(field, typed, picture); !read)
+    if (const core::TypedValue read = core::readTyped(field, typed, picture, range); !read)
         return read.refusal;
     return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(core::fieldNameOf(field), typed.trimmed());
 }

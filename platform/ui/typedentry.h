@@ -22,7 +22,8 @@ core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Pict
 // Why `typed`, which a reader of `picture` refused, is no value of `field`:
 // core::readTyped's refusal, naming the field and what it takes, or, where
 // that reads it, "<field>: „<typed>“ nije ispravna vrednost.".
-QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture);
+QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture,
+                     std::optional<core::NumberRange> range = std::nullopt);
 
 // A refusal of what `entry` holds, as every window tells it: in a box over
 // `entry`'s window ("Neispravna vrednost" unless the window names its own

@@ -674,7 +674,26 @@ QString FormField::unreadableText() const
 {
     const QString typed = m_widget && qobject_cast<QLineEdit *>(m_widget) ? static_cast<QLineEdit *>(m_widget.data())->text()
                                                                        : QString();
-    return typedRefusal(name(), typed, m_picture);
+    return typedRefusal(name(), typed, m_picture, wholeNumberRange());
+}
+
+// The whole numbers the field's column holds, where it holds whole numbers:
+// a number past them is told by them, not by the picture's width.
+std::optional<core::NumberRange> FormField::wholeNumberRange() const
+{
+    if (!m_ref.isValid())
+        return std::nullopt;
+    const data::FieldDef &f = m_ref.table->fields[m_ref.field];
+    if (f.meaning != data::FieldMeaning::Plain)
+        return std::nullopt;
+    switch (f.type) {
+    case data::FieldType::Byte: return core::NumberRange{0, 255};
+    case data::FieldType::Short: return core::NumberRange{-32768, 32767};
+    case data::FieldType::UShort: return core::NumberRange{0, 65535};
+    case data::FieldType::Long: return core::NumberRange{INT32_MIN, INT32_MAX};
+    case data::FieldType::ULong: return core::NumberRange{0, UINT32_MAX};
+    default: return std::nullopt;
+    }
 }
 
 // What is wrong with the entry's text before it is read through the picture:

@@ -14,6 +14,7 @@
 //       .show(fieldOf<TREZOR>(TREZOR::Field::NAZIV));
 
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -22,6 +23,7 @@
 #include <QtCore/QVariant>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -232,6 +234,7 @@ public:
 
 private:
     QString unreadableText() const;
+    std::optional<core::NumberRange> wholeNumberRange() const;
     QString refusedText() const;
     static QString typedCharacters(const core::Picture &picture);
 

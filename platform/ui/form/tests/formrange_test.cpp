@@ -84,6 +84,8 @@ TEST_F(FormRangeTest, CharactersAndLengthsTheFieldDoesNotTakeAreRefused)
         // A picture without a sign would show -5 as 5.
         {"Okrug", "-5", "Okrug: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
         {"Cena", "-12.50", "Cena: „-12.50“ nije ispravan broj: znak „-“ polje ne prima."},
+        // Past what the SHORT column holds: told by the column's range, not by the picture's width.
+        {"Okrug", "40000", "Okrug: „40000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
         {"Smotra", "1a.02.2024", "Smotra: „1a.02.2024“ nije ispravan datum. Upišite datum kao 15/10/2025."},
         {"Naziv mesta", "Sremska Mitrovica i okolina",
          "Naziv mesta: „Sremska Mitrovica i okolina“ je duže nego što polje prima (najviše 25)."},
