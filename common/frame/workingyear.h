@@ -5,7 +5,7 @@
 // refused in one way and never taken as the year 0. The row, its caption and
 // the application state's name come from the running program's profile.
 
-#include <QString>
+#include <QtCore/QString>
 
 #include <optional>
 

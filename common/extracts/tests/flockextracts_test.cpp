@@ -7,7 +7,7 @@
 #include "common/extracts/tests/flockextracts.h"
 
 #include "common/birthregister/tests/atonce.h"
-#include "common/extracts/tests/lostanswer.h"
+#include "platform/data/tests/support/lostanswer.h"
 #include "platform/core/tests/qtprint.h"
 #include "procedurewindows.h"
 

@@ -15,18 +15,17 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/connection.h"
-#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/data/tests/support/enginetest.h"
+#include "platform/data/tests/support/lostanswer.h"
 #include "platform/ui/tests/support/procedurewindows.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QUrl>
 
 #include <gtest/gtest.h>
 
@@ -37,61 +36,12 @@
 
 namespace flocktest {
 
-// A statement run on `admin`'s connection as it is written (a function's
-// body keeps its colons).
-inline bool raw(data::Session &admin, const QString &sql)
-{
-    return bool(admin.connection().exec(sql));
-}
-
-// Whether the server gives dblink, the other connection that stores the row
-// (the server's contrib modules hold it); made once in the database.
-inline bool hasDblink(data::Session &admin)
-{
-    // Another test program making it at the same moment refuses the second
-    // maker once: the next try finds it made.
-    for (int attempt = 0; attempt < 2; ++attempt)
-        if (raw(admin, QStringLiteral("CREATE EXTENSION IF NOT EXISTS dblink SCHEMA public")))
-            return true;
-    return data::scalar(admin, QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = 'dblink'")).toInt() > 0;
-}
-
-// The next insert into `table` (its SQL name, schema first) is stored by
-// another connection, and the inserting connection ends before its answer
-// comes, as a server restart between the commit and its reply would.
-inline bool storeThenCutOff(data::Session &admin, const QString &table)
-{
-    const QString schema = table.section(u'.', 0, 0);
-    QUrl url(qEnvironmentVariable("HERDBOOK_PG_URL"));
-    url.setQuery(QStringLiteral("application_name=hb_lost_answer"));
-    const QString other = QStringLiteral("'%1'").arg(url.toString().replace(u'\'', QStringLiteral("''")));
-    return raw(admin,
-               QStringLiteral(
-                   "CREATE OR REPLACE FUNCTION %1.hb_lost_answer() RETURNS trigger AS $body$ BEGIN "
-                   "IF current_setting('application_name') <> 'hb_lost_answer' THEN "
-                   "PERFORM public.dblink_exec(%2, format('INSERT INTO %I.%I SELECT * FROM json_populate_record(CAST(NULL AS %I.%I), %L)', "
-                   "TG_TABLE_SCHEMA, TG_TABLE_NAME, TG_TABLE_SCHEMA, TG_TABLE_NAME, CAST(row_to_json(NEW) AS text))); "
-                   "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); END IF; RETURN NEW; END $body$ "
-                   "LANGUAGE plpgsql")
-                   .arg(schema, other))
-           && raw(admin, QStringLiteral("CREATE TRIGGER hb_lost_answer BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION "
-                                        "%2.hb_lost_answer()")
-                             .arg(table, schema));
-}
-
-// Inserts into `table` are answered again.
-inline bool allowAgain(data::Session &admin, const QString &table)
-{
-    return raw(admin, QStringLiteral("DROP TRIGGER IF EXISTS hb_lost_answer ON %1").arg(table));
-}
-
-// What a save found stored on the connection made again tells.
-inline QString foundStored(data::Session &session)
-{
-    return QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis čuvan. Veza je ponovo uspostavljena i "
-                          "zapis je sačuvan.")
-        .arg(session.connection().place());
-}
+// The lost answer made on the server and the notice of a save found stored.
+using lostanswertest::allowAgain;
+using lostanswertest::foundStored;
+using lostanswertest::hasDblink;
+using lostanswertest::raw;
+using lostanswertest::storeThenCutOff;
 
 // One form of the table: its procedure, the label of its table, what is
 // typed into it before OK, and whether OK closes it (a form that goes on

@@ -3,8 +3,8 @@
 // stored it (the commit went through, the reply did not). The loss is made by
 // a trigger on the form's table that has another connection store the row
 // (through dblink) and then ends its own session, as a server restart between
-// the commit and its answer would. The forms of common/ that write in a
-// transaction of their own are tested with it (PostgreSQL only).
+// the commit and its answer would. The forms of common/ and of the families
+// that write in a transaction of their own are tested with it (PostgreSQL only).
 
 #include "platform/data/connection.h"
 #include "platform/data/exec.h"
