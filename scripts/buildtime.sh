@@ -113,6 +113,9 @@ done
 
 if [ "$tests" -eq 1 ]; then
     source "$work/src/scripts/pgtest.sh" 2>/dev/null || source "$root/scripts/pgtest.sh"
+    # The server shares the measured CPUs with the tests, as on a machine that
+    # has only those: this shell's affinity is inherited by the server it starts.
+    taskset -cp "$cores" $$ >/dev/null
     herdbook_pg_start || true
     echo "== Test run"
     (

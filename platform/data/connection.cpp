@@ -1111,6 +1111,58 @@ bool Connection::tableExists(const QString &dictionaryConnection, const QString 
     return findTable(dictionaryConnection, table, &exists) && exists;
 }
 
+namespace {
+
+// What the information schema's tables and columns views answer for one table,
+// read from the catalogue directly: the views join a dozen catalogue tables,
+// and planning them was most of a table's opening on the server (several
+// milliseconds a table). The same rows: the same kinds of relation, the same
+// privileges seen, the columns' types named as the views name them.
+constexpr char kPostgresTable[] =
+    "SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+    "WHERE n.nspname = ? AND c.relname = ? AND c.relkind IN ('r', 'v', 'f', 'p') "
+    "AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') "
+    "OR pg_catalog.has_table_privilege(c.oid, 'SELECT, INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER') "
+    "OR pg_catalog.has_any_column_privilege(c.oid, 'SELECT, INSERT, UPDATE, REFERENCES'))";
+constexpr char kPostgresColumns[] =
+    "SELECT a.attname, CASE WHEN t.typtype = 'd' THEN "
+    "CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' "
+    "WHEN bt.typnamespace = 'pg_catalog'::regnamespace THEN pg_catalog.format_type(t.typbasetype, NULL) "
+    "ELSE 'USER-DEFINED' END "
+    "WHEN t.typelem <> 0 AND t.typlen = -1 THEN 'ARRAY' "
+    "WHEN t.typnamespace = 'pg_catalog'::regnamespace THEN pg_catalog.format_type(a.atttypid, NULL) "
+    "ELSE 'USER-DEFINED' END "
+    "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+    "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+    "LEFT JOIN pg_catalog.pg_type bt ON t.typtype = 'd' AND bt.oid = t.typbasetype "
+    "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
+    "AND c.relkind IN ('r', 'v', 'f', 'p') AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') "
+    "OR pg_catalog.has_column_privilege(c.oid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES'))";
+
+} // namespace
+
+// Runs one of the catalogue reads above (kept prepared by the connection, as
+// a table is opened many times a session) and hands each row to `row`.
+Result Connection::findCatalogued(const char *sql, const QString &schema, const QString &table,
+                                  const std::function<void(SqlQuery &)> &row)
+{
+    Error failed;
+    SqlQuery *q = prepared(QString::fromLatin1(sql), &failed);
+    if (!q)
+        return failed;
+    q->bindText(0, schema);
+    q->bindText(1, table);
+    if (Result r = q->exec(); !r) {
+        q->finish();
+        return r;
+    }
+    while (q->next())
+        row(*q);
+    const Result read = q->readResult();
+    q->finish();
+    return read;
+}
+
 Result Connection::findTable(const QString &dictionaryConnection, const QString &table, bool *exists)
 {
     *exists = false;
@@ -1133,9 +1185,8 @@ Result Connection::findTable(const QString &dictionaryConnection, const QString 
                                      "AND pg_table_is_visible(oid)"));
             q.addBindValue(table.toLower());
         } else {
-            q.prepare(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = ?"));
-            q.addBindValue(PostgresDialect::schemaOf(database));
-            q.addBindValue(table.toLower());
+            return findCatalogued(kPostgresTable, PostgresDialect::schemaOf(database), table.toLower(),
+                                  [exists](SqlQuery &) { *exists = true; });
         }
         break;
     case Engine::SqlServer:
@@ -1182,10 +1233,14 @@ Result Connection::readColumns(const QString &dictionaryConnection, const QStrin
                                      "AND a.attnum > 0 AND NOT a.attisdropped"));
             q.addBindValue(table.toLower());
         } else {
-            q.prepare(QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
-                                     "WHERE table_schema = ? AND table_name = ?"));
-            q.addBindValue(PostgresDialect::schemaOf(database));
-            q.addBindValue(table.toLower());
+            const Result r = findCatalogued(kPostgresColumns, PostgresDialect::schemaOf(database),
+                                            table.toLower(), [&out](SqlQuery &row) {
+                                                out.insert(row.value(0).toString().toLower(),
+                                                           row.value(1).toString().toLower());
+                                            });
+            if (!r)
+                out.clear();
+            return r;
         }
         if (q.exec())
             while (q.next())

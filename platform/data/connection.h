@@ -143,6 +143,8 @@ private:
     Error lostError() const;
     Error lostWith(const QString &text, const QString &native) const;
     Error errorOfEngine(const QSqlError &error) const;
+    Result findCatalogued(const char *sql, const QString &schema, const QString &table,
+                          const std::function<void(SqlQuery &)> &row);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -18,6 +18,7 @@
 #include "platform/data/statement.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
 
@@ -242,13 +243,18 @@ protected:
         }));
         std::string told;
         if (point.row && postgres) {
-            // Until the child's server session waits for the lock.
+            // Until the child's server session waits for the lock; a pause
+            // between two looks leaves the CPUs to the child and the server,
+            // which a tight loop of questions took from them.
             bool waiting = false;
-            while (!waiting && child.running())
+            while (!waiting && child.running()) {
                 waiting = this->rows(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted"
                                                     " AND objid = %1")
                                          .arg(lockKey()))
                           == QStringList{QStringLiteral("1")};
+                if (!waiting)
+                    QThread::msleep(2);
+            }
             EXPECT_TRUE(waiting) << point.name << ": the child ended before the row";
         } else {
             EXPECT_TRUE(child.waitFor(point.row ? "row" : point.name, &told))

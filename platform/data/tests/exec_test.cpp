@@ -85,6 +85,49 @@ TEST_P(ExecTest, AStatementOverTablesNeverOpenedMakesTheMissingOnesAndLeavesTheO
     EXPECT_EQ(other->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("NOTES")).size(), 1);
 }
 
+// On PostgreSQL a table's presence and columns are read from the catalogue
+// itself: they must answer what the information schema answers, type names
+// included (the upgrade steps compare them), for every kind of column, for a
+// view, and not for what the information schema does not list.
+TEST_P(ExecTest, TheCatalogueAnswersAsTheInformationSchemaDoes)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the information schema is PostgreSQL's";
+    data::Connection &c = session->connection();
+    const QString table = c.tableName(u"VezaSQL"_s, u"KINDS"_s);
+    const QString schema = table.section(u'.', 0, 0).remove(u'"');
+    exec(u"CREATE DOMAIN %1.short_name AS varchar(10)"_s.arg(schema));
+    exec(u"CREATE TYPE %1.mood AS ENUM ('a', 'b')"_s.arg(schema));
+    exec(u"CREATE TABLE %1 (a varchar(20) COLLATE public.hb_sr, b integer, c smallint, d numeric(10,2), "
+         "e double precision, f char(3), g text, h date, i bytea, j boolean, k bigint, l timestamp, m integer[], "
+         "n %2.short_name, o %2.mood, p real, q time, r timestamptz, gone integer)"_s.arg(table, schema));
+    exec(u"ALTER TABLE %1 DROP COLUMN gone"_s.arg(table));
+    exec(u"CREATE VIEW %1 AS SELECT a, b FROM %2"_s.arg(c.tableName(u"VezaSQL"_s, u"KINDVIEW"_s), table));
+    exec(u"CREATE SEQUENCE %1"_s.arg(c.tableName(u"VezaSQL"_s, u"KINDSEQ"_s)));
+
+    for (const char *name : {"KINDS", "KINDVIEW", "KINDSEQ", "NOSUCH"}) {
+        QSqlQuery listed = c.query();
+        ASSERT_TRUE(listed.exec(u"SELECT column_name, data_type FROM information_schema.columns "
+                                "WHERE table_schema = '%1' AND table_name = '%2'"_s.arg(schema, QString::fromLatin1(name).toLower())));
+        QHash<QString, QString> expected;
+        while (listed.next())
+            expected.insert(listed.value(0).toString(), listed.value(1).toString().toLower());
+        QHash<QString, QString> read;
+        ASSERT_TRUE(c.readColumns(u"VezaSQL"_s, QString::fromLatin1(name), &read)) << name;
+        EXPECT_EQ(read, expected) << name;
+        bool exists = true;
+        ASSERT_TRUE(c.findTable(u"VezaSQL"_s, QString::fromLatin1(name), &exists)) << name;
+        EXPECT_EQ(exists, !expected.isEmpty()) << name;
+    }
+    QHash<QString, QString> kinds;
+    ASSERT_TRUE(c.readColumns(u"VezaSQL"_s, u"KINDS"_s, &kinds));
+    EXPECT_EQ(kinds.size(), 18);
+    EXPECT_EQ(kinds.value(u"a"_s), u"character varying"_s);
+    EXPECT_EQ(kinds.value(u"m"_s), u"array"_s);
+    EXPECT_EQ(kinds.value(u"n"_s), u"character varying"_s);
+    EXPECT_EQ(kinds.value(u"o"_s), u"user-defined"_s);
+}
+
 TEST_P(ExecTest, ExecCountsChangedRowsAndScalarReadsOneValue)
 {
     int changed = -1;
