@@ -34,15 +34,22 @@ herdbook_pg_start() {
     chmod 600 "$herdbook_pg_dir/pw"
     [ "$(id -u)" -eq 0 ] && chown postgres "$herdbook_pg_dir/pw"
     if ! "${as[@]}" "$herdbook_pg_bin/initdb" -D "$herdbook_pg_dir/data" -U herdbook --pwfile="$herdbook_pg_dir/pw" \
-            -A scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$herdbook_pg_dir/initdb.log" 2>&1; then
+            -A md5 -E UTF8 --locale=C.UTF-8 >"$herdbook_pg_dir/initdb.log" 2>&1; then
         echo "== PostgreSQL could not be initialised (see $herdbook_pg_dir/initdb.log): the PostgreSQL tests will be SKIPPED."
         return 1
     fi
     if ! "${as[@]}" "$herdbook_pg_bin/pg_ctl" -D "$herdbook_pg_dir/data" -l "$herdbook_pg_dir/server.log" -w -t 60 \
-            -o "-p $port -k $herdbook_pg_dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null; then
+            -o "-p $port -k $herdbook_pg_dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200 -c password_encryption=md5" start >/dev/null; then
         echo "== PostgreSQL did not start (see $herdbook_pg_dir/server.log): the PostgreSQL tests will be SKIPPED."
         return 1
     fi
+    # The tests' own login is checked by MD5, not SCRAM: a SCRAM login derives
+    # its key in 4,096 rounds on the client, a test program's every connection
+    # (a tenth of a program's time); this server lives on the loopback address
+    # for one run. The logins the tests make themselves keep the SCRAM
+    # verifiers the data layer gives them, and the server asks for SCRAM there.
+    PGPASSWORD="$password" "$herdbook_pg_bin/psql" -h 127.0.0.1 -p "$port" -U herdbook -d postgres -qAt \
+        -c "ALTER ROLE herdbook PASSWORD '$password'" >/dev/null
     PGPASSWORD="$password" "$herdbook_pg_bin/createdb" -h 127.0.0.1 -p "$port" -U herdbook herdbook_test
     export HERDBOOK_PG_URL="postgres://herdbook:$password@127.0.0.1:$port/herdbook_test"
     echo "== PostgreSQL test server running on 127.0.0.1:$port"
