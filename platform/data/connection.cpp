@@ -1167,6 +1167,9 @@ Result Connection::findTable(const QString &dictionaryConnection, const QString 
 {
     *exists = false;
     QSqlQuery q(d->db);
+    // A statement the engine refused to prepare (a lock, no right to the
+    // catalogue) answers with the engine's words, not the driver's later ones.
+    bool prepared = false;
     const QString database = d->settings.databaseOf(dictionaryConnection);
     switch (d->settings.engine) {
     case Engine::Sqlite: {
@@ -1175,13 +1178,13 @@ Result Connection::findTable(const QString &dictionaryConnection, const QString 
             master = QStringLiteral("sqlite_temp_master");
         else if (!isOrganisation(dictionaryConnection))
             master = d->dialect->quote(database) + QLatin1String(".sqlite_master");
-        q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(master));
+        prepared = q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(master));
         q.addBindValue(table);
         break;
     }
     case Engine::Postgres:
         if (Dialect::isTemporary(table)) {
-            q.prepare(QStringLiteral("SELECT 1 FROM pg_class WHERE relname = ? AND relpersistence = 't' "
+            prepared = q.prepare(QStringLiteral("SELECT 1 FROM pg_class WHERE relname = ? AND relpersistence = 't' "
                                      "AND pg_table_is_visible(oid)"));
             q.addBindValue(table.toLower());
         } else {
@@ -1190,12 +1193,12 @@ Result Connection::findTable(const QString &dictionaryConnection, const QString 
         }
         break;
     case Engine::SqlServer:
-        q.prepare(QStringLiteral("SELECT OBJECT_ID(?)"));
+        prepared = q.prepare(QStringLiteral("SELECT OBJECT_ID(?)"));
         q.addBindValue(Dialect::isTemporary(table) ? QStringLiteral("tempdb..") + table : tableName(dictionaryConnection, table));
         break;
     }
     // A read that fails (a lock, a lost server) is no answer: the table is not taken for missing.
-    if (!q.exec())
+    if (!prepared || !q.exec())
         return errorOf(q.lastError());
     if (q.next())
         *exists = d->settings.engine != Engine::SqlServer || !q.value(0).isNull();
