@@ -422,16 +422,23 @@ TEST_P(GovedaEReportWindowTest, CulledSendTellsTheCowsItLeftOut)
                                   QStringLiteral("Izostavljeno slogova: 1 (bez vlasnika, mesta, službe, rase, oca ili majke).")}));
 }
 
+// A period another window left in the shared state.
+static ui::Period leftByAnotherWindow(ui::AppState &state)
+{
+    ui::Period other = state.period();
+    other.from = core::dayNumber(2026, 1, 1);
+    other.to = core::dayNumber(2026, 3, 31);
+    state.setPeriod(other);
+    return other;
+}
+
 // Opening the culled animals' window sets the shared period to the working
 // year's production year, whatever another window left there.
 TEST_P(GovedaEReportWindowTest, CulledWindowSetsTheWorkingYearsPeriod)
 {
     definePeriod("Izlucena");
     state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
-    ui::Period other = state->period();
-    other.from = core::dayNumber(2026, 1, 1);
-    other.to = core::dayNumber(2026, 3, 31);
-    state->setPeriod(other);
+    leftByAnotherWindow(*state);
     ui::MessageRecorder messages(2);
     ASSERT_TRUE(start(QStringLiteral("EIIzlucena")));
     EXPECT_EQ(state->period().from, core::dayNumber(2023, 10, 1));
@@ -452,10 +459,7 @@ TEST_P(GovedaEReportWindowTest, CulledWindowWithoutAWorkingYear)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.setting);
         state->setSetting(QStringLiteral("GODINA"), QString::fromLatin1(c.setting));
-        ui::Period other = state->period();
-        other.from = core::dayNumber(2026, 1, 1);
-        other.to = core::dayNumber(2026, 3, 31);
-        state->setPeriod(other);
+        const ui::Period other = leftByAnotherWindow(*state);
         ui::MessageRecorder messages(2);
         ASSERT_TRUE(start(QStringLiteral("EIIzlucena")));
         EXPECT_EQ(state->period().from, c.year ? core::dayNumber(c.year - 1, 10, 1) : other.from);
