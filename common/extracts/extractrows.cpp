@@ -417,6 +417,12 @@ ExtractSendOutcome sendExtract(data::Session &session, const ExtractProfile &pro
 {
     ExtractSendOutcome out;
     out.mark = QStringLiteral("NEUSPELO SLANJE eIZVODA");
+    // Every sent row names its year: none is no send (the window asking to send
+    // has told the user already).
+    if (org.year <= 0) {
+        out.error = QStringLiteral("eIzvod se ne šalje bez radne godine.");
+        return out;
+    }
     const Internal::ExtractSql sql(profile);
     const ExtractProfile::Central &c = profile.central;
     data::Result r = requireRoles({{"central table of the e-extract", &profile.sent},

@@ -2,6 +2,7 @@
 
 #include "profile.h"
 
+#include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
@@ -20,6 +21,21 @@ const SettingRow *yearRow()
         if (row.name && QString::fromUtf8(row.name).compare(QLatin1StringView(kYearName), Qt::CaseInsensitive) == 0)
             return &row;
     return nullptr;
+}
+
+bool leftEmpty()
+{
+    return ui::AppState::instance().setting(workingYearSetting()).trimmed().isEmpty();
+}
+
+int todaysYear()
+{
+    return core::yearOf(ui::AppState::instance().today());
+}
+
+QString digitsOf(const std::optional<int> &year)
+{
+    return year ? QString::number(*year) : QString();
 }
 
 } // namespace
@@ -54,6 +70,16 @@ QString workingYearRefusal(const QString &setting)
            + u"u File / „Postavke programa“ i pokrenite program ponovo."_s;
 }
 
+std::optional<int> heldWorkingYear()
+{
+    return yearOf(ui::AppState::instance().setting(workingYearSetting()));
+}
+
+QString heldWorkingYearText()
+{
+    return digitsOf(heldWorkingYear());
+}
+
 std::optional<int> workingYear(QWidget *parent)
 {
     const QString setting = ui::AppState::instance().setting(workingYearSetting());
@@ -62,6 +88,21 @@ std::optional<int> workingYear(QWidget *parent)
         ui::MessageBox::show(workingYearRefusal(setting), u"RADNA GODINA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
                              false, parent);
     return year;
+}
+
+QString workingYearPreset(QWidget *parent)
+{
+    return digitsOf(workingYear(parent));
+}
+
+std::optional<int> workingYearOrToday(QWidget *parent)
+{
+    return leftEmpty() ? todaysYear() : workingYear(parent);
+}
+
+std::optional<int> heldWorkingYearOrToday()
+{
+    return leftEmpty() ? todaysYear() : heldWorkingYear();
 }
 
 } // namespace common

@@ -29,4 +29,21 @@ QString workingYearRefusal(const QString &setting);
 // year, after telling the user so over `parent`.
 std::optional<int> workingYear(QWidget *parent);
 
+// As workingYear(), but a row left empty is the clock's year: for a window
+// that only presets its period from it, which the user may still change.
+std::optional<int> workingYearOrToday(QWidget *parent);
+// The same, telling no one.
+std::optional<int> heldWorkingYearOrToday();
+
+// The working year as a year entry opens with it: its four digits, or empty
+// for the user to type one after telling why over `parent`.
+QString workingYearPreset(QWidget *parent);
+
+// The working year, telling no one: for what a procedure fills after it has
+// asked workingYear() (its print's title).
+std::optional<int> heldWorkingYear();
+
+// That year as its four digits, empty without one: a print's title.
+QString heldWorkingYearText();
+
 } // namespace common

@@ -37,11 +37,6 @@ using C = data::Condition;
 using report::Item;
 using report::Band;
 
-int workingYear()
-{
-    return common::yearOf(ui::AppState::instance().setting(common::workingYearSetting())).value_or(0);
-}
-
 QStringList holdingIds(data::Session &session, const QString &owner, int count)
 {
     QStringList out;
@@ -132,7 +127,7 @@ std::unique_ptr<report::ViewReport> officialFormReport(data::Session &session, c
     const bool priced = common::isCalculated(form);
     print->setStartValues(
         {{u"FIRMA"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed()},
-         {u"GODINA"_s, workingYear()},
+         {u"GODINA"_s, common::heldWorkingYear().value_or(0)},
          {u"BROJ_GRLA"_s, calculation.animals},
          {u"IZNOS_PO_GRLU"_s, QVariant::fromValue(calculation.amount)},
          {u"UKUPNO"_s, QVariant::fromValue(calculation.amount * core::Decimal::fromUnits(calculation.animals, 0))}});

@@ -3,6 +3,7 @@
 
 #include "goveda/calvings/calvingregister.h"
 
+#include "common/frame/workingyear.h"
 #include "families/cattle/calvingregister/eregister.h"
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
@@ -32,10 +33,19 @@ bool extractsMayBeSent(data::Session &session)
 
 bool askToSend(data::Session &session, QWidget *parent)
 {
+    // The extract is sent under the working year: without one it is printed unsent.
     return extractsMayBeSent(session)
            && ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
                                    ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, parent)
-                  == 1;
+                  == 1
+           && common::workingYear(parent);
+}
+
+ex::ExtractOrganisation sendingOrganisation()
+{
+    // No year is 0, which the send refuses.
+    return {organisationSetting(u"MATICNIBROJ"_s), organisationSetting(u"NAZIVFIRME"_s),
+            common::heldWorkingYear().value_or(0)};
 }
 
 ex::ExtractSendOutcome sendLines(data::Session &session, const QList<ex::ExtractLine> &lines, int supplement, bool parity)
@@ -45,10 +55,8 @@ ex::ExtractSendOutcome sendLines(data::Session &session, const QList<ex::Extract
     options.supplement = supplement;
     options.idLength = 14;
     options.parity = parity;
-    return ex::sendExtract(session, extractProfile(), lines,
-                           {organisationSetting(u"MATICNIBROJ"_s), organisationSetting(u"NAZIVFIRME"_s),
-                            organisationSetting(u"GODINA"_s).toInt()},
-                           state.today(), state.clock().now(), options);
+    return ex::sendExtract(session, extractProfile(), lines, sendingOrganisation(), state.today(), state.clock().now(),
+                           options);
 }
 
 QString closingMessage(bool asked, const ex::ExtractSendOutcome &outcome)

@@ -17,8 +17,12 @@ namespace goveda::extracts {
 // Whether the organisation may send e-extracts.
 bool extractsMayBeSent(data::Session &session);
 
-// The question "Konacna vrezija izvoda..." when the organisation may send; true on "Da".
+// The question "Konacna vrezija izvoda..." when the organisation may send; true on "Da"
+// in a working year (without one the user is told, and nothing is to be sent).
 bool askToSend(data::Session &session, QWidget *parent);
+
+// The organisation as the e-extract names it (the settings' number, name and year).
+common::extracts::ExtractOrganisation sendingOrganisation();
 
 // The lines sent with the supplement code (0: an extract, 9: first-calvers), the sex with
 // them (and with `parity` the parity of the last calving); the organisation from the

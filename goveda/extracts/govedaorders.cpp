@@ -123,11 +123,6 @@ void GovedaOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &q
     printAndSend(s, *m, only, w.window());
 }
 
-ex::ExtractOrganisation sendingOrganisation()
-{
-    return {orderSetting(u"MATICNIBROJ"_s), orderSetting(u"NAZIVFIRME"_s), orderSetting(u"GODINA"_s).toInt()};
-}
-
 OrderRun runOrder(data::Session &s, const ExtractMember &member, const std::optional<QSet<QString>> &only, bool send)
 {
     ui::AppState &state = ui::AppState::instance();

@@ -5,6 +5,7 @@
 // supplements of an order printed and, when the organisation may and the user
 // confirms, sent with the order's code and counts in one transaction.
 
+#include "esend.h"
 #include "orderprint.h"
 
 #include "common/extracts/orders.h"
@@ -53,9 +54,6 @@ struct OrderRun
     std::unique_ptr<ExtractPages> pages;
 };
 OrderRun runOrder(data::Session &session, const ExtractMember &member, const std::optional<QSet<QString>> &only, bool send);
-
-// The organisation as the e-extract names it (the settings' number, name and year).
-common::extracts::ExtractOrganisation sendingOrganisation();
 
 void registerOrders(ui::ProcedureRegistry &registry);
 

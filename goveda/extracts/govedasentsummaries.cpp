@@ -1,6 +1,7 @@
 #include "govedasentsummaries.h"
 #include "govedaextractprofile.h"
 
+#include "common/frame/workingyear.h"
 #include "goveda_dict/tables/IZVNAL.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -44,7 +45,7 @@ report::ReportDefinition sentSummaryLayout(cattle::extracts::SummaryKind kind, c
         page.add(Item::text(133, 11, summarySetting(u"UAPAdresa"_s)));
         page.add(report::titleText(30, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s));
         page.add(Item::text(30, 30, u"ZA KVALITETNA PRIPLODNA GRLA (TOVNE KRAVE) ZA "_s
-                                        + core::Picture::cached(u"@n04"_s).format(summarySetting(u"GODINA"_s).toInt())
+                                        + core::Picture::cached(u"@n04"_s).format(common::heldWorkingYear().value_or(0))
                                         + u" GODINU"_s).points(10).bold());
     } else {
         if (regional)

@@ -92,13 +92,13 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     using ui::SessionUse;
     registry.add(QStringLiteral("EIRegistri"), ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, ereports::registerWindow()); });
-    // An empty working year is the current one.
-    const cattle::reviews::WorkingYear year{.setting = QStringLiteral("GODINA"), .currentWhenEmpty = true};
+    // A working year left empty is the current one.
+    const cattle::reviews::WorkingYear year{.currentWhenEmpty = true};
     // The culled animals' window sets the shared period to the working year's
     // production year (1 October before it to 30 September) as it opens.
     registry.add(QStringLiteral("EIIzlucena"), ProcedureKind::ListWindow, SessionUse::OwnSession,
                  [year](const ui::ProcedureCall &call) {
-                     cattle::reviews::presetFertilityYear(year);
+                     cattle::reviews::presetFertilityYear(year, call.caller);
                      return common::ereports::runReportWindow(call, ereports::culledWindow());
                  });
     reviews::registerInseminationChecks(registry);

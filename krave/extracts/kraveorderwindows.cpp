@@ -13,6 +13,7 @@
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "common/frame/copiesdialog.h"
+#include "common/frame/workingyear.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
@@ -368,6 +369,9 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
                 && ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
                                         ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, parent)
                        == 1;
+    // The extract is sent under the working year: without one it is printed unsent.
+    const std::optional<int> year = send ? common::workingYear(parent) : std::nullopt;
+    send = send && year;
     reportui::OutputTargetDialog target(&state.printer(), parent);
     const std::optional<report::OutputChoice> choice = target.chooseOutput(run.layout.name);
     if (!choice)
@@ -380,7 +384,7 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
     }
     ex::ExtractSendOutcome sent;
     if (send && !lines.isEmpty())
-        sent = run.send(lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
+        sent = run.send(lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), *year},
                         state.today(), state.clock().now());
     if (choice) {
         OrderPrint print(lines, send ? sent.mark : QString(),

@@ -1,6 +1,7 @@
 #include "kravesummaries.h"
 #include "krave/herdbook/kraveextractprofile.h"
 
+#include "common/frame/workingyear.h"
 #include "krave_dict/tables/IZVNAL.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -45,7 +46,7 @@ report::ReportDefinition summaryLayout(cattle::extracts::SummaryKind kind, const
         page.add(Item::text(120, 13, u"Beograd"_s));
         page.add(report::titleText(20, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s));
         page.add(Item::text(40, 32, u"ZA KVALITETNA PRIPLODNA GRLA (KRAVE) ZA "_s
-                                        + core::Picture::cached(u"@n04"_s).format(summarySetting(u"Godina"_s).toInt())
+                                        + core::Picture::cached(u"@n04"_s).format(common::heldWorkingYear().value_or(0))
                                         + u" GODINU"_s).bold());
     } else {
         if (regional)

@@ -2,6 +2,7 @@
 #include "kraveextractprofile.h"
 
 #include "common/frame/copiesdialog.h"
+#include "common/frame/workingyear.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "families/cattle/extracts/extractoutput.h"
 #include "krave_dict/tables/GRLA.h"
@@ -57,6 +58,9 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
         send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false, call.caller)
                == 1;
+    // The supplement is sent under the working year: without one it is printed unsent.
+    const std::optional<int> year = send ? common::workingYear(call.caller) : std::nullopt;
+    send = send && year;
     // The output is chosen before anything is sent: a cancel there sends nothing.
     const QString reportName = supplement ? u"IzvodDopuna"_s : u"Ispis1Izvoda2"_s;
     reportui::OutputTargetDialog target(&state.printer(), call.caller);
@@ -70,7 +74,7 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
     QString mark;
     ex::ExtractSendOutcome sent;
     if (send) {
-        sent = ex::sendExtract(s, extractProfile(), lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), setting(u"Godina"_s).toInt()},
+        sent = ex::sendExtract(s, extractProfile(), lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), *year},
                                state.today(), state.clock().now());
         mark = sent.mark;
     }

@@ -3,6 +3,7 @@
 #include "closedlists.h"
 #include "lactationprocedures_p.h"
 
+#include "common/frame/workingyear.h"
 #include "common/lactationlists/closedlactationlist.h"
 #include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GODOBR.h"
@@ -119,9 +120,13 @@ protected:
 
 ui::ResponseCode pregledMlecnosti(const ui::ProcedureCall &call)
 {
-    // The working year's period is proposed; the dialog may change it.
+    // The working year's period is proposed; the dialog may change it. The
+    // review is named by that year: without one it does not open.
+    const std::optional<int> year = common::workingYear(call.caller);
+    if (!year)
+        return ui::ResponseCode::Cancelled;
     ui::AppState &state = ui::AppState::instance();
-    const MilkYieldPeriod proposed = milkYieldPeriod(state.setting(u"Godina"_s).trimmed().toInt());
+    const MilkYieldPeriod proposed = milkYieldPeriod(*year);
     ui::Period p = state.period();
     p.from = proposed.from;
     p.to = proposed.to;
@@ -200,7 +205,7 @@ std::unique_ptr<report::ViewReport> milkYieldPrint(data::Session &s)
     print->setStartValues({{u"NAZIVFIRME"_s, state.setting(u"NAZIVFIRME"_s).trimmed()},
                            {u"ADRESA"_s, state.setting(u"Adresa"_s).trimmed()},
                            {u"MESTO"_s, state.setting(u"Mesto"_s).trimmed()},
-                           {u"GODINA"_s, state.setting(u"Godina"_s).trimmed()}, {u"ODDATUMA"_s, period.from},
+                           {u"GODINA"_s, common::heldWorkingYearText()}, {u"ODDATUMA"_s, period.from},
                            {u"DODATUMA"_s, period.to}});
     print->onRecord([](ReportEngine &e, const Row &row) {
         const char *longs[] = {"BZL", "DL", "ML", "MM", "PROT", "ML305", "MM305", "PROT305"};

@@ -8,6 +8,7 @@
 #include "ownerprints.h"
 
 #include "common/applications/subsidysettings.h"
+#include "common/frame/workingyear.h"
 #include "families/cattle/owners/ownerletters.h"
 #include "common/letters/letterprint.h"
 #include "common/letters/letterqueue.h"
@@ -57,8 +58,17 @@ ui::ResponseCode printContract(const ui::ProcedureCall &call, const QString &cod
     return response;
 }
 
+// The forms that count or ask for the working year: without one nothing is printed.
+bool wantsWorkingYear(OwnerForm::Kind kind)
+{
+    return kind == OwnerForm::Kind::Application || kind == OwnerForm::Kind::Subsidy
+           || kind == OwnerForm::Kind::SubsidyCalculated;
+}
+
 ui::ResponseCode ownerForm(const ui::ProcedureCall &call, OwnerForm::Kind kind, const SubsidyCalculation &calc = {})
 {
+    if (wantsWorkingYear(kind) && !common::workingYear(call.caller))
+        return ui::ResponseCode::Cancelled;
     OwnerForm form(*call.session, kind, QString(), calc);
     return reportui::runReportPreview(form.controller(), form.request(), call.caller);
 }
@@ -153,6 +163,8 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
                                       });
     });
     r.add(u"IspisPrijava"_s, K::Report, S::OwnSession, [](const ui::ProcedureCall &call) {
+        if (!common::workingYear(call.caller))
+            return ui::ResponseCode::Cancelled;
         const std::optional<QString> order = reportui::chooseOrder(OwnerForm::applicationOrders(), call.caller);
         if (!order)
             return ui::ResponseCode::Cancelled;
@@ -167,6 +179,9 @@ void registerLetterProcedures(ui::ProcedureRegistry &r)
           [](const ui::ProcedureCall &call) { return ownerForm(call, OwnerForm::Kind::Subsidy); });
     r.add(u"PostavkePodsticaj"_s, K::PlainWindow, S::CallersSession, &subsidySettings);
     r.add(u"IspisPodsticajAP"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
+        // The year first, before its figures are asked.
+        if (!common::workingYear(call.caller))
+            return ui::ResponseCode::Cancelled;
         if (ui::ProcedureRegistry::forCall(call).call(u"PostavkePodsticaj"_s, ui::RequestCode::None, call, call.caller)
             != ui::ResponseCode::Completed)
             return ui::ResponseCode::Cancelled;

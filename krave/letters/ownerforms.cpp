@@ -2,6 +2,7 @@
 
 #include "lettersupport.h"
 
+#include "common/frame/workingyear.h"
 #include "common/letters/officialforms.h"
 
 #include "krave_dict/tables/GRLA.h"
@@ -131,11 +132,11 @@ report::ReportDefinition formDefinition(OwnerForm::Kind kind)
     return def;
 }
 
+// The working year; 0 (blank on the forms) when the row holds none: the
+// procedures ask for it before they print.
 int workingYear()
 {
-    bool ok = false;
-    const int year = Internal::setting("Godina").trimmed().toInt(&ok);
-    return ok ? year : 0;
+    return common::heldWorkingYear().value_or(0);
 }
 
 } // namespace

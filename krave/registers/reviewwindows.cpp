@@ -18,7 +18,7 @@ namespace {
 
 namespace rv = common::reviews;
 
-const cattle::reviews::WorkingYear kWorkingYear{QStringLiteral("Godina"), false};
+const cattle::reviews::WorkingYear kWorkingYear{.currentWhenEmpty = false};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "svinje_dict/tables/Ugovori.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/frame/workingyear.h"
 #include "common/letters/drawnform.h"
 #include "common/letters/ownerexport.h"
 #include "common/owners/ownerexportrun.h"
@@ -326,7 +327,7 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, Owne
     auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), common::drawnFormDefinition(drawn));
     print->view().join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
     print->setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, code.trimmed()));
-    print->setStartValues({{u"GODINA"_s, setting("GODINA").toInt()},
+    print->setStartValues({{u"GODINA"_s, common::heldWorkingYear().value_or(0)},
                            {u"NAZIVFIRME"_s, setting("NAZIVFIRME")},
                            {u"KOSA_CRTA"_s, u"/"_s},
                            {u"VRSTA"_s, u"SVINJA"_s}});
@@ -373,6 +374,9 @@ void registerOwnerPrints(ui::ProcedureRegistry &registry)
                                      std::pair{"IspisZahtevaZem", OwnerForm::LandRequest},
                                      std::pair{"IspisKoordinacija", OwnerForm::Coordination}})
         registry.add(QString::fromLatin1(name), K::Report, S::CallersSession, [form](const ui::ProcedureCall &call) {
+            // The subsidy request is for the working year: without one it would ask for none.
+            if (form == OwnerForm::Subsidy && !common::workingYear(call.caller))
+                return ui::ResponseCode::Cancelled;
             const auto print = ownerFormReport(*call.session, form, call.session->record<VLASNICI>().SH_VLASNIKA);
             return reportui::runReportPreview(print->controller(), print->request(), call.caller);
         });

@@ -12,6 +12,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/frame/copiesdialog.h"
+#include "common/frame/workingyear.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
@@ -67,7 +68,7 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
                    Item::text(0, 25, u"ВЛАСНИК: "_s + core::clipped(ownerName).left(50)),
                    Item::text(110, 25, u"БПГ: "_s + u"%1"_s.arg(holding.trimmed().toLongLong(), 12, 10, QLatin1Char('0'))),
                    Item::text(160, 25, u"ХИД: "_s + core::clipped(holdingId).left(12)),
-                   Item::text(80, 30, u"за "_s + setting(settings::kYear).left(4) + u" годину"_s),
+                   Item::text(80, 30, u"за "_s + common::heldWorkingYearText() + u" годину"_s),
                    Item::box(0, 37, 194, 14)},
         .titleY = 39,
         .titleLineHeight = 6,
@@ -145,6 +146,9 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
     }
     const std::optional<int> asked = common::askCopies(ui::ProcedureRegistry::forCall(call), call, call.caller);
     if (!asked)
+        return ui::ResponseCode::Cancelled;
+    // The extract is of the working year: without one nothing is printed.
+    if (!common::workingYear(call.caller))
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
     selection.from = period.from;

@@ -436,13 +436,20 @@ bool PigForm::save()
                                                       u"PROMENA VLASNIKA"_s, u"Da|Ne"_s, 2);
     // A boar's litters and matings as sire name him by his breeder and tattoo.
     const bool sired = change && boar && (pig.SH_ODG.trimmed() != m_oldBreeder || pig.TETOVIR.trimmed() != m_oldTattoo);
+    // The commission lines of the working year follow the pig: in a year that
+    // is none the form stays open with what was typed.
+    std::optional<int> year;
+    if (litters || sired) {
+        year = moveShowYear(window());
+        if (!year)
+            return false;
+    }
     // The rows that name the pig first, so that the relations let it move:
     // they take it as it is written, a tattoo typed anew too, as the owner
     // and tattoo changes carry them.
     const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
         if (litters || sired) {
-            const PigMove move{m_oldOwner, m_oldTattoo, owner, pig.TETOVIR.trimmed(),
-                               ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt(), pig.SH_ODG.trimmed()};
+            const PigMove move{m_oldOwner, m_oldTattoo, owner, pig.TETOVIR.trimmed(), *year, pig.SH_ODG.trimmed()};
             if (data::Result step = movePigReferences(*session(), move, sired, m_oldBreeder); !step)
                 return step;
         }

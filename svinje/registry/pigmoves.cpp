@@ -22,6 +22,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
+#include "common/frame/workingyear.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/procedureregistry.h"
@@ -90,6 +91,13 @@ data::Result movePigReferences(data::Session &session, const PigMove &move, bool
         if (data::Result r = data::exec(session, sql, v); !r)
             return r;
     return {};
+}
+
+std::optional<int> moveShowYear(QWidget *parent)
+{
+    if (ui::AppState::instance().setting(common::workingYearSetting()).trimmed().isEmpty())
+        return 0;
+    return common::workingYear(parent);
 }
 
 PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
@@ -377,9 +385,11 @@ private:
             tell(window(), u"Nema izabranog tetovira !"_s);
             return;
         }
-        const int year = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt();
+        const std::optional<int> year = moveShowYear(window());
+        if (!year)
+            return;
         const PigMoveResult r =
-            movePig(*session(), {kept().oldOwner, kept().oldTattoo, kept().newOwner, kept().newTattoo, year});
+            movePig(*session(), {kept().oldOwner, kept().oldTattoo, kept().newOwner, kept().newTattoo, *year});
         if (r.outcome == PigMoveOutcome::NoSuchPig)
             tell(window(), u"Nema izabranog tetovira !"_s);
         else

@@ -17,6 +17,9 @@
 
 #include <QtCore/QString>
 
+#include <optional>
+
+class QWidget;
 namespace data { class Session; }
 namespace ui { class ProcedureRegistry; }
 
@@ -41,6 +44,12 @@ struct PigMoveResult
 };
 
 PigMoveResult movePig(data::Session &session, const PigMove &move);
+
+// The show year whose commission lines follow a move: the working year; 0 (no
+// lines follow) for a settings row left empty; none for one that holds no year,
+// told over `parent`, and then nothing is to move, lest the lines of the year
+// meant keep the old tattoo.
+std::optional<int> moveShowYear(QWidget *parent);
 
 // The rows that name a pig, a sow by her owner and a boar by his breeder
 // (`breeder`), each with the tattoo, carried to the move's new values (the

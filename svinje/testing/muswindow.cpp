@@ -3,6 +3,8 @@
 #include "svinje/frame/workfill.h"
 #include "svinje/frame/officename.h"
 
+#include "common/frame/workingyear.h"
+
 #include "platform/core/clock.h"
 #include "platform/core/decimal.h"
 #include "platform/core/daynumber.h"
@@ -64,16 +66,16 @@ void setMusSelection(const MusSelection &selection)
 namespace {
 
 // 1 October of the working year before to 30 September of the working year
-// (the settings row "Godina"), into the program's period.
-void setMusDefaultPeriod()
+// (the settings row "Godina"), into the program's period. A row left empty is
+// the year of today; one that is no year is told and the period stays.
+void setMusDefaultPeriod(QWidget *parent)
 {
-    // Without a working year in the settings, the year of today.
-    int year = ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
-    if (year <= 0)
-        year = core::dateOf(ui::AppState::instance().today()).year();
+    const std::optional<int> year = common::workingYearOrToday(parent);
+    if (!year)
+        return;
     MusSelection s = musSelection();
-    s.from = core::dayNumber(year - 1, 10, 1);
-    s.to = core::dayNumber(year, 9, 30);
+    s.from = core::dayNumber(*year - 1, 10, 1);
+    s.to = core::dayNumber(*year, 9, 30);
     setMusSelection(s);
 }
 
@@ -82,7 +84,7 @@ void setMusDefaultPeriod()
 void prepareForm(ui::ListWindow &w, ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables,
                  MusFill fill, const QList<const data::TableDef *> &workTables)
 {
-    setMusDefaultPeriod();
+    setMusDefaultPeriod(w.window());
     nameTables(*w.session());   // made under the form's names before the fill
     fillAfterDialog(w, d, {.dialog = u"OdrediMUS"_s,
                            .fill = [&w, fill] { return fill(*w.session(), musSelection()); },

@@ -58,6 +58,16 @@ TEST_P(FlockExtracts, AnOwnersExtractIsMadeAndSentIntoTheFlocksCentralTable)
     EXPECT_EQ(lines[1].lastCalving, kServed);
     EXPECT_EQ(lines[1].lastInsemination, 0);
 
+    // Every row names the working year: an organisation without one (0) sends nothing.
+    ex::ExtractOrganisation yearless = kOrganisation;
+    yearless.year = 0;
+    const ex::ExtractSendOutcome refused =
+        ex::sendExtract(*session, profile, lines, yearless, core::dayNumber(2025, 8, 1), kNow, sendOptions());
+    EXPECT_FALSE(refused.sent);
+    EXPECT_EQ(refused.mark, u"NEUSPELO SLANJE eIZVODA"_s);
+    EXPECT_EQ(refused.error, u"eIzvod se ne šalje bez radne godine."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EXT_EIZVOD}"_s, {}), QStringList{u"0"_s});
+
     const ex::ExtractSendOutcome sent =
         ex::sendExtract(*session, profile, lines, kOrganisation, core::dayNumber(2025, 8, 1), kNow, sendOptions());
     ASSERT_TRUE(sent.sent) << sent.error.toStdString();

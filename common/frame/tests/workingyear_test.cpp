@@ -4,6 +4,9 @@
 
 #include "common/frame/workingyear.h"
 #include "common/frame/profile.h"
+#include "platform/core/clock.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 
 #include "tools/testmain/qstringprinter.h"
 
@@ -31,7 +34,11 @@ TEST(WorkingYear, OnlyFourDigitsAreAYear)
 class WorkingYearRow : public ::testing::Test
 {
 protected:
-    void TearDown() override { common::setProfile(common::Profile{}); }
+    void TearDown() override
+    {
+        ui::AppState::instance().setSetting(u"GODINA"_s, QString());
+        common::setProfile(common::Profile{});
+    }
 
     static void yearIn(int row, const char *caption, const char *name)
     {
@@ -65,6 +72,42 @@ TEST_F(WorkingYearRow, TheRowAndItsNameComeFromTheProgramsSettings)
     EXPECT_EQ(common::workingYearRefusal(QString()),
               u"Radna godina nije upisana.\nUpišite godinu sa četiri cifre (npr. 2025) "
               u"u File / „Postavke programa“ i pokrenite program ponovo."_s);
+}
+
+// How the windows read the row: the procedures that print, send or store
+// under the year refuse what is no year (told), a window presetting a period
+// takes the clock's year for a row left empty, a year entry opens empty; the
+// quiet readings of what a procedure fills after asking tell nobody.
+TEST_F(WorkingYearRow, EachReadingOfTheRow)
+{
+    yearIn(25, "Godina", "GODINA");
+    core::FixedClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    const core::ClockOverride fixed(clock);
+    const struct
+    {
+        const char *setting;
+        std::optional<int> year, orToday;
+        int told;   // by workingYear, workingYearOrToday and workingYearPreset together
+    } cases[] = {{"2025", 2025, 2025, 0}, {" 2024 ", 2024, 2024, 0}, {"", std::nullopt, 2026, 2},
+                 {"2O25", std::nullopt, std::nullopt, 3}, {"25", std::nullopt, std::nullopt, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        const QString setting = QString::fromUtf8(c.setting);
+        ui::AppState::instance().setSetting(u"GODINA"_s, setting);
+        const ui::MessageRecorder told;
+        EXPECT_EQ(common::heldWorkingYear(), c.year);
+        EXPECT_EQ(common::heldWorkingYearText(), c.year ? QString::number(*c.year) : QString());
+        EXPECT_EQ(common::heldWorkingYearOrToday(), c.orToday);
+        EXPECT_TRUE(told.messages().isEmpty());
+        EXPECT_EQ(common::workingYear(nullptr), c.year);
+        EXPECT_EQ(common::workingYearOrToday(nullptr), c.orToday);
+        EXPECT_EQ(common::workingYearPreset(nullptr), c.year ? QString::number(*c.year) : QString());
+        ASSERT_EQ(told.messages().size(), c.told);
+        for (const ui::MessageRequest &m : told.messages()) {
+            EXPECT_EQ(m.caption, u"RADNA GODINA"_s);
+            EXPECT_EQ(m.text, common::workingYearRefusal(setting));
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "families/cattle/extracts/summaries.h"
 #include "common/extracts/extractsql.h"
 #include "common/extracts/sqltables.h"
+#include "common/frame/workingyear.h"
 
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -126,6 +127,9 @@ SummaryPages::~SummaryPages() = default;
 void printSummaryPages(data::Session &session, const ExtractProfile &profile, SummaryKind kind, const QString &organisation,
                        const QString &code, SummaryLayout layout, QWidget *parent)
 {
+    // The subsidy list is for the working year: without one nothing is printed.
+    if (kind == SummaryKind::Subsidy && !common::workingYear(parent))
+        return;
     const bool regional = kind == SummaryKind::Regional;
     data::Result r;
     const QList<CodeSummaryRow> lines =

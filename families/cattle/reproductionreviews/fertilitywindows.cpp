@@ -1,5 +1,6 @@
 #include "fertilitywindows.h"
 
+#include "common/frame/workingyear.h"
 #include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -87,7 +88,7 @@ protected:
 
     int startup() override
     {
-        presetFertilityYear(m_year);
+        presetFertilityYear(m_year, window());
         return ListWindow::startup();
     }
 
@@ -121,23 +122,30 @@ QString Internal::setting(const char *name)
     return ui::AppState::instance().setting(QString::fromLatin1(name));
 }
 
-int workingYear(const WorkingYear &year)
+namespace {
+
+// The year of the print's title, asked by its procedure; 0 without one.
+int heldYear(const WorkingYear &year)
 {
-    const int typed = ui::AppState::instance().setting(year.setting).trimmed().toInt();
-    if (typed > 0 || !year.currentWhenEmpty)
-        return std::max(typed, 0);
-    return core::yearOf(core::Clock::current().today());
+    return (year.currentWhenEmpty ? common::heldWorkingYearOrToday() : common::heldWorkingYear()).value_or(0);
 }
 
-void presetFertilityYear(const WorkingYear &year)
+} // namespace
+
+std::optional<int> workingYear(const WorkingYear &year, QWidget *parent)
 {
-    const int y = workingYear(year);
-    if (y <= 0)
+    return year.currentWhenEmpty ? common::workingYearOrToday(parent) : common::workingYear(parent);
+}
+
+void presetFertilityYear(const WorkingYear &year, QWidget *parent)
+{
+    const std::optional<int> y = workingYear(year, parent);
+    if (!y)
         return;
     ui::AppState &state = ui::AppState::instance();
     ui::Period p = state.period();
-    p.from = core::workingYearStart(y);
-    p.to = core::workingYearEnd(y);
+    p.from = core::workingYearStart(*y);
+    p.to = core::workingYearEnd(*y);
     state.setPeriod(p);
 }
 
@@ -217,7 +225,7 @@ std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const Worki
                    Item::text(0, 15, Internal::formatted(QStringLiteral("@s40"), Internal::setting("MESTO"))),
                    Item::field(90, 15, office + o.seat, QStringLiteral("@s20")),
                    report::titleText(40, 21, QStringLiteral("PREGLED PLODNOSTI KRAVA U %1 GODINI U KONTROLISANIM ZAPATIMA")
-                                                 .arg(Internal::formatted(QStringLiteral("@n04"), workingYear(year)))),
+                                                 .arg(Internal::formatted(QStringLiteral("@n04"), heldYear(year)))),
                    Item::text(90, 27, QStringLiteral("od %1 do %2").arg(Internal::formatted(QStringLiteral("@d6."), p.from),
                                                                          Internal::formatted(QStringLiteral("@d6."), p.to)))},
         .titleY = 32,
@@ -246,7 +254,7 @@ void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear 
                  });
     registry.add(QStringLiteral("IspisPlodnosti"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [year, tables](const ui::ProcedureCall &call) {
-                     if (!call.session)
+                     if (!call.session || !workingYear(year, call.caller))
                          return ui::ResponseCode::Cancelled;
                      auto print = fertilityPrint(*call.session, year, tables);
                      return reportui::runReport(print->controller(), print->request(), call.caller);

@@ -11,6 +11,9 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace data {
 class Session;
@@ -21,19 +24,19 @@ namespace ui { class ProcedureRegistry; }
 
 namespace cattle::reviews {
 
-// How a program keeps its working year.
+// How a program takes its working year (the settings row of common::workingYear()).
 struct WorkingYear
 {
-    QString setting;                 // the setting that holds it ("Godina")
-    bool currentWhenEmpty = false;   // an empty or invalid year is the clock's year; else no preset
+    bool currentWhenEmpty = false;   // a row left empty is the clock's year; else no year
 };
 
-// The working year, 0 when there is none.
-int workingYear(const WorkingYear &year);
+// The working year; none when the row holds none, told over `parent` (a row
+// left empty, where it is the clock's year, is not told).
+std::optional<int> workingYear(const WorkingYear &year, QWidget *parent);
 
 // Presets the period to the working year's fertility year (1 October before
-// it to 30 September); without a working year the period stays.
-void presetFertilityYear(const WorkingYear &year);
+// it to 30 September); without a working year (told) the period stays.
+void presetFertilityYear(const WorkingYear &year, QWidget *parent);
 
 // Shows which roles `tables` leaves empty that `run` needs, and answers
 // true, when there are any: the window then builds and runs nothing.
@@ -46,7 +49,8 @@ void fillReview(data::Session &session, const data::TableDef &work, const QStrin
                 const std::function<data::Result()> &after = {});
 
 // IspisPlodnosti: the work table, every service on its own pages (their
-// names and seats from the tables' offices).
+// names and seats from the tables' offices), titled with the working year
+// (its procedure prints nothing without one).
 std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &session, const WorkingYear &year,
                                                    const common::reviews::ReviewTables &tables);
 

@@ -97,7 +97,7 @@ protected:
 
     int startup() override
     {
-        presetFertilityYear(m_year);
+        presetFertilityYear(m_year, window());
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
         if (p.breed.trimmed().isEmpty()) {

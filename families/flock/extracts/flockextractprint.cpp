@@ -2,6 +2,7 @@
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/ruminantsettings.h"
+#include "common/frame/workingyear.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -243,6 +244,9 @@ FlockExtractPrint::~FlockExtractPrint() = default;
 
 bool FlockExtractPrint::startup()
 {
+    // The extract names the working year: without one nothing is printed or sent.
+    if (!common::workingYear(m_parent))
+        return false;
     const FlockOrderState order = m_profile.order(m_session);
     const FlockLineState line = m_profile.line(m_session);
     m_send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
@@ -271,7 +275,7 @@ bool FlockExtractPrint::startup()
         return false;
     }
     const qint32 working = workingDay();
-    const int year = setting(common::ruminantSettings::kYear).left(4).toInt();
+    const int year = common::heldWorkingYear().value_or(0);
     int number = 0;
     for (FlockExtractRow &l : m_parts->lines) {
         if (m_supplement)

@@ -1,6 +1,7 @@
 #include "flockextractsummaries.h"
 
 #include "common/frame/ruminantsettings.h"
+#include "common/frame/workingyear.h"
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
@@ -177,7 +178,7 @@ std::unique_ptr<FlockLinesReport> flockSubsidyPrint(data::Session &session, cons
                    Item::text(120, 4, u"UPRAVA ZA AGRARNA PLAĆANJA"_s),
                    report::titleText(35, 24, u"SPISAK ODGAJIVAČA KOJI PODNOSE ZAHTEV ZA PODSTICAJE"_s),
                    Item::text(45, 31, u"ZA KVALITETNA PRIPLODNA GRLA ("_s + profile.animals.toUpper() + u") ZA "_s
-                                          + summarySetting(common::ruminantSettings::kYear).left(4) + u" GODINU"_s),
+                                          + common::heldWorkingYearText() + u" GODINU"_s),
                    Item::text(60, 39, u"Odgajivač"_s), Item::line(0, 38, 200, 38), Item::line(0, 51, 200, 51)},
         .titleY = 44,
         .columns = {numberColumn(profile, u"@n5"_s, 0, 10),
@@ -297,6 +298,9 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
         registry.add(offices ? u"SpecifikacijaIzvodROO"_s : u"SpecifikacijaIzvodAP"_s, ui::ProcedureKind::Report,
                      ui::SessionUse::CallersSession, [offices, &profile](const ui::ProcedureCall &call) {
                          if (!call.session)
+                             return ui::ResponseCode::Cancelled;
+                         // The subsidy list is for the working year: without one nothing is printed.
+                         if (!offices && !common::workingYear(call.caller))
                              return ui::ResponseCode::Cancelled;
                          const QString second = u"PO SIFRI VLASNIKA"_s;
                          const std::optional<QString> order = reportui::chooseOrder({u"PO VLASNIKU"_s, second}, call.caller);

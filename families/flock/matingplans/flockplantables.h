@@ -288,7 +288,6 @@ MatingPlanProfile flockMatingPlanProfile(const flock::FlockProfile &flock)
     p.selectionTable = QStringLiteral("#zzz_spar_t1");
     p.unplannedTable = QStringLiteral("#zzz_nespar_t1");
     p.creationTable = QStringLiteral("#t1_krerajspar");
-    p.yearSetting = QStringLiteral("GODINA");
     p.names = flockPlanProcedures();
     p.words.lastMaleColumn = QStringLiteral("OVAN");
     p.words.plannedFemalePrompt = QStringLiteral("ID OVCE:");

@@ -4,6 +4,7 @@
 #include "printsupport.h"
 #include "windowsupport.h"
 
+#include "common/frame/workingyear.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/roles/rolemap.h"
 
@@ -254,7 +255,7 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &s, const Ma
         .headerHeight = 46,
         .header = {Item::text(0, 0, setting(QStringLiteral("NAZIVFIRME"))), report::titleText(110, 0, k.title),
                    Item::text(0, 7, QStringLiteral("Izveštaj za %1 godinu")
-                                        .arg(core::Picture::cached(QStringLiteral("@n04")).format(setting(QStringLiteral("GODINA")).toInt()))),
+                                        .arg(core::Picture::cached(QStringLiteral("@n04")).format(common::heldWorkingYear().value_or(0)))),
                    Item::text(110, 7, QStringLiteral("period od %1 do %2").arg(d6.format(h.from), d6.format(h.to))),
                    Item::text(0, 12, QStringLiteral("Farma/Vlasnik:")), Item::text(28, 12, h.ownerName.trimmed()),
                    Item::text(0, 17, QStringLiteral("Adresa:")), Item::text(28, 17, h.address),
@@ -305,6 +306,9 @@ ui::ResponseCode productivityProcedure(const ui::ProcedureCall &call, const Mati
 {
     const ProductivityControl &k = p.productivity;
     const flock::FlockProfile &f = *p.flock;
+    // The control is reported for the working year: without one nothing is asked or printed.
+    if (!common::workingYear(call.caller))
+        return ui::ResponseCode::Cancelled;
     if (planRegistry(call).call(k.periodDialog, ui::RequestCode::None, call, call.caller) != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     data::Session &s = *call.session;

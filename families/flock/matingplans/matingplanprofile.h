@@ -272,8 +272,6 @@ struct MatingPlanProfile
     int creationLockWaitMs = 0;
     // The lists' work table names.
     QString selectionTable, unplannedTable, creationTable;
-    // The working year's setting ("GODINA").
-    QString yearSetting;
     PlanProcedures names;
     PlanWords words;
 

@@ -8,6 +8,7 @@
 #include "planyear.h"
 
 #include "common/frame/copiesdialog.h"
+#include "common/frame/workingyear.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/roles/rolemap.h"
 
@@ -56,9 +57,9 @@ protected:
     int startup() override
     {
         setWindowTitle(m_p.words.creationTitle);
-        setChosenYearQuarter({workingYear(m_p), 1});
+        setChosenYearQuarter({workingYear(), 1});
         auto *w = new QWidget;
-        auto *year = new QLineEdit(picture("@n04").format(workingYear(m_p)), w);
+        auto *year = new QLineEdit(common::workingYearPreset(window()), w);
         year->setObjectName(QStringLiteral("year"));
         year->setMaxLength(4);
         auto *quarter = new QSpinBox(w);
@@ -190,7 +191,7 @@ Response yearPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfi
     dialog.name = p.names.yearQuarter;
     dialog.request = Request::None;
     int copies = 1;
-    if (askYearQuarter(dialog, p.yearSetting, &copies) != Response::Completed)
+    if (askYearQuarter(dialog, &copies) != Response::Completed)
         return Response::Cancelled;
     const YearQuarter chosen = chosenYearQuarter();
     auto print = yearPrint(s, p, chosen.year, chosen.quarter, currentOwner(s, p), allOwners);
@@ -231,7 +232,7 @@ void Internal::registerListAndPrintWindows(ui::ProcedureRegistry &registry, cons
     registry.add(n.unplanned, K::ListWindow, S::CallersSession,
                  [profile](const ui::ProcedureCall &call) { return (new Unplanned(call, *profile))->execute(); });
     registry.add(n.yearQuarter, K::Form, S::CallersSession,
-                 [profile](const ui::ProcedureCall &call) { return askYearQuarter(call, profile->yearSetting); });
+                 [](const ui::ProcedureCall &call) { return askYearQuarter(call); });
     registry.add(n.periodPrint, K::Report, S::CallersSession,
                  [profile](const ui::ProcedureCall &call) { return periodPrintProcedure(call, *profile); });
     registry.add(n.ownerPrint, K::Report, S::CallersSession,

@@ -451,7 +451,7 @@ protected:
         data::Session &s = *session();
         const flock::FlockProfile &f = *m_p.flock;
         put(s, m_p.periods, m_p.period.male, maleId(s, m_p));
-        put(s, m_p.periods, m_p.period.year, workingYear(m_p));
+        put(s, m_p.periods, m_p.period.year, workingYear());
         put(s, m_p.periods, m_p.period.owner, get(s, f.owners, f.related.ownerCode));
     }
 

@@ -2,6 +2,8 @@
 
 #include "planyear.h"
 
+#include "common/frame/workingyear.h"
+
 #include "platform/core/picture.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
@@ -27,8 +29,8 @@ namespace {
 class YearQuarterChoice : public ui::WindowController
 {
 public:
-    YearQuarterChoice(const ui::ProcedureCall &call, const QString &yearSetting, int *copies)
-        : WindowController(call, ui::ProcedureKind::Form), m_yearSetting(yearSetting), m_copies(copies)
+    YearQuarterChoice(const ui::ProcedureCall &call, int *copies)
+        : WindowController(call, ui::ProcedureKind::Form), m_copies(copies)
     {
     }
 
@@ -37,8 +39,7 @@ protected:
     {
         setWindowTitle(u"ODREDI PERIOD"_s);
         auto *w = new QWidget;
-        const int working = ui::AppState::instance().setting(m_yearSetting).trimmed().toInt();
-        auto *year = new QLineEdit(core::Picture::cached(u"@n04"_s).format(working), w);
+        auto *year = new QLineEdit(common::workingYearPreset(window()), w);
         year->setObjectName(u"year"_s);
         year->setMaxLength(4);
         auto *quarter = new QLineEdit(QString::number(chosenYearQuarter().quarter), w);
@@ -71,21 +72,20 @@ protected:
     }
 
 private:
-    QString m_yearSetting;
     int *m_copies;
 };
 
 } // namespace
 
-ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, const QString &yearSetting, int *copies)
+ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, int *copies)
 {
-    return (new YearQuarterChoice(call, yearSetting, copies))->execute();
+    return (new YearQuarterChoice(call, copies))->execute();
 }
 
-void registerYearQuarterChoice(ui::ProcedureRegistry &registry, const QString &name, const QString &yearSetting)
+void registerYearQuarterChoice(ui::ProcedureRegistry &registry, const QString &name)
 {
     registry.add(name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [yearSetting](const ui::ProcedureCall &call) { return askYearQuarter(call, yearSetting); });
+                 [](const ui::ProcedureCall &call) { return askYearQuarter(call); });
 }
 
 bool checkQuarterDay(qint32 day, int year, int quarter, QWidget *parent)

@@ -1,13 +1,13 @@
 #pragma once
 // The plan year's quarter as a window asks and checks it, without a program's
 // plans behind it: the dialog "ODREDI PERIOD" that asks a plan year (shown
-// from the working year's setting), a quarter (any digit: 0 the whole year,
+// from the working year, empty without one), a quarter (any digit: 0 the whole year,
 // 5 the plans taken over with the animals) and a number of copies, and the
 // check of a day against a quarter that tells "Datum nije odabranom
 // kvartalu!".
 //
 //     int copies = 1;
-//     if (flock::matingplans::askYearQuarter(call, u"GODINA"_s, &copies) == ui::ResponseCode::Completed)
+//     if (flock::matingplans::askYearQuarter(call, &copies) == ui::ResponseCode::Completed)
 //         print(chosenYearQuarter(), copies);
 
 #include "platform/ui/procedure.h"
@@ -23,10 +23,10 @@ namespace flock::matingplans {
 // Asks the year, the quarter and the copies; OK keeps the year and quarter
 // process-wide (setChosenYearQuarter) and gives `copies` (when given) what
 // was typed, 0 taken as 1; Cancel changes nothing.
-ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, const QString &yearSetting, int *copies = nullptr);
+ui::ResponseCode askYearQuarter(const ui::ProcedureCall &call, int *copies = nullptr);
 
 // Registers the dialog under `name` (the copies it asks go nowhere).
-void registerYearQuarterChoice(ui::ProcedureRegistry &registry, const QString &name, const QString &yearSetting);
+void registerYearQuarterChoice(ui::ProcedureRegistry &registry, const QString &name);
 
 // Whether `day` lies in quarter 1 to 4 of the plan year; otherwise the
 // message is shown (after a beep) and false returned: another quarter and

@@ -59,7 +59,7 @@ protected:
         setWindowTitle(QStringLiteral("ODREDI PERIOD"));
         SummaryChoice c = chosenSummary();
         if (c.year == 0) {
-            c.year = workingYear(m_p);
+            c.year = workingYear();
             if (c.year == 0)
                 c.year = core::yearOf(core::Clock::current().today());
             setChosenSummary(c);

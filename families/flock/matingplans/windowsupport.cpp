@@ -3,6 +3,7 @@
 #include "matingplanprofile.h"
 
 #include "families/flock/registry/flockprofile.h"
+#include "common/frame/workingyear.h"
 #include "common/roles/rolemap.h"
 
 #include "platform/core/picture.h"
@@ -75,9 +76,9 @@ PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p)
     return {get(s, f.owners, f.related.ownerCode).toString(), get(s, f.owners, f.related.ownerName).toString(), place};
 }
 
-int workingYear(const MatingPlanProfile &p)
+int workingYear()
 {
-    return ui::AppState::instance().setting(p.yearSetting).trimmed().toInt();
+    return common::heldWorkingYear().value_or(0);
 }
 
 QString filterField(const data::TableDef *table, int field)

@@ -13,6 +13,7 @@
 #include "flockowners.h"
 
 #include "common/applications/subsidysettings.h"
+#include "common/frame/workingyear.h"
 #include "common/letters/officialforms.h"
 #include "common/letters/ownerformreport.h"
 
@@ -73,11 +74,17 @@ void registerFlockOwnerForms(ui::ProcedureRegistry &r)
     };
     for (const char *name : {"Ispis_koo_ovce", "IspisZahtevZem", "IspisPodsticaj"})
         r.add(QString::fromLatin1(name), K::Report, S::CallersSession, [owner](const ui::ProcedureCall &call) {
+            // The subsidy request is for the working year: without one nothing is printed.
+            if (call.name == QLatin1String("IspisPodsticaj") && !common::workingYear(call.caller))
+                return ui::ResponseCode::Cancelled;
             const auto print = flockOwnerForm<T>(*call.session, call.name, owner(call));
             return reportui::runReport(print->controller(), print->request(), call.caller);
         });
     // The priced request asks its figures first; its copies are its run's alone.
     r.add(QStringLiteral("IspisPodsticajAP"), K::Report, S::CallersSession, [owner](const ui::ProcedureCall &call) {
+        // The year first, before its figures are asked.
+        if (!common::workingYear(call.caller))
+            return ui::ResponseCode::Cancelled;
         ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
         if (procedures.call(QStringLiteral("PostavkePodsticaj"), ui::RequestCode::None, call, call.caller)
             != ui::ResponseCode::Completed)

@@ -2,6 +2,8 @@
 
 #include "families/flock/calvings/flocknamedrow.h"
 
+#include "common/frame/workingyear.h"
+
 #include "platform/core/dataroot.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/report/safefilename.h"
@@ -366,9 +368,7 @@ void FlockOwnerFormBase::cullWhenDeactivated(bool inactiveAtOpen, bool inactiveN
 
 int flockWorkingYear()
 {
-    bool ok = false;
-    const int year = ui::AppState::instance().setting(u"GODINA"_s).trimmed().toInt(&ok);
-    return ok ? year : 0;
+    return common::heldWorkingYear().value_or(0);
 }
 
 FlockOwnerSetup flockOwnerSetup(const OwnerProfile &profile, const FlockOwnerButtonWords &words,

@@ -1,5 +1,6 @@
 #include "showtakeover.h"
 
+#include "common/frame/workingyear.h"
 #include "common/reproductionreviews/reviewstatements.h"
 
 #include "platform/core/picture.h"
@@ -167,8 +168,7 @@ protected:
         m_year->setObjectName(QStringLiteral("GODINAV"));
         m_year->setValidator(new QIntValidator(0, 9999, m_year));
         m_year->setMaxLength(4);
-        const int year = ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed().toInt();
-        m_year->setText(core::Picture::cached(QStringLiteral("@n04")).format(year));
+        m_year->setText(common::workingYearPreset(window()));
         auto *prompt = new QLabel(QStringLiteral("GODINA"), page);
         prompt->setBuddy(m_year);
         row->addWidget(prompt);

@@ -8,6 +8,7 @@
 // runs in one second take two marks.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "common/frame/workingyear.h"
 #include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "goveda/extracts/extractrun.h"
 #include "goveda/extracts/govedafirstcalvers.h"
@@ -353,6 +354,31 @@ TEST_P(GovedaSentExtractsTest, WithoutPermissionNoQuestionAndNothingSent)
         ASSERT_EQ(messages.messages().size(), 1);   // the closing message alone
         EXPECT_EQ(messages.messages()[0].text, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s);
         EXPECT_FALSE(text.contains(u"2025-09-01"_s));
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+}
+
+// The e-extract is sent under the working year: "Da" in a year that is no year
+// is told with the row to mend, and the extract printed unsent.
+TEST_P(GovedaSentExtractsTest, WithoutAWorkingYearTheExtractIsPrintedUnsent)
+{
+    permission(1);
+    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kFrom, kTo));
+    for (const char *setting : {"", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        ui::MessageRecorder yes(1);
+        QString text;
+        const gx::ExtractRunOutcome out = run(firstCalvers(u"IspisIzvodaPrvotelki"_s), true, &text);
+        EXPECT_TRUE(out.printed);
+        EXPECT_FALSE(out.sent.sent);
+        EXPECT_FALSE(text.contains(u"2025-09-01"_s));
+        QStringList told;
+        for (const ui::MessageRequest &m : yes.messages())
+            told << m.caption + u": "_s + m.text;
+        EXPECT_EQ(told, (QStringList{u"eIzvod: Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s,
+                                     u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting)),
+                                     u": Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s}));
     }
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
 }

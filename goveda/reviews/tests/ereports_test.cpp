@@ -8,6 +8,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/ereports.h"
+#include "common/frame/workingyear.h"
 #include "goveda/reviews/reviewprocedures.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 #include "families/cattle/tests/reviews/ereportwindowcases.h"
@@ -50,6 +51,8 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 using namespace common::ereports;
 using namespace cattle::ereports;
@@ -419,20 +422,53 @@ TEST_P(GovedaEReportWindowTest, CulledSendTellsTheCowsItLeftOut)
                                   QStringLiteral("Izostavljeno slogova: 1 (bez vlasnika, mesta, službe, rase, oca ili majke).")}));
 }
 
+// A period another window left in the shared state.
+static ui::Period leftByAnotherWindow(ui::AppState &state)
+{
+    ui::Period other = state.period();
+    other.from = core::dayNumber(2026, 1, 1);
+    other.to = core::dayNumber(2026, 3, 31);
+    state.setPeriod(other);
+    return other;
+}
+
 // Opening the culled animals' window sets the shared period to the working
 // year's production year, whatever another window left there.
 TEST_P(GovedaEReportWindowTest, CulledWindowSetsTheWorkingYearsPeriod)
 {
     definePeriod("Izlucena");
     state->setSetting(QStringLiteral("GODINA"), QStringLiteral("2024"));
-    ui::Period other = state->period();
-    other.from = core::dayNumber(2026, 1, 1);
-    other.to = core::dayNumber(2026, 3, 31);
-    state->setPeriod(other);
+    leftByAnotherWindow(*state);
     ui::MessageRecorder messages(2);
     ASSERT_TRUE(start(QStringLiteral("EIIzlucena")));
     EXPECT_EQ(state->period().from, core::dayNumber(2023, 10, 1));
     EXPECT_EQ(state->period().to, core::dayNumber(2024, 9, 30));
+}
+
+// A working year left empty is the current one; one mistyped is told, with the
+// row to mend, and the period stays as another window left it.
+TEST_P(GovedaEReportWindowTest, CulledWindowWithoutAWorkingYear)
+{
+    definePeriod("Izlucena");
+    const int today = core::yearOf(state->today());
+    const struct
+    {
+        const char *setting;
+        int year;   // 0: the period stays
+    } cases[] = {{"", today}, {"2O25", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        state->setSetting(QStringLiteral("GODINA"), QString::fromLatin1(c.setting));
+        const ui::Period other = leftByAnotherWindow(*state);
+        ui::MessageRecorder messages(2);
+        ASSERT_TRUE(start(QStringLiteral("EIIzlucena")));
+        EXPECT_EQ(state->period().from, c.year ? core::dayNumber(c.year - 1, 10, 1) : other.from);
+        EXPECT_EQ(state->period().to, c.year ? core::dayNumber(c.year, 9, 30) : other.to);
+        const QString refusal = common::workingYearRefusal(QString::fromLatin1(c.setting));
+        EXPECT_EQ(std::count_if(messages.messages().cbegin(), messages.messages().cend(),
+                                [&](const ui::MessageRequest &m) { return m.text == refusal; }),
+                  c.year ? 0 : 1);
+    }
 }
 
 // A selection that fails is shown; the window opens and refuses to send.

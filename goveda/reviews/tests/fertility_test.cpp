@@ -176,7 +176,7 @@ TEST_P(GovedaFertilityTest, TheWindowPresetsTheCurrentYearWhenNoneIsSet)
         QStringLiteral("PregledPlodnosti"),
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 2);
-            auto print = cattle::reviews::fertilityPrint(*list.session(), {QStringLiteral("GODINA"), true}, goveda::reviewTables());
+            auto print = cattle::reviews::fertilityPrint(*list.session(), {.currentWhenEmpty = true}, goveda::reviewTables());
             report::TextRenderer text;
             report::ReportRequest request;
             EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);

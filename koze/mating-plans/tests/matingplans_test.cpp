@@ -48,7 +48,7 @@ protected:
             [&] {
                 ui::ProcedureCall d = c;
                 d.name = u"OdaberiKvartal"_s;
-                return flock::matingplans::askYearQuarter(d, u"GODINA"_s, copiesOut);
+                return flock::matingplans::askYearQuarter(d, copiesOut);
             });
     }
 };

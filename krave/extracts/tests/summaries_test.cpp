@@ -12,6 +12,8 @@
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "platform/core/clock.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "common/frame/workingyear.h"
 
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;
@@ -106,4 +108,18 @@ TEST_P(SummaryTest, OneRowPerOwnerAndHoldingWithThePartsAmongAllSent)
     report::testing::expectMatchesGolden(printed(subsidy), QStringLiteral(HERDBOOK_TEST_DATA "/summary_subsidy.txt"));
     krave::extracts::SummaryPrint regional(SummaryKind::Regional, byOffice, kCode, {{u"R2"_s, u"ROO Šabac"_s}});
     report::testing::expectMatchesGolden(printed(regional), QStringLiteral(HERDBOOK_TEST_DATA "/summary_regional.txt"));
+}
+
+// The subsidy list is for the working year ("ZA 2024 GODINU"): in one that is
+// no year it is told, with the row to mend, and nothing is counted or printed.
+TEST_P(SummaryTest, TheSubsidyListWantsAWorkingYear)
+{
+    for (const char *setting : {"", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"Godina"_s, QString::fromLatin1(setting));
+        const ui::MessageRecorder told;
+        krave::extracts::printSummary(*session, krave::extracts::SummaryKind::Subsidy, kCode, nullptr);
+        ASSERT_EQ(told.messages().size(), 1);
+        EXPECT_EQ(told.messages().first().text, common::workingYearRefusal(QString::fromLatin1(setting)));
+    }
 }

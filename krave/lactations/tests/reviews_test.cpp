@@ -7,6 +7,7 @@
 #include "lactationstestsupport.h"
 
 #include "common/frame/organisationsettings.h"
+#include "common/frame/workingyear.h"
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "krave/frame/kravelockedperiods.h"
 #include "krave/lactations/breeders.h"
@@ -141,6 +142,29 @@ TEST_P(ReviewsTest, ReviewWindowProposesTheWorkingYearAndOpensTheRowsLactations)
     run<ui::ListWindow>(u"PregledMlecnosti"_s, ui::RequestCode::None,
                         [&](ui::ListWindow &w) { emptyDisabled = !w.button(u"lactations"_s)->isEnabled(); });
     EXPECT_TRUE(emptyDisabled);
+}
+
+// The review is of the working year: in one that is no year it is told, with
+// the row to mend, and neither a period is proposed nor the window opened.
+TEST_P(ReviewsTest, ReviewWindowWantsAWorkingYear)
+{
+    ui::Period before = state->period();
+    before.from = core::dayNumber(2026, 1, 1);
+    before.to = core::dayNumber(2026, 3, 31);
+    state->setPeriod(before);
+    for (const char *setting : {"", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"Godina"_s, QString::fromLatin1(setting));
+        const qsizetype told = messages->messages().size();
+        bool opened = false;
+        EXPECT_EQ(run<ui::ListWindow>(u"PregledMlecnosti"_s, ui::RequestCode::None, [&](ui::ListWindow &) { opened = true; }),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(messages->messages().size(), told + 1);
+        EXPECT_EQ(messages->messages().last().text, common::workingYearRefusal(QString::fromLatin1(setting)));
+        EXPECT_EQ(state->period().from, before.from);
+        EXPECT_EQ(state->period().to, before.to);
+    }
 }
 
 TEST_P(ReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)

@@ -5,6 +5,7 @@
 #include "kravetestsupport.h"
 
 #include "krave/letters/letterprocedures.h"
+#include "common/frame/workingyear.h"
 #include "common/letters/letterqueue.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Ugovori.h"
@@ -213,6 +214,28 @@ TEST_F(LetterWindowsTest, AContractPrintEmptiesTheQueueWhateverTheOutputChoiceAn
     EXPECT_EQ(rejected, 2);
     EXPECT_TRUE(queue.isEmpty());
     EXPECT_EQ(queue.add("x"), 3u);
+}
+
+// The forms of the working year (the application counts the young stock to
+// its last day, the subsidy requests name it): a row that holds no year is told
+// with the row to mend, and nothing is asked or printed.
+TEST_F(LetterWindowsTest, TheFormsOfTheWorkingYearWantOne)
+{
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseVLASNICI"_s;
+    caller.session = session;
+    for (const char *setting : {"", "2O25"}) {
+        state->setSetting(u"Godina"_s, QString::fromLatin1(setting));
+        for (const char *name : {"IspisPrijava", "IspisPodsticaj", "IspisPodsticajAP"}) {
+            SCOPED_TRACE(std::string(name) + " " + setting);
+            const qsizetype before = messages->messages().size();
+            EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr),
+                      ui::ResponseCode::Cancelled);
+            ASSERT_EQ(messages->messages().size(), before + 1);
+            EXPECT_EQ(messages->messages().last().caption, u"RADNA GODINA"_s);
+            EXPECT_EQ(messages->messages().last().text, common::workingYearRefusal(QString::fromLatin1(setting)));
+        }
+    }
 }
 
 TEST_F(LetterWindowsTest, DRegisterImportTellsTheCountAndTheBadLines)

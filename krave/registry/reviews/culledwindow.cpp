@@ -13,6 +13,7 @@
 #include "common/ereports/centralsend.h"
 #include "families/cattle/reviews/herdcountfills.h"
 #include "common/frame/copiesdialog.h"
+#include "common/frame/workingyear.h"
 #include "krave/frame/kraveperioddialogs.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/SPERIOD.h"
@@ -104,7 +105,10 @@ protected:
     {
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
-        const ControlYear year = controlYear(Internal::setting("Godina"), state.today());
+        // The working year's control year; a row left empty, or one that holds no
+        // year (told), is this year's: the period dialog follows.
+        const std::optional<int> working = common::workingYearOrToday(window());
+        const ControlYear year = controlYear(working ? QString::number(*working) : QString(), state.today());
         period.from = year.from;
         period.to = year.to;
         state.setPeriod(period);

@@ -7,6 +7,8 @@
 #include "kraveherdcount.h"
 #include "kraveherdcountprint.h"
 
+#include "common/frame/workingyear.h"
+
 #include "krave_dict/tables/GODOBR.h"
 #include "krave_dict/tables/GODOBRG.h"
 #include "krave_dict/tables/MESTA.h"
@@ -155,7 +157,8 @@ protected:
     // Fills the work table (in the query window).
     virtual bool count(HerdCount &counter)
     {
-        m_year = controlYear(Internal::setting("Godina"), ui::AppState::instance().today());
+        // The working year read by the program's reader: one that is none is this year's.
+        m_year = controlYear(common::heldWorkingYearText(), ui::AppState::instance().today());
         return counter.countByOffice(m_year);
     }
     int startup() override

@@ -24,6 +24,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "common/frame/workingyear.h"
 #include "families/flock/tests/extracts/flockextractprintfixture.h"
 
 #include "qstringprinter.h"
@@ -216,6 +217,22 @@ TEST_P(OvceExtractPrint, ASendWritesThePrintedLinesAndTheLinesCodeAndCounts)
                                            u"Rasa nije nađena u šifarniku rasa, poslata je šifra rase 0 za grla: RS104"_s,
                                            u"Uspešno je poslan i eIzvod pod oznakom:"_s + code + u" Ukupno grla:5"_s}));
     report::testing::expectMatchesGolden(run.text, QStringLiteral(HERDBOOK_TEST_DATA "/IspisIzvodaNalog.txt"));
+}
+
+// The extract names the working year ("ЗА 2025 ГОДИНУ"): in one that is no
+// year it is told, with the row to mend, and neither printed nor sent.
+TEST_P(OvceExtractPrint, AnExtractWantsAWorkingYear)
+{
+    for (const char *setting : {"", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        const Run run = print(1);
+        EXPECT_EQ(run.outcome, report::ReportOutcome::Cancelled);
+        EXPECT_TRUE(run.text.isEmpty());
+        ASSERT_FALSE(messageTexts().isEmpty());
+        EXPECT_EQ(messageTexts().first(), common::workingYearRefusal(QString::fromLatin1(setting)));
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
+    }
 }
 
 TEST_P(OvceExtractPrint, AFailedRowOrLineLeavesAllAsBefore)

@@ -4,6 +4,7 @@
 #include "planfixture.h"
 
 #include "families/flock/matingplans/flockproductivity.h"
+#include "common/frame/workingyear.h"
 #include "ovce_dict/tables/OPROIZ.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -106,6 +107,24 @@ TEST_P(Productivity, PrintsTheEwesThatLambedWithTotalsAndAverages)
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/KontrolaProduktOvce.txt"));
+}
+
+// The control is reported for the working year: in one that is no year it is
+// told, with the row to mend, and neither its period is asked nor it printed.
+TEST_P(Productivity, TheControlWantsAWorkingYear)
+{
+    for (const char *setting : {"", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        const qsizetype before = messages->messages().size();
+        bool opened = false;
+        EXPECT_EQ(callWindow<ui::WindowController>(u"KontrolaProduktOvce"_s, ui::RequestCode::None,
+                                                   [&](ui::WindowController &) { opened = true; }),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_EQ(messages->messages().last().text, common::workingYearRefusal(QString::fromLatin1(setting)));
+    }
 }
 
 TEST_P(Productivity, AnEmptyBreedTakesTheEwesWithoutABreed)

@@ -12,6 +12,7 @@
 #include "ovce/milk-recording/milkrecording_p.h"
 
 #include "families/flock/lactationlists/seasonwindows.h"
+#include "common/frame/workingyear.h"
 #include "checkedpages.h"
 #include "reportgolden.h"
 
@@ -146,6 +147,24 @@ TEST_P(OvceLactationWindows, ClosingTheTestDaysRecomputesTheWorkingYearsLactatio
     });
     EXPECT_EQ(column(u"SELECT MLEKA_KG FROM {KPROIZ} WHERE GODINA = 2024"_s), QStringList{u"1"_s});
     EXPECT_DOUBLE_EQ(windows->record<ovce::KPROIZ>().MLEKA_KG, 60);   // the buffer holds the figures
+}
+
+// The test days recompute only the working year's lactation: in a year that is
+// no year it is told, with the row to mend, and no lactation is written.
+TEST_P(OvceLactationWindows, InAWorkingYearThatIsNoneNoLactationIsWritten)
+{
+    day("T1", "RS0000000001", "0001", ovce_milk_test::day(2024, 1, 20) + 30, 1.0, 1.0);
+    lactation("RS0000000001", 2024, 2, "A");
+    for (const char *setting : {"", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        answerMessages();
+        select("RS0000000001", 2024, 2);
+        callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, {});
+        EXPECT_EQ(shownWithCaptions(),
+                  QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting))});
+        EXPECT_EQ(column(u"SELECT GODINA, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"2024|0"_s});
+    }
 }
 
 TEST_P(OvceLactationWindows, WithoutALambingTheRecomputationSaysSoAndWritesNothing)

@@ -7,6 +7,7 @@
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "windowdriver.h"
 
+#include "common/frame/workingyear.h"
 #include "families/flock/tests/owners/flockcullingcases.h"
 #include "families/flock/tests/owners/flockholdingsfixture.h"
 #include "families/flock/tests/owners/flockownerprintsfixture.h"
@@ -529,6 +530,23 @@ TEST_P(OvceOwnerPrints, OwnerSheetAndFormsPrintTheOwner)
                                   {.animals = 12, .amount = core::Decimal::fromUnits(700000, 2), .copies = 3});
     EXPECT_EQ(priced->request().copies, 3);
     report::testing::expectMatchesGolden(rendered(*priced), golden("IspisPodsticajAP.txt"));
+}
+
+// The subsidy requests are for the working year: in one that is no year they
+// are told, with the row to mend, and neither their figures are asked nor they
+// printed.
+TEST_P(OvceOwnerPrints, TheSubsidyRequestsWantAWorkingYear)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    for (const char *setting : {"", "2O25"}) {
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        for (const char *name : {"IspisPodsticaj", "IspisPodsticajAP"}) {
+            SCOPED_TRACE(std::string(name) + " " + setting);
+            answerMessages();
+            EXPECT_EQ(registry.call(QString::fromLatin1(name), RequestCode::None, caller(), nullptr), ResponseCode::Cancelled);
+            EXPECT_EQ(shown(), QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting))});
+        }
+    }
 }
 
 // "PODSTICAJ" offers the extract line's head count, 7,000.00 every time and

@@ -13,6 +13,7 @@
 
 #include "svinje/owners/ownerprints.h"
 #include "svinje/owners/ownerprocedures.h"
+#include "common/frame/workingyear.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
@@ -144,6 +145,24 @@ TEST_P(SvinjeOwnerPrints, TheDataSheetAndTheFormsHoldTheOwnersValues)
     const auto bare = ownerFormReport(*windows, OwnerForm::Coordination, u"0002"_s);
     const QString noted = rendered(*bare);
     EXPECT_TRUE(noted.contains(u"Адреса: | Žabari,\n"_s)) << noted.toStdString();
+}
+
+// The subsidy request is for the working year: in one that is no year it is
+// told, with the row to mend, and not printed; the other forms want none.
+TEST_P(SvinjeOwnerPrints, TheSubsidyRequestWantsAWorkingYear)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseVlasnici"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    for (const char *setting : {"", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        answerMessages();
+        EXPECT_EQ(registry.call(u"IspisPodsticaj"_s, RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+        EXPECT_EQ(shown(), QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting))});
+    }
 }
 
 // ExportVlasnici through the registry: "Vlasnici_Ovce_" and the

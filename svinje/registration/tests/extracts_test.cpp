@@ -7,6 +7,7 @@
 #include "svinje/registers/tests/registerfiles.h"
 
 #include "svinje/registration/extractprint.h"
+#include "common/frame/workingyear.h"
 #include "svinje/registration/extracts.h"
 #include "svinje/registration/registrationprocedures.h"
 #include "svinje/frame/svinjeprofile.h"
@@ -224,6 +225,27 @@ TEST_P(SvinjeExtracts, ACancelledCopiesDialogPrintsNoExtract)
     }
     EXPECT_EQ(asked, (QStringList{u"copies"_s, u"copies"_s, u"period"_s, u"copies"_s}));
     EXPECT_TRUE(opened.isEmpty()) << opened.join(u", "_s).toStdString();
+    for (ExtractKind kind : {ExtractKind::Whole, ExtractKind::FirstFarrowing})
+        EXPECT_FALSE(QFile::exists(core::DataRoot::resolve(extractXmlPath(kind, u"A"_s))));
+}
+
+// The extract is of the working year ("за 2025 годину"): in one that is no
+// year it is told, with the row to mend, and neither printed nor written.
+TEST_P(SvinjeExtracts, AnExtractWantsAWorkingYear)
+{
+    for (const char *name : {"IzborBrojaKopija", "OdrediPeriodX"})
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    windows->record<VLASNICI>().SH_VLASNIKA = u"A"_s;
+    for (const char *setting : {"", "2O25"})
+        for (const char *procedure : {"IzvodGME", "IzvodGMEperiod", "IzvodGMEPrvoPras"}) {
+            SCOPED_TRACE(std::string(procedure) + " " + setting);
+            state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+            answerMessages(1);   // the XML file too
+            EXPECT_EQ(callWindow(QString::fromLatin1(procedure), ui::RequestCode::None), ui::ResponseCode::Cancelled);
+            ASSERT_FALSE(shown().isEmpty());
+            EXPECT_EQ(shown().last(), u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting)));
+        }
     for (ExtractKind kind : {ExtractKind::Whole, ExtractKind::FirstFarrowing})
         EXPECT_FALSE(QFile::exists(core::DataRoot::resolve(extractXmlPath(kind, u"A"_s))));
 }

@@ -9,6 +9,7 @@
 #include "pigfixture.h"
 
 #include "svinje/registry/pigmoves.h"
+#include "common/frame/workingyear.h"
 
 #include "platform/ui/tests/support/focusmarkcheck.h"
 
@@ -194,6 +195,31 @@ TEST_P(SvinjePigMoves, NewTattooRefusals)
                                             {u"newOwner"_s, u"0001"_s}, {u"newTattoo"_s, QString::fromLatin1(c.newTattoo)}});
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.message)}) << c.oldTattoo << " " << c.newTattoo;
         EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
+    }
+}
+
+// The show lines of the working year follow a new tattoo: a settings row that
+// holds no year is told and nothing moves; one left empty names no year, and
+// the pig moves without its lines.
+TEST_P(SvinjePigMoves, ANewTattooWhereTheWorkingYearIsNone)
+{
+    addShowLines();
+    const struct
+    {
+        const char *setting, *sow;
+        bool told;
+    } cases[] = {{"2O25", "0001/101", true}, {"", "0001/901", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(c.setting));
+        answerMessages();
+        runWindow(u"SetPromenaTetovira"_s, {{u"oldOwner"_s, u"0001"_s}, {u"oldTattoo"_s, u"101"_s},
+                                            {u"newOwner"_s, u"0001"_s}, {u"newTattoo"_s, u"901"_s}});
+        EXPECT_EQ(shown(), c.told ? QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(c.setting))}
+                                  : QStringList{});
+        EXPECT_EQ(sow(), QStringList(5, QString::fromLatin1(c.sow)));
+        EXPECT_EQ(rows(u"SELECT GODINA || '/' || TETOVIR FROM {KZSTA_NZ} ORDER BY GODINA"_s),
+                  (QStringList{u"2024/101"_s, u"2025/101"_s}));
     }
 }
 
