@@ -301,16 +301,28 @@ TEST_F(FormReconnectTest, AChangeOrDeletionWhoseAnswerWasLostIsToldAsTheServerSe
     EXPECT_EQ(placesCoded(u"21001"_s), 1) << "a change saved again is one row";
 }
 
-// The same for a change of a row with a decimal column, which the server
-// gives back as a number where the record holds its text: the change found
-// stored must not be told as not saved. Fails until the data layer compares
-// the row it finds with the record by the columns' values.
-TEST_F(FormReconnectTest, DISABLED_AChangeOfARowWithADecimalFoundStoredIsToldAsStored)
+// The same for a row with a decimal column, which the server gives back as
+// a number where the record holds its text: an insert or a change found
+// stored must not be told as not saved (the user would save the row again).
+// Fails until the data layer compares the row it finds with the record by the
+// columns' values.
+TEST_F(FormReconnectTest, DISABLED_AWriteOfARowWithADecimalFoundStoredIsToldAsStored)
 {
     if (!lostanswertest::hasDblink(*admin))
         GTEST_SKIP() << "the server has no dblink: the lost answer's test skipped";
     ASSERT_TRUE(admin->access<formtest::MESTA>().open());
     const QString places = admin->access<formtest::MESTA>().sqlName();
+    const QString foundStored = u"Prekid veze sa serverom: "_s + lostanswertest::foundStored(*session);
+    const ResponseCode added = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        typePlace(form, u"24000"_s, u"Subotica"_s);
+        ASSERT_TRUE(lostanswertest::storeThenCutOff(*admin, places));
+        const qsizetype before = shown().size();
+        EXPECT_TRUE(form.pressOk());
+        EXPECT_TRUE(lostanswertest::allowAgain(*admin, places));
+        EXPECT_EQ(shown().mid(before), QStringList{foundStored});
+    });
+    EXPECT_EQ(added, ResponseCode::Completed);
+    EXPECT_EQ(placesCoded(u"24000"_s), 1);
     addMesto(u"21004"_s, u"Novi Sad"_s, 7);
     expectSettled({"a change of a place the server stored", u"UpdateMesta"_s, u"{MESTA}"_s, RequestCode::Change,
                    [&] { positionMesto(u"21004"_s); }, u"Naziv mesta"_s, u"Novi Sad grad"_s,
