@@ -141,8 +141,8 @@ protected:
     // server stored as the other connection's `stored` (empty: not stored).
     // Stored, it is told once as stored and the form ends completed; not
     // stored, a change is told so with what was typed kept in the open form,
-    // and the next OK saves it; a deletion not stored is told too and the row
-    // stays. `outcome` checks the rows afterwards.
+    // and the next OK saves it; a deletion not stored is told in its own
+    // words (the row is still there) and the row stays. `outcome` checks the rows afterwards.
     struct LostWrite
     {
         const char *what;
@@ -161,6 +161,10 @@ protected:
         const QString notStored = u"Prekid veze sa serverom: Veza sa serverom %1 je bila prekinuta i ponovo je "
                                   "uspostavljena. Zapis nije sačuvan; uneti podaci su ostali u prozoru. Sačuvajte ih ponovo."_s
                                       .arg(session->connection().place());
+        const QString notDeleted = u"Prekid veze sa serverom: Veza sa serverom %1 je bila prekinuta i ponovo je "
+                                   "uspostavljena. Zapis nije obrisan i još uvek je u bazi. Ako ga treba ukloniti, "
+                                   "obrišite ga ponovo.\n"_s
+                                       .arg(session->connection().place());
         const bool stored = !c.stored.isEmpty();
         // One message since `before`: the notice of a write found stored, or
         // one that starts with `notStoredStart` (the engine's words after it).
@@ -190,7 +194,7 @@ protected:
             cutOffTheNextWrite(c.table, c.stored);
             response = runForm(c.procedure, RequestCode::Delete);
             answerWritesAgain(c.table);
-            EXPECT_TRUE(toldSince(before + 1, u"Prekid veze sa serverom: "_s))
+            EXPECT_TRUE(toldSince(before + 1, notDeleted))
                 << "after the question, what the deletion settled: " << shown().mid(before).join(u" / "_s).toStdString();
             EXPECT_EQ(response, stored ? ResponseCode::Completed : ResponseCode::Cancelled);
         }
@@ -304,9 +308,7 @@ TEST_F(FormReconnectTest, AChangeOrDeletionWhoseAnswerWasLostIsToldAsTheServerSe
 // The same for a row with a decimal column, which the server gives back as
 // a number where the record holds its text: an insert or a change found
 // stored must not be told as not saved (the user would save the row again).
-// Fails until the data layer compares the row it finds with the record by the
-// columns' values.
-TEST_F(FormReconnectTest, DISABLED_AWriteOfARowWithADecimalFoundStoredIsToldAsStored)
+TEST_F(FormReconnectTest, AWriteOfARowWithADecimalFoundStoredIsToldAsStored)
 {
     if (!lostanswertest::hasDblink(*admin))
         GTEST_SKIP() << "the server has no dblink: the lost answer's test skipped";
