@@ -2,7 +2,6 @@
 
 #include "queriedrows.h"
 
-#include "platform/data/connection.h"
 #include "platform/data/error.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
@@ -43,12 +42,6 @@ OwnerFill &ownerFill()
     return ui::AppState::instance().keptInput<OwnerFill>(u"extracts.ownerFill"_s);
 }
 
-void tellFoundStored(ui::FormWindow &form)
-{
-    if (const std::optional<data::PlatformMessage> notice = form.access().connection()->takeNotice())
-        ui::MessageBox::show(notice->text, notice->title, ui::MessageIcon::Information, u"&OK"_s, 1, false, form.window());
-}
-
 data::Result writeRecord(ui::FormWindow &form)
 {
     return form.formRequest() == ui::RequestCode::Insert ? form.relations().insert() : form.relations().update();
@@ -65,7 +58,7 @@ bool settleSave(ui::FormWindow &form, const data::Result &r)
                              u"&OK"_s, 1, false, form.window());
         return false;
     }
-    tellFoundStored(form);
+    form.tellSettledWrite();
     return true;
 }
 

@@ -40,9 +40,6 @@ OwnerFill &ownerFill();
 // the save with a beep, "Taj redni broj već postoji!" and the focus on Cancel. `automatic`
 // tells whether the number was given here.
 bool numberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint32 &number, bool &automatic);
-// What a save of `form` found stored after a lost server connection left to tell
-// (for a save written in a transaction of its own, which the data layer does not settle).
-void tellFoundStored(ui::FormWindow &form);
 // The form's record inserted or changed, as its request asks.
 data::Result writeRecord(ui::FormWindow &form);
 // After `r`, the result of a transaction that wrote the form's record: a save the server

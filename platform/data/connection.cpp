@@ -432,8 +432,11 @@ bool Connection::reopenedAfter(Result *failed)
     return true;
 }
 
-Result Connection::settleLostWrite(const Result &failed, const std::function<std::optional<bool>()> &stored)
+Result Connection::settleLostWrite(const Result &failed, const std::function<std::optional<bool>()> &stored,
+                                   LostWrite write)
 {
+    using messages::EngineFailure;
+    const bool deletion = write == LostWrite::Deletion;
     if (failed.code() != ConnectionLost || d->depth > 0)
         return failed;
     if (Result r = reopen(); !r)
@@ -443,10 +446,10 @@ Result Connection::settleLostWrite(const Result &failed, const std::function<std
         d->notice = messages::storedDespiteLoss(place());
         return {};
     }
+    const EngineFailure told = found ? (deletion ? EngineFailure::DeletionNotStored : EngineFailure::WriteNotStored)
+                                     : (deletion ? EngineFailure::DeletionUnknown : EngineFailure::WriteUnknown);
     Error e(ConnectionLost, failed.text(), failed.error().sqlState());
-    e.setMessage(messages::engineFailure(found ? messages::EngineFailure::WriteNotStored
-                                               : messages::EngineFailure::WriteUnknown,
-                                         place(), failed.text(), failed.error().sqlState()));
+    e.setMessage(messages::engineFailure(told, place(), failed.text(), failed.error().sqlState()));
     return e;
 }
 int Connection::openings() const { return d->openings; }

@@ -53,8 +53,11 @@ public:
     // whether it was stored. Stored, it answers success and keeps the
     // notice for the window; not stored, the user is told so and to save
     // again; a server that stays away is told too.
-    // `stored` answers nothing when it could not read.
-    Result settleLostWrite(const Result &failed, const std::function<std::optional<bool>()> &stored);
+    // `stored` answers nothing when it could not read. A deletion (`stored`:
+    // the row is gone) is told in its own words.
+    enum class LostWrite { Save, Deletion };
+    Result settleLostWrite(const Result &failed, const std::function<std::optional<bool>()> &stored,
+                           LostWrite write = LostWrite::Save);
     // What the last settled write left the window to tell (once).
     std::optional<PlatformMessage> takeNotice();
     // The server (host:port) or the embedded file, as a message names it.

@@ -115,8 +115,14 @@ const Wording kFailures[] = {
      "Veza sa serverom %1 je bila prekinuta dok je zapis čuvan i ponovo je uspostavljena, ali nije moguće utvrditi da li "
      "je zapis sačuvan. Uneti podaci su ostali u prozoru: proverite u listi da li je zapis tu pre nego što ga sačuvate "
      "ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je bila prekinuta i ponovo je uspostavljena. Zapis nije obrisan i još uvek je u bazi. Ako "
+     "ga treba ukloniti, obrišite ga ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je bila prekinuta dok je zapis brisan i ponovo je uspostavljena, ali nije moguće utvrditi da "
+     "li je zapis obrisan. Proverite u listi da li je zapis još tu pre nego što ga obrišete ponovo."},
 };
-static_assert(std::size(kFailures) == size_t(EngineFailure::WriteUnknown) + 1, "a wording for each failure");
+static_assert(std::size(kFailures) == size_t(EngineFailure::DeletionUnknown) + 1, "a wording for each failure");
 
 } // namespace
 

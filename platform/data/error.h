@@ -109,6 +109,8 @@ enum class EngineFailure {
     ServerAway,      // the server's connection went and cannot be made again
     WriteNotStored,  // opened again after a write whose answer was lost: it was not stored
     WriteUnknown,    // opened again, but whether that write was stored could not be read
+    DeletionNotStored,  // the same for a deletion: the row is still there
+    DeletionUnknown,    // the same for a deletion: whether the row is still there could not be read
 };
 PlatformMessage engineFailure(EngineFailure failure, const QString &place, const QString &engineText,
                               const QString &engineCode);

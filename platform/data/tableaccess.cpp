@@ -9,6 +9,7 @@
 
 #include "platform/core/atomicfile.h"
 #include "platform/core/codepage.h"
+#include "platform/core/decimal.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QFile>
@@ -120,6 +121,34 @@ bool sameStored(const QVariant &stored, const QVariant &value)
     if (s == QMetaType::QString && v == QMetaType::QTime)
         return stored.toString() == value.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
     return false;
+}
+
+// sameStored() for a row found again by its values: a decimal column comes
+// back from the server as a number (or a text of other decimals) where the
+// record binds its text, so it is compared as the amount; a real read back
+// as another kind as the number.
+bool sameStoredIn(const FieldDef &f, const QVariant &stored, const QVariant &value)
+{
+    if (stored.isNull() || value.isNull() || stored.userType() == value.userType())
+        return sameStored(stored, value);
+    const auto number = [&f](const QVariant &v) {
+        const int t = v.userType();
+        if (t == QMetaType::Double || t == QMetaType::Float)
+            return core::Decimal::fromDouble(v.toDouble(), f.scale);
+        return core::Decimal::fromString(v.toString().trimmed());
+    };
+    switch (f.type) {
+    case FieldType::Decimal: {
+        const core::Decimal a = number(stored), b = number(value);
+        return a.isValid() && b.isValid() && a == b;
+    }
+    case FieldType::Real: {
+        bool okStored = false, okValue = false;
+        const double a = stored.toDouble(&okStored), b = value.toDouble(&okValue);
+        return okStored && okValue && a == b;
+    }
+    default: return sameStored(stored, value);
+    }
 }
 
 // Whether a column of class `have` holds a field declared of class `want`.
@@ -875,7 +904,7 @@ struct TableAccess::Private
             const QVariantList row = readRow(*q);
             found = true;
             for (int i = 0; found && sameValues && i < def->fieldCount; ++i)
-                found = isLarge(def->fields[i]) || sameStored(row.value(i), values.value(i));
+                found = isLarge(def->fields[i]) || sameStoredIn(def->fields[i], row.value(i), values.value(i));
         }
         const bool whole = found || q->readResult().ok();
         q->finish();
@@ -1650,7 +1679,7 @@ Result TableAccess::settleLostWrite(const Result &failed, Write write, const QVa
             return d->holds(values, true);
         const std::optional<bool> held = d->holds(before, false);
         return held ? std::optional<bool>(!*held) : std::nullopt;
-    });
+    }, write == Write::Remove ? Connection::LostWrite::Deletion : Connection::LostWrite::Save);
     if (!r)
         return r;
     const TableDef &t = *d->def;

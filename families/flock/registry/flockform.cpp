@@ -146,18 +146,16 @@ ui::FormField &FlockForm::identifierField(const QString &prompt, const QString &
     return entry(prompt, m_profile.identifier, picture);
 }
 
-ui::FormField &FlockForm::ownerField(const QString &prompt, const QString &picture, bool picker)
+ui::FormField &FlockForm::ownerField(const QString &prompt, const QString &picture, bool lookupButton)
 {
-    ui::FormField &f = entry(prompt, m_profile.owner, picture)
-                           .show({m_profile.owners, m_profile.related.ownerName}, u"@s25"_s)
-                           .onAccepted([this](ui::FormField &) {
-                               if (isInsert() && !isAcceptingAll() && !text(m_profile.fields.tattoo).isEmpty())
-                                   takeOverBirth(m_variant == Variant::Register || m_profile.flockOwnerTakesBreed, true);
-                               return true;
-                           });
-    if (!picker)
-        f.setProperty("noPicker", true);
-    return f;
+    return entry(prompt, m_profile.owner, picture)
+        .show({m_profile.owners, m_profile.related.ownerName}, u"@s25"_s)
+        .noLookupButton(!lookupButton)
+        .onAccepted([this](ui::FormField &) {
+            if (isInsert() && !isAcceptingAll() && !text(m_profile.fields.tattoo).isEmpty())
+                takeOverBirth(m_variant == Variant::Register || m_profile.flockOwnerTakesBreed, true);
+            return true;
+        });
 }
 
 ui::FormField &FlockForm::breederField(const QString &prompt, const QString &picture)
@@ -368,8 +366,6 @@ int FlockForm::startup()
     if (m_profile.formHidesHelp && helpButton())
         helpButton()->hide();
     for (ui::FormField *f : fields()) {
-        if (f->property("noPicker").toBool() && f->lookupButton())
-            f->lookupButton()->hide();
         if (const QString tip = f->property(kTip).toString(); !tip.isEmpty() && f->widget())
             f->widget()->setToolTip(tip);
     }
@@ -379,7 +375,7 @@ int FlockForm::startup()
     ui::FormField *picking = m_variant == Variant::Register ? field(m_profile.owner)
                              : m_profile.breederPickTakesOver ? field(m_profile.fields.breeder)
                                                               : nullptr;
-    if (picking && picking->lookupButton() && !picking->property("noPicker").toBool())
+    if (picking && picking->lookupButton())
         connect(picking->lookupButton(), &QAbstractButton::clicked, this, [this] {
             if (isInsert() && (m_variant == Variant::Flock || !text(m_profile.fields.tattoo).isEmpty()))
                 takeOverBirth(false, false);

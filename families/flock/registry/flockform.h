@@ -68,8 +68,9 @@ public:
     ui::FormField &keyField(const QString &prompt, const QString &picture);
     ui::FormField &sexField(const QString &prompt);
     ui::FormField &identifierField(const QString &prompt, const QString &picture);
-    // The owner code with the owner's name beside it; `picker` false: no lookup button.
-    ui::FormField &ownerField(const QString &prompt, const QString &picture, bool picker = true);
+    // The owner code with the owner's name beside it; `lookupButton` false: no
+    // "..." beside it (a code not found still opens the owners' list).
+    ui::FormField &ownerField(const QString &prompt, const QString &picture, bool lookupButton = true);
     ui::FormField &breederField(const QString &prompt, const QString &picture);
     ui::FormField &birthField(const QString &prompt, const QString &picture);
     // The holding (looked up with the owner, a pick setting both) and the pen with its name.

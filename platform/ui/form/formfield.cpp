@@ -222,6 +222,14 @@ FormField &FormField::noHistory(bool on)
     return *this;
 }
 
+FormField &FormField::noLookupButton(bool on)
+{
+    m_noLookupButton = on;
+    if (m_lookupButton)
+        m_lookupButton->setVisible(!on && !m_lookup.picker.isEmpty());
+    return *this;
+}
+
 FormField &FormField::digitsOnly(bool on)
 {
     m_digitsOnly = on;
@@ -402,13 +410,14 @@ void FormField::build()
     if (hasLookup()) {
         // Enter on the field looks its code up; the button is the mouse's way.
         // A lookup with no list to pick from only checks the code: its button
-        // stays hidden, as it would open nothing.
+        // stays hidden, as it would open nothing; so does the button of a
+        // field declared without one.
         QToolButton *button = besideButton(m_widget->objectName() + QStringLiteral("Lookup"),
                                            QStringLiteral("Izbor iz liste: %1").arg(name()));
         connect(button, &QToolButton::clicked, this, [this] { m_form->pickLookup(*this); });
         m_lookupButton = button;
         layout->addWidget(button);
-        if (m_lookup.picker.isEmpty())
+        if (m_lookup.picker.isEmpty() || m_noLookupButton)
             button->hide();
     }
     for (const QPointer<QAbstractButton> &button : std::as_const(m_beside))

@@ -126,7 +126,8 @@ public:
     QWidget *widget() const;
     // The row of controls: the widget, its buttons and the values shown beside it.
     QWidget *row() const;
-    // The lookup's "..." (hidden when the lookup names no list to pick from).
+    // The lookup's "..." (hidden when the lookup names no list to pick from,
+    // or the field is declared noLookupButton()).
     QAbstractButton *lookupButton() const;
     QAbstractButton *calendarButton() const;
     QList<QAbstractButton *> besideButtons() const;
@@ -140,6 +141,9 @@ public:
     // A code looked up in another table (see FieldLookup).
     FormField &lookup(FieldRef code, int key, const QString &picker);
     FormField &lookup(const FieldLookup &lookup);
+    // No "..." beside the field: its code is still looked up when it is
+    // accepted, and a code not found still opens the lookup's list.
+    FormField &noLookupButton(bool on = true);
     // A value of another table (or of this one) shown beside the field; read again on refresh.
     FormField &show(FieldRef ref, const QString &picture = QString());
     // A button of the form's own beside the field, the mouse's way to what
@@ -260,6 +264,7 @@ private:
     bool m_noHistory = false;
     bool m_readOnly = false;
     bool m_digitsOnly = false;
+    bool m_noLookupButton = false;
     bool m_typedSinceChecked = false;   // typed into since the line edit last finished its editing
     bool m_checkedOnLeave = false;      // this leaving was checked already (the form's focus-out check)
     bool m_viewMode = false;

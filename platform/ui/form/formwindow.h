@@ -158,6 +158,11 @@ public:
     // OK as the button does it; true when the form ended.
     bool pressOk();
     void pressCancel();
+    // Tells, over the form, what a save or deletion that a lost server
+    // connection left unanswered was found to have stored: a form or a part
+    // of it that writes the row in a transaction of its own calls it once
+    // its write was settled (the relation manager's writes settle themselves).
+    void tellSettledWrite();
 
 protected:
     // States the table and the fields; called once before the window is built.
@@ -186,8 +191,6 @@ protected:
     // whose insert must take a number in the same transaction overrides it.
     virtual bool save();
     void showError(const QString &title, const QString &text);
-    // What a save or deletion settled after a lost server connection left to tell.
-    void tellSettledWrite();
 
     int startup() override;
     void afterOpen() override;

@@ -2,6 +2,7 @@
 
 #include "platform/core/decimal.h"
 #include "platform/core/picture.h"
+#include "platform/data/tabledef.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/fitscrollarea.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGridLayout>
@@ -17,6 +19,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <cstdint>
+#include <vector>
 
 namespace ui {
 
@@ -41,11 +46,63 @@ const char *symbol(QueryByExample::Operator op)
     }
 }
 
+// The whole numbers a column of `field` holds, where it holds plain whole
+// numbers (not dates or clock values, which their pictures read).
+std::optional<core::NumberRange> wholeNumbersOf(const data::FieldDef &field)
+{
+    if (field.meaning != data::FieldMeaning::Plain)
+        return std::nullopt;
+    switch (field.type) {
+    case data::FieldType::Byte: return core::NumberRange{0, 255};
+    case data::FieldType::Short: return core::NumberRange{-32768, 32767};
+    case data::FieldType::UShort: return core::NumberRange{0, 65535};
+    case data::FieldType::Long: return core::NumberRange{INT32_MIN, INT32_MAX};
+    case data::FieldType::ULong: return core::NumberRange{0, UINT32_MAX};
+    default: return std::nullopt;
+    }
+}
+
+bool outside(const core::Decimal &number, const core::NumberRange &range)
+{
+    return number < core::Decimal::fromUnits(range.lowest, 0) || number > core::Decimal::fromUnits(range.highest, 0);
+}
+
+// The range of the column a query field compares: its expression is the
+// column's label ("MES:OKRUG") or its UPPER ("UPPER(MES:OKRUG)"), the label of
+// a field of one of the list's tables.
+std::optional<core::NumberRange> rangeOf(const QueryField &query, const ListDeclaration &list)
+{
+    static const QRegularExpression column(QStringLiteral(R"(^\s*(UPPER\s*\(\s*)?(\w+):(\w+)\s*(?(1)\))\s*$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = column.match(query.field);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString prefix = m.captured(2);
+    const QByteArray name = m.captured(3).toUtf8();
+    std::vector<const data::TableDef *> tables{list.primary};
+    for (const ListDeclaration::Join &j : list.joins)
+        tables.push_back(j.table);
+    for (const data::TableDef *t : tables) {
+        if (!t || prefix.compare(QString::fromUtf8(t->prefix), Qt::CaseInsensitive) != 0)
+            continue;
+        const int field = t->fieldIndex(name.constData());
+        return field >= 0 ? wholeNumbersOf(t->fields[field]) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QueryByExample::QueryByExample(const QString &family, const QList<QueryField> &fields, const data::FilterScope &scope)
-    : m_family(family), m_fields(fields), m_scope(scope)
+    : m_family(family), m_fields(fields), m_ranges(fields.size()), m_scope(scope)
 {
+}
+
+QueryByExample::QueryByExample(const QString &family, const ListDeclaration &list, const data::FilterScope &scope)
+    : QueryByExample(family, list.queryFields, scope)
+{
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        m_ranges[i] = rangeOf(m_fields[i], list);
 }
 
 QStringList QueryByExample::operatorTexts()
@@ -75,10 +132,16 @@ QString QueryByExample::textOf(const QList<Entry> &entries, QString *error) cons
                 continue;
             }
         } else {
+            // Read as the form reads it, and refused in its words: a whole
+            // number its column cannot hold would make a query that finds
+            // nothing, or everything, without a word. The picture's width is
+            // no limit here: a list may show a column narrower than it holds.
             const QVariant v = picture.deformat(e.value);
-            if (!v.isValid()) {
+            const std::optional<core::NumberRange> range =
+                kind == core::Picture::Kind::Number ? m_ranges.value(e.field) : std::nullopt;
+            if (!v.isValid() || (range && outside(v.value<core::Decimal>(), *range))) {
                 if (error)
-                    *error = typedRefusal(f.title, e.value, picture);
+                    *error = typedRefusal(f.title, e.value, picture, range);
                 return QString();
             }
             literal = v.canConvert<core::Decimal>() && v.typeId() == qMetaTypeId<core::Decimal>()
@@ -265,7 +328,12 @@ bool QueryByExample::ask(QWidget *parent)
         const QString name = saved->currentText().trimmed();
         QString error;
         const QString text = textOf(entriesOf(), &error);
-        if (name.isEmpty() || text.isEmpty() || !error.isEmpty())
+        if (!error.isEmpty()) {
+            // Nothing is saved: the value is told as OK tells it, to be mended.
+            MessageBox::show(error, QStringLiteral("Upit po primeru"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, &dialog);
+            return;
+        }
+        if (name.isEmpty() || text.isEmpty())
             return;
         this->save(name, text);
         if (saved->findText(name) < 0)

@@ -4,13 +4,18 @@
 // them into one filter text of the filter language, which the list applies
 // and hands to the prints it starts. Queries the user saves under a name are
 // kept in the INI file in the section "QBE_<family>", so several lists that
-// share a family share their saved queries.
+// share a family share their saved queries. A value is read as the form reads
+// it: through the field's picture and, where the field is a column of whole
+// numbers, within what that column holds.
 
 #include "listdeclaration.h"
 
+#include "platform/core/typedvalue.h"
 #include "platform/data/filterexpression.h"
 
 #include <QtCore/QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -28,13 +33,18 @@ public:
     };
 
     QueryByExample(const QString &family, const QList<QueryField> &fields, const data::FilterScope &scope);
+    // The query of a list's declaration: its query fields, each of which that
+    // names a column of the list's tables (or its UPPER) takes that column's
+    // range of whole numbers.
+    QueryByExample(const QString &family, const ListDeclaration &list, const data::FilterScope &scope);
 
     QString family() const { return m_family; }
     const QList<QueryField> &fields() const { return m_fields; }
     static QStringList operatorTexts();
 
     // The filter text of the entries (those with a value), joined by AND. On
-    // a value its picture cannot read, an empty text and `error` names it.
+    // a value its picture cannot read, or a whole number past what its column
+    // holds, an empty text and `error` names the field and why.
     QString textOf(const QList<Entry> &entries, QString *error = nullptr) const;
     // Parses a filter text in the list's scope.
     data::FilterExpression filterOf(const QString &text) const;
@@ -59,6 +69,8 @@ private:
 
     QString m_family;
     QList<QueryField> m_fields;
+    // Per field, the whole numbers its column holds (none: not known, or not such a column).
+    QList<std::optional<core::NumberRange>> m_ranges;
     data::FilterScope m_scope;
     QString m_text;
     QList<Entry> m_entries;

@@ -45,6 +45,20 @@ protected:
     }
 };
 
+// The same form with no "..." beside the district, which is still looked up.
+class TownFormWithoutButton : public TownForm
+{
+public:
+    using TownForm::TownForm;
+
+protected:
+    void declare() override
+    {
+        TownForm::declare();
+        field(F::DISTRICT)->noLookupButton();
+    }
+};
+
 template<class Form, class Handle>
 concept TakesEntry = requires(Form &form, Handle handle) { form.entry(handle); };
 
@@ -65,6 +79,7 @@ protected:
         for (const QString &name : kNames)
             registry.remove(name);
         registry.add(ui::FormWindow::procedure<TownForm>(u"UpdateTown"_s));
+        registry.add(ui::FormWindow::procedure<TownFormWithoutButton>(u"UpdateTownWithoutButton"_s));
         registry.add(u"PickDistrict"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                      [this](const ui::ProcedureCall &call) {
                          ++picks;
@@ -96,7 +111,8 @@ protected:
 
     static ui::FormField &field(ui::FormWindow &form, int index) { return *form.field(index); }
 
-    const QStringList kNames = {u"UpdateTown"_s, u"PickDistrict"_s, u"BrowseTown"_s, u"UpdateTownList"_s};
+    const QStringList kNames = {u"UpdateTown"_s, u"UpdateTownWithoutButton"_s, u"PickDistrict"_s, u"BrowseTown"_s,
+                                u"UpdateTownList"_s};
     int picks = 0;
 };
 
@@ -194,6 +210,23 @@ TEST_F(FormDeclarationTest, ALookupShowsItsButtonOnlyWithAListToPickFrom)
         EXPECT_EQ(picks, withPicker ? 1 : 0);
         EXPECT_EQ(shown().size(), before) << "no message of a procedure that is not there";
     }
+}
+
+// A field declared without its "..." shows none although its table has a
+// picker, and a code typed that the table lacks still opens that picker.
+TEST_F(FormDeclarationTest, AFieldDeclaredWithoutALookupButtonIsStillLookedUpWithThePicker)
+{
+    ui::registerPicker(DISTRICT::def(), u"PickDistrict"_s);
+    runForm(u"UpdateTownWithoutButton"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField &district = field(form, TOWN::Field::DISTRICT);
+        ASSERT_TRUE(district.hasLookup());
+        EXPECT_FALSE(district.lookupButton() && district.lookupButton()->isVisibleTo(form.window()));
+        district.typeText(u"9"_s);
+        EXPECT_TRUE(district.accept());
+        EXPECT_EQ(district.displayText(), u"005"_s);
+    });
+    EXPECT_EQ(picks, 1);
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(FormDeclarationTest, OneCodeListDeclarationGivesTheListTheFormAndThePicker)

@@ -109,6 +109,59 @@ TEST_F(QueryByExampleTest, AValueThatDoesNotReadIsRefusedNamingTheField)
     }
 }
 
+// A whole number is read within what its column holds, as the form reads it:
+// one past it is refused with the column's range before any query runs,
+// whatever the comparison, where the field names a column of the list's
+// tables (or its UPPER); an expression over columns has no range of its own,
+// and the picture's width is no limit on a criterion.
+TEST_F(QueryByExampleTest, AWholeNumberPastWhatItsColumnHoldsIsRefusedWithTheColumnsRange)
+{
+    ui::ListDeclaration d = places(QStringLiteral("Mesta"));
+    d.queryFields = {{QStringLiteral("OKRUG"), QStringLiteral("MES:OKRUG"), QStringLiteral("@n-6")},
+                     {QStringLiteral("ŠIFRA OKRUGA:"), QStringLiteral("UPPER(OKR:SIFRA)"), QStringLiteral("@n3")},
+                     {QStringLiteral("BROJ"), QStringLiteral("mes:broj"), QStringLiteral("@n-12")},
+                     {QStringLiteral("SLEDEĆI"), QStringLiteral("MES:OKRUG + 1"), QStringLiteral("@n6")}};
+    data::FilterScope scope;
+    scope.addTable(0, MESTA::def());
+    scope.addTable(1, OKRUZI::def());
+    const ui::QueryByExample q(QStringLiteral("Mesta"), d, scope);
+    const QString shortRange = QStringLiteral("polje prima brojeve od -32768 do 32767.");
+    const struct
+    {
+        int field;
+        Op op;
+        const char *typed;
+        const char *text;      // the query's text; empty when refused
+        QString refusal;
+    } cases[] = {
+        {0, Op::Equal, "32767", "MES:OKRUG = 32767", {}},
+        {0, Op::GreaterOrEqual, "-32768", "MES:OKRUG >= -32768", {}},
+        {0, Op::Equal, "40000", "", QStringLiteral("OKRUG: „40000“ je van opsega polja: ") + shortRange},
+        {0, Op::Greater, "32768", "", QStringLiteral("OKRUG: „32768“ je van opsega polja: ") + shortRange},
+        {0, Op::Less, "-40000", "", QStringLiteral("OKRUG: „-40000“ je van opsega polja: ") + shortRange},
+        {0, Op::NotEqual, "40000", "", QStringLiteral("OKRUG: „40000“ je van opsega polja: ") + shortRange},
+        {0, Op::Contains, "40000", "", QStringLiteral("OKRUG: „40000“ je van opsega polja: ") + shortRange},
+        // A range typed as "a..b" is no number.
+        {0, Op::Equal, "1..5", "",
+         QStringLiteral("OKRUG: „1..5“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), a decimale "
+                        "jednim zarezom (1.000,5).")},
+        // The column's UPPER, named by the prefix of a joined table; a number
+        // wider than the picture but in the column's range is a criterion.
+        {1, Op::Equal, "1000", "UPPER(OKR:SIFRA) = 1000", {}},
+        {1, Op::Equal, "40000", "", QStringLiteral("ŠIFRA OKRUGA: „40000“ je van opsega polja: ") + shortRange},
+        {2, Op::LessOrEqual, "2147483647", "mes:broj <= 2147483647", {}},
+        {2, Op::Equal, "3000000000", "",
+         QStringLiteral("BROJ: „3000000000“ je van opsega polja: polje prima brojeve od -2147483648 do 2147483647.")},
+        {3, Op::Equal, "40000", "MES:OKRUG + 1 = 40000", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString error;
+        EXPECT_EQ(q.textOf({{c.field, c.op, QString::fromUtf8(c.typed)}}, &error).toStdString(), c.text);
+        EXPECT_EQ(error, c.refusal);
+    }
+}
+
 TEST_F(QueryByExampleTest, TheQueryFormFiltersTheListAndSavesQueriesForItsFamily)
 {
     ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
@@ -161,6 +214,30 @@ TEST_F(QueryByExampleTest, TheQueryFormFiltersTheListAndSavesQueriesForItsFamily
 
     w->queryByExample()->remove(QStringLiteral("Drugi okrug"));
     EXPECT_TRUE(other->queryByExample()->savedNames().isEmpty());
+}
+
+// A query saved with a value that does not read is not saved: the value is
+// told as OK tells it, and the form stays open to mend it.
+TEST_F(QueryByExampleTest, AQuerySavedWithAValueThatDoesNotReadIsToldAndNotSaved)
+{
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("value1"))->setText(QStringLiteral("x"));
+        dialog->findChild<QComboBox *>(QStringLiteral("saved"))->setEditText(QStringLiteral("Loš upit"));
+        dialog->findChild<QPushButton *>(QStringLiteral("saveQuery"))->click();
+        stayedOpen = dialog->isVisible();
+        dialog->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    const qsizetype before = messages.messages().size();
+    w->runQuery();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.messages().size(), before + 1);
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("OKRUG: „x“ nije ispravan broj."));
+    EXPECT_TRUE(w->queryByExample()->savedNames().isEmpty());
+    EXPECT_TRUE(ini->fetch(QStringLiteral("QBE_Mesta"), QStringLiteral("Name1")).isEmpty());
 }
 
 } // namespace
