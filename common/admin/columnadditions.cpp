@@ -59,16 +59,6 @@ data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &tabl
     const QString connection = QString::fromUtf8(table.connection);
     const QString name = QString::fromUtf8(table.sqlName);
     data::Connection &conn = c.session().connection();
-    // A catalogue that cannot be read is that failure, never a table or a
-    // column that is not there.
-    bool exists = false;
-    if (data::Result r = conn.findTable(connection, name, &exists); !r || !exists)
-        return r;
-    QHash<QString, QString> columns;
-    if (data::Result r = conn.readColumns(connection, name, &columns); !r)
-        return r;
-    if (!columns.contains(column.toLower()))
-        return {};
     QString widen;
     switch (conn.engine()) {
     case data::Engine::Postgres:
@@ -80,6 +70,16 @@ data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &tabl
     case data::Engine::Sqlite:
         return {};
     }
+    // A catalogue that cannot be read is that failure (the step is not
+    // applied), never a table or a column that is not there.
+    bool exists = false;
+    if (data::Result r = c.noteRead(conn.findTable(connection, name, &exists)); !r || !exists)
+        return r;
+    QHash<QString, QString> columns;
+    if (data::Result r = c.noteRead(conn.readColumns(connection, name, &columns)); !r)
+        return r;
+    if (!columns.contains(column.toLower()))
+        return {};
     if (data::Result r = conn.exec(widen.arg(conn.tableName(connection, name), column).arg(width)); !r)
         return r;
     *widened = true;
