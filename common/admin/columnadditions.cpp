@@ -10,14 +10,21 @@
 namespace common {
 
 data::Result addColumns(data::UpgradeContext &c, const data::Dictionary &dictionary,
-                        const QList<ColumnAddition> &tables)
+                        const QList<ColumnAddition> &tables, AfterFailedFix afterFailedFix)
 {
     int number = 0;
     for (const ColumnAddition &t : tables) {
         ++number;
         const data::TableDef *def = dictionary.table(t.label);
         Q_ASSERT_X(def, "schema step", t.label);
-        if (!def || !c.lacksColumns(*def, t.columns))
+        if (!def)
+            continue;
+        const bool lacking = c.lacksColumns(*def, t.columns);
+        // A look at the catalogue that failed is no answer: the step stops here
+        // (and is rolled back), this table and the next ones untouched.
+        if (data::Result read = c.readResult(); !read)
+            return read;
+        if (!lacking)
             continue;
         // A refused addition is told in the driver's words and passes this table
         // over, its fix and its line with it; the other tables go on (the step
@@ -28,11 +35,11 @@ data::Result addColumns(data::UpgradeContext &c, const data::Dictionary &diction
             c.report(added.text());
             continue;
         }
-        // A fix that failed told why: no line says the conversion went well.
+        // A fix that failed told why; whether a line of success follows is the program's.
         const int failures = c.failures();
         if (t.fix)
             t.fix(c);
-        if (c.failures() > failures)
+        if (c.failures() > failures && afterFailedFix == AfterFailedFix::NoSuccessLine)
             continue;
         c.report(t.message.isEmpty() ? conversionMessage(t.shownAs, number, int(tables.size())) : t.message);
     }
@@ -52,8 +59,6 @@ data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &tabl
     const QString connection = QString::fromUtf8(table.connection);
     const QString name = QString::fromUtf8(table.sqlName);
     data::Connection &conn = c.session().connection();
-    if (!conn.tableExists(connection, name) || !conn.columns(connection, name).contains(column.toLower()))
-        return {};
     QString widen;
     switch (conn.engine()) {
     case data::Engine::Postgres:
@@ -65,6 +70,16 @@ data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &tabl
     case data::Engine::Sqlite:
         return {};
     }
+    // A catalogue that cannot be read is that failure (the step is not
+    // applied), never a table or a column that is not there.
+    bool exists = false;
+    if (data::Result r = c.noteRead(conn.findTable(connection, name, &exists)); !r || !exists)
+        return r;
+    QHash<QString, QString> columns;
+    if (data::Result r = c.noteRead(conn.readColumns(connection, name, &columns)); !r)
+        return r;
+    if (!columns.contains(column.toLower()))
+        return {};
     if (data::Result r = conn.exec(widen.arg(conn.tableName(connection, name), column).arg(width)); !r)
         return r;
     *widened = true;

@@ -33,15 +33,23 @@ struct ColumnAddition
     QString message;                                     // a line of its own, instead of the usual one
 };
 
+// What follows a fix that failed (after its own text): nothing, or the
+// table's line of success all the same, since its columns were added. The
+// programs choose differently.
+enum class AfterFailedFix { NoSuccessLine, SuccessLine };
+
 /*
 ** Adds the columns of each table that lacks them, runs its fix and reports
 ** it, in order. An addition the database refuses is reported with the
 ** driver's text and leaves that table as it was (its fix and line are
-** skipped); the next table goes on. A fix that fails reports its own text and
-** no line of success.
+** skipped); the next table goes on. A fix that fails reports its own text,
+** then the line of success or none (`afterFailedFix`). A look at the
+** catalogue that fails ends the additions with that failure (the step is
+** then not applied): no table is taken for one that has its columns.
 */
 data::Result addColumns(data::UpgradeContext &c, const data::Dictionary &dictionary,
-                        const QList<ColumnAddition> &tables);
+                        const QList<ColumnAddition> &tables,
+                        AfterFailedFix afterFailedFix = AfterFailedFix::NoSuccessLine);
 
 // Runs a fix of the rows; a failure is reported with the driver's text and the
 // step goes on (the columns are there; the values can be corrected), counted

@@ -116,9 +116,7 @@ private:
         for (const QString &line : std::as_const(shown))
             ui::MessageBox::show(line, kConversionTitle, ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
         if (!out.result) {
-            QStringList text = out.failedLines;
-            text << out.result.text();
-            ui::MessageBox::show(text.join(QLatin1Char('\n')), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+            ui::MessageBox::show(upgradeFailureText(out), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
                                  true, window());
         } else if (out.applied.isEmpty()) {
             ui::MessageBox::show(QStringLiteral("Proverite da li koristite poslednju verziju programa"), kConversionTitle,

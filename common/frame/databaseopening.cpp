@@ -2,6 +2,8 @@
 
 #include "profile.h"
 
+#include "common/schema/schemasteps.h"
+
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/installationsettings.h"
@@ -97,10 +99,8 @@ StartUpgrade upgradeAtStart(data::Session &session, const SchemaUpgradeHook &upg
         return StartUpgrade::Deferred;
     }
     // The failed step was rolled back: what it reported, then why it failed.
-    QStringList text = out.failedLines;
-    text << out.result.text();
     ui::MessageBox::beep();
-    ui::MessageBox::show(text.join(u'\n'), QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Error, QStringLiteral("&OK"),
+    ui::MessageBox::show(upgradeFailureText(out), QStringLiteral("ERRORCODE 47"), ui::MessageIcon::Error, QStringLiteral("&OK"),
                          1, false, parent);
     return StartUpgrade::Failed;
 }

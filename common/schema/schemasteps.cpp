@@ -39,36 +39,18 @@ QList<int> stepsOfVersion(const SchemaSteps &steps, const QString &version)
 data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Session &session,
                                            const QList<int> &numbers)
 {
-    data::SchemaUpgrade::Outcome out;
     if (!steps.declared())
-        return out;
-    const data::SchemaUpgrade upgrade = steps.steps();
-    for (const data::UpgradeStep *step : upgrade.steps()) {
-        if (!numbers.contains(step->number))
-            continue;
-        data::UpgradeContext context(session, QStringLiteral("VezaSQL"));
-        data::Transaction tx(session);
-        data::Result r = tx.started();
-        if (r)
-            r = step->run(context);
-        if (r) {
-            r = tx.commit();
-        } else {
-            (void)tx.rollback();   // the step's error is the one reported
-        }
-        if (!r) {
-            out.result = r;
-            out.failedStep = step->number;
-            out.failedLines = context.lines();
-            return out;
-        }
-        data::AppliedStep applied;
-        applied.number = step->number;
-        applied.name = step->name;
-        applied.lines = context.lines();
-        out.applied << applied;
-    }
-    return out;
+        return {};
+    return steps.steps().runAgain(session, numbers);
+}
+
+QString upgradeFailureText(const data::SchemaUpgrade::Outcome &out)
+{
+    if (out.result.error().hasMessage())
+        return out.result.error().message().text;
+    QStringList text = out.failedLines;
+    text << out.result.text();
+    return text.join(QLatin1Char('\n'));
 }
 
 QString conversionMessage(const QString &label, int number, int count)

@@ -57,6 +57,13 @@ QList<int> stepsOfVersion(const SchemaSteps &steps, const QString &version);
 data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Session &session,
                                            const QList<int> &numbers);
 
+// What a run that failed shows: the failure's own message where the data
+// layer worded one for the user (what was not done, what to do, the engine's
+// words after: the lines the rolled-back step had reported are not shown, as
+// nothing of them stayed); otherwise what the failed step had reported, then
+// the driver's text.
+QString upgradeFailureText(const data::SchemaUpgrade::Outcome &out);
+
 // The text shown for a table a step changed, for Krave's animal table: "GRLA 1 od 2# Konverzija uspešno izvršena".
 QString conversionMessage(const QString &label, int number, int count);
 

@@ -32,9 +32,10 @@ const data::TableDef &stepTable(const char *label)
     return *t;
 }
 
+// A fix that fails tells its error, then the table's line of success (its columns were added).
 data::Result addColumns(data::UpgradeContext &c, const QList<ColumnAddition> &tables)
 {
-    return common::addColumns(c, dictionary(), tables);
+    return common::addColumns(c, dictionary(), tables, common::AfterFailedFix::SuccessLine);
 }
 
 // A table rebuilt from its declaration: its backup name and its message.
@@ -58,7 +59,10 @@ data::Result rebuildTables(data::UpgradeContext &c, const QList<Rebuild> &tables
 {
     for (const Rebuild &t : tables) {
         const data::TableDef &def = stepTable(t.label);
-        if (!c.differsInKind(def))
+        const bool differs = c.differsInKind(def);
+        if (data::Result read = c.readResult(); !read)
+            return read;   // nothing rebuilt on a read that did not happen
+        if (!differs)
             continue;
         data::Transaction tx(c.session());
         data::Result done = tx.started();
@@ -129,13 +133,17 @@ void fillHerdKinds(data::UpgradeContext &c)
 const QString kOldRequestStates = QStringLiteral("KRAVE_HBSTAT");
 const QString kCowsRequestLines = QStringLiteral("KRAVE_HBBROJ");
 
-// How many rows `sql` (a count) answers.
+// How many rows `sql` (a count) answers. A count that could not be read is
+// that failure, never none.
 data::Result countOf(data::Connection &conn, const QString &sql, int *count)
 {
     QSqlQuery q = conn.query();
     if (!q.exec(sql))
         return conn.errorOf(q.lastError());
-    *count = q.next() ? q.value(0).toInt() : 0;
+    if (!q.next())
+        return q.lastError().isValid() ? data::Result(conn.errorOf(q.lastError()))
+                                       : data::Result(data::Error(data::BackEndError, QStringLiteral("COUNT answered no row.")));
+    *count = q.value(0).toInt();
     return {};
 }
 
@@ -145,10 +153,19 @@ data::Result moveRequestStates(data::UpgradeContext &c)
     const data::TableDef &lines = stepTable("HBBROJ");
     data::Connection &conn = c.session().connection();
     const QString central = QString::fromLatin1(states.connection);
-    if (!conn.tableExists(central, kOldRequestStates))
-        return {};
-    const bool cowsThere = conn.tableExists(central, kCowsRequestLines);
-    if (cowsThere && !c.exists(lines))
+    // Every look at the catalogue that fails stops the step (rolled back, run
+    // again at the next start): an answer not read is never taken for a table
+    // that is not there, which would move, copy or drop what exists.
+    bool oldThere = false;
+    if (data::Result r = c.noteRead(conn.findTable(central, kOldRequestStates, &oldThere)); !r || !oldThere)
+        return r;
+    bool cowsThere = false;
+    if (data::Result r = c.noteRead(conn.findTable(central, kCowsRequestLines, &cowsThere)); !r)
+        return r;
+    const bool linesThere = c.exists(lines);
+    if (data::Result r = c.readResult(); !r)
+        return r;
+    if (cowsThere && !linesThere)
         return {};   // this program sent no request there: none of the states is its own
     const QString fresh = QString::fromLatin1(states.sqlName);
     const QString from = conn.tableName(central, kOldRequestStates);
@@ -156,12 +173,15 @@ data::Result moveRequestStates(data::UpgradeContext &c)
     const QString ours = cowsThere ? QStringLiteral("EXISTS (SELECT 1 FROM %1 b WHERE b.IDOOO = o.IDOOO AND b.BROJ = o.BROJ)")
                                          .arg(conn.tableName(central, QString::fromLatin1(lines.sqlName)))
                                    : QString();
-    if (c.exists(states)) {
+    const bool statesThere = c.exists(states);
+    if (data::Result r = c.readResult(); !r)
+        return r;
+    if (statesThere) {
         int missing = 0;
         const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 o WHERE NOT EXISTS (SELECT 1 FROM %2 n WHERE "
                                            "n.IDOOO = o.IDOOO AND n.BROJ = o.BROJ)%3")
                                 .arg(from, to, ours.isEmpty() ? QString() : QStringLiteral(" AND ") + ours);
-        if (data::Result r = countOf(conn, sql, &missing); !r)
+        if (data::Result r = c.noteRead(countOf(conn, sql, &missing)); !r)
             return r;
         if (missing == 0)
             return {};
@@ -178,7 +198,9 @@ data::Result moveRequestStates(data::UpgradeContext &c)
         });
         return {};
     }
-    const QHash<QString, QString> old = conn.columns(central, kOldRequestStates);
+    QHash<QString, QString> old;
+    if (data::Result r = c.noteRead(conn.readColumns(central, kOldRequestStates, &old)); !r)
+        return r;
     QStringList shared;
     for (int i = 0; i < states.fieldCount; ++i)
         if (old.contains(QString::fromLatin1(states.fields[i].column).toLower()))

@@ -76,6 +76,27 @@ struct UpgradeContext::Private
     QString connectionName;
     QStringList lines;
     int failures = 0;
+    Result failedRead;   // the first look at the catalogue that failed
+
+    // Keeps the first failed read; answers whether `r` is ok.
+    bool read(const Result &r)
+    {
+        if (!r && failedRead)
+            failedRead = r;
+        return bool(r);
+    }
+    Result findTable(const TableDef &t, bool *exists)
+    {
+        Result r = session->connection().findTable(connectionOf(t), rawName(t), exists);
+        read(r);
+        return r;
+    }
+    Result readColumns(const TableDef &t, QHash<QString, QString> *columns)
+    {
+        Result r = session->connection().readColumns(connectionOf(t), rawName(t), columns);
+        read(r);
+        return r;
+    }
 };
 
 UpgradeContext::UpgradeContext(Session &session, QString connectionName) : d(std::make_unique<Private>())
@@ -91,16 +112,30 @@ Session &UpgradeContext::session() const
     return *d->session;
 }
 
+Result UpgradeContext::noteRead(Result read)
+{
+    d->read(read);
+    return read;
+}
+
+Result UpgradeContext::readResult() const
+{
+    return d->failedRead;
+}
+
 bool UpgradeContext::exists(const TableDef &table)
 {
-    return d->session->connection().tableExists(connectionOf(table), rawName(table));
+    bool found = false;
+    return d->findTable(table, &found) && found;
 }
 
 bool UpgradeContext::lacksColumns(const TableDef &table, const QStringList &columns)
 {
     if (!exists(table))
         return false;
-    const QHash<QString, QString> have = d->session->connection().columns(connectionOf(table), rawName(table));
+    QHash<QString, QString> have;
+    if (!d->readColumns(table, &have))
+        return false;
     return std::any_of(columns.begin(), columns.end(),
                        [&](const QString &c) { return !have.contains(c.toLower()); });
 }
@@ -143,7 +178,9 @@ Kind catalogueKind(const QString &type)
 bool UpgradeContext::differsInKind(const TableDef &table)
 {
     Connection &conn = d->session->connection();
-    const QHash<QString, QString> have = conn.columns(connectionOf(table), rawName(table));
+    QHash<QString, QString> have;
+    if (!d->readColumns(table, &have))
+        return false;
     for (int i = 0; i < table.fieldCount; ++i) {
         auto it = have.constFind(QString::fromUtf8(table.fields[i].column).toLower());
         if (it == have.constEnd())
@@ -162,13 +199,17 @@ bool UpgradeContext::differsInKind(const TableDef &table)
 
 Result UpgradeContext::addMissingColumns(const TableDef &table, const QStringList &columns)
 {
+    if (!d->failedRead)
+        return d->failedRead;
     QSet<QString> only;
     for (const QString &c : columns)
         only.insert(c.toLower());
     Connection &conn = d->session->connection();
     const QString connection = connectionOf(table);
     const QString raw = rawName(table);
-    const QHash<QString, QString> have = conn.columns(connection, raw);
+    QHash<QString, QString> have;
+    if (Result r = d->readColumns(table, &have); !r)
+        return r;
     const QString qualified = conn.tableName(connection, raw);
     for (int i = 0; i < table.fieldCount; ++i) {
         const FieldDef &f = table.fields[i];
@@ -183,15 +224,22 @@ Result UpgradeContext::addMissingColumns(const TableDef &table, const QStringLis
 
 Result UpgradeContext::rebuild(const TableDef &table, const QString &keptName)
 {
+    if (!d->failedRead)
+        return d->failedRead;
     Connection &conn = d->session->connection();
     const QString connection = connectionOf(table);
     const QString raw = rawName(table);
     const QString qualified = conn.tableName(connection, raw);
     const QString kept = conn.tableName(connection, keptName);
-    const QHash<QString, QString> old = conn.columns(connection, raw);
+    QHash<QString, QString> old;
+    if (Result r = d->readColumns(table, &old); !r)
+        return r;
     if (old.isEmpty())
         return Error(TableMissing, QStringLiteral("The table %1 does not exist.").arg(raw));
-    if (conn.tableExists(connection, keptName))
+    bool keptThere = false;
+    if (Result r = conn.findTable(connection, keptName, &keptThere); !d->read(r))
+        return r;
+    if (keptThere)
         return Error(FileCreationError, QStringLiteral("The table %1 exists already.").arg(keptName));
 
     // Keep the rows under the other name (a copy: renaming would carry the
@@ -238,6 +286,8 @@ Result UpgradeContext::rebuild(const TableDef &table, const QString &keptName)
 
 Result UpgradeContext::exec(const QString &sql, const QVariantMap &parameters)
 {
+    if (!d->failedRead)
+        return d->failedRead;
     Statement s(*d->session, sql);
     for (auto it = parameters.begin(); it != parameters.end(); ++it)
         s.bind(it.key(), it.value());
@@ -273,6 +323,7 @@ struct SchemaUpgrade::Private
     std::vector<UpgradeStep> steps;   // kept ordered by number
 
     QString table(Connection &conn) const { return conn.tableName(connectionName, kVersionTable); }
+    Result apply(Session &session, const UpgradeStep &step, bool record, AppliedStep *applied) const;
 
     Result ensureTable(Connection &conn) const
     {
@@ -378,6 +429,70 @@ Result SchemaUpgrade::history(Session &session, QList<AppliedStep> *steps) const
     return {};
 }
 
+namespace {
+
+// How a step that could not look at the catalogue is told: what was not done
+// and when it is done, then what the engine's failure asks of the user (its
+// words after), or, for a failure the engine layer does not word, what to do
+// and the engine's words.
+Error notApplied(const UpgradeStep &step, const Result &read, bool recorded)
+{
+    Error e(read.code(), read.text(), read.error().sqlState());
+    QString said = QStringLiteral("Korak %1 izmene šeme baze (\"%2\") nije primenjen: baza nije mogla da se pročita, pa "
+                                  "se ne zna šta u njoj već postoji. Ništa nije promenjeno. ")
+                       .arg(step.number)
+                       .arg(step.name);
+    said += recorded ? QStringLiteral("Korak se primenjuje ponovo pri sledećem pokretanju programa.")
+                     : QStringLiteral("Pokrenite ga ponovo iz ovog prozora.");
+    if (read.error().hasMessage()) {
+        said += u'\n' + read.error().message().text;
+    } else {
+        said += QStringLiteral("\nPokušajte ponovo; ako se greška ponovi, javite je administratoru baze.\n")
+                + read.text().trimmed();
+        if (!read.error().sqlState().isEmpty())
+            said += QStringLiteral(" # ") + read.error().sqlState();
+    }
+    e.setMessage({QStringLiteral("Izmena šeme baze"), said});
+    return e;
+}
+
+} // namespace
+
+/*
+** Runs one step in a transaction of its own; with `record`, the row that
+** records it goes into the same transaction. A step that fails, or that met a
+** failed look at the catalogue whatever it answered, is rolled back whole: the
+** database stays as it was before the step (its tables, and the recorded
+** version). *applied gets what the step reported either way.
+*/
+Result SchemaUpgrade::Private::apply(Session &session, const UpgradeStep &step, bool record, AppliedStep *applied) const
+{
+    UpgradeContext context(session, connectionName);
+    Transaction tx(session);
+    Result r = tx.started();
+    if (r)
+        r = step.run(context);
+    // A step that went on after a failed read acted on an answer that was no answer.
+    if (const Result read = context.readResult(); !read)
+        r = notApplied(step, read, record);
+    applied->number = step.number;
+    applied->name = step.name;
+    applied->appliedAt = core::Clock::current().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    applied->lines = context.lines();
+    if (r && record) {
+        Connection &conn = session.connection();
+        r = runSql(conn,
+                   QStringLiteral("INSERT INTO %1 (STEP, NAME, APPLIED, NOTES) VALUES (?, ?, ?, ?)").arg(table(conn)),
+                   {step.number, step.name.left(100), applied->appliedAt, applied->lines.join(QLatin1Char('\n')).left(4000)});
+    }
+    if (!r) {
+        (void)tx.rollback();   // the step's error is the one reported
+        qCWarning(lcUpgrade) << "Upgrade step" << step.number << step.name << "failed:" << r.text();
+        return r;
+    }
+    return tx.commit();
+}
+
 /*
 ** Applies the steps newer than the recorded version. Each step and the row
 ** that records it share one transaction, so a failed step leaves the database
@@ -400,32 +515,32 @@ SchemaUpgrade::Outcome SchemaUpgrade::run(Session &session) const
     for (const UpgradeStep &step : d->steps) {
         if (step.number <= recorded)
             continue;
-        UpgradeContext context(session, d->connectionName);
-        Transaction tx(session);
-        Result r = tx.started();
-        if (r)
-            r = step.run(context);
         AppliedStep applied;
-        applied.number = step.number;
-        applied.name = step.name;
-        applied.appliedAt = core::Clock::current().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        applied.lines = context.lines();
-        if (r)
-            r = runSql(conn,
-                    QStringLiteral("INSERT INTO %1 (STEP, NAME, APPLIED, NOTES) VALUES (?, ?, ?, ?)").arg(d->table(conn)),
-                    {step.number, step.name.left(100), applied.appliedAt,
-                     applied.lines.join(QLatin1Char('\n')).left(4000)});
-        if (!r)
-            (void)tx.rollback();   // the step's error is the one reported
-        else
-            r = tx.commit();
-        if (!r) {
-            out.result = r;
+        if (out.result = d->apply(session, step, true, &applied); !out.result) {
             out.failedStep = step.number;
-            out.failedLines = context.lines();
-            qCWarning(lcUpgrade) << "Upgrade step" << step.number << step.name << "failed:" << r.text();
+            out.failedLines = applied.lines;
             return out;
         }
+        out.applied << applied;
+    }
+    return out;
+}
+
+SchemaUpgrade::Outcome SchemaUpgrade::runAgain(Session &session, const QList<int> &numbers) const
+{
+    Outcome out;
+    if (out.result = session.connect(); !out.result)
+        return out;
+    for (const UpgradeStep &step : d->steps) {
+        if (!numbers.contains(step.number))
+            continue;
+        AppliedStep applied;
+        if (out.result = d->apply(session, step, false, &applied); !out.result) {
+            out.failedStep = step.number;
+            out.failedLines = applied.lines;
+            return out;
+        }
+        applied.appliedAt.clear();
         out.applied << applied;
     }
     return out;

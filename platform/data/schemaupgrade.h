@@ -35,6 +35,13 @@ public:
     UpgradeContext &operator=(const UpgradeContext &) = delete;
 
     Session &session() const;
+    // The catalogue questions below answer as a step asks them. A look at the
+    // catalogue that fails (a locked file, the server gone, a refused query)
+    // is no answer: the question answers false, the failure is kept
+    // (readResult()), every later write of the context refuses with it, and
+    // the step is not applied (rolled back, not recorded), so nothing is made,
+    // added or copied on the strength of a read that did not happen.
+    //
     // Whether the table exists in the database (under its declared SQL name).
     bool exists(const TableDef &table);
     // True when the table exists and lacks at least one of the columns (names
@@ -45,6 +52,12 @@ public:
     // value than the declaration says (a number where a text is declared, ...):
     // the table manager refuses to open such a table (BadDeclaration).
     bool differsInKind(const TableDef &table);
+    // A read of the step's own (the catalogue by a name the dictionary does
+    // not declare, a count): one that failed is kept as a failed look at the
+    // catalogue is, so the step is not applied. Answers `read`.
+    Result noteRead(Result read);
+    // The first read of this step that failed; ok when none did.
+    Result readResult() const;
     // Adds to the table the declared columns it lacks (nullable, typed from the
     // declaration): those named in `columns`, or every one when none is named.
     Result addMissingColumns(const TableDef &table, const QStringList &columns = {});
@@ -116,6 +129,9 @@ public:
     // Applies every step newer than the recorded version, in order, each in a
     // transaction that records it. Stops at the first step that fails.
     Outcome run(Session &session) const;
+    // Runs the named steps again, each in a transaction, whatever the database
+    // recorded; nothing is recorded. Stops at the first that fails.
+    Outcome runAgain(Session &session, const QList<int> &numbers) const;
 
     // The name of the version table in every database.
     static QString versionTable();

@@ -321,6 +321,75 @@ Result existingColumns(Connection &conn, const QString &connection, const QStrin
     return {};
 }
 
+/*
+** Message 12, a table that could not be made. A failure the engine layer
+** words for the user (the file held by another program or workstation, a
+** full disk, a lost server) says first, in Serbian, what happened and what to
+** do; the platform's own line follows with the engine's words and code in it.
+** Any other failure is the platform's line alone.
+*/
+Error creationFailed(const Result &failed, const QString &table)
+{
+    Error e(FileCreationError, failed.text(), failed.error().sqlState());
+    if (!failed.error().hasMessage()) {
+        e.setMessage(messages::fileCreation(failed.text(), table));
+        return e;
+    }
+    // The engine's words stand on the message's last line.
+    const QString told = failed.error().message().text;
+    const qsizetype line = told.lastIndexOf(u'\n');
+    const QString said = line < 0 ? told : told.left(line);
+    const QString engine = line < 0 ? failed.text() : told.mid(line + 1);
+    PlatformMessage m = messages::fileCreation(engine, table);
+    m.text = said + u'\n' + m.text;
+    e.setMessage(m);
+    return e;
+}
+
+/*
+** A table that lacks columns of its declaration which the database refused
+** to add: error 47, the table's columns differ from the declaration, told in
+** Serbian with what to do (the rows are as they were; the owner of the
+** tables adds the columns), then the engine's words. A failure the engine
+** layer words itself (a lock, a full disk, a lost server) is told in its own
+** words: it passes, and the next opening adds the columns.
+*/
+Error columnsNotAdded(const Result &failed, const QString &table, const QStringList &columns)
+{
+    if (failed.error().hasMessage())
+        return failed.error();
+    Error e(BadDeclaration, failed.text(), failed.error().sqlState());
+    QString engine = failed.text().trimmed();
+    if (!failed.error().sqlState().isEmpty())
+        engine += QStringLiteral(" # ") + failed.error().sqlState();
+    e.setMessage({QStringLiteral("Greška baze podataka"),
+                  QStringLiteral("Tabela %1 nema kolone koje ova verzija programa koristi (%2), a baza nije dozvolila da "
+                                 "se dodaju. Podaci u tabeli nisu menjani. Kolone dodaje vlasnik tabela iz menija "
+                                 "\"Errorcode 47\"; zatim pokušajte ponovo.\n%3")
+                      .arg(table, columns.join(QStringLiteral(", ")), engine)});
+    return e;
+}
+
+/*
+** Runs `statements` (schema statements: a table's creation with its indexes,
+** the columns it lacks) in one transaction, a savepoint inside the caller's:
+** all of them or none. Undoes only what it began itself.
+*/
+Result runSchemaStatements(Connection &conn, const QStringList &statements)
+{
+    Result r = conn.begin();
+    if (!r)
+        return r;
+    for (const QString &sql : statements)
+        if (r)
+            r = conn.exec(sql);
+    if (!r) {
+        (void)conn.rollback();   // the statement's error is the one reported
+        return r;
+    }
+    return conn.commit();
+}
+
 } // namespace
 
 struct TableAccess::Private
@@ -1112,40 +1181,44 @@ Result TableAccess::open()
             return read;
         if (!t.workTable)
             exists = found.has_value();
+        // Schema statements sent inside a transaction of the caller's are
+        // undone when it rolls back: the table is looked at again next time.
+        bool changedInCallersTransaction = false;
         if (!exists) {
             // Create when missing, in one transaction with its indexes.
             const QStringList ddl = conn->dialect().createTable(t, raw, conn->settings().databaseOf(connection),
                                                                 conn->isOrganisation(connection));
-            Result r = conn->begin();
-            for (const QString &sql : ddl)
-                if (r)
-                    r = conn->exec(sql);
-            if (r)
-                r = conn->commit();
-            else if (conn->transactionDepth() > 0)
-                (void)conn->rollback();   // the creation's error is the one reported
+            const bool inTransaction = conn->transactionDepth() > 0;
+            const Result r = runSchemaStatements(*conn, ddl);
             // Another workstation opening the missing table at the same time
-            // may have created it first: its table is then opened as it stands.
-            if (!r && !temporary && conn->tableExists(connection, raw))
+            // may have created it first: its table is then opened as it
+            // stands. A look that fails leaves the creation's failure told.
+            bool madeMeanwhile = false;
+            if (!r && !temporary && conn->findTable(connection, raw, &madeMeanwhile) && madeMeanwhile)
                 exists = true;
-            else if (!r) {
-                Error e(FileCreationError, r.text(), r.error().sqlState());
-                e.setMessage(messages::fileCreation(r.text(), raw));
-                return e;
-            }
+            else if (!r)
+                return creationFailed(r, raw);
+            changedInCallersTransaction = r && inTransaction;
         }
         if (exists && !t.workTable) {
             // Compare the catalogue with the declaration: add what is missing,
             // refuse columns of another kind.
             // A table another workstation created meanwhile is read now.
-            const Catalogued cols = found ? *std::move(found)
-                                          : Catalogued::of(t, conn->columns(connection, raw),
-                                                           conn->dialect().datesMayBeText());
+            std::optional<Catalogued> meanwhile;
+            if (!found) {
+                QHash<QString, QString> columns;
+                if (Result r = conn->readColumns(connection, raw, &columns); !r)
+                    return r;
+                meanwhile = Catalogued::of(t, columns, conn->dialect().datesMayBeText());
+            }
+            const Catalogued &cols = found ? *found : *meanwhile;
             QStringList missing;
+            QStringList missingNames;
             for (int i = 0; i < t.fieldCount; ++i) {
                 const FieldDef &f = t.fields[i];
                 if (cols.have[size_t(i)] == TypeClass::Missing) {
                     missing << conn->dialect().addColumn(d->name, f, Dialect::isNoCaseColumn(t, i));
+                    missingNames << QString::fromUtf8(f.column);
                     continue;
                 }
                 if (!fits(cols.have[size_t(i)], classOf(f), conn->dialect().datesMayBeText()))
@@ -1153,14 +1226,18 @@ Result TableAccess::open()
                                  QStringLiteral("The column %1 of %2 is %3, which does not match the declaration.")
                                      .arg(QString::fromUtf8(f.column).toLower(), label(), cols.unfit[size_t(i)]));
             }
-            for (const QString &sql : missing)
-                if (Result r = conn->exec(sql); !r)
-                    return r;
+            if (!missing.isEmpty()) {
+                // All the columns or none: a table is never left with a part of them.
+                const bool inTransaction = conn->transactionDepth() > 0;
+                if (Result r = runSchemaStatements(*conn, missing); !r)
+                    return columnsNotAdded(r, raw, missingNames);
+                changedInCallersTransaction = changedInCallersTransaction || inTransaction;
+            }
         }
-        if (!temporary)
-            conn->setChecked(d->name, true);
-        else
+        if (temporary)
             conn->noteTemporaryTable(raw);
+        else if (!changedInCallersTransaction)
+            conn->setChecked(d->name, true);
     }
 
     d->kept.clear();

@@ -20,6 +20,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "families/cattle/tests/frame/oldtables.h"
+#include "refusedcatalogue.h"
 
 #include "platform/data/connectionsettings.h"
 #include "platform/ui/messagebox.h"
@@ -35,6 +36,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
 #include <QtTest/QTest>
+
+#include <optional>
 
 namespace {
 
@@ -287,6 +290,101 @@ TEST_P(GovedaAdministration, MovesTheRequestStatesToTheirOwnCentralTable)
     EXPECT_EQ(messages.messages()[0].text, told[0]);
     EXPECT_EQ(rows(stateRows), QStringList{ours[0]});
     EXPECT_EQ(oldRows(), cows);
+}
+
+// A data fix the database refuses tells the driver's words, and the table's
+// line of success follows all the same: its columns were added.
+TEST_P(GovedaAdministration, AFailedFixIsToldAndTheTableStillSaysItWasConverted)
+{
+    createOldTable("GRLA", {"SIFRABOKSA", "MM_ID", "MO_HB", "HID"});
+    createTable("VLASNICI");
+    exec(QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA) VALUES ('A1', '0001')"));
+    refuseStatements(QStringLiteral("GRLA"), QStringLiteral("UPDATE"), QString(), QStringLiteral("nema izmena"));
+    const common::SchemaSteps steps = goveda::schemaSteps();
+    const data::SchemaUpgrade::Outcome out = common::runStepsAgain(steps, *session, common::stepsOfVersion(steps, QStringLiteral("2.2.28")));
+    allowStatements(QStringLiteral("GRLA"));
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    const QStringList told = linesOf(out, 8);
+    ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("nema izmena"))) << told[0].toStdString();
+    EXPECT_EQ(told[1], done("GRLA", 1, 2));
+    EXPECT_TRUE(session->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
+}
+
+// The central database's catalogue cannot be read at the start (refused to
+// the program): the states' step does not take the old table for gone, nor the
+// cows' program's requests for none (which would move every state and drop
+// the cows' program's table). It is not applied and not recorded, and says so;
+// the steps before it stay applied. The next start moves this program's states.
+TEST_P(GovedaAdministration, RequestStatesStayWhereTheyAreWhileTheCentralCatalogueCannotBeRead)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the server's catalogue is not refused to one session (the data layer's tests take the server away)";
+    const data::TableDef &states = *goveda::dictionary().table("HBSTAT");
+    data::Connection &conn = session->connection();
+    const QString central = QStringLiteral("VezaCentralna");
+    const QString oldStates = conn.tableName(central, QStringLiteral("KRAVE_HBSTAT"));
+    for (const auto &[name, layout] : {std::pair{QStringLiteral("KRAVE_HBSTAT"), &states},
+                                       std::pair{QStringLiteral("KRAVE_HBBROJ"), goveda::dictionary().table("HBBROJ")}})
+        for (const QString &sql : conn.dialect().createTable(*layout, name, conn.settings().databaseOf(central), false))
+            ASSERT_TRUE(conn.exec(sql)) << sql.toStdString();
+    for (const char *org : {"101", "202"})
+        ASSERT_TRUE(conn.exec(QStringLiteral("INSERT INTO %1 (IDOOO, BROJ, OBRADJEN, KOD) VALUES ('%2', 1, 0, 'K')")
+                                  .arg(oldStates, QLatin1String(org))));
+    exec(QStringLiteral("INSERT INTO {HBBROJ} (IDOOO, BROJ, RASA, RB_SMOTRA, IDG, KOD) VALUES ('101', 1, 'LIM', 1, 'RS1', 'K')"));
+    const QString oldRows = QStringLiteral("SELECT IDOOO, BROJ FROM %1 ORDER BY IDOOO").arg(oldStates);
+    const QStringList both{QStringLiteral("101|1"), QStringLiteral("202|1")};
+
+    std::optional<datatest::RefusedCatalogue> refused(std::in_place, *session, central);
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+    EXPECT_GT(refused->refusals(), 0);
+    refused.reset();
+    ASSERT_FALSE(out.result) << "applied on a catalogue that was not read";
+    EXPECT_EQ(out.failedStep, 15);
+    EXPECT_EQ(out.applied.size(), 14);
+    EXPECT_TRUE(common::upgradeFailureText(out).startsWith(QStringLiteral("Korak 15 izmene šeme baze (\"TOV_HBSTAT\") nije "
+                                                                          "primenjen")))
+        << common::upgradeFailureText(out).toStdString();
+    int version = 0;
+    ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &version));
+    EXPECT_EQ(version, 14);
+    EXPECT_EQ(rows(oldRows), both);
+    EXPECT_FALSE(conn.tableExists(central, QStringLiteral("TOV_HBSTAT")));
+
+    const data::SchemaUpgrade::Outcome next = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    EXPECT_EQ(linesOf(next, 15), QStringList{QStringLiteral("KRAVE_HBSTAT -> TOV_HBSTAT# Konverzija uspešno izvršena")});
+    EXPECT_EQ(rows(oldRows), both) << "the cows' program's table stays whole";
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDOOO, BROJ FROM {HBSTAT}")), QStringList{QStringLiteral("101|1")});
+}
+
+// A step's column additions while the organisation's catalogue cannot be
+// read: no table is taken for one that has its columns, nothing is added or
+// filled, and the step answers the failure (so the runner does not apply it).
+TEST_P(GovedaAdministration, ColumnAdditionsStopAtACatalogueThatCannotBeRead)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the server's catalogue is not refused to one session (the data layer's tests take the server away)";
+    createOldTable("GRLA", {"SIFRABOKSA", "MM_ID", "MO_HB", "HID"});
+    createOldTable("VLASNICI", {"HID2", "HIDADRESA2", "HID3", "HIDADRESA3", "DATUMRASKIDA", "RAZLOGRASKIDA"});
+    exec(QStringLiteral("INSERT INTO {GRLA} (IDG, SH_VLASNIKA) VALUES ('A1', '0001')"));
+    const data::SchemaUpgrade upgrade = goveda::schemaUpgrade();
+    const data::UpgradeStep *boxes = nullptr;
+    for (const data::UpgradeStep *step : upgrade.steps())
+        if (step->number == 8)
+            boxes = step;
+    ASSERT_TRUE(boxes);
+    data::Result r;
+    data::UpgradeContext context(*session, QStringLiteral("VezaSQL"));
+    {
+        datatest::RefusedCatalogue refused(*session, QStringLiteral("VezaSQL"));
+        r = boxes->run(context);
+    }
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(context.readResult());
+    EXPECT_EQ(context.lines(), QStringList());
+    const QHash<QString, QString> columns = session->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA"));
+    EXPECT_FALSE(columns.contains(QStringLiteral("sifraboksa")));
 }
 
 // A table that refuses its columns midway (the owners are a view the column

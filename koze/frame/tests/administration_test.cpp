@@ -9,6 +9,7 @@
 #include "koze_dict/dictionary.h"
 #include "koze_dict/tables/Ovce.h"
 
+#include "common/admin/columnadditions.h"
 #include "common/admin/passwordchange.h"
 #include "common/schema/schemasteps.h"
 
@@ -222,6 +223,29 @@ TEST_P(KozeSchemaSteps, AFailingStepChangesNothing)
     ASSERT_TRUE(next.result) << next.result.text().toStdString();
     EXPECT_EQ(next.applied.size(), 4);
     EXPECT_EQ(holdings().size(), 2);
+}
+
+// The register's class is widened on the server only where the catalogue
+// says the column is there: with the server gone midway the step gets no
+// answer, and says so (it is then not applied), where it took the register for
+// one that is not there and went on as if widened already.
+TEST_P(KozeSchemaSteps, TheClassIsNotTakenForWidenedWhenTheCatalogueCannotBeRead)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the embedded engine's texts take any width: nothing is read there";
+    createOldTable("Ovce", {});
+    std::unique_ptr<data::Session> other = newSession();
+    data::UpgradeContext context(*session, u"VezaSQL"_s);
+    data::Transaction tx(*session);
+    ASSERT_TRUE(tx.started());
+    datatest::endServerSession(*session, *other);
+    bool widened = true;
+    const data::Result r =
+        common::widenTextColumn(context, *koze::dictionary().table("Ovce"), u"KL4"_s, 3, &widened);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(widened);
+    EXPECT_FALSE(context.readResult());
+    (void)tx.rollback();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeSchemaSteps, HB_ENGINES);

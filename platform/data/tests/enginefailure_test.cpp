@@ -293,6 +293,63 @@ TEST_F(EngineFailureTest, ATableFirstOpenedWhileAnotherProgramHoldsTheFileIsTold
     }
 }
 
+// Another program writes to the file (it holds SQLite's RESERVED lock: others
+// may read, none may write) while a table is first opened. The catalogue is
+// read; what the opening would write waits and then gives up. A missing table
+// is not made: message 12 as the platform words it, with the Serbian of the
+// lock and what to do before it. A table that lacks a column keeps its rows
+// and gets none of it; it is told locked. Once the file is free the openings
+// go on as always.
+TEST_F(EngineFailureTest, ATableFirstOpenedWhileAnotherProgramWritesIsNotMadeNorChangedAndSaysWhatToDo)
+{
+    refill();
+    const QString file = fileOf(QStringLiteral("VezaSQL"));
+    const QString locked = QStringLiteral("Baza podataka \"%1\" je zauzeta: drugi program ili druga radna stanica upravo upisuje "
+                                          "u nju. Ništa nije upisano. Sačekajte da završi (ili zatvorite drugi program koji je "
+                                          "koristi), pa pokušajte ponovo.\n")
+                               .arg(QDir::toNativeSeparators(file));
+    {
+        // PLACES as an older program left it: the code only.
+        std::unique_ptr<data::Session> s = newSession();
+        ASSERT_TRUE(s->connect());
+        ASSERT_TRUE(s->connection().exec(QStringLiteral("DROP TABLE PLACES")));
+        ASSERT_TRUE(s->connection().exec(QStringLiteral("CREATE TABLE PLACES (SIFRA VARCHAR(5))")));
+        ASSERT_TRUE(s->connection().exec(QStringLiteral("INSERT INTO PLACES VALUES ('11000'), ('21000')")));
+    }
+    std::unique_ptr<data::Session> s = newSession();
+    ASSERT_TRUE(s->connect());
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const Result made = s->access<OWNERS>().open();
+    EXPECT_EQ(made.code(), data::FileCreationError) << made.text().toStdString();
+    EXPECT_EQ(made.error().message().title, QStringLiteral("File Creation Error"));
+    const QString said = made.error().message().text;
+    EXPECT_TRUE(said.startsWith(locked + QStringLiteral("Error: ("))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("database is locked"))) << "the engine's words: " << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral(") creating OWNERS."))) << said.toStdString();
+
+    const Result widened = s->access<PLACES>().open();
+    EXPECT_FALSE(widened);
+    EXPECT_TRUE(widened.error().message().text.startsWith(locked)) << widened.error().message().text.toStdString();
+    EXPECT_FALSE(s->access<PLACES>().isOpen());
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(s->access<OWNERS>().open());
+    data::TableAccess &places = s->access<PLACES>();
+    ASSERT_TRUE(places.open());
+    QStringList codes;
+    Result r = places.first(PLACES::Key::Po_Sifri);
+    while (r) {
+        codes << s->record<PLACES>().SIFRA;
+        r = places.next();
+    }
+    EXPECT_EQ(r.code(), data::RecordNotFound) << r.text().toStdString();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("11000"), QStringLiteral("21000")}));
+}
+
 // The second half of the file is damaged under the open program: a read
 // from the start gives the rows of the pages before the damage and then
 // meets it. The rows read are not taken for all of them: each reader stops

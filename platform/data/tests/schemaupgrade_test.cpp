@@ -2,12 +2,16 @@
 // step, column additions and rebuilds, on each engine.
 #include "datatestsupport.h"
 
+#include "refusedcatalogue.h"
+
 #include "platform/data/connection.h"
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "testdict_dict/tables/OWNERS.h"
 #include "testdict_dict/tables/PLACES.h"
+
+#include <optional>
 
 namespace {
 
@@ -57,17 +61,30 @@ protected:
                                            {{QStringLiteral("n"), QStringLiteral("Beograd")},
                                             {QStringLiteral("s"), QStringLiteral("11000")}});
                          }});
-        upgrade.addStep({1, QStringLiteral("first"), [](data::UpgradeContext &c) {
-                             const data::TableDef &places = testdict::PLACES::def();
-                             if (!c.lacksColumns(places, {QStringLiteral("NAZIV")}))
-                                 return data::Result();
-                             if (data::Result r = c.addMissingColumns(places); !r)
-                                 return r;
-                             c.report(QStringLiteral("PLACES 1 od 1"));
-                             return c.exec(QStringLiteral("UPDATE {PLACES} SET NAZIV = :n"),
-                                           {{QStringLiteral("n"), QStringLiteral("mesto")}});
-                         }});
+        upgrade.addStep({1, QStringLiteral("first"), &nameThePlaces});
         return upgrade;
+    }
+
+    // Step 1's work: NAZIV added where it lacks, every place named.
+    static data::Result nameThePlaces(data::UpgradeContext &c)
+    {
+        const data::TableDef &places = testdict::PLACES::def();
+        if (!c.lacksColumns(places, {QStringLiteral("NAZIV")}))
+            return data::Result();
+        if (data::Result r = c.addMissingColumns(places); !r)
+            return r;
+        c.report(QStringLiteral("PLACES 1 od 1"));
+        return c.exec(QStringLiteral("UPDATE {PLACES} SET NAZIV = :n"), {{QStringLiteral("n"), QStringLiteral("mesto")}});
+    }
+
+    bool placesLackTheirName()
+    {
+        auto fresh = newSession();
+        EXPECT_TRUE(fresh->connect());
+        data::UpgradeContext context(*fresh, QStringLiteral("VezaSQL"));
+        const bool lacks = context.lacksColumns(testdict::PLACES::def(), {QStringLiteral("NAZIV")});
+        EXPECT_TRUE(context.readResult());
+        return lacks;
     }
 };
 
@@ -206,6 +223,96 @@ TEST_P(SchemaUpgradeTest, RebuildKeepsTheRowsAndTheOldTable)
     const QString versions = third->connection().tableName(QStringLiteral("VezaSQL"), data::SchemaUpgrade::versionTable());
     ASSERT_TRUE(third->connection().exec(QStringLiteral("DELETE FROM %1").arg(versions)));
     EXPECT_FALSE(again.run(*third).result);
+}
+
+// A step that asks the catalogue while it cannot be read (the embedded file's
+// catalogue refused, the server gone) got no answer: it is not applied.
+// Nothing of it stays, it is not recorded, and the user is told in Serbian
+// which step was not applied and when it is, the engine's words after. The
+// next run applies it. The step here, as the programs write theirs, takes a
+// table that lacks nothing for one it passes over.
+TEST_P(SchemaUpgradeTest, AStepThatCannotReadTheCatalogueIsNotApplied)
+{
+    makeOldPlaces();
+    std::optional<datatest::RefusedCatalogue> refused;
+    std::unique_ptr<data::Session> other = newSession();
+    bool cut = true;
+    data::SchemaUpgrade upgrade;
+    upgrade.addStep({1, QStringLiteral("first"), [&](data::UpgradeContext &c) {
+                         if (cut && isPostgres())
+                             datatest::endServerSession(*session, *other);
+                         else if (cut)
+                             refused.emplace(*session, QStringLiteral("VezaSQL"));
+                         return nameThePlaces(c);
+                     }});
+
+    const data::SchemaUpgrade::Outcome out = upgrade.run(*session);
+    refused.reset();
+    cut = false;
+    ASSERT_FALSE(out.result) << "applied on a catalogue that was not read";
+    EXPECT_EQ(out.failedStep, 1);
+    EXPECT_TRUE(out.applied.isEmpty());
+    ASSERT_TRUE(out.result.error().hasMessage());
+    const QString said = out.result.error().message().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Korak 1 izmene šeme baze (\"first\") nije primenjen: baza nije mogla da "
+                                               "se pročita, pa se ne zna šta u njoj već postoji. Ništa nije promenjeno. "
+                                               "Korak se primenjuje ponovo pri sledećem pokretanju programa.\n")))
+        << said.toStdString();
+    // The engine's words stand after it: on the server, its message of the lost connection.
+    EXPECT_TRUE(said.contains(u'\n' + out.result.text().trimmed())) << said.toStdString();
+    if (isPostgres())
+        EXPECT_TRUE(said.contains(QStringLiteral("\nVeza sa serverom"))) << said.toStdString();
+    EXPECT_EQ(recorded(upgrade), 0);
+    EXPECT_TRUE(placesLackTheirName());
+
+    const data::SchemaUpgrade::Outcome again = upgrade.run(*session);
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_EQ(recorded(upgrade), 1);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("11000=mesto"), QStringLiteral("21000=mesto"),
+                                    QStringLiteral("34000=mesto")}));
+}
+
+// Every catalogue question of a step that cannot be read answers as nothing
+// to do, and the context refuses to write after it: the step makes, adds and
+// copies nothing on an answer it did not get. Run again (from the window),
+// the step is not applied either, and nothing is recorded.
+TEST_P(SchemaUpgradeTest, NothingIsWrittenAfterAReadThatFailed)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the server's catalogue is not refused to one session; the server gone is tested above";
+    makeOldPlaces();
+    const data::TableDef &places = testdict::PLACES::def();
+    {
+        data::UpgradeContext context(*session, QStringLiteral("VezaSQL"));
+        std::optional<datatest::RefusedCatalogue> refused(std::in_place, *session, QStringLiteral("VezaSQL"));
+        EXPECT_FALSE(context.exists(places));
+        EXPECT_FALSE(context.lacksColumns(places, {QStringLiteral("NAZIV")}));
+        EXPECT_FALSE(context.differsInKind(places));
+        EXPECT_GT(refused->refusals(), 0);
+        refused.reset();
+        const data::Result failed = context.readResult();
+        EXPECT_FALSE(failed);
+        // The catalogue reads again: what the step would write is refused all the same.
+        EXPECT_EQ(context.addMissingColumns(places).text(), failed.text());
+        EXPECT_EQ(context.rebuild(places, QStringLiteral("ZZZPLACES")).text(), failed.text());
+        EXPECT_EQ(context.exec(QStringLiteral("UPDATE {PLACES} SET SIFRA = :s"), {{QStringLiteral("s"), QStringLiteral("x")}})
+                      .text(),
+                  failed.text());
+    }
+    EXPECT_TRUE(placesLackTheirName());
+
+    std::optional<datatest::RefusedCatalogue> refused;
+    data::SchemaUpgrade upgrade;
+    upgrade.addStep({1, QStringLiteral("first"), [&](data::UpgradeContext &c) {
+                         refused.emplace(*session, QStringLiteral("VezaSQL"));
+                         return nameThePlaces(c);
+                     }});
+    const data::SchemaUpgrade::Outcome again = upgrade.runAgain(*session, {1});
+    refused.reset();
+    ASSERT_FALSE(again.result);
+    EXPECT_EQ(again.failedStep, 1);
+    EXPECT_TRUE(again.result.error().message().text.contains(QStringLiteral("Pokrenite ga ponovo iz ovog prozora.")));
+    EXPECT_TRUE(placesLackTheirName());
 }
 
 TEST(SchemaUpgradeSteps, NumbersArePositiveAndUnique)

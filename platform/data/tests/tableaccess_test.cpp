@@ -544,6 +544,69 @@ TEST_P(TableAccessTest, AddsMissingColumnsAndRefusesColumnsOfAnotherKind)
     EXPECT_EQ(session->access<NOTES>().open().code(), data::BadDeclaration);
 }
 
+// The columns a table lacks are added when it is opened. Added inside a
+// transaction of the caller's that is then rolled back, they are gone again:
+// the next opening looks at the table anew and adds them again, so its rows
+// are read and written as always, never through columns that are not there
+// (which read as no rows at all).
+TEST_P(TableAccessTest, ColumnsAddedInATransactionRolledBackAreAddedAgainWhenNextOpened)
+{
+    data::Connection &c = session->connection();
+    const QString places = c.tableName(QStringLiteral("VezaSQL"), QStringLiteral("PLACES"));
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE %1 (%2 varchar(5) PRIMARY KEY)").arg(places, c.dialect().quote(QStringLiteral("SIFRA")))));
+    ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO %1 VALUES ('A')").arg(places)));
+    ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO %1 VALUES ('B')").arg(places)));
+    data::TableAccess &p = session->access<PLACES>();
+    {
+        data::Transaction tx(*session);
+        ASSERT_TRUE(p.open());
+        p.close();
+        ASSERT_TRUE(tx.rollback());
+    }
+    EXPECT_FALSE(c.columns(QStringLiteral("VezaSQL"), QStringLiteral("PLACES")).contains(QStringLiteral("naziv")));
+
+    const Result opened = p.open();
+    ASSERT_TRUE(opened) << opened.text().toStdString();
+    QStringList codes;
+    Result r = p.first(PLACES::Key::Po_Sifri);
+    while (r) {
+        codes << session->record<PLACES>().SIFRA;
+        r = p.next();
+    }
+    EXPECT_EQ(r.code(), data::RecordNotFound) << r.text().toStdString();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    session->record<PLACES>().SIFRA = QStringLiteral("A");
+    ASSERT_TRUE(p.fetch(PLACES::Key::Po_Sifri));
+    session->record<PLACES>().NAZIV = QStringLiteral("Ada");
+    EXPECT_TRUE(p.update());
+    EXPECT_EQ(rows(QStringLiteral("SELECT SIFRA, NAZIV FROM {PLACES} ORDER BY SIFRA")),
+              (QStringList{QStringLiteral("A|Ada"), QStringLiteral("B|")}));
+}
+
+// A table lacking a column of its declaration that the database refuses to
+// add (here a view of an older program's table) is error 47, told in Serbian
+// with what to do and the engine's words after; its rows are as they were.
+TEST_P(TableAccessTest, ColumnsTheDatabaseRefusesToAddAreError47WithWhatToDo)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the embedded database reports no columns of a view: it is no table there to add to";
+    data::Connection &c = session->connection();
+    const QString kept = c.tableName(QStringLiteral("VezaSQL"), QStringLiteral("PLACES_KEPT"));
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE %1 (SIFRA varchar(5))").arg(kept)));
+    ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO %1 VALUES ('A')").arg(kept)));
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE VIEW %1 AS SELECT SIFRA FROM %2")
+                           .arg(c.tableName(QStringLiteral("VezaSQL"), QStringLiteral("PLACES")), kept)));
+    const Result r = session->access<PLACES>().open();
+    EXPECT_EQ(r.code(), data::BadDeclaration) << r.text().toStdString();
+    const QString said = r.error().message().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Tabela PLACES nema kolone koje ova verzija programa koristi (NAZIV), a baza "
+                                               "nije dozvolila da se dodaju. Podaci u tabeli nisu menjani. Kolone dodaje "
+                                               "vlasnik tabela iz menija \"Errorcode 47\"; zatim pokušajte ponovo.\n")))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral(" # ") + r.error().sqlState())) << said.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT SIFRA FROM %1").arg(kept)), QStringList{QStringLiteral("A")});
+}
+
 TEST_P(TableAccessTest, WorkTablesTakeTheirNameFromTheSharedVariable)
 {
     data::TableAccess &w = session->access<WORK>();
