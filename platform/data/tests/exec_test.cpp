@@ -2,6 +2,7 @@
 // (Transaction::run), on every engine.
 
 #include "datatestsupport.h"
+#include "refusedcatalogue.h"
 
 #include "platform/data/condition.h"
 #include "platform/data/connection.h"
@@ -126,6 +127,22 @@ TEST_P(ExecTest, TheCatalogueAnswersAsTheInformationSchemaDoes)
     EXPECT_EQ(kinds.value(u"m"_s), u"array"_s);
     EXPECT_EQ(kinds.value(u"n"_s), u"character varying"_s);
     EXPECT_EQ(kinds.value(u"o"_s), u"user-defined"_s);
+}
+
+// A look the engine refuses to prepare answers with the engine's words (what
+// the user is told after what to do), not with the driver's later complaint
+// about a statement it never had.
+TEST_P(ExecTest, ATableLookTheEngineRefusesCarriesTheEnginesWords)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a session's catalogue is refused on SQLite";
+    datatest::RefusedCatalogue refused(*session, u"VezaSQL"_s);
+    bool exists = true;
+    const Result r = session->connection().findTable(u"VezaSQL"_s, u"PLACES"_s, &exists);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(exists);
+    EXPECT_TRUE(r.text().contains(u"prohibited"_s)) << r.text().toStdString();
+    EXPECT_GT(refused.refusals(), 0);
 }
 
 TEST_P(ExecTest, ExecCountsChangedRowsAndScalarReadsOneValue)
