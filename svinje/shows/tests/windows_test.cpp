@@ -320,6 +320,36 @@ TEST_P(ShowWindows, TheOrdersListShowsItsYearAndTheRecordOfFinishedOrders)
     });
 }
 
+// With no working year in the settings the orders' list opens on a blank
+// year, and a new order is stored only under a year typed: the form tells
+// what to type where, and nothing is stored under the year 0.
+TEST_P(ShowWindows, WithoutAWorkingYearAnOrderIsStoredOnlyUnderAYearTyped)
+{
+    state->setSetting(u"Godina"_s, QString());
+    callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto *year = c.widget()->window()->findChild<QSpinBox *>(u"year"_s);
+        EXPECT_EQ(year->value(), 0);
+        EXPECT_EQ(year->text().trimmed(), QString());
+    });
+    windows->record<svinje::KZNAL>() = svinje::KZNAL();
+    answerMessages();
+    callWindow(u"UpdateKZNAL"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_EQ(form.record<svinje::KZNAL>().GODINA, 0);
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::RASA, u"LANDRAS"_s));
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::SH_VLASNIKA, u"0001"_s));
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::DATUM, u"15.03.2024"_s));
+        EXPECT_FALSE(form.pressOk());
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown().first().startsWith(u": Godina smotre nije upisana. Upišite godinu sa četiri cifre u "
+                                               u"„GODINA:“.\nRadna godina nije upisana."_s))
+            << qPrintable(shown().first());
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::GODINA, u"2024"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(values(u"SELECT GODINA, SH_VLASNIKA FROM {KZNAL}"_s), QStringList{u"2024|0001"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ShowWindows, HB_ENGINES);
 
 } // namespace
