@@ -107,6 +107,17 @@ protected:
         };
         declaration.actions.insert(3, record);
     }
+
+    // No organisation chosen yet: none stays in the buffer either, so a new
+    // head is not checked against an organisation the window does not show.
+    int startup() override
+    {
+        if (const int refused = OrderList::startup())
+            return refused;
+        if (office() < 0)
+            keepOffice(-1);
+        return 0;
+    }
 };
 
 // The supplement's start numbers, listed for the user's confirmation.
@@ -216,6 +227,20 @@ protected:
                 record().ZAVRSEN = 0;
             refresh();
         });
+    }
+
+    // A head is of an owner of the organisation chosen in "OBRADA SMOTRE": with
+    // none chosen a new one is refused (it would not be listed there).
+    int startup() override
+    {
+        if (formRequest() == ui::RequestCode::Insert && session() && session()->record<Sluzbe>().SH_SLUZBE == 0) {
+            ui::MessageBox::beep();
+            tell(u"ROO nije odabrana, pa zaglavlje nije dodato. Odaberite ROO u prozoru „OBRADA SMOTRE“, pa dodajte "
+                 u"zaglavlje za vlasnika iz nje."_s,
+                 call().caller);
+            return 1;
+        }
+        return FormOf::startup();
     }
 
     void primeRecord() override
