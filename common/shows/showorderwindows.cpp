@@ -17,6 +17,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <memory>
+
 namespace common::shows::windowparts {
 
 void onHoldingsKey(QWidget *window, QObject *context, const std::function<void()> &pressed)
@@ -167,18 +169,22 @@ void OrderListParts::addActions(ui::ListDeclaration &d, void (*print)(data::Sess
               .inMenu = false, .withCurrentRow = true, .visible = [this] { return m_holdingsShown; }});
 }
 
-void OrderListParts::addHead(int year, int mark, const QString &description, bool officesOpen, const QString &officesLabel,
-                             bool firstOffice)
+bool OrderListParts::addHead(int year, int mark, const QString &description, const data::Result &officesOpen,
+                             const QString &officesLabel, bool firstOffice)
 {
+    auto offices = std::make_unique<QComboBox>();
+    offices->setObjectName(QStringLiteral("offices"));
+    const data::Result read = officesOpen ? fillOffices(*session(), officesLabel, offices.get()) : officesOpen;
+    if (!read) {
+        showFailure(officesNotReadText(read), window());
+        return false;
+    }
     auto *header = new QHBoxLayout;
     auto *caption = new QLabel(QString::number(year).rightJustified(4, u'0') + QStringLiteral("  ") + QString::number(mark)
                                + QStringLiteral("  ") + description.trimmed());
     caption->setObjectName(QStringLiteral("show"));
     header->addWidget(caption);
-    m_offices = new QComboBox;
-    m_offices->setObjectName(QStringLiteral("offices"));
-    if (officesOpen)
-        fillOffices(*session(), officesLabel, m_offices);
+    m_offices = offices.release();
     header->addWidget(m_offices);
     header->addStretch();
     topArea()->insertLayout(0, header);
@@ -197,6 +203,7 @@ void OrderListParts::addHead(int year, int mark, const QString &description, boo
     if (firstOffice && m_offices->count() > 1)
         chooseOffice(m_offices->itemData(1).toInt());
     showTotals();
+    return true;
 }
 
 void OrderListParts::addHoldingsKey(int finished)

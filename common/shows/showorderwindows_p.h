@@ -58,11 +58,13 @@ protected:
         if (const int refused = ListWindow::startup())
             return refused;
         const SMOTRAO &show = session()->template record<SMOTRAO>();
-        const bool officesOpen = bool(session()->template access<Sluzbe>().open());
+        const data::Result officesOpen = session()->template access<Sluzbe>().open();
         bool firstOffice = false;
         if constexpr (requires { T::firstOfficeOnOpen; })
             firstOffice = T::firstOfficeOnOpen;
-        addHead(show.GODINA, show.OZNAKA, show.OPIS, officesOpen, QString::fromLatin1(Sluzbe::def().label), firstOffice);
+        if (!addHead(show.GODINA, show.OZNAKA, show.OPIS, officesOpen, QString::fromLatin1(Sluzbe::def().label),
+                     firstOffice))
+            return 1;
         return 0;
     }
 

@@ -44,15 +44,31 @@ QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &nam
     return shortcut;
 }
 
-void fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box)
+data::Result fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box)
 {
+    box->clear();
     box->addItem(QString(), -1);
     data::Statement st(session, QStringLiteral("SELECT SH_SLUZBE, NAZIV1 FROM {%1} ORDER BY SH_SLUZBE").arg(officesLabel));
-    if (st.exec())
-        while (st.next())
-            box->addItem(QString::number(st.value(0).toInt()).rightJustified(2, u'0') + QStringLiteral("  ")
-                             + st.value(1).toString().trimmed(),
-                         st.value(0).toInt());
+    if (data::Result r = st.exec(); !r)
+        return r;
+    QList<std::pair<QString, int>> offices;
+    while (st.next())
+        offices.append({QString::number(st.value(0).toInt()).rightJustified(2, u'0') + QStringLiteral("  ")
+                            + st.value(1).toString().trimmed(),
+                        st.value(0).toInt()});
+    // A read that broke off would offer only the organisations before it.
+    if (data::Result r = st.readResult(); !r)
+        return r;
+    for (const auto &[text, code] : offices)
+        box->addItem(text, code);
+    return {};
+}
+
+QString officesNotReadText(const data::Result &result)
+{
+    return QStringLiteral("Regionalne organizacije nisu pročitane, pa prozor sa nalozima smotre nije otvoren (nalozi se "
+                          "biraju po ROO). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failureText(result);
 }
 
 bool askNumbering(int office, const QString &officeName, ui::MessageIcon icon, QWidget *parent)

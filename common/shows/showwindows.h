@@ -48,8 +48,13 @@ void runHoldingFill(data::Session &session, const ShowProfile &profile, const Ho
                     QWidget *parent);
 // Ctrl+H of a window, running `shown` when pressed.
 QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &name);
-// The regional organisations for the drop-down of the order list: "03  Name" with the code as data.
-void fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box);
+// The regional organisations for the drop-down of the order list: "03  Name"
+// with the code as data, after an empty entry (-1); a failed read leaves the
+// empty entry alone and answers the failure.
+data::Result fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box);
+// What the user is told when the organisations of the order list cannot be
+// read: what did not happen, what to do, then the engine's code and words.
+QString officesNotReadText(const data::Result &result);
 // The question before a numbering, with the organisation in the caption ("ROO:03-Name").
 bool askNumbering(int office, const QString &officeName, ui::MessageIcon icon, QWidget *parent);
 // "Datum smotre nije u postavljenoj radnoj godini!" unless the day lies in the show's working year.
@@ -123,10 +128,13 @@ protected:
     void addActions(ui::ListDeclaration &d, void (*print)(data::Session &, QWidget *caller));
 
     // The show's caption and the organisations' drop-down above the list (its
-    // organisations from the table labelled `officesLabel` when it opened),
-    // the totals below; `firstOffice` chooses the first organisation.
-    void addHead(int year, int mark, const QString &description, bool officesOpen, const QString &officesLabel,
-                 bool firstOffice);
+    // organisations from the table labelled `officesLabel` when it opened,
+    // `officesOpen` the opening of that table), the totals below;
+    // `firstOffice` chooses the first organisation. False, told, when the
+    // organisations could not be read: the list is not to open, since its
+    // orders are chosen by organisation.
+    bool addHead(int year, int mark, const QString &description, const data::Result &officesOpen,
+                 const QString &officesLabel, bool firstOffice);
     // Ctrl+H shows "... UPIS HIDOVA" for an order whose field `finished` is not set.
     void addHoldingsKey(int finished);
     // "... UPIS HIDOVA": the holdings of the order's lines, those without one or all, as asked.
