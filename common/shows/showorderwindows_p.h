@@ -65,6 +65,10 @@ protected:
         if (!addHead(show.GODINA, show.OZNAKA, show.OPIS, officesOpen, QString::fromLatin1(Sluzbe::def().label),
                      firstOffice))
             return 1;
+        // No organisation chosen yet: none stays in the buffer either, so a new
+        // order is not checked against an organisation the window does not show.
+        if (office() < 0)
+            keepOffice(-1);
         return 0;
     }
 
@@ -120,6 +124,10 @@ public:
         if (!call.session || call.request == ui::RequestCode::View || call.request == ui::RequestCode::None)
             return true;
         data::Session &s = *call.session;
+        // An order is of an owner of the organisation chosen in the order list:
+        // with none chosen a new one would be listed nowhere there.
+        if (call.request == ui::RequestCode::Insert && !windowparts::officeChosen(s.template record<Sluzbe>().SH_SLUZBE, call.caller))
+            return false;
         SMOTRAO &show = s.template record<SMOTRAO>();
         const SMOTRAN &order = s.template record<SMOTRAN>();
         if (call.request != ui::RequestCode::Insert || order.GODINA != 0) {

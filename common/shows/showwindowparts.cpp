@@ -98,6 +98,16 @@ bool ownerInOffice(int ownersOffice, int chosenOffice, QWidget *parent)
     return false;
 }
 
+bool officeChosen(int office, QWidget *parent)
+{
+    if (office != 0)
+        return true;
+    ui::MessageBox::show(QStringLiteral("ROO nije odabrana, pa nalog nije dodat. Odaberite ROO u prozoru „OBRADA "
+                                        "SMOTRE“, pa dodajte nalog za vlasnika iz nje."),
+                         QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+    return false;
+}
+
 bool showOpen(bool locked, QWidget *parent)
 {
     if (!locked)

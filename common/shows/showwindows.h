@@ -61,6 +61,9 @@ bool askNumbering(int office, const QString &officeName, ui::MessageIcon icon, Q
 bool dayInShowYear(qint32 day, int year, QWidget *parent);
 // "Vlasnik nije iz selektovane ROO!" unless the owner's organisation is the chosen one.
 bool ownerInOffice(int ownersOffice, int chosenOffice, QWidget *parent);
+// True when an organisation (`office` other than 0) is chosen for a new
+// order; otherwise the user is told to choose one in "OBRADA SMOTRE".
+bool officeChosen(int office, QWidget *parent);
 // "Smotra je zakljucena!" for a locked show; true when the form may open.
 bool showOpen(bool locked, QWidget *parent);
 // "Smotra je zakljucana, zabranjena je izmena podataka!" for the lines of a

@@ -107,17 +107,6 @@ protected:
         };
         declaration.actions.insert(3, record);
     }
-
-    // No organisation chosen yet: none stays in the buffer either, so a new
-    // head is not checked against an organisation the window does not show.
-    int startup() override
-    {
-        if (const int refused = OrderList::startup())
-            return refused;
-        if (office() < 0)
-            keepOffice(-1);
-        return 0;
-    }
 };
 
 // The supplement's start numbers, listed for the user's confirmation.

@@ -209,6 +209,22 @@ TEST_P(ShowWindowsTest, SelectionWithoutAWorkingYearWaitsForAYearTyped)
     }
 }
 
+// The order list opens on no organisation: a new order waits for one chosen
+// (an organisation an earlier window left in the buffer does not count), as
+// it would be listed nowhere in the window.
+TEST_P(ShowWindowsTest, ANewOrderWaitsForAnOrganisationChosen)
+{
+    currentShow(1);
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        const int before = int(texts().size());
+        EXPECT_EQ(w.callUpdate(ui::RequestCode::Insert), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(texts().size(), before + 1);
+        EXPECT_EQ(texts().last(), QStringLiteral("ROO nije odabrana, pa nalog nije dodat. Odaberite ROO u prozoru "
+                                                 "„OBRADA SMOTRE“, pa dodajte nalog za vlasnika iz nje."));
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SMOTRAN}")), QStringList{QStringLiteral("1")});
+}
+
 TEST_P(ShowWindowsTest, FailedTakeOverStoresNeitherOrderNorLines)
 {
     currentShow(1);
