@@ -130,6 +130,9 @@ protected:
         row->addWidget(new QLabel(u"GODINA:"_s));
         m_yearBox = common::shows::showYearSpinBox(m_year);
         m_yearBox->setObjectName(u"year"_s);
+        // The list follows a year once it is entered (Enter, leaving the box or its
+        // arrows), not each digit typed: "2024" would list the years 2, 20 and 202 first.
+        m_yearBox->setKeyboardTracking(false);
         row->addWidget(m_yearBox);
         row->addStretch();
         topArea()->insertLayout(0, row);

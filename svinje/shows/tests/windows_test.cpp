@@ -15,6 +15,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtGui/QShortcut>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
@@ -348,6 +349,24 @@ TEST_P(ShowWindows, WithoutAWorkingYearAnOrderIsStoredOnlyUnderAYearTyped)
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(values(u"SELECT GODINA, SH_VLASNIKA FROM {KZNAL}"_s), QStringList{u"2024|0001"_s});
+}
+
+// The orders' list follows a year once it is entered, not each digit typed.
+TEST_P(ShowWindows, TheOrdersListFollowsAYearOnceItIsEntered)
+{
+    order(u"Krmače"_s);
+    exec(u"INSERT INTO {KZNAL} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, UKUPNO, GOTOV) "
+         "VALUES (2023, 0, 'Krmače', 'LANDRAS', '0001', 9, 0)"_s);
+    callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto *year = c.widget()->window()->findChild<QSpinBox *>(u"year"_s);
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 0"_s);
+        year->setFocus();
+        year->selectAll();
+        QTest::keyClicks(year, u"2023"_s);
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 0"_s);   // still 2024's
+        QTest::keyClick(year, Qt::Key_Return);
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 9"_s);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ShowWindows, HB_ENGINES);
