@@ -48,7 +48,8 @@ void tellFailedPass(report::ViewReport *pass, QWidget *parent)
     if (error.contains(u'\n'))
         tellFailure(what, error, parent);
     else if (error.trimmed().isEmpty())
-        ui::MessageBox::show(what + toDo, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+        ui::MessageBox::show(what + toDo, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                             parent);
     else
         tellFailure(what + toDo, error, parent);
 }

@@ -126,7 +126,8 @@ public:
         data::Session &s = *call.session;
         // An order is of an owner of the organisation chosen in the order list:
         // with none chosen a new one would be listed nowhere there.
-        if (call.request == ui::RequestCode::Insert && !windowparts::officeChosen(s.template record<Sluzbe>().SH_SLUZBE, call.caller))
+        if (call.request == ui::RequestCode::Insert
+            && !windowparts::officeChosen(s.template record<Sluzbe>().SH_SLUZBE, call.caller))
             return false;
         SMOTRAO &show = s.template record<SMOTRAO>();
         const SMOTRAN &order = s.template record<SMOTRAN>();
