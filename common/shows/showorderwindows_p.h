@@ -62,14 +62,8 @@ protected:
         bool firstOffice = false;
         if constexpr (requires { T::firstOfficeOnOpen; })
             firstOffice = T::firstOfficeOnOpen;
-        if (!addHead(show.GODINA, show.OZNAKA, show.OPIS, officesOpen, QString::fromLatin1(Sluzbe::def().label),
-                     firstOffice))
-            return 1;
-        // No organisation chosen yet: none stays in the buffer either, so a new
-        // order is not checked against an organisation the window does not show.
-        if (office() < 0)
-            keepOffice(-1);
-        return 0;
+        return addHead(show.GODINA, show.OZNAKA, show.OPIS, officesOpen, QString::fromLatin1(Sluzbe::def().label),
+                       firstOffice) ? 0 : 1;
     }
 
     void afterOpen() override
@@ -118,17 +112,12 @@ class OrderForm : public ui::FormWindow
 public:
     using FormWindow::FormWindow;
 
-    // The refusal of a locked show; true when the form may open.
+    // The refusal of a locked show, or of a new order with no organisation chosen; true when the form may open.
     static bool mayOpen(const ui::ProcedureCall &call)
     {
         if (!call.session || call.request == ui::RequestCode::View || call.request == ui::RequestCode::None)
             return true;
         data::Session &s = *call.session;
-        // An order is of an owner of the organisation chosen in the order list:
-        // with none chosen a new one would be listed nowhere there.
-        if (call.request == ui::RequestCode::Insert
-            && !windowparts::officeChosen(s.template record<Sluzbe>().SH_SLUZBE, call.caller))
-            return false;
         SMOTRAO &show = s.template record<SMOTRAO>();
         const SMOTRAN &order = s.template record<SMOTRAN>();
         if (call.request != ui::RequestCode::Insert || order.GODINA != 0) {
@@ -136,7 +125,7 @@ public:
             show.OZNAKA = order.OZNAKA;
             (void)s.template access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI);
         }
-        return windowparts::showOpen(show.ZAKLJUCANA != 0, call.caller);
+        return windowparts::orderMayOpen(show.ZAKLJUCANA != 0, s.template record<Sluzbe>().SH_SLUZBE, call);
     }
 
 protected:

@@ -44,33 +44,6 @@ QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &nam
     return shortcut;
 }
 
-data::Result fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box)
-{
-    box->clear();
-    box->addItem(QString(), -1);
-    data::Statement st(session, QStringLiteral("SELECT SH_SLUZBE, NAZIV1 FROM {%1} ORDER BY SH_SLUZBE").arg(officesLabel));
-    if (data::Result r = st.exec(); !r)
-        return r;
-    QList<std::pair<QString, int>> offices;
-    while (st.next())
-        offices.append({QString::number(st.value(0).toInt()).rightJustified(2, u'0') + QStringLiteral("  ")
-                            + st.value(1).toString().trimmed(),
-                        st.value(0).toInt()});
-    // A read that broke off would offer only the organisations before it.
-    if (data::Result r = st.readResult(); !r)
-        return r;
-    for (const auto &[text, code] : offices)
-        box->addItem(text, code);
-    return {};
-}
-
-QString officesNotReadText(const data::Result &result)
-{
-    return QStringLiteral("Regionalne organizacije nisu pročitane, pa prozor sa nalozima smotre nije otvoren (nalozi se "
-                          "biraju po ROO). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
-           + failureText(result);
-}
-
 bool askNumbering(int office, const QString &officeName, ui::MessageIcon icon, QWidget *parent)
 {
     const QString caption =
@@ -98,13 +71,15 @@ bool ownerInOffice(int ownersOffice, int chosenOffice, QWidget *parent)
     return false;
 }
 
-bool officeChosen(int office, QWidget *parent)
+bool orderMayOpen(bool locked, int office, const ui::ProcedureCall &call)
 {
-    if (office != 0)
+    if (!showOpen(locked, call.caller))
+        return false;
+    if (call.request != ui::RequestCode::Insert || office != 0)
         return true;
     ui::MessageBox::show(QStringLiteral("ROO nije odabrana, pa nalog nije dodat. Odaberite ROO u prozoru „OBRADA "
                                         "SMOTRE“, pa dodajte nalog za vlasnika iz nje."),
-                         QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
+                         QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
     return false;
 }
 
