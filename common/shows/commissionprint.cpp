@@ -33,16 +33,25 @@ void tellFailure(const QString &whatAndWhatToDo, const QString &engineWords, QWi
                          QStringLiteral("&OK"), 1, false, parent);
 }
 
-// A pass that failed: a failure the program worded (what was not read and
-// what to do, the engine's words after) stands as it is under the first
-// line; the engine's words alone get what to do before them.
-void tellFailedPass(const QString &error, QWidget *parent)
+// A pass that failed (`pass` null: the program gave none): a failure the
+// program worded (what was not read and what to do, the engine's words
+// after) stands as it is under the first line; the engine's words alone get
+// what to do before them, a query of the list that was not accepted the
+// advice to mend it.
+void tellFailedPass(report::ViewReport *pass, QWidget *parent)
 {
     const QString what = QStringLiteral("Ispis nije uspeo: zapisnik nije prikazan, odštampan ni upisan u datoteku.");
+    const QString error = pass ? pass->controller().errorString() : QString();
+    const QString toDo = pass && pass->controller().failure() == report::ReportFailure::Query
+                             ? QStringLiteral(" Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo.")
+                             : QStringLiteral(" Pokušajte ponovo; ako se greška ponovi, javite je podršci.");
     if (error.contains(u'\n'))
         tellFailure(what, error, parent);
+    else if (error.trimmed().isEmpty())
+        ui::MessageBox::show(what + toDo, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                             parent);
     else
-        tellFailure(what + QStringLiteral(" Pokušajte ponovo; ako se greška ponovi, javite je podršci."), error, parent);
+        tellFailure(what + toDo, error, parent);
 }
 
 CommissionPrintIo defaultPrintIo(QWidget *parent, const CommissionPrintRun &run)
@@ -167,10 +176,14 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
     QList<QVariantMap> printed;
     {
         const std::unique_ptr<report::ViewReport> pass = run.pass(code, sendOn ? &printed : nullptr);
-        pass->controller().setFixedOutput(&pages);
-        const report::ReportOutcome outcome = io.runPass(pass->controller(), pass->request());
+        // A program that could not lay the record out gives no pass: told as a failed one, nothing sent.
+        report::ReportOutcome outcome = report::ReportOutcome::Failed;
+        if (pass) {
+            pass->controller().setFixedOutput(&pages);
+            outcome = io.runPass(pass->controller(), pass->request());
+        }
         if (outcome == report::ReportOutcome::Failed)
-            tellFailedPass(pass->controller().errorString(), parent);
+            tellFailedPass(pass.get(), parent);
         if (outcome != report::ReportOutcome::Completed) {
             sendOn = false;
             code.clear();
@@ -187,10 +200,17 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
                                          io.beforeRow);
         const QString footer = sent.sent ? sent.code : QStringLiteral(".");
         if (footer != code) {
-            // The pages carry the code the rows went under, or "." when none went.
+            // The pages carry the code the rows went under, or "." when none went:
+            // laid out again apart, so a second pass that fails leaves no pages
+            // with another code, nor a part of the record, to print.
             code = footer;
             const std::unique_ptr<report::ViewReport> again = run.pass(code, nullptr);
-            (void)again->runTo(pages);
+            report::PageCollector repaged;
+            if (!again || again->runTo(repaged) != report::ReportOutcome::Completed) {
+                tellFailedPass(again.get(), parent);
+                return finish(ui::ResponseCode::Cancelled);
+            }
+            pages = std::move(repaged);
         }
     }
     const bool delivered = io.deliver(pages, *choice);

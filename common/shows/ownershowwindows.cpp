@@ -3,10 +3,11 @@
 
 #include "ownershowlists.h"
 
+#include "common/frame/workingyear.h"
+
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/core/picture.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -47,6 +48,11 @@ protected:
                   }});
         d.prepare(QString(), [this] {
             const OwnerShowListProfile &p = m_p;
+            // Both rules are of the working year: without one nothing is listed (told).
+            const std::optional<int> year = common::workingYear(call().caller);
+            if (!year)
+                return false;
+            m_year = *year;
             const bool ooo = ui::MessageBox::show(QStringLiteral("Spisak grla koja nisu bila na smotri?"),
                                                   QStringLiteral("NIJE NA SMOTRI"), ui::MessageIcon::Exclamation,
                                                   QStringLiteral("OOO|ROO"), 1, false, call().caller)
@@ -57,8 +63,7 @@ protected:
             progress.step();
             QCoreApplication::processEvents();
             const QString owner = data::fieldValue(*p.owners, session()->buffer(*p.owners), p.ownerCode).toString();
-            const int year = ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed().toInt();
-            const QString failure = fillNotShown(*session(), p, owner, year,
+            const QString failure = fillNotShown(*session(), p, owner, m_year,
                                                  ooo ? NotShown::WithoutItem : NotShown::OutOfSeason,
                                                  Matching::NotShownList);
             progress.step();
@@ -75,8 +80,7 @@ protected:
         const int r = ListWindow::startup();
         if (r == 0) {
             auto *row = new QHBoxLayout;
-            row->addWidget(new QLabel(QStringLiteral("Godina: %1").arg(
-                ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed())));
+            row->addWidget(new QLabel(QStringLiteral("Godina: %1").arg(m_year, 4, 10, QLatin1Char('0'))));
             row->addStretch();
             row->addWidget(new QLabel(QStringLiteral("Ukupno grla:")));
             auto *count = new QLabel;
@@ -96,6 +100,7 @@ protected:
 private:
     const OwnerShowListProfile &m_p;
     QString m_print;
+    int m_year = 0;   // the working year both rules take
 };
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <memory>
+
 namespace common::shows::windowparts {
 
 void onHoldingsKey(QWidget *window, QObject *context, const std::function<void()> &pressed)
@@ -167,18 +169,58 @@ void OrderListParts::addActions(ui::ListDeclaration &d, void (*print)(data::Sess
               .inMenu = false, .withCurrentRow = true, .visible = [this] { return m_holdingsShown; }});
 }
 
-void OrderListParts::addHead(int year, int mark, const QString &description, bool officesOpen, const QString &officesLabel,
-                             bool firstOffice)
+namespace {
+
+// The regional organisations for the drop-down: "03  Name" with the code as
+// data, after an empty entry (-1); a read that fails (or breaks off) fills
+// none and answers the failure.
+data::Result fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box)
 {
+    box->clear();
+    box->addItem(QString(), -1);
+    data::Statement st(session, QStringLiteral("SELECT SH_SLUZBE, NAZIV1 FROM {%1} ORDER BY SH_SLUZBE").arg(officesLabel));
+    if (data::Result r = st.exec(); !r)
+        return r;
+    QList<std::pair<QString, int>> offices;
+    while (st.next())
+        offices.append({QString::number(st.value(0).toInt()).rightJustified(2, u'0') + QStringLiteral("  ")
+                            + st.value(1).toString().trimmed(),
+                        st.value(0).toInt()});
+    // A read that broke off would offer only the organisations before it.
+    if (data::Result r = st.readResult(); !r)
+        return r;
+    for (const auto &[text, code] : offices)
+        box->addItem(text, code);
+    return {};
+}
+
+// What the user is told when the organisations cannot be read: what did not
+// happen, what to do, then the engine's code and words.
+QString officesNotReadText(const data::Result &result)
+{
+    return QStringLiteral("Regionalne organizacije nisu pročitane, pa prozor sa nalozima smotre nije otvoren (nalozi se "
+                          "biraju po ROO). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failureText(result);
+}
+
+} // namespace
+
+bool OrderListParts::addHead(int year, int mark, const QString &description, const data::Result &officesOpen,
+                             const QString &officesLabel, bool firstOffice)
+{
+    auto offices = std::make_unique<QComboBox>();
+    offices->setObjectName(QStringLiteral("offices"));
+    const data::Result read = officesOpen ? fillOffices(*session(), officesLabel, offices.get()) : officesOpen;
+    if (!read) {
+        showFailure(officesNotReadText(read), window());
+        return false;
+    }
     auto *header = new QHBoxLayout;
     auto *caption = new QLabel(QString::number(year).rightJustified(4, u'0') + QStringLiteral("  ") + QString::number(mark)
                                + QStringLiteral("  ") + description.trimmed());
     caption->setObjectName(QStringLiteral("show"));
     header->addWidget(caption);
-    m_offices = new QComboBox;
-    m_offices->setObjectName(QStringLiteral("offices"));
-    if (officesOpen)
-        fillOffices(*session(), officesLabel, m_offices);
+    m_offices = offices.release();
     header->addWidget(m_offices);
     header->addStretch();
     topArea()->insertLayout(0, header);
@@ -196,7 +238,10 @@ void OrderListParts::addHead(int year, int mark, const QString &description, boo
     connect(list(), &ui::RecordListView::currentChanged, this, &OrderListParts::showTotals);
     if (firstOffice && m_offices->count() > 1)
         chooseOffice(m_offices->itemData(1).toInt());
+    else
+        keepOffice(-1);   // none chosen: nor one an earlier window left in the buffer
     showTotals();
+    return true;
 }
 
 void OrderListParts::addHoldingsKey(int finished)

@@ -58,12 +58,12 @@ protected:
         if (const int refused = ListWindow::startup())
             return refused;
         const SMOTRAO &show = session()->template record<SMOTRAO>();
-        const bool officesOpen = bool(session()->template access<Sluzbe>().open());
+        const data::Result officesOpen = session()->template access<Sluzbe>().open();
         bool firstOffice = false;
         if constexpr (requires { T::firstOfficeOnOpen; })
             firstOffice = T::firstOfficeOnOpen;
-        addHead(show.GODINA, show.OZNAKA, show.OPIS, officesOpen, QString::fromLatin1(Sluzbe::def().label), firstOffice);
-        return 0;
+        return addHead(show.GODINA, show.OZNAKA, show.OPIS, officesOpen, QString::fromLatin1(Sluzbe::def().label),
+                       firstOffice) ? 0 : 1;
     }
 
     void afterOpen() override
@@ -112,7 +112,7 @@ class OrderForm : public ui::FormWindow
 public:
     using FormWindow::FormWindow;
 
-    // The refusal of a locked show; true when the form may open.
+    // The refusal of a locked show, or of a new order with no organisation chosen; true when the form may open.
     static bool mayOpen(const ui::ProcedureCall &call)
     {
         if (!call.session || call.request == ui::RequestCode::View || call.request == ui::RequestCode::None)
@@ -125,7 +125,7 @@ public:
             show.OZNAKA = order.OZNAKA;
             (void)s.template access<SMOTRAO>().fetch(SMOTRAO::Key::PO_OZNACI);
         }
-        return windowparts::showOpen(show.ZAKLJUCANA != 0, call.caller);
+        return windowparts::orderMayOpen(show.ZAKLJUCANA != 0, s.template record<Sluzbe>().SH_SLUZBE, call);
     }
 
 protected:

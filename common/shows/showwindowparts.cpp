@@ -44,17 +44,6 @@ QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &nam
     return shortcut;
 }
 
-void fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box)
-{
-    box->addItem(QString(), -1);
-    data::Statement st(session, QStringLiteral("SELECT SH_SLUZBE, NAZIV1 FROM {%1} ORDER BY SH_SLUZBE").arg(officesLabel));
-    if (st.exec())
-        while (st.next())
-            box->addItem(QString::number(st.value(0).toInt()).rightJustified(2, u'0') + QStringLiteral("  ")
-                             + st.value(1).toString().trimmed(),
-                         st.value(0).toInt());
-}
-
 bool askNumbering(int office, const QString &officeName, ui::MessageIcon icon, QWidget *parent)
 {
     const QString caption =
@@ -79,6 +68,18 @@ bool ownerInOffice(int ownersOffice, int chosenOffice, QWidget *parent)
         return true;
     ui::MessageBox::show(QStringLiteral("Vlasnik nije iz selektovane ROO!"), QString(), ui::MessageIcon::Exclamation,
                          QStringLiteral("&OK"), 1, true, parent);
+    return false;
+}
+
+bool orderMayOpen(bool locked, int office, const ui::ProcedureCall &call)
+{
+    if (!showOpen(locked, call.caller))
+        return false;
+    if (call.request != ui::RequestCode::Insert || office != 0)
+        return true;
+    ui::MessageBox::show(QStringLiteral("ROO nije odabrana, pa nalog nije dodat. Odaberite ROO u prozoru „OBRADA "
+                                        "SMOTRE“, pa dodajte nalog za vlasnika iz nje."),
+                         QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
     return false;
 }
 

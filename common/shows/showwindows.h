@@ -48,14 +48,14 @@ void runHoldingFill(data::Session &session, const ShowProfile &profile, const Ho
                     QWidget *parent);
 // Ctrl+H of a window, running `shown` when pressed.
 QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &name);
-// The regional organisations for the drop-down of the order list: "03  Name" with the code as data.
-void fillOffices(data::Session &session, const QString &officesLabel, QComboBox *box);
 // The question before a numbering, with the organisation in the caption ("ROO:03-Name").
 bool askNumbering(int office, const QString &officeName, ui::MessageIcon icon, QWidget *parent);
 // "Datum smotre nije u postavljenoj radnoj godini!" unless the day lies in the show's working year.
 bool dayInShowYear(qint32 day, int year, QWidget *parent);
 // "Vlasnik nije iz selektovane ROO!" unless the owner's organisation is the chosen one.
 bool ownerInOffice(int ownersOffice, int chosenOffice, QWidget *parent);
+// showOpen(), and a new order refused while no organisation (`office` 0) is chosen: it would be listed nowhere.
+bool orderMayOpen(bool locked, int office, const ui::ProcedureCall &call);
 // "Smotra je zakljucena!" for a locked show; true when the form may open.
 bool showOpen(bool locked, QWidget *parent);
 // "Smotra je zakljucana, zabranjena je izmena podataka!" for the lines of a
@@ -122,11 +122,11 @@ protected:
     // numbering, the print (`print`) and the hidden holding fill.
     void addActions(ui::ListDeclaration &d, void (*print)(data::Session &, QWidget *caller));
 
-    // The show's caption and the organisations' drop-down above the list (its
-    // organisations from the table labelled `officesLabel` when it opened),
-    // the totals below; `firstOffice` chooses the first organisation.
-    void addHead(int year, int mark, const QString &description, bool officesOpen, const QString &officesLabel,
-                 bool firstOffice);
+    // The show's caption and the organisations' drop-down above the list (read from the table
+    // labelled `officesLabel`, opened as `officesOpen`; false, told, when they cannot be), the
+    // totals below; `firstOffice` chooses the first organisation, else none stays in the buffer.
+    bool addHead(int year, int mark, const QString &description, const data::Result &officesOpen,
+                 const QString &officesLabel, bool firstOffice);
     // Ctrl+H shows "... UPIS HIDOVA" for an order whose field `finished` is not set.
     void addHoldingsKey(int finished);
     // "... UPIS HIDOVA": the holdings of the order's lines, those without one or all, as asked.

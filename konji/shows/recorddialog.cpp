@@ -2,7 +2,7 @@
 
 #include "commissionprints.h"
 #include "konji/frame/failuremessage.h"
-#include "common/frame/workingyear.h"
+#include "common/shows/showyearentry.h"
 
 #include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/Sluzbe.h"
@@ -66,11 +66,9 @@ protected:
         m_day->setDay(last.reportDay);
         grid->addWidget(new QLabel(u"DATUM IZVEŠTAJA:"_s, page), 0, PromptColumn);
         grid->addWidget(m_day, 0, FieldColumn);
-        m_year = new QSpinBox(page);
+        // The working year, or blank when the settings hold none: the year is typed here then.
+        m_year = common::shows::showYearSpinBox(common::shows::offeredShowYear().value_or(0), page);
         m_year->setObjectName(u"GODINASMOTRE"_s);
-        m_year->setRange(0, 9999);
-        // The working year, or 0 when the settings hold none: the year is typed here then.
-        m_year->setValue(common::yearOf(ui::AppState::instance().setting(common::workingYearSetting())).value_or(0));
         m_mark = new QLineEdit(QString::number(last.mark), page);
         m_mark->setObjectName(u"GLOOZNAKA"_s);
         m_mark->setValidator(new QIntValidator(0, 9, m_mark));
@@ -227,15 +225,9 @@ private:
         } else if (const ShowForm form = showFormOf(session()->record<RASE>().IZBORSMOTRE); form == ShowForm::Unknown) {
             ui::MessageBox::show(u"Za izabranu rasu nije definisan obrazac komisijskog zapisnika!"_s, QString(),
                                  ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
-        } else if (!common::yearOf(QString::number(m_year->value()))) {
+        } else if (!common::shows::showYearAccepted(m_year->value(), u"GODINA SMOTRE:"_s, window())) {
             // A year that is none (0 when the settings hold none) would print an empty record: the
             // window stays open on the year, with what was chosen.
-            const QString setting = ui::AppState::instance().setting(common::workingYearSetting());
-            const QString year = m_year->value() == 0 ? u"Godina smotre nije upisana."_s
-                                                      : u"Godina smotre %1 nije godina."_s.arg(m_year->value());
-            ui::MessageBox::show(year + u" Upišite godinu sa četiri cifre u „GODINA SMOTRE:“."_s
-                                     + (common::yearOf(setting) ? QString() : u"\n"_s + common::workingYearRefusal(setting)),
-                                 QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
             m_year->setFocus();
             return;
         } else {

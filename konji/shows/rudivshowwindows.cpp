@@ -218,6 +218,20 @@ protected:
         });
     }
 
+    // A head is of an owner of the organisation chosen in "OBRADA SMOTRE": with
+    // none chosen a new one is refused (it would not be listed there).
+    int startup() override
+    {
+        if (formRequest() == ui::RequestCode::Insert && session() && session()->record<Sluzbe>().SH_SLUZBE == 0) {
+            ui::MessageBox::beep();
+            tell(u"ROO nije odabrana, pa zaglavlje nije dodato. Odaberite ROO u prozoru „OBRADA SMOTRE“, pa dodajte "
+                 u"zaglavlje za vlasnika iz nje."_s,
+                 call().caller);
+            return 1;
+        }
+        return FormOf::startup();
+    }
+
     void primeRecord() override
     {
         const SMOTRAO &show = record<SMOTRAO>();

@@ -93,7 +93,6 @@ const CommissionVariant *commissionVariant(CommissionScope scope, const QString 
 // Krave's commission records: per breed group.
 struct KraveCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
 {
-    static constexpr const char *yearSetting = "Godina";
     static QString defaultBreed() { return QStringLiteral("HF"); }
     static QList<CommissionVariant> variants() { return commissionVariants(); }
     static const CommissionVariant *variantFor(CommissionScope scope, const CommissionSelection &sel)

@@ -7,6 +7,7 @@
 #include "grades.h"
 #include "recordparts.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
@@ -234,11 +235,14 @@ void registerGrades(ui::ProcedureRegistry &registry)
                      const GradeCount done = transferGrades(s);
                      QGuiApplication::restoreOverrideCursor();
                      ui::MessageBox::show(done.result ? u"Preneto ocena: %1"_s.arg(done.rows)
-                                                      : u"Ocene nisu prenete, tabela ocena je ostala kakva je bila. "
-                                                        "Proverite vezu sa bazom i pokrenite prenos ponovo.\n"_s
-                                                            + done.result.text(),
-                                          u"PRENOS OCENA..."_s, ui::MessageIcon::Information, u"OK"_s, 1, false,
-                                          call.caller);
+                                                      : failureText(u"Ocene nisu prenete, tabela ocena je ostala kakva je "
+                                                                    "bila. Proverite vezu sa bazom i pokrenite prenos "
+                                                                    "ponovo; prenos ne dodaje ocene koje već postoje. Ako "
+                                                                    "se greška ponovi, javite je podršci."_s,
+                                                                    done.result),
+                                          u"PRENOS OCENA..."_s,
+                                          done.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
+                                          u"OK"_s, 1, false, call.caller);
                      return done.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
                  }));
     registry.add(u"UpisiKlasuSaSmotre"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
@@ -253,9 +257,10 @@ void registerGrades(ui::ProcedureRegistry &registry)
                          .cancellable = false, .caption = u"UPISAVANJE KLASE SA POSLEDNJE SMOTRE"_s,
                          .doneText = u"Upisana klasa za grla: %1"_s,
                          .failedMessage = [](const data::Result &r) {
-                             return u"Klasa nije upisana, matična evidencija je ostala kakva je bila. "
-                                    "Proverite vezu sa bazom i pokrenite upis ponovo.\n"_s
-                                 + r.text();
+                             return failureText(u"Klasa nije upisana, matična evidencija je ostala kakva je bila. "
+                                                "Proverite vezu sa bazom i pokrenite upis ponovo; ako se greška "
+                                                "ponovi, javite je podršci."_s,
+                                                r);
                          }};
                      return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
                          const GradeCount done = classesFromLastShow(*call.session, &run);

@@ -18,7 +18,9 @@
 #include "svinje_dict/tables/SVINJE.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "common/frame/workingyear.h"
 #include "common/owners/queryaction.h"
+#include "common/shows/showyearentry.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -53,9 +55,10 @@ QString onALine(const char *lines)
 
 void neverShown(ui::ListWindow &w, ui::ListDeclaration &d)
 {
-    // The show year of the working year: 1 October before it to 30 September.
+    // The show year of the working year: 1 October before it to 30 September
+    // (the procedure starts only with a working year).
     ui::AppState &state = ui::AppState::instance();
-    const int year = state.setting(u"Godina"_s).trimmed().toInt();
+    const int year = common::shows::offeredShowYear().value_or(0);
     ui::Period period = state.period();
     period.from = core::dayNumber(year - 1, 10, 1);
     period.to = core::dayNumber(year, 9, 30);
@@ -149,8 +152,11 @@ std::unique_ptr<report::ViewReport> neverShownPrint(data::Session &session, cons
 
 void registerNeverShown(ui::ProcedureRegistry &registry)
 {
+    // The period offered is the working year's show year: without a working year nothing is checked (told).
     registry.add(u"BezSmotre"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 declaredList(&neverShown, &neverShownBuilt));
+                 [list = declaredList(&neverShown, &neverShownBuilt)](const ui::ProcedureCall &call) {
+                     return common::workingYear(call.caller) ? list(call) : ui::ResponseCode::Cancelled;
+                 });
     addPrint(registry, u"IspisBezSmotre"_s, [](data::Session &s, const ui::ProcedureCall &call) {
         return neverShownPrint(s, call.handed.query);
     });

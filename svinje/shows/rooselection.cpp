@@ -17,6 +17,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/owners/queryaction.h"
+#include "common/shows/showyearentry.h"
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -60,8 +61,9 @@ public:
 protected:
     int startup() override
     {
+        // The working year while none was chosen; blank until typed when the settings hold none.
         if (keptChoice().year == 0)
-            keptChoice().year = ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
+            keptChoice().year = common::shows::offeredShowYear().value_or(0);
         auto *page = new QWidget;
         page->setWindowTitle(u"ODREDI ROO I GODINU SMOTRE"_s);
         auto *fields = new QFormLayout;
@@ -72,6 +74,8 @@ protected:
         auto *pick = new QPushButton(u"..."_s);
         pick->setObjectName(u"officeLookup"_s);
         pick->setAutoDefault(false);
+        // As wide as its three dots, as beside a form's field, not a command button's width.
+        pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(u"..."_s) + 16);
         m_name = new QLabel;
         m_name->setObjectName(u"officeName"_s);
         m_name->setMinimumWidth(220);
@@ -80,10 +84,8 @@ protected:
         officeRow->addWidget(pick);
         officeRow->addWidget(m_name, 1);
         fields->addRow(u"Regionalna odgajivačka organizacija"_s, officeRow);
-        m_year = new QSpinBox;
+        m_year = common::shows::showYearSpinBox(keptChoice().year);
         m_year->setObjectName(u"year"_s);
-        m_year->setRange(0, 9999);
-        m_year->setValue(keptChoice().year);
         fields->addRow(u"Godina smotre"_s, m_year);
         if (m_forLists) {
             auto *kinds = new QHBoxLayout;
@@ -151,16 +153,20 @@ private:
 
     void accept()
     {
-        if (!m_forLists) {
-            if (m_office->value() == 0) {
-                QApplication::beep();
-                return;
-            }
-            take();
-            finish(ui::ResponseCode::Completed);
+        if (!m_forLists && m_office->value() == 0) {
+            QApplication::beep();
+            return;
+        }
+        // No list or export of the year 0: a blank or mistyped year is told, the dialog stays.
+        if (!common::shows::showYearAccepted(m_year->value(), u"Godina smotre"_s, window())) {
+            m_year->setFocus();
             return;
         }
         take();
+        if (!m_forLists) {
+            finish(ui::ResponseCode::Completed);
+            return;
+        }
         static const char *lists[] = {"KZ_Krmace_ROO", "KZ_Nazimice_ROO", "KZ_Nerastovi_ROO"};
         callProcedure(QString::fromLatin1(lists[std::max(0, m_kinds->checkedId())]));
     }

@@ -15,6 +15,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "common/owners/queryaction.h"
+#include "common/shows/showyearentry.h"
 
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
@@ -46,9 +47,11 @@ namespace {
 using K = KZNAL::Field;
 using report::Item;
 
+// The working year the list opens on and a new order takes; 0 (a blank year)
+// while the settings hold none: the year is typed then.
 int workingYear()
 {
-    return ui::AppState::instance().setting(u"Godina"_s).trimmed().toInt();
+    return common::shows::offeredShowYear().value_or(0);
 }
 
 class OrderList : public ui::ListWindow
@@ -125,10 +128,11 @@ protected:
             return refused;
         auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(u"GODINA:"_s));
-        m_yearBox = new QSpinBox;
+        m_yearBox = common::shows::showYearSpinBox(m_year);
         m_yearBox->setObjectName(u"year"_s);
-        m_yearBox->setRange(0, 9999);
-        m_yearBox->setValue(m_year);
+        // The list follows a year once it is entered (Enter, leaving the box or its
+        // arrows), not each digit typed: "2024" would list the years 2, 20 and 202 first.
+        m_yearBox->setKeyboardTracking(false);
         row->addWidget(m_yearBox);
         row->addStretch();
         topArea()->insertLayout(0, row);
@@ -200,6 +204,13 @@ protected:
         o.TIP = u"Krmače"_s;
         if (o.GODINA == 0)
             o.GODINA = qint16(workingYear());
+    }
+
+    // An order is of a show year: one left blank (no working year in the
+    // settings) or mistyped is told, and nothing is stored under it.
+    bool validate() override
+    {
+        return common::shows::showYearAccepted(record<KZNAL>().GODINA, u"GODINA:"_s, window());
     }
 
     int startup() override

@@ -7,7 +7,6 @@
 //
 // The traits class T names:
 //   using SMOTRAS, VLASNICI, Sluzbe, Rase = <its records>;
-//   static const char *yearSetting;            // the setting of the show year ("Godina")
 //   static QString defaultBreed();             // "HF"
 //   static QList<CommissionVariant> variants();
 //   static const CommissionVariant *variantFor(CommissionScope, const CommissionSelection &);
@@ -21,6 +20,7 @@
 //                                   const QString &query, QWidget *caller);
 //   static QList<QString> kindChoices();       // optional: "VRSTA:" offers these (the first the default)
 
+#include "common/shows/showyearentry.h"
 #include "platform/core/picture.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
@@ -85,6 +85,14 @@ CommissionSelection &commissionSelectionOf()
                                                                    + QString::fromLatin1(typeid(T).name()));
 }
 
+// Whether the selection's show year is a year to print or write the sheets
+// of; told over `parent` when it is not (a print started before a year was
+// chosen would give the records of the year 0).
+inline bool selectionYearAccepted(const CommissionSelection &selection, QWidget *parent)
+{
+    return common::shows::showYearAccepted(selection.year, QStringLiteral("GODINA SMOTRE:"), parent);
+}
+
 template<class T>
 class CommissionList : public ui::ListWindow
 {
@@ -109,11 +117,13 @@ protected:
         const CommissionVariant variant = m_variant;
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"),
                   .run = [variant, sel](ui::ListWindow &list, const data::FilterExpression &query) {
-                      (void)T::print(*list.session(), variant, sel, query.text(), list.window());
+                      if (selectionYearAccepted(sel, list.window()))
+                          (void)T::print(*list.session(), variant, sel, query.text(), list.window());
                   }});
         d.action({.name = QStringLiteral("certificates"), .text = QStringLiteral("MATIČNI LISTOVI"),
                   .run = [variant, sel](ui::ListWindow &list, const data::FilterExpression &query) {
-                      (void)T::runPdfs(*list.session(), variant, sel, query.text(), list.window());
+                      if (selectionYearAccepted(sel, list.window()))
+                          (void)T::runPdfs(*list.session(), variant, sel, query.text(), list.window());
                   }});
         declaration = std::move(d);
     }
@@ -175,8 +185,9 @@ protected:
         CommissionSelection &sel = commissionSelectionOf<T>();
         if (sel.breed.trimmed().isEmpty())
             sel.breed = T::defaultBreed();
+        // The working year while none was chosen; with none in the settings the year stays blank until typed.
         if (sel.year == 0)
-            sel.year = ui::AppState::instance().setting(QString::fromLatin1(T::yearSetting)).trimmed().toInt();
+            sel.year = common::shows::offeredShowYear().value_or(0);
         if (m_scope == CommissionScope::Regional && sel.reportDay == 0)
             sel.reportDay = ui::AppState::instance().today();
         const QStringList offered = kinds();
@@ -190,10 +201,8 @@ protected:
         m_day = new QLineEdit(d5().format(regional ? sel.reportDay : ui::AppState::instance().period().reportDate));
         m_day->setObjectName(QStringLiteral("day"));
         form->addRow(QStringLiteral("DATUM IZVEŠTAJA:"), m_day);
-        m_year = new QSpinBox;
+        m_year = common::shows::showYearSpinBox(sel.year);
         m_year->setObjectName(QStringLiteral("year"));
-        m_year->setRange(0, 9999);
-        m_year->setValue(sel.year);
         form->addRow(QStringLiteral("GODINA SMOTRE:"), m_year);
         m_breed = new QLineEdit(sel.breed);
         m_breed->setObjectName(QStringLiteral("breed"));
@@ -363,6 +372,10 @@ private:
             m_breed->setFocus();
             return;
         }
+        if (!selectionYearAccepted(sel, window())) {
+            m_year->setFocus();
+            return;
+        }
         if (m_scope == CommissionScope::Regional)
             (void)found(Sluzbe::def(), Sluzbe::Key::Po_ShSluzbe, Sluzbe::Field::SH_SLUZBE, sel.office);
         callProcedure(variant->list);
@@ -386,7 +399,7 @@ void registerCommissionLists(ui::ProcedureRegistry &r)
         r.add(v.list, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
               [v](const ui::ProcedureCall &call) { return (new CommissionList<T>(call, v))->execute(); });
         r.add(v.print, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [v](const ui::ProcedureCall &call) {
-            if (!call.session)
+            if (!call.session || !selectionYearAccepted(commissionSelectionOf<T>(), call.caller))
                 return ui::ResponseCode::Cancelled;
             return T::print(*call.session, v, commissionSelectionOf<T>(), QString(), call.caller);
         });
@@ -394,7 +407,7 @@ void registerCommissionLists(ui::ProcedureRegistry &r)
             continue;
         pdfs.insert(v.pdf);
         r.add(v.pdf, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession, [v](const ui::ProcedureCall &call) {
-            if (!call.session)
+            if (!call.session || !selectionYearAccepted(commissionSelectionOf<T>(), call.caller))
                 return ui::ResponseCode::Cancelled;
             CommissionVariant chosen = v;
             if (const CommissionVariant *found = T::variantFor(v.scope, commissionSelectionOf<T>()))

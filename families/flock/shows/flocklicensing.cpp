@@ -1,5 +1,6 @@
 #include "flocklicensing.h"
 
+#include "common/frame/workingyear.h"
 #include "platform/core/dataroot.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
@@ -26,16 +27,17 @@ namespace {
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
-QString workingYearText() { return ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed(); }
-
-// False (told) when the working year the lists need is not set.
-bool yearSet(const FlockLicensingProfiles &p, QWidget *parent)
+// The working year the supplements and the animals not shown take; none
+// (told) when the settings hold no year, and nothing is listed then.
+std::optional<int> listYear(const FlockLicensingProfiles &p, QWidget *parent)
 {
-    if (!p.words.yearRequired || workingYearText().toInt() > 0)
-        return true;
-    ui::MessageBox::show(QStringLiteral("Radna godina nije zadata (Podešavanja: GODINA)."), QString(),
-                         ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
-    return false;
+    if (!p.words.yearRequired)
+        return common::workingYear(parent);
+    const std::optional<int> year = common::yearOf(ui::AppState::instance().setting(common::workingYearSetting()));
+    if (!year)
+        ui::MessageBox::show(QStringLiteral("Radna godina nije zadata (Podešavanja: GODINA)."), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+    return year;
 }
 
 ui::ResponseCode runList(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print)
@@ -50,7 +52,8 @@ ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const FlockLicensi
 {
     data::Session &s = *call.session;
     const OwnerShowListProfile &p = profiles.shows;
-    if (!yearSet(profiles, call.caller))
+    const std::optional<int> year = listYear(profiles, call.caller);
+    if (!year)
         return ui::ResponseCode::Cancelled;
     QString failure;
     {
@@ -60,7 +63,7 @@ ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const FlockLicensi
         progress.step();
         QCoreApplication::processEvents();
         const QString owner = data::fieldValue(*p.owners, s.buffer(*p.owners), p.ownerCode).toString();
-        failure = fillNotShown(s, p, owner, workingYearText().toInt(), rule, Matching::Supplement);
+        failure = fillNotShown(s, p, owner, *year, rule, Matching::Supplement);
         progress.step();
     }
     if (!failure.isEmpty())
@@ -155,7 +158,7 @@ void registerFlockShowLists(ui::ProcedureRegistry &r, const FlockLicensingProfil
         return call.session ? runList(call, blankShowList(*call.session, p.shows, name)) : ui::ResponseCode::Cancelled;
     });
     r.add(w.notShown, K::ListWindow, S::CallersSession, [&p](const ui::ProcedureCall &call) {
-        if (!yearSet(p, call.caller))
+        if (!listYear(p, call.caller))
             return ui::ResponseCode::Cancelled;
         return runNotShown(call, p.shows, p.words.notShownPrint);
     });

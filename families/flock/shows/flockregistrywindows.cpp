@@ -2,6 +2,8 @@
 
 #include "families/flock/calvings/flocknamedrow.h"
 
+#include "common/frame/workingyear.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QSpinBox>
@@ -9,15 +11,14 @@
 
 namespace flock::shows {
 
-// The settings the show windows read: the working year, the organisation's
-// registration number, and any other trimmed.
-int workingYear() { return ui::AppState::instance().setting(QStringLiteral("GODINA")).trimmed().toInt(); }
-// The year a show list opens on: the working year, or while the settings name
-// none (a fresh installation) the show year that holds today.
+std::optional<int> workingYear()
+{
+    return common::yearOf(ui::AppState::instance().setting(common::workingYearSetting()));
+}
+
 int openingShowYear()
 {
-    const int year = workingYear();
-    return year != 0 ? year : core::workingYear(ui::AppState::instance().today());
+    return workingYear().value_or(core::workingYear(ui::AppState::instance().today()));
 }
 
 // The show year's spin box above a list: the list follows a year once it is

@@ -48,12 +48,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace flock::shows {
 
-// The settings the show windows read: the working year, the organisation's
-// registration number, and any other trimmed.
-int workingYear();
+// The settings the show windows read: the working year (none while the
+// settings hold no year, told nothing: a caller that works in it tells it),
+// the organisation's registration number, and any other trimmed.
+std::optional<int> workingYear();
 // The year a show list opens on: the working year, or while the settings name
 // none (a fresh installation) the show year that holds today.
 int openingShowYear();
@@ -211,7 +213,10 @@ protected:
                   .inMenu = false,
                   .withCurrentRow = true,
                   .rereadAfter = false,
-                  .visible = [office] { return office.OZNAKAPERIODA.trimmed() == QString::number(workingYear()); }});
+                  .visible = [office] {
+                      const std::optional<int> year = workingYear();
+                      return year && office.OZNAKAPERIODA.trimmed() == QString::number(*year);
+                  }});
     }
 
     int startup() override

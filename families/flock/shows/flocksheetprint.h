@@ -14,6 +14,7 @@
 #include "flocksummary.h"
 #include "flockshowwords.h"
 
+#include "common/frame/workingyear.h"
 #include "common/roles/rolemap.h"
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -49,7 +50,8 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
     const FlockShowWords &words = T::words();
     using F = typename Ovce::F;
     const QString owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
-    const int year = workingYear();
+    // The run starts only with a working year (registerFlockSheet).
+    const int year = workingYear().value_or(0);
     report::ReportDefinition def(u"ZapisnikV"_s);
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(6, 6, 6, 6);
@@ -148,8 +150,10 @@ void registerFlockSheet(ui::ProcedureRegistry &registry)
 {
     registry.add(QStringLiteral("ZapisnikV"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     return call.session ? runPrint(call, flockSheetPrint<T>(*call.session), true)
-                                         : ui::ResponseCode::Cancelled;
+                     // The young of the working year's register are counted apart: no sheet without the year.
+                     if (!call.session || !common::workingYear(call.caller))
+                         return ui::ResponseCode::Cancelled;
+                     return runPrint(call, flockSheetPrint<T>(*call.session), true);
                  });
 }
 

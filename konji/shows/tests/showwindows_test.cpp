@@ -264,6 +264,44 @@ TEST_P(RudivShowWindows, AnOpenHeadInAWorkingYearThatIsNoYearIsToldAndNotNumbere
               (QStringList{u"0001|0"_s, u"0002|1"_s}));
 }
 
+// "OBRADA SMOTRE" lists the heads of the organisation chosen: before one is
+// chosen a new head is refused (it would not be listed), whatever organisation
+// an earlier window left in the buffer (a chosen one's form opens: the tests
+// of a new head above).
+TEST_P(RudivShowWindows, ANewHeadWaitsForAnOrganisationChosen)
+{
+    windows->record<Sluzbe>().SH_SLUZBE = 2;
+    showInBuffer();
+    EXPECT_EQ(callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &c) {
+                  ui::ListWindow &w = uitest::asList(c);
+                  EXPECT_EQ(w.callUpdate(RequestCode::Insert), ResponseCode::Cancelled);
+                  ASSERT_EQ(shown().size(), 1);
+                  EXPECT_TRUE(shown().first().startsWith(u": ROO nije odabrana, pa zaglavlje nije dodato."_s))
+                      << qPrintable(shown().first());
+                  EXPECT_EQ(windows->record<Sluzbe>().SH_SLUZBE, 0);
+              }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN}"_s), QStringList{u"0"_s});
+}
+
+// The organisations of the drop-down that cannot be read keep the window
+// closed, told, rather than opening it as if there were none.
+TEST_P(RudivShowWindows, OrganisationsThatCannotBeReadAreToldAndTheHeadsStayClosed)
+{
+    ASSERT_TRUE(windows->access<Sluzbe>().open());
+    exec(u"ALTER TABLE {SLUZBE} RENAME COLUMN NAZIV1 TO NAZIV1_GONE"_s);
+    showInBuffer();
+    bool opened = false;
+    EXPECT_NE(callWindow(u"BrowseSmotreN"_s, RequestCode::None, [&](ui::WindowController &) { opened = true; }),
+              ResponseCode::Completed);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u": Regionalne organizacije nisu pročitane, pa prozor sa nalozima smotre nije "
+                                           u"otvoren (nalozi se biraju po ROO). Pokušajte ponovo"_s))
+        << qPrintable(shown().first());
+    EXPECT_GT(shown().first().count(u'\n'), 0);   // the engine's code and words on a line of their own
+}
+
 TEST_P(RudivShowWindows, AnOwnerOfAnotherOrganisationIsToldAndKeptInTheField)
 {
     showInBuffer();

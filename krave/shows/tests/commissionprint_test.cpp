@@ -27,6 +27,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/page.h"
+#include "platform/report/reportdefinition.h"
+#include "platform/report/viewreport.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
@@ -179,6 +181,67 @@ TEST_P(CommissionPrintTest, CancelledOutputOrPassSendsNothing)
     EXPECT_EQ(print(2).value(1), notSent);   // "Ne": printed, not sent
     EXPECT_TRUE(central().isEmpty());
     EXPECT_FALSE(printedText.isEmpty());
+}
+
+// A pass the program could not give, or the second pass under the code the
+// send left (here ".": the send failed) that fails, is told with what to do
+// (a query of the list that was not accepted: to mend it), and no page is
+// shown, printed or written: never a part of the record, nor its pages
+// under a code the rows did not go under.
+TEST_P(CommissionPrintTest, APassMissingOrFailingIsToldAndShowsNoPage)
+{
+    int passes = 0;
+    bool givesNone = false;
+    // The record's lines, each printed line a central row to send; the pass
+    // after the send reads under a query that is no query.
+    const auto linesPass = [&](const QString &, QList<QVariantMap> *sent) -> std::unique_ptr<report::ViewReport> {
+        if (givesNone)
+            return nullptr;
+        report::ReportDefinition def(QStringLiteral("Zapisnik"));
+        def.addBand(report::Band::detail(5)).add(report::Item::field(0, 0, QStringLiteral("SS:IDG"), QStringLiteral("@s20")));
+        auto pass = std::make_unique<report::ViewReport>(*session, SMOTRAS::def(), def);
+        if (++passes > 1)
+            pass->request().pendingFilter = QStringLiteral("(((");
+        pass->onRecord([sent](report::ReportEngine &, const report::Row &) {
+            if (sent)
+                sent->append(QVariantMap{});
+        });
+        return pass;
+    };
+    common::shows::CommissionPrintRun run;
+    run.central = &EIKZKRAVE_KOD::def();
+    run.codeColumn = QStringLiteral("KOD_OZNAKA");
+    run.pass = linesPass;
+    const QString failed = QStringLiteral("Ispis nije uspeo: zapisnik nije prikazan, odštampan ni upisan u datoteku.");
+    const struct
+    {
+        const char *name;
+        bool none;
+        QString toDo, closing;
+    } cases[] = {
+        {"no pass", true, QStringLiteral(" Pokušajte ponovo; ako se greška ponovi, javite je podršci."),
+         common::shows::commissionClosingMessage(QString(), false)},
+        {"the second pass fails", false, QStringLiteral(" Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo.\n"),
+         common::shows::commissionClosingMessage(QStringLiteral("."), true)},
+    };
+    for (const auto &c : cases) {
+        givesNone = c.none;
+        passes = 0;
+        failAt = 1;
+        printedText.clear();
+        pageCount = 0;
+        ui::MessageRecorder messages(1);
+        EXPECT_EQ(common::shows::runCommissionPrint(*session, run, nullptr), ui::ResponseCode::Cancelled) << c.name;
+        QStringList texts;
+        for (const ui::MessageRequest &m : messages.messages())
+            texts << m.text;
+        ASSERT_EQ(texts.size(), 3) << c.name << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts[1].startsWith(failed + c.toDo)) << c.name << texts[1].toStdString();
+        EXPECT_EQ(texts[2], c.closing) << c.name;
+        EXPECT_EQ(pageCount, 0) << c.name;
+        EXPECT_TRUE(printedText.isEmpty()) << c.name;
+        EXPECT_TRUE(central().isEmpty()) << c.name;
+    }
 }
 
 TEST_P(CommissionPrintTest, PerHoldingPrintAsksNothingAndSendsNothing)

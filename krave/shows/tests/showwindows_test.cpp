@@ -184,6 +184,47 @@ TEST_P(ShowWindowsTest, SelectionOfABreedWithoutARecordSaysSo)
         << texts().join(u';').toStdString();
 }
 
+// With no working year in the settings (none, or mistyped) the selection's
+// year is blank, and OK opens no list of the year 0: it tells what to type
+// where, and the dialog stays open on the year.
+TEST_P(ShowWindowsTest, SelectionWithoutAWorkingYearWaitsForAYearTyped)
+{
+    for (const char *setting : {"", "2O25"}) {
+        ui::AppState::instance().setSetting(QStringLiteral("Godina"), QString::fromLatin1(setting));
+        const int before = int(texts().size());
+        open<ui::WindowController>(QStringLiteral("SetKomisijskiZapisnikROO"), ui::RequestCode::None,
+                                   [&](ui::WindowController &w) {
+                                       auto *year = w.window()->findChild<QSpinBox *>(QStringLiteral("year"));
+                                       ASSERT_TRUE(year);
+                                       year->setValue(0);
+                                       EXPECT_EQ(year->text().trimmed(), QString());
+                                       w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+                                       EXPECT_TRUE(w.window()->isVisible());
+                                       w.window()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+                                   });
+        ASSERT_EQ(texts().size(), before + 1) << setting;
+        EXPECT_TRUE(texts().last().startsWith(QStringLiteral(
+            "Godina smotre nije upisana. Upišite godinu sa četiri cifre u „GODINA SMOTRE:“.\nRadna godina ")))
+            << texts().last().toStdString();
+    }
+}
+
+// The order list opens on no organisation: a new order waits for one chosen
+// (an organisation an earlier window left in the buffer does not count), as
+// it would be listed nowhere in the window.
+TEST_P(ShowWindowsTest, ANewOrderWaitsForAnOrganisationChosen)
+{
+    currentShow(1);
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        const int before = int(texts().size());
+        EXPECT_EQ(w.callUpdate(ui::RequestCode::Insert), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(texts().size(), before + 1);
+        EXPECT_EQ(texts().last(), QStringLiteral("ROO nije odabrana, pa nalog nije dodat. Odaberite ROO u prozoru "
+                                                 "„OBRADA SMOTRE“, pa dodajte nalog za vlasnika iz nje."));
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SMOTRAN}")), QStringList{QStringLiteral("1")});
+}
+
 TEST_P(ShowWindowsTest, FailedTakeOverStoresNeitherOrderNorLines)
 {
     currentShow(1);

@@ -119,6 +119,12 @@ TEST_P(Grades, TheMenuRunsTellTheirCountOrTheirFailure)
     EXPECT_TRUE(shown().value(shown().size() - 1).startsWith(
         u"PRENOS OCENA...: Ocene nisu prenete, tabela ocena je ostala kakva je bila."_s))
         << shown().join(u'\n').toStdString();
+    // What to do, then the engine's code and words on a line of their own.
+    const auto toldWhatToDo = [&](const QString &toDo) {
+        const QStringList lines = shown().value(shown().size() - 1).split(u'\n');
+        return lines.size() >= 2 && lines[0].contains(toDo) && lines[1].contains(u"# "_s);
+    };
+    EXPECT_TRUE(toldWhatToDo(u"pokrenite prenos ponovo"_s)) << shown().join(u'\n').toStdString();
 
     const QString classes = u"SELECT TETOVIR, KLASA, OCENAEXT FROM {SVINJE} ORDER BY TETOVIR"_s;
     const QStringList before = values(classes);
@@ -127,6 +133,7 @@ TEST_P(Grades, TheMenuRunsTellTheirCountOrTheirFailure)
     EXPECT_NE(callWindow(u"UpisiKlasuSaSmotre"_s, RequestCode::None), ui::ResponseCode::Completed);
     EXPECT_TRUE(shown().join(u'\n').contains(u"Klasa nije upisana, matična evidencija je ostala kakva je bila."_s))
         << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(toldWhatToDo(u"pokrenite upis ponovo"_s)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(values(classes), before);
 }
 

@@ -11,6 +11,8 @@
 
 #include "svinje/shows/nevershown.h"
 
+#include "common/frame/workingyear.h"
+
 #include "svinje_dict/tables/BEZSMOTRE.h"
 
 #include "platform/core/clock.h"
@@ -105,6 +107,33 @@ TEST_P(NeverShown, AFailingFillLeavesNoRows)
     refuseStatements(u"BEZSMOTRE"_s, u"INSERT"_s, u"NEW.TETOVIR = '8'"_s, u"kratak"_s);
     EXPECT_FALSE(svinje::fillNeverShown(*session, u"0001"_s, day(2023, 10, 1), day(2024, 9, 30)));
     EXPECT_EQ(count("BEZSMOTRE"), 0);
+}
+
+// The period offered is the working year's show year: with none in the
+// settings nothing is checked, the user told where to write the year, and
+// the period stays as it was.
+TEST_P(NeverShown, WithoutAWorkingYearNothingIsChecked)
+{
+    int asked = 0;
+    registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++asked;
+                     return ui::ResponseCode::Completed;
+                 });
+    windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const ui::Period before = state->period();
+    for (const char *setting : {"", "2O24"}) {
+        state->setSetting(u"Godina"_s, QString::fromLatin1(setting));
+        answerMessages();
+        bool opened = false;
+        EXPECT_EQ(callWindow(u"BezSmotre"_s, ui::RequestCode::None, [&](ui::WindowController &) { opened = true; }),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_FALSE(opened) << setting;
+        EXPECT_EQ(shown(), QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting))});
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(state->period().from, before.from);
+    EXPECT_EQ(state->period().to, before.to);
 }
 
 // The list opened on a fill the database refuses is empty, and says why and

@@ -45,6 +45,55 @@ TEST_P(RooChoice, TheExportsDialogNeedsAnOrganisationAndKeepsTheChoice)
     EXPECT_TRUE(svinje::rooChoice().supplementOnly);
 }
 
+// With no working year in the settings (none, or one mistyped) both dialogs
+// show a blank year, not 0, and list or export nothing until a year is typed:
+// OK tells what to type where; the organisation's lookup button is no wider
+// than the entry beside it.
+TEST_P(RooChoice, WithoutAWorkingYearTheYearIsTypedBeforeAnythingIsListed)
+{
+    int listed = 0;
+    registry.remove(u"KZ_Krmace_ROO"_s);
+    registry.add(u"KZ_Krmace_ROO"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ++listed;
+                     return ui::ResponseCode::Completed;
+                 });
+    for (const char *setting : {"", "2O24"}) {
+        for (const char *dialog : {"KZ_Izbor_ROO", "OdrediGodSmotre"}) {
+            const QString which = QString::fromLatin1(dialog) + u" / "_s + QString::fromLatin1(setting);
+            svinje::setRooChoice({});
+            state->setSetting(u"Godina"_s, QString::fromLatin1(setting));
+            answerMessages();
+            const ui::ResponseCode r = callWindow(QString::fromLatin1(dialog), RequestCode::None, [&](ui::WindowController &c) {
+                QWidget *w = c.widget()->window();
+                auto *year = w->findChild<QSpinBox *>(u"year"_s);
+                auto *office = w->findChild<QSpinBox *>(u"office"_s);
+                EXPECT_EQ(year->value(), 0) << qPrintable(which);
+                EXPECT_EQ(year->text().trimmed(), QString()) << qPrintable(which);
+                EXPECT_LE(w->findChild<QPushButton *>(u"officeLookup"_s)->width(), office->width()) << qPrintable(which);
+                office->setValue(5);
+                w->findChild<QPushButton *>(u"ok"_s)->click();
+                EXPECT_TRUE(w->isVisible()) << qPrintable(which);
+                ASSERT_EQ(shown().size(), 1) << qPrintable(which);
+                EXPECT_TRUE(shown().first().startsWith(u": Godina smotre nije upisana. Upišite godinu sa četiri cifre u "
+                                                       u"„Godina smotre“.\nRadna godina "_s))
+                    << qPrintable(shown().first());
+                EXPECT_EQ(svinje::rooChoice().year, 0) << qPrintable(which);
+                year->setValue(2024);
+                auto *cancel = w->findChild<QPushButton *>(u"cancel"_s);
+                w->findChild<QPushButton *>(u"ok"_s)->click();   // the export's closes here
+                if (QString::fromLatin1(dialog) == u"KZ_Izbor_ROO"_s)
+                    cancel->click();
+            });
+            EXPECT_EQ(svinje::rooChoice().year, 2024) << qPrintable(which);
+            EXPECT_EQ(r, QString::fromLatin1(dialog) == u"OdrediGodSmotre"_s ? ui::ResponseCode::Completed
+                                                                             : ui::ResponseCode::Cancelled)
+                << qPrintable(which);
+        }
+    }
+    EXPECT_EQ(listed, 2);   // the lists' dialog, once a year was typed
+}
+
 // A typed organisation shows its name; one the table lacks opens the picker,
 // whose choice replaces it; the button always opens it.
 TEST_P(RooChoice, TheOrganisationIsLookedUpAndPickedWhenMissing)

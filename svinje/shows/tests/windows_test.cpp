@@ -15,6 +15,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtGui/QShortcut>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
@@ -317,6 +318,54 @@ TEST_P(ShowWindows, TheOrdersListShowsItsYearAndTheRecordOfFinishedOrders)
     callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
         EXPECT_EQ(c.widget()->window()->findChild<QSpinBox *>(u"year"_s)->value(), 2024);
         EXPECT_EQ(column(asList(c), 0), (QStringList{u"0001"_s, u"0002"_s}));
+    });
+}
+
+// With no working year in the settings the orders' list opens on a blank
+// year, and a new order is stored only under a year typed: the form tells
+// what to type where, and nothing is stored under the year 0.
+TEST_P(ShowWindows, WithoutAWorkingYearAnOrderIsStoredOnlyUnderAYearTyped)
+{
+    state->setSetting(u"Godina"_s, QString());
+    callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto *year = c.widget()->window()->findChild<QSpinBox *>(u"year"_s);
+        EXPECT_EQ(year->value(), 0);
+        EXPECT_EQ(year->text().trimmed(), QString());
+    });
+    windows->record<svinje::KZNAL>() = svinje::KZNAL();
+    answerMessages();
+    callWindow(u"UpdateKZNAL"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_EQ(form.record<svinje::KZNAL>().GODINA, 0);
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::RASA, u"LANDRAS"_s));
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::SH_VLASNIKA, u"0001"_s));
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::DATUM, u"15.03.2024"_s));
+        EXPECT_FALSE(form.pressOk());
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown().first().startsWith(u": Godina smotre nije upisana. Upišite godinu sa četiri cifre u "
+                                               u"„GODINA:“.\nRadna godina nije upisana."_s))
+            << qPrintable(shown().first());
+        EXPECT_TRUE(enter(form, svinje::KZNAL::Field::GODINA, u"2024"_s));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(values(u"SELECT GODINA, SH_VLASNIKA FROM {KZNAL}"_s), QStringList{u"2024|0001"_s});
+}
+
+// The orders' list follows a year once it is entered, not each digit typed.
+TEST_P(ShowWindows, TheOrdersListFollowsAYearOnceItIsEntered)
+{
+    order(u"Krmače"_s);
+    exec(u"INSERT INTO {KZNAL} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, UKUPNO, GOTOV) "
+         "VALUES (2023, 0, 'Krmače', 'LANDRAS', '0001', 9, 0)"_s);
+    callWindow(u"BrowseSmotreNalozi"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto *year = c.widget()->window()->findChild<QSpinBox *>(u"year"_s);
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 0"_s);
+        year->setFocus();
+        year->selectAll();
+        QTest::keyClicks(year, u"2023"_s);
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 0"_s);   // still 2024's
+        QTest::keyClick(year, Qt::Key_Return);
+        EXPECT_EQ(label(c, u"total"_s), u"UKUPNO GRLA: 9"_s);
     });
 }
 
