@@ -5,6 +5,10 @@
 #include "platform/data/tabledef.h"
 #include "platform/report/reportservices.h"
 
+#include <QtCore/QDir>
+
+#include <algorithm>
+
 namespace common {
 
 bool PdfRun::setFilter(const QString &text, data::Session &session, const QList<const data::TableDef *> &tables,
@@ -111,6 +115,10 @@ int PdfRun::run(const Walk &walk, const Prepare &prepare, const Write &write)
     return m_written;
 }
 
+// A run over hundreds of animals may fail on every file (a folder that may not
+// be written): the summary names only the first few, each with its reason
+// whole, says how many more there are and what to do, so that it fits on one
+// screen and no reason is cut short.
 QString PdfRun::summaryText() const
 {
     QStringList lines;
@@ -118,10 +126,29 @@ QString PdfRun::summaryText() const
                  .arg(m_written)
                  .arg(m_failures.size())
                  .arg(m_skipped);
-    for (const Failure &f : m_failures)
-        lines << QStringLiteral("Nije kreirana datoteka %1: %2").arg(f.path, f.error);
+    const qsizetype named = std::min<qsizetype>(m_failures.size(), kNamedFailures);
+    for (qsizetype i = 0; i < named; ++i) {
+        const Failure &f = m_failures.at(i);
+        const QString reason = f.error.trimmed();
+        // A reason already worded for the user names its file (by its whole path) itself.
+        const QString native = QDir::toNativeSeparators(f.path);
+        const bool namesFile = (f.path.contains(u'/') || native.contains(QDir::separator()))
+                               && (reason.contains(f.path) || reason.contains(native));
+        const QString file = f.path.isEmpty() ? QString() : u' ' + native;
+        if (namesFile)
+            lines << reason;
+        else if (reason.isEmpty())
+            lines << QStringLiteral("Nije kreirana datoteka%1.").arg(file);
+        else
+            lines << QStringLiteral("Nije kreirana datoteka%1: %2").arg(file, reason);
+    }
+    if (m_failures.size() > named)
+        lines << QStringLiteral("Ostale datoteke koje nisu kreirane nisu navedene (još %1).").arg(m_failures.size() - named);
     if (!m_readError.isEmpty())
-        lines << QStringLiteral("Čitanje podataka je prekinuto: %1").arg(m_readError);
+        lines << QStringLiteral("Čitanje podataka je prekinuto: %1").arg(m_readError.trimmed());
+    if (!m_failures.isEmpty() || !m_readError.isEmpty())
+        lines << QStringLiteral("Otklonite uzrok, pa pokrenite kreiranje ponovo; već kreirane datoteke biće "
+                                "zamenjene novim.");
     return lines.join(u'\n');
 }
 

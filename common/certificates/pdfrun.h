@@ -102,9 +102,12 @@ public:
     bool stopped() const { return m_stopped; }
     QString readError() const { return m_readError; }
     QString errorText() const { return m_error; }
-    // "Kreirano PDF datoteka: n" with the failed and skipped counts, the
-    // files that could not be written and a read failure, one per line.
+    // "Kreirano PDF datoteka: n" with the failed and skipped counts; the
+    // first kNamedFailures files that could not be written, each with its
+    // reason, and how many more; a read failure; and, after a failure, what
+    // to do. Bounded whatever the number of failures.
     QString summaryText() const;
+    static constexpr int kNamedFailures = 3;
 
 private:
     data::FilterExpression m_filter;

@@ -62,7 +62,7 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
     m_bar->setValue(0);
     layout->addWidget(m_bar);
     auto *buttons = new QHBoxLayout;
-    m_ok = ui::acceptButton(QStringLiteral("&OK"), QString());
+    m_ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"));
     m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
     m_cancel->setToolTip(QStringLiteral("Cancel Operation"));
