@@ -127,6 +127,7 @@ QString PdfRun::summaryText() const
                  .arg(m_failures.size())
                  .arg(m_skipped);
     const qsizetype named = std::min<qsizetype>(m_failures.size(), kNamedFailures);
+    QString firstReason;   // the first reason that names its file, with the file left out
     for (qsizetype i = 0; i < named; ++i) {
         const Failure &f = m_failures.at(i);
         const QString reason = f.error.trimmed();
@@ -135,12 +136,20 @@ QString PdfRun::summaryText() const
         const bool namesFile = (f.path.contains(u'/') || native.contains(QDir::separator()))
                                && (reason.contains(f.path) || reason.contains(native));
         const QString file = f.path.isEmpty() ? QString() : u' ' + native;
-        if (namesFile)
-            lines << reason;
-        else if (reason.isEmpty())
+        if (namesFile) {
+            // The same reason for another file is not told again in full.
+            const QString shape = QString(reason).replace(native, QStringLiteral("\x01")).replace(f.path, QStringLiteral("\x01"));
+            if (firstReason.isEmpty())
+                firstReason = shape;
+            if (i > 0 && shape == firstReason)
+                lines << QStringLiteral("Iz istog razloga nije kreirana ni datoteka%1.").arg(file);
+            else
+                lines << reason;
+        } else if (reason.isEmpty()) {
             lines << QStringLiteral("Nije kreirana datoteka%1.").arg(file);
-        else
+        } else {
             lines << QStringLiteral("Nije kreirana datoteka%1: %2").arg(file, reason);
+        }
     }
     if (m_failures.size() > named)
         lines << QStringLiteral("Ostale datoteke koje nisu kreirane nisu navedene (još %1).").arg(m_failures.size() - named);

@@ -105,9 +105,9 @@ TEST(PdfRunWindow, ARefusedQueryTellsWhatToDoWithTheFiltersWordsAfter)
 }
 
 // A run over hundreds of animals whose folder may not be written fails on
-// every file. Its closing message says how many failed, names the first few
-// with their reasons whole, says what to do, and fits a 1366x768 screen; a
-// run with a single failure names it as before.
+// every file. Its closing message says how many failed, tells the first
+// reason whole and names the next few files that failed for it, says what to
+// do, and fits a 1366x768 screen; a run with a single failure tells it whole.
 TEST(PdfRunWindow, ManyFailedFilesAreToldInOneMessageThatFitsTheScreen)
 {
     const data::Dictionary none{"none", nullptr, 0, nullptr, 0};
@@ -149,8 +149,14 @@ TEST(PdfRunWindow, ManyFailedFilesAreToldInOneMessageThatFitsTheScreen)
                                         .arg(animals)))
             << told.toStdString();
         const int named = std::min(animals, int(common::PdfRun::kNamedFailures));
-        for (int i = 1; i <= animals; ++i)
-            EXPECT_EQ(told.count(unwritten(i).second), i <= named ? 1 : 0) << i;
+        // The first reason whole, the next files of the same reason by name only.
+        EXPECT_EQ(told.count(unwritten(1).second), 1);
+        for (int i = 2; i <= animals; ++i) {
+            EXPECT_EQ(told.count(unwritten(i).second), 0) << i;
+            EXPECT_EQ(told.count(QStringLiteral("Iz istog razloga nije kreirana ni datoteka %1.").arg(unwritten(i).first)),
+                      i <= named ? 1 : 0)
+                << i;
+        }
         EXPECT_EQ(told.contains(QStringLiteral("nisu navedene (još %1).").arg(animals - named)), animals > named);
         EXPECT_TRUE(told.endsWith(QStringLiteral("\nOtklonite uzrok, pa pokrenite kreiranje ponovo; već kreirane "
                                                  "datoteke biće zamenjene novim.")))
