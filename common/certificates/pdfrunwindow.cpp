@@ -1,6 +1,7 @@
 #include "pdfrunwindow.h"
 
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
@@ -72,6 +73,9 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
     layout->addLayout(buttons);
     connect(m_ok, &QPushButton::clicked, this, [this] { start(); });
     connect(m_cancel, &QPushButton::clicked, this, &PdfRunWindow::reject);
+    // The window opens where the user left it last, kept under its procedure's name.
+    if (!m_member.procedure.isEmpty())
+        ui::IniManager::instance().fetchWindow(m_member.procedure, this);
 }
 
 PdfRunWindow::~PdfRunWindow() = default;
@@ -95,6 +99,13 @@ void PdfRunWindow::reject()
         return;
     }
     QDialog::reject();
+}
+
+void PdfRunWindow::done(int result)
+{
+    if (!m_member.procedure.isEmpty())
+        ui::IniManager::instance().updateWindow(m_member.procedure, this);
+    QDialog::done(result);
 }
 
 void PdfRunWindow::setRange(qint64 total)

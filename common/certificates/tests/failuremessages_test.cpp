@@ -6,6 +6,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/report/item.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 
@@ -173,6 +174,33 @@ TEST(PdfRunWindow, ManyFailedFilesAreToldInOneMessageThatFitsTheScreen)
         EXPECT_LE(box.frameGeometry().width(), 1366);
         EXPECT_LE(box.frameGeometry().height(), 768);
     }
+}
+
+// A run's window opens where the user left it, kept under its procedure's
+// name, whether it was closed by Cancel or after its run.
+TEST(PdfRunWindow, TheWindowOpensWhereItWasLeft)
+{
+    ui::IniManager ini;
+    common::PdfRunMember member;
+    member.procedure = QStringLiteral("IspisML_pdf");
+    member.title = QStringLiteral("ISPIS MATIČNIH LISTOVA U PDF FORMATU...");
+    const QRect left(QPoint(123, 77), QSize(520, 260));
+    {
+        common::PdfRunWindow window(member);
+        window.show();
+        window.move(left.topLeft());
+        window.resize(left.size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == left.size(); }));
+        window.cancelButton()->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(ini.fetchInt(member.procedure, QStringLiteral("Width")), left.width());
+    common::PdfRunWindow again(member);
+    EXPECT_EQ(QRect(again.pos(), again.size()), left);
+    // Another run keeps its own place.
+    member.procedure = QStringLiteral("PrvoTMlistPDF");
+    common::PdfRunWindow other(member);
+    EXPECT_NE(other.pos(), left.topLeft());
 }
 
 } // namespace
