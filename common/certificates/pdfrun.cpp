@@ -97,8 +97,9 @@ int PdfRun::run(const Walk &walk, const Prepare &prepare, const Write &write)
         QString failure;
         if (write(row, m_stop, &path, &failure))
             ++m_written;
-        else
+        else if (!failure.isEmpty() || !m_stop.raised())
             m_failures.append({path, failure});
+        // else cancelled (or told by its own output): neither written nor a failure to tell again
         if (m_progress)
             m_progress->setValue(++done);
         if (m_stop.raised()) {
@@ -113,6 +114,23 @@ int PdfRun::run(const Walk &walk, const Prepare &prepare, const Write &write)
     if (!read)
         m_readError = error;
     return m_written;
+}
+
+bool reasonNamesFile(const QString &path, const QString &reason)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    return (path.contains(u'/') || native.contains(QDir::separator()))
+           && (reason.contains(path) || reason.contains(native));
+}
+
+QString unwrittenFileText(const QString &path, const QString &reason)
+{
+    const QString words = reason.trimmed();
+    if (reasonNamesFile(path, words))
+        return words;
+    const QString file = path.isEmpty() ? QString() : u' ' + QDir::toNativeSeparators(path);
+    return words.isEmpty() ? QStringLiteral("Nije kreirana datoteka%1.").arg(file)
+                           : QStringLiteral("Nije kreirana datoteka%1: %2").arg(file, words);
 }
 
 // A run over hundreds of animals may fail on every file (a folder that may not
@@ -131,12 +149,9 @@ QString PdfRun::summaryText() const
     for (qsizetype i = 0; i < named; ++i) {
         const Failure &f = m_failures.at(i);
         const QString reason = f.error.trimmed();
-        // A reason already worded for the user names its file (by its whole path) itself.
         const QString native = QDir::toNativeSeparators(f.path);
-        const bool namesFile = (f.path.contains(u'/') || native.contains(QDir::separator()))
-                               && (reason.contains(f.path) || reason.contains(native));
         const QString file = f.path.isEmpty() ? QString() : u' ' + native;
-        if (namesFile) {
+        if (reasonNamesFile(f.path, reason)) {
             // The same reason for another file is not told again in full.
             const QString shape = QString(reason).replace(native, QStringLiteral("\x01")).replace(f.path, QStringLiteral("\x01"));
             if (firstReason.isEmpty())
@@ -145,10 +160,8 @@ QString PdfRun::summaryText() const
                 lines << QStringLiteral("Iz istog razloga nije kreirana ni datoteka%1.").arg(file);
             else
                 lines << reason;
-        } else if (reason.isEmpty()) {
-            lines << QStringLiteral("Nije kreirana datoteka%1.").arg(file);
         } else {
-            lines << QStringLiteral("Nije kreirana datoteka%1: %2").arg(file, reason);
+            lines << unwrittenFileText(f.path, reason);
         }
     }
     if (m_failures.size() > named)
