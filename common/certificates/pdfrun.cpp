@@ -5,6 +5,10 @@
 #include "platform/data/tabledef.h"
 #include "platform/report/reportservices.h"
 
+#include <QtCore/QDir>
+
+#include <algorithm>
+
 namespace common {
 
 bool PdfRun::setFilter(const QString &text, data::Session &session, const QList<const data::TableDef *> &tables,
@@ -93,8 +97,9 @@ int PdfRun::run(const Walk &walk, const Prepare &prepare, const Write &write)
         QString failure;
         if (write(row, m_stop, &path, &failure))
             ++m_written;
-        else
+        else if (!failure.isEmpty() || !m_stop.raised())
             m_failures.append({path, failure});
+        // else cancelled (or told by its own output): neither written nor a failure to tell again
         if (m_progress)
             m_progress->setValue(++done);
         if (m_stop.raised()) {
@@ -111,6 +116,27 @@ int PdfRun::run(const Walk &walk, const Prepare &prepare, const Write &write)
     return m_written;
 }
 
+bool reasonNamesFile(const QString &path, const QString &reason)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    return (path.contains(u'/') || native.contains(QDir::separator()))
+           && (reason.contains(path) || reason.contains(native));
+}
+
+QString unwrittenFileText(const QString &path, const QString &reason)
+{
+    const QString words = reason.trimmed();
+    if (reasonNamesFile(path, words))
+        return words;
+    const QString file = path.isEmpty() ? QString() : u' ' + QDir::toNativeSeparators(path);
+    return words.isEmpty() ? QStringLiteral("Nije kreirana datoteka%1.").arg(file)
+                           : QStringLiteral("Nije kreirana datoteka%1: %2").arg(file, words);
+}
+
+// A run over hundreds of animals may fail on every file (a folder that may not
+// be written): the summary names only the first few, each with its reason
+// whole, says how many more there are and what to do, so that it fits on one
+// screen and no reason is cut short.
 QString PdfRun::summaryText() const
 {
     QStringList lines;
@@ -118,10 +144,33 @@ QString PdfRun::summaryText() const
                  .arg(m_written)
                  .arg(m_failures.size())
                  .arg(m_skipped);
-    for (const Failure &f : m_failures)
-        lines << QStringLiteral("Nije kreirana datoteka %1: %2").arg(f.path, f.error);
+    const qsizetype named = std::min<qsizetype>(m_failures.size(), kNamedFailures);
+    QString firstReason;   // the first reason that names its file, with the file left out
+    for (qsizetype i = 0; i < named; ++i) {
+        const Failure &f = m_failures.at(i);
+        const QString reason = f.error.trimmed();
+        const QString native = QDir::toNativeSeparators(f.path);
+        const QString file = f.path.isEmpty() ? QString() : u' ' + native;
+        if (reasonNamesFile(f.path, reason)) {
+            // The same reason for another file is not told again in full.
+            const QString shape = QString(reason).replace(native, QStringLiteral("\x01")).replace(f.path, QStringLiteral("\x01"));
+            if (firstReason.isEmpty())
+                firstReason = shape;
+            if (i > 0 && shape == firstReason)
+                lines << QStringLiteral("Iz istog razloga nije kreirana ni datoteka%1.").arg(file);
+            else
+                lines << reason;
+        } else {
+            lines << unwrittenFileText(f.path, reason);
+        }
+    }
+    if (m_failures.size() > named)
+        lines << QStringLiteral("Ostale datoteke koje nisu kreirane nisu navedene (još %1).").arg(m_failures.size() - named);
     if (!m_readError.isEmpty())
-        lines << QStringLiteral("Čitanje podataka je prekinuto: %1").arg(m_readError);
+        lines << QStringLiteral("Čitanje podataka je prekinuto: %1").arg(m_readError.trimmed());
+    if (!m_failures.isEmpty() || !m_readError.isEmpty())
+        lines << QStringLiteral("Otklonite uzrok, pa pokrenite kreiranje ponovo; već kreirane datoteke biće "
+                                "zamenjene novim.");
     return lines.join(u'\n');
 }
 

@@ -50,6 +50,13 @@ private:
     bool m_raised = false;
 };
 
+// Whether a file's reason, already worded for the user, names the file by its
+// whole path itself.
+bool reasonNamesFile(const QString &path, const QString &reason);
+// What a file not written tells: the reason alone when it names the file,
+// else "Nije kreirana datoteka" with the file and the reason.
+QString unwrittenFileText(const QString &path, const QString &reason);
+
 class PdfRun
 {
 public:
@@ -65,7 +72,9 @@ public:
     // not selected), in both passes alike.
     using Prepare = std::function<bool(const QVariant &row)>;
     // Writes the current row's file; false with `error` (and the file's
-    // name in `path`) when it could not.
+    // name in `path`) when it could not. False without `error` and with the
+    // stop request raised: the file was cancelled (or its own output told
+    // why it was not written), counted neither written nor failed.
     using Write = std::function<bool(const QVariant &row, StopRequest &stop, QString *path, QString *error)>;
     // Asked when the stop request was raised; true ends the run.
     using StopQuestion = std::function<bool()>;
@@ -102,9 +111,12 @@ public:
     bool stopped() const { return m_stopped; }
     QString readError() const { return m_readError; }
     QString errorText() const { return m_error; }
-    // "Kreirano PDF datoteka: n" with the failed and skipped counts, the
-    // files that could not be written and a read failure, one per line.
+    // "Kreirano PDF datoteka: n" with the failed and skipped counts; the
+    // first kNamedFailures files that could not be written, each with its
+    // reason, and how many more; a read failure; and, after a failure, what
+    // to do. Bounded whatever the number of failures.
     QString summaryText() const;
+    static constexpr int kNamedFailures = 3;
 
 private:
     data::FilterExpression m_filter;

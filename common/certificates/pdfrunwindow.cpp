@@ -1,6 +1,7 @@
 #include "pdfrunwindow.h"
 
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
@@ -62,7 +63,7 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
     m_bar->setValue(0);
     layout->addWidget(m_bar);
     auto *buttons = new QHBoxLayout;
-    m_ok = ui::acceptButton(QStringLiteral("&OK"), QString());
+    m_ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("ok"));
     m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     m_cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
     m_cancel->setToolTip(QStringLiteral("Cancel Operation"));
@@ -72,6 +73,9 @@ PdfRunWindow::PdfRunWindow(PdfRunMember member, QWidget *parent) : QDialog(paren
     layout->addLayout(buttons);
     connect(m_ok, &QPushButton::clicked, this, [this] { start(); });
     connect(m_cancel, &QPushButton::clicked, this, &PdfRunWindow::reject);
+    // The window opens where the user left it last, kept under its procedure's name.
+    if (!m_member.procedure.isEmpty())
+        ui::IniManager::instance().fetchWindow(m_member.procedure, this);
 }
 
 PdfRunWindow::~PdfRunWindow() = default;
@@ -95,6 +99,13 @@ void PdfRunWindow::reject()
         return;
     }
     QDialog::reject();
+}
+
+void PdfRunWindow::done(int result)
+{
+    if (!m_member.procedure.isEmpty())
+        ui::IniManager::instance().updateWindow(m_member.procedure, this);
+    QDialog::done(result);
 }
 
 void PdfRunWindow::setRange(qint64 total)

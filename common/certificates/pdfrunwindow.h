@@ -3,9 +3,10 @@
 // the member's range fields (ID4 numbers "0000" to "9999", or the identifier
 // to start from), the current animal, the counters "n od m", the progress bar,
 // "&OK" (starts the run) and "&Cancel" (ends the run after the current animal,
-// or closes the window). A program declares each of its runs as a member and
-// hands the window the member's work: its filter, walk, per-row preparation
-// and writer.
+// or closes the window). The window keeps its position and size in the
+// program's INI file under the member's procedure name. A program declares
+// each of its runs as a member and hands the window the member's work: its
+// filter, walk, per-row preparation and writer.
 //
 //     PdfRunWindow window(member, parent);
 //     window.setWork({.filter = ..., .walk = ..., .prepare = ..., .write = ...});
@@ -98,6 +99,8 @@ public:
 
 protected:
     void reject() override;
+    // Closing keeps the window's position and size under its procedure's name.
+    void done(int result) override;
 
 private:
     void showCounters();

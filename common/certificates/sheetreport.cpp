@@ -14,7 +14,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/printpreviewdialog.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -115,34 +114,20 @@ private:
     bool m_pdfChosen = false;
 };
 
-// The preview's run as the report runner's, with the sheet's file chooser.
-ui::ResponseCode runWithSheetFile(report::ReportController &controller, const QString &file, QWidget *parent,
-                                  QString *error)
+// The preview's run as the report runner's, with the sheet's file chooser. A
+// failure is told here, once, as every report tells it (what happened and
+// what to do, the engine's words after), so nothing is left for the caller
+// to tell again.
+ui::ResponseCode runWithSheetFile(report::ReportController &controller, const QString &file, QWidget *parent)
 {
     if (!controller.printer())
         controller.setPrinter(&ui::AppState::instance().printer());
     SheetFileChooser chooser(file, parent);
-    reportui::PrintPreviewDialog preview(controller.definition().name, nullptr, parent);
-    controller.setOutputChooser(&chooser);
-    controller.setPreview(&preview);
     report::ReportRequest request;
-    reportui::ReportProgressWindow window(parent);
-    const report::ReportOutcome outcome = window.run(controller, request);
-    controller.setOutputChooser(nullptr);
-    controller.setPreview(nullptr);
-    if (outcome == report::ReportOutcome::Failed) {
-        if (error)
-            *error = controller.errorString();
-        // Told as the report runner tells it: what happened and what to do, the engine's words after.
-        ui::MessageBox::show(reportui::reportFailureText(controller), QString(), ui::MessageIcon::Exclamation,
-                             QStringLiteral("&OK"), 1, false, parent);
-        return ui::ResponseCode::Cancelled;
-    }
-    if (outcome != report::ReportOutcome::Completed)
-        return ui::ResponseCode::Cancelled;
-    if (chooser.pdfChosen())
+    const ui::ResponseCode response = reportui::runReportWith(controller, request, chooser, parent);
+    if (response == ui::ResponseCode::Completed && chooser.pdfChosen())
         tellSheetFile(file, parent);
-    return ui::ResponseCode::Completed;
+    return response;
 }
 
 } // namespace
@@ -184,7 +169,7 @@ ui::ResponseCode printSheet(const report::ReportDefinition &definition, const Sh
         controller.setPdfWriter(&writer);
         if (!print.file.isEmpty()) {
             QDir().mkpath(QFileInfo(print.file).absolutePath());
-            return runWithSheetFile(controller, print.file, parent, error);
+            return runWithSheetFile(controller, print.file, parent);
         }
         return reportui::runReport(controller, request, parent);
     }

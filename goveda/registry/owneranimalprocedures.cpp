@@ -106,8 +106,12 @@ ui::ResponseCode printOrigins(const ui::ProcedureCall &call)
     QString error;
     const QList<report::Row> rows = ownerOriginRows(*call.session, call.handed.query, &error);
     if (!error.isEmpty()) {
-        ui::MessageBox::show(u"Upit se ne može primeniti: "_s + error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                             false, call.caller);
+        // What happened and what to do, the engine's or the query's words on a line of their own.
+        ui::MessageBox::show(u"Spisak porekla nije napravljen: upit liste nije prihvaćen ili podaci grla nisu "
+                             "pročitani. Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo; ako se greška "
+                             "ponovi, javite je podršci.\n"_s
+                                 + error.trimmed(),
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     const ui::AppState &state = ui::AppState::instance();

@@ -97,7 +97,7 @@ ui::ResponseCode writeCertificate(const ui::ProcedureCall &call, const QStringLi
     const bool ok = writeCertificatePdf(session, cow, keys, session.record<MESTA>().NAZIV, session.record<VLASNICI>().IME,
                                         &stop, call.caller, &path, &error);
     if (!ok)
-        ui::MessageBox::show(QStringLiteral("Nije kreirana datoteka %1: %2").arg(path, error), QString(),
+        ui::MessageBox::show(common::unwrittenFileText(path, error), QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
     return ok && !stop.raised() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }

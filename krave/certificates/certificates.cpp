@@ -92,7 +92,8 @@ bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringL
         const QString file = keys.size() > 1
                                  ? common::certificatePath(certificateFolder(), {place, owner, cow.IDG, key})
                                  : certificateFile(place, owner, cow.IDG, certificateFolder());
-        if (path)
+        // The file named back is the first that failed, else the last written.
+        if (path && ok)
             *path = file;
         QDir().mkpath(QFileInfo(file).absolutePath());
         const common::CertificateForm form = certificateForm(key, true);
@@ -115,7 +116,7 @@ bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringL
         } else {
             outcome = controller.run(request);
         }
-        if (outcome == report::ReportOutcome::Failed) {
+        if (outcome == report::ReportOutcome::Failed && ok) {
             ok = false;
             if (error)
                 *error = controller.errorString().isEmpty() ? writer.errorString() : controller.errorString();

@@ -37,8 +37,8 @@ QString certificateFile(const QString &place, const QString &owner, const QStrin
 bool renderCertificate(data::Session &session, const GRLA &cow, const QString &key, report::PageSink &sink,
                        QString *error = nullptr);
 
-// Writes the animal's certificates of `keys` (the dispatch's keys; the last file's
-// path in `path`) as PDF files named after `place` and `owner`. With a
+// Writes the animal's certificates of `keys` (the dispatch's keys; in `path` the
+// first file that failed, else the last file) as PDF files named after `place` and `owner`. With a
 // parent the progress window "Report GRLA" shows, and its Cancel ends the
 // certificate and raises `stop`. False, with `error`, when a file could not
 // be written.

@@ -5,8 +5,6 @@
 
 #include "platform/core/atomicfile.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -321,30 +319,5 @@ QByteArray documentInfoUpdate(const QByteArray &tail, qint64 size, const PdfDocu
 }
 
 } // namespace
-
-bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, QString *error)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Podaci o dokumentu nisu upisani: datoteka %1 nije otvorena. Proverite da li "
-                                    "postoji i da li je drugi program drži otvorenom, pa pokušajte ponovo.\n(%2)")
-                         .arg(QDir::toNativeSeparators(fileName), file.errorString());
-        return false;
-    }
-    QByteArray bytes = file.readAll();
-    file.close();
-    const QByteArray update = documentInfoUpdate(bytes.right(4096), bytes.size(), info);
-    if (update.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Podaci o dokumentu nisu upisani: datoteka %1 nije PDF datoteka koju ovaj program "
-                                    "ume da dopuni, pa je ostala nepromenjena. Napravite je ponovo ispisom izveštaja.")
-                         .arg(QDir::toNativeSeparators(fileName));
-        return false;
-    }
-    // The amended file replaces the old one whole.
-    bytes += update;
-    return core::writeWholeFile(fileName, bytes, error);
-}
 
 } // namespace report

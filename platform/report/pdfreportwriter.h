@@ -67,10 +67,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// Replaces the document information of a finished PDF file by appending an
-// update to it (the pages stay as written; the amended file replaces the old
-// one whole). False when the file is not a PDF this writer can amend or cannot
-// be written.
-bool writePdfDocumentInfo(const QString &fileName, const PdfDocumentInfo &info, QString *error = nullptr);
-
 } // namespace report

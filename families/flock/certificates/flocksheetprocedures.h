@@ -99,9 +99,10 @@ ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::Procedu
     if (pdf)
         makeSheetFolder(file);
     const ui::ResponseCode response = p.print(*call.session, sheet.kind, sheet.output, &stop, call.caller, &error);
+    // Only a fixed PDF file hands its failure back; an output that asks tells its own.
     if (!error.isEmpty())
-        ui::MessageBox::show(pdf ? unwrittenSheet(file, error) : QStringLiteral("Nije kreirana datoteka %1: %2").arg(file, error),
-                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+        ui::MessageBox::show(unwrittenSheet(file, error), QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, call.caller);
     return response;
 }
 
@@ -112,7 +113,9 @@ ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::Procedu
 // PDF file or (`printer`) to the printer. `path` is the animal's identifier,
 // or the file the PDF goes to. False, with `error`, when it was not made: a
 // file not written, an animal no longer in the register, a sheet that is not
-// defined; no sheet at all is done when the program says so.
+// defined; no sheet at all is done when the program says so. False without
+// `error`, the stop request raised, when an output that asks was cancelled or
+// told its own failure: the sheet is not written and is not told again.
 template<class Kind>
 bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session, bool printer, common::StopRequest *stop,
                      QWidget *parent, QString *path, QString *error)
@@ -135,9 +138,17 @@ bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session
         *path = file;
     flocksheetprocedures::makeSheetFolder(file);
     QString failure;
-    p.print(session, sheet->kind, output, stop, parent, &failure);
-    if (failure.isEmpty())
+    const ui::ResponseCode response = p.print(session, sheet->kind, output, stop, parent, &failure);
+    if (response == ui::ResponseCode::Completed && failure.isEmpty())
         return true;
+    if (failure.isEmpty()) {
+        // An output that asks told its failure itself, or the user cancelled
+        // at its choice: not written, nothing to tell again, and the run asks
+        // whether to go on.
+        if (stop)
+            stop->raise();
+        return false;
+    }
     if (error)
         *error = pdf ? flocksheetprocedures::unwrittenSheet(file, failure) : failure;
     return false;

@@ -207,10 +207,20 @@ struct FlockOwnerPrint::Private
         return true;
     }
 
+    // The first failure, as the user is told it: an engine's failure the data
+    // layer worded for the user (what happened and what to do, the engine's
+    // words on a line of their own) as it stands, any other with what happened
+    // and what to do before its words.
     bool fail(const data::Result &r)
     {
-        if (error.isEmpty())
-            error = r.text();
+        if (error.isEmpty()) {
+            const QString told = r.error().hasMessage() ? r.error().message().text.trimmed() : QString();
+            error = told.contains(u'\n')
+                        ? told
+                        : u"Podaci o roditeljima i porodima nisu pročitani, pa spisak nije prikazan, odštampan ni "
+                          "upisan u datoteku. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                              + (told.isEmpty() ? r.text().trimmed() : told);
+        }
         print.controller().onEvent(report::ReportEvent::CancelPressed);
         return false;
     }

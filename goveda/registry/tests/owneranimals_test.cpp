@@ -704,6 +704,25 @@ TEST_P(GovedaOwnerAnimalsTest, TheOriginListShowsSiresDamsAndTheDamsDam)
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/origin_list.txt"));
 }
 
+// A query the origin list cannot apply prints nothing: one message says what
+// happened and what to do, the query's words on a line of their own.
+TEST_P(GovedaOwnerAnimalsTest, AnOriginListWhoseQueryIsRefusedSaysWhatToDo)
+{
+    herd();
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IspisGrlaRodoslov"_s, RequestCode::None, caller, nullptr,
+                                                     {.query = u"NEMA_TOGA = "_s}),
+              ResponseCode::Cancelled);
+    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'|').toStdString();
+    const QStringList lines = messageTexts().first().split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << messageTexts().first().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"Spisak porekla nije napravljen"_s)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(u"Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo"_s));
+    EXPECT_FALSE(lines[1].trimmed().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaOwnerAnimalsTest, HB_ENGINES);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "families/cattle/tests/extracts/printedtext.h"
 #include "krave/certificates/certificateassembly.h"
 #include "krave/certificates/certificates.h"
+#include "krave/certificates/certificateprocedures.h"
+#include "platform/ui/procedureregistry.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
@@ -274,6 +276,20 @@ TEST_P(CertificateOutputTest, UnwritableFileIsReported)
                                      QStringLiteral("Čonoplja"), QStringLiteral("Petrović Ana"), nullptr, nullptr,
                                      &path, &error));
     EXPECT_FALSE(error.isEmpty());
+
+    // Called as the list calls it, the message names the file once.
+    ui::ProcedureRegistry registry;
+    registerCertificateProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const qsizetype before = messages->messages().size();
+    EXPECT_EQ(registry.call(QStringLiteral("MListOst2pdf"), ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages->messages().size(), before + 1);
+    const QString told = messages->messages().last().text;
+    const QString file = QDir::toNativeSeparators(path);
+    EXPECT_EQ(told.count(file), 1) << told.toStdString();
+    EXPECT_FALSE(told.startsWith(QStringLiteral("Nije kreirana datoteka ") + file + u':')) << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificateOutputTest, CERTIFICATES_ENGINES);

@@ -104,6 +104,9 @@ TEST_P(OvcePrints, ALookupThatCannotReadStopsTheOwnersPrint)
     EXPECT_EQ(printed, QString());
     ASSERT_FALSE(shown().isEmpty());
     EXPECT_TRUE(shown().last().startsWith(u"Ispis nije uspeo.\n"_s)) << shown().last().toStdString();
+    // What to do comes before the engine's words.
+    EXPECT_TRUE(shown().last().contains(u"okušajte ponovo"_s)) << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().endsWith(print.lookupError().trimmed())) << shown().last().toStdString();
 }
 
 // The whole register: every living sheep by tattoo, its owner's name, the count.

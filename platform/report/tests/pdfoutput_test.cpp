@@ -273,9 +273,8 @@ TEST(PrinterOutput, PrintToFileReplacesTheEarlierFileWhole)
 }
 
 // What the outputs tell when they fail without a reason of the system's own:
-// a PDF writer given no file name, a printer that does not open for
-// printing, and document information for a file that is no PDF (that file
-// stays as it was).
+// a PDF writer given no file name and a printer that does not open for
+// printing.
 TEST(PdfReportWriter, FailuresWithoutTheSystemsWordsAreToldInSerbian)
 {
     QString error;
@@ -292,26 +291,6 @@ TEST(PdfReportWriter, FailuresWithoutTheSystemsWordsAreToldInSerbian)
     EXPECT_EQ(error, printer.printerName().isEmpty()
                          ? QStringLiteral("Štampač nije otvoren za štampu.")
                          : QStringLiteral("Štampač %1 nije otvoren za štampu.").arg(printer.printerName()));
-
-    QTemporaryDir dir;
-    const QString notPdf = dir.filePath(QStringLiteral("mesta.pdf"));
-    ASSERT_TRUE(core::writeWholeFile(notPdf, "not a PDF at all\n"));
-    PdfDocumentInfo info;
-    info.title = QStringLiteral("IspisMesta");
-    EXPECT_FALSE(writePdfDocumentInfo(notPdf, info, &error));
-    EXPECT_EQ(error, QStringLiteral("Podaci o dokumentu nisu upisani: datoteka %1 nije PDF datoteka koju ovaj program "
-                                    "ume da dopuni, pa je ostala nepromenjena. Napravite je ponovo ispisom izveštaja.")
-                         .arg(QDir::toNativeSeparators(notPdf)));
-    QFile kept(notPdf);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("not a PDF at all\n"));
-    const QString missing = dir.filePath(QStringLiteral("nema.pdf"));
-    EXPECT_FALSE(writePdfDocumentInfo(missing, info, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Podaci o dokumentu nisu upisani: datoteka %1 nije otvorena. Proverite")
-                                     .arg(QDir::toNativeSeparators(missing))))
-        << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral(".\n("))) << error.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 struct SafeNameCase
