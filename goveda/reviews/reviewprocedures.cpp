@@ -77,7 +77,6 @@ cattle::reviews::QuarterlyListProfile quarterlyListProfile()
     p.tables = reviewTables();
     p.dayEnding = QStringLiteral("CL");
     p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
-    p.yearSetting = QStringLiteral("GODINA");
     p.identifierCaption = QStringLiteral("IDG");
     p.matings = true;
     p.numberRows = true;
@@ -103,7 +102,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
                  });
     reviews::registerInseminationChecks(registry);
     // The breed is its name: the form takes all of it.
-    cattle::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("GODINA"), QStringLiteral("@s20"));
+    cattle::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("@s20"));
     cattle::reviews::registerFertilityReview(registry, year, reviewTables());
     cattle::reviews::registerReproductionReview(registry, year, reviewTables());
     cattle::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),

@@ -16,7 +16,6 @@ cattle::reviews::QuarterlyListProfile quarterlyListProfile()
     cattle::reviews::QuarterlyListProfile p;
     p.dayEnding = QStringLiteral("VN");
     p.organisationIdSetting = QStringLiteral("MaticniBrojOOO");
-    p.yearSetting = QStringLiteral("Godina");
     p.identifierCaption = QStringLiteral("IDG");
     p.namedPdf = true;
     p.tables = reviewTables();

@@ -37,7 +37,7 @@ std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s)
 void registerReviewProcedures(ui::ProcedureRegistry &r)
 {
     cattle::reviews::registerFertilityReview(r, kWorkingYear, reviewTables());
-    cattle::reviews::registerOpeningNumbers(r, reviewTables(), QStringLiteral("Godina"), QStringLiteral("@s3"));
+    cattle::reviews::registerOpeningNumbers(r, reviewTables(), QStringLiteral("@s3"));
     cattle::reviews::registerReproductionReview(r, kWorkingYear, reviewTables());
 }
 

@@ -1,5 +1,7 @@
 #include "countwindowsupport.h"
 
+#include "common/frame/workingyear.h"
+
 #include "platform/data/tabledef.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -49,6 +51,15 @@ void runCount(data::Session &session, const HerdCountProfile &profile, QWidget *
 QString setting(const QString &name)
 {
     return ui::AppState::instance().setting(name).trimmed();
+}
+
+ControlYear countYear(const QString &yearSetting, QWidget *parent)
+{
+    const QString held = yearSetting.isEmpty() ? QString() : setting(yearSetting);
+    if (!held.isEmpty() && !common::yearOf(held))
+        ui::MessageBox::show(common::workingYearRefusal(held), QStringLiteral("RADNA GODINA"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, parent);
+    return controlYear(held, ui::AppState::instance().today());
 }
 
 QString firstEmpty(std::initializer_list<std::pair<const char *, const QString *>> roles)

@@ -1,5 +1,6 @@
 #include "herdcount.h"
 
+#include "common/frame/workingyear.h"
 #include "common/roles/rolemap.h"
 #include "common/roles/rolesql.h"
 
@@ -111,9 +112,9 @@ QString HerdCount::expanded(const QString &sql) const
 
 ControlYear controlYear(const QString &yearSetting, qint32 today)
 {
-    int year = yearSetting.trimmed().toInt();
-    if (year <= 0)
-        year = core::yearOf(today);
+    // Four digits, as every window reads the working year: "25" or "2O25" is
+    // no year, and the count is this year's.
+    const int year = common::yearOf(yearSetting).value_or(core::yearOf(today));
     ControlYear y;
     y.year = year;
     y.from = core::workingYearStart(year);

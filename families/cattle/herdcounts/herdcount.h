@@ -28,8 +28,8 @@ struct ControlYear
     qint32 from = 0;       // 1 October of year-1
     qint32 to = 0;         // 30 September of year: the reference date
 };
-// The control year of a working-year setting: a number, or the current year of
-// `today` when it is empty or 0.
+// The control year of a working-year setting: its four digits, or the current
+// year of `today` when it holds no year (empty, "0", "25", "2O25").
 ControlYear controlYear(const QString &yearSetting, qint32 today);
 
 // What a program's counts read and write: its tables and columns by role,

@@ -100,11 +100,10 @@ private:
 
     bool fill()
     {
-        ui::AppState &state = ui::AppState::instance();
-        m_day = state.period().to;
-        Internal::runCount(*session(), m_options.profile, widget(), procedureName(), [&](HerdCount &counter) {
-            counter.countByHolding(m_day, controlYear(Internal::setting(m_options.yearSetting), state.today()));
-        });
+        m_day = ui::AppState::instance().period().to;
+        const ControlYear year = Internal::countYear(m_options.yearSetting, window());
+        Internal::runCount(*session(), m_options.profile, widget(), procedureName(),
+                           [&](HerdCount &counter) { counter.countByHolding(m_day, year); });
         return true;
     }
 

@@ -159,7 +159,7 @@ private:
 
     bool fill()
     {
-        m_year = controlYear(Internal::setting(m_options.yearSetting), ui::AppState::instance().today());
+        m_year = Internal::countYear(m_options.yearSetting, window());
         Internal::runCount(*session(), m_options.profile, widget(), procedureName(),
                            [this](HerdCount &counter) { counter.countByOffice(m_year); });
         return true;

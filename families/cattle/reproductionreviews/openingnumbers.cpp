@@ -1,5 +1,7 @@
 #include "families/cattle/reproductionreviews/openingnumbers.h"
 
+#include "common/frame/workingyear.h"
+
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
@@ -59,9 +61,8 @@ private:
 class OpeningNumberForm : public ui::FormWindow
 {
 public:
-    OpeningNumberForm(const ui::ProcedureCall &call, ReviewTables tables, QString yearSetting, QString breedPicture)
-        : FormWindow(call), m_tables(std::move(tables)), m_yearSetting(std::move(yearSetting)),
-          m_breedPicture(std::move(breedPicture))
+    OpeningNumberForm(const ui::ProcedureCall &call, ReviewTables tables, QString breedPicture)
+        : FormWindow(call), m_tables(std::move(tables)), m_breedPicture(std::move(breedPicture))
     {
     }
 
@@ -82,30 +83,32 @@ protected:
 
     void primeRecord() override
     {
-        const data::TableDef &t = tableOf(*session(), m_tables.openings.table);
-        // A year setting the field cannot hold leaves the year for the user to type.
-        if (!data::setFieldValue(t, session()->buffer(t), fieldOf(t, m_tables.openings.year),
-                                 ui::AppState::instance().setting(m_yearSetting).trimmed().toInt()))
+        // A settings row that holds no year is told and leaves the year for the
+        // user to type ("25" is not the year 25).
+        const std::optional<int> year = common::workingYear(window());
+        if (!year)
             return;
+        const data::TableDef &t = tableOf(*session(), m_tables.openings.table);
+        // Four digits always fit the year's column.
+        (void)data::setFieldValue(t, session()->buffer(t), fieldOf(t, m_tables.openings.year), *year);
     }
 
 private:
     ReviewTables m_tables;
-    QString m_yearSetting;
     QString m_breedPicture;
 };
 
 } // namespace
 
-void registerOpeningNumbers(ui::ProcedureRegistry &registry, const ReviewTables &tables, const QString &yearSetting,
+void registerOpeningNumbers(ui::ProcedureRegistry &registry, const ReviewTables &tables,
                             const QString &breedPicture)
 {
     const ReviewOpenings openings = tables.openings;
     registry.add(QStringLiteral("PSzaPlodnost"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [openings](const ui::ProcedureCall &call) { return (new OpeningNumbersList(call, openings))->execute(); });
     registry.add(QStringLiteral("UpdatePSPLOD"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [tables, yearSetting, breedPicture](const ui::ProcedureCall &call) {
-                     return (new OpeningNumberForm(call, tables, yearSetting, breedPicture))->execute();
+                 [tables, breedPicture](const ui::ProcedureCall &call) {
+                     return (new OpeningNumberForm(call, tables, breedPicture))->execute();
                  });
 }
 

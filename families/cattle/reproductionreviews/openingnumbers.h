@@ -3,8 +3,8 @@
 // KRAVA)" (`PSzaPlodnost`) of the opening number of cows per year, regional
 // organisation and breed, and its form `UpdatePSPLOD`, over the openings of
 // the program's review tables (with their offices for the organisation's
-// name beside its code). A new row takes the working year of the setting
-// `yearSetting` (0 when it is empty or not a number); the form takes the
+// name beside its code). A new row takes the working year (common::workingYear(); 0,
+// told, when the settings row holds no year); the form takes the
 // breed through `breedPicture` (a program whose breed is its name wants room for it).
 
 #include "common/reproductionreviews/reviewstatements.h"
@@ -15,7 +15,7 @@ namespace ui { class ProcedureRegistry; }
 
 namespace cattle::reviews {
 
-void registerOpeningNumbers(ui::ProcedureRegistry &registry, const common::reviews::ReviewTables &tables, const QString &yearSetting,
+void registerOpeningNumbers(ui::ProcedureRegistry &registry, const common::reviews::ReviewTables &tables,
                             const QString &breedPicture);
 
 } // namespace cattle::reviews

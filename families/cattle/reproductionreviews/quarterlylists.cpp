@@ -4,6 +4,7 @@
 
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/copiesdialog.h"
+#include "common/frame/workingyear.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -99,17 +100,18 @@ QString quarterText(const QString &picture, const QVariant &value)
 class QuarterDialog : public common::RegisterDialog
 {
 public:
-    QuarterDialog(const ui::ProcedureCall &call, QString yearSetting)
-        : RegisterDialog(call, QStringLiteral("ODREDI KVARTAL"), {}), m_yearSetting(std::move(yearSetting))
+    explicit QuarterDialog(const ui::ProcedureCall &call) : RegisterDialog(call, QStringLiteral("ODREDI KVARTAL"), {})
     {
     }
 
 protected:
     int startup() override
     {
-        ChosenQuarter q = chosenQuarter();
-        q.year = quarterSetting(m_yearSetting).trimmed().toInt();
-        m_year = numberEntry("year", q.year, 4);
+        const ChosenQuarter q = chosenQuarter();
+        // The working year, or an empty entry for the user to type one (told
+        // when the settings row holds no year: "25" is not the year 25).
+        m_year = numberEntry("year", 0, 4);
+        m_year->setText(common::workingYearPreset(window()));
         addRow(QStringLiteral("GODINA"), {m_year});
         m_quarter = numberEntry("quarter", q.quarter, 1);
         m_quarter->setText(QString::number(q.quarter));
@@ -149,7 +151,6 @@ private:
         finish(ui::ResponseCode::Completed);
     }
 
-    QString m_yearSetting;
     QLineEdit *m_year = nullptr;
     QLineEdit *m_quarter = nullptr;
 };
@@ -464,7 +465,7 @@ void registerQuarterlyLists(ui::ProcedureRegistry &r, const QuarterlyListProfile
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(QStringLiteral("OdrediKvartalOsemen"), K::Form, S::CallersSession, [profile](const ui::ProcedureCall &call) {
-        return (new QuarterDialog(call, profile.yearSetting))->execute();
+        return (new QuarterDialog(call))->execute();
     });
     QList<ListKind> kinds{ListKind::Inseminations};
     if (profile.matings)

@@ -24,7 +24,6 @@ struct QuarterlyListProfile
 {
     QString dayEnding;                 // the day-number columns' ending
     QString organisationIdSetting;     // the setting of the organisation's registration number
-    QString yearSetting;               // the working year the dialog opens with
     QString identifierCaption;         // the list's caption of the animal's identifier
     bool matings = false;                                  // the mating list too
     // REDBR is numbered in the print's order before the print and the send,

@@ -22,6 +22,7 @@
 #include "families/cattle/herdcounts/herdcount.h"
 #include "families/cattle/herdcounts/herdcountprint.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/report/reportcontroller.h"
@@ -313,4 +314,32 @@ TEST_P(GovedaHerdCountTest, TheOfficeCountListsCorrectsAndPrintsTheWorkingYear)
     // The organisation at the left, the office at the right, the working
     // year's 30 September, the correction as it stands, every zero blank.
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/herdcount_office.txt"));
+}
+
+// A working year that is no year ("25" is not the year 25) is told with the
+// row to mend, and the office count is this year's, as for a row left empty.
+TEST_P(GovedaHerdCountTest, AWorkingYearThatIsNoYearIsToldAndCountsThisYear)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    core::FixedClock clock(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+    core::ClockOverride fixed(clock);
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("25"));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    int listed = -1;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledBrojnoStanje"), [&](ui::ListWindow &list) { listed = list.list()->rowCount(); },
+        [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
+    EXPECT_EQ(listed, 2);   // the rows of 30 September 2025, as the count of "2025" gives
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().front().text.startsWith(QStringLiteral("Radna godina „25“ nije godina.")))
+        << messages.messages().front().text.toStdString();
 }

@@ -1,5 +1,5 @@
 // The fertility review's opening numbers on Goveda's tables: a new row takes
-// the working year (0 when it is not a number), a known regional organisation
+// the working year (0, told, when the row holds no year), a known regional organisation
 // shows its name, and a second row of one year, organisation and breed is refused.
 
 #include "windowdriver.h"
@@ -121,4 +121,24 @@ TEST_P(GovedaOpeningNumbersTest, TheListShowsTheNumbersByYear)
             EXPECT_EQ(list.list()->current()->texts.value(1), QStringLiteral("01"));
         },
         [&] { return registry.call(QStringLiteral("PSzaPlodnost"), ui::RequestCode::None, caller, nullptr); });
+}
+
+// A settings row that holds no year is told with the row to mend and primes no
+// year ("25" primed the year 25): the user types it.
+TEST_P(GovedaOpeningNumbersTest, AWorkingYearThatIsNoYearIsToldAndPrimesNone)
+{
+    int typed = 2026;
+    for (const QString &setting : {QStringLiteral("25"), QStringLiteral("2O25")}) {
+        state->setSetting(QStringLiteral("GODINA"), setting);
+        ui::MessageRecorder messages;
+        EXPECT_TRUE(insert([&](ui::FormWindow &form) {
+            EXPECT_EQ(form.field(PSPLOD::F::GODINA)->editValue().toInt(), 0);
+            form.field(PSPLOD::F::GODINA)->setEditValue(typed++);
+        }, 5)) << setting.toStdString();
+        ASSERT_FALSE(messages.messages().isEmpty()) << setting.toStdString();
+        EXPECT_TRUE(messages.messages().front().text.startsWith(QStringLiteral("Radna godina „%1“ nije godina.").arg(setting)))
+            << messages.messages().front().text.toStdString();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT GODINA, SH_SLUZBE, RASA, UKUPNO FROM {PSPLOD} ORDER BY GODINA")),
+              (QStringList{QStringLiteral("2026|1|ANGUS|5"), QStringLiteral("2027|1|ANGUS|5")}));
 }

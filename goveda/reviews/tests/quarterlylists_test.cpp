@@ -361,3 +361,35 @@ TEST_P(GovedaQuarterlyWindowTest, MatingListOpensWithItsRowsAndThePrintButton)
     EXPECT_EQ(print->text(), QStringLiteral("&SPISAK PRIPUŠTENIH GRLA"));
     EXPECT_TRUE(print->isEnabled());
 }
+
+// The dialog opens with the working year; a row that holds no year ("25" is
+// not the year 25) is told and leaves the year for the user to type.
+TEST_P(GovedaQuarterlyWindowTest, TheQuarterDialogOpensWithTheWorkingYearOrEmpty)
+{
+    const struct { QString setting; QString shown; int told; } cases[] = {
+        {QStringLiteral("2024"), QStringLiteral("2024"), 0},
+        {QStringLiteral("25"), QString(), 1},
+        {QStringLiteral("2O25"), QString(), 1},
+    };
+    for (const auto &c : cases) {
+        state->setSetting(QStringLiteral("GODINA"), c.setting);
+        ui::MessageRecorder messages;
+        QString shown = QStringLiteral("not opened");
+        uitest::callAndAct<ui::WindowController>(
+            QStringLiteral("OdrediKvartalOsemen"),
+            [&](ui::WindowController &dialog) {
+                shown = dialog.widget()->findChild<QLineEdit *>(QStringLiteral("year"))->text();
+                dialog.widget()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+            },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.name = QStringLiteral("SpisakOsemenjenih");
+                caller.session = shared;
+                return registry.call(QStringLiteral("OdrediKvartalOsemen"), ui::RequestCode::None, caller, nullptr);
+            });
+        EXPECT_EQ(shown, c.shown) << c.setting.toStdString();
+        ASSERT_EQ(messages.messages().size(), c.told) << c.setting.toStdString();
+        if (c.told)
+            EXPECT_TRUE(messages.messages().front().text.startsWith(QStringLiteral("Radna godina „%1“ nije godina.").arg(c.setting)));
+    }
+}

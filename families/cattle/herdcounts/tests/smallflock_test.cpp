@@ -145,6 +145,23 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, FlockCountTest, HB_ENGINES);
 
+// The control year reads the working year's four digits; a setting that holds
+// no year counts the year of today (a "25" was the year 25).
+TEST(ControlYearTest, FourDigitsOrTodaysYear)
+{
+    const qint32 today = day(2027, 3, 5);
+    const struct { QString setting; int year; } cases[] = {
+        {u"2025"_s, 2025}, {u" 2025 "_s, 2025}, {QString(), 2027}, {u"0"_s, 2027},
+        {u"25"_s, 2027},   {u"2O25"_s, 2027},   {u"0025"_s, 2027}, {u"20255"_s, 2027},
+    };
+    for (const auto &c : cases) {
+        const ControlYear y = controlYear(c.setting, today);
+        EXPECT_EQ(y.year, c.year) << c.setting.toStdString();
+        EXPECT_EQ(y.from, day(c.year - 1, 10, 1)) << c.setting.toStdString();
+        EXPECT_EQ(y.to, day(c.year, 9, 30)) << c.setting.toStdString();
+    }
+}
+
 TEST_P(FlockCountTest, CountsTheFlockPerOfficeAndPerOwnerIntoItsWorkTables)
 {
     const ControlYear year = controlYear(u"2025"_s, day(2025, 12, 1));
