@@ -153,6 +153,30 @@ struct PqStatement
     }
 };
 
+// A page's result held as the list holds its rows, until the next page read
+// in its place lets it go: its values stay where libpq read them, and only
+// those the next statement goes on from are read (`key`).
+struct PqHeld
+{
+    PGresult *result = nullptr;
+    PqHeld() = default;
+    ~PqHeld() { PQclear(result); }
+    PqHeld(const PqHeld &) = delete;
+    PqHeld &operator=(const PqHeld &) = delete;
+    void hold(PGresult *r)
+    {
+        PQclear(result);
+        result = r;
+    }
+    int rows() const { return result ? PQntuples(result) : 0; }
+    // Value `column` of row `row` copied into `into` (a key's text, as the
+    // list reads a row's order values to read on from it).
+    void key(int row, int column, std::string &into) const
+    {
+        into.assign(PQgetvalue(result, row, column), size_t(PQgetlength(result, row, column)));
+    }
+};
+
 // UTF-8 texts kept for the timed loop, handed out as C strings.
 struct Texts
 {
