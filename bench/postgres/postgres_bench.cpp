@@ -14,9 +14,13 @@
 //   COMMIT.
 // The libpq sides send the statements the data layer sends, in the same
 // order, prepared once (PQprepare) and run with PQexecPrepared over UTF-8
-// buffers made before the timed loop, every value of every row read; nothing
-// of the project or Qt runs in their timed loops. They run on a connection of
-// their own to the same database.
+// buffers made before the timed loop; nothing of the project or Qt runs in
+// their timed loops. The view's and the open's sides read every value of every
+// row; the list's change of tab, locate and page down hold their pages as the
+// list holds its rows and read from them only the keys the next statement
+// goes on from, as the list does (the row it stands on, the first row of a
+// page at a value, the last row held). They run on a connection of their own
+// to the same database.
 // The server is HERDBOOK_PG_URL's; without it every benchmark is skipped with a
 // message. The million-row tables are made on the first run in schemas of
 // their own (pgbench_list, pgbench_data; the inserts' pgbench_insert is made

@@ -1,9 +1,12 @@
 // The strict libpq side the PostgreSQL benchmarks compare with: a connection
 // of its own to the server of HERDBOOK_PG_URL, statements prepared once
 // (PQprepare) and run with PQexecPrepared over UTF-8 texts made before the
-// timed loop, every value of every row read into plain values (a number as a
-// number, a text into a text buffer), as the sqlite3 C API side reads its own
-// (capi.h). Nothing of the project or Qt runs in what it times.
+// timed loop. A page that its project side reads whole is read whole into
+// plain values (a number as a number, a text into a text buffer), as the
+// sqlite3 C API side reads its own (capi.h, `readRows`); a page the list holds
+// and reads only the keys of is held as libpq read it, and only the keys it
+// goes on from are read from it (`PqHeld`). Nothing of the project or Qt runs
+// in what it times.
 #pragma once
 
 #include <QtCore/QByteArray>
