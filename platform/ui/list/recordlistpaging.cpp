@@ -276,10 +276,18 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
         d->model->endReset();
     if (!d->rows.empty()) {
         const int now = qBound(0, currentRow, rowCount() - 1);
-        setCurrentIndex(now);
-        if (inPlace && now == wasCurrent) {
-            onNewSelection();
-            emit currentChanged();
+        if (inPlace) {
+            // In the first column, where a reset leaves the current cell.
+            QTableView *t = table();
+            const QModelIndex i = d->model->index(now, 0);
+            t->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            t->scrollTo(i);
+            if (now == wasCurrent) {
+                onNewSelection();
+                emit currentChanged();
+            }
+        } else {
+            setCurrentIndex(now);
         }
     }
     emit rowsReloaded();

@@ -128,13 +128,16 @@ TEST_F(PagingTest, RowsReadAgainAtTheSameCountAreToldAsChangedAndTheirRowMadeCur
     QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list, [&] { ++changed; });
     QObject::connect(&list, &ui::RecordListView::currentChanged, &list, [&] { ++current; });
     // As many rows, the current one at the same place: the grid keeps its rows
-    // and hears of their values, the window of its current row.
+    // and hears of their values, the window of its current row, which is in
+    // the first column as after a reset.
+    list.table()->setCurrentIndex(list.model()->index(list.currentIndex(), 1));
     ASSERT_TRUE(list.locate(QStringLiteral("P1500")));
     EXPECT_EQ(list.rowCount(), 200);
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(current, 1);
     EXPECT_EQ(currentText(list), QStringLiteral("P1500"));
+    EXPECT_EQ(list.table()->currentIndex().column(), 0);
     EXPECT_EQ(list.row(0)->texts[0], QStringLiteral("P1400"));
     EXPECT_EQ(list.table()->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(list.table()->selectionModel()->selectedRows().value(0).row(), list.currentIndex());
