@@ -14,9 +14,13 @@
 //   COMMIT.
 // The libpq sides send the statements the data layer sends, in the same
 // order, prepared once (PQprepare) and run with PQexecPrepared over UTF-8
-// buffers made before the timed loop, every value of every row read; nothing
-// of the project or Qt runs in their timed loops. They run on a connection of
-// their own to the same database.
+// buffers made before the timed loop; nothing of the project or Qt runs in
+// their timed loops. The view's and the open's sides read every value of every
+// row; the list's change of tab, locate and page down hold their pages as the
+// list holds its rows and read from them only the keys the next statement
+// goes on from, as the list does (the row it stands on, the first row of a
+// page at a value, the last row held). They run on a connection of their own
+// to the same database.
 // The server is HERDBOOK_PG_URL's; without it every benchmark is skipped with a
 // message. The million-row tables are made on the first run in schemas of
 // their own (pgbench_list, pgbench_data; the inserts' pgbench_insert is made
@@ -243,6 +247,16 @@ void BM_LibpqGridOpen(benchmark::State &state)
     }
 }
 
+// Each timed step of the list pairs is a function of its own, never inlined
+// into its benchmark, so that a count of instructions (valgrind's callgrind,
+// --toggle-collect='*timedListChangeTab*') takes that step and nothing else.
+
+[[gnu::noinline]] void timedListChangeTab(ui::RecordListView &list, int tab)
+{
+    list.setOrder(tab);
+    benchmark::DoNotOptimize(list.currentIndex());
+}
+
 void BM_ListChangeTab(benchmark::State &state)
 {
     if (skipped(state))
@@ -253,9 +267,35 @@ void BM_ListChangeTab(benchmark::State &state)
     int tab = 0;
     for (auto _ : state) {
         tab = 1 - tab;
-        list.setOrder(tab);
-        benchmark::DoNotOptimize(list.currentIndex());
+        timedListChangeTab(list, tab);
     }
+}
+
+// The libpq side's statements of the change of tab: at the row in the order
+// of the tab and the page before it, in either order.
+struct ChangeTabStatements
+{
+    PqStatement nameAt, nameBefore, idAt, idBefore;
+};
+
+// The other tab at the row stood on (the first of the page at it): its values
+// in the tab's order read from the page held, the page at them read, and the
+// page before the first row of that page, keyed on that row's values read from
+// it, as the list reads on from the row it stands on.
+[[gnu::noinline]] void timedLibpqChangeTab(const ChangeTabStatements &s, int tab, benchsupport::PqHeld &page,
+                                           benchsupport::PqHeld &before, Texts &key)
+{
+    const bool byName = tab == 1;
+    page.key(0, 0, key.texts[1]);
+    if (byName)
+        page.key(0, 1, key.texts[0]);
+    page.hold((byName ? s.nameAt : s.idAt).exec(byName ? key.at({0, 1}) : key.at({1})));
+    if (page.rows() == 0)
+        return;
+    page.key(0, 0, key.texts[1]);
+    if (byName)
+        page.key(0, 1, key.texts[0]);
+    before.hold((byName ? s.nameBefore : s.idBefore).exec(byName ? key.at({0, 1}) : key.at({1})));
 }
 
 void BM_LibpqChangeTab(benchmark::State &state)
@@ -266,30 +306,42 @@ void BM_LibpqChangeTab(benchmark::State &state)
     Pq pq;
     // At the row in the other order and the page before it; then back in the
     // first order the same two.
-    PqStatement nameAt(pq, "name_at", listSql("WHERE (t0.\"ime\", t0.\"idg\") >= ($1, $2) ORDER BY t0.\"ime\" ASC, t0.\"idg\" ASC LIMIT 100"));
-    PqStatement nameBefore(pq, "name_before",
-                           listSql("WHERE (t0.\"ime\", t0.\"idg\") < ($1, $2) ORDER BY t0.\"ime\" DESC, t0.\"idg\" DESC LIMIT 100"));
-    PqStatement idAt(pq, "id_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100"));
-    PqStatement idBefore(pq, "id_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100"));
-    // The name of the row the list stands on, read before the timed loop.
+    const ChangeTabStatements s{
+        {pq, "name_at", listSql("WHERE (t0.\"ime\", t0.\"idg\") >= ($1, $2) ORDER BY t0.\"ime\" ASC, t0.\"idg\" ASC LIMIT 100")},
+        {pq, "name_before", listSql("WHERE (t0.\"ime\", t0.\"idg\") < ($1, $2) ORDER BY t0.\"ime\" DESC, t0.\"idg\" DESC LIMIT 100")},
+        {pq, "id_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100")},
+        {pq, "id_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100")}};
+    // Where the list stands before the timed loop: at the row, in the first order.
     const std::string id = idg(500000).toStdString();
-    PqStatement name(pq, "name_of", QStringLiteral("SELECT ime FROM \"pgbench_list\".\"animal\" WHERE idg = $1"));
-    PGresult *r = PQexecPrepared(pq.conn, "name_of", 1, std::vector<const char *>{id.c_str()}.data(), nullptr, nullptr, 0);
-    if (PQntuples(r) != 1)
+    benchsupport::PqHeld page, before;
+    page.hold(s.idAt.exec({id.c_str()}));
+    if (page.rows() == 0)
         qFatal("no row %s", id.c_str());
-    Texts t{{PQgetvalue(r, 0, 0), id}};
-    PQclear(r);
+    Texts key{{std::string(), std::string()}};   // the name and the identifier read on from
     int tab = 0;
     for (auto _ : state) {
         tab = 1 - tab;
-        if (tab == 1) {
-            nameAt.run(t.at({0, 1}));
-            nameBefore.run(t.at({0, 1}));
-        } else {
-            idAt.run(t.at({1}));
-            idBefore.run(t.at({1}));
-        }
+        timedLibpqChangeTab(s, tab, page, before, key);
     }
+}
+
+// The locator's texts of the timed loops over `rows` animals, made beforehand
+// as the libpq sides' values are (what the user types is no work of the list's).
+QStringList locateTexts(int count, int rows)
+{
+    QStringList out;
+    int i = 0;
+    for (int k = 0; k < count; ++k) {
+        i = (i + 104729) % rows;
+        out << idg(i);
+    }
+    return out;
+}
+
+[[gnu::noinline]] void timedListLocate(ui::RecordListView &list, const QString &text)
+{
+    list.locate(text);
+    benchmark::DoNotOptimize(list.currentIndex());
 }
 
 void BM_ListLocate(benchmark::State &state)
@@ -299,24 +351,22 @@ void BM_ListLocate(benchmark::State &state)
     const int rows = rowsOf(state);
     const std::unique_ptr<ui::RecordListView> opened = openList(state, rows);
     ui::RecordListView &list = *opened;
-    int i = 0;
-    for (auto _ : state) {
-        i = (i + 104729) % rows;
-        list.locate(idg(i));
-        benchmark::DoNotOptimize(list.currentIndex());
-    }
+    const QStringList texts = locateTexts(4096, rows);
+    qsizetype k = 0;
+    for (auto _ : state)
+        timedListLocate(list, texts[k++ % texts.size()]);
 }
 
-// The locate values of the timed loops over `rows` animals, made beforehand.
-std::vector<std::string> locateValues(int count, int rows = kRows)
+// The page at a value and the page before its first row, keyed on that row's
+// value read from the page, as the list reads them.
+[[gnu::noinline]] void timedLibpqLocate(const PqStatement &at, const PqStatement &before, const char *value,
+                                        benchsupport::PqHeld &page, benchsupport::PqHeld &earlier, std::string &key)
 {
-    std::vector<std::string> out;
-    int i = 0;
-    for (int k = 0; k < count; ++k) {
-        i = (i + 104729) % rows;
-        out.push_back(idg(i).toStdString());
-    }
-    return out;
+    page.hold(at.exec({value}));
+    if (page.rows() == 0)
+        return;
+    page.key(0, 0, key);
+    earlier.hold(before.exec({key.c_str()}));
 }
 
 void BM_LibpqLocate(benchmark::State &state)
@@ -328,13 +378,21 @@ void BM_LibpqLocate(benchmark::State &state)
     Pq pq;
     PqStatement at(pq, "locate_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100", rows));
     PqStatement before(pq, "locate_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100", rows));
-    const std::vector<std::string> values = locateValues(4096, rows);
+    std::vector<std::string> values;
+    for (const QString &text : locateTexts(4096, rows))
+        values.push_back(text.toStdString());
+    benchsupport::PqHeld page, earlier;
+    std::string key;
     size_t k = 0;
-    for (auto _ : state) {
-        const char *value = values[k++ % values.size()].c_str();
-        at.run({value});
-        before.run({value});
-    }
+    for (auto _ : state)
+        timedLibpqLocate(at, before, values[k++ % values.size()].c_str(), page, earlier, key);
+}
+
+// The next page; at the end the list goes back to where the pair starts.
+[[gnu::noinline]] void timedListPageDown(ui::RecordListView &list, const QString &start)
+{
+    if (list.fetchAfter() == 0)
+        list.locate(start);
 }
 
 void BM_ListPageDown(benchmark::State &state)
@@ -344,15 +402,68 @@ void BM_ListPageDown(benchmark::State &state)
     const int rows = rowsOf(state);
     const std::unique_ptr<ui::RecordListView> opened = openList(state, rows);
     ui::RecordListView &list = *opened;
-    list.locate(idg(pageDownStart(rows)));
+    const QString start = idg(pageDownStart(rows));
+    list.locate(start);
     for (auto _ : state) {
-        if (list.fetchAfter() == 0)
-            list.locate(idg(pageDownStart(rows)));
+        timedListPageDown(list, start);
         state.PauseTiming();
         list.setCurrentIndex(list.rowCount() - 1);
         QApplication::processEvents();   // rows let go at the far end
         state.ResumeTiming();
     }
+}
+
+// The libpq side's statements of the page down: the next page by key; at the
+// end the locate's two at the start, and the first page read on after a locate,
+// which the list reads with the row it goes on from (one row more).
+struct PageDownStatements
+{
+    PqStatement next, at, before, afterLocate;
+};
+
+// What the libpq side holds while it pages down: the page read last and the
+// page before the start, the key read on from, whether the page held is the
+// locate's (read on from with one row more) and whether it was the last.
+struct PageDownState
+{
+    benchsupport::PqHeld page, earlier;
+    std::string key;
+    bool located = false;
+    bool atEnd = true;
+};
+
+// At the start: the page at it and the page before its first row.
+void locateStart(const PageDownStatements &s, const char *start, PageDownState &h)
+{
+    h.page.hold(s.at.exec({start}));
+    h.located = true;
+    h.atEnd = h.page.rows() < kListPage;
+    if (h.page.rows() == 0)
+        return;
+    h.page.key(0, 0, h.key);
+    h.earlier.hold(s.before.exec({h.key.c_str()}));
+}
+
+// The next page keyed on the last row held, read from the page; past the last
+// page the start is located again, as the list's pair does.
+[[gnu::noinline]] void timedLibpqPageDown(const PageDownStatements &s, const char *start, PageDownState &h)
+{
+    if (h.atEnd) {
+        locateStart(s, start, h);
+        return;
+    }
+    h.page.key(h.page.rows() - 1, 0, h.key);
+    PGresult *r = (h.located ? s.afterLocate : s.next).exec({h.key.c_str()});
+    const int read = PQntuples(r);
+    if (read == 0 || (h.located && read == 1)) {
+        // No row after the last one held: the page held stays until the locate.
+        PQclear(r);
+        locateStart(s, start, h);
+        return;
+    }
+    h.atEnd = read < (h.located ? kListPage + 1 : kListPage);
+    h.located = false;
+    h.page.hold(r);
 }
 
 void BM_LibpqPageDown(benchmark::State &state)
@@ -362,13 +473,16 @@ void BM_LibpqPageDown(benchmark::State &state)
     const int rows = rowsOf(state);
     listRows(rows);
     Pq pq;
-    PqStatement next(pq, "page_after", listSql("WHERE t0.\"idg\" > $1 ORDER BY t0.\"idg\" ASC LIMIT 100", rows));
-    std::vector<std::string> values;
-    for (int i = pageDownStart(rows); i < rows - kListPage; i += kListPage)
-        values.push_back(idg(i).toStdString());
-    size_t k = 0;
+    const PageDownStatements s{
+        {pq, "page_after", listSql("WHERE t0.\"idg\" > $1 ORDER BY t0.\"idg\" ASC LIMIT 100", rows)},
+        {pq, "page_at", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 100", rows)},
+        {pq, "page_before", listSql("WHERE t0.\"idg\" < $1 ORDER BY t0.\"idg\" DESC LIMIT 100", rows)},
+        {pq, "page_after_locate", listSql("WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 101", rows)}};
+    const std::string start = idg(pageDownStart(rows)).toStdString();
+    PageDownState h;
+    timedLibpqPageDown(s, start.c_str(), h);   // where the list stands before the timed loop
     for (auto _ : state)
-        next.run({values[k++ % values.size()].c_str()});
+        timedLibpqPageDown(s, start.c_str(), h);
 }
 
 // ---- the data layer over bench/data's table ----

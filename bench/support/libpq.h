@@ -1,9 +1,12 @@
 // The strict libpq side the PostgreSQL benchmarks compare with: a connection
 // of its own to the server of HERDBOOK_PG_URL, statements prepared once
 // (PQprepare) and run with PQexecPrepared over UTF-8 texts made before the
-// timed loop, every value of every row read into plain values (a number as a
-// number, a text into a text buffer), as the sqlite3 C API side reads its own
-// (capi.h). Nothing of the project or Qt runs in what it times.
+// timed loop. A page that its project side reads whole is read whole into
+// plain values (a number as a number, a text into a text buffer), as the
+// sqlite3 C API side reads its own (capi.h, `readRows`); a page the list holds
+// and reads only the keys of is held as libpq read it, and only the keys it
+// goes on from are read from it (`PqHeld`). Nothing of the project or Qt runs
+// in what it times.
 #pragma once
 
 #include <QtCore/QByteArray>
@@ -150,6 +153,30 @@ struct PqStatement
         const int n = readRows(r, rows);
         PQclear(r);
         return n;
+    }
+};
+
+// A page's result held as the list holds its rows, until the next page read
+// in its place lets it go: its values stay where libpq read them, and only
+// those the next statement goes on from are read (`key`).
+struct PqHeld
+{
+    PGresult *result = nullptr;
+    PqHeld() = default;
+    ~PqHeld() { PQclear(result); }
+    PqHeld(const PqHeld &) = delete;
+    PqHeld &operator=(const PqHeld &) = delete;
+    void hold(PGresult *r)
+    {
+        PQclear(result);
+        result = r;
+    }
+    int rows() const { return result ? PQntuples(result) : 0; }
+    // Value `column` of row `row` copied into `into` (a key's text, as the
+    // list reads a row's order values to read on from it).
+    void key(int row, int column, std::string &into) const
+    {
+        into.assign(PQgetvalue(result, row, column), size_t(PQgetlength(result, row, column)));
     }
 };
 

@@ -56,10 +56,16 @@ struct View::Private
 
     // The start of every page's statement, made at the first page after
     // open() or setFilter(): SELECT ... FROM ... with the filter's WHERE
-    // clause and its values (or the error rendering it gave).
+    // clause and its values (or the error rendering it gave). A filter set
+    // again that renders the same text (a list's tab chosen again, its
+    // filters as they were) keeps the head's text and the page statements
+    // made from it, so that they are neither written nor looked up anew;
+    // only its values are taken again.
     struct Head
     {
         bool made = false;
+        bool texts = false;      // `sql` and the page texts stand for `filterSql`
+        QString filterSql;       // the filter as rendered into `sql`
         QString sql;
         bool where = false;
         QVariantList params;
@@ -312,14 +318,21 @@ struct View::Private
     Result query(const QVariantList &keyValues, bool forward, bool inclusive, int rows)
     {
         if (!head.made) {
-            head = Head();
+            QVariantList params;
+            Error rendered;
+            const QString f = render(filter, &params, &rendered);
+            if (!head.texts || f != head.filterSql) {
+                pageTexts.clear();
+                head.sql = select + QLatin1String(" FROM ") + from;
+                head.where = !f.isEmpty();
+                if (head.where)
+                    head.sql += QLatin1String(" WHERE ") + f;
+                head.filterSql = f;
+                head.texts = true;
+            }
+            head.params = std::move(params);
+            head.error = std::move(rendered);
             head.made = true;
-            pageTexts.clear();
-            const QString f = render(filter, &head.params, &head.error);
-            head.sql = select + QLatin1String(" FROM ") + from;
-            head.where = !f.isEmpty();
-            if (head.where)
-                head.sql += QLatin1String(" WHERE ") + f;
         }
         if (head.error.isError())
             return head.error;
@@ -525,6 +538,7 @@ Result View::open()
     d->orderSql[0] = Internal::orderBy(d->orderColumns, false);
     d->orderSql[1] = Internal::orderBy(d->orderColumns, true);
     d->head.made = false;
+    d->head.texts = false;   // the columns and the order are made anew
     return {};
 }
 

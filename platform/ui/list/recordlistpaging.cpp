@@ -109,6 +109,25 @@ std::vector<data::ViewRow> readBefore(RecordListView::Private &d, const QVariant
     return rows;
 }
 
+// The rows before the view's page, which starts at the row they are read
+// before (a locate's page): read on from that row itself, as readBefore()
+// reads on from an anchor the page starts at, without the anchor's values
+// made and compared with the row they were made from.
+std::vector<data::ViewRow> readBeforePage(RecordListView::Private &d)
+{
+    std::vector<data::ViewRow> rows;
+    data::Result r = d.view->previous(kPage);
+    if (!d.readWorked(r))
+        return rows;   // told; the rows before are read again when asked for
+    if (!r || d.view->page().empty()) {
+        d.atStart = true;
+        return rows;
+    }
+    rows = d.view->page();
+    d.atStart = d.view->atStart();
+    return rows;
+}
+
 } // namespace
 
 int RecordListView::rowCount() const { return int(d->rows.size()); }
@@ -174,7 +193,10 @@ namespace {
 // The rows held become `before` and then `page`, in the order they are
 // shown. The rows already held are refilled in place, so that a list read
 // again at the same size makes and lets go of no row; the rows added are
-// made empty and only take their values.
+// made empty and only take their values. A row held that was never shown
+// nor typed into holds nothing but its values (its texts, values shown and
+// colours are made by fillRow, which marks it filled), so only those are
+// replaced.
 void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
 {
     size_t held = rows.size();
@@ -182,7 +204,8 @@ void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std:
     auto at = rows.begin();
     const auto refill = [&at, &held](data::ViewRow &values) {
         if (held > 0) {
-            *at = ListRow();
+            if (at->filled || at->isNew)
+                *at = ListRow();
             --held;
         }
         at->values = std::move(values);
@@ -198,7 +221,6 @@ void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std:
 
 void RecordListView::reloadRows(const QVariantList &positionValues)
 {
-    d->model->beginReset();
     int currentRow = 0;
     data::Result r;
     if (positionValues.isEmpty()) {
@@ -229,19 +251,45 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
     std::vector<data::ViewRow> before;
     if (!positionValues.isEmpty() && !d->atStart && !d->view->page().empty()) {
         page = d->view->page();
-        before = readBefore(*d, orderValues(page.front()));
+        before = readBeforePage(*d);
         if (currentRow >= 0)
             currentRow += int(before.size());
     }
-    if (!read)
-        holdRows(d->rows, {}, {});   // the view's page is the one read before the failure
-    else if (page.empty())
-        holdRows(d->rows, std::move(before), d->view->page());
+    if (read && page.empty())
+        page = d->view->page();
+    else if (!read)
+        page.clear();   // the view's page is the one read before the failure
+    // As many rows as the grid holds (a tab changed, a locate, a refresh of a
+    // page): the grid is told its rows changed, not reset, so that it keeps
+    // its sections, its selection and the layout of its rows; the row made
+    // current is told as a reset would have it told, even where it stays at
+    // its place. Not while a row is typed into (its editor stays with the row).
+    const size_t count = before.size() + page.size();
+    const bool inPlace = count > 0 && count == d->rows.size() && d->editRow < 0 && d->model->columnCount() > 0;
+    const int wasCurrent = currentIndex();
+    if (!inPlace)
+        d->model->beginReset();
+    holdRows(d->rows, std::move(before), std::move(page));
+    if (inPlace)
+        emit d->model->dataChanged(d->model->index(0, 0), d->model->index(int(count) - 1, d->model->columnCount() - 1));
     else
-        holdRows(d->rows, std::move(before), std::move(page));
-    d->model->endReset();
-    if (!d->rows.empty())
-        setCurrentIndex(qBound(0, currentRow, rowCount() - 1));
+        d->model->endReset();
+    if (!d->rows.empty()) {
+        const int now = qBound(0, currentRow, rowCount() - 1);
+        if (inPlace) {
+            // In the first column, where a reset leaves the current cell.
+            QTableView *t = table();
+            const QModelIndex i = d->model->index(now, 0);
+            t->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            t->scrollTo(i);
+            if (now == wasCurrent) {
+                onNewSelection();
+                emit currentChanged();
+            }
+        } else {
+            setCurrentIndex(now);
+        }
+    }
     emit rowsReloaded();
 }
 

@@ -45,8 +45,10 @@ protected:
         d.order(QStringLiteral("&2) Naziv"), MESTA::Key::Po_Nazivu);
         d.column(QStringLiteral("Sifra"), MESTA::Field::SIFRA, QStringLiteral("@s5"));
         d.column(QStringLiteral("NAZIV"), MESTA::Field::NAZIV, QStringLiteral("@s25"));
+        declaration = d;
         w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), d));
     }
+    ui::ListDeclaration declaration;
     ui::ListWindow *w = nullptr;
 };
 
@@ -107,6 +109,47 @@ TEST_F(PagingTest, LocatingJumpsIntoTheMiddleAndScrollsOnFromThere)
     QApplication::processEvents();
     EXPECT_EQ(list.row(0)->texts[0], QStringLiteral("P1800"));
     EXPECT_EQ(currentText(list), QStringLiteral("P2000"));
+}
+
+TEST_F(PagingTest, RowsReadAgainAtTheSameCountAreToldAsChangedAndTheirRowMadeCurrent)
+{
+    // A list whose grid is not shown. The first locate after the open may read
+    // a page on as the grid first lays out its rows; located again, the list
+    // holds the page at the row and the page before it.
+    ui::RecordListView list(*session, declaration);
+    list.table();
+    ASSERT_TRUE(list.open());
+    ASSERT_TRUE(list.locate(QStringLiteral("P1234")));
+    ASSERT_TRUE(list.locate(QStringLiteral("P1234")));
+    ASSERT_EQ(list.rowCount(), 200);
+    ASSERT_EQ(list.row(0)->texts[0], QStringLiteral("P1134"));   // shown once: filled
+    int resets = 0, changed = 0, current = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list, [&] { ++resets; });
+    QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list, [&] { ++changed; });
+    QObject::connect(&list, &ui::RecordListView::currentChanged, &list, [&] { ++current; });
+    // As many rows, the current one at the same place: the grid keeps its rows
+    // and hears of their values, the window of its current row, which is in
+    // the first column as after a reset.
+    list.table()->setCurrentIndex(list.model()->index(list.currentIndex(), 1));
+    ASSERT_TRUE(list.locate(QStringLiteral("P1500")));
+    EXPECT_EQ(list.rowCount(), 200);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(current, 1);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1500"));
+    EXPECT_EQ(list.table()->currentIndex().column(), 0);
+    EXPECT_EQ(list.row(0)->texts[0], QStringLiteral("P1400"));
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().value(0).row(), list.currentIndex());
+    // The other tab keeps the row current, as a reset did.
+    list.setOrder(1);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1500"));
+    EXPECT_EQ(current, 2);
+    // Fewer rows (the first page alone): the grid is reset.
+    list.first();
+    EXPECT_EQ(list.rowCount(), 100);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(current, 3);
 }
 
 // The statements SQLite runs on the list's connection while counting.
