@@ -2,7 +2,11 @@
 
 #include "platform/ui/messagebox.h"
 
+#include "platform/data/tabledef.h"
+
 #include <QtWidgets/QLineEdit>
+
+#include <cstdint>
 
 namespace ui {
 
@@ -28,6 +32,20 @@ QString typedRefusal(QStringView field, QStringView typed, const core::Picture &
     if (const core::TypedValue read = core::readTyped(field, typed, picture, range); !read)
         return read.refusal;
     return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(core::fieldNameOf(field), typed.trimmed());
+}
+
+std::optional<core::NumberRange> wholeNumbersOf(const data::FieldDef &field)
+{
+    if (field.meaning != data::FieldMeaning::Plain)
+        return std::nullopt;
+    switch (field.type) {
+    case data::FieldType::Byte: return core::NumberRange{0, 255};
+    case data::FieldType::Short: return core::NumberRange{-32768, 32767};
+    case data::FieldType::UShort: return core::NumberRange{0, 65535};
+    case data::FieldType::Long: return core::NumberRange{INT32_MIN, INT32_MAX};
+    case data::FieldType::ULong: return core::NumberRange{0, UINT32_MAX};
+    default: return std::nullopt;
+    }
 }
 
 } // namespace ui

@@ -15,6 +15,10 @@
 
 class QLineEdit;
 
+namespace data {
+struct FieldDef;
+}
+
 namespace ui {
 
 core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Picture &picture);
@@ -24,6 +28,11 @@ core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Pict
 // that reads it, "<field>: „<typed>“ nije ispravna vrednost.".
 QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture,
                      std::optional<core::NumberRange> range = std::nullopt);
+
+// The whole numbers a column of `field` holds, where it holds plain whole
+// numbers (not days or clock values, which their pictures read): a number
+// past them is told by them, not by the picture's width.
+std::optional<core::NumberRange> wholeNumbersOf(const data::FieldDef &field);
 
 // A refusal of what `entry` holds, as every window tells it: in a box over
 // `entry`'s window ("Neispravna vrednost" unless the window names its own

@@ -692,17 +692,7 @@ std::optional<core::NumberRange> FormField::wholeNumberRange() const
 {
     if (!m_ref.isValid())
         return std::nullopt;
-    const data::FieldDef &f = m_ref.table->fields[m_ref.field];
-    if (f.meaning != data::FieldMeaning::Plain)
-        return std::nullopt;
-    switch (f.type) {
-    case data::FieldType::Byte: return core::NumberRange{0, 255};
-    case data::FieldType::Short: return core::NumberRange{-32768, 32767};
-    case data::FieldType::UShort: return core::NumberRange{0, 65535};
-    case data::FieldType::Long: return core::NumberRange{INT32_MIN, INT32_MAX};
-    case data::FieldType::ULong: return core::NumberRange{0, UINT32_MAX};
-    default: return std::nullopt;
-    }
+    return wholeNumbersOf(m_ref.table->fields[m_ref.field]);
 }
 
 // What is wrong with the entry's text before it is read through the picture:

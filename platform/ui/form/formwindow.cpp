@@ -2,6 +2,7 @@
 
 #include "formaccess.h"
 #include "recordvalue.h"
+#include "settledwrite.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
@@ -1014,8 +1015,8 @@ bool FormWindow::save()
 // the connection was made again, is told to the user.
 void FormWindow::tellSettledWrite()
 {
-    if (const std::optional<data::PlatformMessage> notice = relations().access().connection()->takeNotice())
-        MessageBox::show(notice->text, notice->title, MessageIcon::Information, QStringLiteral("&OK"), 1, false, window());
+    if (data::Connection *connection = relations().access().connection())
+        ui::tellSettledWrite(*connection, window());
 }
 
 bool FormWindow::deleteRow()

@@ -363,7 +363,7 @@ void ListWindow::build()
     }
     if (!d->decl.queryFields.isEmpty()) {
         d->query = std::make_unique<QueryByExample>(d->decl.queryFamily.isEmpty() ? procedureName() : d->decl.queryFamily,
-                                                    d->decl.queryFields, d->list->scope());
+                                                    d->decl, d->list->scope());
         connect(add(QStringLiteral("query"), d->decl.queryButton), &QPushButton::clicked, this, [this] { runQuery(); });
     }
     buttons->addGap();

@@ -20,7 +20,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include <cstdint>
 #include <vector>
 
 namespace ui {
@@ -46,25 +45,18 @@ const char *symbol(QueryByExample::Operator op)
     }
 }
 
-// The whole numbers a column of `field` holds, where it holds plain whole
-// numbers (not dates or clock values, which their pictures read).
-std::optional<core::NumberRange> wholeNumbersOf(const data::FieldDef &field)
-{
-    if (field.meaning != data::FieldMeaning::Plain)
-        return std::nullopt;
-    switch (field.type) {
-    case data::FieldType::Byte: return core::NumberRange{0, 255};
-    case data::FieldType::Short: return core::NumberRange{-32768, 32767};
-    case data::FieldType::UShort: return core::NumberRange{0, 65535};
-    case data::FieldType::Long: return core::NumberRange{INT32_MIN, INT32_MAX};
-    case data::FieldType::ULong: return core::NumberRange{0, UINT32_MAX};
-    default: return std::nullopt;
-    }
-}
-
 bool outside(const core::Decimal &number, const core::NumberRange &range)
 {
     return number < core::Decimal::fromUnits(range.lowest, 0) || number > core::Decimal::fromUnits(range.highest, 0);
+}
+
+// Why a comparison of texts is refused on a field of another kind, naming the
+// field and the comparisons it takes.
+QString textOnlyRefusal(const QString &title, QueryByExample::Operator op, core::Picture::Kind kind)
+{
+    const char *what = kind == core::Picture::Kind::Date ? "datum" : kind == core::Picture::Kind::Time ? "vreme" : "broj";
+    return QStringLiteral("%1: poređenje „%2“ važi samo za tekst; za %3 izaberite =, <>, >, >=, < ili <=.")
+        .arg(core::fieldNameOf(title), QueryByExample::operatorTexts().value(int(op)), QLatin1String(what));
 }
 
 // The range of the column a query field compares: its expression is the
@@ -142,6 +134,14 @@ QString QueryByExample::textOf(const QList<Entry> &entries, QString *error) cons
             if (!v.isValid() || (range && outside(v.value<core::Decimal>(), *range))) {
                 if (error)
                     *error = typedRefusal(f.title, e.value, picture, range);
+                return QString();
+            }
+            // "Contains" and "Begins with" look into a text: on a number, a
+            // date or a time they would have to become another comparison,
+            // which the user did not choose.
+            if (e.op == Operator::Contains || e.op == Operator::BeginsWith) {
+                if (error)
+                    *error = textOnlyRefusal(f.title, e.op, kind);
                 return QString();
             }
             literal = v.canConvert<core::Decimal>() && v.typeId() == qMetaTypeId<core::Decimal>()

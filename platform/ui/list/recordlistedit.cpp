@@ -10,6 +10,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 #include "platform/data/tabledef.h"
+#include "platform/ui/form/settledwrite.h"
 #include "platform/ui/messagebox.h"
 
 namespace ui {
@@ -135,8 +136,8 @@ bool RecordListView::commitEdit()
         return false;
     }
     // A save whose answer the lost server connection took, found stored.
-    if (const std::optional<data::PlatformMessage> notice = a.connection()->takeNotice())
-        MessageBox::show(notice->text, notice->title, MessageIcon::Information);
+    if (data::Connection *connection = a.connection())
+        tellSettledWrite(*connection, d->table ? d->table->window() : nullptr);
     d->editRow = -1;
     d->editNew = false;
     d->pending.clear();

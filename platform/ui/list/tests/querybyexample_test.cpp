@@ -162,6 +162,60 @@ TEST_F(QueryByExampleTest, AWholeNumberPastWhatItsColumnHoldsIsRefusedWithTheCol
     }
 }
 
+// The list window's query form reads a whole number within its column's
+// range too: OK on one past it is told with the range and keeps the form open.
+TEST_F(QueryByExampleTest, TheListWindowsQueryFormRefusesAWholeNumberPastItsColumn)
+{
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("value1"))->setText(QStringLiteral("40000"));
+        dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        stayedOpen = dialog->isVisible();
+        dialog->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    const qsizetype before = messages.messages().size();
+    w->button(QStringLiteral("query"))->click();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.messages().size(), before + 1);
+    EXPECT_EQ(messages.messages().last().text,
+              QStringLiteral("OKRUG: „40000“ je van opsega polja: polje prima brojeve od -32768 do 32767."));
+    EXPECT_TRUE(w->currentQuery().isEmpty());
+    EXPECT_EQ(w->list()->rowCount(), 30);
+}
+
+// "Contains" and "Begins with" look into texts: on a number or a date they
+// are refused naming the field, not turned into "=" without a word; a value
+// that does not read is told first, as with every comparison.
+TEST_F(QueryByExampleTest, AComparisonOfTextsOnANumberOrADateIsRefused)
+{
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
+    const ui::QueryByExample &q = *w->queryByExample();
+    const struct
+    {
+        int field;
+        Op op;
+        const char *typed;
+        const char *refusal;
+    } cases[] = {
+        {1, Op::Contains, "2", "OKRUG: poređenje „Contains“ važi samo za tekst; za broj izaberite =, <>, >, >=, < ili <=."},
+        {1, Op::BeginsWith, "2",
+         "OKRUG: poređenje „Begins with“ važi samo za tekst; za broj izaberite =, <>, >, >=, < ili <=."},
+        {2, Op::Contains, "15.10.2025",
+         "SMOTRA: poređenje „Contains“ važi samo za tekst; za datum izaberite =, <>, >, >=, < ili <=."},
+        {2, Op::BeginsWith, "31.02.2024", "SMOTRA: „31.02.2024“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString error;
+        EXPECT_TRUE(q.textOf({{0, Op::Contains, QStringLiteral("a")}, {c.field, c.op, QString::fromUtf8(c.typed)}}, &error)
+                        .isEmpty());
+        EXPECT_EQ(error, QString::fromUtf8(c.refusal));
+    }
+}
+
 TEST_F(QueryByExampleTest, TheQueryFormFiltersTheListAndSavesQueriesForItsFamily)
 {
     ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
