@@ -1,7 +1,9 @@
 // The licence lists and the list of sheep not shown as windows on each
-// engine: their rows, their count, the print's state and the question asked.
+// engine: their rows, their count, the print's state and the question asked;
+// the owner's show runs that refuse to start without a working year.
 
 #include "ovce/licensing/licensingprocedures.h"
+#include "ovce/shows/showprocedures.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "ovce/dictionary/ovcetables.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,6 +47,7 @@ protected:
         ini = std::make_unique<ui::IniManager>(folder.filePath(u"Ovce.INI"_s));
         messages = std::make_unique<ui::MessageRecorder>(1);
         registerLicensingProcedures(registry);
+        registerShowProcedures(registry);
         registry.setSessionFactory([this](const QString &) { return windows; });
         frame = std::make_unique<ui::Frame>(ui::FrameDeclaration{}, registry);
         frame->resize(1366, 768);
@@ -159,6 +163,67 @@ TEST_P(OvceLicensingWindows, AMissingTextBlockIsRefusedAndTheQueryIsUsedUp)
     ASSERT_EQ(messages->messages().size(), 1);
     EXPECT_EQ(messages->messages().first().text, u"Ne postoji tekst za izveštaj broj 9."_s);
     EXPECT_TRUE(uitest::handedToNextCall(caller).query.isEmpty());
+}
+
+// The supplements of the owner's show list, the sheep not shown and the
+// commission sheet work in the working year: while the settings hold none, or
+// a mistyped one, each is refused with what the settings hold and where to
+// write the year, and no window, dialog or print opens (never a run over the
+// year 0).
+TEST_P(OvceLicensingWindows, TheOwnersShowRunsRefuseToStartWithoutAWorkingYear)
+{
+    sheep(u"T1"_s, u"Ž"_s, 0, QString());
+    windows->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    const struct
+    {
+        const char *setting, *told;
+    } settings[] = {
+        {"", "Radna godina nije upisana.\nUpišite godinu sa četiri cifre (npr. 2025) "},
+        {" 2O25", "Radna godina „2O25“ nije godina.\nUpišite godinu sa četiri cifre (npr. 2025) "},
+    };
+    // The supplement, the regional supplement, the sheep not shown, the sheet.
+    const char *const runs[] = {"SmotraVD", "SmotraVDroo", "NijeNaSmotri", "ZapisnikV"};
+    ui::ProcedureCall caller;
+    caller.name = u"Frame"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    for (const auto &s : settings) {
+        state->setSetting(u"GODINA"_s, QString::fromUtf8(s.setting));
+        for (const char *run : runs) {
+            SCOPED_TRACE(std::string(run) + " with GODINA \"" + s.setting + "\"");
+            const qsizetype before = messages->messages().size();
+            // Whatever would open is noted and closed, so a run that starts does not wait for a hand.
+            QStringList opened;
+            uitest::WindowEvents closer([&] {
+                for (QWidget *top : uitest::visibleTopLevels()) {
+                    for (ui::WindowController *w : top->findChildren<ui::WindowController *>()) {
+                        if (w->isOpen()) {
+                            opened << w->procedureName();
+                            w->finish(ui::ResponseCode::Cancelled);
+                        }
+                    }
+                    if (auto *dialog = qobject_cast<QDialog *>(top)) {
+                        opened << QString::fromLatin1(dialog->metaObject()->className());
+                        dialog->reject();
+                    }
+                }
+            });
+            EXPECT_EQ(registry.call(QString::fromLatin1(run), ui::RequestCode::None, caller, frame.get()),
+                      ui::ResponseCode::Cancelled);
+            closer.stop();
+            uitest::settle();
+            EXPECT_TRUE(opened.isEmpty()) << opened.join(u' ').toStdString();
+            const QStringList told = uitest::messageTexts(*messages).mid(before);
+            EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+            if (told.isEmpty())
+                continue;
+            EXPECT_TRUE(told.first().startsWith(QString::fromUtf8(s.told))) << told.first().toStdString();
+            EXPECT_TRUE(told.first().endsWith(u"u File / „Postavke programa“ i pokrenite program ponovo."_s))
+                << told.first().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLicensingWindows, HB_ENGINES);
