@@ -125,10 +125,7 @@ struct Statement::Private
             if (Result r = c.findTable(connection, raw, &exists); !r)
                 return r;
             if (exists) {
-                // Found inside a transaction, it may be one the transaction
-                // made, gone again when it rolls back: looked for again.
-                if (c.transactionDepth() == 0)
-                    c.setKnownPresent(qualified);
+                c.setKnownPresent(qualified);
                 continue;
             }
             TableAccess &access = session->access(*t);
