@@ -58,6 +58,26 @@ const QList<const data::TableDef *> &readTables()
     return tables;
 }
 
+namespace {
+
+// A read of the organisation's database that failed: what was not read and
+// what to do, then the engine's words (or its own Serbian, a lock's).
+QString notRead(const QString &database, const QString &what, const data::Result &read)
+{
+    QString told = QStringLiteral("Program za farmu nije mogao da pročita %1 u bazi %2. Ništa u bazi nije menjano. "
+                                  "Program se zatvara; pokrenite ga ponovo, a ako se greška ponovi, javite je "
+                                  "administratoru baze.\n")
+                       .arg(what, database);
+    if (read.error().hasMessage())
+        return told + read.error().message().text;
+    told += read.text().trimmed();
+    if (!read.error().sqlState().isEmpty())
+        told += QStringLiteral(" # ") + read.error().sqlState();
+    return told;
+}
+
+} // namespace
+
 QString checkOrganisationDatabase(data::Session &session)
 {
     const data::ConnectionSettings &s = session.settings();
@@ -79,9 +99,14 @@ QString checkOrganisationDatabase(data::Session &session)
     data::UpgradeContext catalogue(session, QStringLiteral("VezaSQL"));
     for (const data::TableDef *table : readTables()) {
         const QString name = QString::fromLatin1(table->sqlName);
-        if (!catalogue.exists(*table))
+        const bool exists = catalogue.exists(*table);
+        const bool lacks = exists && catalogue.lacksColumns(*table, data::columnNames(*table));
+        // A catalogue that could not be read says nothing of the table.
+        if (const data::Result read = catalogue.readResult(); !read)
+            return notRead(database, QStringLiteral("tabelu %1").arg(name), read);
+        if (!exists)
             return QStringLiteral("U bazi %1 nema tabele %2. Program se zatvara.").arg(database, name);
-        if (catalogue.lacksColumns(*table, data::columnNames(*table)))
+        if (lacks)
             return QStringLiteral("Tabela %2 u bazi %1 nije iz verzije programa za krave s kojom radi program za "
                                   "farmu. Program se zatvara.")
                 .arg(database, name);
@@ -89,7 +114,7 @@ QString checkOrganisationDatabase(data::Session &session)
     const data::SchemaUpgrade schema = krave::schemaUpgrade();
     int recorded = 0;
     if (data::Result read = schema.recordedVersion(session, &recorded); !read)
-        return read.text();
+        return notRead(database, QStringLiteral("verziju šeme"), read);
     if (recorded != schema.programVersion())
         return QString::fromUtf8("Baza %1 je verzije šeme %2, a program za farmu radi sa verzijom %3. Program se "
                                  "zatvara.")

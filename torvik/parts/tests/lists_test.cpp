@@ -18,6 +18,7 @@
 #include "krave_dict/tables/ZLaktac.h"
 
 #include "platform/data/schemaupgrade.h"
+#include "refusedcatalogue.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -898,6 +899,28 @@ TEST_P(ListsTest, OrganisationDatabaseIsCheckedAsItIsOnEachEngine)
     data::UpgradeContext catalogue(*farm, QStringLiteral("VezaSQL"));
     ASSERT_TRUE(farm->connect());
     EXPECT_FALSE(catalogue.exists(krave::LECENJE::def()));
+}
+
+// A catalogue the database refuses to read says nothing of the tables: the
+// start stops, told as a read that failed (what to do, the engine's words),
+// never as a table missing from Krave's database.
+TEST_P(ListsTest, OrganisationDatabaseWhoseCatalogueCannotBeReadIsToldNotRead)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the server's catalogue is not refused to one session";
+    torvik::setFarm({1, QStringLiteral("0012"), QString(), false});
+    std::unique_ptr<data::Session> farm = newSession();
+    ASSERT_TRUE(farm->connect());
+    datatest::RefusedCatalogue refused(*farm, QStringLiteral("VezaSQL"));
+    const QString told = torvik::checkOrganisationDatabase(*farm);
+    EXPECT_GT(refused.refusals(), 0);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Program za farmu nije mogao da pročita tabelu GRLA u bazi ")))
+        << told.toStdString();
+    // The engine's words follow on a line of their own.
+    const qsizetype line = told.indexOf(QStringLiteral("javite je administratoru baze.\n"));
+    ASSERT_GT(line, 0) << told.toStdString();
+    EXPECT_FALSE(told.mid(line).section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("nema tabele"))) << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ListsTest, TORVIK_ENGINES);
