@@ -75,6 +75,23 @@ struct Connection::Private
     std::unordered_multimap<QString, std::unique_ptr<SqlQuery>> lent;
     QSet<QString> checked;
     QSet<QString> present;
+    // The tables found or made inside an open transaction, with its depth
+    // then: a rollback of that level may have undone their making, so they
+    // are looked for again; a commit hands them to the level around it.
+    std::vector<std::pair<QString, int>> presentIn;
+    void endLevel(bool committed)
+    {
+        std::erase_if(presentIn, [&](std::pair<QString, int> &mark) {
+            if (mark.second < depth)
+                return false;
+            if (!committed) {
+                present.remove(mark.first);
+                return true;
+            }
+            mark.second = depth - 1;
+            return mark.second == 0;
+        });
+    }
     // Work tables of this opening, and those a lost connection took.
     QSet<QString> temporaries;
     QSet<QString> lostTemporaries;
@@ -443,7 +460,7 @@ Result Connection::settleLostWrite(const Result &failed, const std::function<std
         return r;
     const std::optional<bool> found = stored();
     if (found && *found) {
-        d->notice = messages::storedDespiteLoss(place());
+        d->notice = deletion ? messages::deletedDespiteLoss(place()) : messages::storedDespiteLoss(place());
         return {};
     }
     const EngineFailure told = found ? (deletion ? EngineFailure::DeletionNotStored : EngineFailure::WriteNotStored)
@@ -723,6 +740,7 @@ void Connection::close()
     d->lent.clear();
     d->checked.clear();
     d->present.clear();
+    d->presentIn.clear();
     if (d->link) {
         d->link->giveUpAll();
         d->link.reset();
@@ -911,6 +929,7 @@ Result Connection::commit()
                 r = control(release);
         }
     }
+    d->endLevel(true);
     --d->depth;
     d->levels.pop_back();
     return r;
@@ -953,6 +972,7 @@ Result Connection::rollback()
         d->failedAt = 0;
         d->failure = Error();
     }
+    d->endLevel(false);
     --d->depth;
     d->levels.pop_back();
     return r;
@@ -1282,6 +1302,11 @@ void Connection::setChecked(const QString &qualifiedName, bool checked)
 
 bool Connection::isKnownPresent(const QString &qualifiedName) const { return d->present.contains(qualifiedName); }
 
-void Connection::setKnownPresent(const QString &qualifiedName) { d->present.insert(qualifiedName); }
+void Connection::setKnownPresent(const QString &qualifiedName)
+{
+    d->present.insert(qualifiedName);
+    if (d->depth > 0)
+        d->presentIn.emplace_back(qualifiedName, d->depth);
+}
 
 } // namespace data

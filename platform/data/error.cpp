@@ -144,5 +144,12 @@ PlatformMessage storedDespiteLoss(const QString &server)
                            "zapis je sačuvan.").arg(server)};
 }
 
+PlatformMessage deletedDespiteLoss(const QString &server)
+{
+    return {QStringLiteral("Prekid veze sa serverom"),
+            QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis brisan. Veza je ponovo uspostavljena i "
+                           "zapis je obrisan.").arg(server)};
+}
+
 } // namespace messages
 } // namespace data

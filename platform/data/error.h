@@ -117,6 +117,8 @@ PlatformMessage engineFailure(EngineFailure failure, const QString &place, const
 // A write whose answer the lost connection took, found stored once the
 // connection was opened again.
 PlatformMessage storedDespiteLoss(const QString &server);
+// The same for a deletion the server carried out before the connection was lost.
+PlatformMessage deletedDespiteLoss(const QString &server);
 } // namespace messages
 
 // What a refused write does to the transaction it runs in.

@@ -335,9 +335,11 @@ TEST_P(ConnectionLossTest, AWriteWhoseAnswerWasLostIsFoundStoredOrNotByItsKey)
         if (c.stored) {
             ASSERT_TRUE(settled) << settled.error().message().text.toStdString();
             ASSERT_TRUE(notice);
-            EXPECT_EQ(notice->text, QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis čuvan. Veza je ponovo "
-                                                   "uspostavljena i zapis je sačuvan.")
-                                        .arg(session->connection().place()));
+            const bool removed = c.write == Write::Remove;
+            EXPECT_EQ(notice->text, QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis %2. Veza je ponovo "
+                                                   "uspostavljena i zapis je %3.")
+                                        .arg(session->connection().place(), removed ? QStringLiteral("brisan") : QStringLiteral("čuvan"),
+                                             removed ? QStringLiteral("obrisan") : QStringLiteral("sačuvan")));
             EXPECT_EQ(places().hasCurrentRow(), c.write != Write::Remove);
         } else {
             EXPECT_EQ(settled.code(), data::ConnectionLost);

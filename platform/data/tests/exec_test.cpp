@@ -145,6 +145,29 @@ TEST_P(ExecTest, ATableLookTheEngineRefusesCarriesTheEnginesWords)
     EXPECT_GT(refused.refusals(), 0);
 }
 
+// A table a statement made inside a transaction that is then rolled back is
+// gone again: a later statement of the session makes it anew, never takes it
+// for there (the engine's "no such table").
+TEST_P(ExecTest, ATableMadeInATransactionRolledBackIsMadeAgainByTheNextStatement)
+{
+    {
+        data::Transaction tx(*session);
+        Result read;
+        EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {OWNERS}"), {}, &read).toInt(), 0)
+            << read.text().toStdString();
+        // A second statement in the same transaction finds the table made.
+        EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {OWNERS}"), {}, &read).toInt(), 0)
+            << read.text().toStdString();
+        ASSERT_TRUE(tx.rollback());
+    }
+    EXPECT_FALSE(session->connection().tableExists(QStringLiteral("VezaSQL"), QStringLiteral("OWNERS")));
+    Result read;
+    const QVariant none = data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {OWNERS}"), {}, &read);
+    ASSERT_TRUE(read) << read.text().toStdString();
+    EXPECT_EQ(none.toInt(), 0);
+    EXPECT_TRUE(session->connection().tableExists(QStringLiteral("VezaSQL"), QStringLiteral("OWNERS")));
+}
+
 TEST_P(ExecTest, ExecCountsChangedRowsAndScalarReadsOneValue)
 {
     int changed = -1;

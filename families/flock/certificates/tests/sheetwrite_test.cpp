@@ -41,7 +41,7 @@ TEST(FlockSheetRun, CountsOnlyTheSheetsItsOutputCompleted)
         .dispatched = [](data::Session &, common::SheetOutput) { return QStringLiteral("MListOvca"); },
         .animalId = [](data::Session &) { return QStringLiteral("RS1"); },
     };
-    data::Dictionary dictionary;
+    const data::Dictionary dictionary{};
     data::Session session(dictionary, data::ConnectionSettings{});
 
     common::PdfRun run;

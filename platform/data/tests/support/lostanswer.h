@@ -71,4 +71,12 @@ inline QString foundStored(data::Session &session)
         .arg(session.connection().place());
 }
 
+// What a deletion found carried out on the connection made again tells.
+inline QString foundDeleted(data::Session &session)
+{
+    return QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je zapis brisan. Veza je ponovo uspostavljena i "
+                          "zapis je obrisan.")
+        .arg(session.connection().place());
+}
+
 } // namespace lostanswertest

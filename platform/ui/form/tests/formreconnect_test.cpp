@@ -157,7 +157,9 @@ protected:
     void expectSettled(const LostWrite &c)
     {
         SCOPED_TRACE(c.what);
-        const QString foundStored = u"Prekid veze sa serverom: "_s + lostanswertest::foundStored(*session);
+        const QString foundStored = u"Prekid veze sa serverom: "_s
+                                    + (c.request == RequestCode::Delete ? lostanswertest::foundDeleted(*session)
+                                                                        : lostanswertest::foundStored(*session));
         const QString notStored = u"Prekid veze sa serverom: Veza sa serverom %1 je bila prekinuta i ponovo je "
                                   "uspostavljena. Zapis nije sačuvan; uneti podaci su ostali u prozoru. Sačuvajte ih ponovo."_s
                                       .arg(session->connection().place());
