@@ -21,7 +21,7 @@ QString workingYearSettingText()
 
 std::optional<int> offeredShowYear()
 {
-    return common::yearOf(workingYearSettingText());
+    return common::heldWorkingYear();
 }
 
 QString showYearRefusal(int year, const QString &prompt)
