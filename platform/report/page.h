@@ -56,6 +56,9 @@ public:
     virtual bool addPage(const Page &page) = 0;
     virtual bool end() = 0;
     virtual QString errorString() const { return QString(); }
+    // Whether errorString() is worded for the user already (what happened
+    // and what to do), or a short cause the one who shows it words.
+    virtual bool errorWorded() const { return false; }
 };
 
 // Keeps every page (the preview, tests).

@@ -81,13 +81,15 @@ struct PdfReportWriter::Private
     bool written = false;
     bool cancelled = false;   // the pages that still come are dropped
     QString error;
+    bool worded = false;   // `error` is the file's own message, with what to do
 
     // Why the file could not be written: the file's own failure when it has
     // one, otherwise `fallback`.
     void fail(const QString &fallback)
     {
         const QString message = file ? file->message() : QString();
-        error = message.isEmpty() ? fallback : message;
+        worded = !message.isEmpty();
+        error = worded ? message : fallback;
     }
     void drop()
     {
@@ -141,6 +143,7 @@ bool PdfReportWriter::begin(const QString &reportName, const QSizeF &sheetMm)
     configureOutput(reportName);
     d->drop();
     d->error.clear();
+    d->worded = false;
     d->written = false;
     d->cancelled = false;
     if (d->fileName.isEmpty()) {
@@ -235,6 +238,7 @@ bool PdfReportWriter::end()
     const QByteArray update = documentInfoUpdate(d->file->tail, d->file->size(), d->info);
     if (update.isEmpty()) {
         d->error = QStringLiteral("Datoteka %1 nije upisana: PDF dokument nije završen kako treba.").arg(d->fileName);
+        d->worded = false;
         d->drop();
         return false;
     }
@@ -249,6 +253,7 @@ bool PdfReportWriter::end()
 }
 
 QString PdfReportWriter::errorString() const { return d->error; }
+bool PdfReportWriter::errorWorded() const { return d->worded; }
 
 namespace {
 

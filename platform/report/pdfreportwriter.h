@@ -61,6 +61,7 @@ public:
     bool addPage(const Page &page) override;
     bool end() override;
     QString errorString() const override;
+    bool errorWorded() const override;
 
 private:
     struct Private;

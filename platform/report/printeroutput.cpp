@@ -19,6 +19,7 @@ struct PrinterOutput::Private
     bool first = true;
     QString name;
     QString error;
+    bool printerRefused = false;   // `error` names a printer that did not open
     // Printing to a PDF file: the file the user named and the temporary file
     // beside it that the printer writes, put in its place when whole.
     QString target;
@@ -72,6 +73,7 @@ bool PrinterOutput::begin(const QString &reportName, const QSizeF &)
     d->printer->setFullPage(true);
     d->restoreTarget();
     d->error.clear();
+    d->printerRefused = false;
     if (d->printer->outputFormat() == QPrinter::PdfFormat && !d->printer->outputFileName().isEmpty()) {
         // The earlier file of that name stays until this one is whole.
         d->target = d->printer->outputFileName();
@@ -94,6 +96,7 @@ bool PrinterOutput::addPage(const Page &page)
             const QString name = d->printer->printerName();
             d->error = name.isEmpty() ? QStringLiteral("Štampač nije otvoren za štampu.")
                                       : QStringLiteral("Štampač %1 nije otvoren za štampu.").arg(name);
+            d->printerRefused = true;
             d->painter.reset();
             return false;
         }
@@ -130,5 +133,7 @@ bool PrinterOutput::end()
 }
 
 QString PrinterOutput::errorString() const { return d->error; }
+// The file's messages say what to do; a printer that did not open only names itself.
+bool PrinterOutput::errorWorded() const { return !d->printerRefused && !d->error.isEmpty(); }
 
 } // namespace report

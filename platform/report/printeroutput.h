@@ -24,6 +24,7 @@ public:
     bool addPage(const Page &page) override;
     bool end() override;
     QString errorString() const override;
+    bool errorWorded() const override;
 
 private:
     struct Private;

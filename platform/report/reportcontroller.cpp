@@ -55,17 +55,21 @@ struct ReportController::Private
     bool shutDown = false;
     bool printedNothing = false;
     QString error;
+    bool errorWorded = false;
     ReportFailure failure = ReportFailure::None;
 
-    // Fails the run with `why` from `where`; the first failure stands.
-    void fail(ReportFailure where, const QString &why)
+    // Fails the run with `why` from `where` (`worded`: told for the user
+    // already); the first failure stands.
+    void fail(ReportFailure where, const QString &why, bool worded)
     {
         if (!failed) {
             failure = where;
             error = why;
+            errorWorded = worded;
         }
         failed = true;
     }
+    void engineFailed() { fail(outputFailure(), engine->errorString(), engine->errorWorded()); }
     // A failure of the output the pages go to.
     ReportFailure outputFailure() const
     {
@@ -122,6 +126,7 @@ const ReportDefinition &ReportController::definition() const { return d->def; }
 qint64 ReportController::rowsRead() const { return d->rows; }
 bool ReportController::printedNothing() const { return d->printedNothing; }
 QString ReportController::errorString() const { return d->error; }
+bool ReportController::errorWorded() const { return d->errorWorded; }
 ReportFailure ReportController::failure() const { return d->failure; }
 OutputChoice::Target ReportController::chosenTarget() const { return d->target; }
 
@@ -164,7 +169,8 @@ bool ReportController::prepare(ReportRequest &request)
     // query still there after a failure means the rows did not open.
     const bool queried = !request.pendingFilter.trimmed().isEmpty();
     if (!d->processor.openView(request.pendingFilter, &error)) {
-        d->fail(queried && request.pendingFilter.isEmpty() ? ReportFailure::Query : ReportFailure::Rows, error);
+        d->fail(queried && request.pendingFilter.isEmpty() ? ReportFailure::Query : ReportFailure::Rows, error,
+                d->processor.source().failureWorded());
         return false;
     }
     if (d->progress) {
@@ -176,7 +182,7 @@ bool ReportController::prepare(ReportRequest &request)
     if (d->tracker)
         d->engine->setBreakTracker(d->tracker);
     if (!d->engine->begin()) {
-        d->fail(d->outputFailure(), d->engine->errorString());
+        d->engineFailed();
         return false;
     }
     if (!startReport(*d->engine)) {
@@ -204,14 +210,14 @@ bool ReportController::processRows(int maxRows)
             // whole: it fails with the reason instead.
             const QString readError = d->processor.source().readError();
             if (!readError.isEmpty())
-                d->fail(ReportFailure::Rows, readError);
+                d->fail(ReportFailure::Rows, readError, d->processor.source().failureWorded());
             return false;
         }
         ++d->rows;
         if (d->processor.onRecord(d->engine.get(), row) == RecordProcessor::Action::Stop) {
             d->state = Private::State::Done;
             if (!d->engine->errorString().isEmpty())
-                d->fail(d->outputFailure(), d->engine->errorString());
+                d->engineFailed();
             return false;
         }
         if (d->progress)
@@ -229,7 +235,7 @@ ReportOutcome ReportController::complete()
         d->pdf->cancel();
     if (d->engine && !d->failed) {
         if (!d->engine->finish())
-            d->fail(d->outputFailure(), d->engine->errorString());
+            d->engineFailed();
     }
     // A report without a page (no row, nothing printed when empty) leaves no
     // blank file and no empty preview behind.
@@ -254,6 +260,7 @@ ReportOutcome ReportController::complete()
             ok = printer.end() && ok;
             if (!ok) {
                 d->error = printer.errorString();
+                d->errorWorded = printer.errorWorded();
                 d->failure = ReportFailure::Printer;
                 outcome = ReportOutcome::Failed;
             }

@@ -112,6 +112,11 @@ public:
     // The last run completed without a page: no file written, nothing shown.
     bool printedNothing() const;
     QString errorString() const;
+    // Whether errorString() is worded for the user already (the data layer's
+    // or a file's message: what happened and what to do, the engine's words
+    // after); otherwise it is the engine's words alone, to be told with what
+    // to do.
+    bool errorWorded() const;
     // Where the last run failed (None unless it ended Failed).
     ReportFailure failure() const;
     OutputChoice::Target chosenTarget() const;

@@ -72,6 +72,7 @@ struct ReportEngine::Private
     QHash<QString, QVariant> placedVariables;
     std::vector<Accumulator> accumulators;
     QString error;
+    bool errorWorded = false;
     // What each item of a band needs on every row, worked out when the band
     // is first laid out: its picture read and its value's name.
     struct PreparedItem
@@ -109,12 +110,20 @@ struct ReportEngine::Private
 
     double bottom() const { return std::min(floor, content.bottom() - (pageFooter ? pageFooter->height : 0)); }
 
-    bool fail(const QString &message)
+    bool fail(const QString &message, bool worded = false)
     {
-        if (!failed)
+        if (!failed) {
             error = message;
+            errorWorded = worded;
+        }
         failed = true;
         return false;
+    }
+    // The output's failure in its own words, `fallback` when it gives none.
+    bool sinkFailed(const QString &fallback)
+    {
+        const QString said = sink.errorString();
+        return said.isEmpty() ? fail(fallback) : fail(said, sink.errorWorded());
     }
 
     const std::vector<PreparedItem> &preparedItems(const Band &band)
@@ -291,9 +300,7 @@ struct ReportEngine::Private
         itemsPerPage = qMax(itemsPerPage, page.items.size());
         ++pagesCompleted;
         if (!sink.addPage(page))
-            return fail(sink.errorString().isEmpty()
-                            ? QStringLiteral("Strana %1 izveštaja nije predata izlazu.").arg(pagesCompleted)
-                            : sink.errorString());
+            return sinkFailed(QStringLiteral("Strana %1 izveštaja nije predata izlazu.").arg(pagesCompleted));
         return true;
     }
 
@@ -513,8 +520,7 @@ bool ReportEngine::begin()
         return !d->failed;
     d->begun = true;
     if (!d->sink.begin(d->def.name, d->def.page.sheetMm()))
-        return d->fail(d->sink.errorString().isEmpty() ? QStringLiteral("Izlaz izveštaja nije otvoren.")
-                                                        : d->sink.errorString());
+        return d->sinkFailed(QStringLiteral("Izlaz izveštaja nije otvoren."));
     return true;
 }
 
@@ -617,14 +623,13 @@ bool ReportEngine::finish()
     if (!d->endPage())
         return false;
     if (!d->sink.end())
-        return d->fail(d->sink.errorString().isEmpty()
-                           ? QStringLiteral("Izlaz izveštaja nije zatvoren, pa izveštaj nije ceo.")
-                           : d->sink.errorString());
+        return d->sinkFailed(QStringLiteral("Izlaz izveštaja nije zatvoren, pa izveštaj nije ceo."));
     return true;
 }
 
 int ReportEngine::pagesCompleted() const { return d->pagesCompleted; }
 int ReportEngine::recordsProcessed() const { return d->records; }
 QString ReportEngine::errorString() const { return d->error; }
+bool ReportEngine::errorWorded() const { return d->errorWorded; }
 
 } // namespace report

@@ -48,6 +48,9 @@ public:
     int pagesCompleted() const;
     int recordsProcessed() const;
     QString errorString() const;
+    // Whether errorString() is worded for the user already (the output's
+    // message for a file: what happened and what to do).
+    bool errorWorded() const;
 
 private:
     struct Private;

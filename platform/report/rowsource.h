@@ -31,6 +31,11 @@ public:
     // Why the last `next()` stopped before the end of the rows; empty after a
     // true end.
     virtual QString readError() const { return {}; }
+    // Whether the text of the last failure (of open(), applyFilter() or the
+    // read readError() tells of) is worded for the user already: what happened
+    // and what to do, the engine's words after. A raw text (a driver's error,
+    // its DETAIL and HINT lines and all) is worded by whoever shows it.
+    virtual bool failureWorded() const { return false; }
     virtual void close() {}
 };
 

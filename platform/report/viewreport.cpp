@@ -29,6 +29,11 @@ public:
     std::optional<qint64> count() override { return m_rows.count(); }
     bool next(Row &row) override { return m_failure.isEmpty() && m_rows.next(row); }
     QString readError() const override { return m_failure.isEmpty() ? m_rows.readError() : m_failure; }
+    // A step's text of more than one line is the program's whole message.
+    bool failureWorded() const override
+    {
+        return m_failure.isEmpty() ? m_rows.failureWorded() : m_failure.contains(u'\n');
+    }
     void close() override { m_rows.close(); }
 
 private:

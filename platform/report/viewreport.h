@@ -64,7 +64,10 @@ public:
     // The same for a step that can fail (a value read from elsewhere): a
     // non-empty text ends the run there as failed with that text
     // (ReportOutcome::Failed, controller().errorString()); the row is not
-    // printed and no file or preview is made. Set one hook or the other.
+    // printed and no file or preview is made. A text of more than one line is
+    // the program's whole message (what happened and what to do, the engine's
+    // words after); a one-line text is told with what to do. Set one hook or
+    // the other.
     using CheckedRecordHook = std::function<QString(ReportEngine &engine, const Row &row)>;
     void onRecordChecked(CheckedRecordHook hook);
 

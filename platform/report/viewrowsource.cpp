@@ -46,6 +46,7 @@ struct ViewRowSource::Private
     bool started = false;
     bool exhausted = false;
     QString readError;
+    bool worded = false;   // the last failure's text is the data layer's message
     bool isOpen = false;
 
     Private(data::View &v, QList<const data::TableDef *> t, int rows) : view(v), tables(std::move(t)), pageRows(rows)
@@ -129,6 +130,7 @@ bool ViewRowSource::open(QString *error)
     if (!d->isOpen) {
         const data::Result r = d->view.open();
         if (!r) {
+            d->worded = r.error().hasMessage();
             if (error)
                 *error = failureText(r);
             return false;
@@ -143,6 +145,7 @@ bool ViewRowSource::open(QString *error)
 
 bool ViewRowSource::applyFilter(const QString &filter, QString *error)
 {
+    d->worded = false;
     if (!d->translator) {
         if (error)
             *error = QStringLiteral("Za ovaj izveštaj nije ugrađen jezik upita, pa se upit ne može primeniti.");
@@ -179,8 +182,10 @@ bool ViewRowSource::next(Row &row)
         d->position = 0;
         if (!r || d->view.page().empty()) {
             d->exhausted = true;
-            if (!r)
+            if (!r) {
                 d->readError = failureText(r);
+                d->worded = r.error().hasMessage();
+            }
             return false;
         }
     }
@@ -204,6 +209,11 @@ bool ViewRowSource::next(Row &row)
 QString ViewRowSource::readError() const
 {
     return d->readError;
+}
+
+bool ViewRowSource::failureWorded() const
+{
+    return d->worded;
 }
 
 void ViewRowSource::close()

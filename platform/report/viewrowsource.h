@@ -45,6 +45,7 @@ public:
     std::optional<qint64> count() override;
     bool next(Row &row) override;
     QString readError() const override;
+    bool failureWorded() const override;
     void close() override;
 
 private:

@@ -95,6 +95,7 @@ public:
         return true;
     }
     QString readError() const override { return m_inner.readError(); }
+    bool failureWorded() const override { return m_inner.failureWorded(); }
     void close() override { m_inner.close(); }
 
     const QList<Row> &readAll()

@@ -193,6 +193,7 @@ TEST_F(ViewRowSourceTest, RowsThatCannotBeReadOnFailTheReportWithTheReason)
     EXPECT_EQ(controller.rowsRead(), 8);
     EXPECT_FALSE(controller.errorString().isEmpty());
     EXPECT_EQ(controller.errorString(), source.readError());
+    EXPECT_FALSE(controller.errorWorded());   // the engine's words: told with what to do by whoever shows them
 
     // A source read to its true end has no reason to give.
     QString error;
@@ -278,6 +279,7 @@ TEST_F(ViewRowSourceTest, ADamagedFileFailsTheReportWithTheWordsForTheUser)
         << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("vratite poslednju rezervnu kopiju"))) << told.toStdString();
     EXPECT_TRUE(told.section(u'\n', 1).contains(QStringLiteral("malformed"))) << told.toStdString();
+    EXPECT_TRUE(controller.errorWorded());
 }
 
 } // namespace

@@ -50,8 +50,9 @@ QString reportFailureText(const report::ReportController &controller)
     const QString words = controller.errorString().trimmed();
     // A failure already worded for the user (the data layer's, a file's:
     // what happened and what to do, the engine's words on a line of their
-    // own) stands as it is under the first line.
-    if (words.contains(u'\n'))
+    // own) stands as it is under the first line. A raw one (a server's
+    // error has lines of its own: DETAIL, HINT) is told with what to do.
+    if (controller.errorWorded())
         return QStringLiteral("Ispis nije uspeo.\n") + words;
     const QString told = whatToDo(controller.failure());
     return words.isEmpty() ? told : told + u'\n' + words;

@@ -227,12 +227,13 @@ TEST(ReportUi, ThePdfFileDialogOpensInTheLastFolderChosenElseTheDocuments)
 
 namespace {
 
-// Rows that fail where a case says: opening, or reading on after the first.
+// Rows that fail where a case says: opening, or reading on after the first;
+// `worded` when the failure's text is the data layer's message for the user.
 class FailingRows : public MemoryRowSource
 {
 public:
-    FailingRows(QString openError, QString readError)
-        : MemoryRowSource(animals(3)), m_open(std::move(openError)), m_read(std::move(readError))
+    FailingRows(QString openError, QString readError, bool worded = false)
+        : MemoryRowSource(animals(3)), m_open(std::move(openError)), m_read(std::move(readError)), m_worded(worded)
     {
     }
     bool open(QString *error) override
@@ -246,10 +247,12 @@ public:
     }
     bool next(Row &row) override { return (m_read.isEmpty() || m_given++ < 1) && MemoryRowSource::next(row); }
     QString readError() const override { return m_given > 1 ? m_read : QString(); }
+    bool failureWorded() const override { return m_worded; }
 
 private:
     QString m_open;
     QString m_read;
+    bool m_worded;
     int m_given = 0;
 };
 
@@ -270,36 +273,46 @@ private:
 
 // A run that fails tells the user in Serbian what happened and what to do,
 // the engine's words after on a line of their own; a failure the data layer
-// or the file already worded so stands as it is under the first line.
+// or the file already worded so stands as it is under the first line. A
+// server's raw error of several lines (DETAIL, HINT) is no worded one.
 TEST(ReportUi, AFailedRunSaysWhatHappenedAndWhatToDoWithTheEngineWordsAfter)
 {
     const QString locked = QStringLiteral("Baza podataka \"DRVC_001.db\" je zauzeta: drugi program upravo upisuje u nju. "
                                           "Sačekajte da završi, pa pokušajte ponovo.\ndatabase is locked # 5");
+    const QString raw = QStringLiteral("ERROR:  permission denied for table tov_grla\n"
+                                       "DETAIL:  the role lacks SELECT on the table\n"
+                                       "HINT:  Grant the privilege to the role.\n(42501) QPSQL: Unable to create query");
     struct Case
     {
         const char *what;
-        QString openError, readError, filter;
+        QString openError, readError;
+        bool worded;
+        QString filter;
         bool missingFolder;
         ReportFailure failure;
         QString told;   // the message's start
         QString after;  // what follows it (the engine's words end the message)
     } cases[] = {
-        {"rows that do not open", QStringLiteral("disk I/O error"), {}, {}, false, ReportFailure::Rows,
+        {"rows that do not open", QStringLiteral("disk I/O error"), {}, false, {}, false, ReportFailure::Rows,
          QStringLiteral("Ispis nije uspeo: podaci izveštaja nisu pročitani, pa izveštaj nije prikazan, odštampan ni "
                         "upisan u datoteku. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"),
          QStringLiteral("\ndisk I/O error")},
-        {"rows the data layer worded", {}, locked, {}, false, ReportFailure::Rows,
+        {"rows the data layer worded", {}, locked, true, {}, false, ReportFailure::Rows,
          QStringLiteral("Ispis nije uspeo.\nBaza podataka \"DRVC_001.db\" je zauzeta"), QStringLiteral("\ndatabase is locked # 5")},
-        {"a query refused", {}, {}, QStringLiteral("IDG = 'RS1'"), false, ReportFailure::Query,
+        {"rows failing with the server's raw words", {}, raw, false, {}, false, ReportFailure::Rows,
+         QStringLiteral("Ispis nije uspeo: podaci izveštaja nisu pročitani, pa izveštaj nije prikazan, odštampan ni "
+                        "upisan u datoteku. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\nERROR:  permission"),
+         QStringLiteral("\nHINT:  Grant the privilege to the role.\n(42501) QPSQL: Unable to create query")},
+        {"a query refused", {}, {}, false, QStringLiteral("IDG = 'RS1'"), false, ReportFailure::Query,
          QStringLiteral("Ispis nije uspeo: upit liste nije prihvaćen"), QStringLiteral("\nUpit se ne može primeniti na redove ovog izveštaja.")},
-        {"a PDF file in a missing folder", {}, {}, {}, true, ReportFailure::PdfFile,
+        {"a PDF file in a missing folder", {}, {}, false, {}, true, ReportFailure::PdfFile,
          QStringLiteral("Ispis nije uspeo.\nDatoteka "), QStringLiteral("Izaberite postojeći folder.\n(")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const ReportDefinition def = labels();
-        FailingRows source(c.openError, c.readError);
+        FailingRows source(c.openError, c.readError, c.worded);
         RecordProcessor processor(source);
         ReportController controller(def, processor);
         PdfChooser chooser(dir.filePath(c.missingFolder ? QStringLiteral("nema/izvestaj.pdf") : QStringLiteral("izvestaj.pdf")));
