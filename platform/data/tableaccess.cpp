@@ -1577,11 +1577,13 @@ Result TableAccess::update()
     const QVariantList values = d->bufferValues();
     // Only the columns whose value differs from the row as read are set, so
     // that the indexes of the others are left as they are; the WHERE still
-    // finds the row by every value read (the optimistic check).
+    // finds the row by every value read (the optimistic check). A decimal or
+    // a real read back as a number is the same as the text the buffer binds
+    // for it when the amounts are equal.
     QStringList sets;
     QVariantList params;
     for (int i = 0; i < d->def->fieldCount; ++i)
-        if (!sameStored(d->image().value(i), values.value(i))) {
+        if (!sameStoredIn(d->def->fields[i], d->image().value(i), values.value(i))) {
             sets << d->column(i) + QLatin1String(" = ?");
             params << values.value(i);
         }

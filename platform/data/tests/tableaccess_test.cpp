@@ -333,6 +333,45 @@ TEST_P(TableAccessTest, SecondWorkstationChangingTheSameRowIsRefused)
     b.close();
 }
 
+// A decimal read back as a number is the amount the buffer holds: a change
+// of another field does not write it again (a table that refuses every write
+// of the amount lets the change through), and another workstation's change of
+// the amount in the meantime is not overwritten but refuses the change.
+TEST_P(TableAccessTest, AChangeLeavesAnUnchangedDecimalUnwrittenAndAnotherWorkstationsAmountStands)
+{
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    a.clearBuffer();
+    ani().IDG = QStringLiteral("K1");
+    ani().CENA = core::Decimal::fromUnits(123450, 2);
+    ani().TEZINA = 612.25;
+    ASSERT_TRUE(a.insert());
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+
+    refuseStatements(QStringLiteral("ANIMALS"), QStringLiteral("UPDATE OF CENA"), QString(),
+                     QStringLiteral("amount written"));
+    ani().VLASNIK = 6;
+    const Result changed = a.update();
+    EXPECT_TRUE(changed) << changed.text().toStdString();
+    allowStatements(QStringLiteral("ANIMALS"));
+
+    auto other = newSession();
+    data::TableAccess &b = other->access<ANIMALS>();
+    ASSERT_TRUE(b.open());
+    other->record<ANIMALS>().IDG = QStringLiteral("K1");
+    ASSERT_TRUE(b.fetch(ANIMALS::Key::Po_IDG));
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    other->record<ANIMALS>().CENA = core::Decimal::fromUnits(99900, 2);
+    ASSERT_TRUE(b.update());
+    ani().VLASNIK = 7;
+    EXPECT_EQ(a.update().code(), data::ChangedByOther);
+    EXPECT_EQ(rows(QStringLiteral("SELECT VLASNIK, CENA FROM {ANIMALS}")).value(0).section(u'|', 0, 0), QStringLiteral("6"));
+    ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG));
+    EXPECT_EQ(ani().VLASNIK, 6);
+    EXPECT_EQ(ani().CENA, core::Decimal::fromUnits(999, 0));
+    b.close();
+}
+
 // A change writes the fields the buffer changed, yet still only over the row
 // as it was read: a change of nothing notices another workstation's change
 // too, and a field left empty where the row held NULL is written as read.
