@@ -2,6 +2,7 @@
 
 #include "sqlquery.h"
 #include "tabledef.h"
+#include "wholerange.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/core/decimal.h"
@@ -46,14 +47,12 @@ Result outOfRange(const FieldDef &f, const QString &range)
 
 bool integerRange(FieldType t, qint64 *low, qint64 *high)
 {
-    switch (t) {
-    case FieldType::Byte: *low = 0; *high = 255; return true;
-    case FieldType::Short: *low = -32768; *high = 32767; return true;
-    case FieldType::UShort: *low = 0; *high = 65535; return true;
-    case FieldType::Long: *low = -2147483647LL - 1; *high = 2147483647; return true;
-    case FieldType::ULong: *low = 0; *high = 4294967295LL; return true;
-    default: return false;
-    }
+    const std::optional<WholeRange> range = wholeRangeOf(t);
+    if (!range)
+        return false;
+    *low = range->lowest;
+    *high = range->highest;
+    return true;
 }
 
 // The value as a decimal number; invalid when it is not one.

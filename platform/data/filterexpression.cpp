@@ -4,6 +4,7 @@
 #include "fieldvalue.h"
 #include "session.h"
 #include "tabledef.h"
+#include "wholerange.h"
 #include "view.h"
 
 #include "platform/core/clock.h"
@@ -291,12 +292,12 @@ qint64 wholeOf(const QVariant &number)
 // for a column of fractions or texts.
 bool storedRange(const FieldDef &f, long double *low, long double *high)
 {
+    if (const std::optional<WholeRange> whole = wholeRangeOf(f.type)) {
+        *low = static_cast<long double>(whole->lowest);
+        *high = static_cast<long double>(whole->highest);
+        return true;
+    }
     switch (f.type) {
-    case FieldType::Byte: *low = 0; *high = 255; return true;
-    case FieldType::Short: *low = -32768; *high = 32767; return true;
-    case FieldType::UShort: *low = 0; *high = 65535; return true;
-    case FieldType::Long: *low = -2147483648.0L; *high = 2147483647.0L; return true;
-    case FieldType::ULong: *low = 0; *high = 4294967295.0L; return true;
     case FieldType::Date: *low = 1; *high = core::dayNumber(9999, 12, 31); return true;
     case FieldType::Time: *low = 1; *high = 8640000; return true;
     default: return false;
@@ -1099,15 +1100,13 @@ void bound(Node &n)
             setBounds(n, false, n.constant.toDouble(), n.constant.toDouble());
         return;
     case Node::Column:
-        switch (n.def->type) {
-        case FieldType::Byte: setBounds(n, true, 0, 255); return;
-        case FieldType::Short: setBounds(n, true, -32768, 32767); return;
-        case FieldType::UShort: setBounds(n, true, 0, 65535); return;
-        case FieldType::ULong: setBounds(n, true, 0, 4294967295.0L); return;
-        case FieldType::Real:
-        case FieldType::Decimal: setBounds(n, false, -kHuge, kHuge); return;
-        default: setBounds(n, true, kInt32Min, kInt32Max); return;
-        }
+        if (const std::optional<WholeRange> whole = wholeRangeOf(n.def->type))
+            setBounds(n, true, static_cast<long double>(whole->lowest), static_cast<long double>(whole->highest));
+        else if (n.def->type == FieldType::Real || n.def->type == FieldType::Decimal)
+            setBounds(n, false, -kHuge, kHuge);
+        else
+            setBounds(n, true, kInt32Min, kInt32Max);
+        return;
     case Node::Today:
     case Node::InString: setBounds(n, true, 0, kInt32Max); return;
     case Node::Neg: {

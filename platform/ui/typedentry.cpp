@@ -3,10 +3,9 @@
 #include "platform/ui/messagebox.h"
 
 #include "platform/data/tabledef.h"
+#include "platform/data/wholerange.h"
 
 #include <QtWidgets/QLineEdit>
-
-#include <cstdint>
 
 namespace ui {
 
@@ -38,14 +37,10 @@ std::optional<core::NumberRange> wholeNumbersOf(const data::FieldDef &field)
 {
     if (field.meaning != data::FieldMeaning::Plain)
         return std::nullopt;
-    switch (field.type) {
-    case data::FieldType::Byte: return core::NumberRange{0, 255};
-    case data::FieldType::Short: return core::NumberRange{-32768, 32767};
-    case data::FieldType::UShort: return core::NumberRange{0, 65535};
-    case data::FieldType::Long: return core::NumberRange{INT32_MIN, INT32_MAX};
-    case data::FieldType::ULong: return core::NumberRange{0, UINT32_MAX};
-    default: return std::nullopt;
-    }
+    const std::optional<data::WholeRange> range = data::wholeRangeOf(field.type);
+    if (!range)
+        return std::nullopt;
+    return core::NumberRange{range->lowest, range->highest};
 }
 
 } // namespace ui
