@@ -77,6 +77,8 @@ struct UpgradeContext::Private
     QStringList lines;
     int failures = 0;
     Result failedRead;   // the first look at the catalogue that failed
+    Result refusedAddition;   // the first column addition the database refused
+    QString refusedTable;     // the table it was for
 
     // Keeps the first failed read; answers whether `r` is ok.
     bool read(const Result &r)
@@ -216,10 +218,25 @@ Result UpgradeContext::addMissingColumns(const TableDef &table, const QStringLis
         const QString column = QString::fromUtf8(f.column).toLower();
         if (have.contains(column) || (!only.isEmpty() && !only.contains(column)))
             continue;
-        if (Result r = conn.exec(conn.dialect().addColumn(qualified, f, isNoCaseColumn(table, i))); !r)
+        if (Result r = conn.exec(conn.dialect().addColumn(qualified, f, isNoCaseColumn(table, i))); !r) {
+            if (d->refusedAddition) {
+                d->refusedAddition = r;
+                d->refusedTable = raw;
+            }
             return r;
+        }
     }
     return {};
+}
+
+Result UpgradeContext::additionResult() const
+{
+    return d->refusedAddition;
+}
+
+QString UpgradeContext::refusedTable() const
+{
+    return d->refusedTable;
 }
 
 Result UpgradeContext::rebuild(const TableDef &table, const QString &keptName)
@@ -431,26 +448,24 @@ Result SchemaUpgrade::history(Session &session, QList<AppliedStep> *steps) const
 
 namespace {
 
-// How a step that could not look at the catalogue is told: what was not done
-// and when it is done, then what the engine's failure asks of the user (its
+// How a step that was not applied is told: what was not done (`why`) and
+// when it is done, then what the engine's failure asks of the user (its
 // words after), or, for a failure the engine layer does not word, what to do
-// and the engine's words.
-Error notApplied(const UpgradeStep &step, const Result &read, bool recorded)
+// (`toDo`) and the engine's words.
+Error notApplied(const UpgradeStep &step, const QString &why, const Result &failed, bool recorded, const QString &toDo)
 {
-    Error e(read.code(), read.text(), read.error().sqlState());
-    QString said = QStringLiteral("Korak %1 izmene šeme baze (\"%2\") nije primenjen: baza nije mogla da se pročita, pa "
-                                  "se ne zna šta u njoj već postoji. Ništa nije promenjeno. ")
+    Error e(failed.code(), failed.text(), failed.error().sqlState());
+    QString said = QStringLiteral("Korak %1 izmene šeme baze (\"%2\") nije primenjen: %3 Ništa nije promenjeno. ")
                        .arg(step.number)
-                       .arg(step.name);
+                       .arg(step.name, why);
     said += recorded ? QStringLiteral("Korak se primenjuje ponovo pri sledećem pokretanju programa.")
                      : QStringLiteral("Pokrenite ga ponovo iz ovog prozora.");
-    if (read.error().hasMessage()) {
-        said += u'\n' + read.error().message().text;
+    if (failed.error().hasMessage()) {
+        said += u'\n' + failed.error().message().text;
     } else {
-        said += QStringLiteral("\nPokušajte ponovo; ako se greška ponovi, javite je administratoru baze.\n")
-                + read.text().trimmed();
-        if (!read.error().sqlState().isEmpty())
-            said += QStringLiteral(" # ") + read.error().sqlState();
+        said += u'\n' + toDo + u'\n' + failed.text().trimmed();
+        if (!failed.error().sqlState().isEmpty())
+            said += QStringLiteral(" # ") + failed.error().sqlState();
     }
     e.setMessage({QStringLiteral("Izmena šeme baze"), said});
     return e;
@@ -472,9 +487,19 @@ Result SchemaUpgrade::Private::apply(Session &session, const UpgradeStep &step, 
     Result r = tx.started();
     if (r)
         r = step.run(context);
-    // A step that went on after a failed read acted on an answer that was no answer.
-    if (const Result read = context.readResult(); !read)
-        r = notApplied(step, read, record);
+    // A step that went on after a failed read acted on an answer that was no
+    // answer; one whose column the database refused leaves the statements
+    // that rely on the column failing, so it is not taken as done either.
+    if (const Result read = context.readResult(); !read) {
+        r = notApplied(step, QStringLiteral("baza nije mogla da se pročita, pa se ne zna šta u njoj već postoji."), read,
+                       record, QStringLiteral("Pokušajte ponovo; ako se greška ponovi, javite je administratoru baze."));
+    } else if (const Result refused = context.additionResult(); !refused) {
+        const QString table = context.refusedTable();
+        r = notApplied(step, QStringLiteral("baza nije dodala nove kolone tabeli %1.").arg(table), refused, record,
+                       QStringLiteral("Proverite da li je %1 tabela (a ne pogled) i da li korisnik baze sme da je menja, "
+                                      "pa pokrenite program ponovo; ako se greška ponovi, javite je administratoru baze.")
+                           .arg(table));
+    }
     applied->number = step.number;
     applied->name = step.name;
     applied->appliedAt = core::Clock::current().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));

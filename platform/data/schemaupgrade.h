@@ -60,7 +60,15 @@ public:
     Result readResult() const;
     // Adds to the table the declared columns it lacks (nullable, typed from the
     // declaration): those named in `columns`, or every one when none is named.
+    // An addition the database refuses is kept (additionResult()): the step may
+    // go on and tell of its other tables, but it is not applied (rolled back,
+    // not recorded, so run again at the next start), as the statements of this
+    // program that use the column would fail.
     Result addMissingColumns(const TableDef &table, const QStringList &columns = {});
+    // The first column addition the database refused; ok when none was.
+    Result additionResult() const;
+    // The SQL name of the table whose addition was refused.
+    QString refusedTable() const;
     // Rebuilds a table from its declaration: the rows are kept under
     // `keptName` (an old copy nothing drops), the table is made anew and every
     // column the two have in common is copied back.

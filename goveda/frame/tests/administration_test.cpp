@@ -388,9 +388,12 @@ TEST_P(GovedaAdministration, ColumnAdditionsStopAtACatalogueThatCannotBeRead)
 }
 
 // A table that refuses its columns midway (the owners are a view the column
-// cannot be added to) is told in the driver's words; the step's other tables
-// keep theirs, and the later steps run.
-TEST_P(GovedaAdministration, ATableRefusedMidwayIsToldAndTheOthersGoOn)
+// cannot be added to) is told in the driver's words, and the step is not
+// applied: rolled back whole (the animals get their column at the next try),
+// not recorded, the run stopped there and the user told what happened and
+// what to do. The next start, the owners a table again, applies it and the
+// later steps.
+TEST_P(GovedaAdministration, AStepWithATableRefusedMidwayIsNotRecordedAndRunsAtTheNextStart)
 {
     if (!isPostgres())
         GTEST_SKIP() << "the embedded database reports no columns of a view";
@@ -401,14 +404,31 @@ TEST_P(GovedaAdministration, ATableRefusedMidwayIsToldAndTheOthersGoOn)
     ASSERT_TRUE(conn.exec(QStringLiteral("CREATE VIEW %1 AS SELECT IDG AS SH_VLASNIKA FROM %2")
                               .arg(owners, conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")))));
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
-    ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    QStringList told;
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 8);
     for (const data::AppliedStep &step : out.applied)
-        if (step.number == 8)
-            told = step.lines;
-    ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(told[0], QString::fromUtf8("GRLA 1 od 2# Konverzija uspešno izvršena"));
-    EXPECT_FALSE(told[1].contains(QStringLiteral("Konverzija"))) << told[1].toStdString();   // the driver's words
+        EXPECT_LT(step.number, 8);
+    ASSERT_EQ(out.failedLines.size(), 2) << out.failedLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(out.failedLines[1].contains(QStringLiteral("Konverzija"))) << out.failedLines[1].toStdString();   // the driver's words
+    const QString told = common::upgradeFailureText(out);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Korak 8 izmene šeme baze (\"2.2.28 GRLA, VLASNICI\") nije primenjen: "
+                                               "baza nije dodala nove kolone tabeli TOV_VLASNICI. Ništa nije "
+                                               "promenjeno. Korak se primenjuje ponovo pri sledećem pokretanju "
+                                               "programa.\nProverite da li je TOV_VLASNICI tabela (a ne pogled)")))
+        << told.toStdString();
+    int recorded = -1;
+    ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, 7);
+    EXPECT_FALSE(conn.columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
+
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP VIEW %1").arg(owners)));
+    const data::SchemaUpgrade::Outcome next = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    ASSERT_FALSE(next.applied.isEmpty());
+    EXPECT_EQ(next.applied.first().number, 8);
+    EXPECT_EQ(next.applied.first().lines, QStringList{QString::fromUtf8("GRLA 1 od 2# Konverzija uspešno izvršena")});
+    ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, goveda::schemaUpgrade().programVersion());
     EXPECT_TRUE(conn.columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
     EXPECT_EQ(rows(QStringLiteral("SELECT SIFRABOKSA FROM {GRLA}")), QStringList{QStringLiteral(".")});
 }

@@ -274,9 +274,11 @@ TEST_P(RudivSchemaSteps, OnlyTheTableThatLacksTheKeysGetsThem)
     EXPECT_TRUE(again.applied.isEmpty());
 }
 
-// A table that refuses its columns is told in the driver's words and passed
-// over; the other tables of the step still get theirs, with their lines.
-TEST_P(RudivSchemaSteps, ARefusedTableIsToldAndTheOthersGoOn)
+// A table that refuses its columns is told in the driver's words and the
+// step goes on with its other tables, but it is not applied: rolled back,
+// not recorded, the user told what happened and what to do. The next start,
+// the origin records no view, applies it.
+TEST_P(RudivSchemaSteps, AStepWithARefusedTableIsNotRecordedAndRunsAtTheNextStart)
 {
     if (!isPostgres())
         GTEST_SKIP() << "the embedded engine takes a view for no table, so it refuses no column there";
@@ -292,12 +294,26 @@ TEST_P(RudivSchemaSteps, ARefusedTableIsToldAndTheOthersGoOn)
         conn.tableName(QString::fromUtf8(rudiv::KONJI::def().connection), QString::fromUtf8(rudiv::KONJI::def().sqlName)))));
 
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
-    ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    const QStringList told = linesOf(out, 10);
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 10);
+    EXPECT_EQ(linesOf(out, 10), QStringList{u"(not applied)"_s});
+    EXPECT_EQ(recordedStep(), 9);
+    const QStringList told = out.failedLines;
     ASSERT_EQ(told.size(), 3) << told.join(u'\n').toStdString();
     EXPECT_EQ(told[0], done("KONJI", 1, 3));
     EXPECT_EQ(told[1], done("ZDREBLJ", 2, 3));
     EXPECT_FALSE(told[2].contains(u"Konverzija"_s)) << told[2].toStdString();   // the driver's words
+    const QString message = common::upgradeFailureText(out);
+    EXPECT_TRUE(message.contains(u"nije primenjen: baza nije dodala nove kolone tabeli %1."_s.arg(
+        QString::fromUtf8(origin.sqlName))))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(u"Korak se primenjuje ponovo pri sledećem pokretanju programa."_s)) << message.toStdString();
+
+    ASSERT_TRUE(conn.exec(u"DROP VIEW %1"_s.arg(
+        conn.tableName(QString::fromUtf8(origin.connection), QString::fromUtf8(origin.sqlName)))));
+    const data::SchemaUpgrade::Outcome next = common::upgradeSchema(rudiv::schemaSteps(), *session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    EXPECT_EQ(linesOf(next, 10), (QStringList{done("KONJI", 1, 3), done("ZDREBLJ", 2, 3)}));
     EXPECT_EQ(rows(u"SELECT KLJUC, OKLJUC, MKLJUC FROM {KONJI}"_s), QStringList{u"0|0|0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(KLJUC) FROM {ZDREBLJ}"_s), QStringList{u"0"_s});
 }

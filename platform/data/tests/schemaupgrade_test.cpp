@@ -153,6 +153,60 @@ TEST_P(SchemaUpgradeTest, FailedStepIsRolledBackAndStopsTheRun)
     EXPECT_EQ(names().first(), QStringLiteral("11000=Beograd"));
 }
 
+// A column the database refuses to add (the table is a view) is told, but
+// the step that went on after it is not applied: rolled back, not recorded,
+// the user told what happened and what to do, and the run stops there. Once
+// the table can take the column, the next start applies the step.
+TEST_P(SchemaUpgradeTest, AStepWhoseColumnIsRefusedIsNotRecordedAndRunsAtTheNextStart)
+{
+    data::Connection &conn = session->connection();
+    const QString places = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("PLACES"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE VIEW %1 AS SELECT '11000' AS SIFRA").arg(places)));
+    int secondRuns = 0;
+    data::SchemaUpgrade upgrade;
+    // As the programs' column additions go: a refused one is told in the
+    // driver's words, and the step goes on.
+    upgrade.addStep({1, QStringLiteral("first"), [](data::UpgradeContext &c) {
+                         const data::Result added = data::Transaction::run(
+                             c.session(), [&] { return c.addMissingColumns(testdict::PLACES::def()); });
+                         c.report(added ? QStringLiteral("PLACES 1 od 1") : added.text());
+                         return data::Result();
+                     }});
+    upgrade.addStep({2, QStringLiteral("second"), [&secondRuns](data::UpgradeContext &) {
+                         ++secondRuns;
+                         return data::Result();
+                     }});
+
+    const data::SchemaUpgrade::Outcome out = upgrade.run(*session);
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 1);
+    EXPECT_TRUE(out.applied.isEmpty());
+    ASSERT_EQ(out.failedLines.size(), 1);
+    EXPECT_NE(out.failedLines.first(), QStringLiteral("PLACES 1 od 1"));
+    EXPECT_EQ(secondRuns, 0);
+    EXPECT_EQ(recorded(upgrade), 0);
+    ASSERT_TRUE(out.result.error().hasMessage());
+    const QString told = out.result.error().message().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Korak 1 izmene šeme baze (\"first\") nije primenjen: baza nije dodala "
+                                               "nove kolone tabeli PLACES. Ništa nije promenjeno. Korak se primenjuje "
+                                               "ponovo pri sledećem pokretanju programa.\nProverite da li je PLACES "
+                                               "tabela (a ne pogled)")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(out.result.text().trimmed())
+                || told.contains(out.result.text().trimmed() + QStringLiteral(" # ")))
+        << told.toStdString();   // the engine's words last
+
+    // The next start, the table as a table: the step is applied then.
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP VIEW %1").arg(places)));
+    makeOldPlaces();
+    const data::SchemaUpgrade::Outcome next = upgrade.run(*session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    ASSERT_EQ(next.applied.size(), 2);
+    EXPECT_EQ(next.applied[0].lines, QStringList{QStringLiteral("PLACES 1 od 1")});
+    EXPECT_EQ(recorded(upgrade), 2);
+    EXPECT_FALSE(placesLackTheirName());
+}
+
 TEST_P(SchemaUpgradeTest, AddsOnlyTheColumnsAStepNames)
 {
     makeOldPlaces();

@@ -97,9 +97,11 @@ TEST_P(SvinjeSchemaSteps, AnOlderDatabaseGainsTheColumnsOnce)
         EXPECT_TRUE(step.lines.isEmpty());
 }
 
-// A table that refuses its column is told in the driver's words and left as
-// it was; the later steps still run.
-TEST_P(SvinjeSchemaSteps, ARefusedTableIsToldAndTheLaterStepsRun)
+// A table that refuses its column is told in the driver's words and its step
+// is not applied: rolled back, not recorded, the user told what happened and
+// what to do. The next start, the sows' lines no view, applies it and the
+// later steps.
+TEST_P(SvinjeSchemaSteps, AStepWithARefusedTableIsNotRecordedAndRunsAtTheNextStart)
 {
     if (!isPostgres())
         GTEST_SKIP() << "the embedded engine takes a view for no table, so it refuses no column there";
@@ -113,11 +115,29 @@ TEST_P(SvinjeSchemaSteps, ARefusedTableIsToldAndTheLaterStepsRun)
                                    conn.tableName(QString::fromUtf8(pigs.connection), QString::fromUtf8(pigs.sqlName)))));
 
     const data::SchemaUpgrade::Outcome out = common::upgradeSchema(svinje::schemaSteps(), *session);
-    ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    ASSERT_FALSE(out.applied.isEmpty());
-    ASSERT_EQ(out.applied.first().lines.size(), 1);
-    EXPECT_FALSE(out.applied.first().lines.first().contains(QStringLiteral("Konverzija")));   // the driver's words
+    ASSERT_FALSE(out.result);
+    EXPECT_TRUE(out.applied.isEmpty());
+    const int failed = out.failedStep;
+    EXPECT_GT(failed, 0);
+    ASSERT_EQ(out.failedLines.size(), 1);
+    EXPECT_FALSE(out.failedLines.first().contains(QStringLiteral("Konverzija")));   // the driver's words
+    const QString told = common::upgradeFailureText(out);
+    EXPECT_TRUE(told.contains(QStringLiteral("nije primenjen: baza nije dodala nove kolone tabeli %1.")
+                                  .arg(QString::fromUtf8(sows.sqlName))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Korak se primenjuje ponovo pri sledećem pokretanju programa.")))
+        << told.toStdString();
     EXPECT_FALSE(columnsOf(sows).contains(QLatin1String("pedigre")));
+    int recorded = -1;
+    ASSERT_TRUE(svinje::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, failed - 1);
+
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP VIEW %1")
+                              .arg(conn.tableName(QString::fromUtf8(sows.connection), QString::fromUtf8(sows.sqlName)))));
+    const data::SchemaUpgrade::Outcome next = common::upgradeSchema(svinje::schemaSteps(), *session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    ASSERT_FALSE(next.applied.isEmpty());
+    EXPECT_EQ(next.applied.first().number, failed);
     EXPECT_TRUE(columnsOf(pigs).contains(QLatin1String("smotraredbr")));
 }
 
