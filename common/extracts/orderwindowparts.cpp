@@ -47,12 +47,13 @@ data::Result writeRecord(ui::FormWindow &form)
     return form.formRequest() == ui::RequestCode::Insert ? form.relations().insert() : form.relations().update();
 }
 
-bool settleSave(ui::FormWindow &form, const data::Result &r)
+bool settleSave(ui::FormWindow &form, const data::Result &r, const QVariantList &before)
 {
     if (r)
         return true;
     const data::Result settled = form.access().settleLostWrite(
-        r, form.formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update);
+        r, form.formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update,
+        before);
     if (!settled) {
         ui::MessageBox::show(settled.error().message().text, settled.error().message().title, ui::MessageIcon::Exclamation,
                              u"&OK"_s, 1, false, form.window());
@@ -90,6 +91,7 @@ bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &numb
                const std::function<data::Result()> &alsoWrite, const std::function<QString(const data::Result &)> &failed)
 {
     data::Session &s = *form.session();
+    const QVariantList before = form.access().currentRow();
     // A number taken by another workstation since it was given: the next one, a few times.
     for (int attempt = 0;; ++attempt) {
         bool written = false;
@@ -115,7 +117,7 @@ bool saveOrder(ui::FormWindow &form, const ExtractProfile &profile, qint32 &numb
         // The answer lost with the server's connection: the order, read by its
         // number on the connection made again, tells whether the order and what
         // was written with it were stored (together or not at all).
-        return settleSave(form, r);
+        return settleSave(form, r, before);
     }
 }
 

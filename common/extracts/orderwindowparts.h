@@ -45,7 +45,9 @@ data::Result writeRecord(ui::FormWindow &form);
 // After `r`, the result of a transaction that wrote the form's record: a save the server
 // stored while the lost connection took its answer is found by the record's key and told
 // at once; any other failure is told as the form tells a refused save. True when saved.
-bool settleSave(ui::FormWindow &form, const data::Result &r);
+// `before` is the row as read before the transaction (a change's notice carries its key,
+// so that a list following the change by key finds the row).
+bool settleSave(ui::FormWindow &form, const data::Result &r, const QVariantList &before);
 // Writes the form's record in one transaction with `alsoWrite`; a number given
 // automatically that another workstation took in the meantime is replaced by the next
 // free one and the write tried again. A failure of `alsoWrite` is told with `failed`. A

@@ -267,6 +267,7 @@ bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool ta
 {
     data::Session &s = *form.session();
     QString failed;
+    const QVariantList before = form.access().currentRow();
     const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
         if (data::Result w = writeRecord(form); !w)
             return w;
@@ -294,7 +295,7 @@ bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool ta
         tell(u"Preuzimanje grla nije uspelo, nalog nije upisan: "_s + failed, form.window(), ui::MessageIcon::Error);
         return false;
     }
-    return settleSave(form, r);
+    return settleSave(form, r, before);
 }
 
 bool orderNumberOnSave(ui::FormWindow &form, const ExtractProfile &profile, qint64 &number)
@@ -349,11 +350,13 @@ ui::FormField &animalLookup(ui::FormField &field, const ExtractProfile &profile,
 bool saveRecounted(ui::FormWindow &form, const ExtractProfile &profile, quint32 order)
 {
     data::Session &s = *form.session();
-    return settleSave(form, data::Transaction::run(s, [&]() -> data::Result {
-                          if (data::Result w = writeRecord(form); !w)
-                              return w;
-                          return recountPedigreeOrder(s, profile, order);
-                      }));
+    const QVariantList before = form.access().currentRow();
+    const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+        if (data::Result w = writeRecord(form); !w)
+            return w;
+        return recountPedigreeOrder(s, profile, order);
+    });
+    return settleSave(form, r, before);
 }
 
 } // namespace orderparts

@@ -480,4 +480,61 @@ TEST_P(FlockOrderWindows, AnOrderSaveFoundStoredAfterALostAnswerIsToldAtOnce)
     }
 }
 
+// A change the server stored while the lost connection took its answer is
+// told at once, and its notice names the order by its number, so that a list
+// following the change by key finds the row. (The change is stored first, as
+// the server would have; the lost answer is then a connection that ends at
+// the form's UPDATE.)
+TEST_P(FlockOrderWindows, AChangeFoundStoredAfterALostAnswerNamesTheOrderInItsNotice)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "a lost server connection is PostgreSQL's";
+    using N = smallherd::X4_NALOZI;
+    windows->record<N>() = N();
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateIZVNAL"_s, ui::RequestCode::Insert, windows,
+                                                 [&](ui::FormWindow &f) {
+                                                     type(f, N::F::OPIS.index, u"Jesen"_s);
+                                                     EXPECT_TRUE(f.pressOk());
+                                                 }));
+    ASSERT_EQ(rows(u"SELECT BROJ, OPIS FROM {X4_NALOZI}"_s), QStringList{u"1|Jesen"_s});
+    windows->record<N>() = N();
+    windows->record<N>().BROJ = 1;
+    ASSERT_TRUE(windows->access<N>().open());
+    ASSERT_TRUE(windows->access<N>().fetch(N::Key::PO_BROJU));
+
+    QList<data::Change> heard;
+    windows->setChangeListener([&](const data::Change &c) { heard << c; });
+    const QString told = lostanswertest::foundStored(*windows);
+    QString table;
+    bool reached = false;
+    EXPECT_TRUE(procedures->call<ui::FormWindow>(u"UpdateIZVNAL"_s, ui::RequestCode::Change, windows, [&](ui::FormWindow &f) {
+        reached = true;
+        type(f, N::F::OPIS.index, u"Prolece"_s);
+        table = f.access().sqlName();
+        exec(u"UPDATE {X4_NALOZI} SET OPIS = 'Prolece' WHERE BROJ = 1"_s);
+        const QString schema = table.section(u'.', 0, 0);
+        ASSERT_TRUE(lostanswertest::raw(*session, u"CREATE OR REPLACE FUNCTION %1.hb_cut_change() RETURNS trigger AS "
+                                                  "$body$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                                  "PERFORM pg_sleep(5); RETURN NULL; END $body$ LANGUAGE plpgsql"_s
+                                                      .arg(schema)));
+        ASSERT_TRUE(lostanswertest::raw(*session, u"CREATE TRIGGER hb_cut_change BEFORE UPDATE ON %1 FOR EACH STATEMENT "
+                                                  "EXECUTE FUNCTION %2.hb_cut_change()"_s
+                                                      .arg(table, schema)));
+        const qsizetype shown = procedures->texts().size();
+        EXPECT_TRUE(f.pressOk());
+        EXPECT_TRUE(lostanswertest::raw(*session, u"DROP TRIGGER IF EXISTS hb_cut_change ON %1"_s.arg(table)));
+        EXPECT_EQ(procedures->texts().mid(shown), QStringList{told});
+    }));
+    EXPECT_TRUE(reached);
+    if (!table.isEmpty())
+        EXPECT_TRUE(lostanswertest::raw(*session, u"DROP TRIGGER IF EXISTS hb_cut_change ON %1"_s.arg(table)));
+    windows->setChangeListener({});
+    EXPECT_EQ(rows(u"SELECT BROJ, OPIS FROM {X4_NALOZI}"_s), QStringList{u"1|Prolece"_s});
+    bool named = false;
+    for (const data::Change &c : heard)
+        if (c.table == &N::def() && c.kind == data::Change::Changed)
+            named = c.key.size() == 1 && c.key.first().toInt() == 1;
+    EXPECT_TRUE(named) << "the order's change is heard by its number";
+}
+
 } // namespace
