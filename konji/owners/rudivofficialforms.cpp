@@ -304,9 +304,11 @@ std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, const Q
             << FormText{6, 140, u"Подносилац захтева"_s} << FormText{120, 140, u"Датум"_s};
     f.boxes << QRectF(6, 29, 184, 28) << QRectF(6, 65, 184, 40);
     f.lines << QLineF(6, 153, 70, 153) << QLineF(120, 153, 180, 153);
-    FormValue titleYear = value(86, 12, "GODINA", "@n04");
+    // Without a working year (IspisPodsticaj refuses to print then) the gaps
+    // stay blank for the year written by hand, never "0000".
+    FormValue titleYear = value(86, 12, "GODINA", "@n04b");
     titleYear.points = 10;
-    f.values << titleYear << value(37, 117, "GODINA", "@n04");
+    f.values << titleYear << value(37, 117, "GODINA", "@n04b");
     addBoxes(f, {{"Име и презиме:", 7, value(45, 30, "VLA:IME", "@s25")},
                  {"ЈМБГ:", 110, value(125, 30, "VLA:JMBG", "@N013b")},
                  {"Адреса:", 7, value(45, 36, "ADRESA1", "@s60")},
@@ -316,7 +318,7 @@ std::unique_ptr<report::ViewReport> subsidyPrint(data::Session &session, const Q
                  {"БПГ:", 110, value(125, 46, "VLA:BPG", "@N012")},
                  {"ХИД:", 7, value(45, 51, "VLA:HID", "@s12")}});
     auto print = ownerFormReport(session, f, owner);
-    print->setStartValues({{u"GODINA"_s, common::yearOf(ui::AppState::instance().setting(common::workingYearSetting())).value_or(0)}});
+    print->setStartValues({{u"GODINA"_s, common::heldWorkingYear().value_or(0)}});
     print->onRecord([](report::ReportEngine &e, const report::Row &row) {
         e.setValue(u"ADRESA1"_s, clipped(row.value(u"MES:OPSTINA"_s)) + u", "_s + clipped(row.value(u"MES:NAZIV"_s)));
     });

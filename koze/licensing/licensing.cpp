@@ -79,7 +79,6 @@ struct GoatLicensing : flock::shows::FlockLicensingTables<Ovce, AOVCE, VLASNICI,
         w.inspected = u" o izvršenom pregledu, ocenjivanju i klasiranju koza"_s;
         w.closing = u"Izvršila je pregled prikazanih koza kod navedene selekcijske organizacije, te ih je na osnovu "
                     u"proizvodnosti i eksterijera ocenila i klasirala kako je navedeno u ovom pregledu."_s;
-        w.yearRequired = true;
         w.licenceTitles = {u"SPISAK AKTIVNIH JARČEVA"_s,
                            u"JARČEVI KOJIMA JE ISTEKLA DOZVOLA"_s,
                            u"JARČEVI KOJIMA ISTIČE DOZVOLA ZA 60 DANA"_s,

@@ -11,11 +11,15 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
@@ -26,6 +30,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -33,11 +38,39 @@ namespace {
 QString folder;
 int failures = 0;
 
+// Whether the pictures are taken on a real screen (an X display, where a
+// window manager frames the windows) rather than offscreen.
+bool onScreen()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The whole screen as the display shows it, once each of `shown` is on it
+// and painted. The windows are painted and handed to the X server on this
+// program's own connection before the screen is read on it, so the read comes
+// after them; a window the window manager has not mapped yet is waited for
+// (up to five seconds). The screen is read from the root window in one piece:
+// `xwd -root` reads it window by window whenever a window's colour map is
+// not the root's, as Qt gives its windows one of their own, and then leaves
+// the pop-up menus (override-redirect windows) black.
+QPixmap screenPicture(std::initializer_list<QWidget *> shown)
+{
+    for (QWidget *w : shown) {
+        if (!w)
+            continue;
+        QDeadlineTimer deadline(5000);
+        while (!(w->windowHandle() && w->windowHandle()->isExposed()) && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        w->repaint();
+    }
+    return QGuiApplication::primaryScreen()->grabWindow(0);
+}
+
 // The frame with the windows that lie over it, as the screen shows them.
 void save(ui::Frame *frame, const QString &name, QWidget *over = nullptr)
 {
-    QPixmap picture = frame->grab();
-    if (over) {
+    QPixmap picture = onScreen() ? screenPicture({frame, over}) : frame->grab();
+    if (over && !onScreen()) {
         QPainter painter(&picture);
         painter.drawPixmap(over->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), over->grab());
     }
@@ -134,7 +167,7 @@ void connectWhenAsked(const QString &folder, const QString &prefix)
 {
     whenOpen(QStringLiteral("LoginSQLWindow"), [folder, prefix](QWidget *w) {
         const QString path = QDir(folder).filePath(prefix + QStringLiteral("-connection.png"));
-        if (!w->grab().save(path))
+        if (!(onScreen() ? screenPicture({w}) : w->grab()).save(path))
             ++failures;
         std::printf("%s\n", qPrintable(path));
         if (auto *button = w->findChild<QPushButton *>(QStringLiteral("connect")))
@@ -155,10 +188,14 @@ bool saveWithMenu(QWidget *frame, const QString &title, const QString &path)
         // Opened under its title as a click on the menu bar opens it.
         menu->popup(bar->mapToGlobal(bar->actionGeometry(action).bottomLeft()));
         QApplication::processEvents();
-        QPixmap picture = frame->grab();
-        QPainter painter(&picture);
-        painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), menu->grab());
-        painter.end();
+        QPixmap picture;
+        if (onScreen()) {
+            picture = screenPicture({frame, menu});
+        } else {
+            picture = frame->grab();
+            QPainter painter(&picture);
+            painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), menu->grab());
+        }
         menu->hide();
         std::printf("%s\n", qPrintable(path));
         return picture.save(path);
@@ -168,6 +205,12 @@ bool saveWithMenu(QWidget *frame, const QString &title, const QString &path)
 
 int run(int argc, char **argv, const common::Profile &profile, const Program &pictured)
 {
+    // "--grab <file.png>": the screen of $DISPLAY as it shows now, read as the
+    // pictures on a screen are (a program tried by hand on a virtual screen).
+    if (argc == 3 && qstrcmp(argv[1], "--grab") == 0) {
+        QGuiApplication qt(argc, argv);
+        return onScreen() && screenPicture({}).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" HERDBOOK_TEST_DATA "/screen1366x768.json");
     QApplication qt(argc, argv);

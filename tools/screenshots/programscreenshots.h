@@ -7,6 +7,10 @@
 // the OK of the window in front N times first; "<name>/<button>" then presses
 // that button (a list's "insert") and pictures what it opened.
 //   <program>_screenshots <folder> [procedure ...]
+// On an X display (QT_QPA_PLATFORM=xcb) each picture is the whole screen as
+// the display shows it, the window manager's frames and an open menu included;
+//   <program>_screenshots --grab <file.png>
+// pictures that screen as it shows now.
 
 #include <QtCore/QString>
 

@@ -1,5 +1,6 @@
 #include "culledlist.h"
 
+#include "countwindowsupport.h"
 #include "culledprint.h"
 #include "printsupport.h"
 
@@ -12,7 +13,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
-#include "platform/core/workingyear.h"
 #include "platform/data/condition.h"
 #include "platform/data/statement.h"
 #include "platform/data/filterexpression.h"
@@ -97,18 +97,17 @@ QString culledDay(qint32 day)
     return core::Picture::cached(QStringLiteral("@d6.")).format(QVariant(day));
 }
 
-// The production year of the working year: 1 October of the year before to
-// 30 September; an empty or unreadable year is the current one.
-void presetProductionYear(const QString &yearText)
+// Presets the period to the control year of the working year in `yearSetting`
+// (1 October of the year before to 30 September), for the period dialog to
+// offer: a row left empty is this year's, one that holds no year ("25",
+// "2O25") is told over `parent` with the row to mend and is this year's too.
+void presetProductionYear(const QString &yearSetting, QWidget *parent)
 {
     ui::AppState &state = ui::AppState::instance();
-    bool ok = false;
-    int year = yearText.trimmed().toInt(&ok);
-    if (!ok || year <= 0)
-        year = core::dateOf(state.today()).year();
+    const ControlYear year = Internal::countYear(yearSetting, parent);
     ui::Period p = state.period();
-    p.from = core::workingYearStart(year);
-    p.to = core::workingYearEnd(year);
+    p.from = year.from;
+    p.to = year.to;
     state.setPeriod(p);
 }
 
@@ -138,11 +137,13 @@ protected:
 
     int startup() override
     {
+        // A profile is filled in code over a dictionary built in: one that
+        // names no role is the program's fault, which its tests catch.
         if (const QString missing = missingCulledListRole(m_profile, session()->dictionary()); !missing.isEmpty()) {
-            ui::MessageBox::show(QStringLiteral("The culled list's profile names no %1.").arg(missing));
+            qWarning("The culled list's profile names no %s.", qPrintable(missing));
             return 1;
         }
-        presetProductionYear(culledSetting(m_profile.yearSetting));
+        presetProductionYear(m_profile.yearSetting, call().caller);
         if (callProcedure(QStringLiteral("UnosPeriodaIns")) != ui::ResponseCode::Completed)
             return 1;
         const ui::Period p = ui::AppState::instance().period();

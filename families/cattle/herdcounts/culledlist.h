@@ -29,8 +29,8 @@ class ProcedureRegistry;
 namespace cattle::herdcounts {
 
 // What a program's culled list reads, shows and sends. Nothing is filled by
-// default: the window refuses to open (naming the role) a profile that leaves
-// one empty.
+// default: the window refuses to open a profile that leaves one empty, and
+// logs the role (a program's fault: its tests check its profile).
 struct CulledListProfile
 {
     cattle::ereports::CulledSelection selection;   // the work table and the program's calving rows

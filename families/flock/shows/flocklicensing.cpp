@@ -27,19 +27,6 @@ namespace {
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
-// The working year the supplements and the animals not shown take; none
-// (told) when the settings hold no year, and nothing is listed then.
-std::optional<int> listYear(const FlockLicensingProfiles &p, QWidget *parent)
-{
-    if (!p.words.yearRequired)
-        return common::workingYear(parent);
-    const std::optional<int> year = common::yearOf(ui::AppState::instance().setting(common::workingYearSetting()));
-    if (!year)
-        ui::MessageBox::show(QStringLiteral("Radna godina nije zadata (Podešavanja: GODINA)."), QString(),
-                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
-    return year;
-}
-
 ui::ResponseCode runList(const ui::ProcedureCall &call, std::unique_ptr<report::ViewReport> print)
 {
     print->request().pendingFilter = call.handed.query;
@@ -52,7 +39,8 @@ ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const FlockLicensi
 {
     data::Session &s = *call.session;
     const OwnerShowListProfile &p = profiles.shows;
-    const std::optional<int> year = listYear(profiles, call.caller);
+    // The working year the work list takes; none (told) when the settings hold no year.
+    const std::optional<int> year = common::workingYear(call.caller);
     if (!year)
         return ui::ResponseCode::Cancelled;
     QString failure;
@@ -158,7 +146,7 @@ void registerFlockShowLists(ui::ProcedureRegistry &r, const FlockLicensingProfil
         return call.session ? runList(call, blankShowList(*call.session, p.shows, name)) : ui::ResponseCode::Cancelled;
     });
     r.add(w.notShown, K::ListWindow, S::CallersSession, [&p](const ui::ProcedureCall &call) {
-        if (!listYear(p, call.caller))
+        if (!common::workingYear(call.caller))
             return ui::ResponseCode::Cancelled;
         return runNotShown(call, p.shows, p.words.notShownPrint);
     });

@@ -38,10 +38,6 @@ struct FlockLicensingWords
     QStringList letterhead;   // the main organisation's two lines
     QString inspected;        // " o izvršenom pregledu, ocenjivanju i klasiranju ..."
     QString closing;          // the commission's closing sentence
-    // A supplement or the animals not shown refuse to start without a working
-    // year; told in the program's own words ("Radna godina nije zadata ...")
-    // when set, else with what the settings hold and where to write the year.
-    bool yearRequired = false;
     // The licence lists, in the order of LicenceList: procedures, window titles, print titles.
     std::array<QString, 6> licenceLists, licenceTitles, licencePrintTitles;
     QString countCaption;     // "UKUPNO ...:"

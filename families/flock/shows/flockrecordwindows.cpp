@@ -257,7 +257,7 @@ protected:
         m_takeField->setVisible(r == ui::RequestCode::Insert);
         m_finished->setVisible(r != ui::RequestCode::Insert);
         m_numberField->setVisible(r == ui::RequestCode::Change && head("GOTOV").toInt() == 0
-                                  && head("GODINA").toInt() == workingYear());
+                                  && head("GODINA").toInt() == common::heldWorkingYear());
     }
 
     bool save() override
@@ -308,7 +308,7 @@ protected:
             }
             session.changed({m_t.items, data::Change::Inserted, {}});
         }
-        if (r == ui::RequestCode::Change && m_number->isChecked() && saved.year == workingYear()) {
+        if (r == ui::RequestCode::Change && m_number->isChecked() && saved.year == common::heldWorkingYear()) {
             ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
             progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
             progress.setCancellable(false);

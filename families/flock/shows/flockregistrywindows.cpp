@@ -11,14 +11,9 @@
 
 namespace flock::shows {
 
-std::optional<int> workingYear()
-{
-    return common::yearOf(ui::AppState::instance().setting(common::workingYearSetting()));
-}
-
 int openingShowYear()
 {
-    return workingYear().value_or(core::workingYear(ui::AppState::instance().today()));
+    return common::heldWorkingYear().value_or(core::workingYear(ui::AppState::instance().today()));
 }
 
 // The show year's spin box above a list: the list follows a year once it is

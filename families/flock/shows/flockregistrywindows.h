@@ -23,6 +23,7 @@
 #include "common/owners/queryaction.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "common/frame/workingyear.h"
 #include "platform/core/workingyear.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
@@ -52,10 +53,6 @@
 
 namespace flock::shows {
 
-// The settings the show windows read: the working year (none while the
-// settings hold no year, told nothing: a caller that works in it tells it),
-// the organisation's registration number, and any other trimmed.
-std::optional<int> workingYear();
 // The year a show list opens on: the working year, or while the settings name
 // none (a fresh installation) the show year that holds today.
 int openingShowYear();
@@ -63,6 +60,9 @@ int openingShowYear();
 // entered (Enter, leaving the box or its arrows), not at each digit typed, and
 // Enter hands the focus to the list.
 QSpinBox *showYearBox(int year, ui::ListWindow &window, const std::function<void(int)> &changed);
+// The settings the show windows read (the working year is common/frame's
+// heldWorkingYear(), told by a caller that works in it): the organisation's
+// registration number, and any other trimmed.
 QString registrationNumber();
 QString setting(const QString &name);
 // An SQL date of the registry's rows as a day number.
@@ -119,7 +119,7 @@ protected:
                                office.UKGRLA);
                   },
                   .withCurrentRow = true,
-                  .visible = [this] { return m_year == workingYear(); }});
+                  .visible = [this] { return m_year == common::heldWorkingYear(); }});
         d.action({.name = u"rows"_s, .text = u"VIDI &SMOTRU"_s, .procedure = u"SmotraGrlaROO"_s, .withCurrentRow = true});
     }
 
@@ -214,7 +214,7 @@ protected:
                   .withCurrentRow = true,
                   .rereadAfter = false,
                   .visible = [office] {
-                      const std::optional<int> year = workingYear();
+                      const std::optional<int> year = common::heldWorkingYear();
                       return year && office.OZNAKAPERIODA.trimmed() == QString::number(*year);
                   }});
     }

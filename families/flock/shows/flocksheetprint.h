@@ -51,7 +51,7 @@ std::unique_ptr<report::ViewReport> flockSheetPrint(data::Session &session)
     using F = typename Ovce::F;
     const QString owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
     // The run starts only with a working year (registerFlockSheet).
-    const int year = workingYear().value_or(0);
+    const int year = common::heldWorkingYear().value_or(0);
     report::ReportDefinition def(u"ZapisnikV"_s);
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(6, 6, 6, 6);

@@ -15,6 +15,7 @@
 #include "goveda/reviews/reviewprocedures.h"
 #include "families/cattle/tests/reviews/ereportcentralrows.h"
 #include "families/cattle/tests/reviews/ereportregisterrows.h"
+#include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/EIIZLUCEN.h"
 #include "goveda_dict/tables/EIIZLUCEN_KOD.h"
@@ -589,6 +590,14 @@ TEST_P(GovedaCulledListTest, NoSendOnNoOrWithoutCopies)
     QApplication::processEvents();
     EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
+}
+
+// The list refuses a profile that leaves a role empty only in a log: Goveda's
+// names every role, over tables its dictionary holds.
+TEST(GovedaCulledListProfile, NamesEveryRoleTheListNeeds)
+{
+    EXPECT_EQ(cattle::herdcounts::missingCulledListRole(goveda::ereports::culledListProfile(), goveda::dictionary()),
+              QString());
 }
 
 // Two sends within one second: the second keeps a mark of its own.

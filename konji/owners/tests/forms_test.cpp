@@ -125,6 +125,10 @@ TEST_P(RudivOfficialForms, TheSubsidyRequestWantsAWorkingYear)
                   ui::ResponseCode::Cancelled);
         EXPECT_FALSE(previewed) << setting;
         EXPECT_EQ(shown(), QStringList{u"RADNA GODINA: "_s + common::workingYearRefusal(QString::fromLatin1(setting))});
+        // Printed all the same, the form leaves the year's gaps blank.
+        const QString text = rendered(*subsidyPrint(*windows, u"0007"_s));
+        EXPECT_FALSE(text.contains(u"| 0000 |"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u" | за | годину\n"_s)) << text.toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "koze/dictionary/tests/kozeenginetest.h"
 #include "koze/dictionary/kozetables.h"
 
+#include "common/frame/workingyear.h"
 #include "families/flock/shows/flocklicensing.h"
 #include "families/flock/tests/shows/flocklicensingfixture.h"
 #include "platform/core/clock.h"
@@ -104,7 +105,7 @@ TEST_P(KozeLicensing, WithoutAWorkingYearTheSupplementsAndTheAbsenceListRefuseTo
         const int before = int(windows->texts().size());
         EXPECT_FALSE(windows->call<ui::ListWindow>(name, ui::RequestCode::None, shared, [](ui::ListWindow &) {})) << qPrintable(name);
         ASSERT_EQ(windows->texts().size(), before + 1) << qPrintable(name);
-        EXPECT_EQ(windows->texts().last(), u"Radna godina nije zadata (Podešavanja: GODINA)."_s);
+        EXPECT_EQ(windows->texts().last(), common::workingYearRefusal(QString()));
     }
     // With the year the absence list asks its rule and lists the goat.
     windows->state.setSetting(u"GODINA"_s, u"2024"_s);

@@ -28,6 +28,8 @@
 
 #include "enginetest.h"
 #include "reportgolden.h"
+#include "common/frame/workingyear.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
 #include "platform/data/statement.h"
@@ -409,6 +411,53 @@ TEST_P(FlockWindowTest, NamesTheFirstRoleTheCulledListLeavesEmpty)
         CulledListProfile p = flockCulled();
         c.clear(p);
         EXPECT_EQ(missingCulledListRole(p, session->dictionary()), QString::fromLatin1(c.role)) << c.role;
+    }
+}
+
+// The period dialog opens on the control year of the working year: of its
+// four digits, or this year's when the row is empty or holds no year, which
+// the user is told first with the row to mend ("25" is no year 25).
+TEST_P(FlockWindowTest, TheCulledListOffersTheControlYearOfTheWorkingYear)
+{
+    core::FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+    core::ClockOverride fixed(clock);
+    const struct { const char *setting; qint32 from, to; bool told; } cases[] = {
+        {"2025", day(2024, 10, 1), day(2025, 9, 30), false},
+        {" 2024 ", day(2023, 10, 1), day(2024, 9, 30), false},
+        {"", day(2025, 10, 1), day(2026, 9, 30), false},
+        {"25", day(2025, 10, 1), day(2026, 9, 30), true},
+        {"2O25", day(2025, 10, 1), day(2026, 9, 30), true},
+    };
+    for (const auto &c : cases) {
+        ui::ErrorManager errors;
+        ui::AppState state;
+        ui::IniManager ini(folder.filePath(u"Ovce.INI"_s));
+        state.setSetting(u"GODINA"_s, QString::fromUtf8(c.setting));
+        std::shared_ptr<data::Session> shared(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        // The window calls the period dialog through the program's registry.
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        for (const QString &name : {u"SpisakIzlucenih"_s, u"UnosPeriodaIns"_s})
+            registry.remove(name);
+        registerCulledList(registry, flockCulled());
+        ui::Period offered;
+        registry.add(u"UnosPeriodaIns"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [&offered](const ui::ProcedureCall &) {
+                         offered = ui::AppState::instance().period();
+                         return ui::ResponseCode::Cancelled;
+                     });
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = shared;
+        ui::MessageRecorder recorder;
+        EXPECT_NE(registry.call(u"SpisakIzlucenih"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+        EXPECT_EQ(offered.from, c.from) << c.setting;
+        EXPECT_EQ(offered.to, c.to) << c.setting;
+        ASSERT_EQ(recorder.messages().size(), c.told ? 1 : 0) << c.setting;
+        if (c.told)
+            EXPECT_EQ(recorder.messages().front().text, common::workingYearRefusal(QString::fromUtf8(c.setting)));
+        for (const QString &name : {u"SpisakIzlucenih"_s, u"UnosPeriodaIns"_s})
+            registry.remove(name);
     }
 }
 
