@@ -1,11 +1,14 @@
 #include "connection.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
+#include <utility>
 
 #include "dialect.h"
 #include "postgresdialect.h"
 #include "querylink.h"
+#include "serversessions.h"
 #include "sqlquery.h"
 
 #include "platform/core/dataroot.h"
@@ -36,6 +39,10 @@ struct Connection::Private
     QString name;
     std::unique_ptr<Dialect> dialect;
     QSqlDatabase db;
+    // The Qt connection lent by the installed ServerSessions, given back on
+    // close; empty when this connection logged in itself (under `name`).
+    QString lentSession;
+    ServerSessions *lender = nullptr;
     bool open = false;
     // Closed because a lost server connection could not be made again: the
     // next read makes it anew (a write and a statement open it themselves).
@@ -388,7 +395,31 @@ QString freeTdsDriver()
     return QStringLiteral("FreeTDS");
 }
 
+std::atomic<ServerSessions *> installedSessions{nullptr};
+
 } // namespace
+
+void ServerSessions::install(ServerSessions *sessions)
+{
+    installedSessions.store(sessions);
+}
+
+ServerSessions *ServerSessions::installed()
+{
+    return installedSessions.load();
+}
+
+QSqlDatabase ServerSessions::addDatabase(const QString &name, const ConnectionSettings &s)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(s.host);
+    if (s.port > 0)
+        db.setPort(s.port);
+    db.setDatabaseName(s.serverDatabase);
+    db.setUserName(s.user);
+    db.setPassword(s.password);
+    return db;
+}
 
 Connection::Connection(ConnectionSettings settings, QString name) : d(std::make_unique<Private>())
 {
@@ -512,13 +543,7 @@ Result prepareDatabase(QSqlDatabase &db, const QString &name, const ConnectionSe
         break;
     }
     case Engine::Postgres:
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(s.host);
-        if (s.port > 0)
-            db.setPort(s.port);
-        db.setDatabaseName(s.serverDatabase);
-        db.setUserName(s.user);
-        db.setPassword(s.password);
+        db = ServerSessions::addDatabase(name, s);
         break;
     case Engine::SqlServer: {
         db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
@@ -682,13 +707,19 @@ Result Connection::openAnew()
 {
     ++d->openings;
     const ConnectionSettings &s = d->settings;
-    if (Result r = prepareDatabase(d->db, d->name, s); !r)
-        return r;
-    if (!d->db.open()) {
-        Error e = errorOf(d->db.lastError());
-        d->db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(d->name);
-        return e;
+    d->lender = s.engine == Engine::Postgres ? ServerSessions::installed() : nullptr;
+    d->lentSession = d->lender ? d->lender->take(s) : QString();
+    if (!d->lentSession.isEmpty()) {
+        d->db = QSqlDatabase::database(d->lentSession, false);
+    } else {
+        if (Result r = prepareDatabase(d->db, d->name, s); !r)
+            return r;
+        if (!d->db.open()) {
+            Error e = errorOf(d->db.lastError());
+            d->db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(d->name);
+            return e;
+        }
     }
     d->open = true;
     d->link = std::make_shared<Internal::QueryLink>();
@@ -742,12 +773,21 @@ void Connection::close()
     d->present.clear();
     d->presentIn.clear();
     if (d->link) {
+        // A lent session outlives this connection: its notices go back to
+        // the receiver they had.
+        if (d->link->pg && !d->lentSession.isEmpty())
+            PQsetNoticeReceiver(d->link->pg, d->noticeReceiver, nullptr);
         d->link->giveUpAll();
         d->link.reset();
     }
-    d->db.close();
-    d->db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(d->name);
+    if (!d->lentSession.isEmpty()) {
+        d->db = QSqlDatabase();
+        d->lender->giveBack(std::exchange(d->lentSession, QString()), !d->lost);
+    } else {
+        d->db.close();
+        d->db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(d->name);
+    }
     d->open = false;
     d->lost = false;
     d->damage.reset();

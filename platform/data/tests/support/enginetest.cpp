@@ -1,4 +1,5 @@
 #include "enginetest.h"
+#include "lentsessions.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/statement.h"
@@ -68,6 +69,7 @@ bool TestDatabases::prepare(const std::string &engine, const data::Dictionary &d
         return true;
     if (qEnvironmentVariable("HERDBOOK_PG_URL").isEmpty())
         return false;
+    lendServerSessions();
     m_schemaBase = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
     return true;
 }
