@@ -27,8 +27,9 @@ data::Result addColumns(data::UpgradeContext &c, const data::Dictionary &diction
         if (!lacking)
             continue;
         // A refused addition is told in the driver's words and passes this table
-        // over, its fix and its line with it; the other tables go on (the step
-        // run again later finds this one still lacking its columns).
+        // over, its fix and its line with it; the other tables go on, and the
+        // context keeps the refusal, so the step is not applied (the step run
+        // again at the next start finds this one still lacking its columns).
         const data::Result added =
             data::Transaction::run(c.session(), [&] { return c.addMissingColumns(*def, t.columns); });
         if (!added) {

@@ -42,8 +42,10 @@ enum class AfterFailedFix { NoSuccessLine, SuccessLine };
 ** Adds the columns of each table that lacks them, runs its fix and reports
 ** it, in order. An addition the database refuses is reported with the
 ** driver's text and leaves that table as it was (its fix and line are
-** skipped); the next table goes on. A fix that fails reports its own text,
-** then the line of success or none (`afterFailedFix`). A look at the
+** skipped); the next table goes on, but the step is then not applied
+** (rolled back, not recorded: the next start runs it again), as the
+** statements that use the column would fail. A fix that fails reports its
+** own text, then the line of success or none (`afterFailedFix`). A look at the
 ** catalogue that fails ends the additions with that failure (the step is
 ** then not applied): no table is taken for one that has its columns.
 */

@@ -59,7 +59,7 @@ public:
 } // namespace
 
 bool writeCertificateFile(const CertificateForm &form, const report::Row &row, const QString &file,
-                          StopRequest *stop, QWidget *parent, QString *error)
+                          StopRequest *stop, QWidget *parent, QString *error, const QString &cancelText)
 {
     const report::ReportDefinition def = certificateDefinition(form);
     report::MemoryRowSource rows({row});
@@ -72,9 +72,9 @@ bool writeCertificateFile(const CertificateForm &form, const report::Row &row, c
     report::ReportOutcome outcome;
     if (parent) {
         reportui::ReportProgressWindow window(parent);
-        // The button stops the whole run of sheets, and says so.
-        if (auto *cancel = window.findChild<QPushButton *>())
-            cancel->setText(QStringLiteral("PREKINI KREIRANJE PDFa"));
+        // The button stops the whole run of sheets, and says so where the run's label does.
+        if (auto *cancel = window.findChild<QPushButton *>(); cancel && !cancelText.isEmpty())
+            cancel->setText(cancelText);
         outcome = window.run(controller, request);
     } else {
         outcome = controller.run(request);

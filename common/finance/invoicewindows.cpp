@@ -188,6 +188,7 @@ bool saveLine(ui::FormWindow &form, const FinanceProfile &profile, qint32 number
 {
     data::Session &session = *form.session();
     const bool inserting = form.formRequest() == ui::RequestCode::Insert;
+    const QVariantList before = form.access().currentRow();
     const data::Result r = form.access().settleLostWrite(
         data::Transaction::run(session, [&]() -> data::Result {
             data::Result saved = inserting ? form.relations().insert() : form.relations().update();
@@ -195,7 +196,7 @@ bool saveLine(ui::FormWindow &form, const FinanceProfile &profile, qint32 number
                 return saved;
             return FinanceEngine(session, profile).storeInvoiceTotals(number);
         }),
-        inserting ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update);
+        inserting ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update, before);
     if (!r) {
         showError(r.error().hasMessage() ? r.error().message().title : QString(),
                   financeFailureText(QString::fromUtf8(kInvoiceLineNotSaved), r));

@@ -129,6 +129,7 @@ private:
     bool postAnd(bool posting, bool writesOrder, Work work)
     {
         const FNalog &order = record<FNalog>();
+        const QVariantList before = access().currentRow();
         std::optional<ui::ProcessWindow> progress;
         if (posting) {
             progress.emplace(ui::ProcessWindow::Look::ExecutingQuery, window());
@@ -142,8 +143,10 @@ private:
         if (progress)
             progress->close();
         if (writesOrder)
-            r = access().settleLostWrite(r, formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert
-                                                                                     : data::TableAccess::Write::Update);
+            r = access().settleLostWrite(r,
+                                         formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert
+                                                                                  : data::TableAccess::Write::Update,
+                                         before);
         if (!r) {
             showError(QStringLiteral("Knjiženje faktura"),
                       financeFailureText(QString::fromUtf8(order.PROKNJIZENO != 0 ? kInvoicePaymentsNotPosted : kPostingOrderNotSaved), r));

@@ -146,6 +146,7 @@ protected:
         if (order.KREIRAJ != 0 && order.ZAKLJUCAN == 0 && !confirmChargeWithoutPrice())
             return false;
         const bool numbered = formRequest() == ui::RequestCode::Insert && order.BROJ == 0;
+        const QVariantList before = access().currentRow();
         data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
             if (numbered) {
                 data::Result read;
@@ -166,8 +167,10 @@ protected:
         // The answer lost with the server's connection: the order, read by its
         // number on the connection made again, tells whether it and its slips
         // were stored (together or not at all).
-        r = access().settleLostWrite(r, formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert
-                                                                                 : data::TableAccess::Write::Update);
+        r = access().settleLostWrite(r,
+                                     formRequest() == ui::RequestCode::Insert ? data::TableAccess::Write::Insert
+                                                                              : data::TableAccess::Write::Update,
+                                     before);
         if (!r) {
             if (numbered)
                 order.BROJ = 0;   // numbered again on the next OK: the number was not kept

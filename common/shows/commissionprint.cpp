@@ -33,11 +33,12 @@ void tellFailure(const QString &whatAndWhatToDo, const QString &engineWords, QWi
                          QStringLiteral("&OK"), 1, false, parent);
 }
 
-// A pass that failed (`pass` null: the program gave none): a failure the
-// program worded (what was not read and what to do, the engine's words
-// after) stands as it is under the first line; the engine's words alone get
-// what to do before them, a query of the list that was not accepted the
-// advice to mend it.
+// A pass that failed (`pass` null: the program gave none): a failure worded
+// for the user (the program's, the data layer's or a file's: what happened
+// and what to do, the engine's words after) stands as it is under the first
+// line; the engine's words alone (a server's error has lines of its own:
+// DETAIL, HINT) get what to do before them, a query of the list that was not
+// accepted the advice to mend it.
 void tellFailedPass(report::ViewReport *pass, QWidget *parent)
 {
     const QString what = QStringLiteral("Ispis nije uspeo: zapisnik nije prikazan, odštampan ni upisan u datoteku.");
@@ -45,7 +46,7 @@ void tellFailedPass(report::ViewReport *pass, QWidget *parent)
     const QString toDo = pass && pass->controller().failure() == report::ReportFailure::Query
                              ? QStringLiteral(" Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo.")
                              : QStringLiteral(" Pokušajte ponovo; ako se greška ponovi, javite je podršci.");
-    if (error.contains(u'\n'))
+    if (pass && pass->controller().errorWorded())
         tellFailure(what, error, parent);
     else if (error.trimmed().isEmpty())
         ui::MessageBox::show(what + toDo, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,

@@ -3,15 +3,9 @@
 #include "certificateassembly.h"
 #include "certificateforms.h"
 
-#include "common/certificates/stoppingcontroller.h"
+#include "common/certificates/certificateoutput.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/core/dataroot.h"
-#include "platform/report/pdfreportwriter.h"
-#include "platform/report/recordprocessor.h"
-#include "platform/report/reportcontroller.h"
-#include "platform/report/reportengine.h"
-#include "platform/report/rowsource.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -28,24 +22,6 @@ CertificateFamily familyOf(const QString &key)
         return CertificateFamily::HolsteinFriesian;
     return CertificateFamily::Other;
 }
-
-// The one row's two pages, the bands chosen by name.
-class CertificateProcessor : public report::RecordProcessor
-{
-public:
-    using RecordProcessor::RecordProcessor;
-
-    Action onRecord(report::ReportEngine *engine, const report::Row &row) override
-    {
-        if (engine) {
-            engine->setRecord(row);
-            engine->printBand(QStringLiteral("HEADER1"));
-            engine->printBand(QStringLiteral("DETAIL1"));
-            engine->printBand(QStringLiteral("DETAIL2"));
-        }
-        return Action::Continue;
-    }
-};
 
 } // namespace
 
@@ -96,30 +72,15 @@ bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringL
         if (path && ok)
             *path = file;
         QDir().mkpath(QFileInfo(file).absolutePath());
-        const common::CertificateForm form = certificateForm(key, true);
-        const report::ReportDefinition def = common::certificateDefinition(form);
-        report::MemoryRowSource rows({assembleCertificate(session, cow, familyOf(key), certificateContext())});
-        CertificateProcessor processor(rows);
-        common::StoppingController controller(def, processor, stop);
-        controller.setProgressTitle(QStringLiteral("Report GRLA"));
-        report::PdfReportWriter writer;
-        writer.setFileName(file);
-        writer.setDocumentInfo({.title = QStringLiteral("MATICNI LIST"), .author = QString(),
-                                .subject = QStringLiteral("MaticniList"), .keywords = QString(),
-                                .creator = QStringLiteral("Grla"), .producer = QStringLiteral("MaticniList")});
-        controller.setFixedOutput(&writer);
-        report::ReportRequest request;
-        report::ReportOutcome outcome;
-        if (parent) {
-            reportui::ReportProgressWindow window(parent);
-            outcome = window.run(controller, request);
-        } else {
-            outcome = controller.run(request);
-        }
-        if (outcome == report::ReportOutcome::Failed && ok) {
+        // The progress window keeps its own "Cancel".
+        QString failed;
+        if (!common::writeCertificateFile(certificateForm(key, true),
+                                          assembleCertificate(session, cow, familyOf(key), certificateContext()), file,
+                                          stop, parent, &failed, QString())
+            && ok) {
             ok = false;
             if (error)
-                *error = controller.errorString().isEmpty() ? writer.errorString() : controller.errorString();
+                *error = failed;
         }
     }
     return ok;

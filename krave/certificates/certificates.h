@@ -39,7 +39,7 @@ bool renderCertificate(data::Session &session, const GRLA &cow, const QString &k
 
 // Writes the animal's certificates of `keys` (the dispatch's keys; in `path` the
 // first file that failed, else the last file) as PDF files named after `place` and `owner`. With a
-// parent the progress window "Report GRLA" shows, and its Cancel ends the
+// parent the progress window "Report GRLA" shows, and its own "Cancel" ends the
 // certificate and raises `stop`. False, with `error`, when a file could not
 // be written.
 bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringList &keys, const QString &place,

@@ -2,7 +2,8 @@
 // invoices numbered (a taken number refused), a line priced from its service
 // with the invoice's totals following, the posting button, and the balances
 // list with its debtors, its letters (one a row, then every row under the
-// query) and its print; what it shares with the other cattle program's tests
+// query) and its print, and the finance forms' changes found stored after a
+// lost server answer; what it shares with the other cattle program's tests
 // is written once (families/cattle/tests/finance/cattlefinancecases.h).
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
@@ -31,6 +32,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/lostanswer.h"
 #include "platform/report/page.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
@@ -292,6 +294,108 @@ TEST_P(GovedaFinanceWindowsTest, AnOrderWhoseSlipsAreRefusedStaysInTheForm)
     EXPECT_TRUE(second) << messageTexts().join(u'|').toStdString();
     EXPECT_EQ(rows(u"SELECT BROJ, PERIOD FROM {NUPLAT}"_s), QStringList{u"1|I kvartal 2024"_s});
     EXPECT_EQ(rows(u"SELECT BROJ, SH_VLASNIKA, IZNOS FROM {STUPLAT}"_s), QStringList{u"1|0001|1000"_s});
+}
+
+// A change the server stored while the lost connection took its answer is
+// told at once in the order's, the slip order's and the invoice line's form,
+// and its notice names the row by its key, so that a list following the
+// change by key finds the row. (Each row is made through its form; its change
+// is stored first, as the server would have; the lost answer is then a
+// connection that ends at the form's UPDATE.)
+TEST_P(GovedaFinanceWindowsTest, AChangeFoundStoredAfterALostAnswerNamesItsRowInItsNotice)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "a lost server connection is PostgreSQL's";
+    for (const data::TableDef *t : {&NUPLAT::def(), &STUPLAT::def()})
+        ASSERT_TRUE(session->access(*t).open().ok());
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = day;
+    struct Case
+    {
+        const char *procedure;
+        const data::TableDef *table;
+        int key;
+        std::function<void(ui::FormWindow &)> make;     // the row as first saved
+        std::function<void(ui::FormWindow &)> change;   // what the change types
+        const char *stored;                             // the change as the form stores it
+        const char *keyRead;                            // the row's key as stored
+    };
+    const Case cases[] = {
+        {"UpdateFNalog", &FNalog::def(), FNalog::Key::Po_Nalogu,
+         [&](ui::FormWindow &f) {
+             f.field(FNalog::Field::NALOG)->setEditValue(u"U1"_s);
+             f.field(FNalog::Field::DATUM)->setEditValue(day);
+             f.field(FNalog::Field::OPIS)->setEditValue(u"Jesen"_s);
+         },
+         [](ui::FormWindow &f) { f.field(FNalog::Field::OPIS)->setEditValue(u"Prolece"_s); },
+         "UPDATE {FNalog} SET OPIS = 'Prolece'", "SELECT NALOG FROM {FNalog}"},
+        {"UpdateNUPLAT", &NUPLAT::def(), NUPLAT::Key::PO_BROJU,
+         [&](ui::FormWindow &f) {
+             f.field(NUPLAT::Field::DATUM)->setEditValue(day);
+             f.field(NUPLAT::Field::PERIOD)->setEditValue(u"Jesen"_s);
+             f.field(NUPLAT::Field::KREIRAJ)->setEditValue(0);
+         },
+         [](ui::FormWindow &f) { f.field(NUPLAT::Field::PERIOD)->setEditValue(u"Prolece"_s); },
+         "UPDATE {NUPLAT} SET PERIOD = 'Prolece'", "SELECT BROJ FROM {NUPLAT}"},
+        {"UpdateStavkeF", &StavkeF::def(), StavkeF::Key::Po_Broju,
+         [](ui::FormWindow &f) {
+             f.field(StavkeF::Field::ARTIKAL)->setEditValue(u"A1"_s);
+             f.field(StavkeF::Field::KOLICINA)->setEditValue(1);
+         },
+         [](ui::FormWindow &f) { f.field(StavkeF::Field::KOLICINA)->setEditValue(2); },
+         "UPDATE {StavkeF} SET KOLICINA = 2, IZNOS = 200, IZNOSPDV = 40, IZNOSSAPDV = 240",
+         "SELECT BROJ, RECNO FROM {StavkeF}"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        bool saved = false;
+        run<ui::FormWindow>(QString::fromLatin1(c.procedure), RequestCode::Insert, [&](ui::FormWindow &f) {
+            c.make(f);
+            saved = f.pressOk();
+        });
+        ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+        ASSERT_TRUE(windows->access(*c.table).open());
+        ASSERT_TRUE(windows->access(*c.table).fetch(c.key));
+        QList<data::Change> heard;
+        windows->setChangeListener([&](const data::Change &change) { heard << change; });
+        const QString told = lostanswertest::foundStored(*windows);
+        QString table;
+        bool reached = false;
+        run<ui::FormWindow>(QString::fromLatin1(c.procedure), RequestCode::Change, [&](ui::FormWindow &f) {
+            reached = true;
+            c.change(f);
+            table = f.access().sqlName();
+            const QString schema = table.section(u'.', 0, 0);
+            exec(QString::fromLatin1(c.stored));
+            ASSERT_TRUE(lostanswertest::raw(*session, u"CREATE OR REPLACE FUNCTION %1.hb_cut_change() RETURNS trigger AS "
+                                                      "$body$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                                      "PERFORM pg_sleep(5); RETURN NULL; END $body$ LANGUAGE plpgsql"_s
+                                                          .arg(schema)));
+            ASSERT_TRUE(lostanswertest::raw(*session, u"CREATE TRIGGER hb_cut_change BEFORE UPDATE ON %1 FOR EACH STATEMENT "
+                                                      "EXECUTE FUNCTION %2.hb_cut_change()"_s
+                                                          .arg(table, schema)));
+            const qsizetype shown = messageTexts().size();
+            EXPECT_TRUE(f.pressOk());
+            EXPECT_TRUE(lostanswertest::raw(*session, u"DROP TRIGGER IF EXISTS hb_cut_change ON %1"_s.arg(table)));
+            EXPECT_EQ(messageTexts().mid(shown), QStringList{told});
+        });
+        EXPECT_TRUE(reached);
+        if (!table.isEmpty())
+            EXPECT_TRUE(lostanswertest::raw(*session, u"DROP TRIGGER IF EXISTS hb_cut_change ON %1"_s.arg(table)));
+        windows->setChangeListener({});
+        QStringList named;
+        for (const data::Change &change : heard)
+            if (change.table == c.table && change.kind == data::Change::Changed) {
+                QStringList key;
+                for (const QVariant &v : change.key)
+                    key << v.toString();
+                named << key.join(u'|');
+            }
+        EXPECT_EQ(named, rows(QString::fromLatin1(c.keyRead))) << "the row's change is heard by its key";
+    }
 }
 
 TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)

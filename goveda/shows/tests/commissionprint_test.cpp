@@ -201,6 +201,36 @@ TEST_P(GovedaCommissionPrintTest, FailureOnTheFifthRowLeavesNoRowAndTheFooterADo
     EXPECT_FALSE(printedText.contains(u"2025-10-05-14300"_s));
 }
 
+// A record whose rows fail with the server's raw words (a line of DETAIL
+// and one of HINT after the error) is told with what to do before them, and
+// nothing is printed or sent.
+TEST_P(GovedaCommissionPrintTest, RowsFailingWithTheServersRawWordsAreToldWithWhatToDo)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the server's raw error of several lines is PostgreSQL's";
+    const QString table = session->access<goveda::SMOTRAS>().sqlName();
+    const QString schema = table.section(u'.', 0, 0);
+    session->access<goveda::SMOTRAS>().close();
+    exec(u"ALTER TABLE %1 RENAME TO smotras_kept"_s.arg(table));
+    exec(u"CREATE FUNCTION %1.hb_refused() RETURNS boolean AS $body$ BEGIN RAISE EXCEPTION 'the rows are refused' "
+         u"USING DETAIL = 'the table is kept apart', HINT = 'Read it again later.'; END $body$ LANGUAGE plpgsql"_s.arg(schema));
+    exec(u"CREATE VIEW %1 AS SELECT * FROM %2.smotras_kept WHERE %2.hb_refused()"_s.arg(table, schema));
+    const QStringList messages = print(u"KomisijskiAUT"_s, 1);
+    exec(u"DROP VIEW %1"_s.arg(table));
+    exec(u"ALTER TABLE %1.smotras_kept RENAME TO %2"_s.arg(schema, table.section(u'.', 1)));
+    QString told;
+    for (const QString &m : messages)
+        if (m.startsWith(u"Ispis nije uspeo"_s))
+            told = m;
+    ASSERT_FALSE(told.isEmpty()) << messages.join(u" / "_s).toStdString();
+    EXPECT_TRUE(told.startsWith(u"Ispis nije uspeo: zapisnik nije prikazan, odštampan ni upisan u datoteku. "
+                                u"Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"the rows are refused"_s) && told.contains(u"Read it again later."_s)) << told.toStdString();
+    EXPECT_TRUE(printedText.isEmpty());
+    EXPECT_TRUE(central().isEmpty());
+}
+
 TEST_P(GovedaCommissionPrintTest, CancelledOutputOrNoSendLeavesNoRow)
 {
     cancelOutput = true;

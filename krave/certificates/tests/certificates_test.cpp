@@ -1,7 +1,8 @@
 // The pedigree certificate of a cow: the data assembled from the register
 // (open cycle, calvings, the dam kept elsewhere, register numbers, culling,
 // lifetime totals, the scores setting), the three forms at their positions,
-// the PDF file with its document information, and the breed dispatch.
+// the PDF file with its document information and its progress window, and
+// the breed dispatch.
 
 #include "certificatestest.h"
 
@@ -18,7 +19,12 @@
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 
+#include "platform/ui/reportui/reportprogresswindow.h"
+
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -290,6 +296,32 @@ TEST_P(CertificateOutputTest, UnwritableFileIsReported)
     const QString file = QDir::toNativeSeparators(path);
     EXPECT_EQ(told.count(file), 1) << told.toStdString();
     EXPECT_FALSE(told.startsWith(QStringLiteral("Nije kreirana datoteka ") + file + u':')) << told.toStdString();
+}
+
+// The PDF's progress window keeps its own "Cancel": pressed, it ends the
+// certificate and raises the run's stop request.
+TEST_P(CertificateOutputTest, ThePdfsProgressWindowKeepsItsCancelAndStopsTheRun)
+{
+    herd.animal(QStringLiteral("RS40"), QStringLiteral("0001"));
+    makeCurrent(QStringLiteral("RS40"));
+    QWidget parent;
+    QString button;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w)) {
+                if (auto *cancel = progress->findChild<QPushButton *>())
+                    button = cancel->text();
+                progress->pressCancel();
+            }
+    });
+    QString path, error;
+    common::StopRequest stop;
+    EXPECT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
+                                    session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, &stop, &parent,
+                                    &path, &error))
+        << error.toStdString();
+    EXPECT_EQ(button, QStringLiteral("Cancel"));
+    EXPECT_TRUE(stop.raised());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificateOutputTest, CERTIFICATES_ENGINES);
