@@ -50,6 +50,31 @@ namespace ce = common::ereports;
 
 namespace {
 
+// The warnings written while one lives (kept out of the test's output).
+class WarningLog
+{
+public:
+    WarningLog() { s_lines = &m_lines; m_previous = qInstallMessageHandler(&WarningLog::handle); }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    WarningLog(const WarningLog &) = delete;
+    WarningLog &operator=(const WarningLog &) = delete;
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (s_lines && type == QtWarningMsg)
+            *s_lines << text;
+    }
+    static inline QStringList *s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
 HerdCountProfile flockProfile()
 {
     HerdCountProfile p;
@@ -565,7 +590,8 @@ TEST_P(FlockWindowTest, NamesTheFirstNameTheCountPrintLeavesEmpty)
 }
 
 // A count window whose options leave a name it needs empty does not open and
-// says which; the print's names are asked too.
+// logs which (a program's fault, no words for its user); the print's names are
+// asked too.
 TEST_P(FlockWindowTest, ACountWindowMissingANameRefusesToOpenNamingIt)
 {
     ui::ErrorManager errors;
@@ -595,13 +621,14 @@ TEST_P(FlockWindowTest, ACountWindowMissingANameRefusesToOpenNamingIt)
         ui::ProcedureRegistry registry;
         c.registerIt(registry);
         ui::MessageRecorder recorder;
+        const WarningLog log;
         bool opened = false;
         uitest::callAndAct<ui::ListWindow>(c.procedure, [&](ui::ListWindow &) { opened = true; }, [&] {
             return registry.call(c.procedure, ui::RequestCode::None, caller, nullptr);
         });
         EXPECT_FALSE(opened) << c.procedure.toStdString();
-        ASSERT_EQ(recorder.messages().size(), 1) << c.procedure.toStdString();
-        EXPECT_EQ(recorder.messages().front().text, c.told);
+        EXPECT_TRUE(recorder.messages().isEmpty()) << c.procedure.toStdString();
+        EXPECT_TRUE(log.lines().contains(c.told)) << c.procedure.toStdString() << " " << log.lines().join(u" | ").toStdString();
     }
 }
 
