@@ -110,7 +110,9 @@ QString missingHoldingCountName(const HoldingCountOptions &options, const data::
         return QStringLiteral("yearSetting");
     if (options.profile.placeOffice.trimmed().isEmpty())
         return QStringLiteral("placeOffice");
-    return missingPrintName(options.profile, n, dictionary, true);
+    if (const QString missing = missingPrintName(options.profile, n, dictionary, true); !missing.isEmpty())
+        return missing;
+    return missingHerdCountRole(options.profile, dictionary);
 }
 
 void registerHoldingCount(ui::ProcedureRegistry &registry, const HoldingCountOptions &options)

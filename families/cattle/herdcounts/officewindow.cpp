@@ -175,9 +175,7 @@ QString missingOfficeCountName(const OfficeCountOptions &options, const data::Di
         return missing;
     if (const QString missing = missingPrintName(options.profile, n, dictionary, false); !missing.isEmpty())
         return missing;
-    return dictionary.table(options.profile.turnover.toLatin1().constData())
-               ? QString()
-               : QStringLiteral("table %1").arg(options.profile.turnover);
+    return missingHerdCountRole(options.profile, dictionary);
 }
 
 void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptions &options)

@@ -589,6 +589,31 @@ TEST_P(FlockWindowTest, NamesTheFirstNameTheCountPrintLeavesEmpty)
     }
 }
 
+// A count window's options name, besides the print's names, every role and
+// table its count needs: the count's own refusal never reaches the user.
+TEST_P(FlockWindowTest, ACountWindowNamesTheRolesAndTablesItsCountNeeds)
+{
+    const auto &dictionary = session->dictionary();
+    const OfficeCountOptions office{.profile = flockWindowProfile(), .names = flockCountNames(), .yearSetting = {}};
+    const HoldingCountOptions holding{.profile = flockWindowProfile(), .names = flockCountNames(),
+                                      .dayDialog = u"IzaberiDan"_s, .yearSetting = u"GODINA"_s};
+    EXPECT_EQ(missingOfficeCountName(office, dictionary), QString());
+    EXPECT_EQ(missingHoldingCountName(holding, dictionary), QString());
+    const struct { void (*change)(HerdCountProfile &); const char *named; } cases[] = {
+        {[](HerdCountProfile &p) { p.services.clear(); }, "services"},
+        {[](HerdCountProfile &p) { p.serviceDate.clear(); p.calendarDay.clear(); }, "serviceDate, calendarDay"},
+        {[](HerdCountProfile &p) { p.births = u"PJAG2"_s; }, "table PJAG2"},
+    };
+    for (const auto &c : cases) {
+        OfficeCountOptions o = office;
+        c.change(o.profile);
+        EXPECT_EQ(missingOfficeCountName(o, dictionary), QString::fromLatin1(c.named)) << c.named;
+        HoldingCountOptions h = holding;
+        c.change(h.profile);
+        EXPECT_EQ(missingHoldingCountName(h, dictionary), QString::fromLatin1(c.named)) << c.named;
+    }
+}
+
 // A count window whose options leave a name it needs empty does not open and
 // logs which (a program's fault, no words for its user); the print's names are
 // asked too.
