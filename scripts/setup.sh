@@ -19,14 +19,14 @@ HERDBOOK_PACKAGES=(
 # What the tests and benchmarks need besides (./test.sh installs these too):
 # GoogleTest and Google Benchmark, the PostgreSQL test server, the tools that
 # read the PDF, XML and bar-code output, a virtual screen with a light window
-# manager on it and what pictures it (xwd, and netpbm's xwdtopnm and pnmtopng
-# to make the picture a PNG: scripts/README.md says how), and Node with npm
-# for the Transact-SQL parser.
+# manager on it (Xvfb and openbox: a program tried and pictured as a user sees
+# it, the pictures taken by the programs' own screenshot tools, as
+# scripts/README.md says), and Node with npm for the Transact-SQL parser.
 HERDBOOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     postgresql
     poppler-utils qpdf libxml2-utils zbar-tools
-    xvfb xauth openbox x11-apps netpbm
+    xvfb xauth openbox
     nodejs npm
     clang-16
 )

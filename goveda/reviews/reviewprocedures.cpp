@@ -44,6 +44,19 @@ cattle::herdcounts::CountNames countNames()
     return n;
 }
 
+cattle::herdcounts::HoldingCountOptions holdingCountOptions()
+{
+    return {.profile = herdCountProfile(),
+            .names = countNames(),
+            .dayDialog = QStringLiteral("IzaberiDan"),
+            .yearSetting = QStringLiteral("GODINA")};
+}
+
+cattle::herdcounts::OfficeCountOptions officeCountOptions()
+{
+    return {.profile = herdCountProfile(), .names = countNames(), .yearSetting = QStringLiteral("GODINA")};
+}
+
 cattle::herdcounts::HealthTables healthTables()
 {
     cattle::herdcounts::HealthTables t = cattle::healthTables();
@@ -105,13 +118,8 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     cattle::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("@s20"));
     cattle::reviews::registerFertilityReview(registry, year, reviewTables());
     cattle::reviews::registerReproductionReview(registry, year, reviewTables());
-    cattle::herdcounts::registerHoldingCount(registry, {.profile = herdCountProfile(),
-                                                        .names = countNames(),
-                                                        .dayDialog = QStringLiteral("IzaberiDan"),
-                                                        .yearSetting = QStringLiteral("GODINA")});
-    cattle::herdcounts::registerOfficeCount(registry, {.profile = herdCountProfile(),
-                                                       .names = countNames(),
-                                                       .yearSetting = QStringLiteral("GODINA")});
+    cattle::herdcounts::registerHoldingCount(registry, holdingCountOptions());
+    cattle::herdcounts::registerOfficeCount(registry, officeCountOptions());
     cattle::herdcounts::registerHealthReview(registry, healthTables());
     cattle::reviews::registerQuarterlyLists(registry, quarterlyListProfile());
     cattle::herdcounts::registerCulledList(registry, ereports::culledListProfile());

@@ -5,6 +5,8 @@
 #include "families/cattle/herdcounts/herdcount.h"
 #include "families/cattle/herdcounts/healthreview.h"
 #include "families/cattle/herdcounts/herdcountprint.h"
+#include "families/cattle/herdcounts/holdingwindow.h"
+#include "families/cattle/herdcounts/officewindow.h"
 #include "families/cattle/reproductionreviews/quarterlylists.h"
 
 namespace ui { class ProcedureRegistry; }
@@ -17,6 +19,10 @@ cattle::herdcounts::HerdCountProfile herdCountProfile();
 // blank, per holding the heifers not yet inseminated first, per office the
 // office at the right of the heading.
 cattle::herdcounts::CountNames countNames();
+// The count windows per holding (the day asked with `IzaberiDan`) and per
+// office, over the working year "GODINA".
+cattle::herdcounts::HoldingCountOptions holdingCountOptions();
+cattle::herdcounts::OfficeCountOptions officeCountOptions();
 // The cattle layout's health review with the herd-book number printed under
 // the identifier.
 cattle::herdcounts::HealthTables healthTables();

@@ -11,7 +11,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -29,8 +28,10 @@ public:
 protected:
     int startup() override
     {
+        // The tables are named in code over a dictionary built in: one left
+        // empty is the program's fault, which its tests catch.
         if (const QString missing = missingHealthRole(m_tables, session()->dictionary()); !missing.isEmpty()) {
-            ui::MessageBox::show(QStringLiteral("The health review's tables name no %1.").arg(missing));
+            qWarning("The health review's tables name no %s.", qPrintable(missing));
             return 1;
         }
         return ListWindow::startup();

@@ -4,7 +4,7 @@
 // treatments of the period, breed and regional organisation chosen in
 // `UnosPeriodaIns`, and "&ISPIS" (IspisZdrStanja) narrowed by the list's query.
 // Tables that leave a role empty are refused when the window opens, with the
-// role named.
+// role logged (a program's fault: its tests check its tables).
 
 namespace ui { class ProcedureRegistry; }
 

@@ -77,21 +77,41 @@ bool optionalRole(const char *name)
 
 } // namespace
 
-data::Result HerdCount::unfilledRole() const
+namespace {
+
+// The roles `profile` leaves empty, or else the first table `dictionary` lacks (as "table X").
+std::pair<QStringList, QString> unfilledRoles(const HerdCountProfile &profile, const data::Dictionary &dictionary)
 {
     RoleCheck check;
     for (const auto &[name, member] : roles())
         if (!optionalRole(name))
-            check.need({{name, &(m_profile.*member)}});
+            check.need({{name, &(profile.*member)}});
     if (!check.missing.isEmpty())
-        return data::Error(data::BadDeclaration,
-                           QStringLiteral("The herd count profile names no %1.").arg(check.missing.join(u", ")));
-    for (const QString &label : {m_profile.animals, m_profile.owners, m_profile.places, m_profile.births,
-                                 m_profile.services, m_profile.calendar, m_profile.officeCount, m_profile.turnover,
-                                 m_profile.holdingCount}) {
-        if (!table(label))
-            return data::Error(data::TableMissing, label + QLatin1Char('?'));
+        return {check.missing, QString()};
+    for (const QString &label : {profile.animals, profile.owners, profile.places, profile.births, profile.services,
+                                 profile.calendar, profile.officeCount, profile.turnover, profile.holdingCount}) {
+        if (!dictionary.table(label.toLatin1().constData()))
+            return {{}, label};
     }
+    return {};
+}
+
+} // namespace
+
+QString missingHerdCountRole(const HerdCountProfile &profile, const data::Dictionary &dictionary)
+{
+    const auto [missing, table] = unfilledRoles(profile, dictionary);
+    return !missing.isEmpty() ? missing.join(u", ") : table.isEmpty() ? QString() : QStringLiteral("table %1").arg(table);
+}
+
+data::Result HerdCount::unfilledRole() const
+{
+    const auto [missing, table] = unfilledRoles(m_profile, m_session.dictionary());
+    if (!missing.isEmpty())
+        return data::Error(data::BadDeclaration,
+                           QStringLiteral("The herd count profile names no %1.").arg(missing.join(u", ")));
+    if (!table.isEmpty())
+        return data::Error(data::TableMissing, table + QLatin1Char('?'));
     return {};
 }
 

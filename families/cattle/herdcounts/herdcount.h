@@ -17,6 +17,7 @@
 namespace data {
 class Session;
 struct TableDef;
+struct Dictionary;
 } // namespace data
 
 namespace cattle::herdcounts {
@@ -117,6 +118,11 @@ struct CountStatement
     QString sql;
     QVariantMap values;
 };
+
+// The roles `profile` leaves empty (joined by ", "; the optional ones
+// apart), or else "table X" for the first of its tables `dictionary` lacks;
+// empty when every count can run. The count windows refuse to open on it.
+QString missingHerdCountRole(const HerdCountProfile &profile, const data::Dictionary &dictionary);
 
 class HerdCount
 {

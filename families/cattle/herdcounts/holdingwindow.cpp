@@ -11,7 +11,6 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -31,7 +30,7 @@ protected:
     void declare(ui::ListDeclaration &d) override
     {
         const auto &dict = session()->dictionary();
-        if (!missingHoldingName(dict).isEmpty())
+        if (!missingHoldingCountName(m_options, dict).isEmpty())
             return;   // refused in startup()
         const HerdCountProfile &p = m_options.profile;
         const data::TableDef &work = Internal::tableOf(dict, p.holdingCount);
@@ -73,31 +72,16 @@ protected:
 
     int startup() override
     {
-        if (const QString missing = missingHoldingName(session()->dictionary()); !missing.isEmpty()) {
-            ui::MessageBox::show(QStringLiteral("The holding count's window names no %1.").arg(missing));
+        // The options are filled in code over a dictionary built in: one that
+        // names no role is the program's fault, which its tests catch.
+        if (const QString missing = missingHoldingCountName(m_options, session()->dictionary()); !missing.isEmpty()) {
+            qWarning("The holding count's window names no %s.", qPrintable(missing));
             return 1;
         }
         return ListWindow::startup();
     }
 
 private:
-    // The first role the window needs that its options leave empty.
-    QString missingHoldingName(const data::Dictionary &dictionary) const
-    {
-        const CountNames &n = m_options.names;
-        if (const QString missing = Internal::firstEmpty({{"dayDialog", &m_options.dayDialog},
-                                                          {"nameSetting", &n.nameSetting},
-                                                          {"addressSetting", &n.addressSetting},
-                                                          {"placeSetting", &n.placeSetting}});
-            !missing.isEmpty())
-            return missing;
-        if (m_options.profile.holdingFillsCalendar && m_options.yearSetting.trimmed().isEmpty())
-            return QStringLiteral("yearSetting");
-        if (m_options.profile.placeOffice.trimmed().isEmpty())
-            return QStringLiteral("placeOffice");
-        return missingPrintName(m_options.profile, n, dictionary, true);
-    }
-
     bool fill()
     {
         m_day = ui::AppState::instance().period().to;
@@ -112,6 +96,24 @@ private:
 };
 
 } // namespace
+
+QString missingHoldingCountName(const HoldingCountOptions &options, const data::Dictionary &dictionary)
+{
+    const CountNames &n = options.names;
+    if (const QString missing = Internal::firstEmpty({{"dayDialog", &options.dayDialog},
+                                                      {"nameSetting", &n.nameSetting},
+                                                      {"addressSetting", &n.addressSetting},
+                                                      {"placeSetting", &n.placeSetting}});
+        !missing.isEmpty())
+        return missing;
+    if (options.profile.holdingFillsCalendar && options.yearSetting.trimmed().isEmpty())
+        return QStringLiteral("yearSetting");
+    if (options.profile.placeOffice.trimmed().isEmpty())
+        return QStringLiteral("placeOffice");
+    if (const QString missing = missingPrintName(options.profile, n, dictionary, true); !missing.isEmpty())
+        return missing;
+    return missingHerdCountRole(options.profile, dictionary);
+}
 
 void registerHoldingCount(ui::ProcedureRegistry &registry, const HoldingCountOptions &options)
 {

@@ -4,11 +4,12 @@
 // day), the counts per breed and holding fill GODOBRG in the "Executing
 // query..." window, the list shows them read-only, "&ISPIS" prints them
 // (IspisBrojnogStanjaGaz) through the list's query. The window refuses to
-// open, naming the role, while a name it needs is empty.
+// open, logging the role, while a name it needs is empty.
 
 #include "herdcount.h"
 #include "herdcountprint.h"
 
+namespace data { struct Dictionary; }
 namespace ui { class ProcedureRegistry; }
 
 namespace cattle::herdcounts {
@@ -20,6 +21,11 @@ struct HoldingCountOptions
     QString dayDialog;     // asks the day before the count
     QString yearSetting;   // the working year (the calendar's days; needed when the profile fills it)
 };
+
+// The first role the window needs that `options` leave empty, or a table
+// `dictionary` lacks; empty when the window can open. Only the program's own
+// code fills the options, so the window logs the role and refuses to open.
+QString missingHoldingCountName(const HoldingCountOptions &options, const data::Dictionary &dictionary);
 
 void registerHoldingCount(ui::ProcedureRegistry &registry, const HoldingCountOptions &options);
 

@@ -13,7 +13,6 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -84,7 +83,7 @@ public:
 protected:
     void declare(ui::ListDeclaration &d) override
     {
-        if (!missingOfficeName(session()->dictionary()).isEmpty())
+        if (!missingOfficeCountName(m_options, session()->dictionary()).isEmpty())
             return;   // refused in startup()
         const data::TableDef &work = Internal::tableOf(session()->dictionary(), m_options.profile.officeCount);
         const auto f = [&work](const char *name) { return work.fieldIndex(name); };
@@ -123,8 +122,10 @@ protected:
     }
     int startup() override
     {
-        if (const QString missing = missingOfficeName(session()->dictionary()); !missing.isEmpty()) {
-            ui::MessageBox::show(QStringLiteral("The office count's window names no %1.").arg(missing));
+        // The options are filled in code over a dictionary built in: one that
+        // names no role is the program's fault, which its tests catch.
+        if (const QString missing = missingOfficeCountName(m_options, session()->dictionary()); !missing.isEmpty()) {
+            qWarning("The office count's window names no %s.", qPrintable(missing));
             return 1;
         }
         if (const int r = ListWindow::startup(); r != 0)
@@ -135,23 +136,6 @@ protected:
     }
 
 private:
-    // The first role the window needs that its options leave empty.
-    QString missingOfficeName(const data::Dictionary &dictionary) const
-    {
-        const CountNames &n = m_options.names;
-        if (const QString missing = Internal::firstEmpty({{"turnover", &m_options.profile.turnover},
-                                                          {"nameSetting", &n.nameSetting},
-                                                          {"addressSetting", &n.addressSetting},
-                                                          {"placeSetting", &n.placeSetting}});
-            !missing.isEmpty())
-            return missing;
-        if (const QString missing = missingPrintName(m_options.profile, n, dictionary, false); !missing.isEmpty())
-            return missing;
-        return dictionary.table(m_options.profile.turnover.toLatin1().constData())
-                   ? QString()
-                   : QStringLiteral("table %1").arg(m_options.profile.turnover);
-    }
-
     QVariant currentValue(const data::TableDef &t, const char *field)
     {
         return data::fieldValue(t, session()->buffer(t), t.fieldIndex(field));
@@ -179,6 +163,20 @@ private:
 };
 
 } // namespace
+
+QString missingOfficeCountName(const OfficeCountOptions &options, const data::Dictionary &dictionary)
+{
+    const CountNames &n = options.names;
+    if (const QString missing = Internal::firstEmpty({{"turnover", &options.profile.turnover},
+                                                      {"nameSetting", &n.nameSetting},
+                                                      {"addressSetting", &n.addressSetting},
+                                                      {"placeSetting", &n.placeSetting}});
+        !missing.isEmpty())
+        return missing;
+    if (const QString missing = missingPrintName(options.profile, n, dictionary, false); !missing.isEmpty())
+        return missing;
+    return missingHerdCountRole(options.profile, dictionary);
+}
 
 void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptions &options)
 {

@@ -5,12 +5,13 @@
 // opens; every count is corrected in place (the total follows), "&OBRT STADA"
 // shows the turnover of the current row day by day (`VidiObrtStadaGO`),
 // "&ISPIS" prints the rows as they stand (IspisBrojnogStanja). The window
-// refuses to open, naming the role, while the profile's work tables or the
+// refuses to open, logging the role, while the profile's work tables or the
 // names the print needs are empty.
 
 #include "herdcount.h"
 #include "herdcountprint.h"
 
+namespace data { struct Dictionary; }
 namespace ui { class ProcedureRegistry; }
 
 namespace cattle::herdcounts {
@@ -21,6 +22,11 @@ struct OfficeCountOptions
     CountNames names;      // the print's offices and the organisation's settings
     QString yearSetting;   // the working year; empty: the clock's
 };
+
+// The first role the window needs that `options` leave empty, or a table
+// `dictionary` lacks; empty when the window can open. Only the program's own
+// code fills the options, so the window logs the role and refuses to open.
+QString missingOfficeCountName(const OfficeCountOptions &options, const data::Dictionary &dictionary);
 
 void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptions &options);
 

@@ -255,7 +255,7 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &s, const Ma
         .headerHeight = 46,
         .header = {Item::text(0, 0, setting(QStringLiteral("NAZIVFIRME"))), report::titleText(110, 0, k.title),
                    Item::text(0, 7, QStringLiteral("Izveštaj za %1 godinu")
-                                        .arg(core::Picture::cached(QStringLiteral("@n04")).format(common::heldWorkingYear().value_or(0)))),
+                                        .arg(common::heldWorkingYearText())),
                    Item::text(110, 7, QStringLiteral("period od %1 do %2").arg(d6.format(h.from), d6.format(h.to))),
                    Item::text(0, 12, QStringLiteral("Farma/Vlasnik:")), Item::text(28, 12, h.ownerName.trimmed()),
                    Item::text(0, 17, QStringLiteral("Adresa:")), Item::text(28, 17, h.address),

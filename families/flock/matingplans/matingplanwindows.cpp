@@ -57,9 +57,12 @@ protected:
     int startup() override
     {
         setWindowTitle(m_p.words.creationTitle);
-        setChosenYearQuarter({workingYear(), 1});
+        // The plan year starts as the working year; without one (told) it is
+        // 0, no year chosen, as when the program starts, and left to type.
+        const QString workingYear = common::workingYearPreset(window());
+        setChosenYearQuarter({workingYear.toInt(), 1});
         auto *w = new QWidget;
-        auto *year = new QLineEdit(common::workingYearPreset(window()), w);
+        auto *year = new QLineEdit(workingYear, w);
         year->setObjectName(QStringLiteral("year"));
         year->setMaxLength(4);
         auto *quarter = new QSpinBox(w);

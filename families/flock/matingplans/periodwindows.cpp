@@ -7,6 +7,7 @@
 #include "planyear.h"
 
 #include "families/flock/registry/flockprofile.h"
+#include "common/frame/workingyear.h"
 #include "common/roles/rolemap.h"
 
 #include "platform/core/picture.h"
@@ -451,7 +452,10 @@ protected:
         data::Session &s = *session();
         const flock::FlockProfile &f = *m_p.flock;
         put(s, m_p.periods, m_p.period.male, maleId(s, m_p));
-        put(s, m_p.periods, m_p.period.year, workingYear());
+        // The working year, or the year left for the user to type after
+        // telling what the settings' row holds.
+        if (const std::optional<int> year = common::workingYear(window()))
+            put(s, m_p.periods, m_p.period.year, *year);
         put(s, m_p.periods, m_p.period.owner, get(s, f.owners, f.related.ownerCode));
     }
 

@@ -6,6 +6,7 @@
 #include "summaryprints.h"
 
 #include "common/frame/copiesdialog.h"
+#include "common/frame/workingyear.h"
 #include "common/owners/queryaction.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/roles/rolemap.h"
@@ -59,9 +60,9 @@ protected:
         setWindowTitle(QStringLiteral("ODREDI PERIOD"));
         SummaryChoice c = chosenSummary();
         if (c.year == 0) {
-            c.year = workingYear();
-            if (c.year == 0)
-                c.year = core::yearOf(core::Clock::current().today());
+            // No year chosen yet: the working year, this year's when the row is
+            // empty or (told first) holds no year.
+            c.year = common::workingYearOrToday(window()).value_or(core::yearOf(core::Clock::current().today()));
             setChosenSummary(c);
         }
         auto *w = new QWidget;

@@ -3,7 +3,6 @@
 #include "matingplanprofile.h"
 
 #include "families/flock/registry/flockprofile.h"
-#include "common/frame/workingyear.h"
 #include "common/roles/rolemap.h"
 
 #include "platform/core/picture.h"
@@ -74,11 +73,6 @@ PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p)
                      {{QStringLiteral("place"), get(s, f.owners, f.related.ownerPlace).toString().trimmed()}})
             .toString();
     return {get(s, f.owners, f.related.ownerCode).toString(), get(s, f.owners, f.related.ownerName).toString(), place};
-}
-
-int workingYear()
-{
-    return common::heldWorkingYear().value_or(0);
 }
 
 QString filterField(const data::TableDef *table, int field)

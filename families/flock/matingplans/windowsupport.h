@@ -57,8 +57,6 @@ QString maleId(data::Session &s, const MatingPlanProfile &p);
 void primeFromPeriod(data::Session &s, const MatingPlanProfile &p);
 // The caller's current owner, and the owner's place as the places name it.
 PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p);
-// The working year; 0 without one.
-int workingYear();
 QString filterField(const data::TableDef *table, int field);
 // The lookup of a female by her identifier, her picker the profile's.
 ui::FieldLookup femaleLookup(const MatingPlanProfile &p);

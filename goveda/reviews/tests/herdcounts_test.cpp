@@ -11,6 +11,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
+#include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"
@@ -21,6 +22,9 @@
 #include "families/cattle/reviews/herdcountfills.h"
 #include "families/cattle/herdcounts/herdcount.h"
 #include "families/cattle/herdcounts/herdcountprint.h"
+#include "families/cattle/herdcounts/healthreview.h"
+#include "families/cattle/herdcounts/holdingwindow.h"
+#include "families/cattle/herdcounts/officewindow.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -174,6 +178,16 @@ const QStringList kExpected = {QStringLiteral("ANGUS 0001 2 1 1 1 1 1 2 1 0 10 0
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdCountTest, HB_ENGINES);
+
+// The count and health windows refuse options that leave a role empty only in
+// a log: Goveda's name every role they need, over tables its dictionary holds.
+TEST(GovedaReviewWindows, NameEveryRoleTheyNeed)
+{
+    const data::Dictionary &dictionary = goveda::dictionary();
+    EXPECT_EQ(hc::missingHoldingCountName(goveda::holdingCountOptions(), dictionary), QString());
+    EXPECT_EQ(hc::missingOfficeCountName(goveda::officeCountOptions(), dictionary), QString());
+    EXPECT_EQ(hc::missingHealthRole(goveda::healthTables(), dictionary), QString());
+}
 
 TEST_P(GovedaHerdCountTest, CountsPerHoldingEqualTheHandCount)
 {

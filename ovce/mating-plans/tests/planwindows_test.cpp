@@ -5,6 +5,7 @@
 #include "planfixture.h"
 
 #include "common/frame/copiesdialog.h"
+#include "common/frame/workingyear.h"
 #include "families/flock/matingplans/planprints.h"
 #include "families/flock/matingplans/planyear.h"
 #include "families/flock/tests/frame/flocklostanswercases.h"
@@ -82,6 +83,28 @@ TEST_P(PlanWindows, APeriodsFormFitsItsDaysToTheQuarterAndWarnsOfTheLicence)
         EXPECT_TRUE(typeAndAccept(form, N::DODANA, u"31.03.25"_s));
     });
     EXPECT_EQ(shownMessages().count(warning), 1);
+}
+
+// A new period takes the working year; a row that is empty or holds no year
+// is told with the row to mend and leaves the year to type, never 0 or 25.
+TEST_P(PlanWindows, ANewPeriodWithoutAWorkingYearTellsItAndLeavesTheYearToType)
+{
+    for (const char *setting : {"", "25", "2O25"}) {
+        SCOPED_TRACE(setting);
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        const qsizetype before = messages->messages().size();
+        bool opened = false;
+        callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+            opened = true;
+            EXPECT_EQ(form.record<ovce::SPARN>().GODINA, 0);
+            ASSERT_TRUE(typeAndAccept(form, N::GODINA, u"2025"_s));
+            ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"1"_s));
+            EXPECT_EQ(form.record<ovce::SPARN>().ODDANA, day(2024, 10, 1));
+        });
+        EXPECT_TRUE(opened);
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_EQ(messages->messages().at(before).text, common::workingYearRefusal(QString::fromLatin1(setting)));
+    }
 }
 
 TEST_P(PlanWindows, ARamWithoutARegistryKeyGetsNoForm)

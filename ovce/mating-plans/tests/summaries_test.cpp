@@ -5,6 +5,7 @@
 
 #include "planfixture.h"
 
+#include "common/frame/workingyear.h"
 #include "families/flock/matingplans/planyear.h"
 #include "families/flock/matingplans/summaries.h"
 #include "families/flock/matingplans/summaryprints.h"
@@ -392,6 +393,31 @@ TEST_P(Summaries, TheChoiceStartsFromTheWorkingYearAndKeepsWhatWasTypedOnCancel)
     EXPECT_EQ(chosenSummary().quarter, 3);
     EXPECT_EQ(chosenSummary().owner, u"0012"_s);
     EXPECT_EQ(chosenYearQuarter().year, 2025);
+}
+
+// A working year that holds no year is told with the row to mend and the
+// choice starts from this year; one left empty is this year's untold.
+TEST_P(Summaries, TheChoiceWithoutAWorkingYearStartsFromThisYear)
+{
+    const ui::ProcedureCall c = caller();
+    for (const auto &[setting, told] : {std::pair{"25", true}, std::pair{"", false}}) {
+        SCOPED_TRACE(setting);
+        setChosenSummary({});
+        state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
+        const qsizetype before = messages->messages().size();
+        QString shown;
+        uitest::callAndAct<ui::WindowController>(
+            u"OdaberiKvartal_vla"_s,
+            [&](ui::WindowController &d) {
+                shown = d.window()->findChild<QLineEdit *>(u"year"_s)->text();
+                d.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+            },
+            [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, c, frame.get()); });
+        EXPECT_EQ(shown, u"2025"_s);
+        ASSERT_EQ(messages->messages().size(), before + (told ? 1 : 0));
+        if (told)
+            EXPECT_EQ(messages->messages().at(before).text, common::workingYearRefusal(QString::fromLatin1(setting)));
+    }
 }
 
 // ---- the prints ----

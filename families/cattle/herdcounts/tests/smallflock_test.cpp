@@ -50,6 +50,31 @@ namespace ce = common::ereports;
 
 namespace {
 
+// The warnings written while one lives (kept out of the test's output).
+class WarningLog
+{
+public:
+    WarningLog() { s_lines = &m_lines; m_previous = qInstallMessageHandler(&WarningLog::handle); }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    WarningLog(const WarningLog &) = delete;
+    WarningLog &operator=(const WarningLog &) = delete;
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (s_lines && type == QtWarningMsg)
+            *s_lines << text;
+    }
+    static inline QStringList *s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
 HerdCountProfile flockProfile()
 {
     HerdCountProfile p;
@@ -564,8 +589,34 @@ TEST_P(FlockWindowTest, NamesTheFirstNameTheCountPrintLeavesEmpty)
     }
 }
 
+// A count window's options name, besides the print's names, every role and
+// table its count needs: the count's own refusal never reaches the user.
+TEST_P(FlockWindowTest, ACountWindowNamesTheRolesAndTablesItsCountNeeds)
+{
+    const auto &dictionary = session->dictionary();
+    const OfficeCountOptions office{.profile = flockWindowProfile(), .names = flockCountNames(), .yearSetting = {}};
+    const HoldingCountOptions holding{.profile = flockWindowProfile(), .names = flockCountNames(),
+                                      .dayDialog = u"IzaberiDan"_s, .yearSetting = u"GODINA"_s};
+    EXPECT_EQ(missingOfficeCountName(office, dictionary), QString());
+    EXPECT_EQ(missingHoldingCountName(holding, dictionary), QString());
+    const struct { void (*change)(HerdCountProfile &); const char *named; } cases[] = {
+        {[](HerdCountProfile &p) { p.services.clear(); }, "services"},
+        {[](HerdCountProfile &p) { p.serviceDate.clear(); p.calendarDay.clear(); }, "serviceDate, calendarDay"},
+        {[](HerdCountProfile &p) { p.births = u"PJAG2"_s; }, "table PJAG2"},
+    };
+    for (const auto &c : cases) {
+        OfficeCountOptions o = office;
+        c.change(o.profile);
+        EXPECT_EQ(missingOfficeCountName(o, dictionary), QString::fromLatin1(c.named)) << c.named;
+        HoldingCountOptions h = holding;
+        c.change(h.profile);
+        EXPECT_EQ(missingHoldingCountName(h, dictionary), QString::fromLatin1(c.named)) << c.named;
+    }
+}
+
 // A count window whose options leave a name it needs empty does not open and
-// says which; the print's names are asked too.
+// logs which (a program's fault, no words for its user); the print's names are
+// asked too.
 TEST_P(FlockWindowTest, ACountWindowMissingANameRefusesToOpenNamingIt)
 {
     ui::ErrorManager errors;
@@ -595,13 +646,14 @@ TEST_P(FlockWindowTest, ACountWindowMissingANameRefusesToOpenNamingIt)
         ui::ProcedureRegistry registry;
         c.registerIt(registry);
         ui::MessageRecorder recorder;
+        const WarningLog log;
         bool opened = false;
         uitest::callAndAct<ui::ListWindow>(c.procedure, [&](ui::ListWindow &) { opened = true; }, [&] {
             return registry.call(c.procedure, ui::RequestCode::None, caller, nullptr);
         });
         EXPECT_FALSE(opened) << c.procedure.toStdString();
-        ASSERT_EQ(recorder.messages().size(), 1) << c.procedure.toStdString();
-        EXPECT_EQ(recorder.messages().front().text, c.told);
+        EXPECT_TRUE(recorder.messages().isEmpty()) << c.procedure.toStdString();
+        EXPECT_TRUE(log.lines().contains(c.told)) << c.procedure.toStdString() << " " << log.lines().join(u" | ").toStdString();
     }
 }
 
