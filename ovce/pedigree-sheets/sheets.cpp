@@ -1,6 +1,7 @@
 #include "sheets.h"
 
 #include "common/certificates/certificateform.h"
+#include "common/certificates/certificateoutput.h"
 #include "families/flock/certificates/flocksheets.h"
 
 #include "ovce/dictionary/ovcetables.h"
@@ -101,7 +102,7 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common:
                   .subject = u"MListOvca"_s, .keywords = QString(), .creator = u"Ovce"_s, .producer = u"MListOvca"_s};
     print.progressTitle = u"Report Ovce"_s;
     if (output == Out::Pdf && !print.pdfAsks)
-        print.cancelText = u"PREKINI KREIRANJE PDFa"_s;
+        print.cancelText = QString::fromUtf8(common::kStopRunCancel);
     else if (output == Out::Printer)
         print.cancelText = u"ZAUSTAVI ISPIS"_s;
     print.stop = stop;

@@ -1753,10 +1753,14 @@ Result TableAccess::settleLostWrite(const Result &failed, Write write, const QVa
     if (failed.code() != ConnectionLost || !d->conn || d->conn->transactionDepth() > 0)
         return failed;
     const QVariantList values = d->bufferValues();
+    // Without the row as read before, the buffer's row stands in for it: a
+    // notice with no key, or a deletion looked for under no key (and so
+    // found stored), would be wrong.
+    const QVariantList &read = before.isEmpty() ? values : before;
     Result r = d->conn->settleLostWrite(failed, [&]() -> std::optional<bool> {
         if (write != Write::Remove)
             return d->holds(values, true);
-        const std::optional<bool> held = d->holds(before, false);
+        const std::optional<bool> held = d->holds(read, false);
         return held ? std::optional<bool>(!*held) : std::nullopt;
     }, write == Write::Remove ? Connection::LostWrite::Deletion : Connection::LostWrite::Save);
     if (!r)
@@ -1766,7 +1770,7 @@ Result TableAccess::settleLostWrite(const Result &failed, Write write, const QVa
     if (write == Write::Remove) {
         d->hasRow = false;
         d->page.clear();
-        d->session->changed(Change{&t, Change::Deleted, d->primaryValues(before)});
+        d->session->changed(Change{&t, Change::Deleted, d->primaryValues(read)});
         return {};
     }
     // The row as stored is the current row, the image a next change compares with.
@@ -1774,7 +1778,7 @@ Result TableAccess::settleLostWrite(const Result &failed, Write write, const QVa
     if (write == Write::Insert)
         d->session->changed(Change{&t, Change::Inserted, pk < 0 ? values : d->primaryValues(values)});
     else
-        d->session->changed(Change{&t, Change::Changed, d->primaryValues(before)});
+        d->session->changed(Change{&t, Change::Changed, d->primaryValues(read)});
     return {};
 }
 

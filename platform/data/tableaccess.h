@@ -128,8 +128,9 @@ public:
     // the write was stored. Stored, the row as stored is the current row and
     // success is answered (the connection keeps a notice for the window);
     // otherwise the error says so, and the buffer keeps what was typed.
-    // `before` is the row as read before a change or a delete. Any other
-    // failure comes back as it is.
+    // `before` is the row as read before a change or a delete (its key is
+    // the one the change's notice names); left empty, the buffer's row
+    // stands in. Any other failure comes back as it is.
     enum class Write { Insert, Update, Remove };
     Result settleLostWrite(const Result &failed, Write write, const QVariantList &before = {});
 

@@ -17,13 +17,11 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -356,19 +354,12 @@ TEST_P(BullSheetTest, StoppingThePdfRunFromItsProgressWindow)
     const GRLA b = animal(u"RS-STOP"_s, [](GRLA &) {});
     ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
     QWidget parent;
-    QString button;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w)) {
-                if (auto *cancel = progress->findChild<QPushButton *>())
-                    button = cancel->text();
-                progress->pressCancel();
-            }
-    });
+    uitest::CancelledProgress seen;
+    uitest::cancelProgressSoon(&seen);
     QString path, error;
     common::StopRequest stop;
     EXPECT_TRUE(writeBullSheetPdf(*session, b, u"Sid"_s, u"Ana"_s, &stop, &parent, &path, &error)) << error.toStdString();
-    EXPECT_EQ(button, u"PREKINI KREIRANJE PDFa"_s);
+    EXPECT_EQ(seen.button, u"PREKINI KREIRANJE PDFa"_s);
     EXPECT_TRUE(stop.raised());
 }
 

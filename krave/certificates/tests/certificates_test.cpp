@@ -19,12 +19,10 @@
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 
-#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -305,22 +303,15 @@ TEST_P(CertificateOutputTest, ThePdfsProgressWindowKeepsItsCancelAndStopsTheRun)
     herd.animal(QStringLiteral("RS40"), QStringLiteral("0001"));
     makeCurrent(QStringLiteral("RS40"));
     QWidget parent;
-    QString button;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w)) {
-                if (auto *cancel = progress->findChild<QPushButton *>())
-                    button = cancel->text();
-                progress->pressCancel();
-            }
-    });
+    uitest::CancelledProgress seen;
+    uitest::cancelProgressSoon(&seen);
     QString path, error;
     common::StopRequest stop;
     EXPECT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
                                     session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, &stop, &parent,
                                     &path, &error))
         << error.toStdString();
-    EXPECT_EQ(button, QStringLiteral("Cancel"));
+    EXPECT_EQ(seen.button, QStringLiteral("Cancel"));
     EXPECT_TRUE(stop.raised());
 }
 

@@ -17,13 +17,12 @@
 #include "platform/ui/procedureregistry.h"
 
 #include "platform/ui/reportui/outputtargetdialog.h"
-#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
@@ -259,20 +258,7 @@ TEST_P(SheetsTest, CancelInTheProgressWindowRaisesTheStopRequest)
 {
     animal("RS-BG", "T-BG", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
     QWidget parent;
-    QString title, button, tip;
-    const auto cancelSoon = [&] {
-        QTimer::singleShot(0, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w)) {
-                    title = progress->windowTitle();
-                    if (auto *cancel = progress->findChild<QPushButton *>()) {
-                        button = cancel->text();
-                        tip = cancel->toolTip();
-                    }
-                    progress->pressCancel();
-                }
-        });
-    };
+    uitest::CancelledProgress seen;
     const struct { const char *acs, *owner; SheetKind kind; Out output; bool raised; const char *button; } cases[] = {
         {"RS-EWE", "0001", SheetKind::Ewe, Out::Pdf, true, "PREKINI KREIRANJE PDFa"},
         {"RS-SIRE", "0001", SheetKind::Ram, Out::Printer, true, "ZAUSTAVI ISPIS"},
@@ -281,14 +267,14 @@ TEST_P(SheetsTest, CancelInTheProgressWindowRaisesTheStopRequest)
         current(c.acs, c.owner);
         report::TextRenderer printer;
         common::StopRequest stop;
-        cancelSoon();
+        uitest::cancelProgressSoon(&seen);
         EXPECT_EQ(printSheepSheet(*session, c.kind, c.output, &stop, &parent, nullptr, &printer),
                   ui::ResponseCode::Cancelled)
             << c.acs;
         EXPECT_EQ(stop.raised(), c.raised) << c.acs;
-        EXPECT_EQ(title, u"Report Ovce"_s);
-        EXPECT_EQ(button, QString::fromLatin1(c.button));
-        EXPECT_EQ(tip, u"Cancel Report"_s);
+        EXPECT_EQ(seen.title, u"Report Ovce"_s);
+        EXPECT_EQ(seen.button, QString::fromLatin1(c.button));
+        EXPECT_EQ(seen.tip, u"Cancel Report"_s);
     }
 }
 

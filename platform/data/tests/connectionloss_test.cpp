@@ -362,6 +362,59 @@ TEST_P(ConnectionLossTest, AWriteWhoseAnswerWasLostIsFoundStoredOrNotByItsKey)
     EXPECT_TRUE(next) << next.error().message().text.toStdString();
 }
 
+// A caller that settles a lost change or deletion without the row as read
+// before it: the buffer's row stands in, so the change's notice still names
+// the row's key, and a deletion that was not stored is not taken for one
+// that was.
+TEST_P(ConnectionLossTest, AWriteSettledWithoutTheRowBeforeTakesTheBuffersKey)
+{
+    using Write = data::TableAccess::Write;
+    struct Case
+    {
+        const char *what;
+        Write write;
+        const char *storedBy;
+        bool stored;
+        data::Change::Kind kind;
+    };
+    const Case cases[] = {
+        {"a change that was stored", Write::Update, "UPDATE {PLACES} SET NAZIV = 'Sombor' WHERE SIFRA = 'SO'", true,
+         data::Change::Changed},
+        {"a deletion that was stored", Write::Remove, "DELETE FROM {PLACES} WHERE SIFRA = 'SO'", true, data::Change::Deleted},
+        {"a deletion that was not", Write::Remove, nullptr, false, data::Change::Deleted},
+    };
+    const Result lost(data::Error(data::ConnectionLost, QStringLiteral("server closed the connection unexpectedly")));
+    QList<data::Change> heard;
+    session->setChangeListener([&](const data::Change &c) { heard << c; });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        data::Statement clear(*admin, QStringLiteral("DELETE FROM {PLACES} WHERE SIFRA = 'SO'"));
+        ASSERT_TRUE(clear.exec());
+        addPlace(QStringLiteral("SO"), QStringLiteral("Zombor"));
+        if (c.write == Write::Update)
+            place().NAZIV = QStringLiteral("Sombor");
+        if (c.storedBy) {
+            data::Statement store(*admin, QString::fromUtf8(c.storedBy));
+            ASSERT_TRUE(store.exec());
+        }
+        endServerSession();
+        heard.clear();
+        const Result settled = places().settleLostWrite(lost, c.write);
+        (void)session->connection().takeNotice();
+        if (!c.stored) {
+            EXPECT_EQ(settled.code(), data::ConnectionLost);
+            EXPECT_TRUE(heard.isEmpty());
+            EXPECT_TRUE(places().hasCurrentRow()) << "the row stays";
+            continue;
+        }
+        ASSERT_TRUE(settled) << settled.error().message().text.toStdString();
+        ASSERT_EQ(heard.size(), 1);
+        EXPECT_EQ(heard[0].kind, c.kind);
+        EXPECT_EQ(heard[0].key, QVariantList{QStringLiteral("SO")});
+    }
+    session->setChangeListener({});
+}
+
 // A work table (a temporary table of the session) goes with the server's
 // session: a list, a batch or a statement over it afterwards is told so in
 // Serbian, naming the table, not as a table that was never there; opened

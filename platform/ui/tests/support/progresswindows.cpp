@@ -1,10 +1,13 @@
 #include "progresswindows.h"
 
 #include "platform/ui/processwindow.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 namespace uitest {
 
@@ -39,6 +42,21 @@ bool ProgressWindows::eventFilter(QObject *object, QEvent *event)
     const Window seen{window->windowTitle(), text && !text->isHidden() ? text->text().simplified() : QString()};
     (event->type() == QEvent::Show ? shown : closed) << seen;
     return false;
+}
+
+void cancelProgressSoon(CancelledProgress *seen)
+{
+    QTimer::singleShot(0, [seen] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(w)) {
+                seen->title = progress->windowTitle();
+                if (auto *cancel = progress->findChild<QPushButton *>()) {
+                    seen->button = cancel->text();
+                    seen->tip = cancel->toolTip();
+                }
+                progress->pressCancel();
+            }
+    });
 }
 
 } // namespace uitest

@@ -36,4 +36,20 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 };
 
+// What a report's progress window (reportui::ReportProgressWindow) showed
+// when cancelSoon pressed its Cancel: its title, and its button's text and
+// tool tip (left as they were when the window has no button).
+struct CancelledProgress
+{
+    QString title;
+    QString button;
+    QString tip;
+};
+
+// Once the event loop runs next (inside the print a test starts right after),
+// presses Cancel in every report progress window open then, as a user
+// would, and keeps what it showed in `seen` (the last window's, if several).
+// `seen` must outlive that print.
+void cancelProgressSoon(CancelledProgress *seen);
+
 } // namespace uitest
