@@ -245,12 +245,15 @@ endfunction()
 option(HERDBOOK_UNITY "Compile each target's sources in batches" ON)
 set(HERDBOOK_UNITY_BATCH 256 CACHE STRING "Sources per unity batch of a library")
 set(HERDBOOK_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
-# A merged test program (herdbook_merged_tests below) takes 24 sources a
-# batch: two to four batches a program. Two batches of 24 cost a tenth more
-# than one of 48 (Krave's first two: 33.1 compiler seconds against 29.9,
-# 0.74 GB), but the folders of two batches may share a file-local name (as
-# Krave's last two do), which one batch of 48 would find twice.
-set(HERDBOOK_MERGED_TEST_BATCH 24 CACHE STRING "Sources per batch of a merged test program")
+# A merged test program (herdbook_merged_tests below) is one batch up to 96
+# sources: its folders' headers and templates are compiled once. User + system
+# seconds of each program whole against in batches of 24 (docs/build.md):
+# Krave's 93 sources 79.6 against 94.0, the six programs 366 against 418; in
+# two batches Krave's took 89.5. Krave's one batch takes 1.39 GB of the
+# compiler's memory, about 15 MB a source; over 96 a program is split into
+# batches of about equal size, so that none needs much over 1.4 GB beside the
+# other builds. The folders of a batch must not share a file-local name.
+set(HERDBOOK_MERGED_TEST_BATCH 96 CACHE STRING "Most sources in one batch of a merged test program")
 
 # None today: every source compiles in its target's batches.
 set(HERDBOOK_UNITY_SKIP)
@@ -404,7 +407,7 @@ function(herdbook_add_tests name dir target extra)
 endfunction()
 
 # Merged test programs: the tests folders of several libraries of one program
-# (or layer) built into one test program, in a few large batches. What a test
+# (or layer) built into one test program, in one batch (a few for the largest). What a test
 # batch costs is mostly the project's headers its sources share and the
 # templates they instantiate, which the precompiled headers do not hold, so
 # that the folders' sources compile in one batch in far less time than in a
@@ -422,8 +425,10 @@ endfunction()
 # (built file by file, each source has it as a definition of its own). The
 # sources are still the program's (their meta-object output, a .moc they
 # include, is made as before), marked as included by the batches.
-# File-local names (an unnamed namespace's, a static function's, a fixture's)
-# and GoogleTest's suite names must then differ between the folders.
+# File-local names (an unnamed namespace's, a static function's, a fixture's,
+# a type alias's) and GoogleTest's suite names must then differ between the
+# folders, and a using-directive at file scope reaches every source after it:
+# a name two of the namespaces it brings in declare is then ambiguous.
 # SHARDS as for herdbook_register_tests().
 function(herdbook_merged_tests name)
     if(NOT HERDBOOK_TESTS)
@@ -478,13 +483,15 @@ function(herdbook_make_merged_tests name)
                 COMPILE_DEFINITIONS "HERDBOOK_TEST_DATA=\"${dir}/data\"")
         endforeach()
     else()
-        # Batches of HERDBOOK_MERGED_TEST_BATCH sources, in the folders'
-        # order; the meta-object compiler's collected output in the last.
+        # As few batches as HERDBOOK_MERGED_TEST_BATCH sources a batch
+        # allow, of about equal size, in the folders' order; the meta-object
+        # compiler's collected output in the last.
         set(batches)
         set(text)
-        set(count 0)
         set(current "")
-        list(LENGTH units left)
+        list(LENGTH units total)
+        set(left ${total})
+        math(EXPR parts "(${total} + ${HERDBOOK_MERGED_TEST_BATCH} - 1) / ${HERDBOOK_MERGED_TEST_BATCH}")
         foreach(unit ${units})
             string(REPLACE "|" ";" unit "${unit}")
             list(GET unit 0 dir)
@@ -495,7 +502,6 @@ function(herdbook_make_merged_tests name)
             endif()
             string(APPEND text "#include \"${source}\"\n")
             set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
-            math(EXPR count "${count} + 1")
             math(EXPR left "${left} - 1")
             if(left EQUAL 0)
                 get_target_property(automoc ${name} AUTOMOC)
@@ -505,14 +511,15 @@ function(herdbook_make_merged_tests name)
                     set_source_files_properties(${collected} PROPERTIES HEADER_FILE_ONLY ON)
                 endif()
             endif()
-            if(count EQUAL HERDBOOK_MERGED_TEST_BATCH OR left EQUAL 0)
-                list(LENGTH batches index)
+            list(LENGTH batches index)
+            math(EXPR end "(${index} + 1) * ${total} / ${parts}")
+            math(EXPR done "${total} - ${left}")
+            if(done EQUAL end)
                 set(batch ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches/batch_${index}.cpp)
                 file(CONFIGURE OUTPUT ${batch} CONTENT
                     "// Batch ${index} of the merged test program ${name}.\n${text}")
                 list(APPEND batches ${batch})
                 set(text)
-                set(count 0)
                 set(current "")
             endif()
         endforeach()

@@ -46,7 +46,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace goveda;
-using F = common::OfficialForm;
+using OF = common::OfficialForm;
 
 class GovedaSubsidiesTest : public govedatest::EngineTest
 {
@@ -107,7 +107,7 @@ protected:
         EXPECT_EQ(print.runTo(text), report::ReportOutcome::Completed);
         return text.text();
     }
-    QString form(F which, const common::SubsidyCalculation &calculation = {})
+    QString form(OF which, const common::SubsidyCalculation &calculation = {})
     {
         auto print = officialFormReport(*session, which, calculation);
         return text(*print);
@@ -120,17 +120,17 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaSubsidiesTest, HB_ENGINES);
 
 TEST_P(GovedaSubsidiesTest, FormsOverTheirDrawings)
 {
-    QString t = form(F::LandRequest);
+    QString t = form(OF::LandRequest);
     EXPECT_TRUE(t.contains(u"[drawing zahtevzem"_s)) << qPrintable(t);
     for (const char *want : {"OOO Čačak", "Petrović Ana 0001", "0000000000123", "000000000045", "GOVEDA", "Čačak/Preljina",
                              "| RS1 | RS2 | RS3", "064111"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(want))) << want << "\n" << qPrintable(t);
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/land_request.txt"));
-    t = form(F::Coordination);
+    t = form(OF::Coordination);
     EXPECT_TRUE(t.contains(u"[drawing koogoveda"_s));
     EXPECT_TRUE(t.contains(u"Glavna 1"_s));
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/coordination.txt"));
-    t = form(F::Subsidy);
+    t = form(OF::Subsidy);
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy.txt"));
     EXPECT_TRUE(t.contains(u"[drawing Podsticaj2023"_s));
     EXPECT_EQ(t.count(u"2024"_s), 2);
@@ -138,32 +138,32 @@ TEST_P(GovedaSubsidiesTest, FormsOverTheirDrawings)
     EXPECT_TRUE(t.contains(u"| RS1 | RS2 | RS3"_s));
     EXPECT_FALSE(t.contains(u"RS4"_s));
     // The suckler request: municipality, place and street on one line.
-    t = form(F::SucklerSubsidy);
+    t = form(OF::SucklerSubsidy);
     EXPECT_TRUE(t.contains(u"[drawing podsticaj2015d"_s));
     EXPECT_TRUE(t.contains(u"Čačak, Preljina, Glavna 1"_s)) << qPrintable(t);
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy_sucklers.txt"));
     // No working year: blank on the quality animals' request, 0000 on the suckler one.
     state->setSetting(u"GODINA"_s, QString());
     const QRegularExpression year(u"(^|\\| )0000( \\||$)"_s, QRegularExpression::MultilineOption);
-    EXPECT_EQ(form(F::Subsidy).count(year), 0);
-    EXPECT_EQ(form(F::SucklerSubsidy).count(year), 2) << qPrintable(form(F::SucklerSubsidy));
+    EXPECT_EQ(form(OF::Subsidy).count(year), 0);
+    EXPECT_EQ(form(OF::SucklerSubsidy).count(year), 2) << qPrintable(form(OF::SucklerSubsidy));
 }
 
 TEST_P(GovedaSubsidiesTest, PricedRowsMultiplyTheAnimalsByThePrice)
 {
     common::SubsidyCalculation calc;
     calc.animals = 37;
-    QString t = form(F::SubsidyCalculated, calc);
+    QString t = form(OF::SubsidyCalculated, calc);
     EXPECT_TRUE(t.contains(u"1. | GOVEDA - tovna | 37 | 25,000.00 | 925,000.00"_s)) << qPrintable(t);
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy_priced.txt"));
-    t = form(F::SucklerSubsidyCalculated, calc);
+    t = form(OF::SucklerSubsidyCalculated, calc);
     EXPECT_TRUE(t.contains(u"37 | 25,000.00 | 925,000.00"_s)) << qPrintable(t);
     EXPECT_TRUE(t.contains(u"Čačak, Preljina"_s));
     EXPECT_TRUE(t.contains(u"Glavna 1"_s));
     calc.copies = 3;
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy_sucklers_priced.txt"));
-    EXPECT_EQ(officialFormReport(*session, F::SubsidyCalculated, calc)->request().copies, 3);
-    EXPECT_EQ(officialFormReport(*session, F::Subsidy, calc)->request().copies, 1);
+    EXPECT_EQ(officialFormReport(*session, OF::SubsidyCalculated, calc)->request().copies, 3);
+    EXPECT_EQ(officialFormReport(*session, OF::Subsidy, calc)->request().copies, 1);
 }
 
 TEST_P(GovedaSubsidiesTest, SucklerCowsListLeavesOutBullsHeifersCulledAndOtherKinds)

@@ -31,7 +31,7 @@ void PrintTo(const VersionCase &c, std::ostream *os)
     *os << c.name;
 }
 
-using R = common::VersionCheck::Result;
+using VR = common::VersionCheck::Result;
 
 class GovedaVersion : public GovedaFixture, public testing::WithParamInterface<VersionCase>
 {
@@ -68,14 +68,14 @@ TEST_P(GovedaVersion, AtTheStart)
     EXPECT_EQ(notes, c.notes);
     EXPECT_EQ(database.requests.size(), c.requests);
     EXPECT_EQ(runs, c.updaterRuns);
-    if (c.result == R::Current) {
+    if (c.result == VR::Current) {
         EXPECT_TRUE(messages.messages().isEmpty());
         return;
     }
     // Asked once a day: the next start of the day asks nothing.
     EXPECT_EQ(*file.day, core::dayNumber(2026, 12, 17));
     const qsizetype asked = messages.messages().size();
-    EXPECT_EQ(check.atStart(file), R::Skipped);
+    EXPECT_EQ(check.atStart(file), VR::Skipped);
     EXPECT_EQ(messages.messages().size(), asked);
 }
 
@@ -97,7 +97,7 @@ TEST_F(GovedaFixture, OnDemandACurrentVersionIsStillOfferedTheUpdater)
             return true;
         });
         messages.setAnswer(answer);
-        EXPECT_EQ(check.onDemand(), answer == 1 ? R::UpdaterStarted : R::Current) << answer;
+        EXPECT_EQ(check.onDemand(), answer == 1 ? VR::UpdaterStarted : VR::Current) << answer;
         EXPECT_EQ(runs, answer == 1 ? 1 : 0);
         EXPECT_TRUE(database.requests.isEmpty());
         EXPECT_EQ(notes, QStringList{QStringLiteral("3.1.27")});
@@ -107,17 +107,17 @@ TEST_F(GovedaFixture, OnDemandACurrentVersionIsStillOfferedTheUpdater)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GovedaVersion, testing::Values(
-    VersionCase{"BothRegistered", {"goveda 3.1.27", "goveda 3.1.28"}, 2, false, true, R::Current, {}, 0, 0},
-    VersionCase{"OnlyTheNewer", {"goveda 3.1.28"}, 2, false, true, R::Declined, {"3.1.28"}, 0, 0},
+    VersionCase{"BothRegistered", {"goveda 3.1.27", "goveda 3.1.28"}, 2, false, true, VR::Current, {}, 0, 0},
+    VersionCase{"OnlyTheNewer", {"goveda 3.1.28"}, 2, false, true, VR::Declined, {"3.1.28"}, 0, 0},
     // Text order, as the key reads: "3.1.3" comes after "3.1.27".
-    VersionCase{"NewerByText", {"goveda 3.1.3"}, 2, false, true, R::Declined, {"3.1.3"}, 0, 0},
+    VersionCase{"NewerByText", {"goveda 3.1.3"}, 2, false, true, VR::Declined, {"3.1.3"}, 0, 0},
     // The key compares in upper case: "3.1.27a" comes before "3.1.27B".
-    VersionCase{"LetterCaseAside", {"goveda 3.1.27B", "goveda 3.1.27a"}, 2, false, true, R::Declined, {"3.1.27a"}, 0,
+    VersionCase{"LetterCaseAside", {"goveda 3.1.27B", "goveda 3.1.27a"}, 2, false, true, VR::Declined, {"3.1.27a"}, 0,
                 0},
-    VersionCase{"OtherProgramsOnly", {"krave 3.1.29", "ovce 4.0.1"}, 2, false, true, R::Declined, {}, 0, 0},
-    VersionCase{"AcceptedStartsTheUpdater", {"goveda 3.1.28"}, 1, false, true, R::UpdaterStarted, {"3.1.28"}, 1, 1},
-    VersionCase{"ListedComputerRecordsAndStartsNothing", {"goveda 3.1.28"}, 1, true, true, R::Blocked, {"3.1.28"}, 1, 0},
-    VersionCase{"FailingUpdaterIsToldAndTheProgramGoesOn", {"goveda 3.1.28"}, 1, false, false, R::UpdaterFailed,
+    VersionCase{"OtherProgramsOnly", {"krave 3.1.29", "ovce 4.0.1"}, 2, false, true, VR::Declined, {}, 0, 0},
+    VersionCase{"AcceptedStartsTheUpdater", {"goveda 3.1.28"}, 1, false, true, VR::UpdaterStarted, {"3.1.28"}, 1, 1},
+    VersionCase{"ListedComputerRecordsAndStartsNothing", {"goveda 3.1.28"}, 1, true, true, VR::Blocked, {"3.1.28"}, 1, 0},
+    VersionCase{"FailingUpdaterIsToldAndTheProgramGoesOn", {"goveda 3.1.28"}, 1, false, false, VR::UpdaterFailed,
                 {"3.1.28"}, 1, 1}),
     [](const testing::TestParamInfo<VersionCase> &info) { return std::string(info.param.name); });
 

@@ -50,6 +50,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using RequestOutcome = common::requests::SendOutcome;
+
 const QString kOrg = u"0812"_s;
 
 // Goveda's engine test and the organisation code its sends give.
@@ -198,8 +200,8 @@ TEST_P(GovedaRequestsTest, LineCarriesTheAnimalsDataItsScoresAndTheLastCalvingUp
 TEST_P(GovedaRequestsTest, SendOnAFixedClockAndASecondSendKeepsTheFirstRows)
 {
     request(1, false, false);
-    const SendOutcome first = send(1, 1);
-    ASSERT_EQ(first.status, SendOutcome::Sent) << first.message.toStdString();
+    const RequestOutcome first = send(1, 1);
+    ASSERT_EQ(first.status, RequestOutcome::Sent) << first.message.toStdString();
     const QString code1 = u"0812-00001-%1-0000001"_s.arg(requestDate);
     EXPECT_EQ(first.code, code1);
     EXPECT_EQ(rows(u"SELECT IDG, KOD FROM {HBBROJ} ORDER BY IDG"_s),
@@ -207,8 +209,8 @@ TEST_P(GovedaRequestsTest, SendOnAFixedClockAndASecondSendKeepsTheFirstRows)
     EXPECT_EQ(rows(u"SELECT KOD, DATUMS, UKGRLA, UKVLASNIKA, PREUZET FROM {ZAHTEVHB}"_s),
               QStringList{u"%1|%2|2|2|0"_s.arg(code1).arg(requestDate)});
 
-    const SendOutcome second = send(1, 200);
-    ASSERT_EQ(second.status, SendOutcome::Sent) << second.message.toStdString();
+    const RequestOutcome second = send(1, 200);
+    ASSERT_EQ(second.status, RequestOutcome::Sent) << second.message.toStdString();
     EXPECT_EQ(rows(u"SELECT KOD, COUNT(*) FROM {HBBROJ} GROUP BY KOD ORDER BY KOD"_s),
               (QStringList{code1 + u"|2"_s, second.code + u"|2"_s}));
 
@@ -219,8 +221,8 @@ TEST_P(GovedaRequestsTest, SendOnAFixedClockAndASecondSendKeepsTheFirstRows)
 TEST_P(GovedaRequestsTest, StatusBothWaysAProcessedRequestRefusedAndTheTakeOverWithAndWithoutTheMark)
 {
     request(1, true, false);   // G01, G02, G03
-    const SendOutcome sent = send(1, 1);
-    ASSERT_EQ(sent.status, SendOutcome::Sent);
+    const RequestOutcome sent = send(1, 1);
+    ASSERT_EQ(sent.status, RequestOutcome::Sent);
     const auto centre = [&](const QString &idg, const QString &hb, const QString &deo, int rejected) {
         exec(u"UPDATE {HBBROJ} SET HB = :hb, DEO = :deo, ODBIJEN = :o WHERE KOD = :k AND IDG = :g"_s,
              {{u"hb"_s, hb}, {u"deo"_s, deo}, {u"o"_s, rejected}, {u"k"_s, sent.code}, {u"g"_s, idg}});
@@ -239,7 +241,7 @@ TEST_P(GovedaRequestsTest, StatusBothWaysAProcessedRequestRefusedAndTheTakeOverW
     EXPECT_EQ(processed(0), QStringList{u"0"_s});
     EXPECT_EQ(processed(1), QStringList{u"1"_s});
     const QStringList before = snapshot();
-    EXPECT_EQ(send(1, 900).status, SendOutcome::Processed);
+    EXPECT_EQ(send(1, 900).status, RequestOutcome::Processed);
     EXPECT_EQ(snapshot(), before);
 
     const QString animals = u"SELECT IDG, HB, DEOGME, FLAG3 FROM {GRLA} WHERE IDG IN ('G01', 'G02', 'G03') ORDER BY IDG"_s;
@@ -290,8 +292,8 @@ TEST_P(GovedaRequestsTest, TheFormPrintsOneListPerBreedWithItsTitleSireAndCode)
     animal(u"G20"_s, u"0002"_s, [](goveda::GRLA &g) { g.RASA = u"BUŠA"_s; g.OTAC = u"HB9"_s; });
     request(1, true, false);   // G01, G02, G03 (Angus)
     ASSERT_TRUE(replaceAnimalLine(*session, profile, kOrg, 1, requestDate, u"G20"_s).ok());
-    const SendOutcome sent = send(1, 1);
-    ASSERT_EQ(sent.status, SendOutcome::Sent);
+    const RequestOutcome sent = send(1, 1);
+    ASSERT_EQ(sent.status, RequestOutcome::Sent);
     session->record<goveda::ZAHTEVHB>().BROJ = 1;
     session->record<goveda::ZAHTEVHB>().KOD = sent.code;
     session->record<goveda::ZAHTEVHB>().SH_SLUZBE = 1;

@@ -32,7 +32,7 @@
 namespace {
 
 const qint32 kFrom = core::dayNumber(2025, 1, 1);
-const qint32 kTo = core::dayNumber(2025, 3, 31);
+const qint32 kHealthTo = core::dayNumber(2025, 3, 31);
 
 class GovedaHealthTest : public govedatest::EngineTest
 {
@@ -64,7 +64,7 @@ protected:
         treatment("A1", 1, kFrom - 1);   // before the period
         treatment("A1", 2, kFrom);
         treatment("A1", 3, kFrom + 30);
-        treatment("A1", 4, kTo);
+        treatment("A1", 4, kHealthTo);
         treatment("A2", 1, kFrom + 5);
         treatment("A3", 1, kFrom + 5);
     }
@@ -107,7 +107,7 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
                  [&](const ui::ProcedureCall &) {
                      ui::Period p = ui::AppState::instance().period();
                      p.from = kFrom;
-                     p.to = kTo;
+                     p.to = kHealthTo;
                      p.breed = QStringLiteral("ANGUS");
                      p.regionalOffice = QStringLiteral("1");
                      ui::AppState::instance().setPeriod(p);
@@ -123,7 +123,7 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
             EXPECT_EQ(list.list()->rowCount(), 3);
             cattle::herdcounts::HealthPrint print(*list.session(), goveda::healthTables(),
                                                   {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
-                                                   {kFrom, kTo, QStringLiteral("ANGUS"), 1}});
+                                                   {kFrom, kHealthTo, QStringLiteral("ANGUS"), 1}});
             report::TextRenderer text;
             report::ReportRequest request;
             EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);

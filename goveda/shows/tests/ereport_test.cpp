@@ -28,7 +28,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using common::ereports::SendOutcome;
+using EreportOutcome = common::ereports::SendOutcome;
 using common::ereports::SendStep;
 
 class GovedaEReportTest : public govedatest::EngineTest
@@ -90,7 +90,7 @@ protected:
             r.IDG = idg;
         }));
     }
-    SendOutcome send(const common::ereports::StepHook &hook = {})
+    EreportOutcome send(const common::ereports::StepHook &hook = {})
     {
         return common::ereports::replacePeriod(*session, goveda::commissionEReport(), {u"PSS Kraljevo"_s, u"0812345"_s},
                                                {2025, 0, 0}, {}, hook);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, GovedaEReportTest, HB_ENGINES);
 TEST_P(GovedaEReportTest, SendReplacesOnlyItsOwnRowsOfTheYear)
 {
     exec(u"UPDATE {SMOTRAS} SET ID4 = NULL WHERE IDG = 'G1'"_s);   // a part of the central key missing
-    const SendOutcome out = send();
+    const EreportOutcome out = send();
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.rows, 1);
     EXPECT_EQ(centralRows(), (QStringList{u"0812345|2024|OLD2||||||||0"_s,
@@ -120,7 +120,7 @@ TEST_P(GovedaEReportTest, SendReplacesOnlyItsOwnRowsOfTheYear)
 TEST_P(GovedaEReportTest, ALineOfAnOrganisationWithoutARegionMarkIsSent)
 {
     exec(u"UPDATE {Sluzbe} SET NS_BG = NULL WHERE SH_SLUZBE = 1"_s);
-    const SendOutcome out = send();
+    const EreportOutcome out = send();
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.rows, 1);
     EXPECT_EQ(rows(u"SELECT IDG FROM {EIKZKRAVE} WHERE IDOOO = '0812345' AND GODINA = 2025"_s), QStringList{u"G1"_s});
@@ -130,7 +130,7 @@ TEST_P(GovedaEReportTest, FailedStepLeavesTheCentralRowsAsTheyWere)
 {
     const QStringList before = centralRows();
     for (const auto &[at, tag] : {std::pair{SendStep::Deleted, " #01 "}, {SendStep::Inserted, " #02 "}}) {
-        const SendOutcome out = send([at](SendStep s) -> data::Result {
+        const EreportOutcome out = send([at](SendStep s) -> data::Result {
             if (s == at)
                 return data::Error(data::BackEndError, u"pad veze"_s);
             return {};

@@ -53,7 +53,7 @@ using cattle::youngStockTables;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-const qint32 kToday = core::dayNumber(2025, 6, 15);
+const qint32 kYoungstockDay = core::dayNumber(2025, 6, 15);
 
 class GovedaYoungStockTest : public govedatest::WindowTest
 {
@@ -85,7 +85,7 @@ protected:
     void calf(const QString &tattoo, const QString &id, int number, const std::function<void(Podmlad &)> &more = {})
     {
         cattletest::insertCalf<Podmlad>(
-            *session, {.born = kToday - 30, .book = u"A05"_s, .breed = u"ANGUS"_s, .sire = u"SIRE-1234567890-XYZ"_s}, tattoo,
+            *session, {.born = kYoungstockDay - 30, .book = u"A05"_s, .breed = u"ANGUS"_s, .sire = u"SIRE-1234567890-XYZ"_s}, tattoo,
             id, number, more);
     }
 
@@ -155,7 +155,7 @@ TEST_P(GovedaYoungStockTest, TransferCases)
                 p.IZLUCEN = c.culled ? 1 : 0;
             });
         current(QString::fromLatin1(c.tattoo));
-        const common::TransferResult r = common::transferCalf(*windows, rules, kToday, birthTables());
+        const common::TransferResult r = common::transferCalf(*windows, rules, kYoungstockDay, birthTables());
         EXPECT_EQ(r.outcome, c.outcome) << c.tattoo << " " << r.result.text().toStdString();
         EXPECT_EQ(animal(QString::fromLatin1(c.id)), QString::fromUtf8(c.animal)) << c.tattoo;
         EXPECT_EQ(transferred(QString::fromLatin1(c.tattoo)), QString::fromLatin1(c.mark)) << c.tattoo;
@@ -177,7 +177,7 @@ TEST_P(GovedaYoungStockTest, FailedTransferChangesNeitherTable)
         const QString id = u"RSFAIL"_s + tattoo;
         calf(tattoo, id, c.number);
         current(tattoo);
-        const common::TransferResult r = common::transferCalf(*windows, youngStockProgram().damTransfer, kToday, birthTables());
+        const common::TransferResult r = common::transferCalf(*windows, youngStockProgram().damTransfer, kYoungstockDay, birthTables());
         EXPECT_EQ(r.outcome, common::TransferOutcome::Failed) << c.event;
         EXPECT_EQ(r.message, common::kTransferFailedMessage);
         EXPECT_EQ(animal(id), QString()) << c.event;
@@ -287,11 +287,11 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
 {
     calf(u"A"_s, u"RS000000000A"_s, 7);
     calf(u"B"_s, u"RS000000000B"_s, 8);
-    calf(u"OUT"_s, u"RS00000000OUT"_s, 9, [](Podmlad &p) { p.DATUM = kToday + 5; });
+    calf(u"OUT"_s, u"RS00000000OUT"_s, 9, [](Podmlad &p) { p.DATUM = kYoungstockDay + 5; });
     windows->record<Knjige>().KNJIGA = u"A05"_s;
-    setPeriod(kToday - 30, kToday);
+    setPeriod(kYoungstockDay - 30, kYoungstockDay);
     ui::Period reported = state->period();
-    reported.reportDate = kToday;   // the page's "Datum:"
+    reported.reportDate = kYoungstockDay;   // the page's "Datum:"
     state->setPeriod(reported);
     auto print = cattle::institutePrint(*windows, {u"Institut"_s}, youngStockTables());
     report::testing::CheckedPages text;
@@ -302,7 +302,7 @@ TEST_P(GovedaYoungStockTest, InstitutePrintNumbersItsRows)
     EXPECT_TRUE(t.contains(u"RS000000000B"_s));
     EXPECT_FALSE(t.contains(u"OUT"_s));
     // The first line of each calf starts with its running number, not its identifier.
-    const QString born = core::Picture::cached(u"@d5"_s).format(kToday - 30);
+    const QString born = core::Picture::cached(u"@d5"_s).format(kYoungstockDay - 30);
     EXPECT_TRUE(t.contains(u"| 1 | "_s + born)) << t.toStdString();
     EXPECT_TRUE(t.contains(u"| 2 | "_s + born)) << t.toStdString();
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/institute_review.txt"));

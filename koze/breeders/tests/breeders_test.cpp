@@ -44,7 +44,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace koze;
-namespace br = common::breeders;
+namespace cbr = common::breeders;
 
 constexpr int kOwners = 20;
 constexpr int kGenerated = 298;   // and two culled goats of owner 0019
@@ -144,7 +144,7 @@ protected:
         state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača koza & Co"_s);
         state->setSetting(u"ADRESA"_s, u"Glavna 1"_s);
         state->setSetting(u"MESTO"_s, u"Sombor"_s);
-        br::setLastBreed(QString());
+        cbr::setLastBreed(QString());
         datatest::insertRow<Sluzbe>(s, [](Sluzbe &o) { o.SH_SLUZBE = 7; o.NAZIV1 = u"RS Sombor"_s; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P1"_s; m.NAZIV = u"Sombor"_s; m.SH_SLUZBE = 7; });
         datatest::insertRow<MESTA>(s, [](MESTA &m) { m.SH_MESTA = u"P2"_s; m.NAZIV = u"Kula"_s; m.SH_SLUZBE = 7; });
@@ -178,7 +178,7 @@ protected:
     }
     void TearDown() override
     {
-        br::setLastBreed(QString());
+        cbr::setLastBreed(QString());
         StateFixture::TearDown();
     }
 
@@ -208,7 +208,7 @@ protected:
     }
     QString printed(bool detailed, const QString &query, const QString &breed)
     {
-        auto print = br::flockBreedersPrint(*session, breedersSetup(), detailed, query, breed);
+        auto print = cbr::flockBreedersPrint(*session, breedersSetup(), detailed, query, breed);
         report::TextRenderer text;
         print->controller().setFixedOutput(&text);
         EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
@@ -225,7 +225,7 @@ TEST_P(KozeBreeders, TheWorkTableAgainstHandCounts)
     // A blank breed takes every breed; a breed no goat has gives nothing.
     for (const char *breed : {"", "SANSKA", "ALPINA", "MERINO"}) {
         SCOPED_TRACE(breed);
-        const br::FillOutcome outcome = fillBreeders(*session, QString::fromLatin1(breed));
+        const cbr::FillOutcome outcome = fillBreeders(*session, QString::fromLatin1(breed));
         ASSERT_TRUE(outcome.result) << outcome.result.text().toStdString();
         const QStringList expected = handCounts(QString::fromLatin1(breed));
         EXPECT_EQ(counts(), expected);
@@ -290,9 +290,9 @@ TEST_P(KozeBreeders, TheListTotalsItsRowsAndKeepsItsBreed)
         for (const char *button : {"print", "xml", "forExtracts", "detailed"})
             EXPECT_TRUE(list.button(QString::fromLatin1(button))->isEnabled()) << button;
         // The prints and the file take the list's breed, whatever is typed next.
-        EXPECT_EQ(br::listBreed(*list.session()), u"SANSKA"_s);
-        br::setLastBreed(u"ALPINA"_s);
-        EXPECT_EQ(br::listBreed(*list.session()), u"SANSKA"_s);
+        EXPECT_EQ(cbr::listBreed(*list.session()), u"SANSKA"_s);
+        cbr::setLastBreed(u"ALPINA"_s);
+        EXPECT_EQ(cbr::listBreed(*list.session()), u"SANSKA"_s);
     });
     EXPECT_TRUE(listed);
     // A breed no goat has: an empty list, the buttons off, the means blank.
@@ -332,16 +332,16 @@ TEST_P(KozeBreeders, TheFileByteForByte)
     ASSERT_TRUE(data::exec(*session, u"UPDATE {QSpisak} SET PROSEKVUNAMLEKO = 123.45 WHERE SH_VLASNIKA = '0002'"_s));
     QString error;
     // The query gives "0" for 0004 and 0005: the ordinal counts the rows written.
-    auto xml = br::flockBreedersXml(*session, breedersSetup(), u"VLA:SH_VLASNIKA < '0004' OR VLA:SH_VLASNIKA > '0005'"_s,
+    auto xml = cbr::flockBreedersXml(*session, breedersSetup(), u"VLA:SH_VLASNIKA < '0004' OR VLA:SH_VLASNIKA > '0005'"_s,
                                     QString(), &error);
     ASSERT_TRUE(xml) << error.toStdString();
     expectFile(*xml, "spisak_odgajivaca_koze.XML");
     ASSERT_TRUE(fillBreeders(*session, u"SANSKA"_s).result);
-    xml = br::flockBreedersXml(*session, breedersSetup(), QString(), u"SANSKA"_s, &error);
+    xml = cbr::flockBreedersXml(*session, breedersSetup(), QString(), u"SANSKA"_s, &error);
     ASSERT_TRUE(xml) << error.toStdString();
     expectFile(*xml, "spisak_odgajivaca_koze_sanska.XML");
     // No row passes: the declaration, the root and the two comments.
-    xml = br::flockBreedersXml(*session, breedersSetup(), u"QSP:UKUPNO > 1000"_s, QString(), &error);
+    xml = cbr::flockBreedersXml(*session, breedersSetup(), u"QSP:UKUPNO > 1000"_s, QString(), &error);
     ASSERT_TRUE(xml);
     EXPECT_EQ(core::decodeText(xml->toBytes(), core::CodePage::Cp1250),
               u"<?xml version=\"1.0\" encoding=\"windows-1250\" ?>\r\n<spisak_odgajivaca_koze>\r\n"
@@ -351,10 +351,10 @@ TEST_P(KozeBreeders, TheFileByteForByte)
 TEST_P(KozeBreeders, TheFileIsWrittenOrItsFailureTold)
 {
     ASSERT_TRUE(fillBreeders(*session, QString()).result);
-    br::setListBreed(*session, u"SANSKA"_s);
+    cbr::setListBreed(*session, u"SANSKA"_s);
     ui::MessageRecorder messages;
     const QString path = folder.filePath(u"xml/spisak_odgajivaca_koze.XML"_s);
-    ASSERT_TRUE(br::writeFlockBreedersXml(*session, breedersSetup(), QString(), path, nullptr));
+    ASSERT_TRUE(cbr::writeFlockBreedersXml(*session, breedersSetup(), QString(), path, nullptr));
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, u"Kreirana je datoteka c:\\tolvenk\\xml\\spisak_odgajivaca_koze.XML"_s);
     QFile written(path);
@@ -364,7 +364,7 @@ TEST_P(KozeBreeders, TheFileIsWrittenOrItsFailureTold)
     QFile blocker(folder.filePath(u"blocked"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(br::writeFlockBreedersXml(*session, breedersSetup(), QString(), folder.filePath(u"blocked/x.XML"_s), nullptr));
+    EXPECT_FALSE(cbr::writeFlockBreedersXml(*session, breedersSetup(), QString(), folder.filePath(u"blocked/x.XML"_s), nullptr));
     ASSERT_EQ(messages.messages().size(), 2);
     EXPECT_TRUE(messages.messages()[1].text.contains(u"blocked/x.XML"_s)) << messages.messages()[1].text.toStdString();
     EXPECT_FALSE(messages.messages()[1].text.contains(u"Kreirana"_s));

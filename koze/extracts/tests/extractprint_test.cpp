@@ -40,7 +40,7 @@ namespace {
 using namespace koze;
 namespace ex = flock::extracts;
 
-qint32 dayOf(int y, int m, int d)
+qint32 extractDay(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
@@ -115,35 +115,35 @@ protected:
         // part A, a doe of part C with an RB number, two without a part; a doe of a breed
         // not in the list; culled, left out of the extracts, of the shows and without a
         // number, none of those on the extract.
-        animal(u"K101"_s, u"Ž"_s, u"B"_s, u"HB-101"_s, dayOf(2019, 2, 1));
-        animal(u"K102"_s, u"Ž"_s, u"B"_s, u"rb-102"_s, dayOf(2020, 3, 4), [](Ovce &o) { o.O_HB = u"HB-5"_s; o.O_ID = u"K999"_s; });
-        animal(u"K103"_s, u"Ž"_s, u"B"_s, u"HB-103"_s, dayOf(2021, 1, 9));
-        animal(u"K104"_s, u"Ž"_s, u"A"_s, u"HB-104"_s, dayOf(2018, 5, 6), [](Ovce &o) { o.RASA = u"BURSKA"_s; });
-        animal(u"K105"_s, u"M"_s, u"A"_s, u"HB-105"_s, dayOf(2018, 5, 5), [](Ovce &o) { o.RASA = u"ALPINA"_s; });
-        animal(u"K106"_s, u"Ž"_s, u"C"_s, u"RB-106"_s, dayOf(2019, 6, 1));
-        animal(u"K107"_s, u"Ž"_s, QString(), u"RB-107"_s, dayOf(2019, 7, 1));
-        animal(u"K108"_s, u"Ž"_s, QString(), u"HB-108"_s, dayOf(2019, 8, 1));
-        animal(u"K109"_s, u"Ž"_s, u"A"_s, u"HB-109"_s, dayOf(2018, 1, 1), [](Ovce &o) { o.DATUMIZL = dayOf(2024, 1, 1); });
-        animal(u"K110"_s, u"Ž"_s, u"A"_s, u"HB-110"_s, dayOf(2018, 1, 2), [](Ovce &o) { o.IZBACISAIZVODA = 1; });
-        animal(u"K111"_s, u"Ž"_s, u"A"_s, QString(), dayOf(2018, 1, 3));
-        animal(u"K112"_s, u"Ž"_s, u"A"_s, u"HB-112"_s, dayOf(2018, 1, 4), [](Ovce &o) { o.IZBACISASMOTRE = 1; });
+        animal(u"K101"_s, u"Ž"_s, u"B"_s, u"HB-101"_s, extractDay(2019, 2, 1));
+        animal(u"K102"_s, u"Ž"_s, u"B"_s, u"rb-102"_s, extractDay(2020, 3, 4), [](Ovce &o) { o.O_HB = u"HB-5"_s; o.O_ID = u"K999"_s; });
+        animal(u"K103"_s, u"Ž"_s, u"B"_s, u"HB-103"_s, extractDay(2021, 1, 9));
+        animal(u"K104"_s, u"Ž"_s, u"A"_s, u"HB-104"_s, extractDay(2018, 5, 6), [](Ovce &o) { o.RASA = u"BURSKA"_s; });
+        animal(u"K105"_s, u"M"_s, u"A"_s, u"HB-105"_s, extractDay(2018, 5, 5), [](Ovce &o) { o.RASA = u"ALPINA"_s; });
+        animal(u"K106"_s, u"Ž"_s, u"C"_s, u"RB-106"_s, extractDay(2019, 6, 1));
+        animal(u"K107"_s, u"Ž"_s, QString(), u"RB-107"_s, extractDay(2019, 7, 1));
+        animal(u"K108"_s, u"Ž"_s, QString(), u"HB-108"_s, extractDay(2019, 8, 1));
+        animal(u"K109"_s, u"Ž"_s, u"A"_s, u"HB-109"_s, extractDay(2018, 1, 1), [](Ovce &o) { o.DATUMIZL = extractDay(2024, 1, 1); });
+        animal(u"K110"_s, u"Ž"_s, u"A"_s, u"HB-110"_s, extractDay(2018, 1, 2), [](Ovce &o) { o.IZBACISAIZVODA = 1; });
+        animal(u"K111"_s, u"Ž"_s, u"A"_s, QString(), extractDay(2018, 1, 3));
+        animal(u"K112"_s, u"Ž"_s, u"A"_s, u"HB-112"_s, extractDay(2018, 1, 4), [](Ovce &o) { o.IZBACISASMOTRE = 1; });
         // Owner 2: a doe and a buck; owner 3: five goats; owner 4: the parents and three more.
-        animal(u"K201"_s, u"Ž"_s, u"A"_s, u"HB-201"_s, dayOf(2020, 4, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
-        animal(u"K202"_s, u"M"_s, u"B"_s, u"HB-202"_s, dayOf(2019, 4, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal(u"K201"_s, u"Ž"_s, u"A"_s, u"HB-201"_s, extractDay(2020, 4, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal(u"K202"_s, u"M"_s, u"B"_s, u"HB-202"_s, extractDay(2019, 4, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
         for (int i = 1; i <= 5; ++i)
-            animal(u"K30%1"_s.arg(i), u"Ž"_s, i % 2 ? u"A"_s : u"B"_s, u"HB-30%1"_s.arg(i), dayOf(2020, 5, i),
+            animal(u"K30%1"_s.arg(i), u"Ž"_s, i % 2 ? u"A"_s : u"B"_s, u"HB-30%1"_s.arg(i), extractDay(2020, 5, i),
                  [](Ovce &o) { o.SH_VLASNIKA = u"0003"_s; });
-        animal(u"K900"_s, u"M"_s, u"A"_s, u"HB-900"_s, dayOf(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
-        animal(u"K901"_s, u"Ž"_s, u"A"_s, u"RB-901"_s, dayOf(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
+        animal(u"K900"_s, u"M"_s, u"A"_s, u"HB-900"_s, extractDay(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
+        animal(u"K901"_s, u"Ž"_s, u"A"_s, u"RB-901"_s, extractDay(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
         for (int i = 2; i <= 5; ++i)
-            animal(u"K90%1"_s.arg(i), u"Ž"_s, u"A"_s, u"HB-90%1"_s.arg(i), dayOf(2016, 1, i), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
+            animal(u"K90%1"_s.arg(i), u"Ž"_s, u"A"_s, u"HB-90%1"_s.arg(i), extractDay(2016, 1, i), [](Ovce &o) { o.SH_VLASNIKA = u"0004"_s; });
         ASSERT_TRUE(data::exec(s, u"UPDATE {Ovce} SET O_ID = 'K900', M_ID = 'K901', TETOVIR_O = '900', TETOVIR_M = '901', "
                                   "BROJ_REGISTRA = 17, GODREG = 2019, HID = 'RS0001', RBNASMOTRI = 12 WHERE ACS = 'K101'"_s));
         // K101 kidded on 1 March 2023 and 5 March 2024 by K105, served on 1 October 2022
         // and 2023.
-        birth(u"1"_s, u"K101"_s, u"K105"_s, dayOf(2023, 3, 1), dayOf(2022, 10, 1));
-        birth(u"2"_s, u"K101"_s, u"K105"_s, dayOf(2024, 3, 5), dayOf(2023, 10, 1));
-        order(12, dayOf(2025, 8, 20), 0);
+        birth(u"1"_s, u"K101"_s, u"K105"_s, extractDay(2023, 3, 1), extractDay(2022, 10, 1));
+        birth(u"2"_s, u"K101"_s, u"K105"_s, extractDay(2024, 3, 5), extractDay(2023, 10, 1));
+        order(12, extractDay(2025, 8, 20), 0);
         for (const char16_t *owner : {u"0001", u"0002", u"0003"})
             line(12, QString::fromUtf16(owner));
         select(12, u"0001"_s);
@@ -247,10 +247,10 @@ TEST_P(KozeExtractPrint, AFailureACancelledOutputOrNeSendNothing)
 TEST_P(KozeExtractPrint, TheExtractYearAndTheLastKiddingUpToTheCutOff)
 {
     const struct { qint32 number, date, cutOff; int year; const char *last; } cases[] = {
-        {21, dayOf(2024, 10, 15), 0, 2025, "2024-03-05"},
-        {22, dayOf(2024, 9, 30), 0, 2024, "2024-03-05"},
-        {23, dayOf(2024, 10, 15), dayOf(2025, 1, 10), 2025, "2024-03-05"},
-        {24, dayOf(2024, 10, 15), dayOf(2023, 12, 31), 2023, "2023-03-01"},
+        {21, extractDay(2024, 10, 15), 0, 2025, "2024-03-05"},
+        {22, extractDay(2024, 9, 30), 0, 2024, "2024-03-05"},
+        {23, extractDay(2024, 10, 15), extractDay(2025, 1, 10), 2025, "2024-03-05"},
+        {24, extractDay(2024, 10, 15), extractDay(2023, 12, 31), 2023, "2023-03-01"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
@@ -266,14 +266,14 @@ TEST_P(KozeExtractPrint, TheExtractYearAndTheLastKiddingUpToTheCutOff)
 
 TEST_P(KozeExtractPrint, TheSupplementSendsTheMarkedGoatsWithTheShowOrdinalOfTheExtractYear)
 {
-    order(31, dayOf(2023, 8, 1), dayOf(2023, 6, 30));
+    order(31, extractDay(2023, 8, 1), extractDay(2023, 6, 30));
     line(31, u"0001"_s);
     select(31, u"0001"_s);
     // K103 shown in the season after the extract year, with 2023 in slots 2 and 5; the
     // culled K109 marked too.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, DATUMSMOTRE = :d, RBNASMOTRI = 40, GOD2 = 2023, "
                                      "RBSMOTRA2 = 2, GOD5 = 2023, RBSMOTRA5 = 5 WHERE ACS = 'K103'"_s,
-                           {{u"d"_s, dayOf(2023, 10, 15)}}));
+                           {{u"d"_s, extractDay(2023, 10, 15)}}));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'K109'"_s));
     const Run run = print(1, true);
     EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
@@ -371,7 +371,7 @@ TEST_P(KozeExtractPrint, TheOwnersWorkingExtractAndSupplement)
     // identifier says, and a kidding of hers known by her tattoo alone; the culled K109 marked.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, TETOVIR_O = '105', O_ID = 'K900' WHERE ACS = 'K103'"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'K109'"_s));
-    birth(u"3"_s, QString(), QString(), dayOf(2024, 3, 1), 0);
+    birth(u"3"_s, QString(), QString(), extractDay(2024, 3, 1), 0);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '103' WHERE RECNO = '3'"_s));
     // K101 shown by another organisation: its name after the ordinal on the working extract.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET NAZIVOOO_SMOTRA = 'OOO Kula' WHERE ACS = 'K101'"_s));

@@ -16,7 +16,7 @@ namespace {
 
 using namespace koze_milk_test;
 
-struct ClosedTraits
+struct ClosedLactationTraits
 {
     using Tables = koze::Internal::LactationTables;
     using Office = koze::Sluzbe;
@@ -45,7 +45,7 @@ struct ClosedTraits
     static inline const QString emptyOffice = u"6"_s;
 };
 
-class KozeClosedLactations : public flockmilktest::ClosedLactationsFixture<MilkWindowTest, ClosedTraits>
+class KozeClosedLactations : public flockmilktest::ClosedLactationsFixture<MilkWindowTest, ClosedLactationTraits>
 {
 protected:
     void flock() override
@@ -68,9 +68,9 @@ protected:
     }
 };
 
-FLOCK_CLOSED_LACTATIONS_CASES(KozeClosedLactations, ClosedTraits)
+FLOCK_CLOSED_LACTATIONS_CASES(KozeClosedLactations, ClosedLactationTraits)
 
-FLOCK_CLOSED_LACTATIONS_LIST_CASE(KozeClosedLactations, ClosedTraits)
+FLOCK_CLOSED_LACTATIONS_LIST_CASE(KozeClosedLactations, ClosedLactationTraits)
 
 TEST_P(KozeClosedLactations, OfficeZeroListsOnlyItsPlaces)
 {
@@ -79,11 +79,11 @@ TEST_P(KozeClosedLactations, OfficeZeroListsOnlyItsPlaces)
     EXPECT_EQ(listed().first, QStringList{u"K6|Ilić Ivan"_s});
 }
 
-FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(KozeClosedLactations, ClosedTraits)
+FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(KozeClosedLactations, ClosedLactationTraits)
 
 TEST_P(KozeClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {
-    ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<ClosedTraits::Tables>(*windows));
+    ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<ClosedLactationTraits::Tables>(*windows));
     // K1's sire's herd-book number comes from his own row, under another owner.
     report::testing::expectMatchesGolden(printed(QString()), QStringLiteral(HERDBOOK_TEST_DATA "/closedlactations.txt"));
 }

@@ -34,10 +34,10 @@ using namespace koze;
 using koze_orders_test::lines;
 
 constexpr qint32 kSale = 45500;
-constexpr qint32 kToday = 45600;
+constexpr qint32 kHandoverDay = 45600;
 
 // The digits the test draws: 4242, then 1717, and so on; the code they make of order 12.
-const QString kCode = u"04242-012-01717"_s;
+const QString kHandoverCode = u"04242-012-01717"_s;
 
 flock::extracts::FlockCodeRandom drawn()
 {
@@ -50,7 +50,7 @@ struct GoatHandOver
     using Base = koze_orders_test::OrdersTest;
     HERDBOOK_FLOCK_TABLE_NAMES(koze);
 
-    static constexpr qint32 today = kToday;
+    static constexpr qint32 today = kHandoverDay;
     static constexpr flockhandovertest::Breed breeds[] = {{.name = u"SANSKA", .central = 7}, {.name = u"ALPINA", .central = 9}};
     static constexpr flockhandovertest::Seller sellers[] = {{.code = u"0001", .name = u"Prodavac", .bpg = u"BPG0001"},
                                                             {.code = u"0005", .name = u"Novi", .bpg = u"BPG0005"}};
@@ -83,7 +83,7 @@ struct GoatHandOver
     static std::vector<const data::TableDef *> openedTables() { return {}; }
     static const flock::extracts::FlockHandOverTables &handOverTables() { return GoatOrders::handOverTables(); }
     static flock::extracts::FlockCodeRandom codeSource() { return drawn(); }
-    static inline const QString drawnCode = kCode;
+    static inline const QString drawnCode = kHandoverCode;
     // What a hand-over under `code` writes.
     static QStringList written(const QString &code)
     {
@@ -238,14 +238,14 @@ TEST_P(KozeHandOver, TheBuyerImportsTheGoatsWithTheirRowsAndAWrongDigitTakesNoth
     exec(u"UPDATE {PJAG} SET MANA = 'kratkodlakaxyzw' WHERE RECNO = 'P2'"_s);
     ASSERT_TRUE(handOver().result);
     std::shared_ptr<data::Session> b = buyer();
-    QString wrong = kCode;
+    QString wrong = kHandoverCode;
     wrong[14] = u'8';
     const common::TakeOverResult none = common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(wrong, 7));
     EXPECT_EQ(none.underCode, 0);
     EXPECT_EQ(none.takenOver, 0);
     EXPECT_EQ(lines(taken(*b)), "");
 
-    const common::TakeOverResult imported = common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kCode, 7));
+    const common::TakeOverResult imported = common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kHandoverCode, 7));
     ASSERT_TRUE(imported.result) << imported.result.text().toStdString();
     EXPECT_FALSE(imported.ownerMove);
     EXPECT_EQ(imported.takenOver, 2);
@@ -265,10 +265,10 @@ TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
 {
     ASSERT_TRUE(handOver().result);
     std::shared_ptr<data::Session> b = buyer();
-    ASSERT_TRUE(common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kCode, 7)).result);
+    ASSERT_TRUE(common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kHandoverCode, 7)).result);
     const QString byHand = u"UPDATE {Ovce} SET ODGAJIVAC = 'HAND' WHERE ACS = 'KZ01'"_s;
     ASSERT_TRUE(data::exec(*b, byHand));
-    common::TakeOverRequest keep = takeOverRequest(kCode, 7);
+    common::TakeOverRequest keep = takeOverRequest(kHandoverCode, 7);
     QStringList asked;
     keep.replaceExisting = [&](const QString &id) {
         asked << id.trimmed();
@@ -279,14 +279,14 @@ TEST_P(KozeHandOver, ASecondImportAsksForEachGoatAndOverwritesOnDa)
     EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"HAND"_s});
 
     flock::setRegistryLink({.organisation = 7, .reachable = true});
-    flock::codeTakeOverEntry() = {.owner = u"0003"_s, .breeder = u"0004"_s, .code = kCode};
+    flock::codeTakeOverEntry() = {.owner = u"0003"_s, .breeder = u"0004"_s, .code = kHandoverCode};
     ui::ProcedureCall call;
     call.name = u"UvozOOO"_s;
     call.session = b;
     EXPECT_EQ(flock::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
     flock::setRegistryLink({});
     const QString again = u"Grlo vec postoji u bazi, da li da ponovo preuzmem podatke o poreklu sa koda?"_s;
-    EXPECT_EQ(lines(shownMessages().mid(0, 3)), lines({u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + kCode, again, again}));
+    EXPECT_EQ(lines(shownMessages().mid(0, 3)), lines({u"Uvoz grla iz druge OOO. KOD za uvoz:"_s + kHandoverCode, again, again}));
     EXPECT_EQ(messages->messages().value(1).caption, u"PREUZMI PONOVO"_s);
     EXPECT_EQ(rowsOf(*b, u"SELECT ODGAJIVAC FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0004"_s});
 }
@@ -301,12 +301,12 @@ TEST_P(KozeHandOver, TheSellersOwnCodeMovesTheGoatsWithTheirKiddingsAndProductio
     for (const QString &table : {u"Ovce"_s, u"PJAG"_s, u"OPROIZ"_s}) {
         SCOPED_TRACE(table.toStdString());
         failOn(*session, table, u"UPDATE"_s);
-        EXPECT_FALSE(common::takeOverAnimals(*session, goatTakeOver(), takeOverRequest(kCode, 12, u"0005"_s)).result);
+        EXPECT_FALSE(common::takeOverAnimals(*session, goatTakeOver(), takeOverRequest(kHandoverCode, 12, u"0005"_s)).result);
         EXPECT_EQ(lines(rows(held)), lines(before));
         failNoMore(*session, table);
     }
     const common::TakeOverResult moved =
-        common::takeOverAnimals(*session, goatTakeOver(), takeOverRequest(kCode, 12, u"0005"_s));
+        common::takeOverAnimals(*session, goatTakeOver(), takeOverRequest(kHandoverCode, 12, u"0005"_s));
     ASSERT_TRUE(moved.result) << moved.result.text().toStdString();
     EXPECT_TRUE(moved.ownerMove);
     EXPECT_EQ(lines(rows(u"SELECT ACS, SH_VLASNIKA, PROMENEVLASNIKA FROM {Ovce} WHERE ACS IN ('KZ01', 'KZ02', 'KZ09') ORDER BY ACS"_s)),
@@ -323,13 +323,13 @@ TEST_P(KozeHandOver, AMoveTellsTheGoatsMovedAndThoseNotFound)
     ASSERT_TRUE(handOver().result);
     exec(u"DELETE FROM {Ovce} WHERE ACS = 'KZ02'"_s);
     flock::setRegistryLink({.organisation = 12, .reachable = true});
-    flock::codeTakeOverEntry() = {.owner = u"0005"_s, .breeder = u"0005"_s, .code = kCode};
+    flock::codeTakeOverEntry() = {.owner = u"0005"_s, .breeder = u"0005"_s, .code = kHandoverCode};
     ui::ProcedureCall call;
     call.name = u"UvozOOO"_s;
     call.session = windows;
     EXPECT_EQ(flock::runCodeTakeOver(call, goatTakeOverWindow()), ui::ResponseCode::Completed);
     flock::setRegistryLink({});
-    EXPECT_EQ(lines(shownMessages()), lines({u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + kCode,
+    EXPECT_EQ(lines(shownMessages()), lines({u"Prenos grla na drugo gazdinstvo. KOD za prenos:"_s + kHandoverCode,
                                              u"Ukupno je prenetih      1 grla.\nNisu pronađena u registru: KZ02."_s}));
     EXPECT_EQ(messages->messages().value(0).caption, u"PRENOS OVCE"_s);
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Ovce} WHERE ACS = 'KZ01'"_s), QStringList{u"0005"_s});
@@ -343,7 +343,7 @@ TEST_P(KozeHandOver, AFailureAtAnyTableOfTheBuyerChangesNothing)
     for (const QString &table : {u"Ovce"_s, u"PJAG"_s, u"OPROIZ"_s, u"SPARS"_s, u"SPARN"_s}) {
         SCOPED_TRACE(table.toStdString());
         failOn(*b, table, u"INSERT"_s);
-        const common::TakeOverResult failed = common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kCode, 7));
+        const common::TakeOverResult failed = common::takeOverAnimals(*b, goatTakeOver(), takeOverRequest(kHandoverCode, 7));
         EXPECT_FALSE(failed.result && failed.refusals.isEmpty());
         EXPECT_EQ(lines(taken(*b)), "");
         failNoMore(*b, table);
@@ -439,7 +439,7 @@ TEST_P(KozeHandOver, TheWindowRefusesAnEmptyCodeAndTellsAMissingBreeder)
     ASSERT_TRUE(handOver().result);
     flock::codeTakeOverEntry() = {};
     const flocktakeovertest::TakeOverAnswers answers(
-        u"UvozOOO"_s, {{.owner = u"0005"_s, .code = QString()}, {.owner = u"0005"_s, .code = kCode}});
+        u"UvozOOO"_s, {{.owner = u"0005"_s, .code = QString()}, {.owner = u"0005"_s, .code = kHandoverCode}});
     EXPECT_EQ(callProcedure(u"UvozOOO"_s, u"Frame"_s), ui::ResponseCode::Completed);
     uitest::settle();
     EXPECT_EQ(answers.answered(), 2);

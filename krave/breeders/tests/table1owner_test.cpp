@@ -43,7 +43,7 @@ namespace {
 using namespace krave;
 using common::shows::Table1;
 
-constexpr qint32 kToday = 50000;
+constexpr qint32 kTable1Day = 50000;
 
 class OwnerTable1Test : public kravetest::EngineTest
 {
@@ -67,10 +67,10 @@ protected:
         animal(u"B400"_s, 1, 400, 8, [](GRLA &g) { g.IME_GRLA = u"_Bik"_s; });
         animal(u"F900"_s, 0, 900, 9, [](GRLA &g) { g.FLAG_PROMENA = 1; });
         animal(u"I900"_s, 0, 900, 10, [](GRLA &g) { g.STATUS = u"I"_s; });
-        herd.animal(u"O1"_s, u"0002"_s, [](GRLA &g) { g.DATUM = kToday - 900; });
-        herd.insemination(u"P100"_s, kToday - 60, [](Osemen &o) { o.NALAZ = u"+"_s; });
-        herd.insemination(u"E400"_s, kToday - 60);   // no finding, no check
-        herd.insemination(u"H367"_s, kToday - 60, [](Osemen &o) { o.NALAZ = u"N"_s; });
+        herd.animal(u"O1"_s, u"0002"_s, [](GRLA &g) { g.DATUM = kTable1Day - 900; });
+        herd.insemination(u"P100"_s, kTable1Day - 60, [](Osemen &o) { o.NALAZ = u"+"_s; });
+        herd.insemination(u"E400"_s, kTable1Day - 60);   // no finding, no check
+        herd.insemination(u"H367"_s, kTable1Day - 60, [](Osemen &o) { o.NALAZ = u"N"_s; });
         calf(u"T366"_s, 366);
         calf(u"T367"_s, 367);
         calf(u"M10"_s, 10, u"M"_s);
@@ -84,7 +84,7 @@ protected:
     {
         herd.animal(id, u"0001"_s, [&](GRLA &g) {
             g.JUNICA = quint8(heifer);
-            g.DATUM = kToday - age;
+            g.DATUM = kTable1Day - age;
             g.RBNASMOTRI = quint16(show);
             g.CS4 = id.right(4);
             g.STATUS = u"Ž"_s;
@@ -94,7 +94,7 @@ protected:
     }
     void calf(const QString &id, int age, const QString &sex = u"Ž"_s)
     {
-        herd.calving(u"C100"_s, kToday - age, 1, [&](Promene &p) {
+        herd.calving(u"C100"_s, kTable1Day - age, 1, [&](Promene &p) {
             p.ID_TELETA = id;
             p.POL = sex;
             p.SH_VLASNIKA = u"0001"_s;
@@ -104,7 +104,7 @@ protected:
     {
         QString error;
         const Table1 t = readTable1(*session, u"0001"_s, query,
-                                    {.today = kToday, .checksEntered = checks, .youngStock = calves}, &error);
+                                    {.today = kTable1Day, .checksEntered = checks, .youngStock = calves}, &error);
         EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
         return t;
     }
@@ -152,14 +152,14 @@ TEST_P(OwnerTable1Test, LandTableListsTheOwnersAnimalsAndRecentCalvesByCategory)
 
 TEST_P(OwnerTable1Test, ChangeOfOwnerMakesEveryYoungAnimalACalfAndLeavesMarkedOnesOut)
 {
-    const Table1 table = changeOfOwnerTable1(land(false, false), registered(), kToday, ChangeOfOwnerOrder::ShowNumber);
+    const Table1 table = changeOfOwnerTable1(land(false, false), registered(), kTable1Day, ChangeOfOwnerOrder::ShowNumber);
     EXPECT_EQ(lines(table),
               (QStringList{u"E400=steona junica"_s, u"P100=tele (žensko)"_s, u"H367=junica 12-24 meseci"_s,
                            u"H366=junica 6-12 meseci"_s, u"H183=junica 6-12 meseci"_s, u"H182=tele (žensko)"_s,
                            u"C100=tele (žensko)"_s, u"B400=priplodni bik"_s}));
     EXPECT_EQ(table.counts.value(u"tele (žensko)"_s), 3);
     EXPECT_EQ(table.counts.value(u"krava"_s), 0);
-    const Table1 byCs4 = changeOfOwnerTable1(land(false, false), registered(), kToday, ChangeOfOwnerOrder::Cs4);
+    const Table1 byCs4 = changeOfOwnerTable1(land(false, false), registered(), kTable1Day, ChangeOfOwnerOrder::Cs4);
     EXPECT_EQ(byCs4.lines.first().id, u"B400"_s);
     EXPECT_EQ(byCs4.lines.last().id, u"P100"_s);
 }
@@ -179,7 +179,7 @@ TEST_P(OwnerTable1Test, PrintsTheFirstThreeOfSixHoldings)
         report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
         if (change) {
             const Table1 table =
-                changeOfOwnerTable1(land(false, false), registered(), kToday, ChangeOfOwnerOrder::ShowNumber);
+                changeOfOwnerTable1(land(false, false), registered(), kTable1Day, ChangeOfOwnerOrder::ShowNumber);
             ASSERT_TRUE(renderChangeOfOwnerTable1(*session, table, holdings, text));
         } else {
             ASSERT_EQ(printOwnerTable1(*session, land(false, true), holdings, nullptr, &text),
@@ -207,7 +207,7 @@ protected:
         OwnerTable1Test::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        clock = std::make_unique<core::FixedClock>(QDateTime(core::dateOf(kToday), QTime(8, 0)));
+        clock = std::make_unique<core::FixedClock>(QDateTime(core::dateOf(kTable1Day), QTime(8, 0)));
         clockGuard = std::make_unique<core::ClockOverride>(*clock);
         state = std::make_unique<ui::AppState>();
         state->setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);

@@ -22,7 +22,7 @@
 
 namespace {
 
-qint32 day(int y, int m, int d)
+qint32 serviceDay(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
@@ -93,26 +93,26 @@ TEST_P(SetSPCases, LeavesThePeriod)
 INSTANTIATE_TEST_SUITE_P(Cases, SetSPCases, testing::Values(
     SetSPCase{"StartAfterEndIsTakenAsTyped",
               [](QWidget *w) {
-                  dateIn(w, "ODDATUMA")->setDay(day(2026, 9, 1));
-                  dateIn(w, "DODATUMA")->setDay(day(2026, 8, 1));
+                  dateIn(w, "ODDATUMA")->setDay(serviceDay(2026, 9, 1));
+                  dateIn(w, "DODATUMA")->setDay(serviceDay(2026, 8, 1));
                   press(w, "ok");
               },
-              ui::ResponseCode::Completed, day(2026, 9, 1), day(2026, 8, 1), "HF", false},
+              ui::ResponseCode::Completed, serviceDay(2026, 9, 1), serviceDay(2026, 8, 1), "HF", false},
     SetSPCase{"BreedIsTakenAsTyped",
               [](QWidget *w) {
                   lineIn(w, "IzabranaRasa")->setText(QStringLiteral("XYZ"));
                   press(w, "ok");
               },
-              ui::ResponseCode::Completed, day(2026, 1, 1), day(2026, 12, 17), "XYZ", false},
+              ui::ResponseCode::Completed, serviceDay(2026, 1, 1), serviceDay(2026, 12, 17), "XYZ", false},
     SetSPCase{"DateThatDoesNotReadIsRefusedAndNothingStored",
               [](QWidget *w) {
                   dateIn(w, "ODDATUMA")->setText(QStringLiteral("45/13/26"));
-                  dateIn(w, "DODATUMA")->setDay(day(2026, 6, 30));
+                  dateIn(w, "DODATUMA")->setDay(serviceDay(2026, 6, 30));
                   press(w, "ok");
                   EXPECT_TRUE(w->isVisible()) << "the dialog stays open on the date";
                   press(w, "cancel");
               },
-              ui::ResponseCode::Cancelled, day(2026, 1, 1), day(2026, 12, 17), "", true}),
+              ui::ResponseCode::Cancelled, serviceDay(2026, 1, 1), serviceDay(2026, 12, 17), "", true}),
     [](const testing::TestParamInfo<SetSPCase> &info) { return std::string(info.param.name); });
 
 // The office chosen stays in the session's buffer, where the lists and prints

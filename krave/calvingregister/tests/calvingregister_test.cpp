@@ -54,7 +54,7 @@
 namespace {
 
 using namespace krave;
-using Kind = cattle::RegisterPrint::Kind;
+using RKind = cattle::RegisterPrint::Kind;
 
 class CalvingRegisterTest : public kravetest::WindowTest
 {
@@ -166,7 +166,7 @@ protected:
         return v;
     }
 
-    QString printed(Kind kind, const QString &query = QString(), int *pages = nullptr)
+    QString printed(RKind kind, const QString &query = QString(), int *pages = nullptr)
     {
         cattle::RegisterPrint print(*session, kraveRegister().tables, kind, values(), query);
         report::TextRenderer text;
@@ -221,7 +221,7 @@ TEST_P(CalvingRegisterTest, ExportByteForByte)
 TEST_P(CalvingRegisterTest, RegisterOfMatingsInCyrillicGroupedByYear)
 {
     int pages = 0;
-    const QString text = printed(Kind::Breeding, QString(), &pages);
+    const QString text = printed(RKind::Breeding, QString(), &pages);
     EXPECT_TRUE(text.contains(QStringLiteral("Регистар приплођавања и оцене телади")));
     // The unnumbered calving (year 0), 2024, 2025: a page each.
     EXPECT_EQ(pages, 3) << text.toStdString();
@@ -245,7 +245,7 @@ TEST_P(CalvingRegisterTest, RegisterOfMatingsInCyrillicGroupedByYear)
 TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
 {
     int pages = 0;
-    const QString bg = printed(Kind::Book, QString(), &pages);
+    const QString bg = printed(RKind::Book, QString(), &pages);
     EXPECT_TRUE(bg.contains(QStringLiteral("Registar priplođavanja i ocene teladi")));
     EXPECT_EQ(pages, 3);
     EXPECT_TRUE(bg.contains(QStringLiteral("Mila, T2, -----")));
@@ -254,7 +254,7 @@ TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
     EXPECT_FALSE(bg.contains(QStringLiteral("TOV")));
     EXPECT_FALSE(bg.contains(QStringLiteral("2025-10-05-101500")));
 
-    const QString byDate = printed(Kind::ByDate, QString(), &pages);
+    const QString byDate = printed(RKind::ByDate, QString(), &pages);
     EXPECT_TRUE(byDate.contains(QStringLiteral("Mila, T2,")));
     report::testing::expectMatchesGolden(byDate, QStringLiteral(HERDBOOK_TEST_DATA "/register_by_date.txt"));
     EXPECT_FALSE(byDate.contains(QStringLiteral("-----")));
@@ -264,7 +264,7 @@ TEST_P(CalvingRegisterTest, LatinRegisterAndByDateKeepThePseudoOwnersDams)
     EXPECT_LT(byDate.indexOf(QStringLiteral("01/04/25")), byDate.indexOf(QStringLiteral("01/05/25")));
 
     // The register's query, once, in every member.
-    for (Kind kind : {Kind::ByDate, Kind::Breeding, Kind::Book}) {
+    for (RKind kind : {RKind::ByDate, RKind::Breeding, RKind::Book}) {
         const QString narrowed = printed(kind, QStringLiteral("UPPER(VLA:Ime) = 'BORA'"));
         EXPECT_TRUE(narrowed.contains(QStringLiteral("HB3"))) << int(kind);
         EXPECT_FALSE(narrowed.contains(QStringLiteral("Cvetka"))) << int(kind);
@@ -275,9 +275,9 @@ TEST_P(CalvingRegisterTest, CopiesOfTheGroupedMembers)
 {
     cattle::RegisterPrintValues v = values();
     v.copies = 3;
-    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, Kind::Book, v).request().copies, 3);
-    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, Kind::Breeding, v).request().copies, 3);
-    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, Kind::ByDate, v).request().copies, 1);
+    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, RKind::Book, v).request().copies, 3);
+    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, RKind::Breeding, v).request().copies, 3);
+    EXPECT_EQ(cattle::RegisterPrint(*session, kraveRegister().tables, RKind::ByDate, v).request().copies, 1);
 }
 
 TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)

@@ -42,7 +42,7 @@ namespace {
 using namespace krave;
 namespace rv = common::reviews;
 
-qint32 dayOf(int y, int m, int d)
+qint32 reviewDay(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
@@ -53,9 +53,9 @@ TEST(QuarterlyList, QuartersOfTheBreedingYearAndTheCode)
     {
         int quarter;
         qint32 from, to;
-    } cases[] = {{0, dayOf(2024, 10, 1), dayOf(2025, 9, 30)}, {1, dayOf(2024, 10, 1), dayOf(2024, 12, 31)},
-                 {2, dayOf(2025, 1, 1), dayOf(2025, 3, 31)},  {3, dayOf(2025, 4, 1), dayOf(2025, 6, 30)},
-                 {4, dayOf(2025, 7, 1), dayOf(2025, 9, 30)}};
+    } cases[] = {{0, reviewDay(2024, 10, 1), reviewDay(2025, 9, 30)}, {1, reviewDay(2024, 10, 1), reviewDay(2024, 12, 31)},
+                 {2, reviewDay(2025, 1, 1), reviewDay(2025, 3, 31)},  {3, reviewDay(2025, 4, 1), reviewDay(2025, 6, 30)},
+                 {4, reviewDay(2025, 7, 1), reviewDay(2025, 9, 30)}};
     for (const auto &c : cases) {
         qint32 from = 0, to = 0;
         ASSERT_TRUE(cattle::reviews::quarterPeriod(2025, c.quarter, &from, &to));
@@ -138,28 +138,28 @@ protected:
 TEST_P(ReviewsTest, FertilityReviewCountsTwinsSecondCalvingsAndCulledCows)
 {
     cow(QStringLiteral("RS0001"));
-    calving(QStringLiteral("RS0001"), dayOf(2023, 11, 10), 2, [](Promene &p) { p.POL = QStringLiteral("M"); });
-    calving(QStringLiteral("RS0001"), dayOf(2023, 11, 10), 2);
+    calving(QStringLiteral("RS0001"), reviewDay(2023, 11, 10), 2, [](Promene &p) { p.POL = QStringLiteral("M"); });
+    calving(QStringLiteral("RS0001"), reviewDay(2023, 11, 10), 2);
     cow(QStringLiteral("RS0002"));
-    calving(QStringLiteral("RS0002"), dayOf(2023, 10, 15), 3);
-    calving(QStringLiteral("RS0002"), dayOf(2024, 8, 20), 4, [](Promene &p) { p.POL = QStringLiteral("M"); });
+    calving(QStringLiteral("RS0002"), reviewDay(2023, 10, 15), 3);
+    calving(QStringLiteral("RS0002"), reviewDay(2024, 8, 20), 4, [](Promene &p) { p.POL = QStringLiteral("M"); });
     cow(QStringLiteral("RS0003"), [](GRLA &g) {
         g.STATUS = QStringLiteral("I");
-        g.DATIM_IZLUCENJA = dayOf(2023, 9, 30);
+        g.DATIM_IZLUCENJA = reviewDay(2023, 9, 30);
     });
-    calving(QStringLiteral("RS0003"), dayOf(2023, 10, 2), 2);
+    calving(QStringLiteral("RS0003"), reviewDay(2023, 10, 2), 2);
     cow(QStringLiteral("RS0004"), [](GRLA &g) {
         g.STATUS = QStringLiteral("I");
-        g.DATIM_IZLUCENJA = dayOf(2023, 10, 1);
+        g.DATIM_IZLUCENJA = reviewDay(2023, 10, 1);
     });
-    calving(QStringLiteral("RS0004"), dayOf(2023, 10, 3), 1, [](Promene &p) {
+    calving(QStringLiteral("RS0004"), reviewDay(2023, 10, 3), 1, [](Promene &p) {
         p.TOK = QStringLiteral("P");
         p.STATUS_T = QStringLiteral("M");
     });
-    calving(QStringLiteral("RS0004"), dayOf(2023, 9, 1), 1);   // before the period
+    calving(QStringLiteral("RS0004"), reviewDay(2023, 9, 1), 1);   // before the period
     cow(QStringLiteral("RS0005"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); });
     cow(QStringLiteral("RS0006"), [](GRLA &g) { g.JUNICA = 1; });
-    calving(QStringLiteral("RS0006"), dayOf(2024, 1, 5), 1, [](Promene &p) { p.RASA = QStringLiteral("XX"); });
+    calving(QStringLiteral("RS0006"), reviewDay(2024, 1, 5), 1, [](Promene &p) { p.RASA = QStringLiteral("XX"); });
     datatest::insertRow<PSPLOD>(*session, [](PSPLOD &o) {
         o.GODINA = 2024;
         o.SH_SLUZBE = 3;
@@ -175,7 +175,7 @@ TEST_P(ReviewsTest, FertilityReviewCountsTwinsSecondCalvingsAndCulledCows)
     ASSERT_TRUE(session->access<GODOBR>().open());
 
     const QStringList failures = rv::runEach(
-        *session, rv::fertilityReview(QStringLiteral("GODOBR"), {dayOf(2023, 10, 1), dayOf(2024, 9, 30), 2024}, krave::registers::reviewTables()));
+        *session, rv::fertilityReview(QStringLiteral("GODOBR"), {reviewDay(2023, 10, 1), reviewDay(2024, 9, 30), 2024}, krave::registers::reviewTables()));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(cattle::reviews::fertilityPercentages(*session, QStringLiteral("GODOBR")));
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA, SH_SLUZBE, KRAVAPRE, KRAVEULAZ, KRAVAPOSLE, BROJKRAVA, TELADIM, TELADIZ,"
@@ -193,36 +193,36 @@ TEST_P(ReviewsTest, FertilityReviewCountsTwinsSecondCalvingsAndCulledCows)
 TEST_P(ReviewsTest, ReproductiveStatusOfHolsteinsOnTheReviewDay)
 {
     cow(QStringLiteral("RS0001"));
-    calving(QStringLiteral("RS0001"), dayOf(2023, 1, 10), 1);
-    calving(QStringLiteral("RS0001"), dayOf(2024, 1, 10), 2);
-    herd->insemination(QStringLiteral("RS0001"), dayOf(2024, 3, 1), [](Osemen &o) {
+    calving(QStringLiteral("RS0001"), reviewDay(2023, 1, 10), 1);
+    calving(QStringLiteral("RS0001"), reviewDay(2024, 1, 10), 2);
+    herd->insemination(QStringLiteral("RS0001"), reviewDay(2024, 3, 1), [](Osemen &o) {
         o.NALAZ = QStringLiteral("-");
         o.BIK_OS = QStringLiteral("B1");
     });
-    herd->insemination(QStringLiteral("RS0001"), dayOf(2024, 4, 1), [](Osemen &o) { o.NALAZ = QStringLiteral("P+"); });
-    herd->insemination(QStringLiteral("RS0001"), dayOf(2024, 10, 2), [](Osemen &o) { o.NALAZ = QStringLiteral("+"); });
+    herd->insemination(QStringLiteral("RS0001"), reviewDay(2024, 4, 1), [](Osemen &o) { o.NALAZ = QStringLiteral("P+"); });
+    herd->insemination(QStringLiteral("RS0001"), reviewDay(2024, 10, 2), [](Osemen &o) { o.NALAZ = QStringLiteral("+"); });
     cow(QStringLiteral("RS0002"), [](GRLA &g) { g.RASA = QStringLiteral("RHF"); });
-    calving(QStringLiteral("RS0002"), dayOf(2024, 5, 1), 1);
+    calving(QStringLiteral("RS0002"), reviewDay(2024, 5, 1), 1);
     cow(QStringLiteral("RS0003"));
-    calving(QStringLiteral("RS0003"), dayOf(2024, 10, 5), 1);   // after the day only
+    calving(QStringLiteral("RS0003"), reviewDay(2024, 10, 5), 1);   // after the day only
     cow(QStringLiteral("RS0004"), [](GRLA &g) {
         g.STATUS = QStringLiteral("I");
-        g.DATIM_IZLUCENJA = dayOf(2024, 9, 30);
+        g.DATIM_IZLUCENJA = reviewDay(2024, 9, 30);
     });
-    calving(QStringLiteral("RS0004"), dayOf(2024, 2, 1), 1);
+    calving(QStringLiteral("RS0004"), reviewDay(2024, 2, 1), 1);
     cow(QStringLiteral("RS0005"), [](GRLA &g) {
         g.STATUS = QStringLiteral("I");
-        g.DATIM_IZLUCENJA = dayOf(2024, 10, 1);
+        g.DATIM_IZLUCENJA = reviewDay(2024, 10, 1);
     });
-    calving(QStringLiteral("RS0005"), dayOf(2024, 2, 1), 1);
-    herd->insemination(QStringLiteral("RS0005"), dayOf(2024, 3, 3), [](Osemen &o) { o.NALAZ = QStringLiteral("+"); });
+    calving(QStringLiteral("RS0005"), reviewDay(2024, 2, 1), 1);
+    herd->insemination(QStringLiteral("RS0005"), reviewDay(2024, 3, 3), [](Osemen &o) { o.NALAZ = QStringLiteral("+"); });
     cow(QStringLiteral("RS0006"), [](GRLA &g) { g.RASA = QStringLiteral("SIM"); });
-    calving(QStringLiteral("RS0006"), dayOf(2024, 2, 1), 1);
+    calving(QStringLiteral("RS0006"), reviewDay(2024, 2, 1), 1);
     cow(QStringLiteral("RS0007"), {}, QStringLiteral("0002"));
-    calving(QStringLiteral("RS0007"), dayOf(2024, 2, 1), 1);
+    calving(QStringLiteral("RS0007"), reviewDay(2024, 2, 1), 1);
     ASSERT_TRUE(session->access<SPERIOD>().open());
 
-    const qint32 on = dayOf(2024, 9, 30);
+    const qint32 on = reviewDay(2024, 9, 30);
     const QStringList failures =
         rv::runEach(*session, cattle::reviews::reproductionStatus(QStringLiteral("SPERIOD"), {on, 3, QStringLiteral("HF")}, krave::registers::reviewTables()));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
@@ -243,10 +243,10 @@ TEST_P(ReviewsTest, ReproductiveStatusOfHolsteinsOnTheReviewDay)
     };
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DATUMT, TEL, DATUMI, UKTEL, DATUMO, OSEM, UKZIV, DATUMSP, UKMRT, HBOSEM"
                                   " FROM {SPERIOD} ORDER BY IDG")),
-              (QStringList{row("RS0001", dayOf(2024, 1, 10), 2, dayOf(2023, 1, 10), 365, dayOf(2024, 3, 1), 2, 51,
-                               dayOf(2024, 4, 1), 82, "B1"),
-                           row("RS0002", dayOf(2024, 5, 1), 1, 0, 0, 0, 0, 0, 0, on - dayOf(2024, 5, 1), ""),
-                           row("RS0005", dayOf(2024, 2, 1), 1, 0, 0, dayOf(2024, 3, 3), 1, 31, dayOf(2024, 3, 3), 31, "")}));
+              (QStringList{row("RS0001", reviewDay(2024, 1, 10), 2, reviewDay(2023, 1, 10), 365, reviewDay(2024, 3, 1), 2, 51,
+                               reviewDay(2024, 4, 1), 82, "B1"),
+                           row("RS0002", reviewDay(2024, 5, 1), 1, 0, 0, 0, 0, 0, 0, on - reviewDay(2024, 5, 1), ""),
+                           row("RS0005", reviewDay(2024, 2, 1), 1, 0, 0, reviewDay(2024, 3, 3), 1, 31, reviewDay(2024, 3, 3), 31, "")}));
 }
 
 class QuarterlyListTest : public ReviewsTest
@@ -273,19 +273,19 @@ protected:
             });
         };
         cow(QStringLiteral("RS0001"));
-        calving(QStringLiteral("RS0001"), dayOf(2024, 5, 1), 2);
-        insemination("RS0001", dayOf(2024, 7, 10));
-        insemination("RS0001", dayOf(2024, 8, 1));
-        insemination("RS0001", dayOf(2024, 8, 20));
-        insemination("RS0001", dayOf(2024, 6, 30));   // the quarter before
+        calving(QStringLiteral("RS0001"), reviewDay(2024, 5, 1), 2);
+        insemination("RS0001", reviewDay(2024, 7, 10));
+        insemination("RS0001", reviewDay(2024, 8, 1));
+        insemination("RS0001", reviewDay(2024, 8, 20));
+        insemination("RS0001", reviewDay(2024, 6, 30));   // the quarter before
         cow(QStringLiteral("RS0002"));
-        insemination("RS0002", dayOf(2024, 7, 15));
+        insemination("RS0002", reviewDay(2024, 7, 15));
         cow(QStringLiteral("RS0003"));
-        calving(QStringLiteral("RS0003"), dayOf(2024, 3, 1), 1);
-        calving(QStringLiteral("RS0003"), dayOf(2024, 9, 1), 2);
-        insemination("RS0003", dayOf(2024, 7, 5));
+        calving(QStringLiteral("RS0003"), reviewDay(2024, 3, 1), 1);
+        calving(QStringLiteral("RS0003"), reviewDay(2024, 9, 1), 2);
+        insemination("RS0003", reviewDay(2024, 7, 5));
         cow(QStringLiteral("RS0004"));
-        insemination("RS0004", dayOf(2024, 7, 6), "B9");   // a bull the organisation does not know
+        insemination("RS0004", reviewDay(2024, 7, 6), "B9");   // a bull the organisation does not know
         ASSERT_TRUE(session->access<EIOSEMEN_L>().open());
         ASSERT_TRUE(session->access<EIOSEMEN>().open());
         qint32 from = 0, to = 0;
@@ -303,15 +303,15 @@ TEST_P(QuarterlyListTest, NumbersTheInseminationsSinceTheLastCalving)
                                   " REZULTAT, OOO, ROO, KOD, GODINA, KVARTAL, BIKIME, BIKKLJUC, IDRASE, BPG"
                                   " FROM {EIOSEMEN_L} ORDER BY ID, DATUMVOVN")),
               (QStringList{QStringLiteral("RS0001|%1|%2|2|%3|1|%4|+|0812345|1700|K1|2024|4|Bik|7|1|123456")
-                               .arg(dayOf(2024, 7, 10)).arg(dayOf(2024, 5, 1)).arg(dayOf(2024, 6, 30)).arg(dayOf(2024, 7, 10) + 280),
+                               .arg(reviewDay(2024, 7, 10)).arg(reviewDay(2024, 5, 1)).arg(reviewDay(2024, 6, 30)).arg(reviewDay(2024, 7, 10) + 280),
                            QStringLiteral("RS0001|%1|%2|2|%3|2|%4|+|0812345|1700|K1|2024|4|Bik|7|1|123456")
-                               .arg(dayOf(2024, 8, 1)).arg(dayOf(2024, 5, 1)).arg(dayOf(2024, 7, 10)).arg(dayOf(2024, 8, 1) + 280),
+                               .arg(reviewDay(2024, 8, 1)).arg(reviewDay(2024, 5, 1)).arg(reviewDay(2024, 7, 10)).arg(reviewDay(2024, 8, 1) + 280),
                            QStringLiteral("RS0001|%1|%2|2|%3|3|%4|+|0812345|1700|K1|2024|4|Bik|7|1|123456")
-                               .arg(dayOf(2024, 8, 20)).arg(dayOf(2024, 5, 1)).arg(dayOf(2024, 8, 1)).arg(dayOf(2024, 8, 20) + 280),
+                               .arg(reviewDay(2024, 8, 20)).arg(reviewDay(2024, 5, 1)).arg(reviewDay(2024, 8, 1)).arg(reviewDay(2024, 8, 20) + 280),
                            QStringLiteral("RS0002|%1|0|0|0|1|%2|+|0812345|1700|K1|2024|4|Bik|7|1|123456")
-                               .arg(dayOf(2024, 7, 15)).arg(dayOf(2024, 7, 15) + 280),
+                               .arg(reviewDay(2024, 7, 15)).arg(reviewDay(2024, 7, 15) + 280),
                            QStringLiteral("RS0003|%1|%2|2|0|1|%3|+|0812345|1700|K1|2024|4|Bik|7|1|123456")
-                               .arg(dayOf(2024, 7, 5)).arg(dayOf(2024, 3, 1)).arg(dayOf(2024, 7, 5) + 280)}));
+                               .arg(reviewDay(2024, 7, 5)).arg(reviewDay(2024, 3, 1)).arg(reviewDay(2024, 7, 5) + 280)}));
     // The SQL dates stand beside the day numbers; a missing calving has none.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DATUMVO), COUNT(DATUMOT), COUNT(DATUMPTELENJA), COUNT(DATUMPREVO)"
                                   " FROM {EIOSEMEN_L}")),
@@ -365,7 +365,7 @@ TEST_P(QuarterlyListTest, PrintsInCyrillicNumberingRowsAndPagesPerOffice)
     ASSERT_TRUE(data::exec(*session, QStringLiteral("INSERT INTO {EIOSEMEN_L} (KOD, SH_SLUZBE, NAZIVROO, DATUMVOVN, ID4, ID,"
                                                     " VOBROJ, DATUMOTVN, GODINA, KVARTAL) VALUES ('K1', 4, 'RC Kraljevo',"
                                                     " :day, '0009', 'RS0009', 1, :due, 2024, 4)"),
-                           {{QStringLiteral("day"), dayOf(2024, 7, 20)}, {QStringLiteral("due"), dayOf(2024, 7, 20) + 280}}));
+                           {{QStringLiteral("day"), reviewDay(2024, 7, 20)}, {QStringLiteral("due"), reviewDay(2024, 7, 20) + 280}}));
     // The footer's date and time in a fixed moment and format.
     core::FixedClock clock{QDateTime(QDate(2025, 1, 10), QTime(8, 15))};
     const core::ClockOverride fixed(clock);
@@ -407,8 +407,8 @@ TEST_P(ReviewsTest, FertilityPrintPutsEveryServiceOnItsOwnPagesNumberedOn)
     state.setSetting(QStringLiteral("ADRESA"), QStringLiteral("Ulica 1"));
     state.setSetting(QStringLiteral("MESTO"), QStringLiteral("Čačak"));
     ui::Period period = state.period();
-    period.from = dayOf(2023, 10, 1);
-    period.to = dayOf(2024, 9, 30);
+    period.from = reviewDay(2023, 10, 1);
+    period.to = reviewDay(2024, 9, 30);
     state.setPeriod(period);
     herd->office(4, QStringLiteral("RC Kraljevo"));
     ASSERT_TRUE(session->access<GODOBR>().open());
@@ -437,7 +437,7 @@ TEST_P(ReviewsTest, FertilityPrintPutsEveryServiceOnItsOwnPagesNumberedOn)
 
 TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
 {
-    const qint32 until = dayOf(2024, 6, 30);
+    const qint32 until = reviewDay(2024, 6, 30);
     const auto calved = [&](const char *id, int daysBefore, const std::function<void(GRLA &)> &more = {}) {
         cow(QString::fromLatin1(id), more);
         calving(QString::fromLatin1(id), until - daysBefore, 2, [](Promene &p) { p.BIK_OS = QStringLiteral("B7"); });
@@ -486,7 +486,7 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleFromASeededSource)
 // silence: the run tells how many and the database's words.
 TEST_P(ReviewsTest, InseminationsAddedByRuleTellTheRefusedOnes)
 {
-    const qint32 until = dayOf(2024, 6, 30);
+    const qint32 until = reviewDay(2024, 6, 30);
     for (const auto &[id, daysBefore] : {std::pair{"RS0100", 100}, {"RS0200", 200}, {"RS0300", 300}}) {
         cow(QString::fromLatin1(id));
         calving(QString::fromLatin1(id), until - daysBefore, 2, [](Promene &p) { p.BIK_OS = QStringLiteral("B7"); });

@@ -31,7 +31,7 @@ namespace {
 using namespace ovce;
 
 // A list as the failure message shows it: a line each.
-std::string lines(const QStringList &list)
+std::string asLines(const QStringList &list)
 {
     return list.join(u'\n').toStdString();
 }
@@ -230,7 +230,7 @@ TEST_P(OvceTakeOver, ImportBringsTheSheepWithTheirRowsUnderTheNewOwner)
     EXPECT_EQ(r.alreadyPresent, 0);
     EXPECT_EQ(r.rows, (std::vector<int>{3, 1, 1, 1}));
     EXPECT_EQ(r.refusals, QStringList{kTattooTaken});
-    EXPECT_EQ(lines(receiver()), lines(kImported));
+    EXPECT_EQ(asLines(receiver()), asLines(kImported));
     // The sender's own tables are not touched, the hand-over stays as sent.
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {XXOVCE}"_s), QStringList{u"4"_s});
 }
@@ -245,10 +245,10 @@ TEST_P(OvceTakeOver, SecondTakeOverAddsNothingAndSaysSo)
     EXPECT_EQ(again.rows, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(again.present, (std::vector<int>{3, 1, 1, 1}));
     EXPECT_EQ(again.refusals, QStringList{kTattooTaken});
-    EXPECT_EQ(lines(receiver()), lines(kImported));
+    EXPECT_EQ(asLines(receiver()), asLines(kImported));
 
     typeAndOk(kCode, kCode);
-    EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Uvoz grla iz druge OOO. KOD za uvoz:46000-002-00017"_s,
+    EXPECT_EQ(asLines(shownMessages()), asLines(QStringList{u"Uvoz grla iz druge OOO. KOD za uvoz:46000-002-00017"_s,
                                             u"Ukupno je uvezeno      0 grla.\nVeć postoji u bazi: 2 grla.\n"
                                             u"Već upisanih redova (nisu ponovo preuzeti): 6.\nOdbijeno:\n"_s + kTattooTaken}));
 }
@@ -256,11 +256,11 @@ TEST_P(OvceTakeOver, SecondTakeOverAddsNothingAndSaysSo)
 TEST_P(OvceTakeOver, WindowAsksTakesOverAndTells)
 {
     typeAndOk(QString(), kCode);
-    EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Obavezan je unos koda."_s,
+    EXPECT_EQ(asLines(shownMessages()), asLines(QStringList{u"Obavezan je unos koda."_s,
                                             u"Uvoz grla iz druge OOO. KOD za uvoz:46000-002-00017"_s,
                                             u"Ukupno je uvezeno      2 grla.\nOdbijeno:\n"_s + kTattooTaken}));
     EXPECT_EQ(messages->messages().value(1).caption, u"UVOZ OVCE"_s);
-    EXPECT_EQ(lines(receiver()), lines(kImported));
+    EXPECT_EQ(asLines(receiver()), asLines(kImported));
 }
 
 // Characters 7 to 9 are this organisation's number in the central registry:
@@ -270,7 +270,7 @@ TEST_P(OvceTakeOver, WindowMovesUnderItsOwnRegistryNumber)
     flock::setRegistryLink({.organisation = 2, .reachable = true});
     handOver(kOwn, u"RS0999"_s, u"E3"_s, u"Ž"_s, u"PRAMENKA"_s, 7);
     typeAndOk(kOwn, kOwn);
-    EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Prenos grla na drugo gazdinstvo. KOD za prenos:46000-002-00020"_s,
+    EXPECT_EQ(asLines(shownMessages()), asLines(QStringList{u"Prenos grla na drugo gazdinstvo. KOD za prenos:46000-002-00020"_s,
                                                         u"Ukupno je prenetih      1 grla."_s}));
     EXPECT_EQ(messages->messages().value(0).caption, u"PRENOS OVCE"_s);
     EXPECT_EQ(rows(u"SELECT PROMENEVLASNIKA FROM {Ovce} WHERE ACS = 'RS0999'"_s), QStringList{u"Vlasnik 0001,"_s});
@@ -284,9 +284,9 @@ TEST_P(OvceTakeOver, CodeWrongInOneCharacterTakesNothing)
     EXPECT_EQ(r.underCode, 0);
     EXPECT_EQ(r.takenOver, 0);
     typeAndOk(u"46000-002-00019"_s, u"46000-002-00019"_s);
-    EXPECT_EQ(lines(shownMessages()), lines(QStringList{u"Uvoz grla iz druge OOO. KOD za uvoz:46000-002-00019"_s,
+    EXPECT_EQ(asLines(shownMessages()), asLines(QStringList{u"Uvoz grla iz druge OOO. KOD za uvoz:46000-002-00019"_s,
                                             u"Nepostoji ni jedno grlo za uvoz ili je unet pogrešan kod."_s}));
-    EXPECT_EQ(lines(receiver()), lines(before));
+    EXPECT_EQ(asLines(receiver()), asLines(before));
 }
 
 // The ram's plans fail half-way (their table is gone inside the transaction):
@@ -303,7 +303,7 @@ TEST_P(OvceTakeOver, FailureHalfWayLeavesTheReceiverAsItWas)
     const common::TakeOverResult failed = common::takeOverAnimals(*session, sheepTakeOver(), r);
     EXPECT_FALSE(failed.result);
     EXPECT_EQ(failed.takenOver, 0);
-    EXPECT_EQ(lines(receiver()), lines(before));
+    EXPECT_EQ(asLines(receiver()), asLines(before));
 }
 
 TEST_P(OvceTakeOver, RefusedRowIsListedAndTheRestComesOver)
@@ -378,13 +378,13 @@ TEST_P(OvceTakeOver, OwnCodeMovesTheSheepToTheNewOwner)
     QStringList sheep;
     while (read.next())
         sheep << read.value(0).toString() + u'/' + read.value(1).toString() + u'/' + read.value(2).toString();
-    EXPECT_EQ(lines(sheep), lines(QStringList{u"RS0201/S3/Stari,Prodavac,"_s, u"RS0202/S3/"_s + longHistory + u"Proda"_s}));
+    EXPECT_EQ(asLines(sheep), asLines(QStringList{u"RS0201/S3/Stari,Prodavac,"_s, u"RS0202/S3/"_s + longHistory + u"Proda"_s}));
     data::Statement lambs(s, u"SELECT RECNO, SH_VLASNIKA FROM {PJAG} ORDER BY RECNO"_s);
     ASSERT_TRUE(lambs.exec());
     QStringList lambings;
     while (lambs.next())
         lambings << lambs.value(0).toString() + u'/' + lambs.value(1).toString();
-    EXPECT_EQ(lines(lambings), lines(QStringList{u"P1/S3"_s, u"P2/S2"_s}));
+    EXPECT_EQ(asLines(lambings), asLines(QStringList{u"P1/S3"_s, u"P2/S2"_s}));
     // Organisation 1 holds none of it.
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Ovce}"_s), QStringList{u"1"_s});
 }

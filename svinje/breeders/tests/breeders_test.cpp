@@ -48,7 +48,7 @@ namespace {
 using namespace svinje;
 namespace br = common::breeders;
 
-const qint32 kToday = core::dayNumber(2026, 12, 20);
+const qint32 kBreedersDay = core::dayNumber(2026, 12, 20);
 
 class SvinjeBreeders : public svinjetest::EngineTest
 {
@@ -106,7 +106,7 @@ protected:
                 ASSERT_TRUE(datatest::insertRow<SPRAS>(s, [&](SPRAS &r) {
                     r.SH_VLAM = QString::fromUtf16(p.owner);
                     r.TETOVIRM = QString::fromUtf16(p.tattoo);
-                    r.DATUM = kToday - 400;
+                    r.DATUM = kBreedersDay - 400;
                     r.RECNO = QString::number(++litter);
                 }));
             }
@@ -124,7 +124,7 @@ protected:
             ASSERT_TRUE(datatest::insertRow<ODABRANO>(s, [&](ODABRANO &o) {
                 o.SH_VLAM = QString::fromUtf16(t.owner);
                 o.TETOVIRM = QString::fromUtf16(t.dam);
-                o.DATUM = kToday - t.ago;
+                o.DATUM = kBreedersDay - t.ago;
                 o.TETOVIR = t.tattoo;
                 o.POL = QString::fromUtf16(t.sex);
                 o.ORASA = QString::fromUtf16(t.sire);

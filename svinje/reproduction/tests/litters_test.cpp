@@ -28,7 +28,7 @@ using ui::ResponseCode;
 namespace {
 
 using namespace svinje;
-using F = SPRAS::Field;
+using SF = SPRAS::Field;
 
 const qint32 kFarrowing = core::dayNumber(2024, 6, 1);
 
@@ -122,15 +122,15 @@ TEST_P(SvinjeLitters, ANewLitterIsFilledWarnedNumberedAndStamped)
     mating(kFarrowing, 105);
     litter(kFarrowing - 139, u"1"_s);
     withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
-        EXPECT_TRUE(enter(form, F::DATUM, u"01.06.2024"_s));
+        EXPECT_TRUE(enter(form, SF::DATUM, u"01.06.2024"_s));
         EXPECT_EQ(form.record<SPRAS>().DATUMP, kFarrowing - 105);
         EXPECT_EQ(form.record<SPRAS>().TETOVIRO.trimmed(), u"103"_s);
         EXPECT_EQ(form.widget()->window()->findChild<QLabel *>(u"BROJDANA"_s)->text(), u"105"_s);
-        EXPECT_TRUE(enter(form, F::ZIVIH, u"8"_s));
-        EXPECT_TRUE(enter(form, F::UKM, u"3"_s));
-        EXPECT_TRUE(enter(form, F::UKZ, u"4"_s));
-        EXPECT_TRUE(enter(form, F::MTETOD, u"101"_s));
-        EXPECT_TRUE(enter(form, F::DATUMZ, u"29.06.2024"_s));
+        EXPECT_TRUE(enter(form, SF::ZIVIH, u"8"_s));
+        EXPECT_TRUE(enter(form, SF::UKM, u"3"_s));
+        EXPECT_TRUE(enter(form, SF::UKZ, u"4"_s));
+        EXPECT_TRUE(enter(form, SF::MTETOD, u"101"_s));
+        EXPECT_TRUE(enter(form, SF::DATUMZ, u"29.06.2024"_s));
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(shown(), (QStringList{u": Nedozvoljen opseg izmedju prasenja i pripusta!"_s,
@@ -158,9 +158,9 @@ TEST_P(SvinjeLitters, ALitterWithoutItsBoarOrWithMorePigletsThanBornIsRefused)
         int focused;
         QString message;
     } cases[] = {
-        {"", "", "10", "5", "5", false, F::SH_VLAO, u": "_s + kNoBoarRefusal},
-        {"0001", "", "10", "5", "5", false, F::TETOVIRO, u": "_s + kNoBoarRefusal},
-        {"0001", "103", "10", "6", "5", false, F::UKM, countsRefused},
+        {"", "", "10", "5", "5", false, SF::SH_VLAO, u": "_s + kNoBoarRefusal},
+        {"0001", "", "10", "5", "5", false, SF::TETOVIRO, u": "_s + kNoBoarRefusal},
+        {"0001", "103", "10", "6", "5", false, SF::UKM, countsRefused},
         {"0001", "103", "11", "6", "5", true, -1, QString()},
     };
     for (const auto &c : cases) {
@@ -173,12 +173,12 @@ TEST_P(SvinjeLitters, ALitterWithoutItsBoarOrWithMorePigletsThanBornIsRefused)
                     EXPECT_FALSE(f->prompt().isEmpty()) << f->fieldIndex();
                 }
             }
-            EXPECT_TRUE(enter(form, F::DATUM, u"01.06.2024"_s));
-            EXPECT_TRUE(enter(form, F::SH_VLAO, QString::fromLatin1(c.breeder)));
-            EXPECT_TRUE(enter(form, F::TETOVIRO, QString::fromLatin1(c.boar)));
-            EXPECT_TRUE(enter(form, F::ZIVIH, QString::fromLatin1(c.alive)));
-            EXPECT_TRUE(enter(form, F::UKM, QString::fromLatin1(c.males)));
-            EXPECT_TRUE(enter(form, F::UKZ, QString::fromLatin1(c.females)));
+            EXPECT_TRUE(enter(form, SF::DATUM, u"01.06.2024"_s));
+            EXPECT_TRUE(enter(form, SF::SH_VLAO, QString::fromLatin1(c.breeder)));
+            EXPECT_TRUE(enter(form, SF::TETOVIRO, QString::fromLatin1(c.boar)));
+            EXPECT_TRUE(enter(form, SF::ZIVIH, QString::fromLatin1(c.alive)));
+            EXPECT_TRUE(enter(form, SF::UKM, QString::fromLatin1(c.males)));
+            EXPECT_TRUE(enter(form, SF::UKZ, QString::fromLatin1(c.females)));
             EXPECT_EQ(form.pressOk(), c.saved);
             if (!c.saved) {
                 EXPECT_EQ(shown().mid(before), QStringList{c.message});
@@ -194,13 +194,13 @@ TEST_P(SvinjeLitters, ALitterWithoutItsBoarOrWithMorePigletsThanBornIsRefused)
 TEST_P(SvinjeLitters, ASowTypedAsTheBoarOpensTheBreedersBoars)
 {
     withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
-        EXPECT_TRUE(enter(form, F::SH_VLAO, u"0001"_s));
+        EXPECT_TRUE(enter(form, SF::SH_VLAO, u"0001"_s));
         QStringList offered;
         actOn(u"BrowseNerast"_s, [&](ui::WindowController &c) {
             offered = column(asList(c), 0);
             EXPECT_TRUE(moveTo(asList(c), u"103"_s, 0));
             click(asList(c), u"select"_s);
-        }, [&] { EXPECT_TRUE(enter(form, F::TETOVIRO, u"104"_s)); });
+        }, [&] { EXPECT_TRUE(enter(form, SF::TETOVIRO, u"104"_s)); });
         EXPECT_EQ(offered, QStringList{u"103"_s});   // the breeder's males only
         EXPECT_EQ(form.record<SPRAS>().TETOVIRO.trimmed(), u"103"_s);
         EXPECT_EQ(form.record<SPRAS>().ORASA.trimmed(), u"VELIKI JORKSIR"_s);
@@ -219,9 +219,9 @@ TEST_P(SvinjeLitters, TheTwinFormChangesWeaningOnlyAndKeepsANumberedWeaning)
     EXPECT_EQ(callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Insert), ResponseCode::Cancelled);
     callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Change, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
-        EXPECT_FALSE(form.field(F::DATUMZ)->widget()->isEnabled());
-        EXPECT_FALSE(form.field(F::TETOVIRO));
-        EXPECT_TRUE(enter(form, F::PRIMEDBA, u"ok"_s));
+        EXPECT_FALSE(form.field(SF::DATUMZ)->widget()->isEnabled());
+        EXPECT_FALSE(form.field(SF::TETOVIRO));
+        EXPECT_TRUE(enter(form, SF::PRIMEDBA, u"ok"_s));
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(rows(u"SELECT KNJIGA, REDBR, PRIMEDBA FROM {SPRAS}"_s), QStringList{u"RP03|17|ok"_s});
@@ -296,7 +296,7 @@ TEST_P(SvinjeLitters, TheBoarsPickerStandsBesideHisTattooAndRestsInView)
         withLitterForm(button, [&](ui::FormWindow &form) {
             auto *pick = form.widget()->window()->findChild<QAbstractButton *>(u"pickBoar"_s);
             ASSERT_TRUE(pick);
-            EXPECT_TRUE(form.field(F::TETOVIRO)->besideButtons().contains(pick));
+            EXPECT_TRUE(form.field(SF::TETOVIRO)->besideButtons().contains(pick));
             EXPECT_EQ(pick->isEnabled(), usable);
             form.pressCancel();
         });

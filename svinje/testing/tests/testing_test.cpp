@@ -22,7 +22,7 @@ using ui::RequestCode;
 namespace {
 
 using namespace svinje;
-using O = ODABRANO::Field;
+using OF = ODABRANO::Field;
 
 class SvinjeTesting : public CodeListFixture
 {
@@ -56,7 +56,7 @@ protected:
         bool saved = false;
         callWindow(u"UpdateOdabrano"_s, RequestCode::Insert, [&](ui::WindowController &c) {
             ui::FormWindow &form = asForm(c);
-            EXPECT_TRUE(enter(form, O::TETOVIR, tattoo));
+            EXPECT_TRUE(enter(form, OF::TETOVIR, tattoo));
             saved = form.pressOk();
             if (!saved)
                 form.pressCancel();
