@@ -14,12 +14,12 @@ namespace {
 
 using common::FormCaption;
 using cattle::FormItems;
-using F = common::FormFont;
+using Font = common::FormFont;
 
 QList<report::Item> frontItems()
 {
     FormItems f;
-    f.add("MBR", 164, 7, "@s7", F::Arial10Bold);
+    f.add("MBR", 164, 7, "@s7", Font::Arial10Bold);
     // The animal.
     f.add("GRL:IME_GRLA", 40, 22, "@s20");
     f.add("GRL:HB", 40, 26, "@s10");

@@ -8,7 +8,7 @@
 
 namespace goveda {
 
-namespace br = common::breeding;
+namespace bre = common::breeding;
 
 cattle::breeding::BreedingReviews breedingReviews()
 {
@@ -60,7 +60,7 @@ ui::ListDeclaration dueCalvingList(const std::function<int()> &order)
     return cattle::breeding::dueListDeclaration(goveda::dictionary(), breedingReviews(), true, order);
 }
 
-br::StatementsOutcome fillServicePeriods(data::Session &s, cattle::breeding::Pregnancy which, qint32 from, qint32 to)
+bre::StatementsOutcome fillServicePeriods(data::Session &s, cattle::breeding::Pregnancy which, qint32 from, qint32 to)
 {
     return cattle::breeding::fillServicePeriods(s, breedingReviews(), which, from, to);
 }

@@ -22,7 +22,7 @@ void nameBreedersTable(data::Session &session)
 
 // The goats' counts: UKIZVOD holds the goats on the extracts, the three
 // with-book counts and the "RB" numbers together.
-br::FlockBreedersProfile profile()
+br::FlockBreedersProfile breedersProfile()
 {
     br::FlockBreedersProfile p = flock::breeders::flockBreedersProfileOf<QSpisak, Ovce, VLASNICI>();
     p.extractsCounted = true;
@@ -40,7 +40,7 @@ const br::FlockBreedersSetup &breedersSetup()
                   .xmlMales = u"jarcevi"_s, .xmlPath = u"c:\\tolvenk\\xml\\spisak_odgajivaca_koze.XML"_s,
                   .wideFiguresWhole = true, .averageWeights = true},
         .source = Tables::source(&nameBreedersTable),
-        .profile = profile()};
+        .profile = breedersProfile()};
     return setup;
 }
 

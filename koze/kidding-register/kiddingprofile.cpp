@@ -9,7 +9,7 @@ namespace koze {
 
 namespace {
 
-flock::FlockBirthProfile makeProfile()
+flock::FlockBirthProfile makeBirthProfile()
 {
     flock::FlockBirthProfile p = flock::flockLayoutBirthProfile();
     // The parents' identifiers are not required and the central keys are
@@ -111,7 +111,7 @@ const flock::FlockRegisterWords &kiddingRegisterWords()
 
 const flock::FlockBirthProfile &kiddingProfile()
 {
-    static const flock::FlockBirthProfile profile = makeProfile();
+    static const flock::FlockBirthProfile profile = makeBirthProfile();
     return profile;
 }
 

@@ -32,7 +32,7 @@ namespace {
 using PlanTables = flock::matingplans::FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA,
                                                           SPAR_KV, AMESTA, Sluzbe, SPISAKOJ, KPROD, VLASNICI>;
 
-flock::matingplans::MatingPlanProfile makeProfile()
+flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
 {
     flock::matingplans::MatingPlanProfile p = flock::matingplans::flockMatingPlanProfile<PlanTables>(goatProfile());
     // A plan taken over with the goats counts like any other.
@@ -132,7 +132,7 @@ flock::matingplans::MatingPlanProfile makeProfile()
 
 const flock::matingplans::MatingPlanProfile &matingPlanProfile()
 {
-    static const flock::matingplans::MatingPlanProfile profile = makeProfile();
+    static const flock::matingplans::MatingPlanProfile profile = makeMatingPlanProfile();
     return profile;
 }
 

@@ -134,7 +134,7 @@ ui::ResponseCode ispisTabele1(const ui::ProcedureCall &call)
     const common::shows::Table1 table = ownerTable(call, options, &error, true);
     if (refused(error, call.caller))
         return ui::ResponseCode::Cancelled;
-    const QStringList holdings = ownerHoldings(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
+    const QStringList holdings = krave::ownerHoldings(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
     return printOwnerTable1(*call.session, table, holdings, call.caller);
 }
 
@@ -190,7 +190,7 @@ ui::ResponseCode ispisTabele1PV(const ui::ProcedureCall &call)
                            {st.value(1).toInt(), st.value(2).toInt(), st.value(3).toString().trimmed(),
                             st.value(4).toInt() == 1});
     const common::shows::Table1 table = changeOfOwnerTable1(land, animals, options.today, order);
-    return runChangeOfOwner(*call.session, table, ownerHoldings(*call.session, owner), call.caller, nullptr);
+    return runChangeOfOwner(*call.session, table, krave::ownerHoldings(*call.session, owner), call.caller, nullptr);
 }
 
 ui::ResponseCode izborTabele1(const ui::ProcedureCall &call)

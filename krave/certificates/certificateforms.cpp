@@ -12,7 +12,7 @@ namespace {
 
 using cattle::FormItems;
 using cattle::shifted;
-using F = common::FormFont;
+using Font = common::FormFont;
 
 // The blank form's boxes: a frame, the title and the ruled sections, so that
 // the values stand in boxes as on the printed forms.
@@ -133,14 +133,14 @@ namespace {
 FormItems simmentalFront()
 {
     FormItems f;
-    f.add("MBR", 189, 7, "@s7", F::Arial10Bold);
+    f.add("MBR", 189, 7, "@s7", Font::Arial10Bold);
     f.add("GRL:IME_GRLA", 44, 23, "@s20");
-    f.add("GRL:TETOVIR_GR", 44, 29, "@s13", F::Bold);
-    f.add("MAT:REGBR", 44, 34, "@s20", F::Arial8);
+    f.add("GRL:TETOVIR_GR", 44, 29, "@s13", Font::Bold);
+    f.add("MAT:REGBR", 44, 34, "@s20", Font::Arial8);
     f.add("GRL:HB", 44, 40, "@s10");
     f.add("GRLORB", 61, 40, "@s15");
     f.add("GRL:DEOGME", 80, 40, "@s1");
-    f.add("GRL:IDG", 44, 45, "@s13", F::Arial8Bold);
+    f.add("GRL:IDG", 44, 45, "@s13", Font::Arial8Bold);
     f.add("GRL:RASA", 44, 51, "@s25");
     f.add("GRL:GR1", 44, 56, "@s3");
     f.add("GRL:GPR1", 49, 56, "@n6.2b");
@@ -202,7 +202,7 @@ FormItems simmentalFront()
     f.add("MAJ:VIME", 161, 176, "@n3.1b");
     f.add("MAJ:KLASA", 172, 176, "@s3");
     f.text("Napomena:", 10, 182);
-    f.add("GRL:NAPOMENA", 27, 182, "@s50", F::Normal, 71);
+    f.add("GRL:NAPOMENA", 27, 182, "@s50", Font::Normal, 71);
     f.add("DATUMOCENE", 180, 182, "@d5b");
     f.text("Red.br. na smotri", 195, 182);
     f.add("GRL:RBNASMOTRI", 215, 182, "@n6b");
@@ -275,25 +275,25 @@ FormItems simmentalBack()
     b.add("GRL:SISTEM2", 116, 147, "@s10");
     b.add("GRL:OCENAM1", 124, 165, "@n3.1b");
     b.add("GRL:OCENAM2", 124, 171, "@n3.1b");
-    b.add("UKLAKT", 170, 130, "@n2b", F::Arial12Bold);
-    b.add("UKMLEKA", 156, 136, "@n6b", F::Arial12Bold);
-    b.add("UKMM", 170, 142, "@n6b", F::Arial12Bold);
-    b.add("UKPROT", 170, 147, "@n6b", F::Arial12Bold);
-    b.add("UKTELENJA", 167, 154, "@n2b", F::Arial12Bold);
-    b.add("UKTELADI", 165, 159, "@n2b", F::Arial12Bold);
-    b.add("UKPRIPLOD", 188, 165, "@n2b", F::Arial12Bold);
-    b.add("UKTOV", 179, 169, "@n2b", F::Arial12Bold);
+    b.add("UKLAKT", 170, 130, "@n2b", Font::Arial12Bold);
+    b.add("UKMLEKA", 156, 136, "@n6b", Font::Arial12Bold);
+    b.add("UKMM", 170, 142, "@n6b", Font::Arial12Bold);
+    b.add("UKPROT", 170, 147, "@n6b", Font::Arial12Bold);
+    b.add("UKTELENJA", 167, 154, "@n2b", Font::Arial12Bold);
+    b.add("UKTELADI", 165, 159, "@n2b", Font::Arial12Bold);
+    b.add("UKPRIPLOD", 188, 165, "@n2b", Font::Arial12Bold);
+    b.add("UKTOV", 179, 169, "@n2b", Font::Arial12Bold);
     b.add("GRL:DATIM_IZLUCENJA", 222, 129, "@d6.b");
-    b.add("RIZ:RAZLOG", 195, 145, "@s60", F::Arial8Bold);
+    b.add("RIZ:RAZLOG", 195, 145, "@s60", Font::Arial8Bold);
     b.add("GRL:NACINIZLUCENJA", 195, 152, "@s15");
-    b.text("Starost:", 219, 160, F::Arial8);
-    b.add("GODSTAR", 229, 160, "@n2b", F::Arial8);
+    b.text("Starost:", 219, 160, Font::Arial8);
+    b.add("GODSTAR", 229, 160, "@n2b", Font::Arial8);
     b.pastLabel();
-    b.text("godina", 237, 160, F::Arial8);
-    b.add("MESSTAR", 248, 160, "@n2b", F::Arial8);
-    b.text("meseci", 256, 160, F::Arial8);
-    b.add("NAPOMENA", 9, 184, "@s50", F::Arial9Bold);
-    b.add("NAZIVFIRME", 198, 185, "@s40", F::Arial8Bold);
+    b.text("godina", 237, 160, Font::Arial8);
+    b.add("MESSTAR", 248, 160, "@n2b", Font::Arial8);
+    b.text("meseci", 256, 160, Font::Arial8);
+    b.add("NAPOMENA", 9, 184, "@s50", Font::Arial9Bold);
+    b.add("NAZIVFIRME", 198, 185, "@s40", Font::Arial8Bold);
     return b;
 }
 
@@ -315,15 +315,15 @@ namespace {
 FormItems holsteinFront()
 {
     FormItems f;
-    f.add("MBR", 206, 4, "@s7", F::Arial10Bold);
+    f.add("MBR", 206, 4, "@s7", Font::Arial10Bold);
     f.add("GRL:IME_GRLA", 47, 20, "@s20");
-    f.add("GRL:TETOVIR_GR", 47, 25, "@s13", F::Bold);
-    f.add("MAT:REGBR", 47, 30, "@s20", F::Arial8);
+    f.add("GRL:TETOVIR_GR", 47, 25, "@s13", Font::Bold);
+    f.add("MAT:REGBR", 47, 30, "@s20", Font::Arial8);
     f.add("GRL:HB", 47, 36, "@s10");
-    f.add("GRLORB", 63, 36, "@s15", F::Normal, 19);
-    f.add("GRL:DEOGME", 84, 36, "@s1", F::Normal, 5);
-    f.add("GRL:IDG", 47, 42, "@s13", F::Arial8Bold);
-    f.add("GRL:RASA", 47, 47, "@s25", F::Normal, 28);
+    f.add("GRLORB", 63, 36, "@s15", Font::Normal, 19);
+    f.add("GRL:DEOGME", 84, 36, "@s1", Font::Normal, 5);
+    f.add("GRL:IDG", 47, 42, "@s13", Font::Arial8Bold);
+    f.add("GRL:RASA", 47, 47, "@s25", Font::Normal, 28);
     f.add("GRL:GR1", 47, 53, "@s3");
     f.add("GRL:GPR1", 54, 53, "@n6.2b");
     f.add("GRL:GR2", 65, 53, "@s3");
@@ -348,7 +348,7 @@ FormItems holsteinFront()
     f.add("VIME", 59, 175, "@n3.1b");
     f.add("GRL:KLASA", 85, 175, "@s3");
     f.text("Napomena:", 11, 181);
-    f.add("GRL:NAPOMENA", 28, 181, "@s50", F::Normal, 71);
+    f.add("GRL:NAPOMENA", 28, 181, "@s50", Font::Normal, 71);
     f.add("BIK:IME_BIKA", 122, 20, "@s25");
     f.add("GRL:OTAC", 122, 25, "@s15");
     f.add("BIK:ID", 122, 30, "@s20");
@@ -357,7 +357,7 @@ FormItems holsteinFront()
     f.add("MAT:MAJKATETOVIR", 156, 81, "@s13");
     f.add("REGMAJ", 122, 87, "@s15");
     f.add("MAT:MAJKAHB", 122, 92, "@s10");
-    f.add("MAT:MAJKADEO", 163, 92, "@s1", F::Normal, 6);
+    f.add("MAT:MAJKADEO", 163, 92, "@s1", Font::Normal, 6);
     f.add("MAT:MAJKAID", 122, 98, "@s13");
     f.add("GRL:IDM2", 158, 98, "@s13");
     const QList<double> dam{114, 119, 125, 130, 136, 142, 147, 153, 158};
@@ -370,9 +370,9 @@ FormItems holsteinFront()
     f.add("MAT:MOIME", 212, 75, "@s20");
     f.add("MAT:MMIME", 220, 92, "@s20");
     f.add("MAT:MMTETOVIR", 247, 92, "@s13");
-    f.add("MAT:MMDATUM", 208, 97, "@d5b", F::Normal, 12);
+    f.add("MAT:MMDATUM", 208, 97, "@d5b", Font::Normal, 12);
     f.add("MAT:MMHB", 208, 103, "@s10");
-    f.add("MAT:MMDEO", 248, 103, "@s1", F::Normal, 6);
+    f.add("MAT:MMDEO", 248, 103, "@s1", Font::Normal, 6);
     f.add("MAT:MMID", 208, 108, "@s13");
     const QList<double> damDam{119, 125, 130, 136, 142, 147, 153, 158};
     lactationRows(f, kDamDamLactation, damDam, {185, 195, 207, 220, 232, 244, 255});
@@ -390,7 +390,7 @@ FormItems holsteinFront()
 FormItems holsteinBack()
 {
     FormItems b;
-    b.add("GRL:DATUMLO", 55, 25, "@d5b", F::Normal, 12);
+    b.add("GRL:DATUMLO", 55, 25, "@d5b", Font::Normal, 12);
     const struct { const char *f; double y; } traits[] = {
         {"GRL:VISINAKRSTA", 35}, {"GRL:LINIJALEDJA", 40}, {"GRL:SIRINAGRUDI", 45}, {"GRL:DUBINATELA", 50},
         {"GRL:POLOZAJKARLICE", 55}, {"GRL:SIRINAKARLICE", 60}, {"GRL:UGLATOST", 65}, {"GRL:NOGENAZAD", 71},
@@ -398,7 +398,7 @@ FormItems holsteinBack()
         {"GRL:DUZINAPSISA", 96}, {"GRL:DUBINAVIMENA", 101}, {"GRL:VISINAZVIMENA", 106}, {"GRL:JACINALIGAMENTA", 111},
         {"GRL:POLOZAJZSISA", 117}, {"GRL:DUZINAZSISA", 122}};
     for (const auto &t : traits)
-        b.add(t.f, 60, t.y, qstrcmp(t.f, "GRL:POLOZAJZSISA") == 0 ? "@n1" : "@n1b", F::ReportFont);
+        b.add(t.f, 60, t.y, qstrcmp(t.f, "GRL:POLOZAJZSISA") == 0 ? "@n1" : "@n1b", Font::ReportFont);
     const struct { double y; const char *left, *right; } defects[] = {
         {25, "GRL:ISKRIVLJENOLICE", "GRL:RAZMAKNUTSTAV"}, {30, "GRL:DEFEKTNAVILICA", "GRL:RAZMAKNUTIPAPCI"},
         {35, "GRL:PLITKAIZA", "GRL:RACVASTIPAPCI"}, {40, "GRL:SLABEPLECKE", "GRL:PLUTANIPAPAK"},
@@ -458,24 +458,24 @@ FormItems holsteinBack()
     b.add("GRL:PRED1", 92, 161, "@n6.2b");
     b.add("GRL:PRED2", 104, 161, "@n6.2b");
     b.add("GRL:OCENAM2", 124, 161, "@n3.1b");
-    b.add("GRL:DATIM_IZLUCENJA", 214, 121, "@d6.b", F::Arial12Bold, 29);
-    b.add("UKLAKT", 167, 122, "@n2b", F::Arial12Bold);
-    b.add("UKMLEKA", 154, 127, "@n6b", F::Arial12Bold);
-    b.add("UKMM", 167, 132, "@n6b", F::Arial12Bold);
-    b.add("UKPROT", 167, 137, "@n6b", F::Arial12Bold, 17);
-    b.add("UKTELENJA", 164, 143, "@n2b", F::Arial12Bold);
-    b.add("UKTELADI", 162, 149, "@n2b", F::Arial12Bold);
-    b.add("UKPRIPLOD", 185, 155, "@n2b", F::Arial12Bold);
-    b.add("UKTOV", 181, 160, "@n2b", F::Arial12Bold);
-    b.add("RIZ:RAZLOG", 192, 134, "@s60", F::Arial8Bold, 76);
-    b.add("GRL:NACINIZLUCENJA", 192, 139, "@s15", F::Arial8Bold, 76);
-    b.text("Starost:", 212, 148, F::ReportFont);
-    b.add("GODSTAR", 225, 148, "@n2b", F::Arial8);
-    b.text("godina", 232, 148, F::ReportFont);
-    b.add("MESSTAR", 248, 148, "@n2b", F::Arial8);
-    b.text("meseci", 257, 148, F::ReportFont);
-    b.add("NAPOMENA", 70, 173, "@s50", F::Arial9Bold, 106);
-    b.add("NAZIVFIRME", 194, 174, "@s40", F::Arial8Bold, 80);
+    b.add("GRL:DATIM_IZLUCENJA", 214, 121, "@d6.b", Font::Arial12Bold, 29);
+    b.add("UKLAKT", 167, 122, "@n2b", Font::Arial12Bold);
+    b.add("UKMLEKA", 154, 127, "@n6b", Font::Arial12Bold);
+    b.add("UKMM", 167, 132, "@n6b", Font::Arial12Bold);
+    b.add("UKPROT", 167, 137, "@n6b", Font::Arial12Bold, 17);
+    b.add("UKTELENJA", 164, 143, "@n2b", Font::Arial12Bold);
+    b.add("UKTELADI", 162, 149, "@n2b", Font::Arial12Bold);
+    b.add("UKPRIPLOD", 185, 155, "@n2b", Font::Arial12Bold);
+    b.add("UKTOV", 181, 160, "@n2b", Font::Arial12Bold);
+    b.add("RIZ:RAZLOG", 192, 134, "@s60", Font::Arial8Bold, 76);
+    b.add("GRL:NACINIZLUCENJA", 192, 139, "@s15", Font::Arial8Bold, 76);
+    b.text("Starost:", 212, 148, Font::ReportFont);
+    b.add("GODSTAR", 225, 148, "@n2b", Font::Arial8);
+    b.text("godina", 232, 148, Font::ReportFont);
+    b.add("MESSTAR", 248, 148, "@n2b", Font::Arial8);
+    b.text("meseci", 257, 148, Font::ReportFont);
+    b.add("NAPOMENA", 70, 173, "@s50", Font::Arial9Bold, 106);
+    b.add("NAZIVFIRME", 194, 174, "@s40", Font::Arial8Bold, 80);
     return b;
 }
 
@@ -497,15 +497,15 @@ namespace {
 FormItems otherBreedsFront()
 {
     FormItems f;
-    f.add("MBR", 192, 10, "@s7", F::Arial10Bold);
+    f.add("MBR", 192, 10, "@s7", Font::Arial10Bold);
     f.add("GRL:IME_GRLA", 50, 24, "@s20");
-    f.add("GRL:TETOVIR_GR", 50, 29, "@s13", F::Bold);
-    f.add("MAT:REGBR", 50, 33, "@s20", F::Arial8);
+    f.add("GRL:TETOVIR_GR", 50, 29, "@s13", Font::Bold);
+    f.add("MAT:REGBR", 50, 33, "@s20", Font::Arial8);
     f.add("GRL:HB", 50, 39, "@s10");
-    f.add("GRLORB", 68, 39, "@s15", F::Normal, 17);
-    f.add("GRL:DEOGME", 87, 39, "@s1", F::Normal, 8);
-    f.add("GRL:IDG", 50, 44, "@s13", F::Arial8Bold, 26);
-    f.add("GRL:RASA", 50, 49, "@s25", F::Normal, 28);
+    f.add("GRLORB", 68, 39, "@s15", Font::Normal, 17);
+    f.add("GRL:DEOGME", 87, 39, "@s1", Font::Normal, 8);
+    f.add("GRL:IDG", 50, 44, "@s13", Font::Arial8Bold, 26);
+    f.add("GRL:RASA", 50, 49, "@s25", Font::Normal, 28);
     f.add("GRL:GR1", 50, 55, "@s3");
     f.add("GRL:GPR1", 55, 55, "@n6.2b");
     f.add("GRL:GR2", 66, 55, "@s3");
@@ -530,7 +530,7 @@ FormItems otherBreedsFront()
     f.add("VIME", 75, 168, "@n3.1b");
     f.add("GRL:KLASA", 88, 168, "@s3");
     f.text("Napomena:", 10, 174);
-    f.add("GRL:NAPOMENA", 27, 174, "@s50", F::Normal, 71);
+    f.add("GRL:NAPOMENA", 27, 174, "@s50", Font::Normal, 71);
     f.add("BIK:IME_BIKA", 126, 24, "@s25");
     f.add("GRL:OTAC", 126, 29, "@s15");
     f.add("BIK:ID", 126, 34, "@s20");
@@ -539,7 +539,7 @@ FormItems otherBreedsFront()
     f.add("MAT:MAJKATETOVIR", 160, 81, "@s13");
     f.add("REGMAJ", 127, 85, "@s15");
     f.add("MAT:MAJKAHB", 127, 91, "@s10");
-    f.add("MAT:MAJKADEO", 166, 90, "@s1", F::Normal, 8);
+    f.add("MAT:MAJKADEO", 166, 90, "@s1", Font::Normal, 8);
     f.add("MAT:MAJKAID", 127, 96, "@s13");
     f.add("GRL:IDM2", 160, 96, "@s13");
     const QList<double> dam{111, 117, 122, 128, 132, 138, 143, 148, 153};
@@ -552,9 +552,9 @@ FormItems otherBreedsFront()
     f.add("MAT:MOIME", 212, 75, "@s20");
     f.add("MAT:MMIME", 222, 91, "@s20");
     f.add("MAT:MMTETOVIR", 250, 91, "@s13");
-    f.add("MAT:MMDATUM", 212, 96, "@d5b", F::Normal, 12);
+    f.add("MAT:MMDATUM", 212, 96, "@d5b", Font::Normal, 12);
     f.add("MAT:MMHB", 212, 101, "@s10");
-    f.add("MAT:MMDEO", 250, 101, "@s1", F::Normal, 8);
+    f.add("MAT:MMDEO", 250, 101, "@s1", Font::Normal, 8);
     f.add("MAT:MMID", 213, 107, "@s13");
     const QList<double> damDam{117, 122, 127, 133, 138, 143, 148, 153};
     lactationRows(f, kDamDamLactation, damDam, {187, 199, 211, 222, 232, 244, 255});
@@ -568,7 +568,7 @@ FormItems otherBreedsFront()
 FormItems otherBreedsBack()
 {
     FormItems b;
-    b.add("GRL:DATUMLO", 48, 23, "@d5b", F::Normal, 12);
+    b.add("GRL:DATUMLO", 48, 23, "@d5b", Font::Normal, 12);
     const struct { const char *f; double y; } traits[] = {
         {"GRL:VISINAKRSTAS", 33}, {"GRL:POLIMASTIJA", 38}, {"GRL:DUBINATELAS", 44}, {"GRL:DUZINAKARLICE", 49},
         {"GRL:UGAOKARLICE", 55}, {"GRL:SIRINAKARLICES", 60}, {"GRL:MUSKUL", 66}, {"GRL:DUZINAZVIMENA", 71},
@@ -576,7 +576,7 @@ FormItems otherBreedsBack()
         {"GRL:POLOZAJPVIMENA", 98}, {"GRL:DEBLJINASISA", 104}, {"GRL:VISINAZVIMENAS", 109},
         {"GRL:CENTRALNILIGAMENT", 114}, {"GRL:DUBINAVIMENAS", 120}, {"GRL:DUZINASISA", 126}, {"GRL:POLOZAJSISA", 132}};
     for (const auto &t : traits)
-        b.add(t.f, 52, t.y, "@n1b", F::ReportFont);
+        b.add(t.f, 52, t.y, "@n1b", Font::ReportFont);
     const struct { const char *f; double y; } left[] = {
         {"GRL:LABAVALOPATICA", 22}, {"GRL:PLITKALOPATICA", 28}, {"GRL:KRAVLJISTAV", 32}, {"GRL:KROVASTESAPI", 37},
         {"GRL:RAZMAKNUTSTAVS", 44}, {"GRL:SARANASTALEDJA", 49}, {"GRL:VISOKKORENS", 54}, {"GRL:RASIRENIPAPCI", 59},
@@ -635,23 +635,23 @@ FormItems otherBreedsBack()
     b.add("GRL:PRED2", 97, 166, "@n6.2b");
     b.add("GRL:OCENAM1", 121, 160, "@n3.1b");
     b.add("GRL:OCENAM2", 121, 166, "@n3.1b");
-    b.add("GRL:DATIM_IZLUCENJA", 222, 124, "@d6.b", F::Arial12Bold, 24);
-    b.add("UKLAKT", 166, 126, "@n2b", F::Arial12Bold);
-    b.add("UKMLEKA", 154, 131, "@n6b", F::Arial12Bold);
-    b.add("UKMM", 166, 136, "@n6b", F::Arial12Bold);
-    b.add("UKTELENJA", 164, 149, "@n2b", F::Arial12Bold);
-    b.add("UKTELADI", 164, 154, "@n2b", F::Arial12Bold);
-    b.add("UKPRIPLOD", 185, 160, "@n2b", F::Arial12Bold);
-    b.add("UKTOV", 185, 166, "@n2b", F::Arial12Bold);
-    b.add("GRL:NACINIZLUCENJA", 208, 138, "@s15", F::Arial8Bold, 47);
-    b.add("RIZ:RAZLOG", 195, 144, "@s60", F::Arial8Bold, 73);
-    b.text("Starost:", 197, 153, F::ReportFont);
-    b.add("GODSTAR", 211, 153, "@n2b", F::Arial8);
-    b.text("godina", 219, 153, F::ReportFont);
-    b.add("MESSTAR", 232, 153, "@n2b", F::Arial8);
-    b.text("meseci", 240, 153, F::ReportFont);
-    b.add("NAPOMENA", 10, 181, "@s50", F::Arial9Bold, 106);
-    b.add("NAZIVFIRME", 201, 179, "@s40", F::Arial8Bold, 69);
+    b.add("GRL:DATIM_IZLUCENJA", 222, 124, "@d6.b", Font::Arial12Bold, 24);
+    b.add("UKLAKT", 166, 126, "@n2b", Font::Arial12Bold);
+    b.add("UKMLEKA", 154, 131, "@n6b", Font::Arial12Bold);
+    b.add("UKMM", 166, 136, "@n6b", Font::Arial12Bold);
+    b.add("UKTELENJA", 164, 149, "@n2b", Font::Arial12Bold);
+    b.add("UKTELADI", 164, 154, "@n2b", Font::Arial12Bold);
+    b.add("UKPRIPLOD", 185, 160, "@n2b", Font::Arial12Bold);
+    b.add("UKTOV", 185, 166, "@n2b", Font::Arial12Bold);
+    b.add("GRL:NACINIZLUCENJA", 208, 138, "@s15", Font::Arial8Bold, 47);
+    b.add("RIZ:RAZLOG", 195, 144, "@s60", Font::Arial8Bold, 73);
+    b.text("Starost:", 197, 153, Font::ReportFont);
+    b.add("GODSTAR", 211, 153, "@n2b", Font::Arial8);
+    b.text("godina", 219, 153, Font::ReportFont);
+    b.add("MESSTAR", 232, 153, "@n2b", Font::Arial8);
+    b.text("meseci", 240, 153, Font::ReportFont);
+    b.add("NAPOMENA", 10, 181, "@s50", Font::Arial9Bold, 106);
+    b.add("NAZIVFIRME", 201, 179, "@s40", Font::Arial8Bold, 69);
     return b;
 }
 

@@ -6,7 +6,7 @@ namespace krave {
 
 namespace {
 
-common::laboratory::LaboratoryProfile makeProfile()
+common::laboratory::LaboratoryProfile makeLaboratoryProfile()
 {
     common::laboratory::LaboratoryProfile p;
     p.lactation = lactationProfile();
@@ -76,7 +76,7 @@ common::laboratory::LaboratoryProfile makeProfile()
 
 const common::laboratory::LaboratoryProfile &laboratoryProfile()
 {
-    static const common::laboratory::LaboratoryProfile profile = makeProfile();
+    static const common::laboratory::LaboratoryProfile profile = makeLaboratoryProfile();
     return profile;
 }
 

@@ -29,7 +29,7 @@ namespace krave {
 
 namespace {
 
-QString dateText(qint32 day)
+QString exportDate(qint32 day)
 {
     return day > 0 ? core::dateOf(day).toString(u"dd.MM.yyyy"_s) : QString();
 }
@@ -132,7 +132,7 @@ data::Result writeClosedExport(data::Session &s, const QString &path, const Clos
     exchange::DelimitedWriter out(exchange::DelimitedFormat::tabSeparated());
     if (!out.open(path))
         return data::Error(data::FileCreationError, out.errorString());
-    bool ok = out.writeFields({text(request.firm), dateText(request.from) + u'-' + dateText(request.to)})
+    bool ok = out.writeFields({text(request.firm), exportDate(request.from) + u'-' + exportDate(request.to)})
               && out.writeHeader(closedExportHeader());
     qint64 done = 0;
     data::Result r = view.first(200);
@@ -158,15 +158,15 @@ data::Result writeClosedExport(data::Session &s, const QString &path, const Clos
             const Inseminations ins = inseminationsAfter(days, v(0, Z::DATUM_T).toInt(), request.to);
             ok = out.writeFields(
                 {text(v(0, Z::IDG)), text(v(0, Z::TETOVIR_GR)), text(v(cow, G::IME_GRLA)), text(v(cow, G::HB)),
-                 dateText(v(cow, G::DATUM).toInt()), text(v(cow, G::OTAC)), idm.leftJustified(13, u' '),
+                 exportDate(v(cow, G::DATUM).toInt()), text(v(cow, G::OTAC)), idm.leftJustified(13, u' '),
                  text(v(cow, G::TM)), text(v(cow, G::HBMAJKE)), whole(v(0, Z::RBR).toInt(), 2),
                  whole(v(0, Z::BRDANA).toInt(), 4), whole(v(0, Z::LIT).toInt(), 6), percent(v(0, Z::MM).toDouble()),
                  whole(v(0, Z::KGMM).toInt(), 4), percent(v(0, Z::PRO_PROC).toDouble()),
                  whole(v(0, Z::KGPRO).toInt(), 4), whole(v(0, Z::TRAJANJE).toInt(), 4),
                  whole(v(0, Z::LIT_S).toInt(), 6), percent(v(0, Z::MM_S).toDouble()),
                  whole(v(0, Z::KGMM_S).toInt(), 4), percent(v(0, Z::PRO_PROC_S).toDouble()),
-                 whole(v(0, Z::KGPRO_S).toInt(), 4), dateText(v(0, Z::DATUM_T).toInt()),
-                 dateText(v(0, Z::DATUM).toInt()), text(v(owner, VLASNICI::F::BPG)), text(v(owner, VLASNICI::F::IME)),
+                 whole(v(0, Z::KGPRO_S).toInt(), 4), exportDate(v(0, Z::DATUM_T).toInt()),
+                 exportDate(v(0, Z::DATUM).toInt()), text(v(owner, VLASNICI::F::BPG)), text(v(owner, VLASNICI::F::IME)),
                  text(v(place, MESTA::F::NAZIV)), text(v(office, Sluzbe::F::NAZIV1)), text(v(cow, G::RASA)),
                  text(v(cow, G::KLASA)), whole(ins.count, 2, true), whole(ins.servicePeriod, 4, true)});
             if (!ok)

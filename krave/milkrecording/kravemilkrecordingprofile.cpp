@@ -8,7 +8,7 @@ namespace {
 
 // The cattle layout's fill, with the work list's print, the cows it takes,
 // the remarks, test days and calvings, the bulls, the owners' notes and journal.
-common::MilkRecordingProfile makeProfile()
+common::MilkRecordingProfile makeMilkRecordingProfile()
 {
     common::MilkRecordingProfile p = cattle::milkRecordingProfile();
     common::MilkRecordingProfile::Animals &a = p.animals;
@@ -53,7 +53,7 @@ common::MilkRecordingProfile makeProfile()
 
 const common::MilkRecordingProfile &milkRecordingProfile()
 {
-    static const common::MilkRecordingProfile profile = makeProfile();
+    static const common::MilkRecordingProfile profile = makeMilkRecordingProfile();
     return profile;
 }
 

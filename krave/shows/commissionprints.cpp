@@ -55,7 +55,7 @@ QString setting(const char *name)
     return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
 }
 
-QString clipped(const QVariant &v)
+QString trimmedValue(const QVariant &v)
 {
     return v.toString().trimmed();
 }
@@ -288,23 +288,23 @@ report::ReportDefinition commissionDefinition(const PrintForm &form)
 void rowValues(report::ReportEngine &e, const report::Row &row, const PrintForm &form)
 {
     e.setValue(QStringLiteral("JUNE"), row.value(QStringLiteral("SS:JUNICA")).toInt() ? QStringLiteral("Junica") : QString());
-    const QString hb = clipped(row.value(QStringLiteral("GRL:HB")));
-    const QString rb = clipped(row.value(QStringLiteral("GRL:RB")));
+    const QString hb = trimmedValue(row.value(QStringLiteral("GRL:HB")));
+    const QString rb = trimmedValue(row.value(QStringLiteral("GRL:RB")));
     e.setValue(QStringLiteral("HBRB"), !hb.isEmpty() ? hb : !rb.isEmpty() ? QStringLiteral("RB:") + rb : QString());
-    const QString idm = clipped(row.value(QStringLiteral("GRL:IDM")));
-    e.setValue(QStringLiteral("IDMAJKE"), idm.isEmpty() || idm == QStringLiteral("EXP") ? clipped(row.value(QStringLiteral("GRL:IDM2")))
+    const QString idm = trimmedValue(row.value(QStringLiteral("GRL:IDM")));
+    e.setValue(QStringLiteral("IDMAJKE"), idm.isEmpty() || idm == QStringLiteral("EXP") ? trimmedValue(row.value(QStringLiteral("GRL:IDM2")))
                                                                                         : idm);
     e.setValue(QStringLiteral("OTACHBIME"),
-               clipped(row.value(QStringLiteral("SS:OTAC"))) + QLatin1Char(',') + clipped(row.value(QStringLiteral("SS:IME_BIKA"))));
+               trimmedValue(row.value(QStringLiteral("SS:OTAC"))) + QLatin1Char(',') + trimmedValue(row.value(QStringLiteral("SS:IME_BIKA"))));
     e.setValue(QStringLiteral("VLAMESTO"),
-               clipped(row.value(QStringLiteral("VLA:IME"))) + QStringLiteral(", ") + clipped(row.value(QStringLiteral("MES:NAZIV"))));
-    e.setValue(QStringLiteral("HIDADRMESTO"), clipped(row.value(QStringLiteral("SS:HIDADRESA"))) + QStringLiteral(", ")
-                                                  + clipped(row.value(QStringLiteral("SS:HIDMESTO"))));
-    const QString mark = clipped(row.value(QStringLiteral("SS:IME")));
+               trimmedValue(row.value(QStringLiteral("VLA:IME"))) + QStringLiteral(", ") + trimmedValue(row.value(QStringLiteral("MES:NAZIV"))));
+    e.setValue(QStringLiteral("HIDADRMESTO"), trimmedValue(row.value(QStringLiteral("SS:HIDADRESA"))) + QStringLiteral(", ")
+                                                  + trimmedValue(row.value(QStringLiteral("SS:HIDMESTO"))));
+    const QString mark = trimmedValue(row.value(QStringLiteral("SS:IME")));
     e.setValue(QStringLiteral("RBLOT"), form.regional ? QString() : mark.left(8));
-    const QString note = clipped(row.value(QStringLiteral("SS:NAPOMENA")));
+    const QString note = trimmedValue(row.value(QStringLiteral("SS:NAPOMENA")));
     e.setValue(QStringLiteral("NAPOMENA3"), !form.regional && form.group == QStringLiteral("HF") && note.isEmpty()
-                                                ? clipped(row.value(QStringLiteral("SS:PRAVARASA")))
+                                                ? trimmedValue(row.value(QStringLiteral("SS:PRAVARASA")))
                                                 : note);
 }
 

@@ -8,7 +8,7 @@ namespace ovce {
 
 namespace {
 
-flock::FlockBirthProfile makeProfile()
+flock::FlockBirthProfile makeBirthProfile()
 {
     flock::FlockBirthProfile p = flock::flockLayoutBirthProfile();
     p.parentsRequired = true;
@@ -105,7 +105,7 @@ const flock::FlockBirthWords &lambingWords()
 
 const flock::FlockBirthProfile &lambingProfile()
 {
-    static const flock::FlockBirthProfile profile = makeProfile();
+    static const flock::FlockBirthProfile profile = makeBirthProfile();
     return profile;
 }
 

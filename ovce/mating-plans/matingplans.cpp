@@ -32,7 +32,7 @@ namespace {
 using PlanTables = flock::matingplans::FlockPlanTables<SPARN, SPARS, T1, Ovce, MESTA, PJAG, SPAR_ONR, SPAR_ON, SPAR_OA,
                                                           SPAR_KV, AMESTA, Sluzbe, SPISAKOJ, KPROD, VLASNICI>;
 
-flock::matingplans::MatingPlanProfile makeProfile()
+flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
 {
     flock::matingplans::MatingPlanProfile p = flock::matingplans::flockMatingPlanProfile<PlanTables>(sheepProfile());
     // A plan taken over with the sheep (quarter 5) stays out of the counts, lists and prints.
@@ -114,7 +114,7 @@ flock::matingplans::MatingPlanProfile makeProfile()
 
 const flock::matingplans::MatingPlanProfile &matingPlanProfile()
 {
-    static const flock::matingplans::MatingPlanProfile profile = makeProfile();
+    static const flock::matingplans::MatingPlanProfile profile = makeMatingPlanProfile();
     return profile;
 }
 
