@@ -35,6 +35,9 @@ public:
     QVariant value(qsizetype index) const;
     QVariantList toList() const;
     operator QVariantList() const { return toList(); }
+    // Whether `other` is this very row of the same page read (a copy of it):
+    // the same values without one of them compared.
+    bool isSameRead(const ViewValues &other) const { return m_page && m_page == other.m_page && m_row == other.m_row; }
 
 private:
     friend class View;
@@ -85,9 +88,18 @@ public:
     Result last(int rows);
     Result next(int rows);
     Result previous(int rows);
+    // previous() that hands the rows of the page it turned from to `*left`
+    // (in place of what it held) where it lets them go otherwise: when it
+    // read rows before them. Otherwise `*left` stays as it was.
+    Result previous(int rows, std::vector<ViewRow> *left);
     // The page that starts at the first row whose leading order columns are at
     // or after `values` (a locator).
     Result locate(const QVariantList &values, int rows);
+    // The same at `row`'s values of the leading `keyColumns` order columns:
+    // a row of this view or of another over the same tables (a list's row
+    // read on from, or stood on in another order). They are bound as the
+    // row's page holds them, none made into a QVariant.
+    Result locate(const ViewRow &row, int keyColumns, int rows);
     const std::vector<ViewRow> &page() const;
     bool atEnd() const;     // the last next() or first() reached the end
     bool atStart() const;   // the last previous() or last() reached the start
