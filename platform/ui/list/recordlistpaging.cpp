@@ -300,7 +300,14 @@ void RecordListView::reloadAround(const QVariantList *positionValues, const data
                 emit currentChanged();
             }
         } else {
+            // Just after the reset the grid's scroll bar still has the range
+            // of the rows held before, and scrolling to the row can reach its
+            // stale end, where the grid asks for the rows after the ones just
+            // read. A grid not shown asks for none so (its layout asks, once
+            // it is shown, where the rows held do not fill it).
+            d->placingUnshown = !table()->isVisible();
             setCurrentIndex(now);
+            d->placingUnshown = false;
         }
     }
     emit rowsReloaded();
@@ -324,8 +331,9 @@ int RecordListView::fetchAfter()
     const int added = int(page.size()) - from;
     const int first = rowCount();
     d->model->beginInsert(first, first + added - 1);
+    // Each row made with its values (no empty row made and then assigned).
     for (auto it = page.begin() + from; it != page.end(); ++it)
-        d->rows.emplace_back().values = *it;
+        d->rows.emplace_back(*it);
     d->model->endInsert();
     d->atEnd = d->view->atEnd();
     scheduleTrim(true);
@@ -342,7 +350,7 @@ int RecordListView::fetchBefore()
         return 0;
     d->model->beginInsert(0, int(rows.size()) - 1);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        d->rows.emplace_front().values = *it;
+        d->rows.emplace_front(*it);
     d->model->endInsert();
     scheduleTrim(false);
     return int(rows.size());

@@ -170,6 +170,9 @@ struct RecordListView::Private
     bool atEnd = true;
     bool opened = false;
     bool trimPending = false;
+    // The rows were read anew and their current row is being placed in a
+    // grid not shown: the grid asks for no further rows meanwhile.
+    bool placingUnshown = false;
     // The trim's zero timer, made at the first trim: it runs when the event
     // loop next turns, as a posted call would, without waking the loop (a
     // posted call wrote to the loop's wake-up descriptor at every page read).
