@@ -433,10 +433,12 @@ struct View::Private
         // The rows go into the room of a page let go before.
         std::vector<ViewRow> out = std::move(spare);
         out.clear();
-        out.reserve(size_t(values->rows));
+        const std::shared_ptr<const Internal::ViewPage> shared = std::move(values);
+        const int count = shared->rows;
+        out.reserve(size_t(count));
         // Read backward, the page still runs forward.
-        for (int i = 0; i < values->rows; ++i)
-            out.push_back(ViewRow{ViewValues(values, forward ? i : values->rows - 1 - i)});
+        for (int i = 0; i < count; ++i)
+            out.push_back(ViewRow{ViewValues(shared, forward ? i : count - 1 - i)});
         page.swap(out);
         letGo(out);
         return {};
@@ -453,8 +455,9 @@ struct View::Private
 
     // The page after the current one (forward) or before it. At the end the
     // current page stays and RecordNotFound comes back. The rows turned from
-    // go to `*left` when given.
-    Result turnPage(bool forward, int rows, std::vector<ViewRow> *left = nullptr)
+    // go to `*left` when given; the rows read to `*taken` when given, the
+    // page keeping its first and last row.
+    Result turnPage(bool forward, int rows, std::vector<ViewRow> *left = nullptr, std::vector<ViewRow> *taken = nullptr)
     {
         std::vector<ViewRow> keep;
         keep.swap(page);
@@ -475,6 +478,13 @@ struct View::Private
         if (left)
             left->swap(keep);
         letGo(keep);
+        if (taken) {
+            taken->swap(page);
+            page.clear();
+            page.push_back(taken->front());
+            if (taken->size() > 1)
+                page.push_back(taken->back());
+        }
         return {};
     }
 };
@@ -649,6 +659,13 @@ Result View::previous(int rows)
     if (d->page.empty())
         return last(rows);
     return d->turnPage(false, rows);
+}
+
+Result View::next(int rows, std::vector<ViewRow> *taken)
+{
+    if (d->page.empty())
+        return first(rows);
+    return d->turnPage(true, rows, nullptr, taken);
 }
 
 Result View::previous(int rows, std::vector<ViewRow> *left)

@@ -41,7 +41,8 @@ public:
 
 private:
     friend class View;
-    ViewValues(std::shared_ptr<const Internal::ViewPage> page, int row) : m_page(std::move(page)), m_row(row) {}
+    // Each row of a page read takes its own share of the page, copied straight into it.
+    ViewValues(const std::shared_ptr<const Internal::ViewPage> &page, int row) : m_page(page), m_row(row) {}
     std::shared_ptr<const Internal::ViewPage> m_page;
     int m_row = 0;
 };
@@ -88,6 +89,12 @@ public:
     Result last(int rows);
     Result next(int rows);
     Result previous(int rows);
+    // next() that hands the rows it read over to `*taken` (in place of what
+    // it held) where a caller keeps them, instead of leaving them to be
+    // copied: the view keeps of its page only the first and the last row
+    // (page() then holds those), from which it reads on either way. When it
+    // reads no rows, its page stays whole and `*taken` as it was.
+    Result next(int rows, std::vector<ViewRow> *taken);
     // previous() that hands the rows of the page it turned from to `*left`
     // (in place of what it held) where it lets them go otherwise: when it
     // read rows before them. Otherwise `*left` stays as it was.

@@ -10,7 +10,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -42,9 +41,11 @@ bool hasOrderValues(const data::View &view, const QList<QPair<int, int>> &column
 // already ends at the anchor, it continues from there without the keyed
 // read (`*fromAnchor` is then true: the page holds only rows past the
 // anchor's own values). `*from` is where the new rows begin in the view's
-// page: a page read on from the anchor itself starts with it.
+// page: a page read on from the anchor itself starts with it. Read on
+// forward from the view's page, the rows read go to `*taken` when given
+// (see View::next).
 data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns, const data::ViewRow &anchor,
-                        bool forward, int *from, bool *fromAnchor)
+                        bool forward, int *from, bool *fromAnchor, std::vector<data::ViewRow> *taken = nullptr)
 {
     *from = 0;
     *fromAnchor = false;
@@ -52,7 +53,7 @@ data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns,
     const auto &page = view.page();
     if (!page.empty() && isAnchor(forward ? page.back() : page.front())) {
         *fromAnchor = true;
-        return forward ? view.next(kPage) : view.previous(kPage);
+        return forward ? (taken ? view.next(kPage, taken) : view.next(kPage)) : view.previous(kPage);
     }
     const int keyColumns = int(columns.size());
     if (forward) {
@@ -200,19 +201,19 @@ namespace {
 // nor typed into holds nothing but its values (its texts, values shown and
 // colours are made by fillRow, which marks it filled), so only those are
 // replaced.
-void holdRows(Internal::Rows &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
+void holdRows(Internal::ListRows &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
 {
     size_t held = rows.size();
     rows.resize(before.size() + page.size());
-    auto at = rows.begin();
-    const auto refill = [&at, &held](data::ViewRow &values) {
+    size_t at = 0;
+    const auto refill = [&rows, &at, &held](data::ViewRow &values) {
+        ListRow &row = rows[at++];
         if (held > 0) {
-            if (at->filled || at->isNew)
-                *at = ListRow();
+            if (row.filled || row.isNew)
+                row = ListRow();
             --held;
         }
-        at->values = std::move(values);
-        ++at;
+        row.values = std::move(values);
     };
     for (data::ViewRow &values : before)
         refill(values);
@@ -317,10 +318,14 @@ int RecordListView::fetchAfter()
 {
     if (d->atEnd || d->rows.empty())
         return 0;
-    const data::ViewRow anchor = d->rows.back().values;
+    // The rows held stay as they are while the rows after them are read.
+    const data::ViewRow &anchor = d->rows.back().values;
     int from = 0;
     bool fromAnchor = false;
-    data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from, &fromAnchor);
+    // Read on from the view's page, its rows are handed over, not copied.
+    std::vector<data::ViewRow> &taken = d->taken;
+    taken.clear();
+    data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from, &fromAnchor, &taken);
     if (!d->readWorked(r))
         return 0;   // told; the rows after are read again when asked for
     if (!r) {
@@ -328,12 +333,17 @@ int RecordListView::fetchAfter()
         return 0;
     }
     const auto &page = d->view->page();
-    const int added = int(page.size()) - from;
+    const int added = taken.empty() ? int(page.size()) - from : int(taken.size());
     const int first = rowCount();
     d->model->beginInsert(first, first + added - 1);
-    // Each row made with its values (no empty row made and then assigned).
-    for (auto it = page.begin() + from; it != page.end(); ++it)
-        d->rows.emplace_back(*it);
+    if (taken.empty()) {
+        for (auto it = page.begin() + from; it != page.end(); ++it)
+            d->rows.append().values = *it;
+    } else {
+        for (data::ViewRow &row : taken)
+            d->rows.append().values = std::move(row);
+        taken.clear();
+    }
     d->model->endInsert();
     d->atEnd = d->view->atEnd();
     scheduleTrim(true);
@@ -350,7 +360,7 @@ int RecordListView::fetchBefore()
         return 0;
     d->model->beginInsert(0, int(rows.size()) - 1);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        d->rows.emplace_front(*it);
+        d->rows.prepend().values = *it;
     d->model->endInsert();
     scheduleTrim(false);
     return int(rows.size());
@@ -393,7 +403,7 @@ void RecordListView::trimRows()
             return;
         const int scroll = d->table ? d->table->verticalScrollBar()->value() : 0;
         d->model->beginRemove(0, extra - 1);
-        d->rows.erase(d->rows.begin(), d->rows.begin() + extra);
+        d->rows.dropFront(size_t(extra));
         d->model->endRemove();
         d->atStart = false;
         if (d->table)
@@ -403,7 +413,7 @@ void RecordListView::trimRows()
         if (keep >= int(d->rows.size()))
             return;
         d->model->beginRemove(keep, int(d->rows.size()) - 1);
-        d->rows.erase(d->rows.begin() + keep, d->rows.end());
+        d->rows.dropFrom(size_t(keep));
         d->model->endRemove();
         d->atEnd = false;
     }

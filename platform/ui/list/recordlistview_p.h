@@ -3,6 +3,7 @@
 // model and the page sizes. The list is kept in four files: the list itself
 // (order, filters, totals, values), the model, paging and editing in place.
 
+#include "listrows.h"
 #include "recordlistview.h"
 
 #include "platform/core/picture.h"
@@ -13,10 +14,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QTableView>
 
-#include <cstddef>
-#include <deque>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 class QPalette;
@@ -34,83 +32,6 @@ namespace Internal {
 
 constexpr int kPage = 100;        // rows read at a time
 constexpr int kMaxRows = 1000;    // rows held at most; the far end is let go
-
-// The blocks of the rows' deque (a few rows each), kept when the rows in them
-// are let go and given to the rows read next, so that a list paging on,
-// which adds a page at one end and lets as many rows go at the other, makes
-// and frees no block a page. Only blocks of the one size the deque makes for
-// its rows are kept, and no more than a list holds many times over.
-class RowBlocks
-{
-public:
-    RowBlocks() = default;
-    ~RowBlocks()
-    {
-        for (void *block : m_free)
-            ::operator delete(block);
-    }
-    RowBlocks(const RowBlocks &) = delete;
-    RowBlocks &operator=(const RowBlocks &) = delete;
-
-    void *take(std::size_t bytes)
-    {
-        if (bytes == m_bytes && !m_free.empty()) {
-            void *block = m_free.back();
-            m_free.pop_back();
-            return block;
-        }
-        return ::operator new(bytes);
-    }
-    void give(void *block, std::size_t bytes)
-    {
-        if (m_bytes == 0)
-            m_bytes = bytes;
-        if (bytes == m_bytes && m_free.size() < kKept)
-            m_free.push_back(block);
-        else
-            ::operator delete(block);
-    }
-
-private:
-    static constexpr std::size_t kKept = 1024;
-    std::size_t m_bytes = 0;
-    std::vector<void *> m_free;
-};
-
-// The rows' deque's allocator: its blocks of rows from the list's
-// RowBlocks, the rest (its map of blocks) as std::allocator makes them.
-template <class T>
-struct RowAllocator
-{
-    using value_type = T;
-    RowBlocks *blocks = nullptr;
-    explicit RowAllocator(RowBlocks *b) : blocks(b) {}
-    template <class U>
-    RowAllocator(const RowAllocator<U> &other) : blocks(other.blocks)
-    {
-    }
-    T *allocate(std::size_t n)
-    {
-        if constexpr (std::is_same_v<T, ListRow>)
-            return static_cast<T *>(blocks->take(n * sizeof(T)));
-        else
-            return std::allocator<T>().allocate(n);
-    }
-    void deallocate(T *p, std::size_t n)
-    {
-        if constexpr (std::is_same_v<T, ListRow>)
-            blocks->give(p, n * sizeof(T));
-        else
-            std::allocator<T>().deallocate(p, n);
-    }
-    template <class U>
-    bool operator==(const RowAllocator<U> &other) const
-    {
-        return blocks == other.blocks;
-    }
-};
-
-using Rows = std::deque<ListRow, RowAllocator<ListRow>>;
 
 // The grid's delegate that shows a row's own selected colours.
 QStyledItemDelegate *rowColourDelegate(RecordListView *list, QObject *parent);
@@ -163,9 +84,9 @@ struct RecordListView::Private
     QPointer<QTableView> table;
     RecordListModel *model = nullptr;
 
-    // Before the rows, which give their blocks back to it.
-    Internal::RowBlocks rowBlocks;
-    Internal::Rows rows{Internal::RowAllocator<ListRow>(&rowBlocks)};
+    Internal::ListRows rows;
+    // The rows a read on hands over from the view (View::next), kept for its room.
+    std::vector<data::ViewRow> taken;
     bool atStart = true;
     bool atEnd = true;
     bool opened = false;
