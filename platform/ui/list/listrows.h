@@ -85,12 +85,17 @@ public:
     }
 
 private:
-    // Room for `count` rows: a ring twice as large, the rows held moved into it in order.
+    // Room for `count` rows (checked at every row added: the ring grows
+    // seldom, out of line).
     void reserve(std::size_t count)
     {
-        if (count <= m_ring.size())
-            return;
-        std::size_t room = m_ring.empty() ? 128 : m_ring.size();
+        if (count > m_room)
+            grow(count);
+    }
+    // A ring twice as large or more, the rows held moved into it in order.
+    void grow(std::size_t count)
+    {
+        std::size_t room = m_room == 0 ? 128 : m_room;
         while (room < count)
             room *= 2;
         std::vector<ListRow> ring(room);
@@ -98,10 +103,12 @@ private:
             ring[i] = std::move((*this)[i]);
         m_ring.swap(ring);
         m_head = 0;
+        m_room = room;
         m_mask = room - 1;
     }
 
     std::vector<ListRow> m_ring;
+    std::size_t m_room = 0;
     std::size_t m_head = 0;
     std::size_t m_size = 0;
     std::size_t m_mask = 0;
