@@ -15,12 +15,16 @@
 // The libpq sides send the statements the data layer sends, in the same
 // order, prepared once (PQprepare) and run with PQexecPrepared over UTF-8
 // buffers made before the timed loop; nothing of the project or Qt runs in
-// their timed loops. The view's and the open's sides read every value of every
-// row; the list's change of tab, locate and page down hold their pages as the
-// list holds its rows and read from them only the keys the next statement
-// goes on from, as the list does (the row it stands on, the first row of a
-// page at a value, the last row held). They run on a connection of their own
-// to the same database.
+// their timed loops. Each holds its pages as the project holds them and reads
+// from them what the project reads: the grid's open its first page through
+// the plain grid's model, which reads a value when the grid asks for it (as
+// the list's rows are filled when shown); the view's first page and locate
+// nothing (the view makes a value only when one is asked for); the list's
+// change of tab, locate and page down only the keys the next statement goes
+// on from, as the list does (the row it stands on, the first row of a page at
+// a value, the last row held). BM_LibpqOpen, the list's first page alone and
+// no pair's side, reads every value of it. They run on a connection of their
+// own to the same database.
 // The server is HERDBOOK_PG_URL's; without it every benchmark is skipped with a
 // message. The million-row tables are made on the first run in schemas of
 // their own (pgbench_list, pgbench_data; the inserts' pgbench_insert is made
@@ -236,12 +240,12 @@ void BM_LibpqGridOpen(benchmark::State &state)
     const std::vector<benchsupport::RawGridColumn> columns{
         {QStringLiteral("IDG"), 13}, {QStringLiteral("IME"), 20}, {QStringLiteral("VLASNIK"), 5}, {QStringLiteral("RASA"), 4},
         {QStringLiteral("DATUM"), 8}, {QStringLiteral("LAKT"), 2}, {QStringLiteral("MLEKO"), 7}};
-    std::vector<benchsupport::CRow> values;   // every value read, as the other libpq sides read theirs
+    // The page held by the model, its values read only where the grid asks
+    // for them, as the list's rows are filled only when shown.
     for (auto _ : state) {
         auto *model = new PgGridModel(columns);
         QTableView *t = benchsupport::makeRawGrid(model, columns);
         PGresult *r = PQexecPrepared(pq.conn, "grid_first", 0, nullptr, nullptr, nullptr, 0);
-        benchsupport::readRows(r, values);
         model->reset(r);
         benchsupport::releaseRawGrid(t, model);
     }
@@ -571,9 +575,14 @@ void BM_LibpqFirstPage(benchmark::State &state)
     Pq pq;
     PqStatement first(pq, "data_first", QStringLiteral("SELECT %1 FROM \"pgbench_data\".\"animal\" t0 ORDER BY t0.\"idg\" ASC LIMIT 50")
                                             .arg(dataColumns(QStringLiteral("t0."))));
-    for (auto _ : state)
-        if (first.run({}) != kViewPage)
+    // The page held as the view holds it (its values read when asked for, and
+    // none is), let go at the next read as the view made anew lets its own go.
+    benchsupport::PqHeld page;
+    for (auto _ : state) {
+        page.hold(first.exec({}));
+        if (page.rows() != kViewPage)
             state.SkipWithError("first page failed");
+    }
 }
 
 std::vector<std::string> dataLocateValues()
@@ -610,9 +619,14 @@ void BM_LibpqLocate50(benchmark::State &state)
                    QStringLiteral("SELECT %1 FROM \"pgbench_data\".\"animal\" t0 WHERE t0.\"idg\" >= $1 ORDER BY t0.\"idg\" ASC LIMIT 50")
                            .arg(dataColumns(QStringLiteral("t0."))));
     const std::vector<std::string> values = dataLocateValues();
+    // Each page held as the view holds it until the next locate, no value read.
+    benchsupport::PqHeld page;
     size_t k = 0;
-    for (auto _ : state)
-        at.run({values[k++ % values.size()].c_str()});
+    for (auto _ : state) {
+        page.hold(at.exec({values[k++ % values.size()].c_str()}));
+        if (page.rows() == 0)
+            state.SkipWithError("locate failed");
+    }
 }
 
 // ---- inserts ----

@@ -4,19 +4,13 @@
 
 namespace data::Internal {
 
-namespace {
-
-// Whether the first `n` columns compare as one row value: all in one
-// direction, on an engine that has row values.
-bool rowValueForm(const Dialect &dialect, const QList<OrderColumn> &columns, int n)
+bool keysetRowValue(const Dialect &dialect, const QList<OrderColumn> &columns, int n)
 {
     for (int i = 1; i < n; ++i)
         if (columns[i].descending != columns[0].descending)
             return false;
     return dialect.rowValueComparisons();
 }
-
-} // namespace
 
 QString keysetCondition(const Dialect &dialect, const QList<OrderColumn> &columns, const QVariantList &values,
                         bool forward, bool inclusive, QVariantList *params)
@@ -31,7 +25,7 @@ QString keysetCondition(const Dialect &dialect, const QList<OrderColumn> &column
     };
     if (n == 1)
         return QStringLiteral("%1 %2 ?").arg(columns[0].expression, op(0, inclusive));
-    if (rowValueForm(dialect, columns, n)) {
+    if (keysetRowValue(dialect, columns, n)) {
         QStringList names, marks;
         for (int i = 0; i < n; ++i) {
             names << columns[i].expression;
@@ -51,19 +45,7 @@ QString keysetCondition(const Dialect &dialect, const QList<OrderColumn> &column
 void keysetParams(const Dialect &dialect, const QList<OrderColumn> &columns, const QVariantList &values, QVariantList *params)
 {
     const int n = int(qMin(columns.size(), values.size()));
-    if (n == 0)
-        return;
-    if (n == 1 || rowValueForm(dialect, columns, n)) {
-        for (int i = 0; i < n; ++i)
-            *params << values[i];
-        return;
-    }
-    // The expanded form: the leading column's bound, then each column's two
-    // comparisons from the outermost inwards, the innermost's one.
-    *params << values[0];
-    for (int i = 0; i < n - 1; ++i)
-        *params << values[i] << values[i];
-    *params << values[n - 1];
+    forEachKeysetValue(dialect, columns, n, [&](int i) { *params << values[i]; });
 }
 
 QString orderBy(const QList<OrderColumn> &columns, bool forward)

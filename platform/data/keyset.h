@@ -35,6 +35,31 @@ QString keysetCondition(const Dialect &dialect, const QList<OrderColumn> &column
 // The values keysetCondition() binds, in its parameters' order, without its
 // text: a statement whose text is kept binds them anew for each read.
 void keysetParams(const Dialect &dialect, const QList<OrderColumn> &columns, const QVariantList &values, QVariantList *params);
+// Whether the first `n` columns compare as one row value (all in one
+// direction, on an engine that has row values) and bind each value once.
+bool keysetRowValue(const Dialect &dialect, const QList<OrderColumn> &columns, int n);
+// Calls `bind(i)` for the order column each value of keysetCondition() over
+// the first `n` columns comes from, in its parameters' order: a statement
+// whose values are read from a row binds them so, without a list made.
+template <class Bind>
+void forEachKeysetValue(const Dialect &dialect, const QList<OrderColumn> &columns, int n, Bind bind)
+{
+    if (n <= 0)
+        return;
+    if (n == 1 || keysetRowValue(dialect, columns, n)) {
+        for (int i = 0; i < n; ++i)
+            bind(i);
+        return;
+    }
+    // The expanded form: the leading column's bound, then each column's two
+    // comparisons from the outermost inwards, the innermost's one.
+    bind(0);
+    for (int i = 0; i < n - 1; ++i) {
+        bind(i);
+        bind(i);
+    }
+    bind(n - 1);
+}
 // "c1 ASC, c2 DESC" (reversed when reading backwards).
 QString orderBy(const QList<OrderColumn> &columns, bool forward);
 

@@ -94,6 +94,15 @@ PgRows::~PgRows()
         PQclear(m_result);
 }
 
+const char *PgRows::text(int row, int column, int *size) const
+{
+    *size = 0;
+    if (!m_result || row < 0 || row >= m_rows || column < 0 || column >= m_columns || PQgetisnull(m_result, row, column))
+        return nullptr;
+    *size = PQgetlength(m_result, row, column);
+    return PQgetvalue(m_result, row, column);
+}
+
 QVariant PgRows::value(int row, int column) const
 {
     if (!m_result || row < 0 || row >= m_rows || column < 0 || column >= m_columns)

@@ -32,6 +32,11 @@ public:
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
     QVariant value(int row, int column) const;
+    // The value as the server wrote it (a bytea escaped) and its length in
+    // `*size`; nullptr for NULL and off the result.
+    const char *text(int row, int column, int *size) const;
+    // Whether `column` holds bytes (bytea), which value() unescapes.
+    bool holdsBytes(int column) const { return column >= 0 && column < m_columns && m_types[column] == QMetaType::QByteArray; }
 
 private:
     pg_result *m_result = nullptr;

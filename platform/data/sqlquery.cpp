@@ -805,6 +805,24 @@ void SqlQuery::bindText(int index, QStringView text)
     d->boundText(index, false);
 }
 
+void SqlQuery::bindUtf8(int index, QByteArrayView utf8)
+{
+    if (d->query) {
+        bindText(index, QString::fromUtf8(utf8));
+        return;
+    }
+    if (!d->canBind(index))
+        return;
+    QByteArray &kept = d->texts[size_t(index)];
+    const qsizetype n = utf8.size();
+    if (kept.size() != n)
+        kept.resize(n);
+    if (n > 0)
+        std::memcpy(kept.data(), utf8.data(), size_t(n));
+    d->markNul(index, n > 0 && std::memchr(utf8.data(), 0, size_t(n)) != nullptr);
+    d->boundText(index, false);
+}
+
 void SqlQuery::bindDate(int index, int year, int month, int day)
 {
     if (d->query) {

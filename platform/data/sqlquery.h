@@ -58,6 +58,10 @@ public:
     void bindDate(int index, int year, int month, int day);
     void bindTime(int index, int hour, int minute, int second, int ms);
     void bindBlob(int index, const QByteArray &bytes);
+    // A text given as its UTF-8, bound as bindText() binds it: a value read
+    // from the database bound back as it was read (a page's key read on
+    // from), without a QString made.
+    void bindUtf8(int index, QByteArrayView utf8);
     // Values 0 to `count` - 1 from the fields of a record buffer (field i at
     // `addresses[i]`), each as Internal::bindField binds it and a nullable
     // text's blank as NULL; on SQLite in one pass, the statement made ready

@@ -14,8 +14,9 @@
 
 #include <QtCore/QRegularExpression>
 
-#include <unordered_map>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace data {
 
@@ -264,7 +265,10 @@ struct View::Private
     // with the error when that fails.
     // A read the lost server connection failed outside a transaction is read
     // again on the connection made anew.
-    SqlQuery *run(const QString &sql, const QVariantList &params, Error *error)
+    // `bindRest(query, from)` binds the values after `params`, from the
+    // `from`-th on.
+    template <class BindRest>
+    SqlQuery *run(const QString &sql, const QVariantList &params, Error *error, BindRest bindRest)
     {
         Connection &c = session->connection();
         for (int attempt = 0;; ++attempt) {
@@ -273,6 +277,7 @@ struct View::Private
             if (q) {
                 for (int i = 0; i < params.size(); ++i)
                     q->bindValue(i, params[i]);
+                bindRest(*q, int(params.size()));
                 r = q->exec();
             }
             if (r)
@@ -282,6 +287,62 @@ struct View::Private
                 return nullptr;
             }
         }
+    }
+    SqlQuery *run(const QString &sql, const QVariantList &params, Error *error)
+    {
+        return run(sql, params, error, [](SqlQuery &, int) {});
+    }
+
+    // Binds value `at` from order column `c` of `row` as the row's page
+    // holds it: a PostgreSQL value as the server wrote it, an SQLite value
+    // as read (a text's UTF-8), so that a key read on from is made neither a
+    // QVariant nor a text anew. A nullable text's NULL is its blank, as a
+    // locate's value is. Bytes, and SQL Server's values, go as QVariants.
+    void bindKey(SqlQuery &q, int at, const ViewRow &row, int c) const
+    {
+        const int index = orderIndex[c];
+        const Internal::ViewPage *p = row.values.m_page.get();
+        const int r = row.values.m_row;
+        if (p && index >= 0 && index < p->columns) {
+            if (p->pg && !p->pg->holdsBytes(index)) {
+                int size = 0;
+                if (const char *text = p->pg->text(r, index, &size))
+                    q.bindUtf8(at, QByteArrayView(text, size));
+                else if (orderBlankNull[c])
+                    q.bindUtf8(at, QByteArrayView());
+                else
+                    q.bindNull(at);
+                return;
+            }
+            if (!p->pg && p->variants.empty()) {
+                const size_t i = size_t(r) * size_t(p->columns) + size_t(index);
+                const quint64 n = p->numbers[i];
+                switch (p->kinds[i]) {
+                case Internal::ViewPage::Integer:
+                    q.bindInteger(at, qint64(n));
+                    return;
+                case Internal::ViewPage::Real: {
+                    double real;
+                    std::memcpy(&real, &n, sizeof real);
+                    q.bindReal(at, real);
+                    return;
+                }
+                case Internal::ViewPage::Text:
+                    q.bindUtf8(at, QByteArrayView(p->bytes.data() + (n >> 32), qsizetype(n & 0xffffffffu)));
+                    return;
+                case Internal::ViewPage::Null:
+                    if (orderBlankNull[c])
+                        q.bindUtf8(at, QByteArrayView());
+                    else
+                        q.bindNull(at);
+                    return;
+                case Internal::ViewPage::Blob:
+                    break;
+                }
+            }
+        }
+        const QVariant value = row.values.value(index);
+        q.bindValue(at, orderBlankNull[c] && value.isNull() ? QVariant(QString(QLatin1String(""))) : value);
     }
 
     // Lets the rows of a page go, keeping their room for the next page.
@@ -312,10 +373,20 @@ struct View::Private
         return pageTexts.back().sql;
     }
 
-    // Reads a page: from the view's end (no `keyValues`), or from the row
-    // whose leading order columns hold `keyValues` on (`inclusive`: that row
+    // Where a page is read from: the leading order columns' values, given
+    // (`values`) or those of a row (`row`, its first `columns`); neither:
+    // the view's end.
+    struct Key
+    {
+        const QVariantList *values = nullptr;
+        const ViewRow *row = nullptr;
+        int columns = 0;
+    };
+
+    // Reads a page: from the view's end (no key), or from the row whose
+    // leading order columns hold the key's values on (`inclusive`: that row
     // too), forward or backward.
-    Result query(const QVariantList &keyValues, bool forward, bool inclusive, int rows)
+    Result query(const Key &key, bool forward, bool inclusive, int rows)
     {
         if (!head.made) {
             QVariantList params;
@@ -337,11 +408,17 @@ struct View::Private
         if (head.error.isError())
             return head.error;
         Error error;
-        const int keyColumns = int(qMin(keyValues.size(), orderColumns.size()));
+        const int given = key.values ? int(key.values->size()) : key.row ? key.columns : 0;
+        const int keyColumns = int(qMin(qsizetype(given), orderColumns.size()));
         const QString &sql = pageSql(keyColumns, forward, inclusive, rows);
-        QVariantList params = head.params;
-        Internal::keysetParams(dialect(), orderColumns, keyValues, &params);
-        SqlQuery *q = run(sql, params, &error);
+        SqlQuery *q = run(sql, head.params, &error, [&](SqlQuery &bound, int at) {
+            Internal::forEachKeysetValue(dialect(), orderColumns, keyColumns, [&](int c) {
+                if (key.values)
+                    bound.bindValue(at++, (*key.values)[c]);
+                else
+                    bindKey(bound, at++, *key.row, c);
+            });
+        });
         if (!q)
             return error;
         auto values = std::make_shared<Internal::ViewPage>();
@@ -356,43 +433,38 @@ struct View::Private
         // The rows go into the room of a page let go before.
         std::vector<ViewRow> out = std::move(spare);
         out.clear();
-        out.reserve(size_t(values->rows));
+        const std::shared_ptr<const Internal::ViewPage> shared = std::move(values);
+        const int count = shared->rows;
+        out.reserve(size_t(count));
         // Read backward, the page still runs forward.
-        for (int i = 0; i < values->rows; ++i)
-            out.push_back(ViewRow{ViewValues(values, forward ? i : values->rows - 1 - i)});
+        for (int i = 0; i < count; ++i)
+            out.push_back(ViewRow{ViewValues(shared, forward ? i : count - 1 - i)});
         page.swap(out);
         letGo(out);
         return {};
     }
 
-    QVariantList orderValues(const ViewRow &row, int count = -1) const
-    {
-        QVariantList v;
-        const int n = count < 0 ? int(orderIndex.size()) : count;
-        for (int i = 0; i < n; ++i) {
-            const QVariant value = row.values.value(orderIndex[i]);
-            v << (orderBlankNull[i] && value.isNull() ? QVariant(QString(QLatin1String(""))) : value);
-        }
-        return v;
-    }
-
     // The first page (forward) or the last.
     Result readEnd(bool forward, int rows)
     {
-        Result r = query({}, forward, false, rows);
+        Result r = query(Key(), forward, false, rows);
         (forward ? atStart : atEnd) = true;
         (forward ? atEnd : atStart) = int(page.size()) < rows;
         return r;
     }
 
     // The page after the current one (forward) or before it. At the end the
-    // current page stays and RecordNotFound comes back.
-    Result turnPage(bool forward, int rows)
+    // current page stays and RecordNotFound comes back. The rows turned from
+    // go to `*left` when given; the rows read to `*taken` when given, the
+    // page keeping its first and last row.
+    Result turnPage(bool forward, int rows, std::vector<ViewRow> *left = nullptr, std::vector<ViewRow> *taken = nullptr)
     {
-        const QVariantList values = orderValues(forward ? page.back() : page.front());
         std::vector<ViewRow> keep;
         keep.swap(page);
-        if (Result r = query(values, forward, false, rows); !r) {
+        // Keyed on the row's values as its page holds them (`keep` stays as
+        // it is while the page is read).
+        const ViewRow &from = forward ? keep.back() : keep.front();
+        if (Result r = query(Key{nullptr, &from, int(orderColumns.size())}, forward, false, rows); !r) {
             page = std::move(keep);
             return r;
         }
@@ -403,7 +475,16 @@ struct View::Private
             letGo(keep);
             return Error(RecordNotFound, forward ? QStringLiteral("No more rows.") : QStringLiteral("No earlier rows."));
         }
+        if (left)
+            left->swap(keep);
         letGo(keep);
+        if (taken) {
+            taken->swap(page);
+            page.clear();
+            page.push_back(taken->front());
+            if (taken->size() > 1)
+                page.push_back(taken->back());
+        }
         return {};
     }
 };
@@ -580,6 +661,20 @@ Result View::previous(int rows)
     return d->turnPage(false, rows);
 }
 
+Result View::next(int rows, std::vector<ViewRow> *taken)
+{
+    if (d->page.empty())
+        return first(rows);
+    return d->turnPage(true, rows, nullptr, taken);
+}
+
+Result View::previous(int rows, std::vector<ViewRow> *left)
+{
+    if (d->page.empty())
+        return last(rows);
+    return d->turnPage(false, rows, left);
+}
+
 Result View::locate(const QVariantList &values, int rows)
 {
     if (Result r = open(); !r)
@@ -590,7 +685,17 @@ Result View::locate(const QVariantList &values, int rows)
     for (int i = 0; i < n; ++i)
         if (d->orderBlankNull[i] && from[i].toString().isEmpty())
             from[i] = QString(QLatin1String(""));
-    Result r = d->query(from, true, true, rows);
+    Result r = d->query(Private::Key{&from}, true, true, rows);
+    d->atEnd = int(d->page.size()) < rows;
+    d->atStart = false;
+    return r;
+}
+
+Result View::locate(const ViewRow &row, int keyColumns, int rows)
+{
+    if (Result r = open(); !r)
+        return r;
+    Result r = d->query(Private::Key{nullptr, &row, qMax(0, keyColumns)}, true, true, rows);
     d->atEnd = int(d->page.size()) < rows;
     d->atStart = false;
     return r;

@@ -35,10 +35,14 @@ public:
     QVariant value(qsizetype index) const;
     QVariantList toList() const;
     operator QVariantList() const { return toList(); }
+    // Whether `other` is this very row of the same page read (a copy of it):
+    // the same values without one of them compared.
+    bool isSameRead(const ViewValues &other) const { return m_page && m_page == other.m_page && m_row == other.m_row; }
 
 private:
     friend class View;
-    ViewValues(std::shared_ptr<const Internal::ViewPage> page, int row) : m_page(std::move(page)), m_row(row) {}
+    // Each row of a page read takes its own share of the page, copied straight into it.
+    ViewValues(const std::shared_ptr<const Internal::ViewPage> &page, int row) : m_page(page), m_row(row) {}
     std::shared_ptr<const Internal::ViewPage> m_page;
     int m_row = 0;
 };
@@ -85,9 +89,24 @@ public:
     Result last(int rows);
     Result next(int rows);
     Result previous(int rows);
+    // next() that hands the rows it read over to `*taken` (in place of what
+    // it held) where a caller keeps them, instead of leaving them to be
+    // copied: the view keeps of its page only the first and the last row
+    // (page() then holds those), from which it reads on either way. When it
+    // reads no rows, its page stays whole and `*taken` as it was.
+    Result next(int rows, std::vector<ViewRow> *taken);
+    // previous() that hands the rows of the page it turned from to `*left`
+    // (in place of what it held) where it lets them go otherwise: when it
+    // read rows before them. Otherwise `*left` stays as it was.
+    Result previous(int rows, std::vector<ViewRow> *left);
     // The page that starts at the first row whose leading order columns are at
     // or after `values` (a locator).
     Result locate(const QVariantList &values, int rows);
+    // The same at `row`'s values of the leading `keyColumns` order columns:
+    // a row of this view or of another over the same tables (a list's row
+    // read on from, or stood on in another order). They are bound as the
+    // row's page holds them, none made into a QVariant.
+    Result locate(const ViewRow &row, int keyColumns, int rows);
     const std::vector<ViewRow> &page() const;
     bool atEnd() const;     // the last next() or first() reached the end
     bool atStart() const;   // the last previous() or last() reached the start

@@ -312,6 +312,61 @@ TEST_P(ViewTest, StatementsTakeNamedParametersAndDictionaryTableNames)
     EXPECT_EQ(buffer.DATUM, 1000);
 }
 
+// A view located at a row of another view over the same tables (its values
+// bound as their page holds them, in one direction or mixed ones) starts at
+// that row; reading on, the rows read can be handed over (the view keeping
+// the ends of its page, from which it reads on either way), and the page
+// turned from on the way back.
+TEST_P(ViewTest, LocatedAtARowAndReadOnWithTheRowsHandedOver)
+{
+    const struct
+    {
+        const char *order;
+        std::function<void(data::View &)> orderBy;
+    } orders[] = {
+        {"by code", [](data::View &v) { v.orderByKey(ANIMALS::Key::Po_IDG); }},
+        {"by owner, date descending", [](data::View &v) { v.orderByKey(ANIMALS::Key::Po_Vlasniku); }},
+        {"by date descending", [](data::View &v) { v.orderBy({{0, ANIMALS::Field::DATUM, true}}); }},
+    };
+    for (const auto &o : orders) {
+        SCOPED_TRACE(o.order);
+        data::View all(*session, ANIMALS::def());
+        o.orderBy(all);
+        ASSERT_TRUE(all.first(250));
+        const QStringList every = ids(all);
+        ASSERT_EQ(every.size(), 250);
+        for (const int at : {0, 17, 123, 245}) {
+            SCOPED_TRACE(at);
+            data::View v(*session, ANIMALS::def());
+            o.orderBy(v);
+            ASSERT_TRUE(v.locate(all.page()[size_t(at)], 3, 5));
+            EXPECT_EQ(ids(v), every.mid(at, 5));
+            std::vector<data::ViewRow> taken;
+            Result r = v.next(5, &taken);
+            if (at + 5 >= 250) {
+                EXPECT_EQ(r.code(), data::RecordNotFound);
+                EXPECT_TRUE(taken.empty());
+                EXPECT_EQ(ids(v), every.mid(at, 5));
+                continue;
+            }
+            ASSERT_TRUE(r);
+            QStringList handed;
+            for (const data::ViewRow &row : taken)
+                handed << v.value(row, 0, ANIMALS::Field::IDG).toString();
+            EXPECT_EQ(handed, every.mid(at + 5, 5));
+            EXPECT_EQ(ids(v), (QStringList{handed.first(), handed.last()}));
+            std::vector<data::ViewRow> left;
+            ASSERT_TRUE(v.previous(5, &left));
+            EXPECT_EQ(ids(v), every.mid(at, 5));
+            EXPECT_EQ(left.size(), 2u);
+            ASSERT_TRUE(v.next(5));
+            EXPECT_EQ(ids(v), every.mid(at + 5, 5));
+            ASSERT_TRUE(v.next(5));
+            EXPECT_EQ(ids(v), every.mid(at + 10, 5));
+        }
+    }
+}
+
 TEST_P(ViewTest, OrdersByChosenColumnsOfJoinedTables)
 {
     data::View v(*session, ANIMALS::def());

@@ -52,7 +52,7 @@ void RecordListView::insertInPlace()
     r.filled = true;
     fillRow(r);
     d->model->beginInsert(at, at);
-    d->rows.insert(d->rows.begin() + at, r);
+    d->rows.insert(size_t(at), std::move(r));
     d->model->endInsert();
     d->editRow = at;
     d->editNew = true;
@@ -157,7 +157,7 @@ void RecordListView::cancelEdit()
     if (d->editNew) {
         d->editNew = false;
         d->model->beginRemove(at, at);
-        d->rows.erase(d->rows.begin() + at);
+        d->rows.erase(size_t(at));
         d->model->endRemove();
     } else {
         fillRow(d->rows[size_t(at)]);

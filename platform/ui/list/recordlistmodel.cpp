@@ -188,7 +188,8 @@ bool RecordListModel::setData(const QModelIndex &index, const QVariant &value, i
 
 bool RecordListModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && !m_list->atEnd() && !m_list->isEmpty() && !m_list->isEditing();
+    return !parent.isValid() && !m_list->atEnd() && !m_list->isEmpty() && !m_list->isEditing()
+           && !m_list->d->placingUnshown;
 }
 
 void RecordListModel::fetchMore(const QModelIndex &parent)

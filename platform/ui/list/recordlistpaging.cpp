@@ -10,7 +10,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -21,29 +20,32 @@ using Internal::kPage;
 
 namespace {
 
-// Whether `row`'s values in the order columns are `values`: compared column
-// by column, the first that differs ends the comparison (no list of values is
-// made for a row).
+// Whether `row` holds `anchor`'s values in the order columns: at once when
+// it is the anchor's own read (a copy of the row the view's page holds),
+// else compared column by column, the first that differs ending the
+// comparison.
 bool hasOrderValues(const data::View &view, const QList<QPair<int, int>> &columns, const data::ViewRow &row,
-                    const QVariantList &values)
+                    const data::ViewRow &anchor)
 {
-    if (values.size() != columns.size())
-        return false;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (view.value(row, columns[i].first, columns[i].second) != values[i])
+    if (row.values.isSameRead(anchor.values))
+        return true;
+    for (const auto &[table, field] : columns) {
+        if (view.value(row, table, field) != view.value(anchor, table, field))
             return false;
     }
     return true;
 }
 
 // Reads a page next to `anchor` (after it, or before it), keyed on the
-// anchor's order values; when the view's page already ends at the anchor,
-// it continues from there without the keyed read (`*fromAnchor` is then
-// true: the page holds only rows past the anchor's own values). `*from` is
-// where the new rows begin in the view's page: a page read on from the
-// anchor itself starts with it.
-data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns, const QVariantList &anchor,
-                        bool forward, int *from, bool *fromAnchor)
+// anchor's order values, bound as its page holds them; when the view's page
+// already ends at the anchor, it continues from there without the keyed
+// read (`*fromAnchor` is then true: the page holds only rows past the
+// anchor's own values). `*from` is where the new rows begin in the view's
+// page: a page read on from the anchor itself starts with it. Read on
+// forward from the view's page, the rows read go to `*taken` when given
+// (see View::next).
+data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns, const data::ViewRow &anchor,
+                        bool forward, int *from, bool *fromAnchor, std::vector<data::ViewRow> *taken = nullptr)
 {
     *from = 0;
     *fromAnchor = false;
@@ -51,23 +53,24 @@ data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns,
     const auto &page = view.page();
     if (!page.empty() && isAnchor(forward ? page.back() : page.front())) {
         *fromAnchor = true;
-        return forward ? view.next(kPage) : view.previous(kPage);
+        return forward ? (taken ? view.next(kPage, taken) : view.next(kPage)) : view.previous(kPage);
     }
+    const int keyColumns = int(columns.size());
     if (forward) {
         // The anchor and the page after it in one read.
-        data::Result r = view.locate(anchor, kPage + 1);
+        data::Result r = view.locate(anchor, keyColumns, kPage + 1);
         if (!r)
             return r;
         if (view.page().empty())
             return data::Result(data::Error(data::RecordNotFound, QStringLiteral("No more rows.")));
         if (!isAnchor(view.page().front()))
-            return view.locate(anchor, kPage);   // the anchor is gone: its successor starts the page
+            return view.locate(anchor, keyColumns, kPage);   // the anchor is gone: its successor starts the page
         if (view.page().size() == 1)
             return data::Result(data::Error(data::RecordNotFound, QStringLiteral("No more rows.")));
         *from = 1;
         return r;
     }
-    data::Result r = view.locate(anchor, 1);
+    data::Result r = view.locate(anchor, keyColumns, 1);
     if (!r)
         return r;
     if (view.page().empty())
@@ -78,7 +81,7 @@ data::Result readBeside(data::View &view, const QList<QPair<int, int>> &columns,
 // The rows before the first row held, in the order they are shown, read
 // by key; none when the list already starts at the view's first row
 // (`atStart` is then set).
-std::vector<data::ViewRow> readBefore(RecordListView::Private &d, const QVariantList &anchor)
+std::vector<data::ViewRow> readBefore(RecordListView::Private &d, const data::ViewRow &anchor)
 {
     std::vector<data::ViewRow> rows;
     int from = 0;
@@ -112,11 +115,12 @@ std::vector<data::ViewRow> readBefore(RecordListView::Private &d, const QVariant
 // The rows before the view's page, which starts at the row they are read
 // before (a locate's page): read on from that row itself, as readBefore()
 // reads on from an anchor the page starts at, without the anchor's values
-// made and compared with the row they were made from.
-std::vector<data::ViewRow> readBeforePage(RecordListView::Private &d)
+// made and compared with the row they were made from. The page's own rows
+// go to `*page` (they are not copied) when rows before them were read.
+std::vector<data::ViewRow> readBeforePage(RecordListView::Private &d, std::vector<data::ViewRow> *page)
 {
     std::vector<data::ViewRow> rows;
-    data::Result r = d.view->previous(kPage);
+    data::Result r = d.view->previous(kPage, page);
     if (!d.readWorked(r))
         return rows;   // told; the rows before are read again when asked for
     if (!r || d.view->page().empty()) {
@@ -197,19 +201,19 @@ namespace {
 // nor typed into holds nothing but its values (its texts, values shown and
 // colours are made by fillRow, which marks it filled), so only those are
 // replaced.
-void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
+void holdRows(Internal::ListRows &rows, std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
 {
     size_t held = rows.size();
     rows.resize(before.size() + page.size());
-    auto at = rows.begin();
-    const auto refill = [&at, &held](data::ViewRow &values) {
+    size_t at = 0;
+    const auto refill = [&rows, &at, &held](data::ViewRow &values) {
+        ListRow &row = rows[at++];
         if (held > 0) {
-            if (at->filled || at->isNew)
-                *at = ListRow();
+            if (row.filled || row.isNew)
+                row = ListRow();
             --held;
         }
-        at->values = std::move(values);
-        ++at;
+        row.values = std::move(values);
     };
     for (data::ViewRow &values : before)
         refill(values);
@@ -221,14 +225,23 @@ void holdRows(std::deque<ListRow> &rows, std::vector<data::ViewRow> before, std:
 
 void RecordListView::reloadRows(const QVariantList &positionValues)
 {
+    reloadAround(positionValues.isEmpty() ? nullptr : &positionValues, nullptr);
+}
+
+void RecordListView::reloadAround(const QVariantList *positionValues, const data::ViewRow *positionRow)
+{
+    if (positionRow && d->orderColumns.isEmpty())
+        positionRow = nullptr;   // no order columns: no position either
+    const bool positioned = positionValues || positionRow;
     int currentRow = 0;
     data::Result r;
-    if (positionValues.isEmpty()) {
+    if (!positioned) {
         r = d->view->first(kPage);
         d->atStart = true;
         d->atEnd = d->view->atEnd();
     } else {
-        r = d->view->locate(positionValues, kPage);
+        r = positionRow ? d->view->locate(*positionRow, int(d->orderColumns.size()), kPage)
+                        : d->view->locate(*positionValues, kPage);
         d->atStart = false;
         d->atEnd = d->view->atEnd();
         if (r && d->view->page().empty()) {
@@ -249,12 +262,13 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
     // it takes them all at once.
     std::vector<data::ViewRow> page;
     std::vector<data::ViewRow> before;
-    if (!positionValues.isEmpty() && !d->atStart && !d->view->page().empty()) {
-        page = d->view->page();
-        before = readBeforePage(*d);
+    if (positioned && !d->atStart && !d->view->page().empty()) {
+        before = readBeforePage(*d, &page);
         if (currentRow >= 0)
             currentRow += int(before.size());
     }
+    // The view's page unless the rows before it were read (it then handed
+    // its page over): none were, or the read failed and it kept its page.
     if (read && page.empty())
         page = d->view->page();
     else if (!read)
@@ -287,7 +301,14 @@ void RecordListView::reloadRows(const QVariantList &positionValues)
                 emit currentChanged();
             }
         } else {
+            // Just after the reset the grid's scroll bar still has the range
+            // of the rows held before, and scrolling to the row can reach its
+            // stale end, where the grid asks for the rows after the ones just
+            // read. A grid not shown asks for none so (its layout asks, once
+            // it is shown, where the rows held do not fill it).
+            d->placingUnshown = !table()->isVisible();
             setCurrentIndex(now);
+            d->placingUnshown = false;
         }
     }
     emit rowsReloaded();
@@ -297,10 +318,14 @@ int RecordListView::fetchAfter()
 {
     if (d->atEnd || d->rows.empty())
         return 0;
-    const QVariantList anchor = orderValues(d->rows.back().values);
+    // The rows held stay as they are while the rows after them are read.
+    const data::ViewRow &anchor = d->rows.back().values;
     int from = 0;
     bool fromAnchor = false;
-    data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from, &fromAnchor);
+    // Read on from the view's page, its rows are handed over, not copied.
+    std::vector<data::ViewRow> &taken = d->taken;
+    taken.clear();
+    data::Result r = readBeside(*d->view, d->orderColumns, anchor, true, &from, &fromAnchor, &taken);
     if (!d->readWorked(r))
         return 0;   // told; the rows after are read again when asked for
     if (!r) {
@@ -308,11 +333,17 @@ int RecordListView::fetchAfter()
         return 0;
     }
     const auto &page = d->view->page();
-    const int added = int(page.size()) - from;
+    const int added = taken.empty() ? int(page.size()) - from : int(taken.size());
     const int first = rowCount();
     d->model->beginInsert(first, first + added - 1);
-    for (auto it = page.begin() + from; it != page.end(); ++it)
-        d->rows.emplace_back().values = *it;
+    if (taken.empty()) {
+        for (auto it = page.begin() + from; it != page.end(); ++it)
+            d->rows.append().values = *it;
+    } else {
+        for (data::ViewRow &row : taken)
+            d->rows.append().values = std::move(row);
+        taken.clear();
+    }
     d->model->endInsert();
     d->atEnd = d->view->atEnd();
     scheduleTrim(true);
@@ -323,12 +354,13 @@ int RecordListView::fetchBefore()
 {
     if (d->atStart || d->rows.empty())
         return 0;
-    const std::vector<data::ViewRow> rows = readBefore(*d, orderValues(d->rows.front().values));
+    const data::ViewRow anchor = d->rows.front().values;
+    const std::vector<data::ViewRow> rows = readBefore(*d, anchor);
     if (rows.empty())
         return 0;
     d->model->beginInsert(0, int(rows.size()) - 1);
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        d->rows.emplace_front().values = *it;
+        d->rows.prepend().values = *it;
     d->model->endInsert();
     scheduleTrim(false);
     return int(rows.size());
@@ -371,7 +403,7 @@ void RecordListView::trimRows()
             return;
         const int scroll = d->table ? d->table->verticalScrollBar()->value() : 0;
         d->model->beginRemove(0, extra - 1);
-        d->rows.erase(d->rows.begin(), d->rows.begin() + extra);
+        d->rows.dropFront(size_t(extra));
         d->model->endRemove();
         d->atStart = false;
         if (d->table)
@@ -381,7 +413,7 @@ void RecordListView::trimRows()
         if (keep >= int(d->rows.size()))
             return;
         d->model->beginRemove(keep, int(d->rows.size()) - 1);
-        d->rows.erase(d->rows.begin() + keep, d->rows.end());
+        d->rows.dropFrom(size_t(keep));
         d->model->endRemove();
         d->atEnd = false;
     }

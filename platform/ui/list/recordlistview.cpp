@@ -233,7 +233,8 @@ void RecordListView::reorder()
     const std::optional<data::ViewRow> stay = row && !row->isNew ? std::optional(row->values) : std::nullopt;
     refreshOrder();
     refreshFromView();
-    reloadRows(stay ? orderValues(*stay) : QVariantList());
+    // Located at the row's values as its page holds them, none made a QVariant.
+    reloadAround(nullptr, stay ? &*stay : nullptr);
 }
 
 QList<int> RecordListView::headerOrder() const { return d->headerOrder; }

@@ -169,6 +169,9 @@ signals:
     void totalsChanged();
 
 private:
+    // reloadRows() at `positionValues`, or at `positionRow`'s values of the
+    // order columns (a row held, its values bound as read); neither: the first page.
+    void reloadAround(const QVariantList *positionValues, const data::ViewRow *positionRow);
     void reorder();
     void scheduleTrim(bool dropFront);
     void trimRows();

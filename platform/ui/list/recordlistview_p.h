@@ -3,6 +3,7 @@
 // model and the page sizes. The list is kept in four files: the list itself
 // (order, filters, totals, values), the model, paging and editing in place.
 
+#include "listrows.h"
 #include "recordlistview.h"
 
 #include "platform/core/picture.h"
@@ -83,11 +84,16 @@ struct RecordListView::Private
     QPointer<QTableView> table;
     RecordListModel *model = nullptr;
 
-    std::deque<ListRow> rows;
+    Internal::ListRows rows;
+    // The rows a read on hands over from the view (View::next), kept for its room.
+    std::vector<data::ViewRow> taken;
     bool atStart = true;
     bool atEnd = true;
     bool opened = false;
     bool trimPending = false;
+    // The rows were read anew and their current row is being placed in a
+    // grid not shown: the grid asks for no further rows meanwhile.
+    bool placingUnshown = false;
     // The trim's zero timer, made at the first trim: it runs when the event
     // loop next turns, as a posted call would, without waking the loop (a
     // posted call wrote to the loop's wake-up descriptor at every page read).

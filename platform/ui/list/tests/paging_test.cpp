@@ -253,6 +253,26 @@ TEST_F(PagingTest, ReadingOnAfterALocateSendsOneStatementAPage)
 
 // A tab chosen again reads its rows anew at the current row: what changed
 // while another tab was current shows, and each tab keeps its own order.
+// A list just opened, its grid not shown, reads at its first locate the page
+// at the value and the page before it, one statement each, as it does at
+// every locate after: nothing asks for the page after them before the grid
+// shows its rows.
+TEST_F(PagingTest, AListJustOpenedReadsThePageAtTheValueAndThePageBeforeItAtItsFirstLocate)
+{
+    ui::RecordListView list(*session, declaration);
+    list.table();
+    ASSERT_TRUE(list.open());
+    StatementCount statements(*session);
+    for (const char *value : {"P1234", "P1800", "P0500"}) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(list.locate(QString::fromLatin1(value)));
+        EXPECT_EQ(statements.take(), 2);
+        EXPECT_EQ(list.rowCount(), 200);
+        EXPECT_EQ(currentText(list), QString::fromLatin1(value));
+        EXPECT_EQ(list.currentIndex(), 100);
+    }
+}
+
 TEST_F(PagingTest, ATabChosenAgainShowsTheRowsAsTheyAreNow)
 {
     ui::RecordListView &list = *w->list();
