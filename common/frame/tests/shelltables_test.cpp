@@ -11,6 +11,7 @@
 #include "common/frame/shelltables.h"
 
 #include "platform/data/connectionsettings.h"
+#include "tools/testmain/warninglog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -22,30 +23,7 @@ namespace {
 
 using Tables = common::detail::VersionTables<proba::LVER, proba::LVERX, proba::BLLIST>;
 
-// Warnings written while one lives.
-class WarningLog
-{
-public:
-    WarningLog() { s_lines = &m_lines; m_previous = qInstallMessageHandler(&WarningLog::handle); }
-    ~WarningLog()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    WarningLog(const WarningLog &) = delete;
-    WarningLog &operator=(const WarningLog &) = delete;
-    const QStringList &lines() const { return m_lines; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (s_lines && type == QtWarningMsg)
-            *s_lines << text;
-    }
-    static inline QStringList *s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
+using herdbooktest::WarningLog;
 
 data::ConnectionSettings versionSettings(const QString &folder, const QString &server = QStringLiteral("local"))
 {

@@ -36,6 +36,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "tools/testmain/warninglog.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -50,30 +51,7 @@ namespace ce = common::ereports;
 
 namespace {
 
-// The warnings written while one lives (kept out of the test's output).
-class WarningLog
-{
-public:
-    WarningLog() { s_lines = &m_lines; m_previous = qInstallMessageHandler(&WarningLog::handle); }
-    ~WarningLog()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    WarningLog(const WarningLog &) = delete;
-    WarningLog &operator=(const WarningLog &) = delete;
-    const QStringList &lines() const { return m_lines; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (s_lines && type == QtWarningMsg)
-            *s_lines << text;
-    }
-    static inline QStringList *s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
+using herdbooktest::WarningLog;
 
 HerdCountProfile flockProfile()
 {
