@@ -368,23 +368,16 @@ TEST_P(GovedaFinanceWindowsTest, AChangeFoundStoredAfterALostAnswerNamesItsRowIn
             reached = true;
             c.change(f);
             table = f.access().sqlName();
-            const QString schema = table.section(u'.', 0, 0);
             exec(QString::fromLatin1(c.stored));
-            ASSERT_TRUE(lostanswertest::raw(*session, u"CREATE OR REPLACE FUNCTION %1.hb_cut_change() RETURNS trigger AS "
-                                                      "$body$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
-                                                      "PERFORM pg_sleep(5); RETURN NULL; END $body$ LANGUAGE plpgsql"_s
-                                                          .arg(schema)));
-            ASSERT_TRUE(lostanswertest::raw(*session, u"CREATE TRIGGER hb_cut_change BEFORE UPDATE ON %1 FOR EACH STATEMENT "
-                                                      "EXECUTE FUNCTION %2.hb_cut_change()"_s
-                                                          .arg(table, schema)));
+            ASSERT_TRUE(lostanswertest::cutOffAtUpdate(*session, table));
             const qsizetype shown = messageTexts().size();
             EXPECT_TRUE(f.pressOk());
-            EXPECT_TRUE(lostanswertest::raw(*session, u"DROP TRIGGER IF EXISTS hb_cut_change ON %1"_s.arg(table)));
+            EXPECT_TRUE(lostanswertest::updatesAgain(*session, table));
             EXPECT_EQ(messageTexts().mid(shown), QStringList{told});
         });
         EXPECT_TRUE(reached);
         if (!table.isEmpty())
-            EXPECT_TRUE(lostanswertest::raw(*session, u"DROP TRIGGER IF EXISTS hb_cut_change ON %1"_s.arg(table)));
+            EXPECT_TRUE(lostanswertest::updatesAgain(*session, table));
         windows->setChangeListener({});
         QStringList named;
         for (const data::Change &change : heard)

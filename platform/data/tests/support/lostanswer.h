@@ -63,6 +63,27 @@ inline bool allowAgain(data::Session &admin, const QString &table)
     return raw(admin, QStringLiteral("DROP TRIGGER IF EXISTS hb_lost_answer ON %1").arg(table));
 }
 
+// The next update of `table` (its SQL name, schema first) ends the updating
+// connection before it runs: a change the test stored beforehand stands as the
+// server would have stored it, its answer lost.
+inline bool cutOffAtUpdate(data::Session &admin, const QString &table)
+{
+    const QString schema = table.section(u'.', 0, 0);
+    return raw(admin, QStringLiteral("CREATE OR REPLACE FUNCTION %1.hb_cut_change() RETURNS trigger AS "
+                                     "$body$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                     "PERFORM pg_sleep(5); RETURN NULL; END $body$ LANGUAGE plpgsql")
+                          .arg(schema))
+           && raw(admin, QStringLiteral("CREATE TRIGGER hb_cut_change BEFORE UPDATE ON %1 FOR EACH STATEMENT "
+                                        "EXECUTE FUNCTION %2.hb_cut_change()")
+                             .arg(table, schema));
+}
+
+// Updates of `table` run again.
+inline bool updatesAgain(data::Session &admin, const QString &table)
+{
+    return raw(admin, QStringLiteral("DROP TRIGGER IF EXISTS hb_cut_change ON %1").arg(table));
+}
+
 // What a save found stored on the connection made again tells.
 inline QString foundStored(data::Session &session)
 {
