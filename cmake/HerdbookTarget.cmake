@@ -42,13 +42,14 @@ function(herdbook_test_support target library folder)
     herdbook_unity(${target} TESTS)
 endfunction()
 
-# Debug information of the tests. The libraries keep full debug information
-# (-g: a debugger shows their variables, also under a test program); the test
-# programs, their support libraries and their header set get line tables only
-# (-g1: backtraces and breakpoints by file and line, no variables or types of
-# the test code), which makes a test program's batches a quarter cheaper and
-# its link faster. -DHERDBOOK_TEST_DEBUG=-g gives the tests full information.
-set(HERDBOOK_TEST_DEBUG -g1 CACHE STRING "Debug information of the test programs (-g1 line tables, -g full)")
+# Debug information of the tests. The libraries keep line tables
+# (HERDBOOK_DEBUG_INFO: a backtrace through the program's code names its files
+# and lines, also under a test program); the test programs, their support
+# libraries and their header set get none (-g0): a test's failure names its
+# file and line without it, and the merged test programs' batches compile 5 to
+# 10 % cheaper. -DHERDBOOK_TEST_DEBUG=-g1 gives the tests line tables again,
+# -g full information for a debugger.
+set(HERDBOOK_TEST_DEBUG -g0 CACHE STRING "Debug information of the test programs (-g0 none, -g1 line tables, -g full)")
 
 function(herdbook_test_debug target)
     if(CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$" AND HERDBOOK_TEST_DEBUG)
