@@ -16,7 +16,8 @@ where the batch includes it, as it is built file by file.
 Usage: compilealone.py --build DIR [--jobs N] [FILTER ...]
   FILTER  only the sources whose path holds one of these texts
 Exits with 1 when a source fails alone, 2 when the build folder cannot be read.
-The whole tree, about 1,900 sources, took seven minutes on six loaded CPUs.
+The whole tree, 1,892 sources (670 of them the merged test programs'), took
+21 minutes on two CPUs.
 """
 
 import argparse
