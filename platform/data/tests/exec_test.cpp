@@ -1,5 +1,5 @@
 // Statements in one call (exec, scalar) and work run in one transaction
-// (Transaction::run), on every engine.
+// (Transaction::run), on every engine; bound values on the way in and out.
 
 #include "datatestsupport.h"
 #include "refusedcatalogue.h"
