@@ -1,3 +1,4 @@
+#include "requestwindowcommon.h"
 #include "requestwindows.h"
 #include "windowrow.h"
 

@@ -729,11 +729,15 @@ void SqlQuery::bindValue(int index, const QVariant &value)
         return;
     }
     case QMetaType::QDateTime:
-        // PostgreSQL's driver sends the time as UTC; SQLite's as it stands.
+        // SQLite keeps the text as it stands. PostgreSQL takes the local
+        // wall-clock time with no zone: its timestamp and date columns drop a
+        // zone given in the text, so a time sent in UTC would be stored moved
+        // by the machine's offset (a day early for a date column just after
+        // midnight); a local time is also the text SQLite stores.
         if (d->stmt)
             bindText(index, value.toDateTime().toString(Qt::ISODateWithMs));
         else
-            bindText(index, value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz'Z'")));
+            bindText(index, value.toDateTime().toLocalTime().toString(Qt::ISODateWithMs));
         return;
     default:
         bindText(index, value.toString());

@@ -44,7 +44,7 @@ protected:
                              &offices = *m_t.offices;
         const auto f = [&heads](const char *name) { return heads.fieldIndex(name); };
         const FlockShowWords &words = m_t.words();
-        m_year = openingShowYear();
+        m_year = openingShowYear(window());
         d.title = words.headsTitle;
         d.primary = &heads;
         const int owner = d.join(owners, J::LeftOuter, {{f("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});

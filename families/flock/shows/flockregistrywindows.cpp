@@ -11,9 +11,14 @@
 
 namespace flock::shows {
 
-int openingShowYear()
+int openingShowYear(QWidget *parent)
 {
-    return common::heldWorkingYear().value_or(core::workingYear(ui::AppState::instance().today()));
+    if (const std::optional<int> year = common::heldWorkingYear())
+        return *year;
+    // A row that holds no year is told (a row left empty, a fresh
+    // installation's, is not); either way the list opens on today's show year.
+    common::workingYearOrToday(parent);
+    return core::workingYear(ui::AppState::instance().today());
 }
 
 // The show year's spin box above a list: the list follows a year once it is

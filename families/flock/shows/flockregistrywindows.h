@@ -54,8 +54,10 @@
 namespace flock::shows {
 
 // The year a show list opens on: the working year, or while the settings name
-// none (a fresh installation) the show year that holds today.
-int openingShowYear();
+// none the show year that holds today, after telling the user over `parent`
+// when the row holds something that is no year (a row left empty is a fresh
+// installation's and is not told).
+int openingShowYear(QWidget *parent);
 // The show year's spin box above a list: the list follows a year once it is
 // entered (Enter, leaving the box or its arrows), not at each digit typed, and
 // Enter hands the focus to the list.
@@ -85,7 +87,7 @@ protected:
     {
         using namespace Qt::StringLiterals;
         using F = typename SMOTRAROO::F;
-        m_year = openingShowYear();
+        m_year = openingShowYear(window());
         d.title = u"SMOTRE ROO"_s;
         d.table<SMOTRAROO>();
         d.order(u"&1) ID ROO"_s, SMOTRAROO::Key::PO_ROO);

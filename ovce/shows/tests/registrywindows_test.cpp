@@ -2,13 +2,16 @@
 // shown year with their totals, the take offered only in the working year and
 // taken on "Da", the owners of an office and one owner's take, the rows of an
 // office by year and of every year, the hidden wool button, and the four
-// prints as text.
+// prints as text; the year both show-year lists open on.
 
 #include "windowsfixture.h"
 
 #include "ovce/shows/showtraits_p.h"
 
 #include "families/flock/shows/flockregistrywindows.h"
+
+#include "common/frame/workingyear.h"
+#include "platform/core/clock.h"
 
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -69,6 +72,41 @@ TEST_P(OvceShowWindows, ListsTheShownYearsOfficesAndOffersTheTakeOnlyInTheWorkin
         year->setValue(2021);
         EXPECT_TRUE(w.button(u"take"_s)->isVisible());
     });
+}
+
+// Both show-year lists open on the working year; a row that holds no year is
+// told as the list opens, which then opens on today's show year as it does,
+// telling no one, while the row is empty. The take stays for the working year.
+TEST_P(OvceShowWindows, TheShowListsOpenOnTheWorkingYearAndTellARowThatHoldsNoYear)
+{
+    core::FixedClock clock(QDateTime(QDate(2021, 11, 2), QTime(9, 0)));   // in the show year 2022
+    const core::ClockOverride fixed(clock);
+    const struct
+    {
+        const char *setting;
+        int year;
+        bool told;
+    } cases[] = {{"2021", 2021, false}, {"", 2022, false}, {"2O21", 2022, true}, {"21", 2022, true}};
+    for (const QString &list : {u"SmotreROO"_s, u"KZapisniciOvceNS"_s})
+        for (const auto &c : cases) {
+            SCOPED_TRACE((list + u" „"_s + QString::fromUtf8(c.setting) + u"“"_s).toStdString());
+            const QString setting = QString::fromUtf8(c.setting);
+            state->setSetting(u"GODINA"_s, setting);
+            const qsizetype before = messages->messages().size();
+            callList(list, [&](ui::ListWindow &w) {
+                const auto *year = w.window()->findChild<QSpinBox *>(u"year"_s);
+                ASSERT_TRUE(year);
+                EXPECT_EQ(year->value(), c.year);
+                if (QPushButton *take = w.button(u"take"_s))
+                    EXPECT_EQ(take->isVisible(), c.year == 2021);
+            });
+            const QList<ui::MessageRequest> told = messages->messages().mid(before);
+            ASSERT_EQ(told.size(), c.told ? 1 : 0);
+            if (c.told) {
+                EXPECT_EQ(told.front().caption, u"RADNA GODINA"_s);
+                EXPECT_EQ(told.front().text, common::workingYearRefusal(setting));
+            }
+        }
 }
 
 TEST_P(OvceShowWindows, TakesTheOfficesShowOnDaAndTellsTheRowsNoSheepTook)

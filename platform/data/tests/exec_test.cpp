@@ -1,5 +1,5 @@
 // Statements in one call (exec, scalar) and work run in one transaction
-// (Transaction::run), on every engine.
+// (Transaction::run), on every engine; bound values on the way in and out.
 
 #include "datatestsupport.h"
 #include "refusedcatalogue.h"
@@ -12,9 +12,13 @@
 #include "platform/data/sqlquery.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "testdict_dict/tables/ANIMALS.h"
 #include "testdict_dict/tables/PLACES.h"
 
+#include <QtCore/QDateTime>
 #include <QtSql/QSqlQuery>
+
+#include <time.h>
 
 #include <functional>
 #include <stdexcept>
@@ -661,6 +665,65 @@ TEST_P(ExecTest, ValuesKeepTheirTypeTextAndNullnessOnTheWayInAndOut)
                            {{QStringLiteral("big"), qlonglong(1) << 40}, {QStringLiteral("f"), 0.25}})
                   .toInt(),
               8);
+}
+
+// The machine's time zone for one test, put back as it was after it.
+class LocalZone
+{
+public:
+    explicit LocalZone(const char *zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    LocalZone(const LocalZone &) = delete;
+    LocalZone &operator=(const LocalZone &) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+// A local date-time is the same wall-clock time on every engine, away from
+// UTC too: a date-time column reads it back as written, a date column keeps
+// its local day (half past midnight is the day before in UTC) and a text
+// column holds the text SQLite stores.
+TEST_P(ExecTest, ALocalDateTimeIsStoredAndReadBackAsTheSameWallClockTimeAwayFromUtc)
+{
+    const LocalZone belgrade("Europe/Belgrade");
+    const QDateTime winter(QDate(2025, 3, 1), QTime(0, 30, 15, 250));   // UTC+1
+    const QDateTime summer(QDate(2025, 7, 1), QTime(1, 45));            // UTC+2
+    ASSERT_EQ(winter.offsetFromUtc(), 3600);
+    ASSERT_EQ(summer.offsetFromUtc(), 7200);
+    ASSERT_TRUE(session->access<ANIMALS>().open());
+    const bool postgres = session->connection().engine() == data::Engine::Postgres;
+    const QString stamp = postgres ? u"CAST(:t AS timestamp)"_s : u":t"_s;
+    int row = 0;
+    for (const QDateTime &t : {winter, summer}) {
+        SCOPED_TRACE(t.toString(Qt::ISODate).toStdString());
+        const QDateTime back = data::scalar(*session, u"SELECT "_s + stamp, {{u"t"_s, t}}).toDateTime();
+        EXPECT_EQ(back, t);
+        EXPECT_EQ(back.toLocalTime().time(), t.time());
+
+        const QString id = u"dt%1"_s.arg(++row);
+        ASSERT_TRUE(data::exec(*session, u"INSERT INTO {ANIMALS} (IDG, ROD) VALUES (:id, :t)"_s,
+                               {{u"id"_s, id}, {u"t"_s, t}}));
+        const QVariant day = data::scalar(*session, u"SELECT ROD FROM {ANIMALS} WHERE IDG = :id"_s, {{u"id"_s, id}});
+        EXPECT_EQ(QDate::fromString(day.toString().left(10), Qt::ISODate), t.date());
+
+        ASSERT_TRUE(data::exec(*session, u"INSERT INTO {PLACES} (SIFRA, NAZIV) VALUES (:s, :t)"_s,
+                               {{u"s"_s, id}, {u"t"_s, t}}));
+        const QVariant text = data::scalar(*session, u"SELECT NAZIV FROM {PLACES} WHERE SIFRA = :s"_s, {{u"s"_s, id}});
+        EXPECT_EQ(text.toString(), t.toString(Qt::ISODateWithMs));
+    }
 }
 
 // A batch that makes a statement of a new text for each row and lets it go
