@@ -24,11 +24,9 @@
 # differ between the folders of one program, not only within a folder.
 # -DHERDBOOK_MERGED_LIBRARIES=OFF gives back one compiled library per folder.
 option(HERDBOOK_MERGED_LIBRARIES "Compile a program's folder libraries as one target" ON)
-# The programs whose folders compile as one target. Rudiv's, Svinje's and
-# Torvik's stay a library per folder: the folders of the first two share many
-# file-local names (the aliases of their tables' fields, their helpers), each
-# to be renamed before they can share a batch; Torvik has one folder.
-set(HERDBOOK_MERGED_PROGRAMS krave goveda ovce koze)
+# The programs whose folders compile as one target (konji/ is Rudiv's).
+# Torvik stays a library: it has one folder.
+set(HERDBOOK_MERGED_PROGRAMS krave goveda ovce koze konji svinje)
 # A program's sources in batches of up to this many: one batch a program (the
 # largest, Krave, has about 250 sources: about 1 GB for clang).
 set(HERDBOOK_MERGED_LIBRARY_BATCH 400 CACHE STRING "Sources per batch of a program's merged libraries")
