@@ -21,7 +21,11 @@
 # sources yet.
 #
 # File-local names (an unnamed namespace's, a static function's) must then
-# differ between the folders of one program, not only within a folder.
+# differ between the folders of one program, not only within a folder. The
+# compiler reports two types or aliases of one name, but not a helper that
+# overloads another folder's, nor one of an unnamed namespace that hides from
+# that namespace's later code a function of the program's namespace or of a
+# namespace a using-directive brings in.
 # -DHERDBOOK_MERGED_LIBRARIES=OFF gives back one compiled library per folder.
 option(HERDBOOK_MERGED_LIBRARIES "Compile a program's folder libraries as one target" ON)
 # The programs whose folders compile as one target (konji/ is Rudiv's).
