@@ -26,8 +26,8 @@ namespace rudiv {
 namespace {
 
 // Runs a print, its PDF described by `info`: after the choice of the output, or straight to the preview.
-ui::ResponseCode runDescribedPrint(report::ViewReport &print, const ui::ProcedureCall &call, const report::PdfDocumentInfo &info,
-                          bool chooseOutput)
+ui::ResponseCode runDescribedPrint(report::ViewReport &print, const ui::ProcedureCall &call,
+                                   const report::PdfDocumentInfo &info, bool chooseOutput)
 {
     report::PdfReportWriter writer;
     writer.setDocumentInfo(info);

@@ -108,7 +108,8 @@ int BrowsePripusti::startup()
 namespace {
 
 // The typed mare's fields, shown only while the row names no register mare.
-const int typedMare[] = {MatingField::CIP_KOBILA1, MatingField::IME_KOBILA1, MatingField::DATUMR_KOB1, MatingField::RASA_KOB1, MatingField::VLA_KOB1, MatingField::MESTO_KOB1};
+const int typedMare[] = {MatingField::CIP_KOBILA1, MatingField::IME_KOBILA1, MatingField::DATUMR_KOB1,
+                         MatingField::RASA_KOB1, MatingField::VLA_KOB1, MatingField::MESTO_KOB1};
 
 } // namespace
 
