@@ -21,14 +21,16 @@
 # sources yet.
 #
 # File-local names (an unnamed namespace's, a static function's) must then
-# differ between the folders of one program, not only within a folder.
+# differ between the folders of one program, not only within a folder. The
+# compiler reports two types or aliases of one name, but not a helper that
+# overloads another folder's, nor one of an unnamed namespace that hides from
+# that namespace's later code a function of the program's namespace or of a
+# namespace a using-directive brings in.
 # -DHERDBOOK_MERGED_LIBRARIES=OFF gives back one compiled library per folder.
 option(HERDBOOK_MERGED_LIBRARIES "Compile a program's folder libraries as one target" ON)
-# The programs whose folders compile as one target. Rudiv's, Svinje's and
-# Torvik's stay a library per folder: the folders of the first two share many
-# file-local names (the aliases of their tables' fields, their helpers), each
-# to be renamed before they can share a batch; Torvik has one folder.
-set(HERDBOOK_MERGED_PROGRAMS krave goveda ovce koze)
+# The programs whose folders compile as one target (konji/ is Rudiv's).
+# Torvik stays a library: it has one folder.
+set(HERDBOOK_MERGED_PROGRAMS krave goveda ovce koze konji svinje)
 # A program's sources in batches of up to this many: one batch a program (the
 # largest, Krave, has about 250 sources: about 1 GB for clang).
 set(HERDBOOK_MERGED_LIBRARY_BATCH 400 CACHE STRING "Sources per batch of a program's merged libraries")

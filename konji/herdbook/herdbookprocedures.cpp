@@ -26,8 +26,8 @@ namespace rudiv {
 namespace {
 
 // Runs a print, its PDF described by `info`: after the choice of the output, or straight to the preview.
-ui::ResponseCode runPrint(report::ViewReport &print, const ui::ProcedureCall &call, const report::PdfDocumentInfo &info,
-                          bool chooseOutput)
+ui::ResponseCode runDescribedPrint(report::ViewReport &print, const ui::ProcedureCall &call,
+                                   const report::PdfDocumentInfo &info, bool chooseOutput)
 {
     report::PdfReportWriter writer;
     writer.setDocumentInfo(info);
@@ -68,12 +68,12 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     // The prints go straight to the preview.
     registry.add(u"IspisZahtevaHB"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         auto print = herdBookRequestPrint(*call.session, call.session->record<ZAHTEVHB>().BROJ);
-        return runPrint(*print, call, requestInfo(u"IspisZahtevaGME"_s), false);
+        return runDescribedPrint(*print, call, requestInfo(u"IspisZahtevaGME"_s), false);
     });
     registry.add(u"IspisZahtevaHBV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         data::Session &s = *call.session;
         auto print = herdBookRequestPrint(s, s.record<ZAHTEVHB>().BROJ, true, s.record<ZAHTEVHBV>().SH_VLASNIKA);
-        return runPrint(*print, call, requestInfo(u"IspisZahtevaGME"_s), false);
+        return runDescribedPrint(*print, call, requestInfo(u"IspisZahtevaGME"_s), false);
     });
 
     registry.add(u"BrowseZahtevDNK"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseZahtevDNK>);
@@ -83,7 +83,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
     // The DNA request asks for the printer or a PDF file first.
     registry.add(u"IspisZahtevaDNK"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         auto print = dnaRequestPrint(*call.session, call.session->record<ZAHTEVDNK>().BROJ);
-        return runPrint(*print, call, requestInfo(u"IspisZahtevaDNK"_s), true);
+        return runDescribedPrint(*print, call, requestInfo(u"IspisZahtevaDNK"_s), true);
     });
 
     registry.add(u"PedigreNalozi"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<PedigreNalozi>);
@@ -97,7 +97,7 @@ void registerHerdBookProcedures(ui::ProcedureRegistry &registry)
                                      std::pair{"IspisPromenaVlasnika", PedigreeLetter::OwnerChange}})
         registry.add(QString::fromLatin1(name), K::Report, S::CallersSession, [kind](const ui::ProcedureCall &call) {
             auto print = pedigreeLetterPrint(*call.session, kind, call.session->record<PEDN>().BROJ);
-            return runPrint(*print, call, letterInfo(), true);
+            return runDescribedPrint(*print, call, letterInfo(), true);
         });
 }
 

@@ -44,7 +44,7 @@ Item label(double x, double y, const QString &text, FormFont font = FormFont::No
     return common::formText(x, y, text, font);
 }
 
-Item value(double x, double y, const QString &field, const QString &picture, double width = 0,
+Item sheetValue(double x, double y, const QString &field, const QString &picture, double width = 0,
            FormFont font = FormFont::Normal)
 {
     return common::formValue(x, y, field, picture, width, font);
@@ -62,15 +62,15 @@ void pedigreeSide(Band &band, double x, double top, const QString &prefix, const
 {
     const double step = 4.1;
     band.add(label(x, top, title, FormFont::Bold))
-        .add(value(x + 12, top, prefix + u":MIKROCIP"_s, u"@s20"_s, 27))
-        .add(value(x + 40, top, prefix + u":IME_GRLA"_s, u"@s100"_s, 46, FormFont::Bold))
-        .add(value(x + 87, top, prefix + u":GODINA"_s, u"@n04b"_s, 8));
+        .add(sheetValue(x + 12, top, prefix + u":MIKROCIP"_s, u"@s20"_s, 27))
+        .add(sheetValue(x + 40, top, prefix + u":IME_GRLA"_s, u"@s100"_s, 46, FormFont::Bold))
+        .add(sheetValue(x + 87, top, prefix + u":GODINA"_s, u"@n04b"_s, 8));
     double y = top + step + 1;
     for (const QString &path : ancestorPaths()) {
         band.add(label(x, y, side + path))
-            .add(value(x + 12, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Microchip), u"@s20"_s, 27))
-            .add(value(x + 40, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Name), u"@s100"_s, 46))
-            .add(value(x + 87, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Year), u"@n04b"_s, 8));
+            .add(sheetValue(x + 12, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Microchip), u"@s20"_s, 27))
+            .add(sheetValue(x + 40, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Name), u"@s100"_s, 46))
+            .add(sheetValue(x + 87, y, prefix + u':' + ancestorColumn(path, AncestorColumn::Year), u"@n04b"_s, 8));
         y += step;
     }
 }
@@ -80,11 +80,11 @@ void firstPage(report::ReportDefinition &def)
     Band &b = def.addBand(Band::detail(267, u"SHEET"_s));
     b.pageBreakAfter = true;
     b.add(label(0, 0, u"Osnovna odgajivačka organizacija:"_s))
-        .add(value(0, 4, u"NAZIVFIRME"_s, u"@s64"_s, 100, FormFont::Bold))
+        .add(sheetValue(0, 4, u"NAZIVFIRME"_s, u"@s64"_s, 100, FormFont::Bold))
         .add(label(120, 0, u"Odgajivač:"_s))
-        .add(value(138, 0, u"KON:ODGAJIVAC"_s, u"@s50"_s, 56))
+        .add(sheetValue(138, 0, u"KON:ODGAJIVAC"_s, u"@s50"_s, 56))
         .add(label(120, 4, u"Vlasnik:"_s))
-        .add(value(138, 4, u"VLA:IME"_s, u"@s50"_s, 56));
+        .add(sheetValue(138, 4, u"VLA:IME"_s, u"@s50"_s, 56));
     b.add(label(0, 13, u"MATIČNI LIST"_s, FormFont::Arial12Bold).width(194).align(Align::Center));
     const struct { const char *text, *field, *picture; } left[] = {
         {"Ime grla:", "IME_GRLA", "@s100"},    {"Broj u registru ždrebljenja:", "BROJ_REGISTRA", "@s50"},
@@ -98,16 +98,16 @@ void firstPage(report::ReportDefinition &def)
     double y = 23;
     for (const auto &l : left) {
         b.add(label(0, y, QString::fromUtf8(l.text)))
-            .add(value(38, y, u"KON:"_s + QString::fromLatin1(l.field), QString::fromLatin1(l.picture), 62));
+            .add(sheetValue(38, y, u"KON:"_s + QString::fromLatin1(l.field), QString::fromLatin1(l.picture), 62));
         y += 4.5;
     }
     y = 23;
     for (const auto &r : right) {
         b.add(label(104, y, QString::fromUtf8(r.text)));
         if (r.field)
-            b.add(value(126, y, u"KON:"_s + QString::fromLatin1(r.field), QString::fromLatin1(r.picture), 68));
+            b.add(sheetValue(126, y, u"KON:"_s + QString::fromLatin1(r.field), QString::fromLatin1(r.picture), 68));
         else
-            b.add(value(126, y, u"KON:DEO"_s, u"@s1"_s, 3)).add(value(129, y, u"KON:BROJ_GME"_s, u"@s20"_s, 40));
+            b.add(sheetValue(126, y, u"KON:DEO"_s, u"@s1"_s, 3)).add(sheetValue(129, y, u"KON:BROJ_GME"_s, u"@s20"_s, 40));
         y += 4.5;
     }
     b.add(label(0, 57, u"Poreklo"_s, FormFont::Arial10Bold));
@@ -125,9 +125,9 @@ void firstPage(report::ReportDefinition &def)
         hline(b, 204 + 5 * i, 0, 120);
     b.add(label(126, 200, u"Izlučenje"_s, FormFont::Bold))
         .add(label(126, 206, u"Datum"_s))
-        .add(value(138, 206, u"KON:DATUM_IZLUCENJA"_s, u"@d6b"_s, 30))
+        .add(sheetValue(138, 206, u"KON:DATUM_IZLUCENJA"_s, u"@d6b"_s, 30))
         .add(label(126, 211, u"Razlog"_s))
-        .add(value(138, 211, u"RIZ:RAZLOG"_s, u"@s50"_s, 56));
+        .add(sheetValue(138, 211, u"RIZ:RAZLOG"_s, u"@s50"_s, 56));
     b.add(label(0, 244, u"Mesto i datum izdavanja:"_s))
         .add(label(92, 250, u"M. P."_s))
         .add(label(130, 244, u"Matičar:"_s))
@@ -159,7 +159,7 @@ void table(report::ReportDefinition &def, const QString &name, const QString &ti
     hline(head, top + 4.5, 0, 194);
     Band &line = def.addBand(Band::detail(4.2, name));
     for (const Column &c : columns)
-        line.add(value(c.x, 0.3, c.field, QString::fromLatin1(c.picture), c.width));
+        line.add(sheetValue(c.x, 0.3, c.field, QString::fromLatin1(c.picture), c.width));
 }
 
 void secondPage(report::ReportDefinition &def, const QImage &photo)
@@ -192,9 +192,9 @@ void secondPage(report::ReportDefinition &def, const QImage &photo)
 
     Band &closing = def.addBand(Band::detail(80, u"CLOSING"_s));
     closing.add(label(0, 3, u"Opis grla:"_s, FormFont::Bold))
-        .add(value(20, 3, u"KON:OPIS_GRLA"_s, u"@s255"_s, 174))
+        .add(sheetValue(20, 3, u"KON:OPIS_GRLA"_s, u"@s255"_s, 174))
         .add(label(0, 9, u"Napomene:"_s, FormFont::Bold))
-        .add(value(20, 9, u"KON:NAPOMENA"_s, u"@s255"_s, 174))
+        .add(sheetValue(20, 9, u"KON:NAPOMENA"_s, u"@s255"_s, 174))
         .add(label(0, 16, u"Slika:"_s, FormFont::Bold));
     if (!photo.isNull())
         closing.add(Item::image(20, 16, 80, 60, photo));

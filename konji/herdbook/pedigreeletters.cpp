@@ -42,7 +42,7 @@ LetterText textOf(PedigreeLetter kind)
             {u"1.Original zootehnički dokument/identifikacioni dokument"_s}, 2};
 }
 
-QString setting(const char *name, const QString &fallback)
+QString settingOr(const char *name, const QString &fallback)
 {
     const QString value = ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
     return value.isEmpty() ? fallback : value;
@@ -64,10 +64,10 @@ report::ReportDefinition letterDefinition(const LetterText &text)
     report::ReportDefinition def(text.name);
     Band &head = def.addBand(Band::pageHeader(50));
     head.holdUntilFirstBand = true;
-    head.add(Item::text(0, 0, setting("GOONAZIV1", u"Poljoprivredni fakultet"_s)))
-        .add(Item::text(0, 4, setting("GOONAZIV2", u"Departman za stočarstvo"_s)))
+    head.add(Item::text(0, 0, settingOr("GOONAZIV1", u"Poljoprivredni fakultet"_s)))
+        .add(Item::text(0, 4, settingOr("GOONAZIV2", u"Departman za stočarstvo"_s)))
         .add(Item::text(0, 8, u"Glavna odgajivačka organizacija"_s))
-        .add(Item::text(0, 12, setting("GOOMESTO", u"Novi Sad"_s)))
+        .add(Item::text(0, 12, settingOr("GOOMESTO", u"Novi Sad"_s)))
         .add(Item::text(80, 0, u"ZAHTEV"_s).points(12).bold())
         .add(Item::text(52, 6, text.subtitle).points(7))
         .add(Item::field(122, 6, u"BROJ"_s, u"@n05"_s))

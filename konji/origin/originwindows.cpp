@@ -21,7 +21,7 @@ namespace rudiv {
 
 namespace {
 
-using F = POREKLO::Field;
+using OriginField = POREKLO::Field;
 using common::ancestry::LetterOrder;
 
 } // namespace
@@ -79,18 +79,18 @@ ui::ListDeclaration originListDeclaration(const OriginUse &use)
     d.form = use.form;
     d.filter = use.filter;
     d.headerSorting = true;
-    d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s100"_s).width = 30;
-    d.column(u"MIKROCIP"_s, F::MIKROCIP, u"@s20"_s);
+    d.column(u"IME GRLA"_s, OriginField::IME_GRLA, u"@s100"_s).width = 30;
+    d.column(u"MIKROCIP"_s, OriginField::MIKROCIP, u"@s20"_s);
     if (use.columnsOfRegister) {
-        d.column(u"KLJUC"_s, F::KLJUC, u"@n-14b"_s);
-        d.column(u"POL"_s, F::POL, u"@s1"_s);
-        d.column(u"GODINA"_s, F::GODINA, u"@n04B"_s);
+        d.column(u"KLJUC"_s, OriginField::KLJUC, u"@n-14b"_s);
+        d.column(u"POL"_s, OriginField::POL, u"@s1"_s);
+        d.column(u"GODINA"_s, OriginField::GODINA, u"@n04B"_s);
     } else {
-        d.column(u"GODINA"_s, F::GODINA, u"@n04B"_s);
-        d.column(u"MESTO"_s, F::MESTO, u"@s30"_s).width = 20;
+        d.column(u"GODINA"_s, OriginField::GODINA, u"@n04B"_s);
+        d.column(u"MESTO"_s, OriginField::MESTO, u"@s30"_s).width = 20;
     }
-    d.column(u"M IME"_s, F::M_IME, u"@s100"_s).width = 30;
-    d.column(u"O IME"_s, F::O_IME, u"@s100"_s).width = 30;
+    d.column(u"M IME"_s, OriginField::M_IME, u"@s100"_s).width = 30;
+    d.column(u"O IME"_s, OriginField::O_IME, u"@s100"_s).width = 30;
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     d.order(u"&1) IME"_s, POREKLO::Key::PK_IME, ui::LocatorKind::Contains);
@@ -107,18 +107,18 @@ void UpdatePOREKLO::declare()
 {
     setTable(*m_use.table, u"Form POREKLO"_s);
     addTab(u"&1) General"_s);
-    entry(u"IME GRLA::"_s, F::IME_GRLA, u"@s100"_s);
-    entry(u"MIKROCIP:"_s, F::MIKROCIP, u"@s20"_s);
-    optionGroup(u"POL:"_s, F::POL, {{u"M"_s, {}}, {u"Ž"_s, {}}});
-    entry(u"GODINA:"_s, F::GODINA, u"@n04B"_s);
-    entry(u"MESTO:"_s, F::MESTO, u"@s30"_s);
+    entry(u"IME GRLA::"_s, OriginField::IME_GRLA, u"@s100"_s);
+    entry(u"MIKROCIP:"_s, OriginField::MIKROCIP, u"@s20"_s);
+    optionGroup(u"POL:"_s, OriginField::POL, {{u"M"_s, {}}, {u"Ž"_s, {}}});
+    entry(u"GODINA:"_s, OriginField::GODINA, u"@n04B"_s);
+    entry(u"MESTO:"_s, OriginField::MESTO, u"@s30"_s);
     ancestors({u"M"_s, u"O"_s});
-    entry(m_use.herdBookPrompt, F::DEO, u"@s1"_s);
-    entry(QString(), F::GME, u"@s20"_s);
+    entry(m_use.herdBookPrompt, OriginField::DEO, u"@s1"_s);
+    entry(QString(), OriginField::GME, u"@s20"_s);
     if (m_use.withKey) {
         QToolButton *key = ui::besideButton(u"registry"_s, u"Ključ iz centralnog registra"_s);
         connect(key, &QToolButton::clicked, this, [this] { pickFromRegistry(); });
-        entry(u"KLJUC:"_s, F::KLJUC, u"@n-14"_s).beside(key);
+        entry(u"KLJUC:"_s, OriginField::KLJUC, u"@n-14"_s).beside(key);
         m_walk = new QPushButton(u"&PREUZMI POREKLO"_s);
         m_walk->setObjectName(u"walk"_s);
         connect(m_walk, &QPushButton::clicked, this, [this] { walkOwnParents(); });

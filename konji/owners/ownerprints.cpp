@@ -46,7 +46,7 @@ QString placeNameOf(data::Session &session, const QString &place)
 }
 
 // A landscape page: each owner on two lines, the second holding and telephone under the first.
-report::ReportDefinition registerDefinition(OwnerRegister kind, const QString &placeName)
+report::ReportDefinition ownerRegisterDefinition(OwnerRegister kind, const QString &placeName)
 {
     QList<Item> header = organisationLines();
     header << report::titleText(110, 4, u"EVIDENCIJA VLASNIKA GRLA"_s) << Item::text(135, 10, u"KONJI"_s)
@@ -148,7 +148,7 @@ std::unique_ptr<report::ViewReport> ownerRegisterPrint(data::Session &session, O
                                                        const QString &place)
 {
     auto print = std::make_unique<report::ViewReport>(
-        session, VLASNICI::def(), registerDefinition(kind, kind == OwnerRegister::OfPlace ? placeNameOf(session, place) : QString()));
+        session, VLASNICI::def(), ownerRegisterDefinition(kind, kind == OwnerRegister::OfPlace ? placeNameOf(session, place) : QString()));
     // The owner register's view, so that its query reads here too.
     data::View &view = print->view();
     view.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});

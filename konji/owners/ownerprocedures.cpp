@@ -22,10 +22,7 @@ namespace rudiv {
 
 namespace {
 
-using K = ui::ProcedureKind;
-using S = ui::SessionUse;
-
-ui::ResponseCode runPrint(report::ViewReport &print, const ui::ProcedureCall &call)
+ui::ResponseCode runOwnerPrint(report::ViewReport &print, const ui::ProcedureCall &call)
 {
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
@@ -34,6 +31,9 @@ ui::ResponseCode runPrint(report::ViewReport &print, const ui::ProcedureCall &ca
 
 void registerOwnerProcedures(ui::ProcedureRegistry &r)
 {
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
+
     r.add(u"BrowseVlasnici"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BrowseVlasnici>);
     r.add(ui::FormWindow::procedure<UpdateVLASNICI>(u"UpdateVLASNICI"_s));
     for (const char *reserved : {"ExportVlasnici", "ePrijavaPKPO"})
@@ -57,11 +57,11 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
             data::Session &s = *call.session;
             const auto print =
                 ownerRegisterPrint(s, kind, call.handed.query, s.record<VLASNICI>().SH_MESTA);
-            return runPrint(*print, call);
+            return runOwnerPrint(*print, call);
         });
     r.add(u"IspisPodatakaV"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         const auto print = ownerDataSheet(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
-        return runPrint(*print, call);
+        return runOwnerPrint(*print, call);
     });
 
     // The breeders whose contract ended within the period asked first, with their count.

@@ -69,7 +69,7 @@ QString failureText(const data::Result &r)
 
 const QString kNotClosed = u"Registar nije zaključen: nijedno ždrebljenje nije numerisano i knjiga je ostala kakva je bila."_s;
 
-void tell(const QString &text, bool beep = false)
+void tellClosing(const QString &text, bool beep = false)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep);
 }
@@ -86,7 +86,7 @@ ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
     // A refusal says itself what to do; a failure of the database is told with what it left.
     for (const QString &failure : out.failures)
         if (failure == kCodeNumberTooHigh)
-            tell(failure);
+            tellClosing(failure);
         else
             tellFailure(u"Knjige registara nisu određene: nijedno ždrebljenje nije dobilo knjigu."_s, data::Result(), failure,
                         call.caller);
@@ -233,9 +233,9 @@ private:
             return out.refusal == br::ClosingRefusal::Failed ? out.result : data::Result();
         }, page());
         if (out.refusal == br::ClosingRefusal::NoBook)
-            tell(br::kNoBookChosen, true);
+            tellClosing(br::kNoBookChosen, true);
         else if (out.refusal == br::ClosingRefusal::YearsDiffer)
-            tell(br::kYearsDiffer, true);
+            tellClosing(br::kYearsDiffer, true);
         else if (out.ok())
             ui::MessageBox::show(br::closingSummary(out.numbered, out.firstNumber), QString(), ui::MessageIcon::Information);
     }
@@ -245,7 +245,7 @@ private:
         const br::DeletionOutcome out = clearFlaggedNumbers(
             *session(), foalingRegisterProfile(), foalingRegisterRules(), {.book = code, .from = p.from, .to = p.to});
         if (!out.bookFound)
-            tell(br::kNoBookChosen, true);
+            tellClosing(br::kNoBookChosen, true);
         else if (!out.result)
             tellFailure(u"Brojevi registra nisu obrisani: ždrebljenja i knjiga su ostali kakvi su bili."_s, out.result,
                         failureText(out.result), page());

@@ -37,7 +37,7 @@ using report::Band;
 using report::Item;
 using C = data::Condition;
 using J = data::View::Join;
-using F = PRIPUST::Field;
+using MatingField = PRIPUST::Field;
 using printparts::footer;
 using printparts::setting;
 
@@ -288,7 +288,7 @@ report::ViewReport::StartValues certificateMare(data::Session &session, const PR
 // The stallion in KONJI and his owner in VLASNICI, joined to the mating.
 int joinStallion(data::View &view)
 {
-    const int stallion = view.join(KONJI::def(), J::LeftOuter, {{F::MIKROCIP, KONJI::Field::MIKROCIP}});
+    const int stallion = view.join(KONJI::def(), J::LeftOuter, {{MatingField::MIKROCIP, KONJI::Field::MIKROCIP}});
     return view.join(VLASNICI::def(), J::LeftOuter, {{KONJI::Field::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}},
                      stallion);
 }
@@ -300,14 +300,14 @@ std::unique_ptr<report::ViewReport> matingListPrint(data::Session &session, cons
 {
     auto print = std::make_unique<report::ViewReport>(session, PRIPUST::def(), matingListDefinition(from, to));
     data::View &view = print->view();
-    const int mare = view.join(KONJIAlias::def(), J::LeftOuter, {{F::CIP_KOBILA, KONJIAlias::Field::MIKROCIP}});
+    const int mare = view.join(KONJIAlias::def(), J::LeftOuter, {{MatingField::CIP_KOBILA, KONJIAlias::Field::MIKROCIP}});
     const int owner = view.join(AVLASNICI::def(), J::LeftOuter,
                                 {{KONJIAlias::Field::SH_VLASNIKA, AVLASNICI::Field::SH_VLASNIKA}}, mare);
     view.join(AMESTA::def(), J::LeftOuter, {{AVLASNICI::Field::SH_MESTA, AMESTA::Field::SH_MESTA}}, owner);
     joinStallion(view);
     view.orderByKey(PRIPUST::Key::PO_CIP_DATUM);
-    print->setBaseFilter(C::compare(0, F::MIKROCIP, C::Op::Equal, stallion.trimmed())
-                         && C::between(0, F::DATUM_P, from, to));
+    print->setBaseFilter(C::compare(0, MatingField::MIKROCIP, C::Op::Equal, stallion.trimmed())
+                         && C::between(0, MatingField::DATUM_P, from, to));
     auto count = std::make_shared<int>(0);
     print->onRecord([count](report::ReportEngine &engine, const report::Row &row) {
         engine.setValue(u"RB"_s, ++*count);
@@ -323,7 +323,7 @@ std::unique_ptr<report::ViewReport> matingCertificatePrint(data::Session &sessio
     const int owner = joinStallion(view);
     view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
     view.orderByKey(PRIPUST::Key::PO_CIP_DATUM);
-    print->setBaseFilter(C::compare(0, F::REC_NO, C::Op::Equal, mating.REC_NO.trimmed()));
+    print->setBaseFilter(C::compare(0, MatingField::REC_NO, C::Op::Equal, mating.REC_NO.trimmed()));
     data::Result read;
     print->setStartValues(certificateMare(session, mating, &read));
     if (!read)

@@ -18,7 +18,9 @@ namespace rudiv {
 
 namespace {
 
-using F = PRIPUST::Field;
+// The mating table's field indexes; the form's own members name its fields by
+// the typed handles FormOf gives them (F).
+using MatingField = PRIPUST::Field;
 using J = data::View::Join;
 
 // The list's tables: the mating, the register mare, her owner.
@@ -34,7 +36,7 @@ ui::ListColumn &mareColumn(ui::ListDeclaration &d, const QString &header, const 
     c.picture = picture;
     c.editable = false;
     c.value = [registered, registeredTable, typed](const ui::RecordListView &list, const data::ViewRow &row) {
-        const bool inRegister = !list.view().value(row, 0, F::CIP_KOBILA).toString().trimmed().isEmpty();
+        const bool inRegister = !list.view().value(row, 0, MatingField::CIP_KOBILA).toString().trimmed().isEmpty();
         return inRegister ? list.view().value(row, registeredTable, registered) : list.view().value(row, 0, typed);
     };
     d.columns.append(c);
@@ -56,21 +58,21 @@ void BrowsePripusti::declare(ui::ListDeclaration &d)
     d.table<PRIPUST>();
     d.form = u"UpdatePRIPUST"_s;
     d.headerSorting = true;
-    d.join(KONJIAlias::def(), J::LeftOuter, {{F::CIP_KOBILA, KONJIAlias::Field::MIKROCIP}});
+    d.join(KONJIAlias::def(), J::LeftOuter, {{MatingField::CIP_KOBILA, KONJIAlias::Field::MIKROCIP}});
     d.join(AVLASNICI::def(), J::LeftOuter, {{KONJIAlias::Field::SH_VLASNIKA, AVLASNICI::Field::SH_VLASNIKA}}, Mare);
     m_stallion = session()->record<KONJI>().MIKROCIP;
     d.value(u"PASTUV"_s, [chip = m_stallion] { return chip; });
     d.filter = u"PRI:MIKROCIP = PASTUV"_s;
 
-    d.column(u"DATUM"_s, F::DATUM_P, u"@d6"_s).alignment = Qt::AlignRight | Qt::AlignVCenter;
-    mareColumn(d, u"MIKROCIP PLOTKINJE"_s, u"@s20"_s, KONJIAlias::Field::MIKROCIP, Mare, F::CIP_KOBILA1);
-    mareColumn(d, u"IME PLOTKINJE"_s, u"@s100"_s, KONJIAlias::Field::IME_GRLA, Mare, F::IME_KOBILA1).width = 30;
-    mareColumn(d, u"DATUM R."_s, u"@d6b"_s, KONJIAlias::Field::DATUM, Mare, F::DATUMR_KOB1).alignment =
+    d.column(u"DATUM"_s, MatingField::DATUM_P, u"@d6"_s).alignment = Qt::AlignRight | Qt::AlignVCenter;
+    mareColumn(d, u"MIKROCIP PLOTKINJE"_s, u"@s20"_s, KONJIAlias::Field::MIKROCIP, Mare, MatingField::CIP_KOBILA1);
+    mareColumn(d, u"IME PLOTKINJE"_s, u"@s100"_s, KONJIAlias::Field::IME_GRLA, Mare, MatingField::IME_KOBILA1).width = 30;
+    mareColumn(d, u"DATUM R."_s, u"@d6b"_s, KONJIAlias::Field::DATUM, Mare, MatingField::DATUMR_KOB1).alignment =
         Qt::AlignCenter;
-    mareColumn(d, u"VLASNIK"_s, u"@s50"_s, AVLASNICI::Field::IME, MareOwner, F::VLA_KOB1).width = 30;
+    mareColumn(d, u"VLASNIK"_s, u"@s50"_s, AVLASNICI::Field::IME, MareOwner, MatingField::VLA_KOB1).width = 30;
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    d.order(u"&1) DATUM"_s, PRIPUST::Key::PO_CIP_DATUM).locatorField = F::DATUM_P;
+    d.order(u"&1) DATUM"_s, PRIPUST::Key::PO_CIP_DATUM).locatorField = MatingField::DATUM_P;
     d.queryFromColumns(u"BrowsePripusti"_s);
 
     for (const auto &[name, text, procedure] : {std::tuple{"print", "&ISPIS", "IspisPripusta"},
@@ -106,7 +108,8 @@ int BrowsePripusti::startup()
 namespace {
 
 // The typed mare's fields, shown only while the row names no register mare.
-const int typedMare[] = {F::CIP_KOBILA1, F::IME_KOBILA1, F::DATUMR_KOB1, F::RASA_KOB1, F::VLA_KOB1, F::MESTO_KOB1};
+const int typedMare[] = {MatingField::CIP_KOBILA1, MatingField::IME_KOBILA1, MatingField::DATUMR_KOB1,
+                         MatingField::RASA_KOB1, MatingField::VLA_KOB1, MatingField::MESTO_KOB1};
 
 } // namespace
 

@@ -44,7 +44,7 @@ struct Cell
     report::ValueFunction value = {};
 };
 
-struct Column
+struct CommissionColumn
 {
     double width = 0;
     QStringList captions;   // one line each
@@ -62,7 +62,7 @@ Cell computed(int line, report::ValueFunction value)
     return {line, 0, QString(), QString(), std::move(value)};
 }
 
-QString text(const report::ValueScope &s, const char *name)
+QString trimmedText(const report::ValueScope &s, const char *name)
 {
     return s.value(QString::fromLatin1(name)).toString().trimmed();
 }
@@ -70,37 +70,37 @@ QString text(const report::ValueScope &s, const char *name)
 bool holding(RecordScope scope) { return scope == RecordScope::Holding; }
 
 // The detail columns of a member, left to right (their widths fill 275 mm).
-QList<Column> columnsOf(ShowForm form, RecordScope scope)
+QList<CommissionColumn> columnsOf(ShowForm form, RecordScope scope)
 {
     const bool v = holding(scope);
     const bool bm = form == ShowForm::Donkey;
     const bool lip = form == ShowForm::Lipizzaner;
     const bool ownerNumber = !v && form != ShowForm::FullHalf;   // the second ordinal of the organisation-wide kind
-    QList<Column> out;
+    QList<CommissionColumn> out;
     if (form == ShowForm::HeadCount) {
         if (v)
-            out << Column{8, {u"Red."_s, u"br."_s}, {f(1, "SMO:RED_BR_O", "@n5")}};
+            out << CommissionColumn{8, {u"Red."_s, u"br."_s}, {f(1, "SMO:RED_BR_O", "@n5")}};
         else
-            out << Column{8, {u"Red."_s, u"br."_s}, {f(1, "SMO:RED_BR", "@n5b")}}
-                << Column{8, {u"Red."_s, u"br."_s, u"odg."_s}, {f(1, "SMO:RED_BR_O", "@n5b")}};
-        out << Column{v ? 68.0 : 60.0, {u"Ime grla"_s, QString(), u"Broj mikročipa"_s},
+            out << CommissionColumn{8, {u"Red."_s, u"br."_s}, {f(1, "SMO:RED_BR", "@n5b")}}
+                << CommissionColumn{8, {u"Red."_s, u"br."_s, u"odg."_s}, {f(1, "SMO:RED_BR_O", "@n5b")}};
+        out << CommissionColumn{v ? 68.0 : 60.0, {u"Ime grla"_s, QString(), u"Broj mikročipa"_s},
                       {f(0, "SMO:IME_GRLA", "@s40"), f(2, "SMO:MIKROCIP", "@s20")}, true};
-        out << Column{16, {u"Pol"_s, u"Datum R."_s, u"Kategorija"_s},
+        out << CommissionColumn{16, {u"Pol"_s, u"Datum R."_s, u"Kategorija"_s},
                       {f(0, "SMO:POL", "@s1"), f(1, "SMO:DATUM_R", "@d6."), f(2, "SMOTRAKAT", "@s7")}, true};
-        out << Column{40, v ? QStringList{u"Opis (boja, žigovi)"_s} : QStringList{u"Boja"_s, QString(), u"Žigovi"_s},
+        out << CommissionColumn{40, v ? QStringList{u"Opis (boja, žigovi)"_s} : QStringList{u"Boja"_s, QString(), u"Žigovi"_s},
                       {f(0, "SMO:BOJA_GRLA", "@s30"), f(2, "SMO:ZIGOVI", "@s20")}, true};
         QList<Cell> origin{f(0, "SMO:OTAC_IME", "@s40"), f(v ? 1 : 2, "SMO:MAJKA_IME", "@s40")};
         if (v)
             origin << f(2, "NAPOMENADATUMSMOTRE", "@s30");
-        out << Column{55, {u"Poreklo"_s, u"Otac"_s, u"Majka"_s}, origin, true};
+        out << CommissionColumn{55, {u"Poreklo"_s, u"Otac"_s, u"Majka"_s}, origin, true};
         QList<Cell> owner{f(0, "VLA:IME", "@s30"), f(2, "SMO:DATUMSMOTRE", "@d6b")};
         if (!v)
             owner << f(1, "MES:NAZIV", "@s25");
-        out << Column{48, {u"Vlasnik ; datum pregleda"_s}, owner};
+        out << CommissionColumn{48, {u"Vlasnik ; datum pregleda"_s}, owner};
         QList<Cell> note{f(1, "SMO:NAPOMENA", "@s30")};
         if (v)
-            note << computed(0, [](const report::ValueScope &s) { return QVariant(u"HID: "_s + text(s, "SMO:HID")); });
-        out << Column{40, {u"Napomena"_s}, note};
+            note << computed(0, [](const report::ValueScope &s) { return QVariant(u"HID: "_s + trimmedText(s, "SMO:HID")); });
+        out << CommissionColumn{40, {u"Napomena"_s}, note};
         return out;
     }
     // The commission records: the fullest member is the per-holding one; the
@@ -113,43 +113,43 @@ QList<Column> columnsOf(ShowForm form, RecordScope scope)
     double last = 46;
     if (lip)
         last -= v ? 12 : 10;
-    out << Column{8, {u"Red."_s, u"br."_s}, {v ? f(1, "SMO:RED_BR_O", "@n5") : f(1, "SMO:RED_BR", "@n5b")}};
+    out << CommissionColumn{8, {u"Red."_s, u"br."_s}, {v ? f(1, "SMO:RED_BR_O", "@n5") : f(1, "SMO:RED_BR", "@n5b")}};
     if (ownerNumber)
-        out << Column{8, {u"Red."_s, u"br."_s, u"odg."_s}, {f(1, "SMO:RED_BR_O", "@n5b")}};
-    out << Column{name, {u"Ime grla"_s, u"Broj mikročipa"_s, u"Deo i br. iz GME"_s},
+        out << CommissionColumn{8, {u"Red."_s, u"br."_s, u"odg."_s}, {f(1, "SMO:RED_BR_O", "@n5b")}};
+    out << CommissionColumn{name, {u"Ime grla"_s, u"Broj mikročipa"_s, u"Deo i br. iz GME"_s},
                   {f(0, "SMO:IME_GRLA", "@s40"), f(1, "SMO:MIKROCIP", "@s20"), f(2, "SMO:DEO", "@s1"),
                    f(2, "SMO:BROJ_GME", "@s20", 5)},
                   true};
-    out << Column{14, {u"Datum R."_s, u"Pol"_s, u"Kategorija"_s},
+    out << CommissionColumn{14, {u"Datum R."_s, u"Pol"_s, u"Kategorija"_s},
                   {f(0, "SMO:DATUM_R", "@d6."), f(1, "SMO:POL", "@s1"), f(2, "SMOTRAKAT", "@s7")}, true};
     if (!bm)
-        out << Column{19, {u"Mere (cm)"_s, u"VG    OG    OC"_s},
+        out << CommissionColumn{19, {u"Mere (cm)"_s, u"VG    OG    OC"_s},
                       {f(1, "SMO:VG", "@n3b"), f(1, "SMO:OG", "@n3b", 6), f(1, "SMO:OC", "@n3b", 13)}};
     const bool shortColour = v && form == ShowForm::NoniusDbk;
-    out << Column{37, {u"Boja grla"_s, u"Žigovi"_s, u"Datum posl. ždr."_s},
+    out << CommissionColumn{37, {u"Boja grla"_s, u"Žigovi"_s, u"Datum posl. ždr."_s},
                   {f(0, "SMO:BOJA_GRLA", shortColour ? "@s20" : "@s28"), f(1, "SMO:ZIGOVI", "@s20"),
                    f(2, "SMO:DATUM_P_PUNJENJA", "@d6b")},
                   true};
-    out << Column{39, {u"Poreklo - Otac:"_s, u"ime, mikročip"_s, u"i broj iz GME"_s},
+    out << CommissionColumn{39, {u"Poreklo - Otac:"_s, u"ime, mikročip"_s, u"i broj iz GME"_s},
                   {f(0, "SMO:OTAC_IME", "@s30"), f(1, "SMO:OTAC_CIP", "@s20"), f(2, "SMO:OTAC_DEO", "@s1"),
                    f(2, "SMO:OTAC_BROJ_GME", "@s20", 5)},
                   true};
-    out << Column{40, {u"Majka:"_s, u"ime, mikročip"_s, u"i broj iz GME"_s},
+    out << CommissionColumn{40, {u"Majka:"_s, u"ime, mikročip"_s, u"i broj iz GME"_s},
                   {f(0, "SMO:MAJKA_IME", "@s30"), f(1, "SMO:MAJKA_CIP", "@s20"), f(2, "SMO:MAJKA_DEO", "@s1"),
                    f(2, "SMO:MAJKA_BROJ_GME", "@s20", 5)},
                   true};
     if (lip && !v)
-        out << Column{10, {u"Br."_s, u"bod."_s}, {f(1, "SMO:BROJ_BODOVA", "@n5.2")}};
+        out << CommissionColumn{10, {u"Br."_s, u"bod."_s}, {f(1, "SMO:BROJ_BODOVA", "@n5.2")}};
     if (!bm)
-        out << Column{7, {u"Kl."_s}, {f(1, "SMO:KLASA", "@s3")}};
+        out << CommissionColumn{7, {u"Kl."_s}, {f(1, "SMO:KLASA", "@s3")}};
     if (lip && v)
-        out << Column{12, {u"broj"_s, u"bodova"_s}, {f(1, "SMO:BROJ_BODOVA", "@n10.2")}};
+        out << CommissionColumn{12, {u"broj"_s, u"bodova"_s}, {f(1, "SMO:BROJ_BODOVA", "@n10.2")}};
     if (v)
-        out << Column{last, {u"Napomena"_s},
-                      {computed(0, [](const report::ValueScope &s) { return QVariant(u"HID: "_s + text(s, "SMO:HID")); }),
+        out << CommissionColumn{last, {u"Napomena"_s},
+                      {computed(0, [](const report::ValueScope &s) { return QVariant(u"HID: "_s + trimmedText(s, "SMO:HID")); }),
                        f(1, "SMO:NAPOMENA", "@s40"), f(2, "NAPOMENADATUMSMOTRE", "@s30")}};
     else
-        out << Column{last, {u"Vlasnik"_s, QString(), u"Datum smotre"_s},
+        out << CommissionColumn{last, {u"Vlasnik"_s, QString(), u"Datum smotre"_s},
                       {f(0, "VLA:IME", "@s30"), f(1, "MES:NAZIV", "@s25"), f(2, "SMO:DATUMSMOTRE", "@d6b")}};
     return out;
 }
@@ -164,9 +164,9 @@ QString sentenceOf(ShowForm form, RecordScope scope, const report::ValueScope &s
         case ShowForm::Lipizzaner:
             return opening + u",odabrana, ocenjena i klasirana grla rase lipicaner, starija od 6 meseci."_s;
         case ShowForm::Donkey:
-            return opening + u",odabrana grla rase "_s + text(s, "SN:RASA") + u", starija od 6 meseci."_s;
+            return opening + u",odabrana grla rase "_s + trimmedText(s, "SN:RASA") + u", starija od 6 meseci."_s;
         default:
-            return opening + u",odabrana, ocenjena i klasirana grla rase "_s + text(s, "SN:RASA") + u", starija od 6 meseci."_s;
+            return opening + u",odabrana, ocenjena i klasirana grla rase "_s + trimmedText(s, "SN:RASA") + u", starija od 6 meseci."_s;
         }
     }
     const QString opening = u"O održanoj selekcijskoj smotri konja "_s
@@ -241,7 +241,7 @@ void totals(Band &band, ShowForm form, RecordScope scope)
         band.add(Item::field(207, 30, u"SN:CLAN1"_s, u"@s29"_s)).add(Item::field(207, 37, u"SN:CLAN2"_s, u"@s29"_s));
 }
 
-QString procedureOf(ShowForm form, RecordScope scope)
+QString commissionProcedure(ShowForm form, RecordScope scope)
 {
     QString name;
     switch (form) {
@@ -257,7 +257,7 @@ QString procedureOf(ShowForm form, RecordScope scope)
 
 report::ReportDefinition definition(ShowForm form, RecordScope scope, const QString &breed)
 {
-    report::ReportDefinition def(procedureOf(form, scope));
+    report::ReportDefinition def(commissionProcedure(form, scope));
     def.page.orientation = QPageLayout::Landscape;
     def.page.margins = QMarginsF(10, 6, 10, 6);
     const bool v = holding(scope);
@@ -282,12 +282,12 @@ report::ReportDefinition definition(ShowForm form, RecordScope scope, const QStr
                   return QVariant(sentenceOf(form, scope, s, breed));
               }).points(10));
     }
-    const QList<Column> columns = columnsOf(form, scope);
+    const QList<CommissionColumn> columns = columnsOf(form, scope);
     Band &line = def.addBand(Band::detail(18));
     h.add(Item::box(0, captionTop, 275, 18));
     line.add(Item::line(0, 18, 275, 18));
     double x = 0;
-    for (const Column &c : columns) {
+    for (const CommissionColumn &c : columns) {
         h.add(Item::line(x, captionTop, x, captionTop + 18));
         line.add(Item::line(x, 0, x, 18));
         for (int i = 0; i < c.captions.size(); ++i)

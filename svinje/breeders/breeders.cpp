@@ -43,14 +43,13 @@ namespace svinje {
 
 namespace {
 
-namespace br = common::breeders;
 using report::Item;
 using W = SPISODG::F;
 
 // Young stock counts while tested at most this many days before today.
 constexpr int kTestedDays = 335;
 
-void nameWorkTable(data::Session &session)
+void nameBreakdownTable(data::Session &session)
 {
     session.setName(names::SpisodgName, u"#spisodg"_s);
 }
@@ -108,9 +107,9 @@ protected:
     {
         if (response() != ui::ResponseCode::Completed)
             return;
-        br::setLastBreed(m_breed->text());
+        common::breeders::setLastBreed(m_breed->text());
         if (call().session)
-            br::setListBreed(*call().session, m_breed->text());
+            common::breeders::setListBreed(*call().session, m_breed->text());
     }
 
 private:
@@ -118,7 +117,7 @@ private:
 };
 
 // "SPISAK ODGAJIVAČA": the work table filled for the breed OdrediRasu took, its totals below.
-class BreedersList : public br::BreedersListWindow
+class BreedersList : public common::breeders::BreedersListWindow
 {
 public:
     using BreedersListWindow::BreedersListWindow;
@@ -150,7 +149,7 @@ protected:
         d.query(u"SpisakOdgajivaca"_s, query);
         d.action(common::startWithListQuery(u"ISPIS"_s, u"IspisSpiskaOdg"_s)).name = u"print"_s;
         d.prepare(u"OdrediRasu"_s, [this, s] {
-            return bool(fillShowingProgress([s] { return fillBreedersBreakdown(*s, br::listBreed(*s)); }));
+            return bool(fillShowingProgress([s] { return fillBreedersBreakdown(*s, common::breeders::listBreed(*s)); }));
         }, {&SPISODG::def()});
     }
 
@@ -159,7 +158,7 @@ protected:
         if (const int level = BreedersListWindow::startup(); level != 0)
             return level;
         hideStandardButtons(*this, true);
-        auto *breed = new QLabel(u"RASA: "_s + br::listBreed(*session()));
+        auto *breed = new QLabel(u"RASA: "_s + common::breeders::listBreed(*session()));
         breed->setObjectName(u"RASA"_s);
         topArea()->addWidget(breed);
         return 0;
@@ -180,10 +179,10 @@ protected:
 // One grouped statement over the pigs not culled of the active owners (of one
 // breed, when asked), each counted once, and the young stock in test of the
 // counted females gathered per dam and joined to her.
-br::FillOutcome fillBreedersBreakdown(data::Session &session, const QString &breed)
+common::breeders::FillOutcome fillBreedersBreakdown(data::Session &session, const QString &breed)
 {
-    namespace in = br::Internal;
-    nameWorkTable(session);
+    namespace in = common::breeders::Internal;
+    nameBreakdownTable(session);
     if (data::Result r = in::remakeTable(session, QString::fromLatin1(SPISODG::def().label)); !r)
         return {r, 'A'};
     if (data::Result r = data::checkTableList(session, {&SVINJE::def(), &VLASNICI::def(), &SPRAS::def(), &ODABRANO::def()}); !r)
@@ -258,7 +257,7 @@ br::FillOutcome fillBreedersBreakdown(data::Session &session, const QString &bre
 std::unique_ptr<report::ViewReport> breedersBreakdownPrint(data::Session &session, const QString &query,
                                                                const QString &breed)
 {
-    nameWorkTable(session);
+    nameBreakdownTable(session);
     const ui::AppState &state = ui::AppState::instance();
     QList<report::Column> columns{{u"\nO D G A J I V A Č"_s, u"SODG:SH_VLASNIKA"_s, u"@s4"_s, 0, 10},
                                   {QString(), u"VLA:IME"_s, u"@s25"_s, 11, 50}};
@@ -301,7 +300,7 @@ void registerBreedersProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"SpisakOdgajivaca"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  &ui::ListWindow::run<BreedersList>);
     addPrint(registry, u"IspisSpiskaOdg"_s, [](data::Session &s, const ui::ProcedureCall &call) {
-        return breedersBreakdownPrint(s, call.handed.query, br::listBreed(s));
+        return breedersBreakdownPrint(s, call.handed.query, common::breeders::listBreed(s));
     });
 }
 

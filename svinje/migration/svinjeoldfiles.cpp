@@ -33,11 +33,11 @@ struct OldFile
     std::initializer_list<OldTypeOf> types;
 };
 
-constexpr OldType S = OldType::String;
+constexpr OldType OldString = OldType::String;
 
 const OldFile kFiles[] = {
-    {"sasist", "Asist", "INASI", 54, "", {{"NAZIV", S, 30}, {"LOZINKA", S, 20}}},
-    {"Fakture", "Fakture", "INFAK", 54, "", {{"OPIS", S, 20}}},
+    {"sasist", "Asist", "INASI", 54, "", {{"NAZIV", OldString, 30}, {"LOZINKA", OldString, 20}}},
+    {"Fakture", "Fakture", "INFAK", 54, "", {{"OPIS", OldString, 20}}},
     {"SKnjige", "Knjige", "INKNJ", 48, "", {{"REDBR", OldType::ULong, 4}}},
     {"KZNAL", "KZNAL", "INKZN", 149, "", {}},
     {"KZSTA_1", "KZSTA_1", "INKZS1", 271, "MBROJ,KLJUC,OKLJUC,MKLJUC,SH_SLUZBE", {}},
@@ -48,15 +48,15 @@ const OldFile kFiles[] = {
     {"SMESTA", "MESTA", "INMES", 70, "", {}},
     {"SMETODE", "METODE", "INMET", 32, "",
      {{"OPISHF", OldType::Memo, 1024}, {"OPISSIM", OldType::Memo, 1024}, {"OPISW", OldType::Memo, 1024},
-      {"OPISC", OldType::Memo, 1024}, {"OPISIDF", OldType::Memo, 1024}, {"OPISMETODE", S, 30}}},
+      {"OPISC", OldType::Memo, 1024}, {"OPISIDF", OldType::Memo, 1024}, {"OPISMETODE", OldString, 30}}},
     {"NUPLAT", "NUPLAT", "INNUP", 169, "",
-     {{"PERIOD", S, 30}, {"RACUN", S, 22}, {"SVRHA1", S, 30}, {"SVRHA2", S, 30}, {"SVRHA3", S, 30}, {"SIFRA", S, 3},
-      {"VALUTA", S, 3}, {"MODEL", S, 2}}},
+     {{"PERIOD", OldString, 30}, {"RACUN", OldString, 22}, {"SVRHA1", OldString, 30}, {"SVRHA2", OldString, 30}, {"SVRHA3", OldString, 30}, {"SIFRA", OldString, 3},
+      {"VALUTA", OldString, 3}, {"MODEL", OldString, 2}}},
     {"ODABRANO", "ODABRANO", "INODA", 184, "MBROJ,MBROJ_M,MBROJ_O", {}},
     {"SPARAMET", "Paramet", "INPAR", 84, "", {}},
     {"PEDNS", "PEDNS", "INPNS", 351, "", {{"BROJ", OldType::ULong, 4}, {"BROJGRLA", OldType::ULong, 4}}},
     {"PEDSS", "PEDSS", "INPSS", 263, "MBROJ,KLJUC", {{"BROJ", OldType::ULong, 4}}},
-    {"PRIPUST", "PRIPUST", "INPRI", 119, "MBROJ_K,MBROJ_O", {{"VOPP", S, 2}}},
+    {"PRIPUST", "PRIPUST", "INPRI", 119, "MBROJ_K,MBROJ_O", {{"VOPP", OldString, 2}}},
     {"sRase", "Rase", "INRAS", 21, "IDRASE", {}},
     {"REMARK", "REMARK", "INREM", 42, "", {}},
     {"REZTEST", "REZTEST", "INREZ", 86, "", {}},
@@ -65,22 +65,22 @@ const OldFile kFiles[] = {
     {"SPRAS", "SPRAS", "INSPR", 280, "RECNO,IDM,IDO,MBROJ_M,MBROJ_O,MKLJUC,OKLJUC",
      {{"MTETOD", OldType::ULong, 4}, {"MTETDO", OldType::ULong, 4}, {"ZTETOD", OldType::ULong, 4},
       {"ZTETDO", OldType::ULong, 4}}},
-    {"StavkeF", "StavkeF", "INSTA", 94, "RECNO", {{"OPIS", S, 20}, {"ARTIKAL", S, 5}}},
+    {"StavkeF", "StavkeF", "INSTA", 94, "RECNO", {{"OPIS", OldString, 20}, {"ARTIKAL", OldString, 5}}},
     {"STUPLAT", "STUPLAT", "INSTU", 400, "",
-     {{"UPL1", S, 30}, {"UPL2", S, 30}, {"UPL3", S, 30}, {"SVRH1", S, 30}, {"SVRH2", S, 30}, {"SVRH3", S, 30},
-      {"PRIM1", S, 30}, {"PRIM2", S, 30}, {"PRIM3", S, 30}, {"SH", S, 3}, {"VAL", S, 3}, {"RACUN", S, 22},
-      {"MODEL", S, 2}, {"POZIV", S, 20}, {"VLASNIK", S, 25}, {"SH_VLASNIKA", S, 4}, {"SH_MESTA", S, 5},
-      {"MESTO", S, 20}}},
+     {{"UPL1", OldString, 30}, {"UPL2", OldString, 30}, {"UPL3", OldString, 30}, {"SVRH1", OldString, 30}, {"SVRH2", OldString, 30}, {"SVRH3", OldString, 30},
+      {"PRIM1", OldString, 30}, {"PRIM2", OldString, 30}, {"PRIM3", OldString, 30}, {"SH", OldString, 3}, {"VAL", OldString, 3}, {"RACUN", OldString, 22},
+      {"MODEL", OldString, 2}, {"POZIV", OldString, 20}, {"VLASNIK", OldString, 25}, {"SH_VLASNIKA", OldString, 4}, {"SH_MESTA", OldString, 5},
+      {"MESTO", OldString, 20}}},
     {"SVINJE", "SVINJE", "INSVI", 975, "KLJUC,OKLJUC,MKLJUC,GME_DEO,DATUMSMOTRE,SMOTRAREDBR",
-     {{"HB", OldType::CString, 11}, {"RB", OldType::CString, 11}, {"REGBR", OldType::ULong, 4}, {"PRIMEDBA", S, 20},
+     {{"HB", OldType::CString, 11}, {"RB", OldType::CString, 11}, {"REGBR", OldType::ULong, 4}, {"PRIMEDBA", OldString, 20},
       {"RBSMOTRA", OldType::UShort, 2}, {"RBSMOTRA1", OldType::UShort, 2}, {"RBSMOTRA2", OldType::UShort, 2},
       {"RBSMOTRA3", OldType::UShort, 2}, {"RBSMOTRA4", OldType::UShort, 2}, {"RBSMOTRA5", OldType::UShort, 2},
-      {"RBSMOTRA6", OldType::UShort, 2}, {"POREKLO_REG", S, 20}, {"POREKLO_TET", S, 25}, {"HBOCA", S, 20},
-      {"HBMAJKE", S, 20}, {"BROJPEDIGREA", S, 20}, {"BROJDOZVOLE", S, 20}, {"GODINA_NIZA", S, 4}, {"MB", S, 19},
-      {"MB_O", S, 19}, {"MB_M", S, 19}}},
-    {"Usluge", "Usluge", "INUSL", 54, "", {{"ARTIKAL", S, 5}, {"NAZIV", S, 30}, {"JM", S, 3}}},
+      {"RBSMOTRA6", OldType::UShort, 2}, {"POREKLO_REG", OldString, 20}, {"POREKLO_TET", OldString, 25}, {"HBOCA", OldString, 20},
+      {"HBMAJKE", OldString, 20}, {"BROJPEDIGREA", OldString, 20}, {"BROJDOZVOLE", OldString, 20}, {"GODINA_NIZA", OldString, 4}, {"MB", OldString, 19},
+      {"MB_O", OldString, 19}, {"MB_M", OldString, 19}}},
+    {"Usluge", "Usluge", "INUSL", 54, "", {{"ARTIKAL", OldString, 5}, {"NAZIV", OldString, 30}, {"JM", OldString, 3}}},
     {"SVLASNICI", "VLASNICI", "INVLA", 674, "", {}},
-    {"ocenes", "OCENES", "INOCE", 78, "", {{"MB", S, 19}}},
+    {"ocenes", "OCENES", "INOCE", 78, "", {{"MB", OldString, 19}}},
 };
 
 common::OldLayoutSet makeLayouts()

@@ -35,7 +35,7 @@ namespace svinje {
 namespace {
 
 using V = VLASNICI::Field;
-using M = MESTA::Field;
+using PlaceField = MESTA::Field;
 using J = data::View::Join;
 
 // The farm hand-off file of the working folder and its copy for the farm program.
@@ -63,7 +63,7 @@ common::OwnerRegisterSetup registerSetup(bool withSwitch, bool withPrints)
     if (withSwitch)
         s.activeText = u"Aktivni"_s;
     s.places = &MESTA::def();
-    s.placeCode = M::SH_MESTA;
+    s.placeCode = PlaceField::SH_MESTA;
     s.ownerPlace = V::SH_MESTA;
     if (withPrints)
         s.tabPrints = {{u"ISPIS"_s, u"IspisVlasnikaIme"_s},
@@ -81,12 +81,12 @@ ui::ListDeclaration ownerRows(const QString &registerPicture)
     d.title = u"EVIDENCIJA VLASNIKA"_s;
     d.storeSortOrder = true;
     d.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
-    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, M::SH_MESTA}});
-    d.join(Sluzbe::def(), J::LeftOuter, {{M::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
+    const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, PlaceField::SH_MESTA}});
+    d.join(Sluzbe::def(), J::LeftOuter, {{PlaceField::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
     d.column(u"Šifra"_s, V::SH_VLASNIKA, u"@s4"_s);
     d.column(u"Reg."_s, V::SIFRA, registerPicture);
     d.column(u"Prezime i ime"_s, V::IME, u"@s25"_s);
-    d.column(u"Mesto"_s, M::NAZIV, u"@s25"_s, place);
+    d.column(u"Mesto"_s, PlaceField::NAZIV, u"@s25"_s, place);
     d.column(u"Adresa"_s, V::ADRESA, u"@s25"_s);
     d.column(u"Telefon"_s, V::TELEFON1, u"@s10"_s);
     d.column(u"JMBG"_s, V::JMBG, u"@N013b"_s);

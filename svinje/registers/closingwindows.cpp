@@ -37,8 +37,6 @@ namespace svinje {
 namespace {
 
 namespace br = common::birthregister;
-using K = ui::ProcedureKind;
-using S = ui::SessionUse;
 
 struct LastUse
 {
@@ -538,6 +536,8 @@ int regionalService()
 
 void registerClosingWindows(ui::ProcedureRegistry &r)
 {
+    using K = ui::ProcedureKind;
+    using S = ui::SessionUse;
     r.add(u"OdrediKnjigeRegistra"_s, K::Process, S::OwnSession, onSession(&assignBooks), ui::DataUse::Writes);
     r.add(u"SetZakljuciReg"_s, K::Form, S::OwnSession, windowProcedure<SetZakljuciReg>(), ui::DataUse::Writes);
     r.add(u"SetZakljuciRegROO"_s, K::Form, S::OwnSession, windowProcedure<SetZakljuciRegROO>(), ui::DataUse::Writes);

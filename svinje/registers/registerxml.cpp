@@ -68,7 +68,7 @@ QString herdBookOf(const QVariant &hb, const QVariant &rb, bool marked)
 }
 
 // The columns every litter file reads, in the order of their names below.
-struct C
+struct LitterColumn
 {
     enum : int { REDBR, REGPRAS, TETOVIRM, S_RASA, S_ID, S_HB, S_RB, DATUMP, TETOVIRO, ORASA, B_HB, B_RB, DATUM, LEGLO, UKM, UKZ, ZIVIH, KG, MRTVIH, A1, A2, A3, A4, A5, A6, A7, V_SIFRA, L_IDROO, MTETOD, MTETDO, ZTETOD, ZTETDO, DATUMZ, KOMZ, KGZ, REGZAL, Count };
 };
@@ -207,25 +207,25 @@ const RegisterFile &farrowings()
         .root = u"registar_prasenja"_s, .record = u"prasenje"_s, .day = u"DATUM"_s, .number = u"REDBR"_s,
         .numberedOrder = u"p.KNJIGA, p.GODINA, p.REDBR, p.RECNO"_s, .inRegister = kInLitterRegister,
         .children = [](const FileRow &row, bool menu) {
-            const auto [males, females] = bornAlive(row[C::UKM].toInt(), row[C::UKZ].toInt(), 0);
+            const auto [males, females] = bornAlive(row[LitterColumn::UKM].toInt(), row[LitterColumn::UKZ].toInt(), 0);
             const bool split = males + females != 0;
             QList<QPair<QString, QString>> c{
-                {u"krmaca_tetovir"_s, row.text(C::TETOVIRM)},
-                {u"krmaca_rasa"_s, row.text(C::S_RASA)},
-                {u"krmaca_id"_s, row.text(C::S_ID)},
-                {u"krmaca_hb_rb_n"_s, herdBookOf(row[C::S_HB], row[C::S_RB], menu)},
-                {u"datum_pripusta"_s, picture("@d6.b", row[C::DATUMP].toInt())},
-                {u"nerast_tetovir"_s, row.text(C::TETOVIRO)},
-                {u"nerast_rasa"_s, row.text(C::ORASA)},
-                {u"nerast_hb_rb"_s, herdBookOf(row[C::B_HB], row[C::B_RB], menu)},
-                {u"datum_prasenja"_s, picture("@d6.", row[C::DATUM].toInt())},
-                {u"leglo"_s, row.count(C::LEGLO)},
+                {u"krmaca_tetovir"_s, row.text(LitterColumn::TETOVIRM)},
+                {u"krmaca_rasa"_s, row.text(LitterColumn::S_RASA)},
+                {u"krmaca_id"_s, row.text(LitterColumn::S_ID)},
+                {u"krmaca_hb_rb_n"_s, herdBookOf(row[LitterColumn::S_HB], row[LitterColumn::S_RB], menu)},
+                {u"datum_pripusta"_s, picture("@d6.b", row[LitterColumn::DATUMP].toInt())},
+                {u"nerast_tetovir"_s, row.text(LitterColumn::TETOVIRO)},
+                {u"nerast_rasa"_s, row.text(LitterColumn::ORASA)},
+                {u"nerast_hb_rb"_s, herdBookOf(row[LitterColumn::B_HB], row[LitterColumn::B_RB], menu)},
+                {u"datum_prasenja"_s, picture("@d6.", row[LitterColumn::DATUM].toInt())},
+                {u"leglo"_s, row.count(LitterColumn::LEGLO)},
                 {u"zivo_m"_s, twoDigits(split ? males : 0)},
-                {u"zivo_z"_s, twoDigits(split ? females : row[C::ZIVIH].toInt())},
-                {u"kg"_s, row.count(C::KG)},
-                {u"mrtvo"_s, row.count(C::MRTVIH)}};
+                {u"zivo_z"_s, twoDigits(split ? females : row[LitterColumn::ZIVIH].toInt())},
+                {u"kg"_s, row.count(LitterColumn::KG)},
+                {u"mrtvo"_s, row.count(LitterColumn::MRTVIH)}};
             for (int a = 1; a <= 7; ++a)
-                c.append({u"a%1"_s.arg(a), row.count(C::A1 + a - 1)});
+                c.append({u"a%1"_s.arg(a), row.count(LitterColumn::A1 + a - 1)});
             return c;
         }};
     return declared;
@@ -244,23 +244,23 @@ const RegisterFile &piglets()
         .numberedOrder = u"p.GODINA, p.REGPRAS, p.RECNO"_s,
         .inRegister = kInLitterRegister + u" AND (COALESCE(p.ZTETOD, 0) <> 0 OR COALESCE(p.MTETOD, 0) <> 0)"_s,
         .children = [](const FileRow &row, bool) {
-            const TattooSpan span = tattooSpan(row[C::MTETOD].toInt(), row[C::MTETDO].toInt(),
-                                               row[C::ZTETOD].toInt(), row[C::ZTETDO].toInt());
-            const QString sowBreed = row.text(C::S_RASA);
-            const QString boarBreed = row.text(C::ORASA);
+            const TattooSpan span = tattooSpan(row[LitterColumn::MTETOD].toInt(), row[LitterColumn::MTETDO].toInt(),
+                                               row[LitterColumn::ZTETOD].toInt(), row[LitterColumn::ZTETDO].toInt());
+            const QString sowBreed = row.text(LitterColumn::S_RASA);
+            const QString boarBreed = row.text(LitterColumn::ORASA);
             const QString breed = sowBreed == boarBreed ? sowBreed : (boarBreed + sowBreed).left(30);
             return QList<QPair<QString, QString>>{
                 {u"od_tetovir"_s, tattooText(span.first)},
                 {u"do_tetovir"_s, tattooText(span.last)},
-                {u"datum_rodjenja"_s, picture("@d6.b", row[C::DATUM].toInt())},
+                {u"datum_rodjenja"_s, picture("@d6.b", row[LitterColumn::DATUM].toInt())},
                 {u"rasa"_s, breed},
-                {u"majka_tetovir"_s, row.text(C::TETOVIRM)},
+                {u"majka_tetovir"_s, row.text(LitterColumn::TETOVIRM)},
                 {u"majka_rasa"_s, sowBreed},
-                {u"majka_id"_s, row.text(C::S_ID)},
-                {u"majka_hb_rb_n"_s, herdBookOf(row[C::S_HB], row[C::S_RB], false)},
-                {u"otac_tetovir"_s, row.text(C::TETOVIRO)},
+                {u"majka_id"_s, row.text(LitterColumn::S_ID)},
+                {u"majka_hb_rb_n"_s, herdBookOf(row[LitterColumn::S_HB], row[LitterColumn::S_RB], false)},
+                {u"otac_tetovir"_s, row.text(LitterColumn::TETOVIRO)},
                 {u"otac_rasa"_s, boarBreed},
-                {u"otac_hb_rb"_s, herdBookOf(row[C::B_HB], row[C::B_RB], false)}};
+                {u"otac_hb_rb"_s, herdBookOf(row[LitterColumn::B_HB], row[LitterColumn::B_RB], false)}};
         }};
     return declared;
 }
@@ -272,13 +272,13 @@ const RegisterFile &weanings()
         .numberedOrder = u"p.KNJIGA, p.GODINAZ, p.REGZAL, p.RECNO"_s, .inRegister = kInLitterRegister,
         .children = [](const FileRow &row, bool) {
             return QList<QPair<QString, QString>>{
-                {u"datum_zalucenja"_s, picture("@d6.b", row[C::DATUMZ].toInt())},
-                {u"krmaca_tetovir"_s, row.text(C::TETOVIRM)},
-                {u"krmaca_rasa"_s, row.text(C::S_RASA)},
-                {u"krmaca_id"_s, row.text(C::S_ID)},
-                {u"krmaca_hb_rb_n"_s, herdBookOf(row[C::S_HB], row[C::S_RB], false)},
-                {u"kom"_s, picture("@n3", row[C::KOMZ].toInt())},
-                {u"kg"_s, picture("@n3", row[C::KGZ].toInt())}};
+                {u"datum_zalucenja"_s, picture("@d6.b", row[LitterColumn::DATUMZ].toInt())},
+                {u"krmaca_tetovir"_s, row.text(LitterColumn::TETOVIRM)},
+                {u"krmaca_rasa"_s, row.text(LitterColumn::S_RASA)},
+                {u"krmaca_id"_s, row.text(LitterColumn::S_ID)},
+                {u"krmaca_hb_rb_n"_s, herdBookOf(row[LitterColumn::S_HB], row[LitterColumn::S_RB], false)},
+                {u"kom"_s, picture("@n3", row[LitterColumn::KOMZ].toInt())},
+                {u"kg"_s, picture("@n3", row[LitterColumn::KGZ].toInt())}};
         }};
     return declared;
 }

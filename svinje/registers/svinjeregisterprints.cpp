@@ -47,7 +47,7 @@ struct RegisterPrintLayout
 };
 
 // The sow's columns at the four x (tattoo, breed, identifier, herd-book text).
-QList<report::Column> sowColumns(const std::array<double, 4> &x)
+QList<report::Column> registerSowColumns(const std::array<double, 4> &x)
 {
     return {{u"тетовир"_s, u"SPR:TETOVIRM"_s, u"@s9"_s, x[0]},
             {u"раса"_s, u"SOW_RASA"_s, u"@s15"_s, x[1]},
@@ -71,7 +71,7 @@ RegisterPrintLayout farrowingPrint()
     l.groups = {Item::text(12, 24, u"крмача"_s).points(7), Item::text(98, 24, u"нераст"_s).points(7),
                 Item::text(178, 24, u"рођено"_s).points(7), Item::text(209, 24, u"аномалије"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REDBR"_s, u"@n6"_s, 0, 11}};
-    l.columns << sowColumns({12, 24, 45, 70}) << report::Column{u"датум\nприпуста"_s, u"SPR:DATUMP"_s, u"@D5B"_s, 85}
+    l.columns << registerSowColumns({12, 24, 45, 70}) << report::Column{u"датум\nприпуста"_s, u"SPR:DATUMP"_s, u"@D5B"_s, 85}
               << boarColumns({98, 105, 119, 140});
     l.columns << QList<report::Column>{{u"датум\nпрашења"_s, u"SPR:DATUM"_s, u"@D5"_s, 156},
                                        {u"легло\nпо\nреду"_s, u"SPR:LEGLO"_s, u"@n2"_s, 171, 6},
@@ -95,7 +95,7 @@ RegisterPrintLayout pigletPrint()
                  {u"до"_s, u"DOTET"_s, u"@s6"_s, 28},
                  {u"датум\nрођења"_s, u"SPR:DATUM"_s, u"@D5"_s, 42},
                  {u"раса"_s, u"PRASAD_RASA"_s, u"@s30"_s, 58}};
-    l.columns << sowColumns({100, 116, 140, 170}) << boarColumns({186, 194, 210, 232})
+    l.columns << registerSowColumns({100, 116, 140, 170}) << boarColumns({186, 194, 210, 232})
               << report::Column{u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 250};
     return l;
 }
@@ -107,7 +107,7 @@ RegisterPrintLayout weaningPrint()
     l.groups = {Item::text(41, 24, u"крмача"_s).points(7), Item::text(121, 24, u"залучено"_s).points(7)};
     l.columns = {{u"Ред.\nброј"_s, u"SPR:REGZAL"_s, u"@n6"_s, 0, 12},
                  {u"датум\nзалучења"_s, u"SPR:DATUMZ"_s, u"@D5"_s, 19}};
-    l.columns << sowColumns({41, 55, 75, 101});
+    l.columns << registerSowColumns({41, 55, 75, 101});
     l.columns << QList<report::Column>{{u"ком"_s, u"SPR:KOMZ"_s, u"@n2"_s, 121, 10},
                                        {u"кг"_s, u"SPR:KGZ"_s, u"@n5"_s, 148, 10},
                                        {u"одгајивач"_s, u"VLA_SIFRA"_s, u"@s4"_s, 168}};

@@ -41,7 +41,7 @@ namespace {
 using report::Item;
 using C = data::Condition;
 
-QString setting(const char *name)
+QString appSetting(const char *name)
 {
     return ui::AppState::instance().setting(QString::fromLatin1(name));
 }
@@ -59,8 +59,8 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
         .name = first ? u"IzvodGMEPrvoPras"_s : selection.kind == ExtractKind::Period ? u"IzvodGMEperiod"_s : u"IzvodGME"_s,
         .margins = QMarginsF(8, 8, 8, 8),
         .headerHeight = 52,
-        .header = {Item::text(0, 0, setting("NAZIVFIRME").left(45)), Item::text(0, 4, setting("ADRESA").left(45)),
-                   Item::text(0, 8, setting("MESTO").left(45)),
+        .header = {Item::text(0, 0, appSetting("NAZIVFIRME").left(45)), Item::text(0, 4, appSetting("ADRESA").left(45)),
+                   Item::text(0, 8, appSetting("MESTO").left(45)),
                    report::titleText(50, 13, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ СВИЊА"_s),
                    Item::text(80, 19, first ? u"за _________ грла"_s : u"за ________ грла"_s),
                    Item::text(140, 0, u"Датум: "_s + core::Picture::cached(u"@d6."_s).format(
@@ -94,7 +94,7 @@ std::unique_ptr<report::ViewReport> extractPrint(data::Session &session, const E
     print->setBaseFilter(C::compare(0, SVINJE::F::SH_VLASNIKA.index, C::Op::Equal, selection.owner.trimmed()));
     const QString condition = u"((SVI:HB<>'' and SVI:HB<>'-') or SVI:RB<>'') and SVI:STATUS<>'I' AND SVI:IZBACI_IZVOD<>1"_s;
     print->request().pendingFilter = query.trimmed().isEmpty() ? condition : u"("_s + condition + u") AND ("_s + query + u")"_s;
-    const QString letter = setting(settings::kLetterPosition);
+    const QString letter = appSetting(settings::kLetterPosition);
     data::Session *s = &session;
     // An animal whose last farrowing or mating cannot be read would print
     // without its date or be left out: the print fails instead.

@@ -15,7 +15,7 @@ namespace svinje {
 
 namespace {
 
-QString twoDigits(int n)
+QString zeroFilledTwoDigits(int n)
 {
     return u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -57,7 +57,7 @@ FileBytes firstFarrowingXml(data::Session &session, const FirstFarrowingSelectio
                       {u"datum_zprasenja"_s, core::dateOf(st.value(3).toInt()).toString(u"dd.MM.yyyy"_s)},
                       {u"odgajivac"_s, core::clipped(st.value(4))},
                       {u"odgajivac_ime"_s, core::clipped(st.value(5))},
-                      {u"id_roo"_s, twoDigits(st.value(6).toInt())}};
+                      {u"id_roo"_s, zeroFilledTwoDigits(st.value(6).toInt())}};
         xml.records.append(r);
     }
     if (const data::Result r = st.readResult(); !r)
@@ -68,7 +68,7 @@ FileBytes firstFarrowingXml(data::Session &session, const FirstFarrowingSelectio
 QString firstFarrowingXmlPath(const FirstFarrowingSelection &selection, int officeNumber)
 {
     const QString owner = core::clipped(selection.owner);
-    return owner.isEmpty() ? u"c:\\tolvenk\\xml\\prvopraskinje_roo_"_s + twoDigits(officeNumber) + u".XML"_s
+    return owner.isEmpty() ? u"c:\\tolvenk\\xml\\prvopraskinje_roo_"_s + zeroFilledTwoDigits(officeNumber) + u".XML"_s
                            : u"c:\\tolvenk\\xml\\prvopraskinje_"_s + owner + u".XML"_s;
 }
 

@@ -52,7 +52,7 @@ using HF = NDOZVOLE::F;
 using LF = SDOZVOLE::F;
 
 // The boars a fill takes, over the register "s" and its owners "v".
-QString candidates(const QString &pig)
+QString licenceCandidates(const QString &pig)
 {
     return u"%1.POL = :muski AND COALESCE(%1.STATUS, '') <> :izlucen AND COALESCE(%1.BROJDOZVOLE, '') = ''"_s.arg(pig);
 }
@@ -276,8 +276,8 @@ LicenceFill fillLicenceRequest(data::Session &session, qint32 number)
     const QString fresh =
         u"NOT EXISTS (SELECT 1 FROM {SDOZVOLE} l WHERE l.BROJ = :broj AND %1 = %2) AND NOT EXISTS (SELECT 1 FROM "
         "{SVINJE} t JOIN {VLASNICI} w ON w.SH_VLASNIKA = t.SH_VLASNIKA WHERE %3 AND %4 = %2 AND t.ID < s.ID)"_s
-            .arg(d.fold(u"l.TETOVIR"_s), d.fold(u"s.TETOVIR"_s), candidates(u"t"_s), d.fold(u"t.TETOVIR"_s));
-    const QString from = u" FROM {SVINJE} s JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA WHERE "_s + candidates(u"s"_s);
+            .arg(d.fold(u"l.TETOVIR"_s), d.fold(u"s.TETOVIR"_s), licenceCandidates(u"t"_s), d.fold(u"t.TETOVIR"_s));
+    const QString from = u" FROM {SVINJE} s JOIN {VLASNICI} v ON v.SH_VLASNIKA = s.SH_VLASNIKA WHERE "_s + licenceCandidates(u"s"_s);
     data::Statement skipped(session, u"SELECT s.TETOVIR, s.ID"_s + from + u" AND NOT ("_s + fresh + u") ORDER BY s.TETOVIR, s.ID"_s);
     bindCandidates(skipped);
     skipped.bind(u"broj"_s, number);

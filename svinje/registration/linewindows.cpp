@@ -80,7 +80,7 @@ protected:
 // ---- one owner's lines ----
 
 template<class T>
-class OwnerLines : public LinesList
+class OwnerRequestLines : public LinesList
 {
 public:
     using LinesList::LinesList;
@@ -304,7 +304,7 @@ void registerLineSide(ui::ProcedureRegistry &registry)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    registry.add(named<T>("BrowseZahtevHBS"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<OwnerLines<T>>);
+    registry.add(named<T>("BrowseZahtevHBS"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<OwnerRequestLines<T>>);
     registry.add(named<T>("BrowseZahtevHBS") + u"sve"_s, K::ListWindow, S::CallersSession,
                  &ui::ListWindow::run<AllLines<T>>);
     registry.add(ui::FormWindow::procedure<LineForm<T>>(named<T>("UpdateZAHTEVHBS")));

@@ -50,16 +50,16 @@ using PSF = PEDSS::F;
 // The order's breeder and the breeder's place, read by the order's code.
 // A breeder not in the register is an empty one; one that cannot be read
 // carries the failure, and nothing is printed, written or filled in from it.
-struct Breeder
+struct OrderBreeder
 {
     VLASNICI owner;
     QString place;
     data::Result read;
 };
 
-Breeder breederOf(data::Session &session, const QString &code)
+OrderBreeder breederOf(data::Session &session, const QString &code)
 {
-    Breeder b;
+    OrderBreeder b;
     if (b.read = data::openTableList(session, {&VLASNICI::def(), &MESTA::def()}); !b.read)
         return b;
     data::Statement st(session, u"SELECT v.IME, v.ADRESA, v.SIFRA, m.NAZIV FROM {VLASNICI} v LEFT JOIN {MESTA} m ON "
@@ -210,7 +210,7 @@ private:
     {
         if (record().SH_VLASNIKA.trimmed().isEmpty())
             return;
-        const Breeder b = breederOf(*session(), record().SH_VLASNIKA);
+        const OrderBreeder b = breederOf(*session(), record().SH_VLASNIKA);
         if (!b.read) {
             tell(window(), breederUnread(b.read, u"njegov naziv i adresa nisu upisani"_s));
             return;
@@ -359,7 +359,7 @@ private:
 std::unique_ptr<report::ViewReport> printRequest(data::Session &s, const ui::ProcedureCall &call)
 {
     const PEDNS order = s.record<PEDNS>();
-    const Breeder b = breederOf(s, order.SH_VLASNIKA);
+    const OrderBreeder b = breederOf(s, order.SH_VLASNIKA);
     if (!b.read) {
         tell(call.caller, breederUnread(b.read, u"nalog nije odštampan"_s));
         return nullptr;
@@ -367,10 +367,10 @@ std::unique_ptr<report::ViewReport> printRequest(data::Session &s, const ui::Pro
     return pedigreeRequestPrint(s, order, b.owner.IME, b.place);
 }
 
-ui::ResponseCode writeXml(data::Session &s, const ui::ProcedureCall &call)
+ui::ResponseCode writePedigreeXml(data::Session &s, const ui::ProcedureCall &call)
 {
     const PEDNS order = s.record<PEDNS>();
-    const Breeder breeder = breederOf(s, order.SH_VLASNIKA);
+    const OrderBreeder breeder = breederOf(s, order.SH_VLASNIKA);
     if (!breeder.read) {
         tell(call.caller, breederUnread(breeder.read, u"datoteka nije kreirana"_s));
         return ui::ResponseCode::Cancelled;
@@ -398,7 +398,7 @@ void registerPedigreeOrderProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"StavkePedigrea"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<PedigreeLines>);
     registry.add(ui::FormWindow::procedure<PedigreeLineForm>(u"UpdatePEDSS"_s));
     addPrint(registry, u"IspisPedigrea"_s, &printRequest);
-    registry.add(u"Pedigre2XML"_s, K::Process, S::CallersSession, onSession(&writeXml));
+    registry.add(u"Pedigre2XML"_s, K::Process, S::CallersSession, onSession(&writePedigreeXml));
     // The menu's "MUS 4" to "MUS 6" have no forms yet.
     for (const QString &name : {u"OOO_MUS4"_s, u"OOO_MUS5"_s, u"OOO_MUS6"_s})
         registry.add(name, K::PlainWindow, S::OwnSession,

@@ -44,7 +44,7 @@ bool blank(const QString &text) { return text.trimmed().isEmpty(); }
 using common::runRecords;
 
 // A sow's litters in farrowing order (none for an empty tattoo).
-QList<SPRAS> littersOf(data::Session &session, const QString &owner, const QString &tattoo)
+QList<SPRAS> littersOfSow(data::Session &session, const QString &owner, const QString &tattoo)
 {
     if (blank(tattoo))
         return {};
@@ -54,7 +54,7 @@ QList<SPRAS> littersOf(data::Session &session, const QString &owner, const QStri
 }
 
 // A parent by its breeder and tattoo.
-std::optional<SVINJE> parentOf(data::Session &session, const QString &breeder, const QString &tattoo)
+std::optional<SVINJE> registeredParent(data::Session &session, const QString &breeder, const QString &tattoo)
 {
     if (blank(tattoo))
         return std::nullopt;
@@ -90,7 +90,7 @@ void damFertility(data::Session &session, const SVINJE &pig, WorkValues &w)
 {
     qint64 born[16] = {}, dead[16] = {}, weaned[16] = {};
     const QString owner = blank(pig.ODG_MAJKA) ? pig.SH_VLASNIKA : pig.ODG_MAJKA;
-    for (const SPRAS &l : littersOf(session, owner, pig.MAJKA)) {
+    for (const SPRAS &l : littersOfSow(session, owner, pig.MAJKA)) {
         if (l.LEGLO < 1 || l.LEGLO > 15)
             continue;
         born[l.LEGLO] = l.ZIVIH;
@@ -108,7 +108,7 @@ void damFertility(data::Session &session, const SVINJE &pig, WorkValues &w)
 qint64 ageAtFirstFarrowing(data::Session &session, const SVINJE &pig)
 {
     qint32 first = 0;
-    for (const SPRAS &l : littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR))
+    for (const SPRAS &l : littersOfSow(session, pig.SH_VLASNIKA, pig.TETOVIR))
         if (l.LEGLO == 1)
             first = l.DATUM;
     return first == 0 ? 0 : qint64(first) - pig.DATUM;
@@ -474,7 +474,7 @@ PigCertificate certificateOf(data::Session &session, const SVINJE &pig)
 {
     if (pig.POL.trimmed() == u"M"_s)
         return PigCertificate::Boar;
-    return littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR).isEmpty() ? PigCertificate::Gilt
+    return littersOfSow(session, pig.SH_VLASNIKA, pig.TETOVIR).isEmpty() ? PigCertificate::Gilt
                                                                           : PigCertificate::Sow;
 }
 
@@ -496,8 +496,8 @@ report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertifi
     }
     damFertility(session, pig, w);
     w.set(u"UZRAST"_s, ageAtFirstFarrowing(session, pig));
-    parentTest(u"O_"_s, parentOf(session, pig.ODG_OTAC, pig.OTAC), w);
-    parentTest(u"M_"_s, parentOf(session, pig.ODG_MAJKA, pig.MAJKA), w);
+    parentTest(u"O_"_s, registeredParent(session, pig.ODG_OTAC, pig.OTAC), w);
+    parentTest(u"M_"_s, registeredParent(session, pig.ODG_MAJKA, pig.MAJKA), w);
     if (kind == PigCertificate::Sow && !pdf)
         showScores(session, pig, w);
     else
@@ -508,7 +508,7 @@ report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertifi
 common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf)
 {
     const report::Row head = certificateRow(session, pig, kind, pdf);
-    QList<SPRAS> litters = kind == PigCertificate::Sow ? littersOf(session, pig.SH_VLASNIKA, pig.TETOVIR)
+    QList<SPRAS> litters = kind == PigCertificate::Sow ? littersOfSow(session, pig.SH_VLASNIKA, pig.TETOVIR)
                                                        : QList<SPRAS>{};
     if (kind == PigCertificate::Gilt)
         litters.append(SPRAS{});   // one line of an empty litter

@@ -35,7 +35,7 @@ namespace svinje {
 
 namespace {
 
-using F = SVINJE::Field;
+using PigTableField = SVINJE::Field;
 namespace anc = common::ancestry;
 
 const QList<ui::FieldOption> kClasses = {{u"E"_s, u"E"_s},   {u"Ia"_s, u"Ia"_s},   {u"I"_s, u"I"_s},
@@ -99,46 +99,46 @@ void PigForm::declare()
     {
         QToolButton *pick = ui::besideButton(u"pickKey"_s, u"Svinje - GOO"_s);
         connect(pick, &QToolButton::clicked, this, &PigForm::pickRegistryKey);
-        entry(u"KLJUČ:"_s, F::KLJUC, u"@n7b"_s).beside(pick);
+        entry(u"KLJUČ:"_s, PigTableField::KLJUC, u"@n7b"_s).beside(pick);
     }
-    entry(u"MB:"_s, F::MB, u"@s19"_s);
+    entry(u"MB:"_s, PigTableField::MB, u"@s19"_s);
     for (const QString &hint : {u"XXXX - SIFRA ODGAJIVACA"_s, u"GG-GODINA NIZA"_s})
         addControl(new QLabel(hint));
     {
-        ui::FormField &owner = entry(u"Vlasnik"_s, F::SH_VLASNIKA, u"@s4"_s);
+        ui::FormField &owner = entry(u"Vlasnik"_s, PigTableField::SH_VLASNIKA, u"@s4"_s);
         owner.lookup(ui::fieldOf(VLASNICI::F::SH_VLASNIKA), VLASNICI::Key::Po_ShVlasnika,
                      owners ? QString() : u"BrowseVlasnici"_s);
         owner.show(ui::fieldOf(VLASNICI::F::IME), u"@s25"_s).onAccepted([this](ui::FormField &) { return ownerAccepted(); });
     }
-    entry(u"Odgajivač"_s, F::SH_ODG, u"@s4"_s)
+    entry(u"Odgajivač"_s, PigTableField::SH_ODG, u"@s4"_s)
         .lookup(ui::fieldOf(ODGAJIVAC::F::SH_VLASNIKA), ODGAJIVAC::Key::Po_ShVlasnika, u"SelectODGAJIVAC"_s)
         .show(ui::fieldOf(ODGAJIVAC::F::IME), u"@s25"_s);
-    entry(u"ID:"_s, F::ID, u"@s18"_s).onAccepted([this](ui::FormField &) { return offerSelectedAnimal(true); });
-    entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s).onAccepted([this](ui::FormField &) { return offerSelectedAnimal(false); });
-    entry(u"Int. oznaka:"_s, F::INTOZNAKA, u"@s5"_s);
-    optionGroup(u"POL"_s, F::POL, {{u"M"_s, u"M"_s}, {u"Ž"_s, u"Ž"_s}}).onAccepted([this](ui::FormField &) {
+    entry(u"ID:"_s, PigTableField::ID, u"@s18"_s).onAccepted([this](ui::FormField &) { return offerSelectedAnimal(true); });
+    entry(u"TETOVIR:"_s, PigTableField::TETOVIR, u"@s9"_s).onAccepted([this](ui::FormField &) { return offerSelectedAnimal(false); });
+    entry(u"Int. oznaka:"_s, PigTableField::INTOZNAKA, u"@s5"_s);
+    optionGroup(u"POL"_s, PigTableField::POL, {{u"M"_s, u"M"_s}, {u"Ž"_s, u"Ž"_s}}).onAccepted([this](ui::FormField &) {
         showByStatus();
         return true;
     });
-    optionGroup(u"STATUS"_s, F::STATUS, {{u"Ž"_s, u"Ž"_s}, {u"I"_s, u"I"_s}}).onAccepted([this](ui::FormField &) {
+    optionGroup(u"STATUS"_s, PigTableField::STATUS, {{u"Ž"_s, u"Ž"_s}, {u"I"_s, u"I"_s}}).onAccepted([this](ui::FormField &) {
         showByStatus();
         return true;
     });
-    m_culling = {&date(u"Datum izl."_s, F::DATUM_I, u"@d5b"_s),
-                 &entry(u"Šifra izl."_s, F::SH_RAZLOGAI, u"@n3b"_s)
+    m_culling = {&date(u"Datum izl."_s, PigTableField::DATUM_I, u"@d5b"_s),
+                 &entry(u"Šifra izl."_s, PigTableField::SH_RAZLOGAI, u"@n3b"_s)
                       .lookup(ui::fieldOf(RIZL::F::SH_RAZLOGAI), RIZL::Key::PO_SIFRI, u"BrowseRazlozi_IZL"_s)
                       .show(ui::fieldOf(RIZL::F::RAZLOG), u"@s30"_s),
-                 &entry(u"Razlog:"_s, F::RAZLOG, u"@s19"_s)};
-    entry(u"HB:"_s, F::HB, u"@s10"_s);
-    entry(u"RB:"_s, F::RB, u"@s10"_s);
-    date(u"DATUM:"_s, F::DATUM, u"@D5b"_s);
-    entry(u"KNJIGA:"_s, F::KNJIGA, u"@s5"_s)
+                 &entry(u"Razlog:"_s, PigTableField::RAZLOG, u"@s19"_s)};
+    entry(u"HB:"_s, PigTableField::HB, u"@s10"_s);
+    entry(u"RB:"_s, PigTableField::RB, u"@s10"_s);
+    date(u"DATUM:"_s, PigTableField::DATUM, u"@D5b"_s);
+    entry(u"KNJIGA:"_s, PigTableField::KNJIGA, u"@s5"_s)
         .lookup(ui::fieldOf(Knjige::F::KNJIGA), Knjige::Key::PO_KNJ, u"BrowseKnjige"_s);
-    entry(u"GODINA"_s, F::GODREG, u"@n04B"_s);
-    entry(u"REG. BROJ"_s, F::REGBR, u"@n_6B"_s);
-    entry(u"RASA:"_s, F::RASA, u"@s20"_s).lookup(ui::fieldOf(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
-    entry(u"POREKLO REGISTAR:"_s, F::POREKLO_REG, u"@s20"_s);
-    entry(u"TETOVIRI OD-DO:"_s, F::POREKLO_TET, u"@s25"_s);
+    entry(u"GODINA"_s, PigTableField::GODREG, u"@n04B"_s);
+    entry(u"REG. BROJ"_s, PigTableField::REGBR, u"@n_6B"_s);
+    entry(u"RASA:"_s, PigTableField::RASA, u"@s20"_s).lookup(ui::fieldOf(Rase::F::RASA), Rase::Key::Po_Rasi, u"BrowseRase"_s);
+    entry(u"POREKLO REGISTAR:"_s, PigTableField::POREKLO_REG, u"@s20"_s);
+    entry(u"TETOVIRI OD-DO:"_s, PigTableField::POREKLO_TET, u"@s25"_s);
     // A class option, with the button that clears it.
     auto classOf = [this](const QString &prompt, int field) {
         auto *clear = new QPushButton(u"X"_s);
@@ -151,20 +151,20 @@ void PigForm::declare()
             refresh();
         });
     };
-    classOf(u"KLASA"_s, F::KLASA);
-    entry(u"SI:"_s, F::SI, u"@n10.2"_s);
-    entry(u"IEP:"_s, F::IEP, u"@n10.2"_s);
-    entry(u"IEO:"_s, F::IEO, u"@n10.2"_s);
-    checkBox(u"IZBACI SA SPISKA ZA REGISTRACIJU"_s, F::IZBACI);
-    checkBox(u"DOPUNA IZVODA"_s, F::DOPUNAIZVODA);
-    checkBox(u"IZBACI SA IZVODA"_s, F::IZBACI_IZVOD);
-    entry(u"Broj Legala:"_s, F::BROJLEGALA, u"@n-7"_s);
-    date(u"Datum prvog pripusta:"_s, F::DATUMPP, u"@d5b"_s);
-    m_licence = {&entry(u"Broj Dozvole:"_s, F::BROJDOZVOLE, u"@s20"_s),
-                 &date(u"Datum Važenja D:"_s, F::DATUMVAZENJAD, u"@d5b"_s)};
+    classOf(u"KLASA"_s, PigTableField::KLASA);
+    entry(u"SI:"_s, PigTableField::SI, u"@n10.2"_s);
+    entry(u"IEP:"_s, PigTableField::IEP, u"@n10.2"_s);
+    entry(u"IEO:"_s, PigTableField::IEO, u"@n10.2"_s);
+    checkBox(u"IZBACI SA SPISKA ZA REGISTRACIJU"_s, PigTableField::IZBACI);
+    checkBox(u"DOPUNA IZVODA"_s, PigTableField::DOPUNAIZVODA);
+    checkBox(u"IZBACI SA IZVODA"_s, PigTableField::IZBACI_IZVOD);
+    entry(u"Broj Legala:"_s, PigTableField::BROJLEGALA, u"@n-7"_s);
+    date(u"Datum prvog pripusta:"_s, PigTableField::DATUMPP, u"@d5b"_s);
+    m_licence = {&entry(u"Broj Dozvole:"_s, PigTableField::BROJDOZVOLE, u"@s20"_s),
+                 &date(u"Datum Važenja D:"_s, PigTableField::DATUMVAZENJAD, u"@d5b"_s)};
     if (owners) {
-        entry(u"Aktuelni red. br. na zapisniku"_s, F::RBSMOTRA, u"@n6"_s);
-        entry(u"Broj sisa:"_s, F::BROJ_SISA, u"@n2b"_s);
+        entry(u"Aktuelni red. br. na zapisniku"_s, PigTableField::RBSMOTRA, u"@n6"_s);
+        entry(u"Broj sisa:"_s, PigTableField::BROJ_SISA, u"@n2b"_s);
     }
 
     addTab(u"&2) Poreklo"_s);
@@ -184,12 +184,12 @@ void PigForm::declare()
         ui::FormField *breeder = &entry(ancestorTattooName(p) + u':', ancestorBreederField(p), u"@s4"_s);
         m_ancestors.append(std::pair{breeder, &entry(QString(), ancestorTattooField(p), u"@s9"_s)});
     }
-    entry(u"HB oca:"_s, F::HBOCA, u"@s20"_s);
-    entry(u"HB majke:"_s, F::HBMAJKE, u"@s20"_s);
-    entry(u"OTAC KLJUČ:"_s, F::OKLJUC, u"@n7b"_s);
-    entry(u"OTAC MB:"_s, F::MB_O, u"@s19"_s);
-    entry(u"MAJKA KLJUČ:"_s, F::MKLJUC, u"@n7b"_s);
-    entry(u"MAJKA MB:"_s, F::MB_M, u"@s19"_s);
+    entry(u"HB oca:"_s, PigTableField::HBOCA, u"@s20"_s);
+    entry(u"HB majke:"_s, PigTableField::HBMAJKE, u"@s20"_s);
+    entry(u"OTAC KLJUČ:"_s, PigTableField::OKLJUC, u"@n7b"_s);
+    entry(u"OTAC MB:"_s, PigTableField::MB_O, u"@s19"_s);
+    entry(u"MAJKA KLJUČ:"_s, PigTableField::MKLJUC, u"@n7b"_s);
+    entry(u"MAJKA MB:"_s, PigTableField::MB_M, u"@s19"_s);
     {
         auto *origin = new QPushButton(u"&PREUZMI POREKLO"_s);
         origin->setObjectName(u"takeOrigin"_s);
@@ -199,15 +199,15 @@ void PigForm::declare()
 
     addTab(u"&3) Test"_s);
     const struct { const char *prompt; int field; const char *picture; } test[] = {
-        {"Masa na početku:", F::MASA_P, "@n10.2"},      {"Masa na kraju:", F::MASA_K, "@n10.2"},
-        {"Uzrast na početku (dana):", F::UZRAST_P, "@n-7"}, {"Uzrast na kraju (dana):", F::UZRAST_K, "@n-7"},
-        {"Prirast dnevni:", F::PRIRAST_D, "@n5"},       {"Prirast životni:", F::PRIRAST_Z, "@n10.3"},
-        {"Konverzija:", F::KONVERZIJA, "@n10.2"},       {"Ledjna:", F::LEDJNA, "@n10.2"},
-        {"Bocna:", F::BOCNA, "@n10.2"},                 {"SI 1:", F::SI1, "@n10.2"},
-        {"SI 2:", F::SI2, "@n10.2"},                    {"Dubina MLD:", F::DUBINAMLD, "@n10.2"},
-        {"Povrsina MLD:", F::POVRSINAMLD, "@n10.2"},    {"Odnos:", F::ODNOS, "@n10.2"},
-        {"Udeo Mesa:", F::UDEOMESA, "@n10.2"},          {"Ocena Ext:", F::OCENAEXT, "@n10.2"},
-        {"Primedba:", F::PRIMEDBA, "@s20"},
+        {"Masa na početku:", PigTableField::MASA_P, "@n10.2"},      {"Masa na kraju:", PigTableField::MASA_K, "@n10.2"},
+        {"Uzrast na početku (dana):", PigTableField::UZRAST_P, "@n-7"}, {"Uzrast na kraju (dana):", PigTableField::UZRAST_K, "@n-7"},
+        {"Prirast dnevni:", PigTableField::PRIRAST_D, "@n5"},       {"Prirast životni:", PigTableField::PRIRAST_Z, "@n10.3"},
+        {"Konverzija:", PigTableField::KONVERZIJA, "@n10.2"},       {"Ledjna:", PigTableField::LEDJNA, "@n10.2"},
+        {"Bocna:", PigTableField::BOCNA, "@n10.2"},                 {"SI 1:", PigTableField::SI1, "@n10.2"},
+        {"SI 2:", PigTableField::SI2, "@n10.2"},                    {"Dubina MLD:", PigTableField::DUBINAMLD, "@n10.2"},
+        {"Povrsina MLD:", PigTableField::POVRSINAMLD, "@n10.2"},    {"Odnos:", PigTableField::ODNOS, "@n10.2"},
+        {"Udeo Mesa:", PigTableField::UDEOMESA, "@n10.2"},          {"Ocena Ext:", PigTableField::OCENAEXT, "@n10.2"},
+        {"Primedba:", PigTableField::PRIMEDBA, "@s20"},
     };
     for (const auto &t : test)
         entry(QString::fromUtf8(t.prompt), t.field, QString::fromLatin1(t.picture));
@@ -224,8 +224,8 @@ void PigForm::declare()
             classOf(u"Klasa:"_s, fieldNamed(u"KLASA"_s + n));
         }
     }
-    date(owners ? u"Datum smotre:"_s : u"DATUM SMOTRE:"_s, F::DATUMSMOTRE, u"@d5b"_s);
-    entry(owners ? u"Smotra Red.br:"_s : u"REDNI BROJ NA SMOTRI:"_s, F::SMOTRAREDBR, u"@n7b"_s);
+    date(owners ? u"Datum smotre:"_s : u"DATUM SMOTRE:"_s, PigTableField::DATUMSMOTRE, u"@d5b"_s);
+    entry(owners ? u"Smotra Red.br:"_s : u"REDNI BROJ NA SMOTRI:"_s, PigTableField::SMOTRAREDBR, u"@n7b"_s);
 }
 
 int PigForm::startup()

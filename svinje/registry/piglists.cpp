@@ -31,29 +31,29 @@ namespace svinje {
 
 namespace {
 
-using F = SVINJE::Field;
+using PigTableField = SVINJE::Field;
 using J = data::View::Join;
 
 // The pig's joins: its owner and its breeder (both owners' rows).
 void joinOwners(ui::ListDeclaration &d)
 {
     d.table<SVINJE>();
-    d.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
-    d.join(ODGAJIVAC::def(), J::LeftOuter, {{F::SH_ODG, ODGAJIVAC::Field::SH_VLASNIKA}});
+    d.join(VLASNICI::def(), J::LeftOuter, {{PigTableField::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
+    d.join(ODGAJIVAC::def(), J::LeftOuter, {{PigTableField::SH_ODG, ODGAJIVAC::Field::SH_VLASNIKA}});
 }
 
 // The herd-book numbers, the register book, year and number, birth, sex and breed.
 void registerColumns(ui::ListDeclaration &d)
 {
-    d.column(u"HB"_s, F::HB, u"@s19"_s);
-    d.column(u"RB"_s, F::RB, u"@s19"_s);
+    d.column(u"HB"_s, PigTableField::HB, u"@s19"_s);
+    d.column(u"RB"_s, PigTableField::RB, u"@s19"_s);
     const QString book = u"R E G I S T A R"_s;
-    d.column(u"KNJ."_s, F::KNJIGA, u"@s5"_s).group = book;
-    d.column(u"GOD."_s, F::GODREG, u"@n04B"_s).group = book;
-    d.column(u"BROJ"_s, F::REGBR, u"@n_6B"_s).group = book;
-    d.column(u"DATUM"_s, F::DATUM, u"@D5"_s);
-    d.column(u"POL"_s, F::POL, u"@s1"_s);
-    d.column(u"RASA"_s, F::RASA, u"@s20"_s);
+    d.column(u"KNJ."_s, PigTableField::KNJIGA, u"@s5"_s).group = book;
+    d.column(u"GOD."_s, PigTableField::GODREG, u"@n04B"_s).group = book;
+    d.column(u"BROJ"_s, PigTableField::REGBR, u"@n_6B"_s).group = book;
+    d.column(u"DATUM"_s, PigTableField::DATUM, u"@D5"_s);
+    d.column(u"POL"_s, PigTableField::POL, u"@s1"_s);
+    d.column(u"RASA"_s, PigTableField::RASA, u"@s20"_s);
 }
 
 void colourRows(ui::ListDeclaration &d)
@@ -61,7 +61,7 @@ void colourRows(ui::ListDeclaration &d)
     d.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         auto v = [&](int field) { return list.view().value(row, PigView::Pig, field); };
         ui::RowColours colours;
-        colours.text = pigRowRgb(pigRowColour(v(F::DATUM_I).toInt(), v(F::IZBACI_IZVOD).toInt(), v(F::POL).toString()));
+        colours.text = pigRowRgb(pigRowColour(v(PigTableField::DATUM_I).toInt(), v(PigTableField::IZBACI_IZVOD).toInt(), v(PigTableField::POL).toString()));
         return colours;
     };
 }
@@ -153,16 +153,16 @@ void pigRegister(ui::ListWindow &, ui::ListDeclaration &d)
     d.title = u"SVINJE"_s;
     joinOwners(d);
     d.form = u"UpdateSVINJE"_s;
-    d.column(u"ID"_s, F::ID, u"@s19"_s);
-    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-    d.column(u"MB"_s, F::MB, u"@s19"_s);
-    d.column(u"KLJUC"_s, F::KLJUC, u"@n-14b"_s);
-    d.column(u"SIFRA"_s, F::SH_VLASNIKA, u"@s4"_s).group = u"VLASNIK"_s;
+    d.column(u"ID"_s, PigTableField::ID, u"@s19"_s);
+    d.column(u"TETOVIR"_s, PigTableField::TETOVIR, u"@s9"_s);
+    d.column(u"MB"_s, PigTableField::MB, u"@s19"_s);
+    d.column(u"KLJUC"_s, PigTableField::KLJUC, u"@n-14b"_s);
+    d.column(u"SIFRA"_s, PigTableField::SH_VLASNIKA, u"@s4"_s).group = u"VLASNIK"_s;
     d.column(u"NAZIV"_s, VLASNICI::Field::IME, u"@s25"_s, PigView::Owner).group = u"VLASNIK"_s;
-    d.column(u"ODG"_s, F::SH_ODG, u"@s4"_s);
+    d.column(u"ODG"_s, PigTableField::SH_ODG, u"@s4"_s);
     registerColumns(d);
-    d.column(u"KLASA"_s, F::KLASA, u"@s3"_s);
-    d.column(u"SI"_s, F::SI, u"@n3"_s);
+    d.column(u"KLASA"_s, PigTableField::KLASA, u"@s3"_s);
+    d.column(u"SI"_s, PigTableField::SI, u"@n3"_s);
     notEditedInPlace(d);
 
     d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_TET, ui::LocatorKind::Contains);
@@ -224,21 +224,21 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
     d.value(u"AKTIVNA"_s, [this] { return activeOnly() ? 1 : 0; });
     d.filter = u"SVI:SH_VLASNIKA = VLASNIK AND (AKTIVNA = 0 OR SVI:STATUS <> 'I')"_s;
 
-    d.column(u"TETOVIR"_s, F::TETOVIR, u"@s9"_s);
-    d.column(u"INT."_s, F::INTOZNAKA, u"@s5"_s);
-    d.column(u"ID"_s, F::ID, u"@s19"_s);
-    d.column(u"MB"_s, F::MB, u"@s19"_s);
-    d.column(u"KLJUC"_s, F::KLJUC, u"@n-14b"_s);
-    d.column(u"ODG"_s, F::SH_ODG, u"@s4"_s);
+    d.column(u"TETOVIR"_s, PigTableField::TETOVIR, u"@s9"_s);
+    d.column(u"INT."_s, PigTableField::INTOZNAKA, u"@s5"_s);
+    d.column(u"ID"_s, PigTableField::ID, u"@s19"_s);
+    d.column(u"MB"_s, PigTableField::MB, u"@s19"_s);
+    d.column(u"KLJUC"_s, PigTableField::KLJUC, u"@n-14b"_s);
+    d.column(u"ODG"_s, PigTableField::SH_ODG, u"@s4"_s);
     registerColumns(d);
-    d.column(u"KL."_s, F::KLASA, u"@s3"_s);
-    d.column(u"SI"_s, F::SI, u"@n3"_s);
-    d.column(u"B.L."_s, F::BROJLEGALA, u"@n2b"_s);
-    d.column(u"DATUM PP"_s, F::DATUMPP, u"@d5B"_s);
+    d.column(u"KL."_s, PigTableField::KLASA, u"@s3"_s);
+    d.column(u"SI"_s, PigTableField::SI, u"@n3"_s);
+    d.column(u"B.L."_s, PigTableField::BROJLEGALA, u"@n2b"_s);
+    d.column(u"DATUM PP"_s, PigTableField::DATUMPP, u"@d5B"_s);
     notEditedInPlace(d);
 
-    d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_V_TET, ui::LocatorKind::Contains).locatorField = F::TETOVIR;
-    d.order(u"2) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = F::ID;
+    d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_V_TET, ui::LocatorKind::Contains).locatorField = PigTableField::TETOVIR;
+    d.order(u"2) ID"_s, SVINJE::Key::PO_V_ID, ui::LocatorKind::Contains).locatorField = PigTableField::ID;
     colourRows(d);
     QList<ui::QueryField> query = pigQueryFields();
     // The owner's list asks neither the identifier nor the registry key, the

@@ -56,7 +56,7 @@ QString openLinesSql(const char *lines)
 }
 
 // The tables a move writes, the pigs' too.
-data::Result openTables(data::Session &session)
+data::Result openMoveTables(data::Session &session)
 {
     return data::openTableList(session, {&SVINJE::def(), &SPRAS::def(), &PRIPUST::def(), &ODABRANO::def(), &KZNAL::def(),
                                       &KZSTA_NZ::def(), &KZSTA_K::def(), &KZSTA_N::def()});
@@ -66,7 +66,7 @@ data::Result openTables(data::Session &session)
 
 data::Result movePigReferences(data::Session &session, const PigMove &move, bool boar, const QString &breeder)
 {
-    if (data::Result r = openTables(session); !r)
+    if (data::Result r = openMoveTables(session); !r)
         return r;
     const QString tattoo = move.newTattoo.isEmpty() ? move.oldTattoo : move.newTattoo;
     const QString newBreeder = move.newBreeder.isEmpty() ? breeder : move.newBreeder;
@@ -107,7 +107,7 @@ PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
         *text = text->trimmed();
     const QString tattoo = move.newTattoo.isEmpty() ? move.oldTattoo : move.newTattoo;
     PigMoveResult out;
-    if (data::Result r = openTables(session); !r) {
+    if (data::Result r = openMoveTables(session); !r) {
         out.error = r;
         return out;
     }

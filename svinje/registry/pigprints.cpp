@@ -23,7 +23,7 @@ namespace svinje {
 
 namespace {
 
-using F = SVINJE::Field;
+using PigTableField = SVINJE::Field;
 using report::Item;
 
 // The owner's name, address and place, for the page header.
@@ -93,8 +93,8 @@ void readLastMating(data::Session &session, report::ReportEngine &e, const QStri
 
 data::Condition ownersLivePigs(const QString &owner)
 {
-    return data::Condition::compare(0, F::SH_VLASNIKA, data::Condition::Op::Equal, owner)
-           && data::Condition::compare(0, F::STATUS, data::Condition::Op::NotEqual, u"I"_s);
+    return data::Condition::compare(0, PigTableField::SH_VLASNIKA, data::Condition::Op::Equal, owner)
+           && data::Condition::compare(0, PigTableField::STATUS, data::Condition::Op::NotEqual, u"I"_s);
 }
 
 // The owner in the owners' buffer, else the owner of the pig in the pigs' buffer.
@@ -151,7 +151,7 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), r);
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
     print->setBaseFilter(ownersLivePigs(owner)
-                         && data::Condition::compare(0, F::POL, data::Condition::Op::NotEqual, u"M"_s));
+                         && data::Condition::compare(0, PigTableField::POL, data::Condition::Op::NotEqual, u"M"_s));
     print->setStartValues(ownerValues(session, owner));
     data::Session *s = &session;
     print->onRecord([s, owner](report::ReportEngine &e, const report::Row &row) {

@@ -43,7 +43,7 @@ namespace svinje {
 
 namespace {
 
-using F = SVINJE::Field;
+using PigTableField = SVINJE::Field;
 using GF = SVINJEGOO::Field;
 
 // The registry as the walk reads it: each pig's key and its parents' keys.
@@ -140,8 +140,8 @@ bool takeOrigin(data::Session &session, SVINJE &pig, const std::function<void()>
         const RegistryNumberOrigin origin = originOfRegistryNumber(row.MATICNI_BROJ);
         if (origin.found) {
             if (parentRow) {
-                setWhenGiven(pig, path == u"o" ? F::MB_O : F::MB_M, row.MATICNI_BROJ.left(19));
-                setWhenGiven(pig, path == u"o" ? F::HBOCA : F::HBMAJKE, parentHerdBook(row));
+                setWhenGiven(pig, path == u"o" ? PigTableField::MB_O : PigTableField::MB_M, row.MATICNI_BROJ.left(19));
+                setWhenGiven(pig, path == u"o" ? PigTableField::HBOCA : PigTableField::HBMAJKE, parentHerdBook(row));
             }
             setWhenGiven(pig, ancestorBreederField(position), origin.breeder);
             setWhenGiven(pig, ancestorTattooField(position), origin.tattoo);
@@ -254,7 +254,7 @@ QList<KeyRule> keyRules(const data::Dialect &d, bool fullId)
 }
 
 // What happened and what to do, then the engine's code, the step's mark and its text.
-QString failure(const data::Result &r, const QString &mark)
+QString takeoverFailure(const data::Result &r, const QString &mark)
 {
     return failureText(u"Ključevi nisu upisani, nijedno grlo nije promenjeno. Proverite vezu sa bazom i pokrenite "
                        "preuzimanje ponovo."_s,
@@ -268,7 +268,7 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
     KeyTakeOver out;
     data::Result r = data::openTableList(session, {&SVINJE::def(), &SVINJEGOO::def()});
     if (!r) {
-        out.failure = failure(r, u" #A "_s);
+        out.failure = takeoverFailure(r, u" #A "_s);
         return out;
     }
     const QList<KeyRule> rules = keyRules(session.dialect(), fullId);
@@ -286,7 +286,7 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
                                         + u", OKLJUC = "_s + take(u"g.OTAC"_s) + u", MKLJUC = "_s + take(u"g.MAJKA"_s)
                                         + u" WHERE "_s + withoutKey + u" AND "_s + matches(rule) + u" = 1"_s);
         if (r = st.exec(); !r) {
-            out.failure = failure(r, rule.mark);
+            out.failure = takeoverFailure(r, rule.mark);
             return out;
         }
         out.taken += st.rowsAffected();
@@ -298,7 +298,7 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
     const data::AllRows ambiguous = data::allRows(session, u"SELECT ID FROM {SVINJE} WHERE "_s + withoutKey + u" AND ("_s
                                                      + several.join(u" OR "_s) + u") ORDER BY ID"_s);
     if (!ambiguous.result) {
-        out.failure = failure(ambiguous.result, u" #A "_s);
+        out.failure = takeoverFailure(ambiguous.result, u" #A "_s);
         out.taken = 0;
         return out;
     }
@@ -308,7 +308,7 @@ KeyTakeOver takeOverRegistryKeys(data::Session &session, bool fullId, const std:
     if (r = reset.exec(); r)
         r = tx.commit();
     if (!r) {
-        out.failure = failure(r, u" #B "_s);
+        out.failure = takeoverFailure(r, u" #B "_s);
         out.taken = 0;
         out.ambiguous.clear();
     }

@@ -136,7 +136,7 @@ private:
     }
 };
 
-QString day(qint32 d, const QString &separator)
+QString dayWithSeparator(qint32 d, const QString &separator)
 {
     return d > 0 ? core::dateOf(d).toString(u"dd%1MM%1yyyy"_s.arg(separator)) : QString();
 }
@@ -237,7 +237,7 @@ std::unique_ptr<report::ViewReport> retaggedPrint(data::Session &session, const 
 FileBytes retaggedXml(data::Session &session, const ui::Period &period)
 {
     RegisterXml xml{.root = u"remarkirana_grla"_s,
-                    .comment = day(period.from, u"-"_s) + u"_"_s + day(period.to, u"-"_s),
+                    .comment = dayWithSeparator(period.from, u"-"_s) + u"_"_s + dayWithSeparator(period.to, u"-"_s),
                     .record = u"remarkirano"_s,
                     .attribute = u"redni_broj"_s,
                     .records = {},
@@ -254,7 +254,7 @@ FileBytes retaggedXml(data::Session &session, const ui::Period &period)
         xml.records.append({QString::number(xml.records.size() + 1),
                             {{u"stari_id"_s, core::clipped(r[0])},
                              {u"novi_id"_s, core::clipped(r[1])},
-                             {u"datum_remarkiranja"_s, day(r[2].toInt(), u"."_s)},
+                             {u"datum_remarkiranja"_s, dayWithSeparator(r[2].toInt(), u"."_s)},
                              {u"sifra_vlasnika"_s, core::clipped(r[3])},
                              {u"vlasnik"_s, core::clipped(r[4])}}});
     return {.bytes = registerXmlBytes(xml), .failure = {}};

@@ -44,7 +44,7 @@ namespace ex = common::extracts;
 
 constexpr int kDrawAttempts = 50;
 
-QString label(const data::TableDef &t) { return ex::labelOf(t); }
+QString tableLabel(const data::TableDef &t) { return ex::labelOf(t); }
 
 // Whether the central tables or an order other than `order` hold the code.
 bool codeTaken(data::Session &session, const QString &code, qint32 order)
@@ -55,7 +55,7 @@ bool codeTaken(data::Session &session, const QString &code, qint32 order)
         return !rows.isValid() || rows.toLongLong() > 0;
     };
     for (const data::TableDef *t : {&XXSVINJE::def(), &XXSPRAS::def(), &XXPRIPUST::def()})
-        if (holds(u"SELECT COUNT(*) FROM {%1} WHERE KOD = :k"_s.arg(label(*t))))
+        if (holds(u"SELECT COUNT(*) FROM {%1} WHERE KOD = :k"_s.arg(tableLabel(*t))))
             return true;
     return holds(u"SELECT COUNT(*) FROM {PEDNS} WHERE KOD = :k AND BROJ <> :o"_s);
 }
@@ -71,15 +71,15 @@ QString ofOrder(const QString &owner, const QString &tattoo)
 ex::PedigreeTransferTables sendingTables(const data::Dialect &d, qint32 today)
 {
     ex::PedigreeTransferTables t;
-    t.head = label(PEDNS::def());
-    t.items = label(PEDSS::def());
+    t.head = tableLabel(PEDNS::def());
+    t.items = tableLabel(PEDSS::def());
     t.codeDay = u"DATUM_KODA"_s;
     const QList<QPair<QString, QVariant>> day{{u"DATUMKODA"_s, today}};
     t.copies = {
-        {label(SVINJE::def()), label(XXSVINJE::def()), QString(), {}, ofOrder(u"SH_VLASNIKA"_s, u"TETOVIR"_s), day,
+        {tableLabel(SVINJE::def()), tableLabel(XXSVINJE::def()), QString(), {}, ofOrder(u"SH_VLASNIKA"_s, u"TETOVIR"_s), day,
          {{u"RAZLOG"_s, d.substring(u"x.RAZLOG"_s, u"1"_s, u"19"_s)}}},
-        {label(SPRAS::def()), label(XXSPRAS::def()), QString(), {}, ofOrder(u"SH_VLAM"_s, u"TETOVIRM"_s), day, {}},
-        {label(PRIPUST::def()), label(XXPRIPUST::def()), QString(), {}, ofOrder(u"SH_V"_s, u"TETOVIR_K"_s), day,
+        {tableLabel(SPRAS::def()), tableLabel(XXSPRAS::def()), QString(), {}, ofOrder(u"SH_VLAM"_s, u"TETOVIRM"_s), day, {}},
+        {tableLabel(PRIPUST::def()), tableLabel(XXPRIPUST::def()), QString(), {}, ofOrder(u"SH_V"_s, u"TETOVIR_K"_s), day,
          {{u"VOPP"_s, d.substring(u"x.VOPP"_s, u"1"_s, u"2"_s)}}},
     };
     return t;
@@ -112,8 +112,8 @@ QString copyStatement(const data::TableDef &to, const data::TableDef &from, cons
         names << QString::fromLatin1(f.column);
         values << value;
     }
-    return u"INSERT INTO {%1} (%2) SELECT %3 FROM {%4} y WHERE %5"_s.arg(label(to), names.join(u", "_s),
-                                                                           values.join(u", "_s), label(from), where);
+    return u"INSERT INTO {%1} (%2) SELECT %3 FROM {%4} y WHERE %5"_s.arg(tableLabel(to), names.join(u", "_s),
+                                                                           values.join(u", "_s), tableLabel(from), where);
 }
 
 // Another organisation's pigs copied in: each pig not in the register yet,

@@ -34,7 +34,7 @@ namespace {
 using E = OCPRAS::Field;
 using report::Item;
 
-const QString kWorkTable = u"#ZZZ_TMP_OCPRAS"_s;
+const QString kExpectedFarrowingsTable = u"#ZZZ_TMP_OCPRAS"_s;
 
 // A litter this many days after a mating is its farrowing.
 constexpr int kFarrowedFrom = 80;
@@ -82,7 +82,7 @@ void expectedFarrowings(ui::ListWindow &w, ui::ListDeclaration &d)
 
 data::Result fillExpectedFarrowings(data::Session &session, qint32 from, qint32 to)
 {
-    session.setName(names::OcprasName, kWorkTable);
+    session.setName(names::OcprasName, kExpectedFarrowingsTable);
     for (data::TableAccess *t : {&session.access<OCPRAS>(), &session.access<PRIPUST>(), &session.access<SPRAS>()})
         if (data::Result r = t->open(); !r)
             return r;

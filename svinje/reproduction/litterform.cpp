@@ -39,7 +39,7 @@ namespace {
 
 using F = SPRAS::Field;
 
-void warn(const QString &text, QWidget *parent)
+void warnOnForm(const QString &text, QWidget *parent)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true, parent);
 }
@@ -237,7 +237,7 @@ protected:
             return true;
         const SPRAS &l = record<SPRAS>();
         auto refuse = [this](const QString &text, int fieldIndex) {
-            warn(text, widget());
+            warnOnForm(text, widget());
             if (ui::FormField *f = field(fieldIndex))
                 f->setFocus();
             return false;
@@ -308,10 +308,10 @@ private:
             m_gestationKnown = true;
             refresh();
             if (gestationWarned(l.DATUM - m.day))
-                warn(kGestationWarning, widget());
+                warnOnForm(kGestationWarning, widget());
         }
         if (intervalWarned(l.DATUM, lastLitterDay(s, l.SH_VLAM, l.TETOVIRM)))
-            warn(kIntervalWarning, widget());
+            warnOnForm(kIntervalWarning, widget());
         return true;
     }
 

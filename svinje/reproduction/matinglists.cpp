@@ -41,7 +41,7 @@ struct PigKey
     QString tattoo;
 };
 
-PigKey pigOf(data::Session &session, MatingSide side)
+PigKey matingPig(data::Session &session, MatingSide side)
 {
     const SVINJE &pig = session.record<SVINJE>();
     return {(side == MatingSide::Sow ? pig.SH_VLASNIKA : pig.SH_ODG).trimmed(), pig.TETOVIR.trimmed()};
@@ -50,7 +50,7 @@ PigKey pigOf(data::Session &session, MatingSide side)
 ui::ListDeclaration matingsOf(data::Session &session, MatingSide side)
 {
     const bool sow = side == MatingSide::Sow;
-    const PigKey pig = pigOf(session, side);
+    const PigKey pig = matingPig(session, side);
     ui::ListDeclaration d;
     d.title = u"PRIPUST"_s;
     d.table<PRIPUST>();
@@ -107,7 +107,7 @@ std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSi
                                                 const QString &query)
 {
     const bool sow = side == MatingSide::Sow;
-    const PigKey pig = pigOf(session, side);
+    const PigKey pig = matingPig(session, side);
     const core::Clock &clock = core::Clock::current();
     const QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
     const report::ColumnReport columns{

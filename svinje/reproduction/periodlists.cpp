@@ -33,7 +33,7 @@ namespace svinje {
 
 namespace {
 
-using S = SVINJE::Field;
+using PigTableField = SVINJE::Field;
 using L = SPRAS::Field;
 using MF = PRIPUST::Field;
 using report::Item;
@@ -57,9 +57,9 @@ ui::ListDeclaration allMatings()
     ui::ListDeclaration d;
     d.title = u"PRIPUSTI"_s;
     d.table<PRIPUST>();
-    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{MF::SH_V, S::SH_VLASNIKA}, {MF::TETOVIR_K, S::TETOVIR}});
-    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
-    const int boar = d.join(ASVINJE::def(), data::View::Join::LeftOuter, {{MF::SH_O, S::SH_ODG}, {MF::TETOVIR_O, S::TETOVIR}});
+    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{MF::SH_V, PigTableField::SH_VLASNIKA}, {MF::TETOVIR_K, PigTableField::TETOVIR}});
+    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{PigTableField::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
+    const int boar = d.join(ASVINJE::def(), data::View::Join::LeftOuter, {{MF::SH_O, PigTableField::SH_ODG}, {MF::TETOVIR_O, PigTableField::TETOVIR}});
     periodRange(d, u"PRI:DATUM"_s);
     const QString reg = u"R E G I S T A R"_s;
     d.column(u"DATUM"_s, MF::DATUM, u"@D5"_s);
@@ -69,10 +69,10 @@ ui::ListDeclaration allMatings()
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s50"_s, owner).group = u"KRMAČA"_s;
     d.column(u" "_s, MF::SH_V, u"@s4"_s).group = u"KRMAČA"_s;
     d.column(u"TETOVIR"_s, MF::TETOVIR_K, u"@s9"_s).group = u"KRMAČA"_s;
-    d.column(u"RASA"_s, S::RASA, u"@s20"_s, sow).group = u"KRMAČA"_s;
+    d.column(u"RASA"_s, PigTableField::RASA, u"@s20"_s, sow).group = u"KRMAČA"_s;
     d.column(u" "_s, MF::SH_O, u"@s4"_s).group = u"NERAST"_s;
     d.column(u"TETOVIR"_s, MF::TETOVIR_O, u"@s9"_s).group = u"NERAST"_s;
-    d.column(u"RASA"_s, S::RASA, u"@s20"_s, boar).group = u"NERAST"_s;
+    d.column(u"RASA"_s, PigTableField::RASA, u"@s20"_s, boar).group = u"NERAST"_s;
     d.column(u"Pripusnica broj"_s, MF::BROJ_PRIP, u"@s9"_s);
     d.column(u"PRIMEDBA"_s, MF::PRIMEDBA, u"@s19"_s);
     d.order(u"&1) DATUM"_s, PRIPUST::Key::PO_DATUMU).locatorField = MF::DATUM;
@@ -91,8 +91,8 @@ ui::ListDeclaration allLitters(bool weanings)
     ui::ListDeclaration d;
     d.title = weanings ? u"ZALUČENJA"_s : u"PRASAD"_s;
     d.table<SPRAS>();
-    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{L::SH_VLAM, S::SH_VLASNIKA}, {L::TETOVIRM, S::TETOVIR}});
-    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
+    const int sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{L::SH_VLAM, PigTableField::SH_VLASNIKA}, {L::TETOVIRM, PigTableField::TETOVIR}});
+    const int owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{PigTableField::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
     d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
     periodRange(d, weanings ? u"SPR:DATUMZ"_s : u"SPR:DATUM"_s);
     const QString reg = u"R E G I S T A R"_s;
@@ -102,8 +102,8 @@ ui::ListDeclaration allLitters(bool weanings)
         d.column(u"GOD."_s, L::GODINA, u"@n04B"_s).group = reg;
         d.column(u"RED.BR"_s, L::REGZAL, u"@n6"_s).group = reg;
         d.column(u"TETOVIR"_s, L::TETOVIRM, u"@s9"_s).group = u"KRMACA"_s;
-        d.column(u"ID"_s, S::ID, u"@s18"_s, sow).group = u"KRMACA"_s;
-        d.column(u"RASA"_s, S::RASA, u"@s20"_s, sow).group = u"KRMACA"_s;
+        d.column(u"ID"_s, PigTableField::ID, u"@s18"_s, sow).group = u"KRMACA"_s;
+        d.column(u"RASA"_s, PigTableField::RASA, u"@s20"_s, sow).group = u"KRMACA"_s;
         d.column(u"KOMZ"_s, L::KOMZ, u"@n2"_s).group = u"ZALUCENO"_s;
         d.column(u"KGZ"_s, L::KGZ, u"@n5"_s).group = u"ZALUCENO"_s;
     } else {

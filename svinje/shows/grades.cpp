@@ -43,7 +43,7 @@ namespace svinje {
 
 namespace {
 
-using O = OCENES::Field;
+using GradeField = OCENES::Field;
 using report::Item;
 
 class GradeList : public ui::ListWindow
@@ -58,7 +58,7 @@ protected:
         ui::ListOf<OCENES> d;
         d.title = u"Ocene"_s;
         d.form = u"UpdateOCENES"_s;
-        d.order(u"&1) ID"_s, OCENES::Key::PO_ID).locatorField = O::GOD;
+        d.order(u"&1) ID"_s, OCENES::Key::PO_ID).locatorField = GradeField::GOD;
         d.column(u"Godina"_s, OCENES::F::GOD, u"@n04"_s);
         d.column(u"Datum"_s, OCENES::F::DATUMSMOTRE, u"@d5b"_s);
         d.column(u"Rb Smotra"_s, OCENES::F::RBSMOTRA, u"@n-14"_s);
@@ -101,16 +101,16 @@ protected:
     {
         setTable<OCENES>(u"Unos Ocena"_s);
         addTab(u"&1) Ocene"_s);
-        entry(u"Godina:"_s, O::GOD, u"@n04b"_s);
-        date(u"Datum:"_s, O::DATUMSMOTRE, u"@d5b"_s);
-        entry(u"Rb Smotra:"_s, O::RBSMOTRA, u"@n5"_s);
-        entry(u"Poreklo:"_s, O::POREKLO, u"@n5.2"_s);
-        entry(u"Eksterijer:"_s, O::EKSTERIJER, u"@n5.2"_s);
-        entry(u"Proizvodnja:"_s, O::PROIZVODNJA, u"@n5.2"_s);
+        entry(u"Godina:"_s, GradeField::GOD, u"@n04b"_s);
+        date(u"Datum:"_s, GradeField::DATUMSMOTRE, u"@d5b"_s);
+        entry(u"Rb Smotra:"_s, GradeField::RBSMOTRA, u"@n5"_s);
+        entry(u"Poreklo:"_s, GradeField::POREKLO, u"@n5.2"_s);
+        entry(u"Eksterijer:"_s, GradeField::EKSTERIJER, u"@n5.2"_s);
+        entry(u"Proizvodnja:"_s, GradeField::PROIZVODNJA, u"@n5.2"_s);
         QList<ui::FieldOption> classes;
         for (const QString &c : {u"E"_s, u"Ia"_s, u"I"_s, u"II"_s, u"III"_s, u"VK"_s})
             classes.append({c, c});
-        optionGroup(u"KLASA"_s, O::KLASA, classes);
+        optionGroup(u"KLASA"_s, GradeField::KLASA, classes);
         m_clear = new QPushButton;
         m_clear->setObjectName(u"clearClass"_s);
         m_clear->setAutoDefault(false);
@@ -216,7 +216,7 @@ std::unique_ptr<report::ViewReport> gradesPrint(data::Session &session, const QS
     bandOf(def, report::BandKind::Detail).add(Item::box(0, 0, 198, 6));
     auto print = std::make_unique<report::ViewReport>(session, OCENES::def(), def);
     print->view().orderByKey(OCENES::Key::PO_ID);
-    print->setBaseFilter(data::Condition::compare(0, O::ID, data::Condition::Op::Equal, id));
+    print->setBaseFilter(data::Condition::compare(0, GradeField::ID, data::Condition::Op::Equal, id));
     print->request().pendingFilter = query;
     return print;
 }

@@ -33,7 +33,7 @@ namespace {
 const QString kFinished = u"Zapisnik je gotov, zabranjene su promene!"_s;
 
 template<class Line>
-class LineForm : public ui::FormWindow
+class ShowLineForm : public ui::FormWindow
 {
 public:
     using FormWindow::FormWindow;
@@ -241,9 +241,9 @@ private:
 
 void registerLineForms(ui::ProcedureRegistry &registry)
 {
-    registry.add(ui::FormWindow::procedure<LineForm<KZSTA_K>>(u"UpdateKZSTA_K"_s));
-    registry.add(ui::FormWindow::procedure<LineForm<KZSTA_NZ>>(u"UpdateKZSTA_NZ"_s));
-    registry.add(ui::FormWindow::procedure<LineForm<KZSTA_N>>(u"UpdateKZSTA_NER"_s));
+    registry.add(ui::FormWindow::procedure<ShowLineForm<KZSTA_K>>(u"UpdateKZSTA_K"_s));
+    registry.add(ui::FormWindow::procedure<ShowLineForm<KZSTA_NZ>>(u"UpdateKZSTA_NZ"_s));
+    registry.add(ui::FormWindow::procedure<ShowLineForm<KZSTA_N>>(u"UpdateKZSTA_NER"_s));
 }
 
 } // namespace svinje

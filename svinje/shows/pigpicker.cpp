@@ -22,7 +22,7 @@ namespace svinje {
 
 namespace {
 
-void pigPicker(ui::ListWindow &w, ui::ListDeclaration &declaration)
+void showPigPicker(ui::ListWindow &w, ui::ListDeclaration &declaration)
 {
     using F = SVINJE::F;
     const KZNAL order = w.session()->record<KZNAL>();
@@ -70,7 +70,7 @@ void pigPicker(ui::ListWindow &w, ui::ListDeclaration &declaration)
 void registerPigPicker(ui::ProcedureRegistry &registry)
 {
     registry.add(u"IzborSvinje_Smotra"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                 declaredList(&pigPicker));
+                 declaredList(&showPigPicker));
 }
 
 } // namespace svinje

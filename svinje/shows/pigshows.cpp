@@ -45,7 +45,7 @@ void bindOrder(data::Statement &st, const KZNAL &o)
              {u"type"_s, o.TIP}, {u"breed"_s, o.RASA}});
 }
 
-QString label(ShowCategory category)
+QString categoryLabel(ShowCategory category)
 {
     const data::TableDef *t = lineTable(category);
     return t ? u"{"_s + QString::fromLatin1(t->label) + u'}' : QString();
@@ -580,7 +580,7 @@ data::Result closeLines(data::Session &s, const KZNAL &o, ShowCategory category,
 {
     const bool sows = category == ShowCategory::Sows || category == ShowCategory::FirstFarrowing;
     const bool boars = category == ShowCategory::Boars;
-    const QString table = label(category);
+    const QString table = categoryLabel(category);
     data::Statement lines(s, u"SELECT SH_VLASNIKA, TETOVIR, IDBROJ, OCENA_EXT, POREKLO, "_s
                                  + (category == ShowCategory::Gilts ? u"'' AS KLASA, 0 AS PLODNOST"_s : u"KLASA, PLODNOST"_s)
                                  + u" FROM "_s + table + kOrder + u" ORDER BY UPPER(TETOVIR), TETOVIR"_s);
@@ -682,7 +682,7 @@ ShowOutcome PigShows::close(const KZNAL &o, const Progress &progress)
 
 data::Result PigShows::deleteLines(const KZNAL &o)
 {
-    const QString table = label(showCategory(o.TIP));
+    const QString table = categoryLabel(showCategory(o.TIP));
     if (table.isEmpty())
         return {};
     data::Statement st(m_session, u"DELETE FROM "_s + table + kOrder);
@@ -692,7 +692,7 @@ data::Result PigShows::deleteLines(const KZNAL &o)
 
 int PigShows::lineCount(const KZNAL &o)
 {
-    const QString table = label(showCategory(o.TIP));
+    const QString table = categoryLabel(showCategory(o.TIP));
     if (table.isEmpty())
         return 0;
     data::Statement st(m_session, u"SELECT COUNT(*) FROM "_s + table + kOrder);
@@ -702,7 +702,7 @@ int PigShows::lineCount(const KZNAL &o)
 
 data::Result PigShows::storeLineCount(const KZNAL &o)
 {
-    const QString table = label(showCategory(o.TIP));
+    const QString table = categoryLabel(showCategory(o.TIP));
     if (table.isEmpty())
         return data::Result();
     data::Statement st(m_session, u"UPDATE {KZNAL} SET UKUPNO = (SELECT COUNT(*) FROM "_s + table + kOrder + u")"_s

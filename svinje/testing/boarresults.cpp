@@ -36,7 +36,7 @@ namespace svinje {
 
 namespace {
 
-using V = VOREZ::Field;
+using BoarResultField = VOREZ::Field;
 using report::Item;
 
 // The litters of the period's inseminations farrow from this many days
@@ -46,7 +46,7 @@ constexpr int kLittersToAfter = 120;
 
 const QString kVorezTable = u"#tmp_nerast_vo"_s;
 
-const QStringList kOrders = {u"PO_VO"_s, u"PO_RASI"_s};
+const QStringList kResultOrders = {u"PO_VO"_s, u"PO_RASI"_s};
 
 void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
 {
@@ -63,17 +63,17 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
                                       "pregled ponovo."_s,
                            .caption = u"Obrada u toku..."_s});
     const int centre = d.join(VLASNICI::def(), data::View::Join::LeftOuter,
-                              {{V::SH_ODG, VLASNICI::Field::SH_VLASNIKA}});
-    d.column(u"RASA"_s, V::RASA, u"@s20"_s);
-    d.column(u"TETOVIR"_s, V::TETOVIR, u"@s9"_s);
-    d.column(u"HB"_s, V::HB, u"@s10"_s);
-    d.column(u"VO CENTAR"_s, V::SH_ODG, u"@s4"_s);
+                              {{BoarResultField::SH_ODG, VLASNICI::Field::SH_VLASNIKA}});
+    d.column(u"RASA"_s, BoarResultField::RASA, u"@s20"_s);
+    d.column(u"TETOVIR"_s, BoarResultField::TETOVIR, u"@s9"_s);
+    d.column(u"HB"_s, BoarResultField::HB, u"@s10"_s);
+    d.column(u"VO CENTAR"_s, BoarResultField::SH_ODG, u"@s4"_s);
     d.column(u"NAZIV VO CENTRA"_s, VLASNICI::Field::IME, u"@s25"_s, centre);
-    d.column(u"OSEMENJENO"_s, V::UK_OSEM, u"@n-14"_s);
-    d.column(u"OPRASENO"_s, V::UK_OPR, u"@n-14"_s);
-    quotientColumn(d, u"%"_s, V::UK_OPR_PROC);
-    d.column(u"UK. PRASADI"_s, V::UK_PRASADI_UK, u"@n-14"_s);
-    quotientColumn(d, u"PROSEK PRASADI"_s, V::UK_LEGLO_UK);
+    d.column(u"OSEMENJENO"_s, BoarResultField::UK_OSEM, u"@n-14"_s);
+    d.column(u"OPRASENO"_s, BoarResultField::UK_OPR, u"@n-14"_s);
+    quotientColumn(d, u"%"_s, BoarResultField::UK_OPR_PROC);
+    d.column(u"UK. PRASADI"_s, BoarResultField::UK_PRASADI_UK, u"@n-14"_s);
+    quotientColumn(d, u"PROSEK PRASADI"_s, BoarResultField::UK_LEGLO_UK);
     notEditedInPlace(d);
     d.order(u"&1) VO"_s, VOREZ::Key::PO_VO);
     d.order(u"&2) RASA"_s, VOREZ::Key::PO_RASI);
@@ -220,7 +220,7 @@ std::unique_ptr<report::ViewReport> boarResultsPrint(data::Session &session, qin
         .add(Item::pageNumber(right - 18, 2));
 
     auto print = std::make_unique<report::ViewReport>(session, VOREZ::def(), def);
-    print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{V::SH_ODG, VLASNICI::Field::SH_VLASNIKA}});
+    print->view().join(VLASNICI::def(), data::View::Join::LeftOuter, {{BoarResultField::SH_ODG, VLASNICI::Field::SH_VLASNIKA}});
     print->view().orderByKey(order == u"PO_RASI"_s ? VOREZ::Key::PO_RASI : VOREZ::Key::PO_VO);
     print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()},
                            {u"ODDATUMA"_s, from},
@@ -235,7 +235,7 @@ void registerBoarResults(ui::ProcedureRegistry &registry)
                  declaredList(&boarResults));
     addPrint(registry, u"IspisRezultataVO"_s,
              [](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
-                 const std::optional<QString> order = reportui::chooseOrder(kOrders, call.caller);
+                 const std::optional<QString> order = reportui::chooseOrder(kResultOrders, call.caller);
                  if (!order)
                      return nullptr;
                  const ui::Period period = ui::AppState::instance().period();

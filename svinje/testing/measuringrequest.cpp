@@ -50,13 +50,13 @@ const QStringList kHeader = {
     u"MASA_POCETAK"_s, u"MASA_KRAJ"_s, u"BOCNA_SLANINA"_s, u"DUBINA_SLANINE"_s, u"DUBINA_MISICA"_s,
     u"EKSTERIJER"_s, u"OTAC_RASA"_s, u"MAJKA_RASA"_s, u"POL"_s};
 
-QString dayText(qint32 day)
+QString dayTextOrBlank(qint32 day)
 {
     return day == 0 ? QString() : core::Picture::cached(u"@d6."_s).format(day);
 }
 
 // Two decimals (or a whole number) right-aligned in 7; empty when 0.
-QString number(double value, int decimals = 2)
+QString numberText(double value, int decimals = 2)
 {
     return value == 0 ? QString() : QString::number(value, 'f', decimals).rightJustified(7);
 }
@@ -280,11 +280,11 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
     const QString ownFarm = farm.trimmed();
     for (const Animal &a : animalsOf(session, owner, from, to, &files.failure)) {
         const ODABRANO &r = a.row;
-        lines << QStringList{ownFarm, u" "_s, QString::number(r.TETOVIR), r.ID.trimmed(), dayText(r.DATUM),
+        lines << QStringList{ownFarm, u" "_s, QString::number(r.TETOVIR), r.ID.trimmed(), dayTextOrBlank(r.DATUM),
                              a.sireFarm.leftJustified(3), u" "_s, r.TETOVIRO.trimmed(), r.O_KLASA.trimmed(),
                              a.damFarm.leftJustified(3), u" "_s, r.TETOVIRM.trimmed(), r.M_KLASA.trimmed(),
-                             dayText(r.POCETAKD), dayText(r.KRAJD), number(r.MASAP), number(r.MASAK),
-                             number(r.BOC_SLANINA, 0), number(r.DUBINA_S), number(r.DUBINA_M), number(r.OCENAEXT),
+                             dayTextOrBlank(r.POCETAKD), dayTextOrBlank(r.KRAJD), numberText(r.MASAP), numberText(r.MASAK),
+                             numberText(r.BOC_SLANINA, 0), numberText(r.DUBINA_S), numberText(r.DUBINA_M), numberText(r.OCENAEXT),
                              r.ORASA.trimmed(), r.MRASA.trimmed(), r.POL.trimmed()}
                      .join(u'\t');
         ++files.lines;
@@ -292,13 +292,13 @@ MeasuringFiles measuringFiles(data::Session &session, const QString &owner, cons
         const QList<std::pair<QString, QString>> children = {
             {u"farma_odgajivaca"_s, ownFarm}, {u"godina_niza"_s, QString()},
             {u"tetovir"_s, QString::number(r.TETOVIR).rightJustified(6)}, {u"id_broj"_s, r.ID},
-            {u"datum_rodjenja"_s, dayText(r.DATUM)}, {u"farma_odgajivaca_oca"_s, a.sireFarm},
+            {u"datum_rodjenja"_s, dayTextOrBlank(r.DATUM)}, {u"farma_odgajivaca_oca"_s, a.sireFarm},
             {u"godina_niza_oca"_s, QString()}, {u"tetovir_oca"_s, r.TETOVIRO}, {u"klasa_oca"_s, r.O_KLASA},
             {u"farma_odgajivaca_majke"_s, a.damFarm}, {u"godina_niza_majke"_s, QString()},
             {u"tetovir_majke"_s, r.TETOVIRM}, {u"klasa_majke"_s, r.M_KLASA},
-            {u"pocetak_testa"_s, dayText(r.POCETAKD)}, {u"kraj_testa"_s, dayText(r.KRAJD)},
-            {u"masa_pocetak"_s, number(r.MASAP)}, {u"masa_kraj"_s, number(r.MASAK)},
-            {u"utrosak_hrane"_s, QString()}, {u"bocna_slanina"_s, number(r.BOC_SLANINA, 0)},
+            {u"pocetak_testa"_s, dayTextOrBlank(r.POCETAKD)}, {u"kraj_testa"_s, dayTextOrBlank(r.KRAJD)},
+            {u"masa_pocetak"_s, numberText(r.MASAP)}, {u"masa_kraj"_s, numberText(r.MASAK)},
+            {u"utrosak_hrane"_s, QString()}, {u"bocna_slanina"_s, numberText(r.BOC_SLANINA, 0)},
             {u"dubina_slanina"_s, QString::number(r.DUBINA_S)}, {u"dubina_misica"_s, QString::number(r.DUBINA_M)},
             {u"eksterijer"_s, QString::number(r.OCENAEXT)}};
         for (const auto &[name, value] : children)

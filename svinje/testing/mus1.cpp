@@ -67,7 +67,7 @@ void bindSelection(data::Statement &st, const MusSelection &selection)
 }
 
 // A quotient of two sums, NULL when the divisor is 0.
-QString quotient(const QString &dividend, const QString &divisor)
+QString quotientText(const QString &dividend, const QString &divisor)
 {
     return u"(%1) * 1.0 / NULLIF(%2, 0)"_s.arg(dividend, divisor);
 }
@@ -168,18 +168,18 @@ data::Result fillMus1(data::Session &session, const MusSelection &selection)
     const QString perSow = u"SELECT RASA, COUNT(*) AS SOWS, "
                            "SUM(CASE WHEN BROJLEGALA >= 2 THEN PRAZNIDANI * 1.0 / (BROJLEGALA - 1) ELSE 15.0 END) AS EMPTY, "
                            "SUM(INDEKSPRASENJA) AS IDX FROM {BILO} GROUP BY RASA"_s;
-    const QString index = quotient(u"b.IDX"_s, u"b.SOWS"_s);
+    const QString index = quotientText(u"b.IDX"_s, u"b.SOWS"_s);
     data::Statement breeds(
         session,
         u"INSERT INTO {MUS1} (REDBR, RASA, BROJKRMACA, BROJLEGALA, ZIVO, MRTVO, UKUPNO, BROJZALUCENIH, "
         "ZALUCENODANA, ZALUCENOO, ZALUCENOZ, MASAL, MASAP, ZIVOK, MRTVOK, PRAZNIDANI, INDEKSPRASENJA, "
         "JEDNOPRASENJE, DANALAKTACIJE) SELECT 0, l.RASA, b.SOWS, l.N, %1, %2, %3, l.W, %4, %5, %6, %7, %8, "
         "%1 * %9, %2 * %9, %10, %9, 0, %11 FROM (%12) l JOIN (%13) b ON b.RASA = l.RASA"_s
-            .arg(quotient(u"l.ZIV"_s, u"l.N"_s), quotient(u"l.MRT"_s, u"l.N"_s),
-                 quotient(u"l.ZIV + l.MRT"_s, u"l.N"_s), quotient(u"l.SADANA"_s, u"l.W"_s),
-                 quotient(u"l.KOMZ"_s, u"l.N"_s), quotient(u"l.KOMZ"_s, u"l.W"_s), quotient(u"l.KGZ"_s, u"l.W"_s),
-                 quotient(u"l.KGZ"_s, u"l.KOMZ"_s), index)
-            .arg(quotient(u"b.EMPTY"_s, u"b.SOWS"_s), quotient(u"l.LAKT"_s, u"l.W"_s), litters, perSow));
+            .arg(quotientText(u"l.ZIV"_s, u"l.N"_s), quotientText(u"l.MRT"_s, u"l.N"_s),
+                 quotientText(u"l.ZIV + l.MRT"_s, u"l.N"_s), quotientText(u"l.SADANA"_s, u"l.W"_s),
+                 quotientText(u"l.KOMZ"_s, u"l.N"_s), quotientText(u"l.KOMZ"_s, u"l.W"_s), quotientText(u"l.KGZ"_s, u"l.W"_s),
+                 quotientText(u"l.KGZ"_s, u"l.KOMZ"_s), index)
+            .arg(quotientText(u"b.EMPTY"_s, u"b.SOWS"_s), quotientText(u"l.LAKT"_s, u"l.W"_s), litters, perSow));
     breeds.bind(u"allowance"_s, kGapAllowance);
     bindSelection(breeds, selection);
     return breeds.execInTransaction();
