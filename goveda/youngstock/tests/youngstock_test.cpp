@@ -215,6 +215,29 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     });
 }
 
+// A transfer the database refuses, started from the owner's list, is told
+// with what to do and the engine's words after; the calf stays in the list.
+TEST_P(GovedaYoungStockTest, RefusedTransferFromTheListIsToldWithTheEnginesWords)
+{
+    calf(u"A"_s, u"RSA"_s, 1);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(session->access<GRLA>().open());
+    refuseStatements(u"GRLA"_s, u"INSERT"_s, {}, u"forced"_s);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    const auto open = [&](const std::function<void(cattle::YoungStockList &)> &act) {
+        return uitest::callAndAct<cattle::YoungStockList>(u"BrowsePodmladV"_s, act, [&] {
+            return ui::ProcedureRegistry::program().call(u"BrowsePodmladV"_s, RequestCode::None, caller, nullptr);
+        });
+    };
+    open([&](cattle::YoungStockList &w) { w.button(u"transfer"_s)->click(); });
+    const QString told = messages->messages().value(0).text;
+    EXPECT_TRUE(told.startsWith(common::kTransferFailedMessage + u"\nPokušajte ponovo.\n"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"forced"_s)) << told.toStdString();
+    open([&](cattle::YoungStockList &w) { EXPECT_EQ(cattletest::firstColumn(w), QStringList{u"A"_s}); });
+}
+
 // Each variant shows the register reference on one row under "REG. BR.":
 // the book, the year, the number and the book's name; a "..." stands only
 // beside the codes it has a picker for.
