@@ -1,6 +1,7 @@
 // Goveda's young stock on each engine: the transfer into the animal register
 // with the calf's row marked in the same transaction, the owner's list that
-// loses a transferred calf at once, and the form's days carried.
+// loses a transferred calf at once or tells a refused transfer, and the form's
+// days carried and its reads before the save.
 
 #include "windowdriver.h"
 
@@ -15,6 +16,7 @@
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Podmlad.h"
+#include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
@@ -31,6 +33,7 @@
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/readcut.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/tests/support/checkedpages.h"
@@ -236,6 +239,38 @@ TEST_P(GovedaYoungStockTest, RefusedTransferFromTheListIsToldWithTheEnginesWords
     EXPECT_TRUE(told.startsWith(common::kTransferFailedMessage + u"\nPokušajte ponovo.\n"_s)) << told.toStdString();
     EXPECT_TRUE(told.contains(u"forced"_s)) << told.toStdString();
     open([&](cattle::YoungStockList &w) { EXPECT_EQ(cattletest::firstColumn(w), QStringList{u"A"_s}); });
+}
+
+// The form's OK reads the owner's place and whether the calf is in the animal
+// register before it saves; a read the engine cuts short saves nothing (the
+// calf stays marked transferred), is told with what to do and the engine's
+// words, and keeps the form open.
+TEST_P(GovedaYoungStockTest, FormSavesNothingWhenItsReadsFail)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "PostgreSQL takes a run's whole result at once";
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"A05"_s; });
+    datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"ANGUS"_s; });
+    datatest::insertRow<GRLA>(*session, [](GRLA &g) { g.IDG = u"RSA"_s; });
+    calf(u"T1"_s, u"RSA"_s, 1, [](Podmlad &p) { p.PRENETO = 1; });
+    current(u"T1"_s);
+    bool saved = true;
+    bool open = false;
+    {
+        datatest::ReadCut cut(*windows, u"SELECT 1 FROM"_s, 1);
+        run<cattle::YoungStockForm>(u"UpdatePodmladV"_s, RequestCode::Change, [&](cattle::YoungStockForm &form) {
+            saved = form.pressOk();
+            open = form.isOpen();
+        });
+        EXPECT_GE(cut.cuts(), 1);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(transferred(u"T1"_s), u"1"_s);
+    const QStringList told = messageTexts();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.last().startsWith(u"Podmladak nije sačuvan: "_s)) << told.last().toStdString();
+    EXPECT_TRUE(told.last().contains(u"interrupted"_s)) << told.last().toStdString();
 }
 
 // Each variant shows the register reference on one row under "REG. BR.":
