@@ -516,6 +516,85 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     EXPECT_EQ(listed(), u"Ukupno grla: 3 Prosek: 31 Ukupno: 93"_s);
 }
 
+// Open cows: the first service after the last calving decides. Found "-" or
+// "NEG" she is listed up to the period's end, whatever came later; found "+"
+// she is not. The identifiers (14 characters) stand whole on the list and the
+// print.
+TEST_P(GovedaYoungStockTest, OpenCowsGoByTheirFirstServiceAfterCalving)
+{
+    ASSERT_TRUE(session->access<Osemen>().open());
+    ASSERT_TRUE(session->access<Promene>().open());
+    const qint32 calved = core::dayNumber(2025, 3, 1);
+    const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 12, 31);
+    int n = 0;
+    const auto cow = [&](const QString &id, const QStringList &findings) {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.IDM = u"RS98765432109M"_s;
+            g.OTAC = u"HB-123456789012"_s;
+            g.STATUS = u"Ž"_s;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.CS4 = id.right(4);
+        }));
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"O%1"_s.arg(++n);
+            p.IDG = id;
+            p.DATUM_T = calved;
+            p.PARITET = 2;
+        }));
+        int day = 10;
+        for (const QString &finding : findings)
+            ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+                o.IDG = id;
+                o.DATUM_O = calved + day;
+                o.NALAZ = finding;
+                day += 30;
+            }));
+    };
+    // The longest names the print takes, in capitals.
+    for (const QString &sql : {u"UPDATE {VLASNICI} SET IME = 'ĐORĐEVIĆ-MILOVANOVIĆ ŠĆEP'"_s,
+                               u"UPDATE {MESTA} SET NAZIV = 'GORNJI MILANOVAC ŽABLJAKŠ'"_s}) {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
+    cow(u"RS12345678901A"_s, {u"-"_s, u"+"_s});
+    cow(u"RS12345678902B"_s, {u"NEG"_s});
+    cow(u"RS12345678903C"_s, {u"+"_s, u"-"_s});
+    const common::breeding::StatementsOutcome out =
+        fillServicePeriods(*windows, cattle::breeding::Pregnancy::NotPregnant, from, to);
+    ASSERT_TRUE(out.ok()) << out.message.toStdString();
+    const QString days = QString::number(to - calved);
+    // The work table is the windows' session's own.
+    QStringList listed;
+    data::Statement st(*windows, u"SELECT IDG, DATUMO - DATUMT, OSEM, DATUMSP - DATUMT, DANASP FROM {SPERIOD} ORDER BY IDG"_s);
+    ASSERT_TRUE(st.exec());
+    while (st.next())
+        listed << u"%1|%2|%3|%4|%5"_s.arg(st.value(0).toString().trimmed(), st.value(1).toString(), st.value(2).toString(),
+                                          st.value(3).toString(), st.value(4).toString());
+    EXPECT_EQ(listed, (QStringList{u"RS12345678901A|10|2|"_s + days + u'|' + days, u"RS12345678902B|10|1|"_s + days + u'|' + days}));
+
+    auto print = servicePeriodPrint(*windows, cattle::breeding::Pregnancy::NotPregnant);
+    report::testing::CheckedPages text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    EXPECT_TRUE(text.text().contains(u"RS12345678901A"_s)) << text.text().toStdString();
+    EXPECT_TRUE(text.text().contains(u"RS98765432109M"_s)) << text.text().toStdString();
+
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    ui::ProcedureRegistry::program().add(u"SetSP"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [this, from, to](const ui::ProcedureCall &) {
+                                             setPeriod(from, to);
+                                             return ResponseCode::Completed;
+                                         });
+    names << u"SetSP"_s;
+    uitest::callAndAct<ui::ListWindow>(u"SPNesteone"_s, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"RS12345678901A"_s);
+    }, [&] { return ui::ProcedureRegistry::program().call(u"SPNesteone"_s, RequestCode::None, caller, nullptr); });
+}
+
 TEST(GovedaYoungStockDays, DaysCarried)
 {
     cattletest::expectDaysCarried();
