@@ -201,6 +201,14 @@ QList<ui::QueryField> servicePeriodQuery(const data::Dictionary &dictionary, con
     return out;
 }
 
+// The identifier's picture on the cows due to calve (or to dry off).
+QString dueIdPicture(const BreedingReviews &program, bool calving)
+{
+    if (calving && !program.dueIdPicture.isEmpty())
+        return program.dueIdPicture;
+    return calving ? u"@s12"_s : u"@s13"_s;
+}
+
 class ServicePeriodList : public ui::ListWindow
 {
 public:
@@ -366,7 +374,7 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
         if (!role.isEmpty())
             l.column(title, fieldOf(table, role), picture, joined);
     };
-    column(program.texts.identifier, inseminations, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0);
+    column(program.texts.identifier, inseminations, t.services.animal, dueIdPicture(program, calving), 0);
     column(program.texts.name, animals, t.animals.name, u"@s20"_s, cow);
     column(u"OSEMENJENA"_s, inseminations, t.services.day, u"@D5"_s, 0);
     column(u"VLASNIK"_s, owners, t.owners.name, u"@s25"_s, owner);
@@ -440,13 +448,13 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
     // A joined table's column by its role, empty for a role the program does not keep.
     const auto joined = [](const data::TableDef &table, const QString &role) { return roleFilterName(table, role); };
     QList<report::Column> cols = {
-        {program.texts.identifier, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0},
+        {program.texts.identifier, t.services.animal, dueIdPicture(program, calving), 0},
         {program.texts.name, joined(animals, t.animals.name), u"@s20"_s, 30},
         {u"OSEMENJENA"_s, t.services.day, u"@D5"_s, 70},
-        {u"VLASNIK"_s, joined(owners, t.owners.name), u"@s25"_s, 88},
-        {u"MESTO"_s, joined(places, t.places.name), u"@s25"_s, 138},
-        calving ? report::Column{u"TELENJE"_s, u"EXPECTED"_s, u"@d5"_s, 188}
-                : report::Column{u"LAKTACIJA"_s, joined(animals, t.animals.parity), u"@n2"_s, 188}};
+        {u"VLASNIK"_s, joined(owners, t.owners.name), u"@s25"_s, 92},
+        {u"MESTO"_s, joined(places, t.places.name), u"@s25"_s, 141},
+        calving ? report::Column{u"TELENJE"_s, u"EXPECTED"_s, u"@d5"_s, 190}
+                : report::Column{u"LAKTACIJA"_s, joined(animals, t.animals.parity), u"@n2"_s, 190}};
     cols.removeIf([](const report::Column &c) { return c.field.isEmpty(); });
     const auto field = [](const data::TableDef &table, const QString &role) {
         return role.isEmpty() ? -1 : fieldOf(table, role);

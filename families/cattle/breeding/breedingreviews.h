@@ -75,6 +75,9 @@ struct BreedingReviews
     // The service periods' identifiers on the lists and prints; the open
     // cows' list shows the dam in its own picture.
     QString idPicture = QStringLiteral("@s13");
+    // The identifier on the cows due to calve, list and print (empty: 12
+    // characters, 13 on the cows due to dry off).
+    QString dueIdPicture = QString();
     QString openDamPicture = QStringLiteral("@s13");
     // The heading of the insemination's number on the pregnant cows' print.
     QString pregnantServedHeading = QStringLiteral("Osem.\npo\nredu");

@@ -452,6 +452,42 @@ TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
     }, [&] { return ui::ProcedureRegistry::program().call(u"PredTelenje"_s, RequestCode::None, caller, nullptr); });
 }
 
+// A cow's identifier of 14 characters stands whole on the cows due to calve,
+// on the list and on the print.
+TEST_P(GovedaYoungStockTest, DueToCalveShowsTheWholeIdentifier)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 11, 20), QTime(9, 0)));
+    core::ClockOverride fixed(clock);
+    ASSERT_TRUE(session->access<Osemen>().open());
+    const QString id = u"RS12345678901A"_s;
+    ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+        g.IDG = id;
+        g.STATUS = u"Ž"_s;
+        g.SH_VLASNIKA = u"0001"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+        o.IDG = id;
+        o.DATUM_O = core::dayNumber(2025, 3, 1);
+        o.NALAZ = u"+"_s;
+    }));
+    setPeriod(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
+    auto print = dueCalvingPrint(*windows, dueOrders().first());
+    report::testing::CheckedPages text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    EXPECT_TRUE(text.text().contains(id)) << text.text().toStdString();
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                         [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
+    names << u"OdrediPeriod"_s;
+    uitest::callAndAct<ui::ListWindow>(u"PredTelenje"_s, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), id);
+    }, [&] { return ui::ProcedureRegistry::program().call(u"PredTelenje"_s, RequestCode::None, caller, nullptr); });
+}
+
 // Service periods of pregnant cows: 30, 31 and 32 days average 31; with 30
 // and 31 the list's average is whole (30) and the print's has two decimals
 // (30.50); a cow conceiving more than 1500 days after her calving is left out.
