@@ -124,6 +124,37 @@ protected:
         p.to = to;
         state->setPeriod(p);
     }
+    // A live cow of the owner "0001" that calved on `calving` in her parity
+    // `parity`; `more` fills her further.
+    void calvedCow(const QString &id, qint32 calving, int parity, const std::function<void(GRLA &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.STATUS = u"Ž"_s;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.CS4 = id.right(4);
+            if (more)
+                more(g);
+        }));
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"C"_s + id;
+            p.IDG = id;
+            p.DATUM_T = calving;
+            p.PARITET = decltype(p.PARITET)(parity);
+        }));
+    }
+    // The period window `name` answers completed at once, after it set the
+    // period `from`..`to` (when given), as the user's OK would.
+    void periodAnswered(const QString &name, qint32 from = 0, qint32 to = 0)
+    {
+        ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                             [this, from, to](const ui::ProcedureCall &) {
+                                                 if (from != 0 || to != 0)
+                                                     setPeriod(from, to);
+                                                 return ResponseCode::Completed;
+                                             });
+        names << name;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaYoungStockTest, HB_ENGINES);
@@ -199,13 +230,8 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     windows->record<VLASNICI>().IME = u"Ana Anić"_s;
     const auto rows = [](cattle::YoungStockList &w) { return cattletest::firstColumn(w); };
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
     const auto open = [&](const std::function<void(cattle::YoungStockList &)> &act) {
-        return uitest::callAndAct<cattle::YoungStockList>(u"BrowsePodmladV"_s, act, [&] {
-            return ui::ProcedureRegistry::program().call(u"BrowsePodmladV"_s, RequestCode::None, caller, nullptr);
-        });
+        run<cattle::YoungStockList>(u"BrowsePodmladV"_s, RequestCode::None, act);
     };
     open([&](cattle::YoungStockList &w) {
         EXPECT_EQ(rows(w), (QStringList{u"A"_s, u"B"_s}));
@@ -226,13 +252,8 @@ TEST_P(GovedaYoungStockTest, RefusedTransferFromTheListIsToldWithTheEnginesWords
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     ASSERT_TRUE(session->access<GRLA>().open());
     refuseStatements(u"GRLA"_s, u"INSERT"_s, {}, u"forced"_s);
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
     const auto open = [&](const std::function<void(cattle::YoungStockList &)> &act) {
-        return uitest::callAndAct<cattle::YoungStockList>(u"BrowsePodmladV"_s, act, [&] {
-            return ui::ProcedureRegistry::program().call(u"BrowsePodmladV"_s, RequestCode::None, caller, nullptr);
-        });
+        run<cattle::YoungStockList>(u"BrowsePodmladV"_s, RequestCode::None, act);
     };
     open([&](cattle::YoungStockList &w) { w.button(u"transfer"_s)->click(); });
     const QString told = messages->messages().value(0).text;
@@ -438,18 +459,13 @@ TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
         if (order == dueOrders().first())
             report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/duecalving.txt"));
     }
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
-    ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                                         [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
-    names << u"OdrediPeriod"_s;
-    uitest::callAndAct<ui::ListWindow>(u"PredTelenje"_s, [&](ui::ListWindow &w) {
+    periodAnswered(u"OdrediPeriod"_s);
+    run<ui::ListWindow>(u"PredTelenje"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(w.list()->rowCount(), 1);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"DAM"_s);
         EXPECT_TRUE(w.list()->row(0)->texts.contains(december6)) << w.list()->row(0)->texts.join(u'|').toStdString();
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text().trimmed(), u"1"_s);
-    }, [&] { return ui::ProcedureRegistry::program().call(u"PredTelenje"_s, RequestCode::None, caller, nullptr); });
+    });
 }
 
 // A cow's identifier of 14 characters stands whole on the cows due to calve,
@@ -476,16 +492,11 @@ TEST_P(GovedaYoungStockTest, DueToCalveShowsTheWholeIdentifier)
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
     EXPECT_TRUE(text.text().contains(id)) << text.text().toStdString();
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
-    ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                                         [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
-    names << u"OdrediPeriod"_s;
-    uitest::callAndAct<ui::ListWindow>(u"PredTelenje"_s, [&](ui::ListWindow &w) {
+    periodAnswered(u"OdrediPeriod"_s);
+    run<ui::ListWindow>(u"PredTelenje"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(w.list()->rowCount(), 1);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), id);
-    }, [&] { return ui::ProcedureRegistry::program().call(u"PredTelenje"_s, RequestCode::None, caller, nullptr); });
+    });
 }
 
 // Service periods of pregnant cows: 30, 31 and 32 days average 31; with 30
@@ -496,20 +507,8 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     ASSERT_TRUE(session->access<Osemen>().open());
     ASSERT_TRUE(session->access<Promene>().open());
     const qint32 calved = core::dayNumber(2025, 1, 10);
-    int n = 0;
     const auto cow = [&](const QString &id, qint32 calving, int days) {
-        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
-            g.IDG = id;
-            g.STATUS = u"Ž"_s;
-            g.SH_VLASNIKA = u"0001"_s;
-            g.CS4 = id.right(4);
-        }));
-        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
-            p.RECID = u"S%1"_s.arg(++n);
-            p.IDG = id;
-            p.DATUM_T = calving;
-            p.PARITET = 1;
-        }));
+        calvedCow(id, calving, 1);
         ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
             o.IDG = id;
             o.DATUM_O = calving + days;
@@ -531,20 +530,12 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     EXPECT_FALSE(text.text().contains(u"LATE"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/serviceperiods.txt"));
 
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
-    ui::ProcedureRegistry::program().add(u"SetSP"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                                         [this, from, to](const ui::ProcedureCall &) {
-                                             setPeriod(from, to);
-                                             return ResponseCode::Completed;
-                                         });
-    names << u"SetSP"_s;
+    periodAnswered(u"SetSP"_s, from, to);
     const auto listed = [&] {
         QString totals;
-        uitest::callAndAct<ui::ListWindow>(u"SPSteone"_s, [&](ui::ListWindow &w) {
+        run<ui::ListWindow>(u"SPSteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
             totals = w.widget()->findChild<QLabel *>(u"totals"_s)->text().simplified();
-        }, [&] { return ui::ProcedureRegistry::program().call(u"SPSteone"_s, RequestCode::None, caller, nullptr); });
+        });
         return totals;
     };
     EXPECT_EQ(listed(), u"Ukupno grla: 2 Prosek: 30 Ukupno: 61"_s);
@@ -562,22 +553,11 @@ TEST_P(GovedaYoungStockTest, OpenCowsGoByTheirFirstServiceAfterCalving)
     ASSERT_TRUE(session->access<Promene>().open());
     const qint32 calved = core::dayNumber(2025, 3, 1);
     const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 12, 31);
-    int n = 0;
     const auto cow = [&](const QString &id, const QStringList &findings) {
-        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
-            g.IDG = id;
+        calvedCow(id, calved, 2, [](GRLA &g) {
             g.IDM = u"RS98765432109M"_s;
             g.OTAC = u"HB-123456789012"_s;
-            g.STATUS = u"Ž"_s;
-            g.SH_VLASNIKA = u"0001"_s;
-            g.CS4 = id.right(4);
-        }));
-        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
-            p.RECID = u"O%1"_s.arg(++n);
-            p.IDG = id;
-            p.DATUM_T = calved;
-            p.PARITET = 2;
-        }));
+        });
         int day = 10;
         for (const QString &finding : findings)
             ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
@@ -616,19 +596,11 @@ TEST_P(GovedaYoungStockTest, OpenCowsGoByTheirFirstServiceAfterCalving)
     EXPECT_TRUE(text.text().contains(u"RS12345678901A"_s)) << text.text().toStdString();
     EXPECT_TRUE(text.text().contains(u"RS98765432109M"_s)) << text.text().toStdString();
 
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
-    ui::ProcedureRegistry::program().add(u"SetSP"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                                         [this, from, to](const ui::ProcedureCall &) {
-                                             setPeriod(from, to);
-                                             return ResponseCode::Completed;
-                                         });
-    names << u"SetSP"_s;
-    uitest::callAndAct<ui::ListWindow>(u"SPNesteone"_s, [&](ui::ListWindow &w) {
+    periodAnswered(u"SetSP"_s, from, to);
+    run<ui::ListWindow>(u"SPNesteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"RS12345678901A"_s);
-    }, [&] { return ui::ProcedureRegistry::program().call(u"SPNesteone"_s, RequestCode::None, caller, nullptr); });
+    });
 }
 
 TEST(GovedaYoungStockDays, DaysCarried)
