@@ -7,16 +7,17 @@
 
 #include "common/frame/dateentry.h"
 #include "families/cattle/frame/okcancelrow.h"
+#include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtCore/QRandomGenerator>
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -58,18 +59,13 @@ const char *const kCandidates =
 const char *const kOfOrganisation =
     " AND EXISTS (SELECT 1 FROM {MESTA} m WHERE m.SH_MESTA = g.SH_MESTA AND m.SH_SLUZBE = :organisation)";
 
-DayDraw &windowDraw()
+// The window's days come from the program's clock, which tests fix.
+int clockDraw(int low, int high)
 {
-    static DayDraw draw = [](int low, int high) { return int(QRandomGenerator::global()->bounded(low, high + 1)); };
-    return draw;
+    return int(core::Clock::current().random(low, high));
 }
 
 } // namespace
-
-void setMadeUpInseminationDraw(DayDraw draw)
-{
-    windowDraw() = std::move(draw);
-}
 
 MadeUpInseminations writeMadeUpInseminations(data::Session &session, int organisation, qint32 toDate,
                                              const DayDraw &draw)
@@ -179,13 +175,21 @@ private:
         period.regionalOffice = m_organisation->text().trimmed();
         period.to = m_to->day();
         ui::AppState::instance().setPeriod(period);
-        const MadeUpInseminations done =
-            writeMadeUpInseminations(*session(), period.regionalOffice.toInt(), period.to, windowDraw());
-        if (!done.result) {
-            ui::MessageBox::show(done.result.error().message().text, done.result.error().message().title,
-                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        MadeUpInseminations done;
+        // A failure is told by the progress window; nothing was written and
+        // the window stays open with what was typed.
+        const ui::ProcessDeclaration process{.procedure = u"DopisiOsemen"_s, .title = u"OBRADA U TOKU..."_s,
+                                             .cancellable = false, .doneText = QString(),
+                                             .failedText = u"Osemenjavanja nisu dopisana i ništa nije upisano. "
+                                                           u"Pokušajte ponovo. Greška:"_s};
+        if (ui::runProcess(process, [&](ui::ProcessRun &progress) {
+                progress.setRange(1);
+                done = writeMadeUpInseminations(*session(), period.regionalOffice.toInt(), period.to, &clockDraw);
+                progress.step();
+                return done.result;
+            }, window())
+            != ui::ResponseCode::Completed)
             return;
-        }
         ui::MessageBox::show(u"Uspesno je dopisano "_s + core::Picture::cached(u"@n7"_s).format(done.written)
                                  + u" osemenjavanja"_s,
                              QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, window());

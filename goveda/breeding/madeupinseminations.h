@@ -5,7 +5,8 @@
 // one insemination at 84 to 120 days when the to-date lies 85 to 134 days
 // after it, or two (84 to 120 days, finding "-.", and 135 days to the
 // to-date, finding ".") from 135 days on. The days are drawn by the random
-// source given; everything is written in one transaction or nothing is.
+// source given (the window's: the program's clock); everything is written in
+// one transaction or nothing is.
 
 #include "platform/data/error.h"
 
@@ -31,9 +32,6 @@ struct MadeUpInseminations
 // place belongs to it (an animal without a known place is left out).
 MadeUpInseminations writeMadeUpInseminations(data::Session &session, int organisation, qint32 toDate,
                                              const DayDraw &draw);
-
-// The random source of the window (tests put their own).
-void setMadeUpInseminationDraw(DayDraw draw);
 
 void registerMadeUpInseminations(ui::ProcedureRegistry &registry);
 

@@ -21,6 +21,9 @@ cattle::breeding::BreedingReviews breedingReviews()
     p.bullWidth = 20;
     p.guardDays = 1500;
     p.officeAddress = false;
+    p.openFromFirstService = true;
+    p.idPicture = QStringLiteral("@s14");
+    p.dueIdPicture = QStringLiteral("@s14");
     p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");
     QStringList query = cattle::breeding::servicePeriodQueryFields(p.texts.identifier);
     query.removeAll(QStringLiteral("SIFRA ASISTENTA"));

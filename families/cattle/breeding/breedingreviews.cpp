@@ -201,6 +201,14 @@ QList<ui::QueryField> servicePeriodQuery(const data::Dictionary &dictionary, con
     return out;
 }
 
+// The identifier's picture on the cows due to calve (or to dry off).
+QString dueIdPicture(const BreedingReviews &program, bool calving)
+{
+    if (calving && !program.dueIdPicture.isEmpty())
+        return program.dueIdPicture;
+    return calving ? u"@s12"_s : u"@s13"_s;
+}
+
 class ServicePeriodList : public ui::ListWindow
 {
 public:
@@ -227,9 +235,9 @@ protected:
         d.join(owners, J::LeftOuter, {{f(w.owner), fieldOf(owners, t.owners.code)}});
         d.headerSorting = true;
         d.order(u"&1) ID"_s, reviewKey(work, w.listKey.toLatin1().constData()), ui::LocatorKind::Contains);
-        column(m_program.texts.identifier, w.identifier, u"@s13"_s);
+        column(m_program.texts.identifier, w.identifier, m_program.idPicture);
         column(u"DATUM"_s, w.birthDay, u"@D5"_s);
-        column(u"IDM"_s, w.dam, u"@s13"_s);
+        column(u"IDM"_s, w.dam, pregnant ? m_program.idPicture : m_program.openDamPicture);
         column(u"HB OTAC"_s, w.sire, u"@s15"_s);
         const QString calving = u"POSLEDNJE TELENJE"_s;
         const QString insemination = u"POSLEDNJE OSEM."_s;
@@ -366,7 +374,7 @@ ui::ListDeclaration dueListDeclaration(const data::Dictionary &dictionary, const
         if (!role.isEmpty())
             l.column(title, fieldOf(table, role), picture, joined);
     };
-    column(program.texts.identifier, inseminations, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0);
+    column(program.texts.identifier, inseminations, t.services.animal, dueIdPicture(program, calving), 0);
     column(program.texts.name, animals, t.animals.name, u"@s20"_s, cow);
     column(u"OSEMENJENA"_s, inseminations, t.services.day, u"@D5"_s, 0);
     column(u"VLASNIK"_s, owners, t.owners.name, u"@s25"_s, owner);
@@ -440,13 +448,13 @@ std::unique_ptr<report::ViewReport> duePrint(data::Session &s, const BreedingRev
     // A joined table's column by its role, empty for a role the program does not keep.
     const auto joined = [](const data::TableDef &table, const QString &role) { return roleFilterName(table, role); };
     QList<report::Column> cols = {
-        {program.texts.identifier, t.services.animal, calving ? u"@s12"_s : u"@s13"_s, 0},
+        {program.texts.identifier, t.services.animal, dueIdPicture(program, calving), 0},
         {program.texts.name, joined(animals, t.animals.name), u"@s20"_s, 30},
         {u"OSEMENJENA"_s, t.services.day, u"@D5"_s, 70},
-        {u"VLASNIK"_s, joined(owners, t.owners.name), u"@s25"_s, 88},
-        {u"MESTO"_s, joined(places, t.places.name), u"@s25"_s, 138},
-        calving ? report::Column{u"TELENJE"_s, u"EXPECTED"_s, u"@d5"_s, 188}
-                : report::Column{u"LAKTACIJA"_s, joined(animals, t.animals.parity), u"@n2"_s, 188}};
+        {u"VLASNIK"_s, joined(owners, t.owners.name), u"@s25"_s, 92},
+        {u"MESTO"_s, joined(places, t.places.name), u"@s25"_s, 141},
+        calving ? report::Column{u"TELENJE"_s, u"EXPECTED"_s, u"@d5"_s, 190}
+                : report::Column{u"LAKTACIJA"_s, joined(animals, t.animals.parity), u"@n2"_s, 190}};
     cols.removeIf([](const report::Column &c) { return c.field.isEmpty(); });
     const auto field = [](const data::TableDef &table, const QString &role) {
         return role.isEmpty() ? -1 : fieldOf(table, role);
@@ -511,6 +519,7 @@ StatementsOutcome fillServicePeriods(data::Session &s, const BreedingReviews &pr
     query.which = which;
     query.guardDays = program.guardDays;
     query.bullWidth = program.bullWidth;
+    query.openFromFirstService = program.openFromFirstService;
     return runLabelledStatements(s, {servicePeriodStatement(s.dialect(), query, tables)});
 }
 
@@ -523,26 +532,34 @@ std::unique_ptr<report::ViewReport> servicePeriodPrint(data::Session &s, const B
     const ServicePeriodTables::Offices &o = t.offices;
     const data::TableDef &work = reviewTable(s.dictionary(), w.table);
     const data::TableDef &owners = reviewTable(s.dictionary(), t.owners.table);
+    // In 7 points, so that both prints (the open cows' with its "Datum za SP")
+    // keep the owner's and the place's names on the sheet.
     QList<report::Column> cols = {
         {u"Redni\nbroj"_s, u"REDNI"_s, u"@n4"_s, 0},
-        {u"ID broj grla"_s, w.identifier, u"@s13"_s, 10},
-        {u"Datum\nrodjenja\ngrla"_s, w.birthDay, u"@D6."_s, 36},
-        {u"ID broj majke\ngrla"_s, w.dam, u"@s13"_s, 56},
-        {u"Otac grla\n(HB broj)"_s, w.sire, u"@s15"_s, 82},
-        {u"Datum\nposlednjeg\ntelenja"_s, w.lastBirth, u"@D6.b"_s, 110},
-        {u"Teljenje\npo redu"_s, w.births, u"@n2B"_s, 130},
-        {u"Datum\nposlednjeg\nosemenjavanja"_s, w.lastService, u"@D6.b"_s, 144},
-        {pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s, w.services, u"@n2B"_s, 166}};
-    double x = 178;
+        {u"ID broj grla"_s, w.identifier, program.idPicture, 8},
+        {u"Datum\nrodjenja\ngrla"_s, w.birthDay, u"@D6."_s, 30},
+        {u"ID broj majke\ngrla"_s, w.dam, program.idPicture, 47},
+        {u"Otac grla\n(HB broj)"_s, w.sire, u"@s15"_s, 69},
+        {u"Datum\nposlednjeg\ntelenja"_s, w.lastBirth, u"@D6.b"_s, 93},
+        {u"Teljenje\npo redu"_s, w.births, u"@n2B"_s, 110},
+        {u"Datum\nposlednjeg\nosemenjavanja"_s, w.lastService, u"@D6.b"_s, 122},
+        {pregnant ? program.pregnantServedHeading : u"Osem.\npo\nredu"_s, w.services, u"@n2B"_s, 140}};
+    double x = 149;
     if (!pregnant) {
         cols << report::Column{u"Datum\nza SP"_s, w.periodEnd, u"@D6.b"_s, x};
-        x += 20;
+        x += 17;
     }
     const double days = x;
     cols << report::Column{u"Broj dana\nservis\nperioda"_s, w.days, u"@n6b"_s, x}
-         << report::Column{u"HB broj\nbika\nosemenitelja"_s, w.serviceSire, u"@s15"_s, x + 16}
-         << report::Column{u"Vlasnik"_s, w.ownerName, u"@s25"_s, x + 44}
-         << report::Column{u"Mesto"_s, w.placeName, u"@s25"_s, x + 88};
+         << report::Column{u"HB broj\nbika\nosemenitelja"_s, w.serviceSire, u"@s15"_s, x + 13}
+         << report::Column{u"Vlasnik"_s, w.ownerName, u"@s25"_s, x + 35}
+         << report::Column{u"Mesto"_s, w.placeName, u"@s25"_s, x + 78};
+    report::FontSpec small;
+    small.points = 7;
+    for (report::Column &c : cols) {
+        c.font = small;
+        c.titleFont = small;
+    }
     // A role the program does not keep leaves its column out.
     cols.removeIf([](const report::Column &c) { return c.field.isEmpty(); });
     QList<Item> header = {Item::text(0, 0, reviewText(u"@s40"_s, reviewSetting("NAZIVFIRME"))),

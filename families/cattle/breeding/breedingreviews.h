@@ -71,6 +71,14 @@ struct BreedingReviews
     int bullWidth = 15;            // the service period's bull, cut to this many characters
     int guardDays = 1500;          // the service period's longest
     bool officeAddress = true;     // the service-period prints name the office's address and place
+    bool openFromFirstService = false;  // open cows judged by their first service after calving (ServicePeriodQuery)
+    // The service periods' identifiers on the lists and prints; the open
+    // cows' list shows the dam in its own picture.
+    QString idPicture = QStringLiteral("@s13");
+    // The identifier on the cows due to calve, list and print (empty: 12
+    // characters, 13 on the cows due to dry off).
+    QString dueIdPicture = QString();
+    QString openDamPicture = QStringLiteral("@s13");
     // The heading of the insemination's number on the pregnant cows' print.
     QString pregnantServedHeading = QStringLiteral("Osem.\npo\nredu");
     // The service-period lists' query fields by their titles, in order: the

@@ -27,7 +27,8 @@ data::Result missingServicePeriodRole(const ServicePeriodTables &t)
 
 // Two common table expressions: per animal the period's latest birth and
 // highest parity (IZL), then per such animal the latest service after that
-// birth up to the period's end and their number (OS). The final joins are
+// birth up to the period's end (the first for open cows where the program
+// judges them so) and their number (OS). The final joins are
 // inner: an animal whose owner's place is missing drops out there. Every
 // table and column comes from the map; a source column the program does not
 // keep gives 0 or blank, a work column it does not keep is not written.
@@ -103,10 +104,11 @@ LabelledStatement servicePeriodStatement(const data::Dialect &dialect, const Ser
               .arg(a.identifier, t.births.day, parity, a.table, t.owners.table, t.owners.code, a.owner, t.births.table,
                    t.births.animal)
         + QStringLiteral(" WHERE %1 AND %2 GROUP BY g.%3),").arg(live.join(QStringLiteral(" AND ")), active, a.identifier)
-        + QStringLiteral(" OS AS (SELECT i.ANIMAL AS ANIMAL, i.BIRTH AS BIRTH, i.PARITY AS PARITY, MAX(o.%1) AS SERVED, COUNT(*) AS SERVICES"
+        + QStringLiteral(" OS AS (SELECT i.ANIMAL AS ANIMAL, i.BIRTH AS BIRTH, i.PARITY AS PARITY, %4(o.%1) AS SERVED, COUNT(*) AS SERVICES"
                          " FROM IZL i JOIN {%2} o ON o.%3 = i.ANIMAL AND o.%1 > i.BIRTH AND o.%1 <= :to"
                          " GROUP BY i.ANIMAL, i.BIRTH, i.PARITY)")
-              .arg(os.day, os.table, os.animal)
+              .arg(os.day, os.table, os.animal,
+                   !pregnant && q.openFromFirstService ? QStringLiteral("MIN") : QStringLiteral("MAX"))
         + QStringLiteral(" SELECT %1 FROM OS s JOIN {%2} g ON g.%3 = s.ANIMAL JOIN {%4} v ON v.%5 = g.%6")
               .arg(values.join(QStringLiteral(", ")), a.table, a.identifier, t.owners.table, t.owners.code, a.owner)
         + QStringLiteral(" JOIN {%1} m ON m.%2 = v.%3 JOIN {%4} o ON o.%5 = s.ANIMAL AND o.%6 = s.SERVED WHERE %7")

@@ -118,6 +118,9 @@ struct ServicePeriodQuery
     Pregnancy which = Pregnancy::Pregnant;
     int guardDays = 1500;
     int bullWidth = 15;   // the insemination's bull is cut to this many characters
+    // The open cows are judged by their first service after the calving
+    // (else by their last, as the pregnant ones are).
+    bool openFromFirstService = false;
 };
 
 // The refusal of the roles the statement needs and the program left empty:

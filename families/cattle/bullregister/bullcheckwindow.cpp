@@ -147,8 +147,10 @@ void BullCheckWindow::send()
     if (result) {
         ui::MessageBox::show(u"Uspešno poslato u GOO."_s, kCheckCaption, ui::MessageIcon::Information, u"&OK"_s, 1, false, window());
     } else {
-        ui::MessageBox::show(QString::number(result.code()) + u' ' + result.text(), kCheckCaption, ui::MessageIcon::Error,
-                             u"&OK"_s, 1, false, window());
+        // The send is one transaction: a failure leaves the central rows as they were.
+        ui::MessageBox::show(u"Bikovi nisu poslati u GOO i ništa nije promenjeno. Pokušajte ponovo.\n"_s
+                                 + QString::number(result.code()) + u' ' + result.text(),
+                             kCheckCaption, ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
     }
 }
 

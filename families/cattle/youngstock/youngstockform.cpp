@@ -169,33 +169,62 @@ void YoungStockForm::onLookupCancelled(ui::FormField &f)
         (void)access().setSqlValue(fieldNamed(m_tables.birth.youngStock.damTattoo), QString());
 }
 
+namespace {
+
+// The first column of the one row `st` reads (invalid when there is none),
+// read to the statement's end so that a read the engine cut short is told.
+data::Result readOne(data::Statement &st, QVariant *value)
+{
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        *value = st.value(0);
+    return st.readResult();
+}
+
+} // namespace
+
 void YoungStockForm::okPressed()
 {
     const BirthTables::YoungStock &y = m_tables.birth.youngStock;
     const BirthTables::Animals &a = m_tables.birth.animals;
     data::TableAccess &row = access();
+    m_derivedRead = data::Result();
     (void)row.setSqlValue(fieldNamed(m_tables.daysCarried), daysCarried(row.sqlValue(fieldNamed(y.birthDay)).toInt(),
                                                                         row.sqlValue(fieldNamed(m_tables.serviceDay)).toInt()));
     // The owner's place, as the owner's table holds it now.
-    QString place;
+    QVariant place;
     const QString owner = core::clipped(row.sqlValue(fieldNamed(y.owner)));
     if (!owner.isEmpty()) {
         data::Statement st(*session(), QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :o")
                                            .arg(m_tables.ownerPlace, m_tables.owners, m_tables.ownerCode));
         st.bind(QStringLiteral("o"), owner);
-        if (st.exec() && st.next())
-            place = core::clipped(st.value(0));
+        m_derivedRead = readOne(st, &place);
     }
-    (void)row.setSqlValue(fieldNamed(y.place), place);
-    int transferred = 0;
+    QVariant found;
     const QString id = core::clipped(row.sqlValue(fieldNamed(y.identifier)));
-    if (!id.isEmpty()) {
+    if (m_derivedRead && !id.isEmpty()) {
         data::Statement st(*session(), QStringLiteral("SELECT 1 FROM {%1} WHERE %2 = :id").arg(a.table, a.identifier));
         st.bind(QStringLiteral("id"), id);
-        transferred = st.exec() && st.next() ? 1 : 0;
+        m_derivedRead = readOne(st, &found);
     }
-    (void)row.setSqlValue(fieldNamed(y.transferred), transferred);
+    // A read that failed leaves the stored place and mark as they are: the
+    // save is refused (validate) rather than store a guess.
+    if (m_derivedRead) {
+        (void)row.setSqlValue(fieldNamed(y.place), place.isValid() ? core::clipped(place) : QString());
+        (void)row.setSqlValue(fieldNamed(y.transferred), found.isValid() ? 1 : 0);
+    }
     refresh();
+}
+
+bool YoungStockForm::validate()
+{
+    if (m_derivedRead)
+        return true;
+    showError(QString(), QStringLiteral("Podmladak nije sačuvan: mesto vlasnika i upis grla u matičnu evidenciju ne mogu "
+                                        "da se pročitaju. Uneti podaci su ostali u prozoru; pokušajte ponovo.\n")
+                             + m_derivedRead.text());
+    return false;
 }
 
 } // namespace cattle

@@ -109,6 +109,7 @@ protected:
     void onRefresh() override;
     void onLookupCancelled(ui::FormField &field) override;
     void okPressed() override;
+    bool validate() override;
     void afterOpen() override;
 
 private:
@@ -119,6 +120,8 @@ private:
 
     YoungStockFormVariant m_variant;
     YoungStockTables m_tables;
+    // The reads of OK's derived values (the owner's place, the transfer mark).
+    data::Result m_derivedRead;
     ui::FormField *m_culled = nullptr;
     QList<ui::FormField *> m_culledFields;
 };

@@ -49,7 +49,10 @@ ui::ListAction transferAction(const Transfer &transfer)
             .run = [transfer](ui::ListWindow &list, const data::FilterExpression &) {
                 const TransferResult r = transferCalf(*list.session(), transfer.rules, core::Clock::current().today(),
                                                       transfer.tables.birth);
-                if (!r.message.isEmpty())
+                if (r.outcome == TransferOutcome::Failed && !r.result)
+                    // What to do, then the engine's own words.
+                    ui::MessageBox::show(r.message + QStringLiteral("\nPokušajte ponovo.\n") + r.result.text());
+                else if (!r.message.isEmpty())
                     ui::MessageBox::show(r.message);
                 QTimer::singleShot(0, &list, [&list] { list.finish(ui::ResponseCode::Completed); });
             },

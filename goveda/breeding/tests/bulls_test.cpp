@@ -448,6 +448,11 @@ TEST_P(GovedaBullsTest, SendingReplacesOnlyThisOrganisationsRows)
     EXPECT_EQ(rows(sent), (QStringList{u"08123456|KEYLESS|ID01234567890123456|Bez kljuca|1"_s,
                                        u"08123456|STRANGER|||1"_s, u"09999999|THEIRS|||0"_s}));
     EXPECT_NE(messages->messages().last().text, u"Uspešno poslato u GOO."_s);
+    // Told in Serbian that nothing went, then the server's code, the step and its words.
+    const QString told = messages->messages().last().text;
+    EXPECT_TRUE(told.startsWith(u"Bikovi nisu poslati u GOO i ništa nije promenjeno. Pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#B "_s) && told.contains(u"forced"_s)) << told.toStdString();
 }
 
 TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)

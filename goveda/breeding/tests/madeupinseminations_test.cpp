@@ -1,16 +1,31 @@
 // The inseminations made up after a cow's last calving, on each engine: the
 // day ranges by the days since the calving, the calving after the to-date,
 // heifers, culled animals and earlier inseminations, the regional
-// organisation, a second run, and a failed insert that leaves nothing.
+// organisation, a second run, and a failed insert that leaves nothing; the
+// window "DODAJ OSEMENJAVANJA" run as the menu starts it.
 
+#include "windowdriver.h"
+
+#include "goveda/breeding/breedingprocedures.h"
 #include "goveda/breeding/madeupinseminations.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
+#include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Osemen.h"
 #include "goveda_dict/tables/Promene.h"
 
+#include "common/frame/dateentry.h"
+#include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -129,6 +144,100 @@ TEST_P(MadeUpInseminationsTest, FailedInsertLeavesNothing)
     EXPECT_FALSE(done.result);
     EXPECT_EQ(done.written, 0);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Osemen}"_s), QStringList{u"0"_s});
+}
+
+// A clock whose every draw is the lowest day of its range.
+class LowestDraws : public core::FixedClock
+{
+public:
+    LowestDraws() : FixedClock(QDateTime(QDate(2025, 7, 1), QTime(8, 0))) {}
+    qint32 random(qint32 low, qint32) override { return low; }
+};
+
+class MadeUpInseminationsWindowTest : public govedatest::WindowTest
+{
+protected:
+    void prepare() override { own(&registerBreedingProcedures); }
+
+    // A cow of place `place` that calved `daysBefore` the to-date.
+    void cow(const QString &id, int daysBefore, const QString &place)
+    {
+        datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.SH_MESTA = place;
+        });
+        datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = id;
+            p.IDG = id;
+            p.DATUM_T = kTo - daysBefore;
+            p.BIK_OS = u"BIK1"_s;
+        });
+    }
+    // Opens "DODAJ OSEMENJAVANJA", types the organisation and the to-date and
+    // presses OK; whether the window was still open after OK.
+    bool typeAndRun(const QString &organisation)
+    {
+        bool openAfterOk = false;
+        run<ui::WindowController>(u"DopisiOsemen"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            QWidget *content = w.widget();
+            auto *office = content->findChild<QLineEdit *>(u"SH_SLUZBE"_s);
+            auto *to = content->findChild<common::DateEntry *>(u"DODATUMA"_s);
+            QPushButton *ok = nullptr;
+            for (QPushButton *b : content->findChildren<QPushButton *>())
+                if (b->text() == u"&OK"_s)
+                    ok = b;
+            ASSERT_TRUE(office && to && ok);
+            office->setText(organisation);
+            to->setDay(kTo);
+            ok->click();
+            openAfterOk = w.isOpen();
+        });
+        return openAfterOk;
+    }
+    QStringList added()
+    {
+        return rows(u"SELECT IDG, DATUM_O - :to, NALAZ FROM {Osemen} ORDER BY IDG, DATUM_O"_s, {{u"to"_s, kTo}});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, MadeUpInseminationsWindowTest, HB_ENGINES);
+
+// OK draws the days from the program's clock, keeps the organisation and the
+// to-date for the windows after it and tells how many were added.
+TEST_P(MadeUpInseminationsWindowTest, OkAddsWithTheProgramsClockAndTellsTheCount)
+{
+    datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+        m.SH_MESTA = u"P5"_s;
+        m.SH_SLUZBE = 5;
+    });
+    cow(u"K1"_s, 100, u"P5"_s);
+    cow(u"K2"_s, 150, u"P5"_s);
+    cow(u"K3"_s, 150, u"P6"_s);
+    LowestDraws clock;
+    const core::ClockOverride fixed(clock);
+
+    EXPECT_FALSE(typeAndRun(u"5"_s));
+    EXPECT_EQ(added(), (QStringList{u"K1|-16|."_s, u"K2|-66|-."_s, u"K2|-15|."_s}));
+    EXPECT_EQ(messageTexts(), QStringList{u"Uspesno je dopisano       3 osemenjavanja"_s});
+    EXPECT_EQ(state->period().regionalOffice, u"5"_s);
+    EXPECT_EQ(state->period().to, kTo);
+}
+
+// A write the database refuses adds nothing, is told in Serbian with the
+// engine's words after, and leaves the window open with what was typed.
+TEST_P(MadeUpInseminationsWindowTest, RefusedWriteTellsItAndKeepsTheWindow)
+{
+    cow(u"K1"_s, 100, u"P5"_s);
+    ASSERT_TRUE(session->access<Osemen>().open());
+    refuseStatements(u"Osemen"_s, u"INSERT"_s, {}, u"forced"_s);
+
+    EXPECT_TRUE(typeAndRun(u"99"_s));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Osemen}"_s), QStringList{u"0"_s});
+    const QStringList told = messageTexts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().startsWith(u"Osemenjavanja nisu dopisana i ništa nije upisano."_s))
+        << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(u"forced"_s)) << told.front().toStdString();
 }
 
 } // namespace

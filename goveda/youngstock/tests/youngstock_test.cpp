@@ -1,6 +1,7 @@
 // Goveda's young stock on each engine: the transfer into the animal register
 // with the calf's row marked in the same transaction, the owner's list that
-// loses a transferred calf at once, and the form's days carried.
+// loses a transferred calf at once or tells a refused transfer, and the form's
+// days carried and its reads before the save.
 
 #include "windowdriver.h"
 
@@ -15,6 +16,7 @@
 #include "goveda_dict/tables/Knjige.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Podmlad.h"
+#include "goveda_dict/tables/Rase.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "families/cattle/tests/youngstock/cattlecalfbuffer.h"
@@ -31,6 +33,7 @@
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/readcut.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/tests/support/checkedpages.h"
@@ -121,6 +124,37 @@ protected:
         p.to = to;
         state->setPeriod(p);
     }
+    // A live cow of the owner "0001" that calved on `calving` in her parity
+    // `parity`; `more` fills her further.
+    void calvedCow(const QString &id, qint32 calving, int parity, const std::function<void(GRLA &)> &more = {})
+    {
+        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+            g.IDG = id;
+            g.STATUS = u"Ž"_s;
+            g.SH_VLASNIKA = u"0001"_s;
+            g.CS4 = id.right(4);
+            if (more)
+                more(g);
+        }));
+        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
+            p.RECID = u"C"_s + id;
+            p.IDG = id;
+            p.DATUM_T = calving;
+            p.PARITET = decltype(p.PARITET)(parity);
+        }));
+    }
+    // The period window `name` answers completed at once, after it set the
+    // period `from`..`to` (when given), as the user's OK would.
+    void periodAnswered(const QString &name, qint32 from = 0, qint32 to = 0)
+    {
+        ui::ProcedureRegistry::program().add(name, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                             [this, from, to](const ui::ProcedureCall &) {
+                                                 if (from != 0 || to != 0)
+                                                     setPeriod(from, to);
+                                                 return ResponseCode::Completed;
+                                             });
+        names << name;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaYoungStockTest, HB_ENGINES);
@@ -196,13 +230,8 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     windows->record<VLASNICI>().IME = u"Ana Anić"_s;
     const auto rows = [](cattle::YoungStockList &w) { return cattletest::firstColumn(w); };
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
     const auto open = [&](const std::function<void(cattle::YoungStockList &)> &act) {
-        return uitest::callAndAct<cattle::YoungStockList>(u"BrowsePodmladV"_s, act, [&] {
-            return ui::ProcedureRegistry::program().call(u"BrowsePodmladV"_s, RequestCode::None, caller, nullptr);
-        });
+        run<cattle::YoungStockList>(u"BrowsePodmladV"_s, RequestCode::None, act);
     };
     open([&](cattle::YoungStockList &w) {
         EXPECT_EQ(rows(w), (QStringList{u"A"_s, u"B"_s}));
@@ -213,6 +242,56 @@ TEST_P(GovedaYoungStockTest, OwnerListLosesTheTransferredCalfAtOnce)
     open([&](cattle::YoungStockList &w) {
         EXPECT_EQ(rows(w), QStringList{u"B"_s});
     });
+}
+
+// A transfer the database refuses, started from the owner's list, is told
+// with what to do and the engine's words after; the calf stays in the list.
+TEST_P(GovedaYoungStockTest, RefusedTransferFromTheListIsToldWithTheEnginesWords)
+{
+    calf(u"A"_s, u"RSA"_s, 1);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(session->access<GRLA>().open());
+    refuseStatements(u"GRLA"_s, u"INSERT"_s, {}, u"forced"_s);
+    const auto open = [&](const std::function<void(cattle::YoungStockList &)> &act) {
+        run<cattle::YoungStockList>(u"BrowsePodmladV"_s, RequestCode::None, act);
+    };
+    open([&](cattle::YoungStockList &w) { w.button(u"transfer"_s)->click(); });
+    const QString told = messages->messages().value(0).text;
+    EXPECT_TRUE(told.startsWith(common::kTransferFailedMessage + u"\nPokušajte ponovo.\n"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"forced"_s)) << told.toStdString();
+    open([&](cattle::YoungStockList &w) { EXPECT_EQ(cattletest::firstColumn(w), QStringList{u"A"_s}); });
+}
+
+// The form's OK reads the owner's place and whether the calf is in the animal
+// register before it saves; a read the engine cuts short saves nothing (the
+// calf stays marked transferred), is told with what to do and the engine's
+// words, and keeps the form open.
+TEST_P(GovedaYoungStockTest, FormSavesNothingWhenItsReadsFail)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "PostgreSQL takes a run's whole result at once";
+    datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"A05"_s; });
+    datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"ANGUS"_s; });
+    datatest::insertRow<GRLA>(*session, [](GRLA &g) { g.IDG = u"RSA"_s; });
+    calf(u"T1"_s, u"RSA"_s, 1, [](Podmlad &p) { p.PRENETO = 1; });
+    current(u"T1"_s);
+    bool saved = true;
+    bool open = false;
+    {
+        datatest::ReadCut cut(*windows, u"SELECT 1 FROM"_s, 1);
+        run<cattle::YoungStockForm>(u"UpdatePodmladV"_s, RequestCode::Change, [&](cattle::YoungStockForm &form) {
+            saved = form.pressOk();
+            open = form.isOpen();
+        });
+        EXPECT_GE(cut.cuts(), 1);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(transferred(u"T1"_s), u"1"_s);
+    const QStringList told = messageTexts();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.last().startsWith(u"Podmladak nije sačuvan: "_s)) << told.last().toStdString();
+    EXPECT_TRUE(told.last().contains(u"interrupted"_s)) << told.last().toStdString();
 }
 
 // Each variant shows the register reference on one row under "REG. BR.":
@@ -380,18 +459,44 @@ TEST_P(GovedaYoungStockTest, DueToCalveListAndPrint)
         if (order == dueOrders().first())
             report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/duecalving.txt"));
     }
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
-    ui::ProcedureRegistry::program().add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                                         [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
-    names << u"OdrediPeriod"_s;
-    uitest::callAndAct<ui::ListWindow>(u"PredTelenje"_s, [&](ui::ListWindow &w) {
+    periodAnswered(u"OdrediPeriod"_s);
+    run<ui::ListWindow>(u"PredTelenje"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_EQ(w.list()->rowCount(), 1);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"DAM"_s);
         EXPECT_TRUE(w.list()->row(0)->texts.contains(december6)) << w.list()->row(0)->texts.join(u'|').toStdString();
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text().trimmed(), u"1"_s);
-    }, [&] { return ui::ProcedureRegistry::program().call(u"PredTelenje"_s, RequestCode::None, caller, nullptr); });
+    });
+}
+
+// A cow's identifier of 14 characters stands whole on the cows due to calve,
+// on the list and on the print.
+TEST_P(GovedaYoungStockTest, DueToCalveShowsTheWholeIdentifier)
+{
+    core::FixedClock clock(QDateTime(QDate(2025, 11, 20), QTime(9, 0)));
+    core::ClockOverride fixed(clock);
+    ASSERT_TRUE(session->access<Osemen>().open());
+    const QString id = u"RS12345678901A"_s;
+    ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
+        g.IDG = id;
+        g.STATUS = u"Ž"_s;
+        g.SH_VLASNIKA = u"0001"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+        o.IDG = id;
+        o.DATUM_O = core::dayNumber(2025, 3, 1);
+        o.NALAZ = u"+"_s;
+    }));
+    setPeriod(core::dayNumber(2025, 12, 1), core::dayNumber(2025, 12, 31));
+    auto print = dueCalvingPrint(*windows, dueOrders().first());
+    report::testing::CheckedPages text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    EXPECT_TRUE(text.text().contains(id)) << text.text().toStdString();
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    periodAnswered(u"OdrediPeriod"_s);
+    run<ui::ListWindow>(u"PredTelenje"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), id);
+    });
 }
 
 // Service periods of pregnant cows: 30, 31 and 32 days average 31; with 30
@@ -402,20 +507,8 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     ASSERT_TRUE(session->access<Osemen>().open());
     ASSERT_TRUE(session->access<Promene>().open());
     const qint32 calved = core::dayNumber(2025, 1, 10);
-    int n = 0;
     const auto cow = [&](const QString &id, qint32 calving, int days) {
-        ASSERT_TRUE(datatest::insertRow<GRLA>(*session, [&](GRLA &g) {
-            g.IDG = id;
-            g.STATUS = u"Ž"_s;
-            g.SH_VLASNIKA = u"0001"_s;
-            g.CS4 = id.right(4);
-        }));
-        ASSERT_TRUE(datatest::insertRow<Promene>(*session, [&](Promene &p) {
-            p.RECID = u"S%1"_s.arg(++n);
-            p.IDG = id;
-            p.DATUM_T = calving;
-            p.PARITET = 1;
-        }));
+        calvedCow(id, calving, 1);
         ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
             o.IDG = id;
             o.DATUM_O = calving + days;
@@ -437,25 +530,77 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     EXPECT_FALSE(text.text().contains(u"LATE"_s));
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/serviceperiods.txt"));
 
-    ui::ProcedureCall caller;
-    caller.name = u"Test"_s;
-    caller.session = windows;
-    ui::ProcedureRegistry::program().add(u"SetSP"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                                         [this, from, to](const ui::ProcedureCall &) {
-                                             setPeriod(from, to);
-                                             return ResponseCode::Completed;
-                                         });
-    names << u"SetSP"_s;
+    periodAnswered(u"SetSP"_s, from, to);
     const auto listed = [&] {
         QString totals;
-        uitest::callAndAct<ui::ListWindow>(u"SPSteone"_s, [&](ui::ListWindow &w) {
+        run<ui::ListWindow>(u"SPSteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
             totals = w.widget()->findChild<QLabel *>(u"totals"_s)->text().simplified();
-        }, [&] { return ui::ProcedureRegistry::program().call(u"SPSteone"_s, RequestCode::None, caller, nullptr); });
+        });
         return totals;
     };
     EXPECT_EQ(listed(), u"Ukupno grla: 2 Prosek: 30 Ukupno: 61"_s);
     cow(u"CC32"_s, calved, 32);
     EXPECT_EQ(listed(), u"Ukupno grla: 3 Prosek: 31 Ukupno: 93"_s);
+}
+
+// Open cows: the first service after the last calving decides. Found "-" or
+// "NEG" she is listed up to the period's end, whatever came later; found "+"
+// she is not. The identifiers (14 characters) stand whole on the list and the
+// print.
+TEST_P(GovedaYoungStockTest, OpenCowsGoByTheirFirstServiceAfterCalving)
+{
+    ASSERT_TRUE(session->access<Osemen>().open());
+    ASSERT_TRUE(session->access<Promene>().open());
+    const qint32 calved = core::dayNumber(2025, 3, 1);
+    const qint32 from = core::dayNumber(2025, 1, 1), to = core::dayNumber(2025, 12, 31);
+    const auto cow = [&](const QString &id, const QStringList &findings) {
+        calvedCow(id, calved, 2, [](GRLA &g) {
+            g.IDM = u"RS98765432109M"_s;
+            g.OTAC = u"HB-123456789012"_s;
+        });
+        int day = 10;
+        for (const QString &finding : findings)
+            ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+                o.IDG = id;
+                o.DATUM_O = calved + day;
+                o.NALAZ = finding;
+                day += 30;
+            }));
+    };
+    // The longest names the print takes, in capitals.
+    for (const QString &sql : {u"UPDATE {VLASNICI} SET IME = 'ĐORĐEVIĆ-MILOVANOVIĆ ŠĆEP'"_s,
+                               u"UPDATE {MESTA} SET NAZIV = 'GORNJI MILANOVAC ŽABLJAKŠ'"_s}) {
+        data::Statement st(*session, sql);
+        ASSERT_TRUE(st.exec()) << sql.toStdString();
+    }
+    cow(u"RS12345678901A"_s, {u"-"_s, u"+"_s});
+    cow(u"RS12345678902B"_s, {u"NEG"_s});
+    cow(u"RS12345678903C"_s, {u"+"_s, u"-"_s});
+    const common::breeding::StatementsOutcome out =
+        fillServicePeriods(*windows, cattle::breeding::Pregnancy::NotPregnant, from, to);
+    ASSERT_TRUE(out.ok()) << out.message.toStdString();
+    const QString days = QString::number(to - calved);
+    // The work table is the windows' session's own.
+    QStringList listed;
+    data::Statement st(*windows, u"SELECT IDG, DATUMO - DATUMT, OSEM, DATUMSP - DATUMT, DANASP FROM {SPERIOD} ORDER BY IDG"_s);
+    ASSERT_TRUE(st.exec());
+    while (st.next())
+        listed << u"%1|%2|%3|%4|%5"_s.arg(st.value(0).toString().trimmed(), st.value(1).toString(), st.value(2).toString(),
+                                          st.value(3).toString(), st.value(4).toString());
+    EXPECT_EQ(listed, (QStringList{u"RS12345678901A|10|2|"_s + days + u'|' + days, u"RS12345678902B|10|1|"_s + days + u'|' + days}));
+
+    auto print = servicePeriodPrint(*windows, cattle::breeding::Pregnancy::NotPregnant);
+    report::testing::CheckedPages text;
+    ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    EXPECT_TRUE(text.text().contains(u"RS12345678901A"_s)) << text.text().toStdString();
+    EXPECT_TRUE(text.text().contains(u"RS98765432109M"_s)) << text.text().toStdString();
+
+    periodAnswered(u"SetSP"_s, from, to);
+    run<ui::ListWindow>(u"SPNesteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"RS12345678901A"_s);
+    });
 }
 
 TEST(GovedaYoungStockDays, DaysCarried)
