@@ -28,7 +28,7 @@ ui::ResponseCode runCorrection(const ui::ProcedureCall &call, const QString &pro
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     if (!question.isEmpty()
-        && ui::MessageBox::show(question, caption, ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2) != 1)
+        && ui::MessageBox::show(question, caption, ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2) != 1)
         return ui::ResponseCode::Cancelled;
     const ui::ProcessDeclaration process{.procedure = procedure, .title = title, .cancellable = false,
                                          .doneText = QString(), .failedMessage = &common::registerFailureText};

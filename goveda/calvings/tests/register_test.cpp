@@ -373,7 +373,7 @@ TEST_P(GovedaRegisterTest, RefreshBatchesAskFirstAndOnlyDaRunsThem)
         const ui::MessageRequest &asked = messages->messages().last();
         EXPECT_EQ(asked.text, QString::fromUtf8(b.question));
         EXPECT_EQ(asked.caption, QString::fromLatin1(b.caption));
-        EXPECT_EQ(asked.icon, ui::MessageIcon::Question) << b.name;
+        EXPECT_EQ(asked.icon, ui::MessageIcon::Exclamation) << b.name;
         EXPECT_EQ(asked.buttons, (QStringList{u"Da"_s, u"Ne"_s}));
         EXPECT_EQ(asked.defaultButton, 2);
     }
