@@ -154,14 +154,20 @@ herdbook_configure() {
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
 }
 
-# Configures (once) and builds one build tree: herdbook_build <dir> <build type> [cmake args...]
+# Configures and builds one build tree: herdbook_build <dir> <build type> [cmake args...]
+# The tree is configured when it is new and again when the arguments differ from
+# those it was last configured with (a -D option added later takes effect);
+# otherwise the build's own check reruns CMake when a CMake file changed.
 herdbook_build() {
     local dir=$1 type=$2; shift 2
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     herdbook_forget_other_compiler "$dir" "$@"
-    if [ ! -f "$dir/build.ninja" ]; then
+    local args
+    args=$(printf '%s\n' "$type" "$@")
+    if [ ! -f "$dir/build.ninja" ] || [ ! -f "$dir/.configure_args" ] || [ "$(cat "$dir/.configure_args")" != "$args" ]; then
         herdbook_configure "$dir" "$type" "$@" || return 1
+        printf '%s\n' "$args" > "$dir/.configure_args"
     fi
     # The meta-object compiler reruns for a target when one of its files is newer
     # than its last run; a class that became a QObject in a file it had already
