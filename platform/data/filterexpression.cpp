@@ -470,7 +470,7 @@ struct Renderer
 
     QString param(const QVariant &v)
     {
-        const QString name = QStringLiteral("f%1").arg(params.size());
+        const QString name = QLatin1Char('f') + QString::number(params.size());
         // A blank text is bound as '' and never as NULL.
         if (v.typeId() == QMetaType::QString && v.toString().isNull())
             params.insert(name, QString(QLatin1String("")));
@@ -707,8 +707,9 @@ struct Renderer
     {
         int depth = 0;
         bool quoted = false;
-        for (qsizetype i = 0; i < sql.size(); ++i) {
-            const QChar c = sql[i];
+        const char16_t *units = reinterpret_cast<const char16_t *>(sql.constData());
+        for (qsizetype i = 0, n = sql.size(); i < n; ++i) {
+            const char16_t c = units[i];
             if (quoted) {
                 quoted = c != u'\'';
                 continue;
