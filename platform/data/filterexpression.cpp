@@ -312,6 +312,26 @@ struct Evaluator
     const FilterExpression::RowValues *row;
     // Set when an integer result left 64 bits; the value is then 0.
     mutable bool overflow = false;
+    // The row's columns read so far, each read and normalised once however
+    // many terms name it (a long chain names one column thousands of times).
+    struct ReadColumn
+    {
+        int table;
+        int field;
+        QVariant value;
+    };
+    mutable std::vector<ReadColumn> read{};
+
+    QVariant columnValue(const Node &n) const
+    {
+        if (!row || !*row)
+            return normalise(*n.def, QVariant());
+        for (const ReadColumn &c : read)
+            if (c.table == n.table && c.field == n.field)
+                return c.value;
+        read.push_back({n.table, n.field, normalise(*n.def, (*row)(n.table, n.field))});
+        return read.back().value;
+    }
 
     QVariant overflowed() const
     {
@@ -327,7 +347,7 @@ struct Evaluator
         case Node::Const:
             return n.constant;
         case Node::Column:
-            return normalise(*n.def, row && *row ? (*row)(n.table, n.field) : QVariant());
+            return columnValue(n);
         case Node::Value: {
             const QVariant v = n.supplier ? n.supplier() : QVariant();
             if (n.type == Node::Text)
@@ -450,7 +470,7 @@ struct Renderer
 
     QString param(const QVariant &v)
     {
-        const QString name = QStringLiteral("f%1").arg(params.size());
+        const QString name = QLatin1Char('f') + QString::number(params.size());
         // A blank text is bound as '' and never as NULL.
         if (v.typeId() == QMetaType::QString && v.toString().isNull())
             params.insert(name, QString(QLatin1String("")));
@@ -687,8 +707,9 @@ struct Renderer
     {
         int depth = 0;
         bool quoted = false;
-        for (qsizetype i = 0; i < sql.size(); ++i) {
-            const QChar c = sql[i];
+        const char16_t *units = reinterpret_cast<const char16_t *>(sql.constData());
+        for (qsizetype i = 0, n = sql.size(); i < n; ++i) {
+            const char16_t c = units[i];
             if (quoted) {
                 quoted = c != u'\'';
                 continue;
@@ -1150,13 +1171,30 @@ void bound(Node &n)
     }
 }
 
+// A token points into the text it was read from, which the parser keeps.
 struct Token
 {
     enum Kind { End, Number, Text, Name, Op, Open, Close, Comma } kind = End;
-    QString text;
-    QVariant value;
+    QStringView text;   // as written; a text's letters between its quotes
+    QVariant value;     // a number's value, a text's letters ('' read as ')
     qsizetype at = 0;
+    // A name: the keyword it is, read without regard to case.
+    enum Keyword { NoKeyword, And, Or, Not } keyword = NoKeyword;
+    // An operator: its one or two characters as one number (see opCode).
+    quint32 op = 0;
 };
+
+// An operator's characters as Token::op holds them.
+constexpr quint32 opCode(const char *op)
+{
+    return quint32(uchar(op[0])) | (op[0] && op[1] ? quint32(uchar(op[1])) << 16 : 0u);
+}
+
+// A token as an error message shows it.
+QString shown(const Token &t)
+{
+    return t.kind == Token::Text ? t.value.toString() : t.text.toString();
+}
 
 class Parser
 {
@@ -1172,7 +1210,7 @@ public:
             return nullptr;
         NodePtr n = orExpr();
         if (n && peek().kind != Token::End)
-            return fail(QStringLiteral("unexpected \"%1\"").arg(peek().text));
+            return fail(QStringLiteral("unexpected \"%1\"").arg(shown(peek())));
         return n;
     }
 
@@ -1183,22 +1221,28 @@ private:
     {
         qsizetype i = 0;
         const qsizetype n = m_text.size();
+        const QStringView text(m_text);
+        // About one token for every four characters of a long chain.
+        m_tokens.reserve(size_t(n / 4 + 2));
         while (i < n) {
-            const QChar c = m_text.at(i);
+            const QChar c = text[i];
             if (c.isSpace()) {
                 ++i;
                 continue;
             }
             Token t;
             t.at = i;
-            if (c.isDigit() || (c == u'.' && i + 1 < n && m_text.at(i + 1).isDigit())) {
+            if (c.isDigit() || (c == u'.' && i + 1 < n && text[i + 1].isDigit())) {
                 qsizetype j = i;
-                while (j < n && (m_text.at(j).isDigit() || m_text.at(j) == u'.'))
+                bool fraction = false;
+                while (j < n && (text[j].isDigit() || text[j] == u'.')) {
+                    fraction = fraction || text[j] == u'.';
                     ++j;
+                }
                 t.kind = Token::Number;
-                t.text = m_text.mid(i, j - i);
+                t.text = text.mid(i, j - i);
                 bool ok = false;
-                if (t.text.contains(u'.'))
+                if (fraction)
                     t.value = t.text.toDouble(&ok);
                 else
                     t.value = t.text.toLongLong(&ok);
@@ -1206,61 +1250,71 @@ private:
                     return failed(i, QStringLiteral("bad number \"%1\"").arg(t.text));
                 i = j;
             } else if (c == u'\'') {
-                QString s;
                 qsizetype j = i + 1;
                 bool closed = false;
+                bool doubled = false;   // a '' in it, read as one '
                 while (j < n) {
-                    if (m_text.at(j) == u'\'') {
-                        if (j + 1 < n && m_text.at(j + 1) == u'\'') {
-                            s += u'\'';
+                    if (text[j] == u'\'') {
+                        if (j + 1 < n && text[j + 1] == u'\'') {
+                            doubled = true;
                             j += 2;
                             continue;
                         }
                         closed = true;
-                        ++j;
                         break;
                     }
-                    s += m_text.at(j++);
+                    ++j;
                 }
                 if (!closed)
                     return failed(i, QStringLiteral("a text is not closed"));
                 t.kind = Token::Text;
-                t.text = s;
-                t.value = s;
-                i = j;
+                t.text = text.mid(i + 1, j - i - 1);
+                // A blank text is a null string, as the language's blank values are.
+                QString letters = t.text.isEmpty() ? QString() : t.text.toString();
+                if (doubled)
+                    letters.replace(QLatin1String("''"), QLatin1String("'"));
+                t.value = letters;
+                i = j + 1;
             } else if (c.isLetter() || c == u'_') {
                 qsizetype j = i;
-                while (j < n && (m_text.at(j).isLetterOrNumber() || m_text.at(j) == u'_' || m_text.at(j) == u':'))
+                while (j < n && (text[j].isLetterOrNumber() || text[j] == u'_' || text[j] == u':'))
                     ++j;
                 t.kind = Token::Name;
-                t.text = m_text.mid(i, j - i);
+                t.text = text.mid(i, j - i);
+                if (t.text.compare(QLatin1String("AND"), Qt::CaseInsensitive) == 0)
+                    t.keyword = Token::And;
+                else if (t.text.compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0)
+                    t.keyword = Token::Or;
+                else if (t.text.compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0)
+                    t.keyword = Token::Not;
                 i = j;
             } else if (c == u'(' || c == u')' || c == u',') {
                 t.kind = c == u'(' ? Token::Open : (c == u')' ? Token::Close : Token::Comma);
-                t.text = c;
+                t.text = text.mid(i, 1);
                 ++i;
             } else {
                 static const char *twoChar[] = {"<>", "~=", "!=", "<=", "=<", ">=", "=>", "=="};
-                QString op;
+                qsizetype length = 0;
                 if (i + 1 < n) {
-                    const QString two = m_text.mid(i, 2);
+                    const QStringView two = text.mid(i, 2);
                     for (const char *o : twoChar)
                         if (two == QLatin1String(o))
-                            op = two;
+                            length = 2;
                 }
-                if (op.isEmpty() && QStringLiteral("=<>~+-*/%&").contains(c))
-                    op = c;
-                if (op.isEmpty())
+                if (length == 0 && QLatin1String("=<>~+-*/%&").contains(c))
+                    length = 1;
+                if (length == 0)
                     return failed(i, QStringLiteral("unexpected character \"%1\"").arg(c));
                 t.kind = Token::Op;
-                t.text = op;
-                i += op.size();
+                t.text = text.mid(i, length);
+                t.op = quint32(c.unicode()) | (length == 2 ? quint32(text[i + 1].unicode()) << 16 : 0u);
+                i += length;
             }
-            m_tokens.push_back(t);
+            m_tokens.push_back(std::move(t));
         }
         Token end;
         end.at = n;
-        m_tokens.push_back(end);
+        m_tokens.push_back(std::move(end));
         return true;
     }
 
@@ -1280,12 +1334,9 @@ private:
     const Token &peek() const { return m_tokens[m_pos]; }
     // The text from `from` up to the next token, as written.
     QStringView termText(qsizetype from) const { return QStringView(m_text).mid(from, peek().at - from).trimmed(); }
-    Token take() { return m_tokens[m_pos < m_tokens.size() - 1 ? m_pos++ : m_pos]; }
-    bool isWord(const char *word) const
-    {
-        return peek().kind == Token::Name && peek().text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-    }
-    bool isOp(const char *op) const { return peek().kind == Token::Op && peek().text == QLatin1String(op); }
+    const Token &take() { return m_tokens[m_pos < m_tokens.size() - 1 ? m_pos++ : m_pos]; }
+    bool isWord(Token::Keyword word) const { return peek().kind == Token::Name && peek().keyword == word; }
+    bool isOp(const char *op) const { return peek().kind == Token::Op && peek().op == opCode(op); }
 
     static std::shared_ptr<Node> make(Node::Kind kind, Node::Type type, std::vector<NodePtr> kids = {})
     {
@@ -1346,6 +1397,14 @@ private:
         return make(kind, Node::Bool, {joined(kind, parts, from, mid), joined(kind, parts, mid, to)});
     }
 
+    // Whether `term` was not in `seen`; it is there afterwards.
+    static bool isNew(QSet<QStringView> *seen, QStringView term)
+    {
+        const qsizetype before = seen->size();
+        seen->insert(term);
+        return seen->size() != before;
+    }
+
     // A value where a truth is needed.
     static NodePtr asCondition(const NodePtr &n)
     {
@@ -1361,20 +1420,19 @@ private:
             return nullptr;
         const qsizetype at = peek().at;
         NodePtr first = andExpr();
-        if (!first || !isWord("OR"))
+        if (!first || !isWord(Token::Or))
             return first;
         std::vector<NodePtr> parts{asCondition(first)};
         QSet<QStringView> seen{termText(at)};
-        while (isWord("OR")) {
+        while (isWord(Token::Or)) {
             take();
             const qsizetype from = peek().at;
             NodePtr right = andExpr();
             if (!right)
                 return nullptr;
             // A term written again adds nothing (a pick list with repeats).
-            if (!seen.contains(termText(from)))
+            if (isNew(&seen, termText(from)))
                 parts.push_back(asCondition(right));
-            seen.insert(termText(from));
         }
         return checked(std::const_pointer_cast<Node>(joined(Node::Or, parts, 0, parts.size())), at);
     }
@@ -1383,26 +1441,25 @@ private:
     {
         const qsizetype at = peek().at;
         NodePtr first = notExpr();
-        if (!first || !isWord("AND"))
+        if (!first || !isWord(Token::And))
             return first;
         std::vector<NodePtr> parts{asCondition(first)};
         QSet<QStringView> seen{termText(at)};
-        while (isWord("AND")) {
+        while (isWord(Token::And)) {
             take();
             const qsizetype from = peek().at;
             NodePtr right = notExpr();
             if (!right)
                 return nullptr;
-            if (!seen.contains(termText(from)))
+            if (isNew(&seen, termText(from)))
                 parts.push_back(asCondition(right));
-            seen.insert(termText(from));
         }
         return checked(std::const_pointer_cast<Node>(joined(Node::And, parts, 0, parts.size())), at);
     }
 
     NodePtr notExpr()
     {
-        if (isWord("NOT") || isOp("~")) {
+        if (isWord(Token::Not) || isOp("~")) {
             const Nested nested(*this);
             if (!nested.ok())
                 return nullptr;
@@ -1420,7 +1477,7 @@ private:
         NodePtr left = additive();
         if (!left || peek().kind != Token::Op)
             return left;
-        const QString op = peek().text;
+        const QStringView op = peek().text;
         Node::Cmp cmp;
         if (op == QLatin1String("=") || op == QLatin1String("=="))
             cmp = Node::Eq;
@@ -1501,7 +1558,7 @@ private:
         NodePtr left = multiplicative();
         while (left && (isOp("+") || isOp("-") || isOp("&"))) {
             const qsizetype opAt = peek().at;
-            const QString op = take().text;
+            const QStringView op = take().text;
             NodePtr right = multiplicative();
             if (!right)
                 return nullptr;
@@ -1528,7 +1585,7 @@ private:
         NodePtr left = unary();
         while (left && (isOp("*") || isOp("/") || isOp("%"))) {
             const qsizetype opAt = peek().at;
-            const QString op = take().text;
+            const QStringView op = take().text;
             NodePtr right = unary();
             if (!right)
                 return nullptr;
@@ -1589,9 +1646,9 @@ private:
         }
     }
 
-    NodePtr function(const QString &name)
+    NodePtr function(QStringView name)
     {
-        const QString upper = name.toUpper();
+        const QString upper = name.toString().toUpper();
         const qsizetype at = peek().at;
         std::vector<NodePtr> args;
         if (!arguments(&args))
@@ -1672,14 +1729,13 @@ private:
 
     NodePtr name(const Token &t)
     {
-        const QString upper = t.text.toUpper();
         // A field label: PREFIX:FIELD of one of the view's tables.
         const qsizetype colon = t.text.indexOf(u':');
         if (colon > 0) {
-            const QString prefix = t.text.left(colon);
+            const QStringView prefix = t.text.left(colon);
             const QByteArray field = t.text.mid(colon + 1).toUtf8();
             for (const auto &table : m_scope.tables) {
-                if (prefix.compare(QString::fromUtf8(table.def->prefix), Qt::CaseInsensitive) != 0)
+                if (QAnyStringView::compare(prefix, QUtf8StringView(table.def->prefix), Qt::CaseInsensitive) != 0)
                     continue;
                 const int f = table.def->fieldIndex(field.constData());
                 if (f < 0)
@@ -1703,6 +1759,7 @@ private:
             failed(t.at, QStringLiteral("unknown field %1").arg(t.text));
             return nullptr;
         }
+        const QString upper = t.text.toString().toUpper();
         if (auto it = m_scope.values.constFind(upper); it != m_scope.values.constEnd()) {
             const QVariant sample = it.value() ? it.value()() : QVariant();
             auto n = make(Node::Value, sample.typeId() == QMetaType::QString ? Node::Text : Node::Number);
@@ -1739,7 +1796,7 @@ private:
 
     NodePtr primary()
     {
-        const Token t = take();
+        const Token &t = take();
         switch (t.kind) {
         case Token::Number: {
             auto n = make(Node::Const, Node::Number);
@@ -1768,7 +1825,7 @@ private:
             failed(t.at, QStringLiteral("the text ends too soon"));
             return nullptr;
         default:
-            failed(t.at, QStringLiteral("unexpected \"%1\"").arg(t.text));
+            failed(t.at, QStringLiteral("unexpected \"%1\"").arg(shown(t)));
             return nullptr;
         }
     }

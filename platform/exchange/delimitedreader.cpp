@@ -4,6 +4,7 @@
 #include <QtCore/QStringConverter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace exchange {
 
@@ -39,6 +40,17 @@ struct DelimitedReader::Private
     qint64 blockPos = 0;
     bool skipLf = false;
 
+    // The first CR or LF in [from, to), or `to`: the C library's search, a
+    // file of millions of lines being read byte after byte otherwise.
+    static const char *lineEnd(const char *from, const char *to)
+    {
+        const size_t size = size_t(to - from);
+        const char *lf = size ? static_cast<const char *>(std::memchr(from, '\n', size)) : nullptr;
+        const char *stop = lf ? lf : to;
+        const char *cr = stop != from ? static_cast<const char *>(std::memchr(from, '\r', size_t(stop - from))) : nullptr;
+        return cr ? cr : stop;
+    }
+
     // Next physical line without its line end (CR LF, LF or CR alone); false
     // at the end. A line of more than `limit` bytes is kept no further than
     // its first kKeptBytes: the rest is passed over block by block and
@@ -70,7 +82,7 @@ struct DelimitedReader::Private
             }
             const char *from = block + blockPos;
             const char *to = block + blockSize;
-            const char *end = std::find_if(from, to, [](char c) { return c == '\n' || c == '\r'; });
+            const char *end = lineEnd(from, to);
             if (!*tooLong) {
                 bytes->append(from, end - from);
                 if (bytes->size() > limit) {
@@ -174,8 +186,11 @@ void DelimitedReader::setDevice(QIODevice *device)
 // next letter would have to continue, its lower-case ones need two or three.
 static bool isUtf8Text(const QByteArray &bytes)
 {
-    const bool beyondAscii = std::any_of(bytes.cbegin(), bytes.cend(), [](char b) { return quint8(b) >= 0x80; });
-    if (!beyondAscii)
+    const uchar *b = reinterpret_cast<const uchar *>(bytes.constData());
+    const uchar *end = b + bytes.size();
+    while (b != end && *b < 0x80)
+        ++b;
+    if (b == end)
         return false;
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
@@ -200,8 +215,9 @@ static QString decodeLine(const QByteArray &bytes, core::CodePage codePage, QStr
         }
     } else {
         text = core::decodeText(bytes, codePage);
-        for (const QChar c : text) {
-            if (c.unicode() >= 0x80 && c.unicode() <= 0x9f) {
+        const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+        for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+            if (units[i] >= 0x80 && units[i] <= 0x9f) {
                 *reason = QStringLiteral("The line holds bytes that are not text in %1.").arg(core::codePageName(codePage));
                 return text;
             }
@@ -211,8 +227,9 @@ static QString decodeLine(const QByteArray &bytes, core::CodePage codePage, QStr
             return text;
         }
     }
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t c = units[i];
         if ((c < 0x20 && c != u'\t') || (c >= 0x7f && c <= 0x9f)) {
             *reason = QStringLiteral("The line holds the control character 0x%1 at position %2.")
                           .arg(uint(c), 2, 16, QLatin1Char('0'))

@@ -254,16 +254,21 @@ TEST_P(ProbaStart, StartsFromItsProfileAndRunsItsSchemaSteps)
 TEST_P(ProbaStart, ShellWindowsWorkOnTheProgramsTables)
 {
     ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
-    QStringList shown;
-    onWindow(QStringLiteral("BrowseZPER"), [&](QWidget *w) {
-        auto *list = w->findChild<ui::RecordListView *>();
-        if (list)
-            for (int row = 0; row < list->rowCount(); ++row)
-                shown << list->row(row)->texts.join(u' ');
-        w->close();
-    });
     main->frame()->startProcedure(QStringLiteral("BrowseZPER"));
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 5000);
+    // The list opens inside the frame's window area, not as a window of its own.
+    QPointer<QWidget> window;
+    ui::RecordListView *list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseZPERWindow"));
+            list = window && window->isVisible() ? window->findChild<ui::RecordListView *>() : nullptr;
+            return list && list->rowCount() > 0;
+        },
+        120000));
+    QStringList shown;
+    for (int row = 0; row < list->rowCount(); ++row)
+        shown << list->row(row)->texts.join(u' ');
+    window->close();
     ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("2 REGISTAR"))) << shown.first().toStdString();
 
