@@ -99,7 +99,7 @@ TEST_F(FrameTest, RegisteredProcedureOpensInMdiArea)
                      [&answer](ui::ResponseCode r) { answer = r; });
     child->findChild<QPushButton *>(QString::fromLatin1(demo::kOk))->click();
     EXPECT_EQ(answer, ui::ResponseCode::Completed);
-    QTRY_VERIFY_WITH_TIMEOUT(f.mdiArea()->subWindowList().isEmpty(), 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.mdiArea()->subWindowList().isEmpty(); }, 120000));
     EXPECT_TRUE(errors->procedureName().isEmpty());
 
     // The large toolbar button starts the same procedure.
@@ -139,7 +139,7 @@ TEST_F(FrameTest, ANarrowWindowIsAsWideAsItsCaption)
     const QString title = child->windowTitle();
     EXPECT_GT(child->width(), QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title));
     child->widget()->findChild<QPushButton *>(QString::fromLatin1(demo::kOk))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(f.mdiArea()->subWindowList().isEmpty(), 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.mdiArea()->subWindowList().isEmpty(); }, 120000));
 
     ui::ProcedureCall caller;
     caller.name = QStringLiteral("BrowseDemo");
@@ -418,7 +418,7 @@ TEST_F(FrameTest, ClosingIsRefusedWhileProcessWindowRuns)
     EXPECT_TRUE(state->closeRequested());
     EXPECT_EQ(f.mdiArea()->subWindowList().size(), 1); // nothing was closed
 
-    QTRY_COMPARE_WITH_TIMEOUT(state->runningReports(), 0, 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->runningReports() == 0; }, 120000));
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(f.mdiArea()->subWindowList().isEmpty() || !f.isVisible());
 }
