@@ -213,6 +213,24 @@ struct CreationCase
 
 FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
 
+// A year that does not read is refused naming the field, before the question,
+// the window left open and nothing made (read as 0, the run made nothing of
+// year 0 and said it had made the plans).
+TEST_P(PlanWindows, TheCreationRefusesAYearThatDoesNotRead)
+{
+    creationBirth();
+    bool open = false;
+    callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, RequestCode::None, [&](ui::WindowController &w) {
+        child<QLineEdit>(w, u"year"_s)->setText(u"2O25"_s);
+        child<QPushButton>(w, u"ok"_s)->click();
+        open = w.window()->isVisible();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shownMessages(), QStringList{u"GODINA: „2O25“ nije ispravan broj."_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"0"_s});
+}
+
 // ---- the prints ----
 
 class PlanPrints : public PlanWindows
