@@ -307,6 +307,11 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
                 (void)run.keepGoing();
             });
         }, call.caller);
+        // A read that failed or rows the database refused are told, as the
+        // weaning tells them: the service days are not there.
+        if (!out.result)
+            tell({QString::number(out.result.code()) + QLatin1Char(' ') + out.result.text()}, call.caller);
+        tellRefused(out.refused, call.caller);
         return ui::ResponseCode::Completed;
     });
     add(p->yearlings, K::Form, S::OwnSession, [p](const ui::ProcedureCall &call) {

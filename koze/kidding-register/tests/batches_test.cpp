@@ -103,6 +103,20 @@ TEST_P(KozeBatches, TheServiceDaysOnlyWhereNoneWas)
     EXPECT_EQ(row(u"kept"_s, u"DATUM_O"_s), QStringList{u"79000"_s});
 }
 
+// A service day the database refuses is told with the database's words; the
+// kidding keeps none.
+TEST_P(KozeBatches, TheServiceDaysTellARefusedWrite)
+{
+    kid(u"n"_s, 80000);
+    refuseStatements(u"PJAG"_s, u"UPDATE"_s, {}, u"odbijeno"_s);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"UpisDatumaOplodnje"_s, ui::RequestCode::None, {}),
+              ui::ResponseCode::Completed);
+    const QStringList shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u"; "_s).toStdString();
+    EXPECT_TRUE(shown.at(0).contains(u"odbijeno"_s)) << shown.at(0).toStdString();
+    EXPECT_EQ(row(u"n"_s, u"DATUM_O"_s), QStringList{u"0"_s});
+}
+
 TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)
 {
     const qint32 on = day(2025, 1, 10);
