@@ -13,6 +13,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtGui/QFontMetrics>
@@ -165,14 +166,18 @@ private:
 
     void accept()
     {
-        // The dates as typed; one that does not read as a date keeps its value.
+        // The dates as typed; one that does not read is refused naming its
+        // field, the window left open: the batch would write over the old period.
+        const core::TypedValue from = m_from->read(m_texts.fromPrompt);
+        const core::TypedValue to = from ? m_to->read(m_texts.toPrompt) : core::TypedValue();
+        if (!from || !to) {
+            ui::showRefusal(from ? m_to : m_from, from ? to.refusal : from.refusal, QString());
+            return;
+        }
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
-        bool ok = false;
-        if (const qint32 from = m_from->day(&ok); ok)
-            period.from = from;
-        if (const qint32 to = m_to->day(&ok); ok)
-            period.to = to;
+        period.from = from.day();
+        period.to = to.day();
         state.setPeriod(period);
         if (m_work(*this))
             finish(ui::ResponseCode::Completed);

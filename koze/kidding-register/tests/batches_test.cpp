@@ -15,6 +15,9 @@
 #include "platform/data/exec.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -115,6 +118,46 @@ TEST_P(KozeBatches, TheServiceDaysTellARefusedWrite)
     ASSERT_EQ(shown.size(), 1) << shown.join(u"; "_s).toStdString();
     EXPECT_TRUE(shown.at(0).contains(u"odbijeno"_s)) << shown.at(0).toStdString();
     EXPECT_EQ(row(u"n"_s, u"DATUM_O"_s), QStringList{u"0"_s});
+}
+
+// A date of a batch's period that does not read is refused naming its field,
+// the window left open: neither the period nor a kidding changes (the batch
+// ran over the period kept before, without a word).
+TEST_P(KozeBatches, APeriodDateThatDoesNotReadIsRefused)
+{
+    kid(u"k"_s, day(2025, 1, 10), [](PJAG &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.TETOVIR_O = u"B1"_s;
+        p.TEZINA = 3;
+        p.TEZINA30 = 8;
+    });
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 1, 31);
+    state->setPeriod(period);
+    const QString date = u" nije ispravan datum. Upišite datum kao 15/10/25."_s;
+    const struct { const char *window, *entry, *typed; QString refusal; } cases[] = {
+        {"IspraviIDoca", "ODDATUMA", "31.02.25", u"OD DATUMA: „31.02.25“"_s + date},
+        {"IspraviIDoca", "DODATUMA", "x", u"DO DATUMA: „x“"_s + date},
+        {"UpisKlasaRegistarO", "ODDATUMA", "x", u"od datuma: „x“"_s + date},
+        {"UpisTezinaZ_Set", "DODATUMA", "32.01.25", u"DO DATUMA: „32.01.25“"_s + date},
+    };
+    const QStringList before = row(u"k"_s, u"IDO, OCENAZAL, KLASA, DATUMZ"_s);
+    for (const auto &c : cases) {
+        const qsizetype shown = messages->messages().size();
+        bool open = false;
+        callWindow<ui::WindowController>(QString::fromLatin1(c.window), ui::RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QLineEdit *>(QString::fromLatin1(c.entry))->setText(QString::fromLatin1(c.typed));
+            w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            open = w.window()->isVisible();
+        });
+        EXPECT_TRUE(open) << c.window << " " << c.entry;
+        ASSERT_EQ(messages->messages().size(), shown + 1) << c.window << " " << c.entry;
+        EXPECT_EQ(messages->messages().at(shown).text, c.refusal);
+        EXPECT_EQ(state->period().from, day(2025, 1, 1)) << c.window;
+        EXPECT_EQ(state->period().to, day(2025, 1, 31)) << c.window;
+        EXPECT_EQ(row(u"k"_s, u"IDO, OCENAZAL, KLASA, DATUMZ"_s), before) << c.window;
+    }
 }
 
 TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)
