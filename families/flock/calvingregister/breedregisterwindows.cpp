@@ -344,10 +344,12 @@ protected:
         (v.digits == QStringLiteral("4") ? m_four : m_five)->setChecked(true);
         digitsRow->addWidget(m_four);
         digitsRow->addWidget(m_five);
+        // The next number with its leading zeros, the year's note in its tip.
         m_first = numberEntry("first", v.firstTattoo, 5);
-        m_first->setToolTip(QStringLiteral("Prvi naredni broj tetovira."));
+        m_first->setText(QStringLiteral("%1").arg(v.firstTattoo, 5, 10, QLatin1Char('0')));
+        m_first->setToolTip(QStringLiteral("Prvi naredni broj tetovira.\n"
+                                           "Ako koristite oznaku za godinu ignorisite je, racunar ce je sam dodati!"));
         addRow(QStringLiteral("OD TETOVIRA"), {m_first, m_digits});
-        addLine(new QLabel(QStringLiteral("Ako koristite oznaku za godinu ignorisite je, racunar ce je sam dodati!"), page()));
         m_plain = new QCheckBox(QStringLiteral("BEZ VODECIH NULA"), page());
         m_plain->setObjectName(QStringLiteral("plain"));
         m_plain->setChecked(v.noLeadingZeros);

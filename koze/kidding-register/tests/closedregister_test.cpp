@@ -242,6 +242,20 @@ TEST_P(KozeClosedRegister, TheTattooWindowsQuestionDefaultsToNe)
     EXPECT_EQ(tattoos(), (QStringList{u"a|00005"_s, u"b|"_s}));
 }
 
+// The tattoo window shows the next number with its leading zeros and tells
+// in its tip that the year is added by itself.
+TEST_P(KozeClosedRegister, TheTattooWindowShowsTheNextNumberWithLeadingZeros)
+{
+    flock::breedRegisterValues().firstTattoo = 5;
+    callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
+        const QLineEdit *first = w.widget()->findChild<QLineEdit *>(u"first"_s);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->text(), u"00005"_s);
+        EXPECT_EQ(first->toolTip(), u"Prvi naredni broj tetovira.\nAko koristite oznaku za godinu ignorisite je, "
+                                    u"racunar ce je sam dodati!"_s);
+    });
+}
+
 // A date or a number that does not read is refused naming its field and the
 // window stays open: no number, tattoo or kept period changes (read as day 0,
 // a from-date opened the period at the first kidding ever; read as 0, a first
