@@ -5,7 +5,8 @@
 // score to a kid without a tattoo, not the weaning's), the sires'
 // identifiers by tattoo (a tattoo two bucks share left and counted), the
 // weights that never overwrite the goat register's, and the parents' keys,
-// whose closing message follows a failed step too.
+// whose closing message follows a failed step too; a refused service day
+// told, and a period date that does not read refused.
 
 #include "kiddingfixture.h"
 

@@ -3,7 +3,8 @@
 // numbering's order and the rows it leaves alone, the refusal of a start
 // below the highest number, the copy into the goat register, two closings and
 // two tattoo runs on two connections; the tattoo formats, the rows a run
-// skips, the clearing; and the closing window's words.
+// skips, the clearing; the closing window's words, the tattoo window's next
+// number, and the dates and numbers the windows refuse.
 
 #include "kiddingfixture.h"
 
