@@ -54,22 +54,34 @@ protected:
     void addPeriodRows(const QString &from, const QString &to)
     {
         const ui::Period p = ui::AppState::instance().period();
+        m_fromPrompt = from;
+        m_toPrompt = to;
         m_from = dateEntry("from", p.from);
         addRow(from, {m_from});
         m_to = dateEntry("to", p.to);
         addRow(to, {m_to});
     }
-    // The breed and the period as typed, kept for the program's other windows.
-    br::BreedPeriod keepPeriod()
+    // The period as typed; a date that does not read is refused naming its
+    // field (a day 0 would open the period at the first kidding ever).
+    std::optional<br::BreedPeriod> typedPeriod()
+    {
+        const std::optional<qint32> from = typedDay(m_from, m_fromPrompt);
+        const std::optional<qint32> to = from ? typedDay(m_to, m_toPrompt) : std::nullopt;
+        if (!to)
+            return std::nullopt;
+        return br::BreedPeriod{.breed = bookRow().isEmpty() ? ui::AppState::instance().period().breed : book(),
+                               .from = *from, .to = *to};
+    }
+    // The breed and the period, read, kept for the program's other windows.
+    br::BreedPeriod keepPeriod(const br::BreedPeriod &typed)
     {
         ui::AppState &state = ui::AppState::instance();
         ui::Period p = state.period();
-        if (!bookRow().isEmpty())
-            p.breed = book();
-        p.from = m_from->day();
-        p.to = m_to->day();
+        p.breed = typed.breed;
+        p.from = typed.from;
+        p.to = typed.to;
         state.setPeriod(p);
-        return {.breed = p.breed, .from = p.from, .to = p.to};
+        return typed;
     }
     QLineEdit *textEntry(const char *name, const QString &text, int width)
     {
@@ -98,6 +110,8 @@ protected:
 
     DateEntry *m_from = nullptr;
     DateEntry *m_to = nullptr;
+    QString m_fromPrompt;
+    QString m_toPrompt;
     BreedRegisterWindows m_w;
 };
 
@@ -144,8 +158,12 @@ private:
 
     void accept()
     {
-        breedRegisterValues().lastNumber = m_last->text().trimmed().toInt();
-        const br::BreedPeriod period = keepPeriod();
+        const std::optional<qint64> last = typedNumber(m_last, QStringLiteral("POSLEDNJI UPISANI BROJ"));
+        const std::optional<br::BreedPeriod> typed = last ? typedPeriod() : std::nullopt;
+        if (!typed)
+            return;
+        breedRegisterValues().lastNumber = qint32(*last);
+        const br::BreedPeriod period = keepPeriod(*typed);
         br::BreedClosing out;
         const ui::ResponseCode done = runStatement(QStringLiteral("ZakljucivanjeRegistraRase"), [&] {
             out = br::closeBreedRegister(*session(), m_w.reg(), period, breedRegisterValues().lastNumber);
@@ -181,7 +199,10 @@ protected:
         addBreedRow();
         addPeriodRows(QStringLiteral("OD DATUMA"), QStringLiteral("DO DATUMA"));
         addButtons([this] {
-            const br::BreedPeriod period = keepPeriod();
+            const std::optional<br::BreedPeriod> typed = typedPeriod();
+            if (!typed)
+                return;
+            const br::BreedPeriod period = keepPeriod(*typed);
             int cleared = 0;
             data::Result result;
             (void)runStatement(QStringLiteral("BrisanjeRegistraRase"), [&] {
@@ -224,8 +245,11 @@ protected:
 private:
     void accept()
     {
+        const std::optional<br::BreedPeriod> typed = typedPeriod();
+        if (!typed)
+            return;
         breedRegisterValues().alsoNumbered = m_all->isChecked();
-        const br::BreedPeriod period = keepPeriod();
+        const br::BreedPeriod period = keepPeriod(*typed);
         data::Result result;
         (void)runStatement(QStringLiteral("UpisBrojevaRegistra"), [&] {
             result = br::copyBreedNumbersIntoAnimals(*session(), m_w.reg(), period.from, period.to,
@@ -261,7 +285,10 @@ protected:
 private:
     void accept()
     {
-        const br::BreedPeriod period = keepPeriod();
+        const std::optional<br::BreedPeriod> typed = typedPeriod();
+        if (!typed)
+            return;
+        const br::BreedPeriod period = keepPeriod(*typed);
         data::Result result;
         int left = 0;
         (void)runStatement(QStringLiteral("KorigujTetovire"), [&] {
@@ -317,10 +344,12 @@ protected:
         (v.digits == QStringLiteral("4") ? m_four : m_five)->setChecked(true);
         digitsRow->addWidget(m_four);
         digitsRow->addWidget(m_five);
+        // The next number with its leading zeros, the year's note in its tip.
         m_first = numberEntry("first", v.firstTattoo, 5);
-        m_first->setToolTip(QStringLiteral("Prvi naredni broj tetovira."));
+        m_first->setText(QStringLiteral("%1").arg(v.firstTattoo, 5, 10, QLatin1Char('0')));
+        m_first->setToolTip(QStringLiteral("Prvi naredni broj tetovira.\n"
+                                           "Ako koristite oznaku za godinu ignorisite je, racunar ce je sam dodati!"));
         addRow(QStringLiteral("OD TETOVIRA"), {m_first, m_digits});
-        addLine(new QLabel(QStringLiteral("Ako koristite oznaku za godinu ignorisite je, racunar ce je sam dodati!"), page()));
         m_plain = new QCheckBox(QStringLiteral("BEZ VODECIH NULA"), page());
         m_plain->setObjectName(QStringLiteral("plain"));
         m_plain->setChecked(v.noLeadingZeros);
@@ -354,14 +383,18 @@ protected:
 private:
     void accept()
     {
+        const std::optional<qint64> first = typedNumber(m_first, QStringLiteral("OD TETOVIRA"));
+        const std::optional<br::BreedPeriod> typed = first ? typedPeriod() : std::nullopt;
+        if (!typed)
+            return;
         BreedRegisterValues &v = breedRegisterValues();
         v.owner = m_owner->text().trimmed();
-        v.firstTattoo = m_first->text().trimmed().toUInt();
+        v.firstTattoo = quint32(*first);
         v.digits = m_four->isChecked() ? QStringLiteral("4") : QStringLiteral("5");
         v.noLeadingZeros = m_plain->isChecked();
         v.withYear = m_year->isChecked();
         v.yearBefore = m_before->isChecked();
-        const br::BreedPeriod period = keepPeriod();
+        const br::BreedPeriod period = keepPeriod(*typed);
         const bool alsoNumbered = ui::MessageBox::show(QStringLiteral("Upis tetovira i kod grla koja imaju dodeljen broj registra?"),
                                                        QStringLiteral("UPIS TETOVIRA"), ui::MessageIcon::Question,
                                                        QStringLiteral("Da|Ne"), 2, false, page())
@@ -435,11 +468,14 @@ protected:
 private:
     void accept()
     {
+        const std::optional<br::BreedPeriod> typed = typedPeriod();
+        if (!typed)
+            return;
         BreedRegisterValues &v = breedRegisterValues();
         v.owner = m_owner->text().trimmed();
         v.firstClearedTattoo = m_first->text().trimmed();
         v.lastClearedTattoo = m_last->text().trimmed();
-        const br::BreedPeriod period = keepPeriod();
+        const br::BreedPeriod period = keepPeriod(*typed);
         (void)runStatement(QStringLiteral("BrisanjeTetoviraRase"), [&] {
             return br::clearFlockTattoos(*session(), m_w.reg(),
                                          {.period = period, .owner = v.owner, .firstTattoo = v.firstClearedTattoo,

@@ -27,6 +27,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QSet>
@@ -796,6 +797,11 @@ protected:
         grid->addWidget(ok, 3, 1);
         grid->addWidget(cancel, 3, 2);
         connect(ok, &QPushButton::clicked, this, [this] {
+            // A date that does not read is refused naming its field, the
+            // dialog left open: the register would open on the old period.
+            const core::Picture &d5 = core::Picture::cached(u"@d5"_s);
+            if (!ui::readEntry(m_from, u"OD DATUMA", d5) || !ui::readEntry(m_to, u"DO DATUMA", d5))
+                return;
             keep();
             const QList<QPair<QString, QString>> pairs = periodDuplicates(*session(), m_tables, window());
             if (!pairs.isEmpty()) {

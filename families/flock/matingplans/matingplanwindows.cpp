@@ -22,6 +22,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/windowcontroller.h"
@@ -80,7 +81,12 @@ protected:
         ui::keepCaptionWhole(w, m_p.words.creationTitle);
         setWidget(w);
         QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter] {
-            setChosenYearQuarter({year->text().trimmed().toInt(), quarter->value()});
+            // A year that does not read is refused naming the field, the
+            // window left open: read as 0 it made nothing and told it done.
+            const core::TypedValue typed = ui::readEntry(year, u"GODINA", core::Picture::cached(QStringLiteral("@n_4")));
+            if (!typed)
+                return;
+            setChosenYearQuarter({int(typed.number().toInteger()), quarter->value()});
             run();
             finish(Response::Completed);
         });

@@ -21,6 +21,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -478,6 +479,13 @@ protected:
         const Period period = bufferedPeriod(s, m_p);
         const bool take = m_take->isVisible() && m_take->isChecked();
         const bool copy = m_copy->isChecked() && !take && m_marked == 0;
+        // The quarter to copy as typed: a value that does not read is refused
+        // naming its field, the form left open (read as 0, nothing was copied).
+        if (copy
+            && (!ui::readEntry(m_copyYear, u"GODINA", picture("@n_4"))
+                || !ui::readEntry(m_copyQuarter, u"KVARTAL", picture("@n_1"))
+                || !ui::readEntry(m_copyFrom, u"od dana", picture("@d6"))))
+            return false;
         const int copyYear = m_copyYear->text().trimmed().toInt();
         const int copyQuarter = m_copyQuarter->text().trimmed().toInt();
         const qint32 copyFrom = picture("@d6").deformatDate(m_copyFrom->text());

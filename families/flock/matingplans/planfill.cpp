@@ -162,9 +162,12 @@ data::Result copyPeriod(data::Session &s, const MatingPlanProfile &p, const Peri
     return planExec(s, p,
                     QStringLiteral("INSERT INTO {$planned} ($sMale, $sYear, $sQuarter, $sFrom, $sFemale, $sOwner, $sTattoo, $sNote)"
                                    " SELECT c.$sMale, :year, :quarter, :from, c.$sFemale, c.$sOwner, c.$sTattoo, c.$sNote"
-                                   " FROM {$planned} c JOIN {$animals} a ON a.$aOwner = c.$sOwner AND a.$aTattoo = c.$sTattoo"
+                                   " FROM {$planned} c"
                                    " WHERE c.$sMale = :male AND c.$sYear = :ky AND c.$sQuarter = :kq AND c.$sFrom = :kf"
-                                   " AND a.$aCulled = 0"),
+                                   // A living goat of the line's owner and tattoo, however many share them:
+                                   // each line is copied once.
+                                   " AND EXISTS (SELECT 1 FROM {$animals} a WHERE a.$aOwner = c.$sOwner"
+                                   " AND a.$aTattoo = c.$sTattoo AND a.$aCulled = 0)"),
                     values);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QFormLayout>
@@ -62,9 +63,18 @@ protected:
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(w);
         QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter, copies] {
-            setChosenYearQuarter({year->text().trimmed().toInt(), quarter->text().trimmed().toInt()});
+            // Any number is passed on; one that does not read is refused
+            // naming its field, the dialog left open and nothing kept.
+            const core::TypedValue y = ui::readEntry(year, u"GODINA", core::Picture::cached(u"@n_4"_s));
+            const core::TypedValue q = y ? ui::readEntry(quarter, u"KVARTAL", core::Picture::cached(u"@n_1"_s))
+                                         : core::TypedValue();
+            const core::TypedValue n = q ? ui::readEntry(copies, u"Broj kopija", core::Picture::cached(u"@n_1"_s))
+                                         : core::TypedValue();
+            if (!y || !q || !n)
+                return;
+            setChosenYearQuarter({int(y.number().toInteger()), int(q.number().toInteger())});
             if (m_copies)
-                *m_copies = std::max(1, copies->text().trimmed().toInt());
+                *m_copies = std::max(1, int(n.number().toInteger()));
             finish(ui::ResponseCode::Completed);
         });
         finishOn(cancel, ui::ResponseCode::Cancelled);

@@ -23,6 +23,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -105,6 +106,12 @@ protected:
         QObject::connect(officeButton, &QPushButton::clicked, w, [this] { pickOffice(); });
         QObject::connect(ownerButton, &QPushButton::clicked, w, [this] { pickOwner(); });
         QObject::connect(ok, &QPushButton::clicked, w, [this] {
+            // A number that does not read is refused naming its field, the
+            // dialog left open: read as 0 it chose the whole year or every region.
+            if (!ui::readEntry(m_year, u"GODINA", picture("@n_4"))
+                || !ui::readEntry(m_quarter, u"KVARTAL", picture("@n_1"))
+                || !ui::readEntry(m_office, u"Šifra ROO", picture("@n_2")))
+                return;
             take(true);
             finish(Response::Completed);
         });

@@ -13,6 +13,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtGui/QFontMetrics>
@@ -165,14 +166,18 @@ private:
 
     void accept()
     {
-        // The dates as typed; one that does not read as a date keeps its value.
+        // The dates as typed; one that does not read is refused naming its
+        // field, the window left open: the batch would write over the old period.
+        const core::TypedValue from = m_from->read(m_texts.fromPrompt);
+        const core::TypedValue to = from ? m_to->read(m_texts.toPrompt) : core::TypedValue();
+        if (!from || !to) {
+            ui::showRefusal(from ? m_to : m_from, from ? to.refusal : from.refusal, QString());
+            return;
+        }
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
-        bool ok = false;
-        if (const qint32 from = m_from->day(&ok); ok)
-            period.from = from;
-        if (const qint32 to = m_to->day(&ok); ok)
-            period.to = to;
+        period.from = from.day();
+        period.to = to.day();
         state.setPeriod(period);
         if (m_work(*this))
             finish(ui::ResponseCode::Completed);
@@ -307,6 +312,11 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
                 (void)run.keepGoing();
             });
         }, call.caller);
+        // A read that failed or rows the database refused are told, as the
+        // weaning tells them: the service days are not there.
+        if (!out.result)
+            tell({QString::number(out.result.code()) + QLatin1Char(' ') + out.result.text()}, call.caller);
+        tellRefused(out.refused, call.caller);
         return ui::ResponseCode::Completed;
     });
     add(p->yearlings, K::Form, S::OwnSession, [p](const ui::ProcedureCall &call) {

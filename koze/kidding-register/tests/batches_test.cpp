@@ -5,7 +5,8 @@
 // score to a kid without a tattoo, not the weaning's), the sires'
 // identifiers by tattoo (a tattoo two bucks share left and counted), the
 // weights that never overwrite the goat register's, and the parents' keys,
-// whose closing message follows a failed step too.
+// whose closing message follows a failed step too; a refused service day
+// told, and a period date that does not read refused.
 
 #include "kiddingfixture.h"
 
@@ -14,6 +15,9 @@
 #include "common/reproductionreviews/reviewstatements.h"
 #include "platform/data/exec.h"
 #include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -101,6 +105,60 @@ TEST_P(KozeBatches, TheServiceDaysOnlyWhereNoneWas)
     for (const QString &d : column(u"SELECT DATUM_O FROM {PJAG} WHERE RECNO <> 'kept'"_s))
         EXPECT_TRUE(d.toInt() >= 79848 && d.toInt() <= 79852) << d.toStdString();
     EXPECT_EQ(row(u"kept"_s, u"DATUM_O"_s), QStringList{u"79000"_s});
+}
+
+// A service day the database refuses is told with the database's words; the
+// kidding keeps none.
+TEST_P(KozeBatches, TheServiceDaysTellARefusedWrite)
+{
+    kid(u"n"_s, 80000);
+    refuseStatements(u"PJAG"_s, u"UPDATE"_s, {}, u"odbijeno"_s);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"UpisDatumaOplodnje"_s, ui::RequestCode::None, {}),
+              ui::ResponseCode::Completed);
+    const QStringList shown = shownMessages();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u"; "_s).toStdString();
+    EXPECT_TRUE(shown.at(0).contains(u"odbijeno"_s)) << shown.at(0).toStdString();
+    EXPECT_EQ(row(u"n"_s, u"DATUM_O"_s), QStringList{u"0"_s});
+}
+
+// A date of a batch's period that does not read is refused naming its field,
+// the window left open: neither the period nor a kidding changes (the batch
+// ran over the period kept before, without a word).
+TEST_P(KozeBatches, APeriodDateThatDoesNotReadIsRefused)
+{
+    kid(u"k"_s, day(2025, 1, 10), [](PJAG &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.TETOVIR_O = u"B1"_s;
+        p.TEZINA = 3;
+        p.TEZINA30 = 8;
+    });
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 1, 31);
+    state->setPeriod(period);
+    const QString date = u" nije ispravan datum. Upišite datum kao 15/10/25."_s;
+    const struct { const char *window, *entry, *typed; QString refusal; } cases[] = {
+        {"IspraviIDoca", "ODDATUMA", "31.02.25", u"OD DATUMA: „31.02.25“"_s + date},
+        {"IspraviIDoca", "DODATUMA", "x", u"DO DATUMA: „x“"_s + date},
+        {"UpisKlasaRegistarO", "ODDATUMA", "x", u"od datuma: „x“"_s + date},
+        {"UpisTezinaZ_Set", "DODATUMA", "32.01.25", u"DO DATUMA: „32.01.25“"_s + date},
+    };
+    const QStringList before = row(u"k"_s, u"IDO, OCENAZAL, KLASA, DATUMZ"_s);
+    for (const auto &c : cases) {
+        const qsizetype shown = messages->messages().size();
+        bool open = false;
+        callWindow<ui::WindowController>(QString::fromLatin1(c.window), ui::RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QLineEdit *>(QString::fromLatin1(c.entry))->setText(QString::fromLatin1(c.typed));
+            w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            open = w.window()->isVisible();
+        });
+        EXPECT_TRUE(open) << c.window << " " << c.entry;
+        ASSERT_EQ(messages->messages().size(), shown + 1) << c.window << " " << c.entry;
+        EXPECT_EQ(messages->messages().at(shown).text, c.refusal);
+        EXPECT_EQ(state->period().from, day(2025, 1, 1)) << c.window;
+        EXPECT_EQ(state->period().to, day(2025, 1, 31)) << c.window;
+        EXPECT_EQ(row(u"k"_s, u"IDO, OCENAZAL, KLASA, DATUMZ"_s), before) << c.window;
+    }
 }
 
 TEST_P(KozeBatches, TheScoresAndClassesByUseAndTattoo)

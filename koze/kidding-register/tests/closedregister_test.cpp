@@ -3,7 +3,8 @@
 // numbering's order and the rows it leaves alone, the refusal of a start
 // below the highest number, the copy into the goat register, two closings and
 // two tattoo runs on two connections; the tattoo formats, the rows a run
-// skips, the clearing; and the closing window's words.
+// skips, the clearing; the closing window's words, the tattoo window's next
+// number, and the dates and numbers the windows refuse.
 
 #include "kiddingfixture.h"
 
@@ -240,6 +241,65 @@ TEST_P(KozeClosedRegister, TheTattooWindowsQuestionDefaultsToNe)
     EXPECT_EQ(asked->text, u"Upis tetovira i kod grla koja imaju dodeljen broj registra?"_s);
     EXPECT_EQ(asked->defaultButton, 2);
     EXPECT_EQ(tattoos(), (QStringList{u"a|00005"_s, u"b|"_s}));
+}
+
+// The tattoo window shows the next number with its leading zeros and tells
+// in its tip that the year is added by itself.
+TEST_P(KozeClosedRegister, TheTattooWindowShowsTheNextNumberWithLeadingZeros)
+{
+    flock::breedRegisterValues().firstTattoo = 5;
+    callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
+        const QLineEdit *first = w.widget()->findChild<QLineEdit *>(u"first"_s);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->text(), u"00005"_s);
+        EXPECT_EQ(first->toolTip(), u"Prvi naredni broj tetovira.\nAko koristite oznaku za godinu ignorisite je, "
+                                    u"racunar ce je sam dodati!"_s);
+    });
+}
+
+// A date or a number that does not read is refused naming its field and the
+// window stays open: no number, tattoo or kept period changes (read as day 0,
+// a from-date opened the period at the first kidding ever; read as 0, a first
+// tattoo gave "00000").
+TEST_P(KozeClosedRegister, ATypedValueThatDoesNotReadIsRefusedAndChangesNothing)
+{
+    young(u"a"_s, day(2024, 1, 5), u"0001"_s, u"D1"_s, 7);
+    young(u"b"_s, day(2024, 3, 5));
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR = '00001' WHERE RECNO = 'a'"_s));
+    youngInTheRegister();
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
+    flock::breedRegisterValues().lastNumber = 7;
+    flock::breedRegisterValues().firstTattoo = 5;
+    const QString date = u" nije ispravan datum. Upišite datum kao 15/10/25."_s;
+    const struct { const char *window, *entry, *typed; QString refusal; } cases[] = {
+        {"SetZakljuciRegistar", "last", "1x", u"POSLEDNJI UPISANI BROJ: „1x“ nije ispravan broj."_s},
+        {"SetZakljuciRegistar", "from", "31.02.24", u"OD DATUMA: „31.02.24“"_s + date},
+        {"SetBrisanjeRegistra", "from", "x", u"OD DATUMA: „x“"_s + date},
+        {"SetBrisanjeRegistra", "to", "32.03.24", u"DO DATUMA: „32.03.24“"_s + date},
+        {"SetUpisiRegBr", "from", "x", u"od datuma: „x“"_s + date},
+        {"SetUpisiTetovir", "to", "x", u"do datuma: „x“"_s + date},
+        {"SetDodelaTetovira", "first", "5o", u"OD TETOVIRA: „5o“ nije ispravan broj."_s},
+        {"SetDodelaTetovira", "from", "x", u"OD DATUMA: „x“"_s + date},
+        {"SetBrisanjeTetovira", "from", "x", u"OD DATUMA: „x“"_s + date},
+    };
+    const QStringList before = numbers() + tattoos() + youngNumbers();
+    for (const auto &c : cases) {
+        const qsizetype shown = messages->messages().size();
+        bool open = false;
+        callWindow<ui::WindowController>(QString::fromLatin1(c.window), RequestCode::None, [&](ui::WindowController &w) {
+            w.widget()->findChild<QLineEdit *>(QString::fromLatin1(c.entry))->setText(QString::fromLatin1(c.typed));
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            open = w.widget()->isVisible();
+        });
+        EXPECT_TRUE(open) << c.window << " " << c.entry;
+        ASSERT_GT(messages->messages().size(), shown) << c.window << " " << c.entry;
+        EXPECT_EQ(messages->messages().at(shown).text, c.refusal) << c.window << " " << c.entry;
+        EXPECT_EQ(numbers() + tattoos() + youngNumbers(), before) << c.window << " " << c.entry;
+        EXPECT_EQ(state->period().from, day(2024, 3, 1)) << c.window << " " << c.entry;
+        EXPECT_EQ(state->period().to, day(2024, 3, 31)) << c.window << " " << c.entry;
+        EXPECT_EQ(flock::breedRegisterValues().lastNumber, 7) << c.window;
+        EXPECT_EQ(flock::breedRegisterValues().firstTattoo, 5u) << c.window;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeClosedRegister, HB_ENGINES);

@@ -221,6 +221,35 @@ TEST_P(KozeRegisterView, ThePeriodDialogListsThePeriodsDuplicateIdentifiersBefor
     EXPECT_EQ(notice, u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s);
 }
 
+// A date of the period that does not read is refused naming its field, the
+// dialog left open and the period as it was (the register opened on the old
+// period without a word).
+TEST_P(KozeRegisterView, ThePeriodDialogRefusesADateThatDoesNotRead)
+{
+    ui::Period period = state->period();
+    period.from = day(2025, 1, 1);
+    period.to = day(2025, 12, 31);
+    state->setPeriod(period);
+    const struct { const char *entry, *typed; QString refusal; } cases[] = {
+        {"from", "31.02.25", u"OD DATUMA: „31.02.25“ nije ispravan datum. Upišite datum kao 15/10/25."_s},
+        {"to", "x", u"DO DATUMA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."_s},
+    };
+    for (const auto &c : cases) {
+        const qsizetype shown = messages->messages().size();
+        bool open = false;
+        callWindow<ui::WindowController>(u"OdDoDatumaReg"_s, RequestCode::None, [&](ui::WindowController &w) {
+            w.widget()->findChild<QLineEdit *>(QString::fromLatin1(c.entry))->setText(QString::fromLatin1(c.typed));
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            open = w.widget()->isVisible();
+        });
+        EXPECT_TRUE(open) << c.entry;
+        ASSERT_EQ(messages->messages().size(), shown + 1) << c.entry;
+        EXPECT_EQ(messages->messages().at(shown).text, c.refusal);
+        EXPECT_EQ(state->period().from, day(2025, 1, 1)) << c.entry;
+        EXPECT_EQ(state->period().to, day(2025, 12, 31)) << c.entry;
+    }
+}
+
 struct BooksCase
 {
     static inline const QString booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;

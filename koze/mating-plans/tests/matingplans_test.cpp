@@ -113,6 +113,30 @@ TEST_P(KozeMatingPlans, TheQuarterDialogShowsTheWorkingYearAndWritesOnlyOnOk)
     EXPECT_EQ(quarter, u"7"_s);
 }
 
+// A quarter or a number of copies that does not read is refused naming the
+// field, the dialog left open and nothing kept (read as 0, the lists took
+// the whole year).
+TEST_P(KozeMatingPlans, TheQuarterDialogRefusesAValueThatDoesNotRead)
+{
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    setChosenYearQuarter({2019, 3});
+    const struct { const char *quarter, *copies; QString refusal; } cases[] = {
+        {"x", "1", u"KVARTAL: „x“ nije ispravan broj."_s},
+        {"2", "-", u"Broj kopija: „-“ nije ispravan broj."_s},
+    };
+    for (const auto &c : cases) {
+        const qsizetype shown = messages->messages().size();
+        int copies = 4;
+        EXPECT_EQ(dialog(QString::fromLatin1(c.quarter), QString::fromLatin1(c.copies), u"ok"_s, &copies),
+                  ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), shown + 1) << c.quarter;
+        EXPECT_EQ(messages->messages().at(shown).text, c.refusal);
+        EXPECT_EQ(chosenYearQuarter().year, 2019);
+        EXPECT_EQ(chosenYearQuarter().quarter, 3);
+        EXPECT_EQ(copies, 4);
+    }
+}
+
 TEST_P(KozeMatingPlans, ADoeStandsInOnePlanOfAFromDayAndAPlanWithDoesStays)
 {
     data::Session &s = *session;

@@ -140,6 +140,22 @@ TEST_P(PlanData, CopyingAQuarterLeavesOutTheCulledAndFailsWholeOnAPlannedDoe)
     EXPECT_EQ(lines(u"KVARTAL = 3"_s), QStringList{u"RK0000000011|3|%1|RK0000000303|0001|0303|"_s.arg(third.from)});
 }
 
+// Two living goats of the owner under one tattoo copy the line once: the
+// second copy broke the key on the doe and from-day, and nothing was copied.
+TEST_P(PlanData, CopyingAQuarterCopiesALineOnceWhereTwoGoatsShareItsTattoo)
+{
+    const qint32 old = day(2024, 10, 1);
+    const Period second{buck, 2025, 2, day(2025, 1, 1), day(2025, 3, 31), u"0001"_s};
+    does({{"RK0000000311", day(2022, 1, 1)}, {"RK0000000312", day(2022, 1, 1)}});
+    ASSERT_TRUE(animal({"RK0000000313", "0311", "0001", "Ž", day(2022, 1, 1)}));
+    ASSERT_TRUE(period(buck, 2025, 1, old, day(2024, 12, 31)));
+    ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000311"_s, u"0311"_s));
+    ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000312"_s, u"0312"_s));
+    ASSERT_TRUE(copyPeriod(*windows, profile(), second, 2025, 1, old));
+    EXPECT_EQ(lines(u"KVARTAL = 2"_s), (QStringList{u"RK0000000010|2|%1|RK0000000311|0001|0311|"_s.arg(second.from),
+                                                    u"RK0000000010|2|%1|RK0000000312|0001|0312|"_s.arg(second.from)}));
+}
+
 TEST_P(PlanData, ThePairsKinshipNamesTheLastMatch)
 {
     // The buck is her father and her mother's father: the later test names him.

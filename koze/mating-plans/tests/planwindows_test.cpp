@@ -103,6 +103,36 @@ TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
     EXPECT_EQ(lines(u"ID = 'RK0000000010' AND KVARTAL = 2"_s), QStringList());
 }
 
+// A value of the quarter to copy that does not read is refused naming its
+// field before the question, the form left open and nothing stored.
+TEST_P(PlanWindows, ACopysValueThatDoesNotReadIsRefused)
+{
+    const qint32 old = day(2024, 10, 1);
+    does({{"RK0000000301", day(2022, 1, 1)}});
+    ASSERT_TRUE(period(buck, 2025, 1, old, day(2024, 12, 31)));
+    ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000301"_s, u"0301"_s));
+    const struct { const char *year, *quarter, *from; QString refusal; } cases[] = {
+        {"2O25", "1", "01.10.24", u"GODINA: „2O25“ nije ispravan broj."_s},
+        {"2025", "x", "01.10.24", u"KVARTAL: „x“ nije ispravan broj."_s},
+        {"2025", "1", "31.09.24", u"od dana: „31.09.24“ nije ispravan datum. Upišite datum kao 15/10/2025."_s},
+    };
+    currentAnimal(buck);
+    for (const auto &c : cases) {
+        answerMessages();
+        callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+            ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+            child<QCheckBox>(form, u"copy"_s)->setChecked(true);
+            child<QLineEdit>(form, u"copyYear"_s)->setText(QString::fromLatin1(c.year));
+            child<QLineEdit>(form, u"copyQuarter"_s)->setText(QString::fromLatin1(c.quarter));
+            child<QLineEdit>(form, u"copyFrom"_s)->setText(QString::fromLatin1(c.from));
+            EXPECT_FALSE(form.pressOk());
+        });
+        EXPECT_EQ(shownMessages(), QStringList{c.refusal});
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN} WHERE KVARTAL = 2"_s), QStringList{u"0"_s});
+        EXPECT_EQ(lines(u"KVARTAL = 2"_s), QStringList());
+    }
+}
+
 // The does marked go with the plan; by hand, a doe of another buck's plan in the period is refused.
 TEST_P(PlanWindows, TheChosenDoesAreStoredWithThePlan)
 {
@@ -212,6 +242,24 @@ struct CreationCase
 };
 
 FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
+
+// A year that does not read is refused naming the field, before the question,
+// the window left open and nothing made (read as 0, the run made nothing of
+// year 0 and said it had made the plans).
+TEST_P(PlanWindows, TheCreationRefusesAYearThatDoesNotRead)
+{
+    creationBirth();
+    bool open = false;
+    callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, RequestCode::None, [&](ui::WindowController &w) {
+        child<QLineEdit>(w, u"year"_s)->setText(u"2O25"_s);
+        child<QPushButton>(w, u"ok"_s)->click();
+        open = w.window()->isVisible();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shownMessages(), QStringList{u"GODINA: „2O25“ nije ispravan broj."_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"0"_s});
+}
 
 // ---- the prints ----
 

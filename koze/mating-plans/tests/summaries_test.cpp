@@ -281,6 +281,35 @@ TEST_P(Summaries, TheChoiceKeepsWhatWasTypedOnlyOnOkAndAnEmptyRegionalSummaryOff
         });
 }
 
+// A year, quarter or office that does not read is refused naming the field,
+// the dialog left open and the choice kept as it was.
+TEST_P(Summaries, TheChoiceRefusesANumberThatDoesNotRead)
+{
+    setChosenSummary({2024, 1, 0, {}});
+    const struct { const char *entry, *typed; QString refusal; } cases[] = {
+        {"year", "2O24", u"GODINA: „2O24“ nije ispravan broj."_s},
+        {"quarter", "x", u"KVARTAL: „x“ nije ispravan broj."_s},
+        {"office", "0x", u"Šifra ROO: „0x“ nije ispravan broj."_s},
+    };
+    for (const auto &c : cases) {
+        const qsizetype shown = messages->messages().size();
+        const ui::ProcedureCall call = caller();
+        const ui::ResponseCode answer = uitest::callAndAct<ui::WindowController>(
+            u"OdaberiKvartal_vla"_s,
+            [&](ui::WindowController &d) {
+                d.window()->findChild<QLineEdit *>(QString::fromLatin1(c.entry))->setText(QString::fromLatin1(c.typed));
+                d.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            },
+            [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, call, frame.get()); });
+        EXPECT_EQ(answer, ui::ResponseCode::Cancelled) << c.entry;
+        ASSERT_EQ(messages->messages().size(), shown + 1) << c.entry;
+        EXPECT_EQ(messages->messages().at(shown).text, c.refusal);
+        EXPECT_EQ(chosenSummary().year, 2024) << c.entry;
+        EXPECT_EQ(chosenSummary().quarter, 1) << c.entry;
+        EXPECT_EQ(chosenSummary().office, 0) << c.entry;
+    }
+}
+
 // ---- the does that have not kidded ----
 
 TEST_P(Summaries, TheDoesThatHaveNotKiddedInAPeriod)
