@@ -434,7 +434,10 @@ endfunction()
 # the calling directory is done, or, when a folder lies outside it, once the
 # directory that adds the last folder is done, linked with every library the
 # folders' programs would have had. SOURCES (relative to the calling
-# directory) are compiled into the program too, each on its own. Each
+# directory) are compiled into the program too, a .cpp below a folder in
+# that folder's batch (one that declares no Qt object: the batch includes it
+# without its being a source of the program, so that another target of its
+# folder still compiles it). Each
 # folder's sources keep their own HERDBOOK_TEST_DATA: the batches are written here, each redefining it before a folder's sources
 # (built file by file, each source has it as a definition of its own). The
 # sources are still the program's (their meta-object output, a .moc they
@@ -505,17 +508,35 @@ function(herdbook_make_merged_tests name)
     list(REMOVE_DUPLICATES libraries)
     set(sources)
     set(units)
+    set(extra_cpp)
+    foreach(source ${extra})
+        if(source MATCHES "\\.cpp$")
+            list(APPEND extra_cpp ${source})
+        else()
+            list(APPEND sources ${source})
+        endif()
+    endforeach()
     foreach(dir ${folders})
         file(GLOB cpp CONFIGURE_DEPENDS ${dir}/*.cpp)
         file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
         list(APPEND sources ${cpp} ${headers})
+        # The named sources below the folder come in its batch after its own.
+        foreach(source ${extra_cpp})
+            string(FIND "${source}" "${dir}/" at)
+            if(at EQUAL 0)
+                list(APPEND cpp ${source})
+            endif()
+        endforeach()
         foreach(source ${cpp})
             list(APPEND units "${dir}|${source}")
         endforeach()
     endforeach()
-    # Compiled on their own: another target of their folder may compile them
-    # too, which a batch's including them (as headers) would leave without them.
-    list(APPEND sources ${extra})
+    # In batches the named sources are included by a batch and are no sources
+    # of the program, so that another target of their folder (which shares
+    # their properties) still compiles them; file by file they are its sources.
+    if(NOT HERDBOOK_UNITY)
+        list(APPEND sources ${extra_cpp})
+    endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${libraries} GTest::gtest GTest::gmock herdbook_testmain)
     set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -548,7 +569,9 @@ function(herdbook_make_merged_tests name)
                 set(current ${dir})
             endif()
             string(APPEND text "#include \"${source}\"\n")
-            set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+            if(NOT source IN_LIST extra_cpp)
+                set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+            endif()
             math(EXPR left "${left} - 1")
             if(left EQUAL 0)
                 get_target_property(automoc ${name} AUTOMOC)
