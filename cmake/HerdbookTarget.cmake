@@ -434,12 +434,12 @@ endfunction()
 # the calling directory is done, or, when a folder lies outside it, once the
 # directory that adds the last folder is done, linked with every library the
 # folders' programs would have had. SOURCES (relative to the calling
-# directory) are compiled into the program too, a .cpp below a folder in
-# that folder's batch (one that declares no Qt object: the batch includes it
-# without its being a source of the program, so that another target of its
-# folder still compiles it). Each
-# folder's sources keep their own HERDBOOK_TEST_DATA: the batches are written here, each redefining it before a folder's sources
-# (built file by file, each source has it as a definition of its own). The
+# directory) are compiled into the program too, a .cpp below a folder's
+# tests/ in that folder's batch (one that declares no Qt object: the batch
+# includes it without its being a source of the program, so that another
+# target of its folder still compiles it). Each folder's sources keep their
+# own HERDBOOK_TEST_DATA: the batches are written here, each redefining it
+# before a folder's sources (built file by file, each source has it as a definition of its own). The
 # sources are still the program's (their meta-object output, a .moc they
 # include, is made as before), marked as included by the batches.
 # File-local names (an unnamed namespace's, a static function's, a fixture's,
@@ -508,6 +508,7 @@ function(herdbook_make_merged_tests name)
     list(REMOVE_DUPLICATES libraries)
     set(sources)
     set(units)
+    set(batched)
     set(extra_cpp)
     foreach(source ${extra})
         if(source MATCHES "\\.cpp$")
@@ -530,6 +531,12 @@ function(herdbook_make_merged_tests name)
         foreach(source ${cpp})
             list(APPEND units "${dir}|${source}")
         endforeach()
+        list(APPEND batched ${cpp})
+    endforeach()
+    foreach(source ${extra_cpp})
+        if(NOT source IN_LIST batched)
+            message(FATAL_ERROR "herdbook_merged_tests(${name}): ${source} is below none of its folders' tests")
+        endif()
     endforeach()
     # In batches the named sources are included by a batch and are no sources
     # of the program, so that another target of their folder (which shares
