@@ -390,6 +390,17 @@ function(herdbook_add_tests name dir target extra)
     if(merged)
         set_property(GLOBAL APPEND PROPERTY HERDBOOK_MERGED_${merged}_FOLDERS ${dir})
         set_property(GLOBAL APPEND PROPERTY HERDBOOK_MERGED_${merged}_LIBRARIES ${target} ${extra})
+        # A program with folders outside the directory that named it is made
+        # at the end of the directory that adds its last folder.
+        get_property(late GLOBAL PROPERTY HERDBOOK_MERGED_${merged}_LATE)
+        get_property(folders GLOBAL PROPERTY HERDBOOK_MERGED_${merged}_FOLDERS)
+        get_property(declared GLOBAL PROPERTY HERDBOOK_MERGED_${merged}_DECLARED)
+        list(LENGTH folders found)
+        list(LENGTH declared wanted)
+        if(late AND found EQUAL wanted)
+            get_property(shards GLOBAL PROPERTY HERDBOOK_MERGED_${merged}_SHARDS)
+            cmake_language(EVAL CODE "cmake_language(DEFER CALL herdbook_make_merged_tests ${merged} ${shards})")
+        endif()
         return()
     endif()
     file(GLOB test_headers CONFIGURE_DEPENDS ${dir}/*.h)
@@ -414,16 +425,22 @@ endfunction()
 # that the folders' sources compile in one batch in far less time than in a
 # batch each, and the program is linked once (docs/build.md, "Test programs").
 #
-#   herdbook_merged_tests(<name> FOLDERS <folders...> [SHARDS <n>])
+#   herdbook_merged_tests(<name> FOLDERS <folders...> [SHARDS <n>] [SOURCES <files...>])
 #
 # FOLDERS are relative to the calling directory, each one whose tests/ a
 # herdbook_library() of the calling directory or below would make a program of
-# (`admin`, `registry/reviews`; `.` for the calling directory's own). Call it
-# before those libraries are added; the program is made once the calling
-# directory is done, linked with every library the folders' programs would
-# have had. Each folder's sources keep their own HERDBOOK_TEST_DATA: the
-# batches are written here, each redefining it before a folder's sources
-# (built file by file, each source has it as a definition of its own). The
+# (`admin`, `registry/reviews`; `.` for the calling directory's own), or of a
+# directory added after it (`../ui`: the platform's layers are sibling
+# folders). Call it before those libraries are added; the program is made once
+# the calling directory is done, or, when a folder lies outside it, once the
+# directory that adds the last folder is done, linked with every library the
+# folders' programs would have had. SOURCES (relative to the calling
+# directory) are compiled into the program too, a .cpp below a folder's
+# tests/ in that folder's batch (one that declares no Qt object: the batch
+# includes it without its being a source of the program, so that another
+# target of its folder still compiles it). Each folder's sources keep their
+# own HERDBOOK_TEST_DATA: the batches are written here, each redefining it
+# before a folder's sources (built file by file, each source has it as a definition of its own). The
 # sources are still the program's (their meta-object output, a .moc they
 # include, is made as before), marked as included by the batches.
 # File-local names (an unnamed namespace's, a static function's, a fixture's,
@@ -435,17 +452,46 @@ function(herdbook_merged_tests name)
     if(NOT HERDBOOK_TESTS)
         return()
     endif()
-    cmake_parse_arguments(HB "" "SHARDS" "FOLDERS" ${ARGN})
+    cmake_parse_arguments(HB "" "SHARDS" "FOLDERS;SOURCES" ${ARGN})
+    set(outside OFF)
     foreach(folder ${HB_FOLDERS})
         get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tests ABSOLUTE)
         if(NOT IS_DIRECTORY ${dir})
             message(FATAL_ERROR "herdbook_merged_tests(${name}): ${folder} has no tests folder")
         endif()
         set_property(GLOBAL PROPERTY HERDBOOK_MERGED_INTO_${dir} ${name})
+        file(RELATIVE_PATH inside ${CMAKE_CURRENT_SOURCE_DIR} ${dir})
+        if(inside MATCHES "^\\.\\./")
+            set(outside ON)
+        endif()
+    endforeach()
+    set(extra)
+    foreach(source ${HB_SOURCES})
+        get_filename_component(source ${CMAKE_CURRENT_SOURCE_DIR}/${source} ABSOLUTE)
+        list(APPEND extra ${source})
     endforeach()
     set_property(GLOBAL PROPERTY HERDBOOK_MERGED_${name}_DECLARED ${HB_FOLDERS})
+    set_property(GLOBAL PROPERTY HERDBOOK_MERGED_${name}_SOURCES ${extra})
+    set_property(GLOBAL PROPERTY HERDBOOK_MERGED_${name}_SHARDS ${HB_SHARDS})
+    if(outside)
+        # Made by herdbook_add_tests() at the end of the directory that adds
+        # its last folder; that it was made is checked once every directory is done.
+        set_property(GLOBAL PROPERTY HERDBOOK_MERGED_${name}_LATE ON)
+        cmake_language(EVAL CODE
+            "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL herdbook_check_merged_tests ${name})")
+        return()
+    endif()
     # A deferred call reads its arguments when it runs: they are spelt out now.
     cmake_language(EVAL CODE "cmake_language(DEFER CALL herdbook_make_merged_tests ${name} ${HB_SHARDS})")
+endfunction()
+
+function(herdbook_check_merged_tests name)
+    if(NOT TARGET ${name})
+        get_property(declared GLOBAL PROPERTY HERDBOOK_MERGED_${name}_DECLARED)
+        get_property(folders GLOBAL PROPERTY HERDBOOK_MERGED_${name}_FOLDERS)
+        message(FATAL_ERROR "herdbook_merged_tests(${name}): folders named (${declared}), "
+            "made by a library: ${folders}")
+    endif()
 endfunction()
 
 function(herdbook_make_merged_tests name)
@@ -453,6 +499,7 @@ function(herdbook_make_merged_tests name)
     get_property(folders GLOBAL PROPERTY HERDBOOK_MERGED_${name}_FOLDERS)
     get_property(libraries GLOBAL PROPERTY HERDBOOK_MERGED_${name}_LIBRARIES)
     get_property(declared GLOBAL PROPERTY HERDBOOK_MERGED_${name}_DECLARED)
+    get_property(extra GLOBAL PROPERTY HERDBOOK_MERGED_${name}_SOURCES)
     list(LENGTH declared wanted)
     list(LENGTH folders found)
     if(NOT found EQUAL wanted)
@@ -462,14 +509,42 @@ function(herdbook_make_merged_tests name)
     list(REMOVE_DUPLICATES libraries)
     set(sources)
     set(units)
+    set(batched)
+    set(extra_cpp)
+    foreach(source ${extra})
+        if(source MATCHES "\\.cpp$")
+            list(APPEND extra_cpp ${source})
+        else()
+            list(APPEND sources ${source})
+        endif()
+    endforeach()
     foreach(dir ${folders})
         file(GLOB cpp CONFIGURE_DEPENDS ${dir}/*.cpp)
         file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
         list(APPEND sources ${cpp} ${headers})
+        # The named sources below the folder come in its batch after its own.
+        foreach(source ${extra_cpp})
+            string(FIND "${source}" "${dir}/" at)
+            if(at EQUAL 0)
+                list(APPEND cpp ${source})
+            endif()
+        endforeach()
         foreach(source ${cpp})
             list(APPEND units "${dir}|${source}")
         endforeach()
+        list(APPEND batched ${cpp})
     endforeach()
+    foreach(source ${extra_cpp})
+        if(NOT source IN_LIST batched)
+            message(FATAL_ERROR "herdbook_merged_tests(${name}): ${source} is below none of its folders' tests")
+        endif()
+    endforeach()
+    # In batches the named sources are included by a batch and are no sources
+    # of the program, so that another target of their folder (which shares
+    # their properties) still compiles them; file by file they are its sources.
+    if(NOT HERDBOOK_UNITY)
+        list(APPEND sources ${extra_cpp})
+    endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${libraries} GTest::gtest GTest::gmock herdbook_testmain)
     set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -502,7 +577,9 @@ function(herdbook_make_merged_tests name)
                 set(current ${dir})
             endif()
             string(APPEND text "#include \"${source}\"\n")
-            set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+            if(NOT source IN_LIST extra_cpp)
+                set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+            endif()
             math(EXPR left "${left} - 1")
             if(left EQUAL 0)
                 get_target_property(automoc ${name} AUTOMOC)

@@ -50,8 +50,19 @@ AppState::AppState()
 
 AppState::~AppState()
 {
-    if (g_currentState == this)
+    // States may go in any order (a test fixture's replaced by a newer one):
+    // the one made after this one hands over to the one before it, so that
+    // the current state is never one that has gone.
+    if (g_currentState == this) {
         g_currentState = d->previous;
+        return;
+    }
+    for (AppState *later = g_currentState; later; later = later->d->previous) {
+        if (later->d->previous == this) {
+            later->d->previous = d->previous;
+            return;
+        }
+    }
 }
 
 AppState &AppState::instance()

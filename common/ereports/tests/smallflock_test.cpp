@@ -11,7 +11,6 @@ using namespace common::ereports;
 namespace {
 
 using ereportstest::FlockEReportTest;
-using ereportstest::day;
 using ereportstest::lambingReport;
 
 INSTANTIATE_TEST_SUITE_P(Engines, FlockEReportTest, HB_ENGINES);
@@ -27,7 +26,7 @@ TEST_P(FlockEReportTest, APeriodsRowsReplaceTheOrganisationsRowsInOneTransaction
     EXPECT_EQ(sent().join(u' ').toStdString(), first.join(u' ').toStdString());
 
     // A failure at any step after the delete leaves the rows of the last send.
-    lamb("E1", "L4", day(2025, 4, 1));
+    lamb("E1", "L4", ereportstest::day(2025, 4, 1));
     for (const SendStep failing : {SendStep::Deleted, SendStep::Inserted, SendStep::Committing}) {
         out = replacePeriod(*session, lambingReport(), organisation, period, {}, [failing](SendStep step) -> data::Result {
             return step == failing ? data::Result(data::Error(data::BackEndError, u"stop"_s)) : data::Result();

@@ -19,10 +19,8 @@ namespace {
 using extractstest::FlockExtracts;
 using extractstest::FlockOrders;
 using extractstest::FlockPedigreeOrders;
-using extractstest::flockProfile;
 using extractstest::windowProfile;
 using extractstest::ids;
-using extractstest::kBorn;
 using extractstest::kLambed;
 using extractstest::kServed;
 using extractstest::kNow;
@@ -82,7 +80,7 @@ TEST_P(FlockExtracts, AnOwnersExtractIsMadeAndSentIntoTheFlocksCentralTable)
     ASSERT_EQ(ids(back), ids(lines));
     EXPECT_EQ(back[0].lastCalving, kLambed);
     EXPECT_EQ(back[0].lastInsemination, kServed);
-    EXPECT_EQ(back[0].born, kBorn);
+    EXPECT_EQ(back[0].born, extractstest::kBorn);
 }
 
 // Two workstations sending extracts in the same second, again and again:

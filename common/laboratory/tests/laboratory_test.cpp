@@ -353,14 +353,14 @@ struct ClosingCase
 
 class BothClosings : public ::testing::TestWithParam<ClosingCase> {};
 
-constexpr qint32 kCalving = 80000;
+constexpr qint32 kLaboratoryCalving = 80000;
 
 // A test day `offset` days after the start with `milk` kg over morning and
 // evening, `fat` % corrected fat and 3 % protein.
 lac::TestDay testDay(int offset, double milk, const char *status = "A", double fat = 4.0)
 {
     lac::TestDay t;
-    t.date = kCalving + 1 + offset;
+    t.date = kLaboratoryCalving + 1 + offset;
     t.number = 1;
     t.morning = milk / 2;
     t.evening = milk / 2;
@@ -387,10 +387,10 @@ TEST_P(BothClosings, EachWithItsRounding)
     const ClosingCase &c = GetParam();
     lac::LactationInput in;
     in.number = 1;
-    in.birthDate = kCalving - 1000;
-    in.calvings = {{kCalving, 1, kCalving - 280, QStringLiteral("BIK1")}};
+    in.birthDate = kLaboratoryCalving - 1000;
+    in.calvings = {{kLaboratoryCalving, 1, kLaboratoryCalving - 280, QStringLiteral("BIK1")}};
     in.testDays = c.testDays;
-    in.closingDate = kCalving + 1 + c.closingOffset;
+    in.closingDate = kLaboratoryCalving + 1 + c.closingOffset;
     expectFigures("daily closing", lac::compute(lac::Rule::Closing, in), c.daily);
     expectFigures("laboratory closing", closeFromResults(in), c.laboratory);
 }

@@ -12,8 +12,8 @@ using namespace common::lactation;
 
 namespace {
 
-constexpr qint32 kCalving = 80000;          // any day; the lactation starts the day after
-constexpr qint32 kStart = kCalving + 1;
+constexpr qint32 kLactationCalving = 80000;          // any day; the lactation starts the day after
+constexpr qint32 kStart = kLactationCalving + 1;
 
 // A test day `day` days after the start with `milk` kg split over morning and
 // evening, 4 % corrected fat and 3 % protein.
@@ -52,8 +52,8 @@ TEST_P(Crediting, WholeAnd305DayMilk)
     LactationInput input;
     input.number = 1;
     input.closingDate = kStart + c.closingOffset;
-    input.birthDate = kCalving - 1000;
-    input.calvings = {{kCalving, 1, kCalving - 280, QStringLiteral("BIK1")}};
+    input.birthDate = kLactationCalving - 1000;
+    input.calvings = {{kLactationCalving, 1, kLactationCalving - 280, QStringLiteral("BIK1")}};
     input.testDays = c.testDays;
     const Outcome out = compute(c.rule, input);
     ASSERT_TRUE(out.ok());
@@ -113,7 +113,7 @@ TEST(LactationEngine, FatAndProteinOfTheClosing)
     LactationInput input;
     input.number = 1;
     input.closingDate = kStart + 320;
-    input.calvings = {{kCalving, 1, 0, QString()}};
+    input.calvings = {{kLactationCalving, 1, 0, QString()}};
     input.testDays = {day(100, 20), day(305, 20), day(320, 10, "Z")};
     const ClosedLactation l = compute(Rule::Closing, input).lactation;
     // 800 g of fat and 600 g of protein a day for 305 days; rounded kilograms, percents from them.
@@ -129,7 +129,7 @@ TEST(LactationEngine, NoMilkGivesZeroPercents)
     LactationInput input;
     input.number = 1;
     input.closingDate = kStart + 60;
-    input.calvings = {{kCalving, 1, 0, QString()}};
+    input.calvings = {{kLactationCalving, 1, 0, QString()}};
     input.testDays = {day(60, 0, "Z")};
     const ClosedLactation l = compute(Rule::Closing, input).lactation;
     EXPECT_EQ(l.milk, 0);
@@ -142,7 +142,7 @@ TEST(LactationEngine, RefusesWithoutCalvingOrWithBirthAfterTest)
     LactationInput input;
     input.number = 2;
     input.closingDate = kStart + 60;
-    input.calvings = {{kCalving, 1, 0, QString()}};
+    input.calvings = {{kLactationCalving, 1, 0, QString()}};
     input.testDays = {day(60, 20, "Z")};
     EXPECT_EQ(compute(Rule::Closing, input).refusal, Refusal::NoCalving);
     input.calvings.append({kStart + 90, 2, 0, QString()});
@@ -158,12 +158,12 @@ TEST(LactationEngine, CalvingAndAges)
     LactationInput input;
     input.number = 2;
     input.closingDate = kStart + 60;
-    input.birthDate = kCalving - 1094;
-    input.calvings = {{kCalving - 400, 1, 0, QString()}, {kCalving, 2, kCalving - 1094 + 365, QStringLiteral("B2")}};
+    input.birthDate = kLactationCalving - 1094;
+    input.calvings = {{kLactationCalving - 400, 1, 0, QString()}, {kLactationCalving, 2, kLactationCalving - 1094 + 365, QStringLiteral("B2")}};
     input.testDays = {day(60, 20, "Z")};
     input.testDays[0].number = 2;
     const ClosedLactation l = compute(Rule::Closing, input).lactation;
-    EXPECT_EQ(l.calvingDate, kCalving);
+    EXPECT_EQ(l.calvingDate, kLactationCalving);
     EXPECT_EQ(l.start, kStart);
     EXPECT_EQ(l.bull, QStringLiteral("B2"));
     EXPECT_EQ(l.ageAtCalving.years, 2);

@@ -36,6 +36,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace common::requests;
+using RequestOutcome = common::requests::SendOutcome;
+using RequestStep = common::requests::SendStep;
 
 namespace {
 
@@ -190,29 +192,29 @@ TEST_P(FlockRequestTest, SendWritesEveryCentralRowInOneTransactionAndTheNumbersC
 {
     ASSERT_TRUE(fillRequest(*session, profile, kOrg, 1, requestDate, selection(false), false).ok());
     // A failure before the head's totals leaves no central row, no status and no code.
-    const SendOutcome failed = sendRequest(*session, profile, 1, {kOrg, requestDate, 7, [](SendStep step) -> data::Result {
-        if (step == SendStep::HeadTotals)
+    const RequestOutcome failed = sendRequest(*session, profile, 1, {kOrg, requestDate, 7, [](RequestStep step) -> data::Result {
+        if (step == RequestStep::HeadTotals)
             return data::Error(data::BackEndError, u"stop"_s);
         return {};
     }});
-    EXPECT_EQ(failed.status, SendOutcome::Failed);
+    EXPECT_EQ(failed.status, RequestOutcome::Failed);
     const common::ereports::SendTexts texts;
     EXPECT_EQ(failed.message, u"Transaction Error - 90 # stop\n\n"_s + texts.nothingSent);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_CENTRALNI}"_s), QStringList{u"0"_s});
     // The connection gone while the send committed: the rows may have reached the server.
-    const SendOutcome lost = sendRequest(*session, profile, 1, {kOrg, requestDate, 7, [](SendStep step) -> data::Result {
-        if (step == SendStep::Commit)
+    const RequestOutcome lost = sendRequest(*session, profile, 1, {kOrg, requestDate, 7, [](RequestStep step) -> data::Result {
+        if (step == RequestStep::Commit)
             return data::Error(data::ConnectionLost, u"gone"_s);
         return {};
     }});
-    EXPECT_EQ(lost.status, SendOutcome::Failed);
+    EXPECT_EQ(lost.status, RequestOutcome::Failed);
     EXPECT_EQ(lost.message, u"Transaction Error - 92 # gone\n\n"_s + texts.commitUnknown);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_CENTRALNI}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_STATUS}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_STAVKE} WHERE KOD <> ''"_s), QStringList{u"0"_s});
 
-    const SendOutcome sent = sendRequest(*session, profile, 1, {kOrg, requestDate, 7, {}});
-    ASSERT_EQ(sent.status, SendOutcome::Sent) << sent.message.toStdString();
+    const RequestOutcome sent = sendRequest(*session, profile, 1, {kOrg, requestDate, 7, {}});
+    ASSERT_EQ(sent.status, RequestOutcome::Sent) << sent.message.toStdString();
     EXPECT_EQ(sent.lines, 3);
     EXPECT_EQ(rows(u"SELECT ACS, KOD FROM {REQ_CENTRALNI} ORDER BY ACS"_s),
               (QStringList{u"RS100|"_s + sent.code, u"RS101|"_s + sent.code, u"RS102|"_s + sent.code}));
@@ -252,7 +254,7 @@ TEST_P(FlockRequestTest, AProfileLeavingARoleEmptyIsRefusedBeforeAnyRow)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_STAVKE}"_s), QStringList{u"0"_s});
     RequestProfile noCentral = profile;
     noCentral.centralLines.clear();
-    EXPECT_EQ(sendRequest(*session, noCentral, 1, {kOrg, requestDate, 7, {}}).status, SendOutcome::Failed);
+    EXPECT_EQ(sendRequest(*session, noCentral, 1, {kOrg, requestDate, 7, {}}).status, RequestOutcome::Failed);
 }
 
 // The flock's request windows: its record types, its head as the windows keep

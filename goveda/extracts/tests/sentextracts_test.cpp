@@ -51,8 +51,8 @@ using namespace goveda;
 namespace gx = goveda::extracts;
 namespace cx = common::extracts;
 
-const qint32 kFrom = core::dayNumber(2025, 1, 1);
-const qint32 kTo = core::dayNumber(2025, 3, 31);
+const qint32 kSentFrom = core::dayNumber(2025, 1, 1);
+const qint32 kSentTo = core::dayNumber(2025, 3, 31);
 
 // The output as a test chooses it: the printer, or a cancel.
 class TestChooser : public report::OutputChooser
@@ -147,14 +147,14 @@ protected:
                 p.PARITET = qint16(parity);
             });
         };
-        calving(u"F1"_s, kFrom, 1);
-        calving(u"F1"_s, kTo + 40, 2);
-        calving(u"F2"_s, kFrom - 300, 1);
-        calving(u"F2"_s, kFrom + 10, 2);
-        calving(u"F3"_s, kFrom + 5, 1);
-        calving(u"F4"_s, kFrom + 5, 1);
-        calving(u"F5"_s, kTo + 1, 1);
-        calving(u"F6"_s, kTo, 1);
+        calving(u"F1"_s, kSentFrom, 1);
+        calving(u"F1"_s, kSentTo + 40, 2);
+        calving(u"F2"_s, kSentFrom - 300, 1);
+        calving(u"F2"_s, kSentFrom + 10, 2);
+        calving(u"F3"_s, kSentFrom + 5, 1);
+        calving(u"F4"_s, kSentFrom + 5, 1);
+        calving(u"F5"_s, kSentTo + 1, 1);
+        calving(u"F6"_s, kSentTo, 1);
         for (qint32 day : {core::dayNumber(2025, 4, 1), core::dayNumber(2025, 5, 2)})
             datatest::insertRow<PRIPUST>(*session, [&](PRIPUST &p) { p.IDG = u"M1"_s; p.ID_KRAVE = u"F1"_s; p.DATUM = day; });
     }
@@ -248,14 +248,14 @@ protected:
 
 TEST_P(GovedaSentExtractsTest, TheFirstCalversOfThePeriodNarrowedByTheQuery)
 {
-    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kFrom, kTo));
+    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kSentFrom, kSentTo));
     EXPECT_EQ(rows(u"SELECT REC_ID, R_SHORT FROM {AINC} ORDER BY REC_ID"_s), (QStringList{u"F1|1"_s, u"F6|1"_s}));
     data::Result r;
     const QList<cx::ExtractLine> lines = gx::firstCalverLines(*session, std::nullopt, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     ASSERT_EQ(ids(lines), (QStringList{u"F1"_s, u"F6"_s}));
     // The last calving and its parity, the sire as the animal names it, the dam's number.
-    EXPECT_EQ(lines[0].lastCalving, kTo + 40);
+    EXPECT_EQ(lines[0].lastCalving, kSentTo + 40);
     EXPECT_EQ(lines[0].parity, 2);
     EXPECT_EQ(lines[0].sire, u"B-1,Jupiter"_s);
     EXPECT_EQ(lines[0].sireNumber, u"B-1"_s);
@@ -269,14 +269,14 @@ TEST_P(GovedaSentExtractsTest, TheFirstCalversOfThePeriodNarrowedByTheQuery)
     gx::queriedAnimals(*session, u"NEMA:POLJA = 1"_s, &r);
     EXPECT_FALSE(r);
     // An empty period lists nobody.
-    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kTo + 100, kTo + 200));
+    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kSentTo + 100, kSentTo + 200));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {AINC} WHERE REC_ID NOT IN ('F1', 'F6')"_s), QStringList{u"0"_s});
 }
 
 TEST_P(GovedaSentExtractsTest, BothFirstCalverLayoutsAreSentWithCodeNine)
 {
     permission(1);
-    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kFrom, kTo));
+    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kSentFrom, kSentTo));
     QStringList marks;
     for (const QString &procedure : {u"IspisIzvodaPrvotelki"_s, u"IspisIzvodaPrvoOOO"_s}) {
         SCOPED_TRACE(procedure.toStdString());
@@ -316,7 +316,7 @@ TEST_P(GovedaSentExtractsTest, TheOrganisationsExtractAndItsLines)
     EXPECT_EQ(lines[3].lastCalving, core::dayNumber(2025, 5, 2));   // the bull's last mating
     EXPECT_EQ(lines[3].number, u"HB9"_s);
     EXPECT_EQ(lines[3].sex, u"M"_s);
-    EXPECT_EQ(lines[0].lastCalving, kTo + 40);
+    EXPECT_EQ(lines[0].lastCalving, kSentTo + 40);
     // "Sa RB brojem": "." and register numbers too, owner "999" left out.
     EXPECT_EQ(ids(gx::organisationExtractLines(*session, true)), (QStringList{u"D1"_s, u"F1"_s, u"F2"_s, u"F5"_s, u"F6"_s, u"M1"_s}));
 
@@ -343,7 +343,7 @@ TEST_P(GovedaSentExtractsTest, TheOrganisationsExtractAndItsLines)
 
 TEST_P(GovedaSentExtractsTest, WithoutPermissionNoQuestionAndNothingSent)
 {
-    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kFrom, kTo));
+    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kSentFrom, kSentTo));
     for (int flag : {-1, 0}) {
         if (flag == 0)
             permission(0);
@@ -363,7 +363,7 @@ TEST_P(GovedaSentExtractsTest, WithoutPermissionNoQuestionAndNothingSent)
 TEST_P(GovedaSentExtractsTest, WithoutAWorkingYearTheExtractIsPrintedUnsent)
 {
     permission(1);
-    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kFrom, kTo));
+    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kSentFrom, kSentTo));
     for (const char *setting : {"", "2O25"}) {
         SCOPED_TRACE(setting);
         state->setSetting(u"GODINA"_s, QString::fromLatin1(setting));
@@ -386,7 +386,7 @@ TEST_P(GovedaSentExtractsTest, WithoutAWorkingYearTheExtractIsPrintedUnsent)
 TEST_P(GovedaSentExtractsTest, ACancelOrAFailedRowSendsNone)
 {
     permission(1);
-    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kFrom, kTo));
+    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kSentFrom, kSentTo));
     {
         // "Ne": printed without a mark.
         ui::MessageRecorder no(2);
@@ -427,8 +427,8 @@ TEST_P(GovedaSentExtractsTest, ACancelOrAFailedRowSendsNone)
 TEST_P(GovedaSentExtractsTest, TheFirstCalversListHandsItsQueryToThePrints)
 {
     ui::Period p = state->period();
-    p.from = kFrom;
-    p.to = kTo;
+    p.from = kSentFrom;
+    p.to = kSentTo;
     state->setPeriod(p);
     datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.KNJIGA = u"K1"_s; });
     data::Statement book(*session, u"UPDATE {GRLA} SET KNJIGA = 'K1' WHERE IDG = 'F1'"_s);

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace krave;
-using Kind = CertificatePdfRunWindow::Kind;
+using RunKind = CertificatePdfRunWindow::Kind;
 
 class PdfRunsTest : public certificatestest::CertificatesTest
 {
@@ -35,7 +35,7 @@ protected:
     }
 
     // Runs `kind` and returns the IDs whose certificates were written.
-    QStringList run(Kind kind, const QString &query = QString(), const QString &from = QString(),
+    QStringList run(RunKind kind, const QString &query = QString(), const QString &from = QString(),
                     const QString &to = QString(), std::function<void(common::StopRequest &, const QString &)> also = {})
     {
         CertificatePdfRunWindow window(kind, *session, query);
@@ -89,7 +89,7 @@ TEST_P(PdfRunsTest, FirstCalversOfThePeriodWithALinearEvaluation)
     herd.animal(QStringLiteral("A7"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0190"); g.DATUMLO = day(2024, 6, 1); })
         .calving(QStringLiteral("A7"), day(2024, 5, 1), 2);                                   // second calving
     // The range typed without leading zeros compares as numbers.
-    EXPECT_EQ(run(Kind::FirstCalvers, QString(), QStringLiteral("100"), QStringLiteral("200")), QStringList{QStringLiteral("A1")});
+    EXPECT_EQ(run(RunKind::FirstCalvers, QString(), QStringLiteral("100"), QStringLiteral("200")), QStringList{QStringLiteral("A1")});
     EXPECT_TRUE(barFull);
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Kreirano PDF datoteka: 1, neuspelo: 0, preskočeno: 0")));
 }
@@ -108,21 +108,21 @@ TEST_P(PdfRunsTest, FilterResultsAndPassRules)
         {"''", {"B1", "B2", "B3"}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(run(Kind::Owner, QString::fromLatin1(c.query)), c.owner) << c.query;
+        EXPECT_EQ(run(RunKind::Owner, QString::fromLatin1(c.query)), c.owner) << c.query;
 
     // The other runs take only an empty result or "1": a 2 is left out.
     firstCalver("E1", "0001", day(2024, 2, 1), nullptr, [](GRLA &g) { g.JUNICA = 1; });
     firstCalver("E2", "0002", day(2024, 2, 2), nullptr, [](GRLA &g) { g.JUNICA = 2; });
-    EXPECT_EQ(run(Kind::FirstCalvers, QStringLiteral("GRL:JUNICA")), QStringList{QStringLiteral("E1")});
+    EXPECT_EQ(run(RunKind::FirstCalvers, QStringLiteral("GRL:JUNICA")), QStringList{QStringLiteral("E1")});
     EXPECT_TRUE(summary.contains(QStringLiteral("preskočeno: 1"))) << summary.toStdString();
-    EXPECT_TRUE(run(Kind::FirstCalvers, QStringLiteral("'0'")).isEmpty());
+    EXPECT_TRUE(run(RunKind::FirstCalvers, QStringLiteral("'0'")).isEmpty());
 }
 
 TEST_P(PdfRunsTest, BrokenFilterIsRefusedBeforeAnythingIsWritten)
 {
     herd.animal(QStringLiteral("C1"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0001"); });
     makeCurrent(QStringLiteral("C1"));
-    EXPECT_TRUE(run(Kind::Owner, QStringLiteral("GRL:NEMA_TOGA = 1")).isEmpty());
+    EXPECT_TRUE(run(RunKind::Owner, QStringLiteral("GRL:NEMA_TOGA = 1")).isEmpty());
     EXPECT_TRUE(refused);
     ASSERT_FALSE(messages->messages().isEmpty());
     EXPECT_TRUE(messages->messages().last().text.startsWith(QStringLiteral("Upit se ne može primeniti")));
@@ -136,7 +136,7 @@ TEST_P(PdfRunsTest, OwnersRunRangeAsTextCulledLeftOutAndTheStopQuestion)
         .animal(QStringLiteral("D4"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("1700"); });
     makeCurrent(QStringLiteral("D1"));
     // "100" to "200" compared as text leaves 0120 out and takes 1500 and 1700.
-    EXPECT_EQ(run(Kind::Owner, QString(), QStringLiteral("100"), QStringLiteral("200")),
+    EXPECT_EQ(run(RunKind::Owner, QString(), QStringLiteral("100"), QStringLiteral("200")),
               (QStringList{QStringLiteral("D2"), QStringLiteral("D4")}));
 
     const auto cancelFirst = [](common::StopRequest &stop, const QString &id) {
@@ -144,12 +144,12 @@ TEST_P(PdfRunsTest, OwnersRunRangeAsTextCulledLeftOutAndTheStopQuestion)
             stop.raise();
     };
     messages->setAnswer(2);   // "Ne": the rest is written
-    EXPECT_EQ(run(Kind::Owner, QString(), QString(), QString(), cancelFirst).size(), 3);
+    EXPECT_EQ(run(RunKind::Owner, QString(), QString(), QString(), cancelFirst).size(), 3);
     EXPECT_TRUE(std::any_of(messages->messages().begin(), messages->messages().end(), [](const ui::MessageRequest &m) {
         return m.text == QLatin1String("Zaustavi kreiranje PDFa?") && m.caption == QLatin1String("PREKINI ISPIS");
     }));
     messages->setAnswer(1);   // "Da": the run ends
-    EXPECT_EQ(run(Kind::Owner, QString(), QString(), QString(), cancelFirst), QStringList{QStringLiteral("D1")});
+    EXPECT_EQ(run(RunKind::Owner, QString(), QString(), QString(), cancelFirst), QStringList{QStringLiteral("D1")});
 }
 
 TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrRequest)
@@ -177,20 +177,20 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
 
     // The organisation's extract animals: herd-book cows of every owner but "999", or with a
     // register number when the owners' list says so.
-    EXPECT_EQ(run(Kind::Organisation, QString(), QStringLiteral("0100"), QStringLiteral("0300")), ids({"G1"}));
+    EXPECT_EQ(run(RunKind::Organisation, QString(), QStringLiteral("0100"), QStringLiteral("0300")), ids({"G1"}));
     cattle::setOwnerOptions({.withNumber = true});
-    EXPECT_EQ(run(Kind::Organisation), ids({"G1", "G2"}));
+    EXPECT_EQ(run(RunKind::Organisation), ids({"G1", "G2"}));
     cattle::setOwnerOptions({});
 
     // All animals of the range, culled too unless the list's filter leaves them out.
-    EXPECT_EQ(run(Kind::AllAnimals, QString(), QStringLiteral("0200"), QStringLiteral("0400")), ids({"G2", "G3", "G4"}));
-    EXPECT_EQ(run(Kind::AllAnimals, QStringLiteral("GRL:STATUS <> 'I'"), QStringLiteral("0200"), QStringLiteral("0400")),
+    EXPECT_EQ(run(RunKind::AllAnimals, QString(), QStringLiteral("0200"), QStringLiteral("0400")), ids({"G2", "G3", "G4"}));
+    EXPECT_EQ(run(RunKind::AllAnimals, QStringLiteral("GRL:STATUS <> 'I'"), QStringLiteral("0200"), QStringLiteral("0400")),
               ids({"G2", "G4"}));
-    EXPECT_TRUE(run(Kind::AllAnimals, QString(), QStringLiteral("0400"), QStringLiteral("0200")).isEmpty());
+    EXPECT_TRUE(run(RunKind::AllAnimals, QString(), QStringLiteral("0400"), QStringLiteral("0200")).isEmpty());
 
     // The living herd-book animals from an identifier on.
-    EXPECT_EQ(run(Kind::FromAnimal), ids({"G1", "G4", "G5"}));
-    EXPECT_EQ(run(Kind::FromAnimal, QString(), QStringLiteral("G3")), ids({"G4", "G5"}));
+    EXPECT_EQ(run(RunKind::FromAnimal), ids({"G1", "G4", "G5"}));
+    EXPECT_EQ(run(RunKind::FromAnimal, QString(), QStringLiteral("G3")), ids({"G4", "G5"}));
 
     // The organisation's rows of a code whose animals the register holds, in the range.
     state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("1234"));
@@ -208,10 +208,10 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     sent("1234", "2025-07-01-080000", "G2");   // another code
     sent("9999", "2025-08-01-093015", "G3");   // another organisation
     code = QStringLiteral("2025-08-01-093015");
-    EXPECT_EQ(run(Kind::Code), ids({"G1", "G4"}));
-    EXPECT_EQ(run(Kind::Code, QString(), QStringLiteral("0000"), QStringLiteral("0399")), ids({"G1"}));
+    EXPECT_EQ(run(RunKind::Code), ids({"G1", "G4"}));
+    EXPECT_EQ(run(RunKind::Code, QString(), QStringLiteral("0000"), QStringLiteral("0399")), ids({"G1"}));
     code = QStringLiteral("2025-01-01-000000");
-    EXPECT_TRUE(run(Kind::Code).isEmpty());
+    EXPECT_TRUE(run(RunKind::Code).isEmpty());
 
     // The items of the current herd-book request, by owner and ID4 number.
     const auto item = [this](qint32 request, const char *owner, const char *id4, const char *id) {
@@ -227,9 +227,9 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     item(7, "0001", "0900", "GX");
     item(8, "0001", "0200", "G2");
     session->record<ZAHTEVHB>().BROJ = 7;
-    EXPECT_EQ(run(Kind::Request), ids({"G1", "G5"}));
+    EXPECT_EQ(run(RunKind::Request), ids({"G1", "G5"}));
     session->record<ZAHTEVHB>().BROJ = 9;
-    EXPECT_TRUE(run(Kind::Request).isEmpty());
+    EXPECT_TRUE(run(RunKind::Request).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PdfRunsTest, CERTIFICATES_ENGINES);

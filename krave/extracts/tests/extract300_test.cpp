@@ -39,7 +39,7 @@
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;
 
-const ex::ExtractProfile &profile() { return krave::herdbook::extractProfile(); }
+const ex::ExtractProfile &extract300Profile() { return krave::herdbook::extractProfile(); }
 
 namespace {
 
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, Extract300Test, KRAVE_ENGINES);
 TEST_P(Extract300Test, RecentCowsComeFirstAndTheCowsCalvedInThePeriodAreNumberedOn)
 {
     data::Result r;
-    const QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r);
+    const QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session, extract300Profile(), {kPeriodStart, kPeriodEnd}, &r);
     ASSERT_TRUE(r) << r.text().toStdString();
     // First pass (recent or inseminated after the calving), youngest first; then the
     // period's calvings, "HB:" instead of "HB-". A6's stillbirth does not count in the
@@ -131,14 +131,14 @@ TEST_P(Extract300Test, RecentCowsComeFirstAndTheCowsCalvedInThePeriodAreNumbered
     // Past the limit the first pass stops; the second pass numbers on from there.
     cattle::extracts::Extract300Period small{kPeriodStart, kPeriodEnd};
     small.limit = 1;
-    EXPECT_EQ(summary(cattle::extracts::build300(*session, profile(), small, &r)),
+    EXPECT_EQ(summary(cattle::extracts::build300(*session, extract300Profile(), small, &r)),
               (QStringList{u"1 A1 HB-1001"_s, u"2 A2 RB-7"_s, u"3 A8 HB:1008"_s}));
 }
 
 TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
 {
     data::Result r;
-    QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r);
+    QList<cattle::extracts::Extract300Row> rows = cattle::extracts::build300(*session, extract300Profile(), {kPeriodStart, kPeriodEnd}, &r);
     ASSERT_TRUE(r);
     rows[3].number = 301;
     rows[3].calf = u"TELE1"_s;
@@ -158,7 +158,7 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
               (QStringList{u"301|A2|TELE1"_s, u"302|A8|"_s}));
 
     // Sent with the sire's central key and the holding; no short number, address or parity.
-    const ex::ExtractSendOutcome sent = ex::sendExtract(*session, profile(), lines, {u"1234"_s, u"PSS"_s, 2025}, kPeriodEnd,
+    const ex::ExtractSendOutcome sent = ex::sendExtract(*session, extract300Profile(), lines, {u"1234"_s, u"PSS"_s, 2025}, kPeriodEnd,
                                                         QDateTime(QDate(2025, 8, 1), QTime(9, 0)),
                                                         krave::extracts::send300Options());
     ASSERT_TRUE(sent.sent) << sent.error.toStdString();
@@ -172,9 +172,9 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
                                          QStringLiteral(HERDBOOK_TEST_DATA "/extract300.txt"));
     // The list IV: only the row past 300 that names a calf.
     report::MemoryRowSource subsidy;
-    ASSERT_TRUE(cattle::extracts::subsidyRows(*session, profile(), subsidy));
+    ASSERT_TRUE(cattle::extracts::subsidyRows(*session, extract300Profile(), subsidy));
     const report::ReportDefinition def =
-        cattle::extracts::subsidyList(profile(), cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
+        cattle::extracts::subsidyList(extract300Profile(), cattle::subsidyListTexts(), u"PSS Mačva"_s, u"Šabac"_s);
     report::RecordProcessor processor(subsidy);
     report::ReportController controller(def, processor);
     report::testing::expectMatchesGolden(cattletest::printedText(controller),
@@ -186,7 +186,7 @@ TEST_P(Extract300Test, TheWorkTableGivesTheExtractLinesAndTheSubsidyRows)
 TEST_P(Extract300Test, TheCertificatesOfARangeOfRowsAreWrittenOneByOne)
 {
     data::Result r;
-    ASSERT_TRUE(krave::extracts::fill300(*session, cattle::extracts::build300(*session, profile(), {kPeriodStart, kPeriodEnd}, &r)));
+    ASSERT_TRUE(krave::extracts::fill300(*session, cattle::extracts::build300(*session, extract300Profile(), {kPeriodStart, kPeriodEnd}, &r)));
     ui::ProcedureRegistry registry;
     krave::registerExtractProcedures(registry);
     const struct { const char *from, *to; QStringList written; } cases[] = {

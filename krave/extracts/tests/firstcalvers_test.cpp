@@ -26,10 +26,10 @@ namespace ex = common::extracts;
 
 namespace {
 
-const qint32 kFrom = core::dayNumber(2025, 1, 1);
-const qint32 kTo = core::dayNumber(2025, 3, 31);
+const qint32 kFirstCalversFrom = core::dayNumber(2025, 1, 1);
+const qint32 kFirstCalversTo = core::dayNumber(2025, 3, 31);
 
-class FirstCalversTest : public kravetest::EngineTest
+class FirstCalversExtractTest : public kravetest::EngineTest
 {
 protected:
     void SetUp() override
@@ -67,24 +67,24 @@ protected:
             .animal(u"F3"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.STATUS = u"I"_s; }))
             .animal(u"F4"_s, u"0001"_s, cow(u"B1"_s, [](krave::GRLA &g) { g.FLAG2 = 1; }))
             .animal(u"F5"_s, u"0001"_s, cow(u"B1"_s))
-            .calving(u"F1"_s, kFrom, 1)
-            .calving(u"F1"_s, kFrom + 20, 1)       // a second row of parity 1: still once
-            .calving(u"F2"_s, kTo, 1)
-            .calving(u"F2"_s, kTo + 30, 2)         // a later calving: its parity is sent
-            .calving(u"F3"_s, kFrom + 5, 1)
-            .calving(u"F4"_s, kFrom + 5, 1)
-            .calving(u"F5"_s, kTo + 1, 1)          // the day after the period
-            .insemination(u"F1"_s, kFrom - 30);    // before the last calving: none
+            .calving(u"F1"_s, kFirstCalversFrom, 1)
+            .calving(u"F1"_s, kFirstCalversFrom + 20, 1)       // a second row of parity 1: still once
+            .calving(u"F2"_s, kFirstCalversTo, 1)
+            .calving(u"F2"_s, kFirstCalversTo + 30, 2)         // a later calving: its parity is sent
+            .calving(u"F3"_s, kFirstCalversFrom + 5, 1)
+            .calving(u"F4"_s, kFirstCalversFrom + 5, 1)
+            .calving(u"F5"_s, kFirstCalversTo + 1, 1)          // the day after the period
+            .insemination(u"F1"_s, kFirstCalversFrom - 30);    // before the last calving: none
     }
 };
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Engines, FirstCalversTest, KRAVE_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, FirstCalversExtractTest, KRAVE_ENGINES);
 
-TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
+TEST_P(FirstCalversExtractTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
 {
-    ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, kFrom, kTo));
+    ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, kFirstCalversFrom, kFirstCalversTo));
     EXPECT_EQ(rows(u"SELECT REC_ID, R_SHORT FROM {AINC} ORDER BY REC_ID"_s), (QStringList{u"F1|1"_s, u"F2|1"_s}));
     QString error;
     const QList<ex::ExtractLine> lines = krave::extracts::firstCalverLines(*session, std::nullopt, &error);
@@ -96,11 +96,11 @@ TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
     EXPECT_EQ(lines[1].sire, u"Kosovac"_s);      // a "K" sire: the name alone, no number
     EXPECT_TRUE(lines[1].sireNumber.isEmpty());
     EXPECT_EQ(lines[1].parity, 2);
-    EXPECT_EQ(lines[1].lastCalving, kTo + 30);
+    EXPECT_EQ(lines[1].lastCalving, kFirstCalversTo + 30);
     EXPECT_EQ(krave::extracts::firstCalverLines(*session, QSet<QString>{u"F2"_s}, &error).size(), 1);
 
     const ex::ExtractSendOutcome sent =
-        ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, {u"1234"_s, u"PSS Mačva"_s, 2025}, kTo,
+        ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, {u"1234"_s, u"PSS Mačva"_s, 2025}, kFirstCalversTo,
                         QDateTime(QDate(2025, 4, 1), QTime(8, 0)), krave::extracts::firstCalverSendOptions());
     ASSERT_TRUE(sent.sent) << sent.error.toStdString();
     // The parity of the last calving; no central key of the sire, no short number, holding or address.
@@ -112,7 +112,7 @@ TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
     // name. Both reports print the same pages under their own names.
     for (const char *name : {"IspisIzvodaPrvotelki", "IspisIzvodaPrvoOOO"}) {
         SCOPED_TRACE(name);
-        krave::extracts::OrderPrint print(lines, sent.mark, kTo, krave::extracts::firstCalversLayout(QString::fromLatin1(name)));
+        krave::extracts::OrderPrint print(lines, sent.mark, kFirstCalversTo, krave::extracts::firstCalversLayout(QString::fromLatin1(name)));
         QString text;
         ASSERT_NO_FATAL_FAILURE(cattletest::printText(*print.controller, &text));
         report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(name)
@@ -120,8 +120,8 @@ TEST_P(FirstCalversTest, TheFirstCalversOfThePeriodArePrintedAndSentAlike)
     }
 }
 
-TEST_P(FirstCalversTest, AnEmptyPeriodListsNobody)
+TEST_P(FirstCalversExtractTest, AnEmptyPeriodListsNobody)
 {
-    ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, kTo + 100, kTo + 200));
+    ASSERT_TRUE(krave::extracts::fillFirstCalvers(*session, kFirstCalversTo + 100, kFirstCalversTo + 200));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {AINC}"_s), QStringList{u"0"_s});
 }

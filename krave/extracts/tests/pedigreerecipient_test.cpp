@@ -30,7 +30,7 @@ namespace ex = common::extracts;
 
 namespace {
 
-const qint32 kDay = core::dayNumber(2025, 9, 1);
+const qint32 kRecipientDay = core::dayNumber(2025, 9, 1);
 
 class PedigreeRecipientTest : public kravetest::EngineTest
 {
@@ -58,13 +58,13 @@ protected:
             .place(u"P5"_s, u"Šabac"_s, [](krave::MESTA &m) { m.SH_SLUZBE = 1; })
             .owner(u"O5"_s, u"Prodavac"_s, u"P5"_s)
             .animal(u"C1"_s, u"O5"_s)
-            .insemination(u"C1"_s, kDay - 100);
+            .insemination(u"C1"_s, kRecipientDay - 100);
         datatest::insertRow<krave::PEDS>(*orgs[5], [](krave::PEDS &p) {
             p.BROJ = 12;
             p.RB = 1;
             p.ID = u"C1"_s;
             p.SH_ODG = u"O5"_s;
-            p.DATUM_PROD = kDay;
+            p.DATUM_PROD = kRecipientDay;
         });
         datatest::insertRow<krave::PEDN>(*orgs[5], [](krave::PEDN &p) { p.BROJ = 12; });
     }
@@ -102,7 +102,7 @@ protected:
 
 TEST_P(PedigreeRecipientTest, OnlyTheNamedOrganisationTakesTheAnimalsOver)
 {
-    const ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*orgs[5], krave::extracts::pedigreeTransferTables(), ex::PedigreeHandOver{12, 5, 7, kDay});
+    const ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*orgs[5], krave::extracts::pedigreeTransferTables(), ex::PedigreeHandOver{12, 5, 7, kRecipientDay});
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(out.code, u"005000012"_s);
     for (const char *t : {"YYGRLA", "YYOSEM"})
@@ -121,7 +121,7 @@ TEST_P(PedigreeRecipientTest, OnlyTheNamedOrganisationTakesTheAnimalsOver)
     EXPECT_EQ(rowsOf(*orgs[7], u"SELECT IDG FROM {Osemen}"_s), QStringList{u"C1"_s});
 
     // Handed over again without a recipient: open to anyone, the earlier rows replaced.
-    ASSERT_TRUE(ex::transferPedigreeOrder(*orgs[5], krave::extracts::pedigreeTransferTables(), 12, 5, kDay).result);
+    ASSERT_TRUE(ex::transferPedigreeOrder(*orgs[5], krave::extracts::pedigreeTransferTables(), 12, 5, kRecipientDay).result);
     EXPECT_EQ(rowsOf(*orgs[5], u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"005000012"_s});
     EXPECT_TRUE(takeOver(8, out.issued).result);
 }

@@ -47,7 +47,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const qint32 kToday = core::dayNumber(2025, 8, 1);
+const qint32 kPedigreeToday = core::dayNumber(2025, 8, 1);
 
 class PedigreeWindowTest : public cattletest::FrameFixture<kravetest::EngineTest>
 {
@@ -73,7 +73,7 @@ protected:
             .animal(u"C2"_s, u"0012"_s, [](krave::GRLA &g) {
                 g.TETOVIR_GR = u"T2"_s;
                 g.JUNICA = 1;
-                g.DATUM = kToday - 100;
+                g.DATUM = kPedigreeToday - 100;
             })
             .animal(u"C3"_s, u"0012"_s, [](krave::GRLA &g) { g.TETOVIR_GR = u"T3"_s; })
             .animal(u"C4"_s, u"0012"_s, [](krave::GRLA &g) { g.TETOVIR_GR = u"T4"_s; })
@@ -121,7 +121,7 @@ TEST_P(PedigreeWindowTest, ANewOrderTakesAnOwnersAnimalsAndItsItemsKeepTheCount)
     ASSERT_TRUE(w);
     EXPECT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
     EXPECT_EQ(rows(u"SELECT BROJ, DATUM, NS_BG, NAZIV_PED, ADRESA_FAK, BROJGRLA FROM {PEDN}"_s),
-              QStringList{u"1|%1|NS|PSS Mačva|Glavna 1, Šabac|4"_s.arg(kToday)});
+              QStringList{u"1|%1|NS|PSS Mačva|Glavna 1, Šabac|4"_s.arg(kPedigreeToday)});
     EXPECT_EQ(rows(u"SELECT RB, ID, KATEGORIJA FROM {PEDS} WHERE BROJ = 1 ORDER BY RB"_s),
               (QStringList{u"1|C1|KRAVA"_s, u"2|C2|JUNICA"_s, u"3|C3|KRAVA"_s, u"4|C4|KRAVA"_s}));
 
@@ -153,7 +153,7 @@ TEST_P(PedigreeWindowTest, ANewOrderTakesAnOwnersAnimalsAndItsItemsKeepTheCount)
     EXPECT_EQ(added, ui::ResponseCode::Completed);
     EXPECT_EQ(rows(u"SELECT RB, ID, KATEGORIJA, SH_ODG, NAZIV_O, MESTO_O, NAZIV_ROO, NAZIV_OOO, DATUM_PROD FROM {PEDS} "
                    "WHERE BROJ = 1 AND RB = 4"_s),
-              QStringList{u"4|C2|TELE|0012|Petrović Marko|Bogatić|ROO Mačva|PSS Mačva|%1"_s.arg(kToday)});
+              QStringList{u"4|C2|TELE|0012|Petrović Marko|Bogatić|ROO Mačva|PSS Mačva|%1"_s.arg(kPedigreeToday)});
     EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDN} WHERE BROJ = 1"_s), QStringList{u"4"_s});
 
     // An item number the order has already: told, and nothing saved.

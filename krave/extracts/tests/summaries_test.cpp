@@ -20,7 +20,7 @@ namespace ex = common::extracts;
 
 namespace {
 
-const QString kCode = u"2025-08-01-093015"_s;
+const QString kSummaryCode = u"2025-08-01-093015"_s;
 
 class SummaryTest : public kravetest::EngineTest
 {
@@ -50,14 +50,14 @@ protected:
                 k.ID = u"RS%1"_s.arg(++n);
             });
         };
-        sent("1234", kCode, "BPG1", "Petrović Marko", "H1", "R2", "B");
-        sent("1234", kCode, "BPG1", "Petrović Marko", "H1", "R2", "b");
-        sent("1234", kCode, "BPG1", "Petrović Marko", "H1", "R2", "C");
-        sent("1234", kCode, "BPG1", "Petrović Marko", "H2", "R2", "B");     // a second holding: its own row
-        sent("1234", kCode, "BPG2", "Antić Ana", "H3", "R1", "A");          // neither part: the total only
-        sent("1234", kCode, "BPG3", "Žikić Đura", "H4", "", "C");           // no regional organisation
+        sent("1234", kSummaryCode, "BPG1", "Petrović Marko", "H1", "R2", "B");
+        sent("1234", kSummaryCode, "BPG1", "Petrović Marko", "H1", "R2", "b");
+        sent("1234", kSummaryCode, "BPG1", "Petrović Marko", "H1", "R2", "C");
+        sent("1234", kSummaryCode, "BPG1", "Petrović Marko", "H2", "R2", "B");     // a second holding: its own row
+        sent("1234", kSummaryCode, "BPG2", "Antić Ana", "H3", "R1", "A");          // neither part: the total only
+        sent("1234", kSummaryCode, "BPG3", "Žikić Đura", "H4", "", "C");           // no regional organisation
         sent("1234", u"2025-07-01-080000"_s, "BPG1", "Petrović Marko", "H1", "R2", "B");   // another code
-        sent("9999", kCode, "BPG9", "Tuđin Ivo", "H9", "R1", "B");          // another organisation
+        sent("9999", kSummaryCode, "BPG9", "Tuđin Ivo", "H9", "R1", "B");          // another organisation
     }
     void TearDown() override
     {
@@ -89,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, SummaryTest, KRAVE_ENGINES);
 TEST_P(SummaryTest, OneRowPerOwnerAndHoldingWithThePartsAmongAllSent)
 {
     data::Result error;
-    const QList<cattle::extracts::CodeSummaryRow> byName = cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kCode}, false, &error);
+    const QList<cattle::extracts::CodeSummaryRow> byName = cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kSummaryCode}, false, &error);
     ASSERT_TRUE(error) << error.text().toStdString();
     EXPECT_EQ(text(byName), (QStringList{u"BPG2|H3||0|0|1"_s, u"BPG1|H1||2|1|3"_s, u"BPG1|H2||1|0|1"_s,
                                          u"BPG3|H4||0|1|1"_s}));
     // By regional organisation: the owners sent without one first.
-    const QList<cattle::extracts::CodeSummaryRow> byOffice = cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kCode}, true, &error);
+    const QList<cattle::extracts::CodeSummaryRow> byOffice = cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kSummaryCode}, true, &error);
     EXPECT_EQ(text(byOffice), (QStringList{u"BPG3|H4||0|1|1"_s, u"BPG2|H3|R1|0|0|1"_s, u"BPG1|H1|R2|2|1|3"_s,
                                            u"BPG1|H2|R2|1|0|1"_s}));
     EXPECT_TRUE(cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, u"2000-01-01-000000"_s}, false, &error).isEmpty());
@@ -102,11 +102,11 @@ TEST_P(SummaryTest, OneRowPerOwnerAndHoldingWithThePartsAmongAllSent)
     // The three lists of the code, each with its totals; the regional one closes each
     // regional organisation on its own pages.
     using krave::extracts::SummaryKind;
-    krave::extracts::SummaryPrint central(SummaryKind::Central, byName, kCode);
+    krave::extracts::SummaryPrint central(SummaryKind::Central, byName, kSummaryCode);
     report::testing::expectMatchesGolden(printed(central), QStringLiteral(HERDBOOK_TEST_DATA "/summary_central.txt"));
-    krave::extracts::SummaryPrint subsidy(SummaryKind::Subsidy, byName, kCode);
+    krave::extracts::SummaryPrint subsidy(SummaryKind::Subsidy, byName, kSummaryCode);
     report::testing::expectMatchesGolden(printed(subsidy), QStringLiteral(HERDBOOK_TEST_DATA "/summary_subsidy.txt"));
-    krave::extracts::SummaryPrint regional(SummaryKind::Regional, byOffice, kCode, {{u"R2"_s, u"ROO Šabac"_s}});
+    krave::extracts::SummaryPrint regional(SummaryKind::Regional, byOffice, kSummaryCode, {{u"R2"_s, u"ROO Šabac"_s}});
     report::testing::expectMatchesGolden(printed(regional), QStringLiteral(HERDBOOK_TEST_DATA "/summary_regional.txt"));
 }
 
@@ -118,7 +118,7 @@ TEST_P(SummaryTest, TheSubsidyListWantsAWorkingYear)
         SCOPED_TRACE(setting);
         state->setSetting(u"Godina"_s, QString::fromLatin1(setting));
         const ui::MessageRecorder told;
-        krave::extracts::printSummary(*session, krave::extracts::SummaryKind::Subsidy, kCode, nullptr);
+        krave::extracts::printSummary(*session, krave::extracts::SummaryKind::Subsidy, kSummaryCode, nullptr);
         ASSERT_EQ(told.messages().size(), 1);
         EXPECT_EQ(told.messages().first().text, common::workingYearRefusal(QString::fromLatin1(setting)));
     }

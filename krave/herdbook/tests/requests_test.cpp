@@ -27,6 +27,7 @@
 
 using namespace common::requests;
 using namespace Qt::StringLiterals;
+using RequestOutcome = common::requests::SendOutcome;
 
 namespace {
 
@@ -255,8 +256,8 @@ TEST(RequestCode, IsNumberRequestDayAndClockWithLeadingZeros)
 TEST_P(RequestsTest, SendCopiesTheLinesUnderTheirCodeAndASecondSendAddsANewSet)
 {
     request(1, false, false);
-    const SendOutcome first = send(1, 1);
-    ASSERT_EQ(first.status, SendOutcome::Sent) << first.message.toStdString();
+    const RequestOutcome first = send(1, 1);
+    ASSERT_EQ(first.status, RequestOutcome::Sent) << first.message.toStdString();
     const QString code1 = u"1234-00001-%1-0000001"_s.arg(requestDate);
     EXPECT_EQ(first.code, code1);
     EXPECT_EQ(first.lines, 3);
@@ -267,8 +268,8 @@ TEST_P(RequestsTest, SendCopiesTheLinesUnderTheirCodeAndASecondSendAddsANewSet)
               QStringList{u"%1|%2|3|2|0"_s.arg(code1).arg(requestDate)});
     EXPECT_EQ(rows(QStringLiteral("SELECT IDOOO, BROJ, OBRADJEN FROM {HBSTAT}")), QStringList{u"1234|1|0"_s});
 
-    const SendOutcome second = send(1, 200);
-    ASSERT_EQ(second.status, SendOutcome::Sent) << second.message.toStdString();
+    const RequestOutcome second = send(1, 200);
+    ASSERT_EQ(second.status, RequestOutcome::Sent) << second.message.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT KOD, COUNT(*) FROM {HBBROJ} GROUP BY KOD ORDER BY KOD")),
               (QStringList{code1 + u"|3"_s, second.code + u"|3"_s}));
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT KOD FROM {ZAHTEVHBS}")), QStringList{second.code});
@@ -278,7 +279,7 @@ TEST_P(RequestsTest, SendCopiesTheLinesUnderTheirCodeAndASecondSendAddsANewSet)
 TEST_P(RequestsTest, AFailureAtAnySendStepChangesNothing)
 {
     request(1, false, false);
-    ASSERT_EQ(send(1, 1).status, SendOutcome::Sent);   // a first send: its rows must survive too
+    ASSERT_EQ(send(1, 1).status, RequestOutcome::Sent);   // a first send: its rows must survive too
     cattletest::expectEveryFailedSendStepChangesNothing([this](SendHook hook) { return send(1, 500, std::move(hook)); },
                                                         [this] { return snapshot(); });
 }
@@ -288,7 +289,7 @@ TEST_P(RequestsTest, ASendThatCannotHaveItsTablesWithinASecondChangesNothing)
     // SQLite: the write lock is not had within the second; PostgreSQL: the
     // head's row is not. The connection itself would wait ten seconds.
     request(1, false, false);
-    ASSERT_EQ(send(1, 1).status, SendOutcome::Sent);   // the tables exist, a first send's rows must survive
+    ASSERT_EQ(send(1, 1).status, RequestOutcome::Sent);   // the tables exist, a first send's rows must survive
     const QStringList before = snapshot();
     ASSERT_GE(session->settings().busyTimeoutMs, 5000);
     auto holder = newSession();
@@ -298,14 +299,14 @@ TEST_P(RequestsTest, ASendThatCannotHaveItsTablesWithinASecondChangesNothing)
     ASSERT_TRUE(data::exec(*holder, QStringLiteral("UPDATE {ZAHTEVHB} SET OPIS = 'x'")));
     QElapsedTimer clock;
     clock.start();
-    const SendOutcome out = send(1, 500);
+    const RequestOutcome out = send(1, 500);
     EXPECT_LT(clock.elapsed(), session->settings().busyTimeoutMs);   // its own wait, not the connection's
     ASSERT_TRUE(holder->rollback());
-    EXPECT_EQ(out.status, SendOutcome::Failed);
+    EXPECT_EQ(out.status, RequestOutcome::Failed);
     EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();
     EXPECT_EQ(snapshot(), before);
     // The next send waits as before and goes through.
-    EXPECT_EQ(send(1, 900).status, SendOutcome::Sent);
+    EXPECT_EQ(send(1, 900).status, RequestOutcome::Sent);
 }
 
 TEST_P(RequestsTest, StatusIsReadBackAndAProcessedRequestIsNotSentAgain)
@@ -316,23 +317,23 @@ TEST_P(RequestsTest, StatusIsReadBackAndAProcessedRequestIsNotSentAgain)
     EXPECT_FALSE(found);   // never sent
     EXPECT_EQ(rows(QStringLiteral("SELECT OBRADJEN FROM {ZAHTEVHB}")), QStringList{u"0"_s});
 
-    const SendOutcome sent = send(1, 1);
-    ASSERT_EQ(sent.status, SendOutcome::Sent);
+    const RequestOutcome sent = send(1, 1);
+    ASSERT_EQ(sent.status, RequestOutcome::Sent);
     processAtCentre(1, sent.code, {});
     ASSERT_TRUE(checkStatus(*session, profile, kOrg, 1, &found));
     EXPECT_TRUE(found);
     EXPECT_EQ(rows(QStringLiteral("SELECT OBRADJEN FROM {ZAHTEVHB}")), QStringList{u"1"_s});
 
     const QStringList before = snapshot();
-    EXPECT_EQ(send(1, 900).status, SendOutcome::Processed);
+    EXPECT_EQ(send(1, 900).status, RequestOutcome::Processed);
     EXPECT_EQ(snapshot(), before);
 }
 
 TEST_P(RequestsTest, TakeOverWritesOnlyIssuedNumbersAndMarksTheSupplementWhenAsked)
 {
     request(1, true, false);   // RS01, RS02, RS03, RS04, RS13
-    const SendOutcome sent = send(1, 1);
-    ASSERT_EQ(sent.status, SendOutcome::Sent);
+    const RequestOutcome sent = send(1, 1);
+    ASSERT_EQ(sent.status, RequestOutcome::Sent);
     exec(QStringLiteral("UPDATE {GRLA} SET HB = 'STARI' WHERE IDG = 'RS04'"));
     processAtCentre(1, sent.code,
                     {{u"RS01"_s, u"HB100"_s, u"A"_s, u"0"_s}, {u"RS02"_s, u"HB102"_s, u"-"_s, u"0"_s},

@@ -37,8 +37,8 @@ namespace lab = common::laboratory;
 
 namespace {
 
-constexpr qint32 kCalving = 80000;
-constexpr qint32 kControl = kCalving + 198;
+constexpr qint32 kRunCalving = 80000;
+constexpr qint32 kControl = kRunCalving + 198;
 
 class LaboratoryRunsTest : public kravetest::EngineTest
 {
@@ -77,14 +77,14 @@ protected:
     {
         herd.animal(id, u"0001"_s, [&](GRLA &g) {
             g.RBR = qint16(number);
-            g.DATUM_T = kCalving;
-            g.DATUM = kCalving - 1000;
+            g.DATUM_T = kRunCalving;
+            g.DATUM = kRunCalving - 1000;
             g.STATUS = u"Ž"_s;
             g.TETOVIR_GR = u"T"_s + id.right(2);
             g.CS4 = id.right(4);
             g.SH_MESTA = u"00001"_s;
         });
-        herd.calving(id, kCalving, number);
+        herd.calving(id, kRunCalving, number);
     }
 
     void sample(const QString &barcode, const QString &id, const QString &status = u"A"_s, qint32 date = kControl)
@@ -417,7 +417,7 @@ TEST_P(LaboratoryRunsTest, ReentryWritesMissingRowsOnce)
 {
     herd.lactation(u"RS0000000002"_s, 2);   // closed: written all the same
     cow(u"RS0000000004"_s, 1);
-    sample(u"B4"_s, u"RS0000000004"_s, u"A"_s, kCalving);   // calved on the control date: no row
+    sample(u"B4"_s, u"RS0000000004"_s, u"A"_s, kRunCalving);   // calved on the control date: no row
     qint64 written = 0;
     ASSERT_TRUE(lab::reenterTestDays(*session, clock, krave::laboratoryProfile(), &written));
     EXPECT_EQ(written, 2);

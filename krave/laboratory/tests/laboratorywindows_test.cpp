@@ -35,7 +35,7 @@ using namespace krave;
 
 namespace {
 
-constexpr qint32 kDay = 81000;
+constexpr qint32 kLabWindowDay = 81000;
 
 class LaboratoryWindowsTest : public kravetest::EngineTest
 {
@@ -70,7 +70,7 @@ protected:
             });
         Internal::LaboratoryState &lab = Internal::LaboratoryState::instance();
         lab.owner = u"0001"_s;
-        lab.pairingDate = kDay;
+        lab.pairingDate = kLabWindowDay;
         lab.milking = u"Veče"_s;
     }
 
@@ -117,7 +117,7 @@ TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
 {
     // Samples 1 to 5 of the day, 3 deleted: the next one is 6.
     for (int rb : {1, 2, 4, 5})
-        herd.testDay(u"RS0000000001"_s, kDay, 10, [&](UPARENO &u) {
+        herd.testDay(u"RS0000000001"_s, kLabWindowDay, 10, [&](UPARENO &u) {
             u.SH_VLASNIKA = u"0001"_s;
             u.RB = qint16(rb);
         });

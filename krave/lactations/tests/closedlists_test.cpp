@@ -28,8 +28,8 @@ namespace {
 using namespace krave;
 using lactationstest::LactationsTest;
 
-const qint32 kFrom = core::dayNumber(2024, 1, 1);
-const qint32 kTo = core::dayNumber(2024, 12, 31);
+const qint32 kClosedFrom = core::dayNumber(2024, 1, 1);
+const qint32 kClosedTo = core::dayNumber(2024, 12, 31);
 
 class ClosedListsTest : public LactationsTest
 {
@@ -50,8 +50,8 @@ protected:
         herd.owner(u"0002"_s, u"Bora"_s, u"00002"_s);
         herd.owner(u"0003"_s, u"Ceca"_s, u"00003"_s);
         ui::Period p;
-        p.from = kFrom;
-        p.to = kTo;
+        p.from = kClosedFrom;
+        p.to = kClosedTo;
         p.breed = u"HF"_s;
         p.regionalOffice = u"1"_s;
         state->setPeriod(p);
@@ -101,12 +101,12 @@ TEST_P(ClosedListsTest, PeriodListJoinsRhfOnItsFirstTabOnlyAndCounts)
     animal(u"R1"_s, u"0002"_s, u"RHF"_s);
     animal(u"S1"_s, u"0002"_s, u"SIM"_s);
     animal(u"N1"_s, u"0003"_s, u"HF"_s);   // another office
-    closedRow(u"H1"_s, 1, kTo, 6000);       // the last day counts
-    closedRow(u"H1"_s, 2, kTo + 1, 6000);   // after the period
-    closedRow(u"R1"_s, 1, kFrom, 7000);
-    closedRow(u"S1"_s, 1, kFrom + 5, 7000);
-    closedRow(u"N1"_s, 1, kFrom + 5, 7000);
-    closedRow(u"X9"_s, 1, kFrom + 5, 7000);   // no animal: no office
+    closedRow(u"H1"_s, 1, kClosedTo, 6000);       // the last day counts
+    closedRow(u"H1"_s, 2, kClosedTo + 1, 6000);   // after the period
+    closedRow(u"R1"_s, 1, kClosedFrom, 7000);
+    closedRow(u"S1"_s, 1, kClosedFrom + 5, 7000);
+    closedRow(u"N1"_s, 1, kClosedFrom + 5, 7000);
+    closedRow(u"X9"_s, 1, kClosedFrom + 5, 7000);   // no animal: no office
     QStringList first, second;
     QString countFirst, countSecond;
     bool enabledFull = false, enabledEmpty = true;
@@ -132,10 +132,10 @@ TEST_P(ClosedListsTest, AnimalDamAndOutsideListsTakeTheirRanges)
 {
     animal(u"M1"_s, u"0002"_s, u"HF"_s);
     animal(u"K1"_s, u"0002"_s, u"HF"_s, u"M1"_s);
-    closedRow(u"K1"_s, 1, kFrom, 5000);
-    closedRow(u"K1"_s, 2, kTo, 6000);
-    closedRow(u"M1"_s, 3, kTo, 8000);
-    closedRow(u"Z9"_s, 1, kTo, 4000, u"..."_s);
+    closedRow(u"K1"_s, 1, kClosedFrom, 5000);
+    closedRow(u"K1"_s, 2, kClosedTo, 6000);
+    closedRow(u"M1"_s, 3, kClosedTo, 8000);
+    closedRow(u"Z9"_s, 1, kClosedTo, 4000, u"..."_s);
     forms->record<GRLA>().IDG = u"K1"_s;
     ASSERT_TRUE(forms->access<GRLA>().open());
     ASSERT_TRUE(forms->access<GRLA>().fetch(GRLA::Key::Po_IDG));
@@ -186,7 +186,7 @@ TEST_P(ClosedListsTest, FormsKeepTheDurationAndRefuseLockedRows)
         ZLaktac &z = forms->record<ZLaktac>();
         z.IDG = u"OUT1"_s;
         z.RBR = 1;
-        z.DATUM = kTo;
+        z.DATUM = kClosedTo;
         z.BRDANA = 400;
         f.refresh();
         EXPECT_TRUE(f.pressOk());
@@ -210,7 +210,7 @@ TEST_P(ClosedListsTest, AnimalsFormTakesTheCalvingOfTheLactationsNumber)
     run<ui::FormWindow>(u"UpdateZlaktac"_s, ui::RequestCode::Insert, [&](ui::FormWindow &f) {
         ZLaktac &z = forms->record<ZLaktac>();
         z.RBR = 2;
-        z.DATUM = kTo;
+        z.DATUM = kClosedTo;
         f.refresh();
         auto *take = f.window()->findChild<QPushButton *>(u"takeCalving"_s);
         shown = take && take->isVisible();

@@ -38,7 +38,7 @@ using namespace krave;
 
 using lactationstest::LactationsTest;
 
-class ReviewsTest : public LactationsTest
+class LactationReviewsTest : public LactationsTest
 {
 protected:
     void SetUp() override
@@ -80,9 +80,9 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, ReviewsTest, KRAVE_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, LactationReviewsTest, KRAVE_ENGINES);
 
-TEST_P(ReviewsTest, MilkYieldSumsLongAndShortLactationsPerBreedAndOffice)
+TEST_P(LactationReviewsTest, MilkYieldSumsLongAndShortLactationsPerBreedAndOffice)
 {
     const MilkYieldPeriod p = milkYieldPeriod(2014);
     EXPECT_EQ(p.from, core::dayNumber(2013, 10, 1));
@@ -117,7 +117,7 @@ TEST_P(ReviewsTest, MilkYieldSumsLongAndShortLactationsPerBreedAndOffice)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/milkyield.txt"));
 }
 
-TEST_P(ReviewsTest, ReviewWindowProposesTheWorkingYearAndOpensTheRowsLactations)
+TEST_P(LactationReviewsTest, ReviewWindowProposesTheWorkingYearAndOpensTheRowsLactations)
 {
     state->setSetting(u"Godina"_s, u"2014"_s);
     const MilkYieldPeriod p = milkYieldPeriod(2014);
@@ -146,7 +146,7 @@ TEST_P(ReviewsTest, ReviewWindowProposesTheWorkingYearAndOpensTheRowsLactations)
 
 // The review is of the working year: in one that is no year it is told, with
 // the row to mend, and neither a period is proposed nor the window opened.
-TEST_P(ReviewsTest, ReviewWindowWantsAWorkingYear)
+TEST_P(LactationReviewsTest, ReviewWindowWantsAWorkingYear)
 {
     ui::Period before = state->period();
     before.from = core::dayNumber(2026, 1, 1);
@@ -167,7 +167,7 @@ TEST_P(ReviewsTest, ReviewWindowWantsAWorkingYear)
     }
 }
 
-TEST_P(ReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)
+TEST_P(LactationReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)
 {
     const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
     for (const char *id : {"B1", "B2", "B3"})
@@ -205,7 +205,7 @@ TEST_P(ReviewsTest, BreederSumsTheLactationsOfHisCowsOfTheBreed)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/breederproduction.txt"));
 }
 
-TEST_P(ReviewsTest, BreedersLactationIsDeletedAtOnceUnlessLocked)
+TEST_P(LactationReviewsTest, BreedersLactationIsDeletedAtOnceUnlessLocked)
 {
     ui::Period period = state->period();
     period.from = core::dayNumber(2024, 1, 1);

@@ -34,7 +34,7 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray cp1250(const QString &text)
+QByteArray cp1250Bytes(const QString &text)
 {
     QByteArray out;
     for (const QChar c : text) {
@@ -148,7 +148,7 @@ TEST_P(FilesTest, ControlPlanOfAnOffice)
     expected += u"\r\n"_s;
     // 2013 was no leap year.
     expected.replace(u"29/02/2013"_s, u"28/02/2013"_s);
-    EXPECT_EQ(fileBytes(path), cp1250(expected)) << fileBytes(path).toStdString();
+    EXPECT_EQ(fileBytes(path), cp1250Bytes(expected)) << fileBytes(path).toStdString();
 }
 
 TEST_P(FilesTest, LaboratoryAnimalList)
@@ -170,7 +170,7 @@ TEST_P(FilesTest, LaboratoryAnimalList)
                              + name40 + u";    0;Bez goveda;RS0000000007; ; ;\r\n"_s
                              + name40 + u";    0;Tuđi;RS0000000009; ; ;\r\n"_s;
     const QByteArray bytes = fileBytes(path);
-    EXPECT_EQ(bytes, cp1250(expected)) << bytes.toStdString();
+    EXPECT_EQ(bytes, cp1250Bytes(expected)) << bytes.toStdString();
     // A short name is padded to 40.
     EXPECT_TRUE(laboratoryAnimalLine(u"PSS"_s, 5, u"A"_s, u"RS1"_s, u"B"_s).startsWith(u"PSS"_s + QString(37, u' ') + u";    5;"_s));
 }
@@ -190,7 +190,7 @@ TEST_P(FilesTest, FarmList)
         "0004;Bez goveda;T007;RS0000000007;;Ime7;03/02/20;HF;;;;00002;Ub;; 0\r\n"
         "0005;Tuđi;T009;RS0000000009;;Ime9;03/02/20;HF;;;;00009;Drugde;; 0\r\n"_s;
     EXPECT_EQ(lines, 8);
-    EXPECT_EQ(fileBytes(path), cp1250(expected));
+    EXPECT_EQ(fileBytes(path), cp1250Bytes(expected));
 }
 
 TEST_P(FilesTest, FarmListInPagesKeepsTheOrder)

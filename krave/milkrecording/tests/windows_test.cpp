@@ -127,8 +127,8 @@ TEST_P(MilkRecordingWindowsTest, CowsWithoutASampleOfThePairingsOwnerAndDay)
         u.SH_VLASNIKA = u"0001"_s;
         u.RB = 1;
     });
-    Internal::LaboratoryState &lab = Internal::LaboratoryState::instance();
-    const Internal::LaboratoryState kept = lab;
+    krave::Internal::LaboratoryState &lab = krave::Internal::LaboratoryState::instance();
+    const krave::Internal::LaboratoryState kept = lab;
     lab.owner = u"0001"_s;
     lab.pairingDate = day;
     open<ui::ListWindow>(u"BezKontrol"_s, [](ui::ListWindow &w) {

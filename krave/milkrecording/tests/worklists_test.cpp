@@ -38,7 +38,7 @@ using namespace krave;
 
 namespace {
 
-const qint32 kCalving = core::dayNumber(2024, 3, 1);
+const qint32 kWorklistCalving = core::dayNumber(2024, 3, 1);
 
 class WorkListsTest : public milkrecordingtest::Fixture
 {
@@ -64,30 +64,30 @@ protected:
         cow(u"RS0000000005"_s, u"0005"_s, u"Neaktivna"_s, 1, 0, [](GRLA &g) { g.NEAKTIVAN = 1; });
         // The cow in milk: two calvings, test days of both lactations, a
         // pregnancy check that failed after the insemination that counts.
-        herd.calving(u"RS1234567890"_s, kCalving - 400, 1, [](Promene &p) { p.POL = u"M"_s; });
-        herd.calving(u"RS1234567890"_s, kCalving, 2, [](Promene &p) {
+        herd.calving(u"RS1234567890"_s, kWorklistCalving - 400, 1, [](Promene &p) { p.POL = u"M"_s; });
+        herd.calving(u"RS1234567890"_s, kWorklistCalving, 2, [](Promene &p) {
             p.POL = u"Ž"_s;
             p.TBRT = u"00012"_s;
             p.ID_TELETA = u"RS0000000012"_s;
-            p.DAT_OS = kCalving - 280;
+            p.DAT_OS = kWorklistCalving - 280;
             p.BIK_OS = u"HB2"_s;
             p.TOK = u"1"_s;
             p.STATUS_T = u"Ž"_s;
             p.OZNAKA = u"P"_s;
             p.IME_GRLA = u"Mala"_s;
         });
-        control(u"RS1234567890"_s, kCalving - 100, 1, u"Jutro"_s, 9, 8);
-        control(u"RS1234567890"_s, kCalving + 20, 2, u"Jutro"_s, 15.5, 14);
-        control(u"RS1234567890"_s, kCalving + 50, 2, u"Veče"_s, 13, 12.5);
-        herd.insemination(u"RS1234567890"_s, kCalving + 60, [](Osemen &o) {
+        control(u"RS1234567890"_s, kWorklistCalving - 100, 1, u"Jutro"_s, 9, 8);
+        control(u"RS1234567890"_s, kWorklistCalving + 20, 2, u"Jutro"_s, 15.5, 14);
+        control(u"RS1234567890"_s, kWorklistCalving + 50, 2, u"Veče"_s, 13, 12.5);
+        herd.insemination(u"RS1234567890"_s, kWorklistCalving + 60, [](Osemen &o) {
             o.BIK_OS = u"HB3"_s;
             o.BRPOTVRDE = u"C77"_s;
         });
-        herd.insemination(u"RS1234567890"_s, kCalving + 80, [](Osemen &o) {
+        herd.insemination(u"RS1234567890"_s, kWorklistCalving + 80, [](Osemen &o) {
             o.BIK_OS = u"HB4"_s;
             o.NALAZ = u"-"_s;
         });
-        herd.calving(u"RS0000000002"_s, kCalving - 300, 1, [](Promene &p) { p.POL = u"M"_s; });
+        herd.calving(u"RS0000000002"_s, kWorklistCalving - 300, 1, [](Promene &p) { p.POL = u"M"_s; });
         datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
             b.HB = u"HB3"_s;
             b.IME_BIKA = u"Bik Tri"_s;
@@ -121,7 +121,7 @@ protected:
             g.RASA = u"HF"_s;
             g.RBR = qint16(lactation);
             g.ZADNJALAKT = qint16(closed);
-            g.DATUM_T = lactation == 2 ? kCalving : kCalving - 300;
+            g.DATUM_T = lactation == 2 ? kWorklistCalving : kWorklistCalving - 300;
             g.DATUM = core::dayNumber(2019, 5, 5);
             if (more)
                 more(g);

@@ -26,7 +26,7 @@
 
 #include <QtCore/QFile>
 
-#include "qstringprinter.h"
+#include "tools/testmain/qstringprinter.h"
 
 using namespace Qt::StringLiterals;
 

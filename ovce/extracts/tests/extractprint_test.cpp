@@ -27,7 +27,7 @@
 #include "common/frame/workingyear.h"
 #include "families/flock/tests/extracts/flockextractprintfixture.h"
 
-#include "qstringprinter.h"
+#include "tools/testmain/qstringprinter.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -40,12 +40,12 @@ namespace {
 using namespace ovce;
 namespace ex = flock::extracts;
 
-qint32 day(int y, int m, int d)
+qint32 extractDay(int y, int m, int d)
 {
     return core::dayNumber(y, m, d);
 }
 
-struct OvcePrints : ovcetest::ProgramTraits
+struct OvceExtractPrints : ovcetest::ProgramTraits
 {
     static inline const QString breed = u"PRAMENKA"_s;
     static QDateTime clockTime() { return QDateTime(QDate(2025, 8, 20), QTime(10, 30, 15)); }
@@ -61,7 +61,7 @@ struct OvcePrints : ovcetest::ProgramTraits
 
 using flockextracttest::NoOutput;
 
-class OvceExtractPrint : public flockextracttest::ExtractPrintFixture<OvcePrints>
+class OvceExtractPrint : public flockextracttest::ExtractPrintFixture<OvceExtractPrints>
 {
 protected:
     void addRows(data::Session &s) override
@@ -85,26 +85,26 @@ protected:
         });
         // Three ewes of part B, a ram and a ewe of part A; a culled ewe, one left out of the
         // extracts and one without a number, none of them on the extract.
-        animal(u"RS100"_s, u"Ž"_s, u"B"_s, u"HB-77"_s, day(2019, 2, 1));
-        animal(u"RS101"_s, u"Ž"_s, u"B"_s, u"rb-12"_s, day(2020, 3, 4));
-        animal(u"RS102"_s, u"Ž"_s, u"B"_s, u"HB-79"_s, day(2021, 1, 9));
-        animal(u"RS103"_s, u"M"_s, u"A"_s, u"HB-80"_s, day(2018, 5, 5));
-        animal(u"RS104"_s, u"Ž"_s, u"A"_s, u"HB-81"_s, day(2018, 5, 6), [](Ovce &o) { o.RASA = u"SOLCANKA"_s; });
-        animal(u"RS105"_s, u"Ž"_s, u"A"_s, u"HB-82"_s, day(2018, 5, 7), [](Ovce &o) { o.DATUMIZL = day(2024, 1, 1); });
-        animal(u"RS106"_s, u"Ž"_s, u"A"_s, u"HB-83"_s, day(2018, 5, 8), [](Ovce &o) { o.IZBACISAIZVODA = 1; });
-        animal(u"RS107"_s, u"Ž"_s, u"A"_s, QString(), day(2018, 5, 9));
+        animal(u"RS100"_s, u"Ž"_s, u"B"_s, u"HB-77"_s, extractDay(2019, 2, 1));
+        animal(u"RS101"_s, u"Ž"_s, u"B"_s, u"rb-12"_s, extractDay(2020, 3, 4));
+        animal(u"RS102"_s, u"Ž"_s, u"B"_s, u"HB-79"_s, extractDay(2021, 1, 9));
+        animal(u"RS103"_s, u"M"_s, u"A"_s, u"HB-80"_s, extractDay(2018, 5, 5));
+        animal(u"RS104"_s, u"Ž"_s, u"A"_s, u"HB-81"_s, extractDay(2018, 5, 6), [](Ovce &o) { o.RASA = u"SOLCANKA"_s; });
+        animal(u"RS105"_s, u"Ž"_s, u"A"_s, u"HB-82"_s, extractDay(2018, 5, 7), [](Ovce &o) { o.DATUMIZL = extractDay(2024, 1, 1); });
+        animal(u"RS106"_s, u"Ž"_s, u"A"_s, u"HB-83"_s, extractDay(2018, 5, 8), [](Ovce &o) { o.IZBACISAIZVODA = 1; });
+        animal(u"RS107"_s, u"Ž"_s, u"A"_s, QString(), extractDay(2018, 5, 9));
         // The parents: RS100's sire and dam numbers from the register.
-        animal(u"RS900"_s, u"M"_s, u"A"_s, u"HB-900"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
-        animal(u"RS901"_s, u"Ž"_s, u"A"_s, u"RB-901"_s, day(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal(u"RS900"_s, u"M"_s, u"A"_s, u"HB-900"_s, extractDay(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+        animal(u"RS901"_s, u"Ž"_s, u"A"_s, u"RB-901"_s, extractDay(2015, 1, 1), [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
         ASSERT_TRUE(data::exec(s, u"UPDATE {Ovce} SET O_ID = 'RS900', M_ID = 'RS901', TETOVIR_O = '900', "
                                   "TETOVIR_M = '901', BROJ_REGISTRA = 17, GODREG = 2019, HID = 'RS0001', RBNASMOTRI = 12 "
                                   "WHERE ACS = 'RS100'"_s));
         ASSERT_TRUE(data::exec(s, u"UPDATE {Ovce} SET O_HB = 'HB-5', O_ID = 'RS999' WHERE ACS = 'RS101'"_s));
         // RS100 lambed on 1 March 2020 and 5 March 2022; RS103 served on 1 October 2021
         // (lambing 1 March 2022) and 1 October 2019 (lambing 1 March 2020).
-        birth(u"1"_s, u"RS100"_s, u"RS103"_s, day(2020, 3, 1), day(2019, 10, 1));
-        birth(u"2"_s, u"RS100"_s, u"RS103"_s, day(2022, 3, 5), day(2021, 10, 1));
-        order(31, day(2025, 8, 20), 0);
+        birth(u"1"_s, u"RS100"_s, u"RS103"_s, extractDay(2020, 3, 1), extractDay(2019, 10, 1));
+        birth(u"2"_s, u"RS100"_s, u"RS103"_s, extractDay(2022, 3, 5), extractDay(2021, 10, 1));
+        order(31, extractDay(2025, 8, 20), 0);
     }
     // The order and its line of owner 0001 in the table and in the buffers.
     void order(qint32 number, qint32 date, qint32 cutOff, const QString &code = QString())
@@ -136,8 +136,8 @@ TEST(OvceExtractRules, CodeYearNumbersAndTheSupplementsShowOrdinal)
     EXPECT_EQ(ex::flockExtractCode(31, 81234, 3780001), u"00031-81234-3780001"_s);
     EXPECT_EQ(ex::flockExtractCode(31, 81234, 3780001).size(), 19);
     const struct { qint32 order, cutOff; int year; } years[] = {
-        {day(2023, 10, 15), 0, 2024}, {day(2023, 9, 30), 0, 2023}, {day(2023, 10, 15), day(2022, 5, 10), 2022},
-        {day(2023, 9, 30), day(2022, 5, 10), 2022}, {day(2023, 12, 31), 0, 2024}, {day(2024, 1, 1), 0, 2024}};
+        {extractDay(2023, 10, 15), 0, 2024}, {extractDay(2023, 9, 30), 0, 2023}, {extractDay(2023, 10, 15), extractDay(2022, 5, 10), 2022},
+        {extractDay(2023, 9, 30), extractDay(2022, 5, 10), 2022}, {extractDay(2023, 12, 31), 0, 2024}, {extractDay(2024, 1, 1), 0, 2024}};
     for (const auto &y : years)
         EXPECT_EQ(ex::flockExtractYear(y.order, y.cutOff), y.year) << core::dateOf(y.order).toString().toStdString();
     const struct { const char16_t *in, *out; } numbers[] = {
@@ -149,13 +149,13 @@ TEST(OvceExtractRules, CodeYearNumbersAndTheSupplementsShowOrdinal)
     // A sheep shown on 15 October 2023 (show year 2024), with 2023 in slots 2 and 5.
     ex::FlockExtractRow shown;
     shown.showNumber = 40;
-    shown.showDay = day(2023, 10, 15);
+    shown.showDay = extractDay(2023, 10, 15);
     shown.shows = {{2022, 1}, {2023, 2}, {2021, 3}, {0, 0}, {2023, 5}, {0, 0}, {0, 0}, {0, 0}};
-    EXPECT_EQ(ex::flockSupplementShowNumber(shown, day(2023, 8, 1), 0), 40);                 // no cut-off
-    EXPECT_EQ(ex::flockSupplementShowNumber(shown, day(2023, 8, 1), day(2023, 6, 30)), 5);   // the last 2023 slot
-    EXPECT_EQ(ex::flockSupplementShowNumber(shown, day(2024, 8, 1), day(2024, 6, 30)), 40);  // not earlier than the show
+    EXPECT_EQ(ex::flockSupplementShowNumber(shown, extractDay(2023, 8, 1), 0), 40);                 // no cut-off
+    EXPECT_EQ(ex::flockSupplementShowNumber(shown, extractDay(2023, 8, 1), extractDay(2023, 6, 30)), 5);   // the last 2023 slot
+    EXPECT_EQ(ex::flockSupplementShowNumber(shown, extractDay(2024, 8, 1), extractDay(2024, 6, 30)), 40);  // not earlier than the show
     shown.shows = {{2022, 1}};
-    EXPECT_EQ(ex::flockSupplementShowNumber(shown, day(2023, 8, 1), day(2023, 6, 30)), 0);   // no 2023 slot
+    EXPECT_EQ(ex::flockSupplementShowNumber(shown, extractDay(2023, 8, 1), extractDay(2023, 6, 30)), 0);   // no 2023 slot
 }
 
 TEST_P(OvceExtractPrint, TheSheepOfTheExtractWithTheirParentsAndLastDates)
@@ -175,20 +175,20 @@ TEST_P(OvceExtractPrint, TheSheepOfTheExtractWithTheirParentsAndLastDates)
     EXPECT_EQ(ewe.number, u"HB:HB-77"_s);
     EXPECT_EQ(ewe.sireNumber, u"HB-900"_s);   // from the register
     EXPECT_EQ(ewe.damNumber, u"RB-901"_s);
-    EXPECT_EQ(ewe.last, day(2022, 3, 5));
+    EXPECT_EQ(ewe.last, extractDay(2022, 3, 5));
     EXPECT_EQ(rows[2].number, u"rb-12"_s);
     EXPECT_EQ(rows[2].sireNumber, u"HB-5"_s);  // as recorded, the sire not in the register
-    EXPECT_EQ(rows[4].last, day(2021, 10, 1)); // the ram's last service
+    EXPECT_EQ(rows[4].last, extractDay(2021, 10, 1)); // the ram's last service
     EXPECT_FALSE(rows[0].breedKnown);
     EXPECT_TRUE(ewe.breedKnown);
     EXPECT_EQ(ewe.breedNumber, 21);
     EXPECT_EQ(ewe.office, u"07000007"_s);
     EXPECT_EQ(ewe.registryHolding, 4711);
     // Up to the cut-off of 31 December 2021.
-    rows = ex::flockExtractRows(*session, extracts::flockTables(), {.owner = u"0001"_s, .cutOff = day(2021, 12, 31)}, &r);
+    rows = ex::flockExtractRows(*session, extracts::flockTables(), {.owner = u"0001"_s, .cutOff = extractDay(2021, 12, 31)}, &r);
     ASSERT_TRUE(r);
-    EXPECT_EQ(rows[1].last, day(2020, 3, 1));
-    EXPECT_EQ(rows[4].last, day(2021, 10, 1));   // both services before it
+    EXPECT_EQ(rows[1].last, extractDay(2020, 3, 1));
+    EXPECT_EQ(rows[4].last, extractDay(2021, 10, 1));   // both services before it
     // The supplement: the marked sheep, culled or not.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS IN ('RS102', 'RS105')"_s));
     rows = ex::flockExtractRows(*session, extracts::flockTables(), {.owner = u"0001"_s, .supplement = true}, &r);
@@ -199,7 +199,7 @@ TEST_P(OvceExtractPrint, ASendWritesThePrintedLinesAndTheLinesCodeAndCounts)
 {
     const Run run = print(1);
     EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
-    const QString code = u"00031-"_s + QString::number(day(2025, 8, 20)).rightJustified(5, u'0') + u"-"_s
+    const QString code = u"00031-"_s + QString::number(extractDay(2025, 8, 20)).rightJustified(5, u'0') + u"-"_s
                          + QString::number(clock.clockNow()).rightJustified(7, u'0');
     EXPECT_EQ(run.code, code);
     EXPECT_EQ(line(), code + u"|5|3|2"_s);
@@ -267,7 +267,7 @@ TEST_P(OvceExtractPrint, TheSupplementSendsTheMarkedSheepWithTheirOrdinalOfTheEx
 {
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {IZVNAL}"_s));
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {IZVSTAV}"_s));
-    order(31, day(2023, 8, 1), day(2023, 6, 30));
+    order(31, extractDay(2023, 8, 1), extractDay(2023, 6, 30));
     IZVNAL &o = session->record<IZVNAL>();
     o.BROJ = 31;
     ASSERT_TRUE(session->access<IZVNAL>().open());
@@ -275,7 +275,7 @@ TEST_P(OvceExtractPrint, TheSupplementSendsTheMarkedSheepWithTheirOrdinalOfTheEx
     session->record<IZVSTAV>().SH_VLASNIKA = u"0001"_s;
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, DATUMSMOTRE = :d, RBNASMOTRI = 40, GOD2 = 2023, "
                                      "RBSMOTRA2 = 2, GOD5 = 2023, RBSMOTRA5 = 5 WHERE ACS = 'RS102'"_s,
-                           {{u"d"_s, day(2023, 10, 15)}}));
+                           {{u"d"_s, extractDay(2023, 10, 15)}}));
     const Run run = print(1, true);
     EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
     EXPECT_EQ(rows(u"SELECT ID, RBSMOTRA, GODINA FROM {EIZVODO}"_s), QStringList{u"RS102|5|2023"_s});
@@ -339,23 +339,23 @@ TEST_P(OvceExtractPrint, TheFirstLambingMarksOfAPeriodByOffice)
         return out.marked;
     };
     // RS100 lambed first on 1 March 2020: not in 2022, when she lambed again.
-    EXPECT_EQ(mark(day(2022, 1, 1), day(2022, 12, 31), 0, false), 0);
-    EXPECT_EQ(mark(day(2020, 1, 1), day(2020, 12, 31), 0, false), 1);
+    EXPECT_EQ(mark(extractDay(2022, 1, 1), extractDay(2022, 12, 31), 0, false), 0);
+    EXPECT_EQ(mark(extractDay(2020, 1, 1), extractDay(2020, 12, 31), 0, false), 1);
     EXPECT_EQ(marked(), QStringList{u"RS100"_s});
     // A period from day 0 takes the ewes that never lambed (not the ram, the culled ewe, the
     // ewe without a number, nor the sheep of an owner who is not there).
-    EXPECT_EQ(mark(0, day(2019, 12, 31), 0, false), 4);
+    EXPECT_EQ(mark(0, extractDay(2019, 12, 31), 0, false), 4);
     EXPECT_EQ(marked(), (QStringList{u"RS100"_s, u"RS101"_s, u"RS102"_s, u"RS104"_s, u"RS106"_s}));
     // Another office clears and marks nothing here; office 7 clears its own first.
-    EXPECT_EQ(mark(day(2020, 1, 1), day(2020, 12, 31), 3, true), 0);
+    EXPECT_EQ(mark(extractDay(2020, 1, 1), extractDay(2020, 12, 31), 3, true), 0);
     EXPECT_EQ(marked().size(), 5);
-    EXPECT_EQ(mark(day(2020, 1, 1), day(2020, 12, 31), 7, true), 1);
+    EXPECT_EQ(mark(extractDay(2020, 1, 1), extractDay(2020, 12, 31), 7, true), 1);
     EXPECT_EQ(marked(), QStringList{u"RS100"_s});
     // The same period again marks no further ewe; an inactive owner's ewes never.
-    EXPECT_EQ(mark(day(2020, 1, 1), day(2020, 12, 31), 7, false), 1);
+    EXPECT_EQ(mark(extractDay(2020, 1, 1), extractDay(2020, 12, 31), 7, false), 1);
     EXPECT_EQ(marked(), QStringList{u"RS100"_s});
     ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET NEAKTIVAN = 1"_s));
-    EXPECT_EQ(mark(0, day(2030, 1, 1), 0, true), 0);
+    EXPECT_EQ(mark(0, extractDay(2030, 1, 1), 0, true), 0);
     EXPECT_TRUE(marked().isEmpty());
 }
 
@@ -365,7 +365,7 @@ TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
     // identifier says, and a lambing of hers known by her tattoo alone; the culled RS105 marked.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, TETOVIR_O = '103', O_ID = 'RS900' WHERE ACS = 'RS102'"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'RS105'"_s));
-    birth(u"3"_s, QString(), QString(), day(2023, 3, 1), 0);
+    birth(u"3"_s, QString(), QString(), extractDay(2023, 3, 1), 0);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '102' WHERE RECNO = '3'"_s));
     workingExtractAndSupplementOfOwner0001();
 }
@@ -373,8 +373,8 @@ TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
 TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)
 {
     const struct { const char16_t *old, *now; qint32 on; qint32 at; } changes[] = {
-        {u"RS000100", u"RS100", day(2025, 3, 2), 3600001}, {u"RS000101", u"RS101", day(2025, 3, 1), 7200001},
-        {u"RS000102", u"RS102", day(2024, 12, 31), 1}};   // before the period
+        {u"RS000100", u"RS100", extractDay(2025, 3, 2), 3600001}, {u"RS000101", u"RS101", extractDay(2025, 3, 1), 7200001},
+        {u"RS000102", u"RS102", extractDay(2024, 12, 31), 1}};   // before the period
     for (const auto &c : changes)
         ASSERT_TRUE(datatest::insertRow<REMARK>(*session, [&](REMARK &r) {
             r.STARI_ID = QString::fromUtf16(c.old);
@@ -387,7 +387,7 @@ TEST_P(OvceExtractPrint, TheRetaggedSheepOfThePeriod)
           {u"3)PO STAROM ID"_s, u"REM:NOVI_ID = 'RS100'"_s, "IspisRemarkiraniGrlaUpit.txt"}}) {
         SCOPED_TRACE(golden);
         auto print =
-            flock::flockRetagLogPrint(*session, extracts::retagLog(), order, day(2025, 1, 1), day(2025, 12, 31));
+            flock::flockRetagLogPrint(*session, extracts::retagLog(), order, extractDay(2025, 1, 1), extractDay(2025, 12, 31));
         print->request().pendingFilter = query;
         report::TextRenderer text;
         print->controller().setFixedOutput(&text);

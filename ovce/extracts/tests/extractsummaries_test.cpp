@@ -4,7 +4,7 @@
 // never; the subsidy list of the coded lines; the lines by regional office, numbered
 // again in each.
 
-#include "qstringprinter.h"
+#include "tools/testmain/qstringprinter.h"
 
 #include "ovce/dictionary/tests/ovceenginetest.h"
 #include "families/flock/tests/extracts/flockstatefixture.h"

@@ -15,7 +15,7 @@ namespace {
 
 using namespace ovce_milk_test;
 
-struct ClosedTraits
+struct ClosedLactationTraits
 {
     using Tables = ovce::Internal::LactationTables;
     using Office = ovce::Sluzbe;
@@ -37,7 +37,7 @@ struct ClosedTraits
     static inline const QString emptyOffice;
 };
 
-class OvceClosedLactations : public flockmilktest::ClosedLactationsFixture<MilkWindowTest, ClosedTraits>
+class OvceClosedLactations : public flockmilktest::ClosedLactationsFixture<MilkWindowTest, ClosedLactationTraits>
 {
 protected:
     void flock() override
@@ -57,15 +57,15 @@ protected:
     }
 };
 
-FLOCK_CLOSED_LACTATIONS_CASES(OvceClosedLactations, ClosedTraits)
+FLOCK_CLOSED_LACTATIONS_CASES(OvceClosedLactations, ClosedLactationTraits)
 
-FLOCK_CLOSED_LACTATIONS_LIST_CASE(OvceClosedLactations, ClosedTraits)
+FLOCK_CLOSED_LACTATIONS_LIST_CASE(OvceClosedLactations, ClosedLactationTraits)
 
-FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(OvceClosedLactations, ClosedTraits)
+FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(OvceClosedLactations, ClosedLactationTraits)
 
 TEST_P(OvceClosedLactations, ThePrintGroupsThePresentOwnersWithTheirTotalsParentsAndSignatures)
 {
-    ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<ClosedTraits::Tables>(*windows));
+    ASSERT_TRUE(flock::lactation::fillSeasonLactationOwners<ClosedLactationTraits::Tables>(*windows));
     report::testing::expectMatchesGolden(printed(QString()), QStringLiteral(HERDBOOK_TEST_DATA "/closedlactations.txt"));
     // Under a query the whole print's count is the owners' left.
     const QString narrowed = printed(u"OVC:TETOVIR <> 'E2'"_s);

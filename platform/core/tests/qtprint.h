@@ -16,7 +16,9 @@ inline void PrintTo(const Decimal &value, std::ostream *os)
 }
 } // namespace core
 
+// The bytes as text (the others percent-encoded) and in hex, for files of any code page.
 inline void PrintTo(const QByteArray &bytes, std::ostream *os)
 {
-    *os << '"' << bytes.toPercentEncoding(" ;=[]\"'.,-_:/").toStdString() << '"';
+    *os << '"' << bytes.toPercentEncoding(" ;=[]\"'.,-_:/").toStdString() << "\" (hex "
+        << bytes.toHex(' ').toStdString() << ')';
 }

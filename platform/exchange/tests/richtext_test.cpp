@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printers.h"
+#include "platform/core/tests/qtprint.h"
 
 using namespace exchange;
 

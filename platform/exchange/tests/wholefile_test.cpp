@@ -21,7 +21,7 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<missing>");
 }
 
-const QByteArray kEarlier = "<?xml version=\"1.0\" ?>\r\n<earlier/>\r\n";
+const QByteArray kEarlierXml = "<?xml version=\"1.0\" ?>\r\n<earlier/>\r\n";
 
 void buildLong(XmlDocument &xml)
 {
@@ -82,14 +82,14 @@ TEST(WholeFile, RefusedExportLeavesTheEarlierFileOrNone)
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("izvoz.XML"));
             if (earlier) {
-                ASSERT_TRUE(core::writeWholeFile(path, kEarlier));
+                ASSERT_TRUE(core::writeWholeFile(path, kEarlierXml));
             }
             QString message;
             {
                 const core::testing::WriteLimit full(20000);
                 EXPECT_FALSE(writer.write(path, &message));
             }
-            EXPECT_EQ(bytesOf(path), earlier ? kEarlier : QByteArrayLiteral("<missing>"));
+            EXPECT_EQ(bytesOf(path), earlier ? kEarlierXml : QByteArrayLiteral("<missing>"));
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), earlier ? 1 : 0);
             EXPECT_TRUE(message.contains(QStringLiteral("Datoteka %1 nije upisana: na disku nema dovoljno mesta")
                                              .arg(QDir::toNativeSeparators(path))))
@@ -125,20 +125,20 @@ TEST(WholeFile, UnfinishedXmlLeavesTheEarlierFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("poreklo.XML"));
-    ASSERT_TRUE(core::writeWholeFile(path, kEarlier));
+    ASSERT_TRUE(core::writeWholeFile(path, kEarlierXml));
     {
         XmlDocument xml;
         ASSERT_TRUE(xml.open(path));
         xml.addRecord(QStringLiteral("grlo"));   // no root: refused
         EXPECT_FALSE(xml.close());
     }
-    EXPECT_EQ(bytesOf(path), kEarlier);
+    EXPECT_EQ(bytesOf(path), kEarlierXml);
     {
         XmlDocument xml;
         ASSERT_TRUE(xml.open(path));
         buildLong(xml);
     }
-    EXPECT_EQ(bytesOf(path), kEarlier);
+    EXPECT_EQ(bytesOf(path), kEarlierXml);
     {
         DelimitedWriter w(DelimitedFormat::rawLines());
         ASSERT_TRUE(w.open(path));
@@ -146,6 +146,6 @@ TEST(WholeFile, UnfinishedXmlLeavesTheEarlierFile)
         w.cancel();
         EXPECT_TRUE(w.close());
     }
-    EXPECT_EQ(bytesOf(path), kEarlier);
+    EXPECT_EQ(bytesOf(path), kEarlierXml);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printers.h"
+#include "platform/core/tests/qtprint.h"
 #include "xmllint.h"
 
 using namespace exchange;
@@ -136,7 +136,7 @@ TEST(XmlDocument, UncreatableFileGivesTheTargetMessage)
     EXPECT_FALSE(xml.close());
 }
 
-QString withChar(const char *before, char32_t c, const char *after)
+QString xmlWithChar(const char *before, char32_t c, const char *after)
 {
     return QString::fromUtf8(before) + QString::fromUcs4(&c, 1) + QString::fromUtf8(after);
 }
@@ -213,11 +213,11 @@ TEST(XmlDocument, EveryValueIsEscapedAndComesBack)
         QStringLiteral("x--y"), QStringLiteral("--"), QStringLiteral("-"), QStringLiteral("a---b-"),
         QStringLiteral("&amp; &#38; &lt;"),
         QStringLiteral("tab\there"), QStringLiteral("line\r\nbreak\nand\rcr"),
-        withChar("nul", 0, "x"), withChar("bell", 7, "x"), withChar("esc", 0x1B, "x"),
-        withChar("vt", 0x0B, "ff\x0c"), withChar("del", 0x7F, "c1"), withChar("nel", 0x85, "x"),
+        xmlWithChar("nul", 0, "x"), xmlWithChar("bell", 7, "x"), xmlWithChar("esc", 0x1B, "x"),
+        xmlWithChar("vt", 0x0B, "ff\x0c"), xmlWithChar("del", 0x7F, "c1"), xmlWithChar("nel", 0x85, "x"),
         QString::fromUtf8("Ђурђевић Љиљана"), QString::fromUtf8("Šđčćž ŠĐČĆŽ"),
-        QString::fromUtf8("Straße naïve ø €"), withChar("krava ", 0x1F404, ""),
-        withChar("half ", 0xD800, " pair"), withChar("not a char ", 0xFFFE, ""), withChar("", 0xFFFF, ""),
+        QString::fromUtf8("Straße naïve ø €"), xmlWithChar("krava ", 0x1F404, ""),
+        xmlWithChar("half ", 0xD800, " pair"), xmlWithChar("not a char ", 0xFFFE, ""), xmlWithChar("", 0xFFFF, ""),
         QStringLiteral("   leading blanks"), QStringLiteral("trailing blanks   "),
     };
     const QList<std::pair<const char *, core::CodePage>> encodings = {
@@ -286,9 +286,9 @@ TEST(XmlDocument, RefusesNamesThatAreNotXml)
 {
     QTemporaryDir dir;
     const QList<QString> invalid = {
-        QString(), QStringLiteral("-grlo"), withChar("a", 1, "b"), withChar("a", 0x09, "b"),
-        QString::fromUtf8("§grlo"), QString::fromUtf8("a×b"), withChar("", 0x0300, "x"),
-        withChar("a", 0xFFFE, ""), withChar("a", 0xD800, ""),
+        QString(), QStringLiteral("-grlo"), xmlWithChar("a", 1, "b"), xmlWithChar("a", 0x09, "b"),
+        QString::fromUtf8("§grlo"), QString::fromUtf8("a×b"), xmlWithChar("", 0x0300, "x"),
+        xmlWithChar("a", 0xFFFE, ""), xmlWithChar("a", 0xD800, ""),
     };
     for (const QString &name : invalid) {
         SCOPED_TRACE(name.toStdString());

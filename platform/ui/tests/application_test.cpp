@@ -139,6 +139,26 @@ TEST(AppState, KeepsTheProcessWideValues)
     EXPECT_EQ(state.runningReports(), 0);
 }
 
+// The newest state is the process's; one that goes before a newer one is
+// taken out of the order, so that the states before it are current again in
+// turn and none that has gone ever is.
+TEST(AppState, AStateGoneBeforeANewerOneIsNeverCurrentAgain)
+{
+    ui::AppState *before = &ui::AppState::instance();
+    auto first = std::make_unique<ui::AppState>();
+    auto second = std::make_unique<ui::AppState>();
+    auto third = std::make_unique<ui::AppState>();
+    ASSERT_EQ(&ui::AppState::instance(), third.get());
+    second.reset();
+    first.reset();
+    EXPECT_EQ(&ui::AppState::instance(), third.get());
+    auto fourth = std::make_unique<ui::AppState>();
+    third.reset();
+    EXPECT_EQ(&ui::AppState::instance(), fourth.get());
+    fourth.reset();
+    EXPECT_EQ(&ui::AppState::instance(), before);
+}
+
 // A window's last input lives in the state that runs it: by name without
 // regard to case, made empty on first use, its reference valid while other
 // inputs are added, and nothing of it in the next state (the next start).
