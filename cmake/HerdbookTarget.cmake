@@ -25,6 +25,12 @@ function(herdbook_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     if(HERDBOOK_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
+        # GCC's optimiser takes the unset members of a std::optional moved in
+        # an inlined copy for values read uninitialised (GCC 12 at -O2 and
+        # over): still said, but no error.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
+        endif()
     endif()
 endfunction()
 

@@ -49,8 +49,8 @@ struct CodeListProfile
     QString title;                               // the list's title, "RASE GRLA"
     QString formName;                            // "UpdateRase"; empty: a list only picked from
     QList<CodeListOrder> orders;                 // the keys of the list, one tab each
-    std::optional<data::FieldRef<Record>> code;  // the code, the first column and entry
-    QList<data::FieldRef<Record>> names;         // the name fields after it
+    std::optional<data::FieldRef<Record>> code = {};  // the code, the first column and entry
+    QList<data::FieldRef<Record>> names = {};    // the name fields after it
 };
 
 // The central list a program's code list links to (the central breed list, the

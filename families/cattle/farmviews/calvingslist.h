@@ -22,7 +22,7 @@ namespace cattle {
 struct CowCalvingsLook
 {
     QString bullHeader;          // the bull's herd-book number ("BIK HB")
-    QString sireGroup;           // a group of the bull and his breed ("O T A C"); empty: the bull alone
+    QString sireGroup = {};      // a group of the bull and his breed ("O T A C"); empty: the bull alone
     int geneShares;              // the calf's breeds with their shares shown, from the first (1 to 4)
     QString parityHeader;        // "RBR"
     bool calfBreed;              // the calf's breed after its tattoo

@@ -15,8 +15,8 @@ namespace cattle {
 // How a program words the cow's name and parity; an empty parity: not shown.
 struct CowHeadingLook
 {
-    QString name;     // before the name ("IME: ")
-    QString parity;   // before the parity ("RBR: ")
+    QString name = {};     // before the name ("IME: ")
+    QString parity = {};   // before the parity ("RBR: ")
     bool withName = true;
 };
 

@@ -31,10 +31,10 @@ struct CowRowsLook
 {
     bool heading = true;
     bool idOnly = false;
-    CowHeadingLook cow;
+    CowHeadingLook cow = {};
     bool withOrder = false;
-    QString orderCaption;
-    QString onlyCurrent;
+    QString orderCaption = {};
+    QString onlyCurrent = {};
     bool focusList = false;
 };
 

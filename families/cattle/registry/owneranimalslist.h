@@ -23,10 +23,10 @@ struct OwnerAnimalsLook
     // Which live animals "Junica:" counts ("GRL:JUNICA = 1").
     const char *heiferWhere;
     // The birth date's picture in the query.
-    const char *birthDatePicture;
+    const char *birthDatePicture = nullptr;
     // The program's own query fields, after the shared field they follow
     // ("UPPER(GRL:IDM2)").
-    QList<QueryFieldsAfter> ownQueryFields;
+    QList<QueryFieldsAfter> ownQueryFields = {};
     // The counters in the list's TOTAL bar; false: the program shows them
     // under the list itself, by their names and captions.
     bool totalsBar = true;

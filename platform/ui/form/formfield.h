@@ -75,9 +75,9 @@ struct FieldLookup
 {
     FieldRef code;        // the other table's field that holds the code
     int key = -1;         // the other table's unique key, read with the code
-    QString picker;       // the other table's list, opened with select
+    QString picker = {};  // the other table's list, opened with select
     // Further fields copied from the chosen row into the form's record: other -> this.
-    QList<QPair<int, int>> alsoCopy;
+    QList<QPair<int, int>> alsoCopy = {};
     // A blank code (0) is looked up too, and opens the picker when no row has it.
     bool blankIsLookedUp = false;
 };

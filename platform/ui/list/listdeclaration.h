@@ -170,10 +170,10 @@ struct ListPreparation
 // The colours of one row (invalid colours keep the list's own).
 struct RowColours
 {
-    QColor text;
-    QColor background;
-    QColor selectedText;
-    QColor selectedBackground;
+    QColor text = {};
+    QColor background = {};
+    QColor selectedText = {};
+    QColor selectedBackground = {};
 };
 
 // A table of a list's view, typed by its record: the list's own table (the
