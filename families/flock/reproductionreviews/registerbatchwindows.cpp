@@ -69,8 +69,8 @@ void tellRefused(const QStringList &refused, QWidget *parent)
 {
     if (refused.isEmpty())
         return;
-    const QString said = QStringLiteral("Baza podataka nije prihvatila %1 od upisa ovog postupka: ti podaci nisu upisani "
-                                        "i ostali su kakvi su bili, ostali su upisani. Otklonite uzrok naveden ispod, pa "
+    const QString said = QStringLiteral("Baza podataka nije prihvatila sve upise ovog postupka (odbijenih: %1): ti redovi "
+                                        "su ostali kakvi su bili, a ostali su upisani. Otklonite uzrok naveden ispod, pa "
                                         "pokrenite postupak ponovo.\n")
                              .arg(refused.size());
     ui::MessageBox::show(said + refused.join(QLatin1Char('\n')), QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1,

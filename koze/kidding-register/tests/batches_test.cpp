@@ -118,7 +118,8 @@ TEST_P(KozeBatches, TheServiceDaysTellARefusedWrite)
               ui::ResponseCode::Completed);
     const QStringList shown = shownMessages();
     ASSERT_EQ(shown.size(), 1) << shown.join(u"; "_s).toStdString();
-    EXPECT_TRUE(shown.at(0).startsWith(u"Baza podataka nije prihvatila 1 od upisa ovog postupka: ti podaci nisu upisani"_s))
+    EXPECT_TRUE(shown.at(0).startsWith(u"Baza podataka nije prihvatila sve upise ovog postupka (odbijenih: 1): ti redovi su "
+                                       "ostali kakvi su bili"_s))
         << shown.at(0).toStdString();
     EXPECT_TRUE(shown.at(0).section(u'\n', 1).contains(u"odbijeno"_s)) << shown.at(0).toStdString();
     EXPECT_EQ(row(u"n"_s, u"DATUM_O"_s), QStringList{u"0"_s});
