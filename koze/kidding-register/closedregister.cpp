@@ -30,7 +30,8 @@ void registerClosedRegisterWindows(ui::ProcedureRegistry &registry)
                              .copiedMessage = u"Upisani su brojevi registara u maticnu evidenciju iz registra jarenja."_s,
                              .tattooTitle = u"DODELA TETOVIR BROJEVA (KOZE)"_s,
                              .tattoosCopiedMessage =
-                                 u"Korigovani su tetovir brojevi u maticnoj evidenciju iz registra jarenja."_s}});
+                                 u"Korigovani su tetovir brojevi u maticnoj evidenciju iz registra jarenja."_s,
+                             .ownerHelpAsTip = true}});
 }
 
 } // namespace koze

@@ -303,13 +303,18 @@ private:
     }
 };
 
-// The owner entry of the tattoo windows with its two lines of help.
-QList<QWidget *> ownerRow(QWidget *page, QLineEdit *owner, const QString &help)
+// The owner entry of the tattoo windows with its help: what an owner code
+// does, beside the entry or as its tip when the program wants it so, and
+// that an empty one means every owner.
+QList<QWidget *> ownerRow(QWidget *page, QLineEdit *owner, const QString &help, bool helpAsTip)
 {
     auto *box = new QWidget(page);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(help, box));
+    if (helpAsTip)
+        owner->setToolTip(help);
+    else
+        layout->addWidget(new QLabel(help, box));
     layout->addWidget(new QLabel(QStringLiteral("ostavite prazno za sve vlasnike"), box));
     return {owner, box};
 }
@@ -332,7 +337,7 @@ protected:
         m_owner = textEntry("owner", v.owner, 4);
         addRow(QStringLiteral("VLASNIK:"),
                ownerRow(page(), m_owner,
-                        QStringLiteral("Ako je uneta sifra tetoviri ce biti dodeljeni samo za tog vlasnika.")));
+                        QStringLiteral("Ako je uneta sifra tetoviri ce biti dodeljeni samo za tog vlasnika."), m_w.texts.ownerHelpAsTip));;
         addPeriodRows(QStringLiteral("OD DATUMA"), QStringLiteral("DO DATUMA"));
         m_digits = new QGroupBox(QStringLiteral("Broj cifara tetovira:"), page());
         m_digits->setObjectName(QStringLiteral("digits"));
@@ -454,7 +459,7 @@ protected:
         m_owner = textEntry("owner", v.owner, 4);
         addRow(QStringLiteral("VLASNIK:"),
                ownerRow(page(), m_owner,
-                        QStringLiteral("Ako je uneta sifra brisanje tetovira samo za odabranog vlasnika.")));
+                        QStringLiteral("Ako je uneta sifra brisanje tetovira samo za odabranog vlasnika."), m_w.texts.ownerHelpAsTip));;
         addPeriodRows(QStringLiteral("OD DATUMA"), QStringLiteral("DO DATUMA"));
         m_first = textEntry("firstTattoo", v.firstClearedTattoo, 12);
         addRow(QStringLiteral("OD TETOVIRA"), {m_first});

@@ -46,6 +46,9 @@ struct BreedRegisterTexts
     // SetUpisiTetovir's message after the tattoos of the register were copied
     // into the animals entered from their births; empty: no such window.
     QString tattoosCopiedMessage = QString();
+    // The tattoo windows' line of what an owner code does as the owner
+    // entry's tip (Koze), not as a text beside it (Ovce).
+    bool ownerHelpAsTip = false;
 };
 
 struct BreedRegisterWindows

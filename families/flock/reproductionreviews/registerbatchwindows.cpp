@@ -43,12 +43,38 @@ void tell(const QStringList &failures, QWidget *parent)
         ui::MessageBox::show(f, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, parent);
 }
 
-// The refused writes of a row batch, in one message.
+// A row batch's failed read (or its undone transaction) as the user is told
+// it: `undone` says in Serbian what the batch did not do; a failure the data
+// layer worded (a locked or full database, a lost server) follows in its own
+// words, which say what to do; any other is told what to do, then the
+// engine's words and code.
+void tellFailed(const QString &undone, const data::Result &r, QWidget *parent)
+{
+    const data::Error &e = r.error();
+    const QString told = e.hasMessage() ? e.message().text.trimmed() : QString();
+    QString text;
+    if (told.contains(QLatin1Char('\n'))) {
+        text = undone + QLatin1Char('\n') + told;
+    } else {
+        const QString code = e.sqlState().isEmpty() ? QString::number(r.code()) : e.sqlState();
+        text = undone + QStringLiteral(" Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+               + (told.isEmpty() ? r.text().trimmed() + QStringLiteral(" # ") + code : told);
+    }
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true, parent);
+}
+
+// The refused writes of a row batch, in one message: what became of them in
+// Serbian, then each refusal in the database's words.
 void tellRefused(const QStringList &refused, QWidget *parent)
 {
-    if (!refused.isEmpty())
-        ui::MessageBox::show(refused.join(QLatin1Char('\n')), QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
-                             true, parent);
+    if (refused.isEmpty())
+        return;
+    const QString said = QStringLiteral("Baza podataka nije prihvatila sve upise ovog postupka (odbijenih: %1): ti redovi "
+                                        "su ostali kakvi su bili, a ostali su upisani. Otklonite uzrok naveden ispod, pa "
+                                        "pokrenite postupak ponovo.\n")
+                             .arg(refused.size());
+    ui::MessageBox::show(said + refused.join(QLatin1Char('\n')), QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                         true, parent);
 }
 
 // The small window over a batch's work; the work tells its own outcome.
@@ -268,7 +294,9 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
                                },
                                w.window());
                    if (!out.result)
-                       tell({QString::number(out.result.code()) + QLatin1Char(' ') + out.result.text()}, w.window());
+                       tellFailed(QStringLiteral("Težine na zalučenju nisu upisane: redovi registra nisu pročitani, pa "
+                                                 "nijedan red nije promenjen."),
+                                  out.result, w.window());
                    tellRefused(out.refused, w.window());
                    return true;
                }))->execute();
@@ -315,7 +343,9 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
         // A read that failed or rows the database refused are told, as the
         // weaning tells them: the service days are not there.
         if (!out.result)
-            tell({QString::number(out.result.code()) + QLatin1Char(' ') + out.result.text()}, call.caller);
+            tellFailed(QStringLiteral("Datumi oplodnje nisu upisani: redovi registra nisu pročitani, pa nijedan red "
+                                      "nije promenjen."),
+                       out.result, call.caller);
         tellRefused(out.refused, call.caller);
         return ui::ResponseCode::Completed;
     });
@@ -338,7 +368,9 @@ void registerRegisterBatches(ui::ProcedureRegistry &registry, const RegisterBatc
                                                });
                    }, w.window());
                    if (!out.result)
-                       tell({QString::number(out.result.code()) + QLatin1Char(' ') + out.result.text()}, w.window());
+                       tellFailed(QStringLiteral("Šilježad nisu kreirana: grla iz registra nisu pročitana ili upis nije "
+                                                 "uspeo, pa nijedno grlo nije upisano u matičnu evidenciju."),
+                                  out.result, w.window());
                    tellRefused(out.refused, w.window());
                    ui::MessageBox::show(p->yearlingsDone.arg(out.written), QString(), ui::MessageIcon::None,
                                         QStringLiteral("&OK"), 1, false, w.window());

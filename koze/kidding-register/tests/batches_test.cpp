@@ -6,7 +6,8 @@
 // identifiers by tattoo (a tattoo two bucks share left and counted), the
 // weights that never overwrite the goat register's, and the parents' keys,
 // whose closing message follows a failed step too; a refused service day
-// told, and a period date that does not read refused.
+// told, a failed read of the row batches told and nothing written, and a
+// period date that does not read refused.
 
 #include "kiddingfixture.h"
 
@@ -117,8 +118,46 @@ TEST_P(KozeBatches, TheServiceDaysTellARefusedWrite)
               ui::ResponseCode::Completed);
     const QStringList shown = shownMessages();
     ASSERT_EQ(shown.size(), 1) << shown.join(u"; "_s).toStdString();
-    EXPECT_TRUE(shown.at(0).contains(u"odbijeno"_s)) << shown.at(0).toStdString();
+    EXPECT_TRUE(shown.at(0).startsWith(u"Baza podataka nije prihvatila sve upise ovog postupka (odbijenih: 1): ti redovi su "
+                                       "ostali kakvi su bili"_s))
+        << shown.at(0).toStdString();
+    EXPECT_TRUE(shown.at(0).section(u'\n', 1).contains(u"odbijeno"_s)) << shown.at(0).toStdString();
     EXPECT_EQ(row(u"n"_s, u"DATUM_O"_s), QStringList{u"0"_s});
+}
+
+// A row batch whose read of the register fails says so in Serbian, what to do,
+// then the engine's words, and changes no row: the service days and the
+// weaning, each started as the menu starts it.
+TEST_P(KozeBatches, ARowBatchWhoseReadFailsTellsItAndWritesNothing)
+{
+    kid(u"n"_s, kWeaningDay - 100, [](PJAG &p) { p.TEZINA = 3; });
+    ui::Period period = state->period();
+    period.from = kWeaningDay - 200;
+    period.to = kWeaningDay;
+    state->setPeriod(period);
+    // Both batches read the kid's tattoo, which the register no longer has.
+    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE {PJAG} RENAME COLUMN TETOVIR TO TETOVIR_X"_s));
+    const struct { const char *procedure; bool window; QString said; } cases[] = {
+        {"UpisDatumaOplodnje", false,
+         u"Datumi oplodnje nisu upisani: redovi registra nisu pročitani, pa nijedan red nije promenjen."_s},
+        {"UpisTezinaZ_Set", true,
+         u"Težine na zalučenju nisu upisane: redovi registra nisu pročitani, pa nijedan red nije promenjen."_s},
+    };
+    for (const auto &c : cases) {
+        const qsizetype before = messages->messages().size();
+        callWindow<ui::WindowController>(QString::fromLatin1(c.procedure), ui::RequestCode::None,
+                                         [&](ui::WindowController &w) {
+                                             if (c.window)
+                                                 w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                                         });
+        const QStringList shown = shownMessages().mid(before);
+        ASSERT_EQ(shown.size(), 1) << c.procedure << ": " << shown.join(u"; "_s).toStdString();
+        EXPECT_EQ(shown.at(0).section(u'\n', 0, 0), c.said + u" Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s);
+        const QString engine = shown.at(0).section(u'\n', 1);
+        EXPECT_TRUE(engine.contains(u"tetovir"_s, Qt::CaseInsensitive)) << engine.toStdString();
+        EXPECT_EQ(messages->messages().at(before).icon, ui::MessageIcon::Error);
+    }
+    EXPECT_EQ(row(u"n"_s, u"DATUM_O, DATUMZ, TEZINAZ, OCENAZAL"_s), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
 }
 
 // A date of a batch's period that does not read is refused naming its field,

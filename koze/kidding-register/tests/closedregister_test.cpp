@@ -4,7 +4,8 @@
 // below the highest number, the copy into the goat register, two closings and
 // two tattoo runs on two connections; the tattoo formats, the rows a run
 // skips, the clearing; the closing window's words, the tattoo window's next
-// number, and the dates and numbers the windows refuse.
+// number and the owner's help in its entry's tip, and the dates and numbers
+// the windows refuse.
 
 #include "kiddingfixture.h"
 
@@ -255,6 +256,28 @@ TEST_P(KozeClosedRegister, TheTattooWindowShowsTheNextNumberWithLeadingZeros)
         EXPECT_EQ(first->toolTip(), u"Prvi naredni broj tetovira.\nAko koristite oznaku za godinu ignorisite je, "
                                     u"racunar ce je sam dodati!"_s);
     });
+}
+
+// The tattoo windows tell what an owner code does in the owner entry's tip,
+// and beside it only that an empty one means every owner.
+TEST_P(KozeClosedRegister, TheTattooWindowsOwnerHelpIsTheEntrysTip)
+{
+    const struct { const char *window; QString help; } cases[] = {
+        {"SetDodelaTetovira", u"Ako je uneta sifra tetoviri ce biti dodeljeni samo za tog vlasnika."_s},
+        {"SetBrisanjeTetovira", u"Ako je uneta sifra brisanje tetovira samo za odabranog vlasnika."_s},
+    };
+    for (const auto &c : cases) {
+        callWindow<ui::WindowController>(QString::fromLatin1(c.window), RequestCode::None, [&](ui::WindowController &w) {
+            const QLineEdit *owner = w.widget()->findChild<QLineEdit *>(u"owner"_s);
+            ASSERT_NE(owner, nullptr) << c.window;
+            EXPECT_EQ(owner->toolTip(), c.help) << c.window;
+            QStringList texts;
+            for (const QLabel *l : w.widget()->findChildren<QLabel *>())
+                texts << l->text();
+            EXPECT_TRUE(texts.contains(u"ostavite prazno za sve vlasnike"_s)) << c.window;
+            EXPECT_FALSE(texts.contains(c.help)) << c.window;
+        });
+    }
 }
 
 // A date or a number that does not read is refused naming its field and the

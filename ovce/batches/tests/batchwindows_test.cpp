@@ -1,12 +1,14 @@
 // Ovce's register batches as the menu starts them, on each engine: the
 // period and year windows with their texts, the questions, the period kept
 // for the next window, the messages of a failed step (the keys then claim no
-// success), the yearlings' longest period and their count.
+// success), the yearlings' longest period and their count, and a failed read
+// of the yearlings told.
 
 #include "batchfixture.h"
 
 #include "windowdriver.h"
 
+#include "platform/data/exec.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/frame.h"
@@ -248,6 +250,27 @@ TEST_P(OvceBatchWindows, YearlingsRefuseAPeriodOverAYearAndCountWhatTheyEnter)
     EXPECT_TRUE(texts.contains(u"(samo ženska grla)"_s)) << texts.join(u", ").toStdString();
     EXPECT_EQ(shown(), (QStringList{u"Interval je prevelik!"_s, u"Kreirano je 1. ovaca u matičnoj evidenciji"_s}));
     EXPECT_EQ(one(u"SELECT SILJEZE FROM {Ovce} WHERE ACS = 'RS1'"_s), u"1"_s);
+}
+
+// A read of the lambings that fails is told in Serbian with what to do, the
+// engine's words after, and no sheep is entered.
+TEST_P(OvceBatchWindows, YearlingsWhoseReadFailsTellItAndEnterNone)
+{
+    ASSERT_TRUE(lamb(u"1"_s, day(2025, 2, 1), [](PJAG &j) {
+        j.ACS = u"RS1"_s;
+        j.IDO = u"RAM"_s;
+        j.IDM = u"DAM"_s;
+    }));
+    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE {PJAG} RENAME COLUMN TETOVIR TO TETOVIR_X"_s));
+    start(u"KreirajSiljezadOvce"_s, [&](ui::WindowController &w) { press(w, "ok"); });
+    const QStringList told = shown();
+    ASSERT_EQ(told.size(), 2) << told.join(u"; ").toStdString();
+    EXPECT_EQ(told.at(0).section(u'\n', 0, 0),
+              u"Šilježad nisu kreirana: grla iz registra nisu pročitana ili upis nije uspeo, pa nijedno grlo nije "
+              "upisano u matičnu evidenciju. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s);
+    EXPECT_TRUE(told.at(0).section(u'\n', 1).contains(u"tetovir"_s, Qt::CaseInsensitive)) << told.at(0).toStdString();
+    EXPECT_EQ(told.at(1), u"Kreirano je 0. ovaca u matičnoj evidenciji"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM {Ovce} WHERE ACS = 'RS1'"_s), u"0"_s);
 }
 
 // The sires' window over the period; the rows left because of a shared

@@ -344,16 +344,30 @@ TEST_P(OvceClosedRegister, TheTattooWindowAsksAboutNumberedLambsAndKeepsTheNextN
     EXPECT_EQ(flock::breedRegisterValues().firstTattoo, 8u);
 }
 
-// The owner's two lines of help share a column with the breed's "...": in
-// both tattoo windows the button keeps its own width all the same.
-TEST_P(OvceClosedRegister, TheTattooWindowsKeepTheBreedsLookupAButtonsWidth)
+// The owner's two lines of help, as texts beside the entry (no tip), share a
+// column with the breed's "...": in both tattoo windows the button keeps its
+// own width all the same.
+TEST_P(OvceClosedRegister, TheTattooWindowsOwnerHelpBesideTheEntryKeepsTheLookupsWidth)
 {
-    for (const QString &procedure : {u"SetDodelaTetovira"_s, u"SetBrisanjeTetovira"_s})
-        callWindow<ui::WindowController>(procedure, RequestCode::None, [&](ui::WindowController &w) {
+    const struct { QString procedure, help; } cases[] = {
+        {u"SetDodelaTetovira"_s, u"Ako je uneta sifra tetoviri ce biti dodeljeni samo za tog vlasnika."_s},
+        {u"SetBrisanjeTetovira"_s, u"Ako je uneta sifra brisanje tetovira samo za odabranog vlasnika."_s},
+    };
+    for (const auto &c : cases)
+        callWindow<ui::WindowController>(c.procedure, RequestCode::None, [&](ui::WindowController &w) {
+            const std::string name = c.procedure.toStdString();
             const auto *lookup = w.widget()->findChild<QAbstractButton *>(u"bookLookup"_s);
-            ASSERT_NE(lookup, nullptr) << procedure.toStdString();
-            EXPECT_TRUE(lookup->isVisible()) << procedure.toStdString();
-            EXPECT_EQ(lookup->width(), lookup->sizeHint().width()) << procedure.toStdString();
+            ASSERT_NE(lookup, nullptr) << name;
+            EXPECT_TRUE(lookup->isVisible()) << name;
+            EXPECT_EQ(lookup->width(), lookup->sizeHint().width()) << name;
+            const QLineEdit *owner = w.widget()->findChild<QLineEdit *>(u"owner"_s);
+            ASSERT_NE(owner, nullptr) << name;
+            EXPECT_TRUE(owner->toolTip().isEmpty()) << name;
+            QStringList texts;
+            for (const QLabel *l : w.widget()->findChildren<QLabel *>())
+                texts << l->text();
+            EXPECT_TRUE(texts.contains(c.help)) << name;
+            EXPECT_TRUE(texts.contains(u"ostavite prazno za sve vlasnike"_s)) << name;
         });
 }
 
