@@ -51,10 +51,18 @@ QVariant scalar(Session &session, const QString &sql, const QVariantMap &values,
 {
     Statement statement(session, sql);
     bindAll(statement, values);
-    const Result r = statement.exec();
+    Result r = statement.exec();
     QVariant value;
-    if (r && statement.next())
-        value = statement.value(0);
+    if (r) {
+        // Read to the end: a step the engine fails, on the first row or after
+        // it, is the read's failure and must not pass for "no row".
+        if (statement.next())
+            value = statement.value(0);
+        while (statement.next()) {
+        }
+        if (r = statement.readResult(); !r)
+            value = QVariant();
+    }
     if (result)
         *result = r;
     return value;

@@ -24,8 +24,10 @@ struct TableDef;
 // of rows it changed (0 when it failed).
 Result exec(Session &session, const QString &sql, const QVariantMap &values = {}, int *rows = nullptr);
 
-// The first column of the first row of a SELECT; an invalid value when there
-// is no row or the statement failed (`result`, when given, tells which).
+// The first column of the first row of a SELECT, its rows read to their end;
+// an invalid value when there is no row, when the statement failed, or when
+// the engine failed to read a row, the first or a later one (`result`, when
+// given, tells which: ok only when the read was whole).
 QVariant scalar(Session &session, const QString &sql, const QVariantMap &values = {}, Result *result = nullptr);
 
 // Every row of a SELECT read whole before the caller goes on (a caller that

@@ -185,7 +185,9 @@ std::unique_ptr<report::ViewReport> blankTreatmentCard(data::Session &s, const T
     const QPointF id = cattle::cards::treatmentCell(QStringLiteral("ID broj"));
     card.add(Item::field(owner.x(), owner.y(), ref(t.owners, t.o.name), QStringLiteral("@s25")));
     card.add(Item::field(tattoo.x(), tattoo.y(), ref(t.animals, t.a.tattoo), QStringLiteral("@s13")));
-    card.add(Item::field(id.x(), id.y(), ref(t.animals, t.a.identifier), QStringLiteral("@s13")));
+    // The identifier whole, as wide as its field holds it.
+    card.add(Item::field(id.x(), id.y(), ref(t.animals, t.a.identifier),
+                         QStringLiteral("@s%1").arg(t.animals.fields[t.a.identifier].maxChars)));
     def.addBand(report::Band::detail(0));
     auto print = std::make_unique<report::ViewReport>(s, t.animals, def);
     joinCardTables(t, print->view());

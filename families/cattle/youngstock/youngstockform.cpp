@@ -3,8 +3,8 @@
 #include "families/cattle/registry/registryform.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/clock.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/form/formfield.h"
@@ -169,21 +169,6 @@ void YoungStockForm::onLookupCancelled(ui::FormField &f)
         (void)access().setSqlValue(fieldNamed(m_tables.birth.youngStock.damTattoo), QString());
 }
 
-namespace {
-
-// The first column of the one row `st` reads (invalid when there is none),
-// read to the statement's end so that a read the engine cut short is told.
-data::Result readOne(data::Statement &st, QVariant *value)
-{
-    if (data::Result r = st.exec(); !r)
-        return r;
-    while (st.next())
-        *value = st.value(0);
-    return st.readResult();
-}
-
-} // namespace
-
 void YoungStockForm::okPressed()
 {
     const BirthTables::YoungStock &y = m_tables.birth.youngStock;
@@ -196,17 +181,15 @@ void YoungStockForm::okPressed()
     QVariant place;
     const QString owner = core::clipped(row.sqlValue(fieldNamed(y.owner)));
     if (!owner.isEmpty()) {
-        data::Statement st(*session(), QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :o")
-                                           .arg(m_tables.ownerPlace, m_tables.owners, m_tables.ownerCode));
-        st.bind(QStringLiteral("o"), owner);
-        m_derivedRead = readOne(st, &place);
+        place = data::scalar(*session(), QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :o")
+                                             .arg(m_tables.ownerPlace, m_tables.owners, m_tables.ownerCode),
+                             {{QStringLiteral("o"), owner}}, &m_derivedRead);
     }
     QVariant found;
     const QString id = core::clipped(row.sqlValue(fieldNamed(y.identifier)));
     if (m_derivedRead && !id.isEmpty()) {
-        data::Statement st(*session(), QStringLiteral("SELECT 1 FROM {%1} WHERE %2 = :id").arg(a.table, a.identifier));
-        st.bind(QStringLiteral("id"), id);
-        m_derivedRead = readOne(st, &found);
+        found = data::scalar(*session(), QStringLiteral("SELECT 1 FROM {%1} WHERE %2 = :id").arg(a.table, a.identifier),
+                             {{QStringLiteral("id"), id}}, &m_derivedRead);
     }
     // A read that failed leaves the stored place and mark as they are: the
     // save is refused (validate) rather than store a guess.

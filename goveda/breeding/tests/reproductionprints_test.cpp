@@ -282,6 +282,18 @@ TEST_P(GovedaReproductionPrintTest, AnimalInseminationsAndTreatmentSheet)
         });
 }
 
+// The blank treatment card as a whole, over the cattle family's card: the
+// owner's name after "VLASNIK:", the tattoo in 13 characters and the
+// identifier in the 14 that Goveda's animals have, never cut.
+TEST_P(GovedaReproductionPrintTest, BlankTreatmentCardPrintsTheLongestIdentifierWhole)
+{
+    animal(u"RS12345678901X"_s, [](GRLA &g) { g.TETOVIR_GR = u"T234567890123"_s; });
+    current(u"RS12345678901X"_s);
+    const QString card = print(Print::BlankTreatmentCard);
+    EXPECT_TRUE(card.contains(u"RS12345678901X"_s)) << card.toStdString();
+    report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/treatment_card.txt"));
+}
+
 // The animal's insemination list as a whole: its header with the owner, the
 // lines by date, and the footer with the date, the time and "Strana".
 TEST_P(GovedaReproductionPrintTest, AnimalInseminationsPage)

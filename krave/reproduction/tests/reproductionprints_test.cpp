@@ -171,4 +171,17 @@ TEST_P(ReproductionPrintTest, AnimalListsOfInseminationsAndTreatments)
         });
 }
 
+// The blank treatment card as a whole: the owner's name after "VLASNIK:",
+// and the tattoo and the identifier in their boxes, both as long as the
+// animal's fields hold them.
+TEST_P(ReproductionPrintTest, BlankTreatmentCardPrintsTheLongestIdentifierWhole)
+{
+    herd.animal(QStringLiteral("RS1234567890X"), QStringLiteral("0001"),
+                [](GRLA &g) { g.TETOVIR_GR = QStringLiteral("T234567890123"); });
+    current(QStringLiteral("RS1234567890X"));
+    const QString card = print(Print::BlankTreatmentCard);
+    EXPECT_TRUE(card.contains(QStringLiteral("RS1234567890X"))) << card.toStdString();
+    report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/treatment_card.txt"));
+}
+
 } // namespace

@@ -205,6 +205,45 @@ TEST_P(ExecTest, ExecCountsChangedRowsAndScalarReadsOneValue)
     EXPECT_FALSE(result.text().isEmpty());
 }
 
+// A row the engine fails to give is the read's failure, whether it is the
+// first row or one after it: no value, the engine's words in the result, never
+// an empty value that passes for "no row". SQLite meets the failure at that
+// row's step, PostgreSQL in the run itself; either way the caller is told.
+TEST_P(ExecTest, ScalarTellsARowTheEngineFailedToRead)
+{
+    // The code `at` makes -2^63, whose absolute value no whole number of the engine holds.
+    const QString sql = u"SELECT ABS(CAST(SIFRA AS bigint) - :at - 9223372036854775807 - 1) FROM {PLACES} "
+                        u"WHERE SIFRA <= :last ORDER BY SIFRA"_s;
+    struct Case
+    {
+        const char *what;
+        int at;
+        const char *last;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"the only row fails", 1, "1", false},
+        {"the first of three fails", 1, "3", false},
+        {"a row after the first fails", 2, "3", false},
+        {"the last row fails", 3, "3", false},
+        {"every row is read", -1000, "3", true},
+    };
+    const QString overflow = GetParam() == std::string("sqlite") ? u"integer overflow"_s : u"out of range"_s;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Result result;
+        const QVariant value = data::scalar(*session, sql, {{u"at"_s, qint64(c.at)}, {u"last"_s, QString::fromLatin1(c.last)}},
+                                            &result);
+        EXPECT_EQ(bool(result), c.whole) << result.text().toStdString();
+        EXPECT_EQ(value.isValid(), c.whole);
+        if (c.whole)
+            EXPECT_EQ(value.toLongLong(), 9223372036854775807LL - 1000) << "the first row's value";
+        else
+            EXPECT_TRUE(result.text().contains(overflow)) << result.text().toStdString();
+    }
+    EXPECT_EQ(places(), 3) << "the next statement reads again";
+}
+
 TEST_P(ExecTest, TransactionRunCommitsOnSuccessAndRollsBackEveryStepOnFailure)
 {
     // Success: both rows stay.
