@@ -20,13 +20,16 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -45,6 +48,134 @@ public:
 
 private:
     int m_answer;
+};
+
+// The windows a test waits for, answered as each is shown (see
+// ProgramFixture::onWindow). Watches every show of the application's widgets
+// from the first wait until stop().
+class WindowWatch : public QObject
+{
+public:
+    // Waits for the window of procedure `name`.
+    void wait(const QString &name, std::function<void(QWidget *)> act, bool required)
+    {
+        const QString window = name + QStringLiteral("Window");
+        wait(name, [window](const QWidget *w) { return w->objectName() == window; }, std::move(act), required);
+    }
+
+    // Waits for a window that `fits` (`what` names it when it never shows).
+    void wait(const QString &what, std::function<bool(const QWidget *)> fits, std::function<void(QWidget *)> act,
+              bool required)
+    {
+        if (!m_watching) {
+            qApp->installEventFilter(this);
+            m_watching = true;
+        }
+        m_waiting.append({what, std::move(fits), std::move(act), required});
+        // A window open already (also one answered before) is answered as
+        // one shown now.
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (w->isVisible() && isWindowOf(w) && m_waiting.last().fits(w))
+                answerSoon(w);
+        }
+    }
+
+    // The windows waited for with onWindow that have not shown yet.
+    int pending() const
+    {
+        return int(std::count_if(m_waiting.cbegin(), m_waiting.cend(), [](const Waiting &w) { return w.required; }));
+    }
+
+    // Ends the watch; answers the names of the windows that never showed.
+    QStringList stop()
+    {
+        QStringList missed;
+        for (const Waiting &w : std::as_const(m_waiting)) {
+            if (w.required)
+                missed << w.what;
+        }
+        m_waiting.clear();
+        m_due.clear();
+        m_answered.clear();
+        if (m_watching)
+            qApp->removeEventFilter(this);
+        m_watching = false;
+        ++m_round;
+        return missed;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        // A window answered opens anew only after it was hidden: the window
+        // system's own show of it is the same opening.
+        if (event->type() == QEvent::Show && isWindowOf(w) && !m_answered.contains(w))
+            answerSoon(w);
+        else if (event->type() == QEvent::Hide)
+            m_answered.remove(w);
+        return false;
+    }
+
+private:
+    struct Waiting
+    {
+        QString what;
+        std::function<bool(const QWidget *)> fits;
+        std::function<void(QWidget *)> act;
+        bool required = true;
+    };
+
+    // A window of its own or one of the frame's workspace.
+    static bool isWindowOf(const QWidget *w) { return w->isWindow() || qobject_cast<const QMdiSubWindow *>(w); }
+
+    // The window is answered once the show that opens it is over (a
+    // procedure's window gets its focus and its controls' setup after its
+    // show), from whatever event loop runs then.
+    void answerSoon(QWidget *w)
+    {
+        if (m_due.contains(w) || !std::any_of(m_waiting.cbegin(), m_waiting.cend(), [w](const Waiting &waiting) {
+                return waiting.fits(w);
+            }))
+            return;
+        m_due.insert(w);
+        const int round = m_round;
+        QPointer<QWidget> shown(w);
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown, w, round] {
+                if (round != m_round)
+                    return;
+                m_due.remove(w);
+                if (shown && shown->isVisible())
+                    answer(shown);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void answer(QWidget *w)
+    {
+        for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
+            if (it->fits(w)) {
+                const std::function<void(QWidget *)> act = std::move(it->act);
+                m_waiting.erase(it);
+                if (!m_answered.contains(w)) {
+                    m_answered.insert(w);
+                    connect(w, &QObject::destroyed, this, [this, w] { m_answered.remove(w); });
+                }
+                act(w);
+                return;
+            }
+        }
+    }
+
+    QList<Waiting> m_waiting;
+    QSet<const QWidget *> m_due;
+    QSet<const QWidget *> m_answered;
+    bool m_watching = false;
+    int m_round = 0;
 };
 
 class ProgramFixture : public ::testing::Test
@@ -71,14 +202,12 @@ protected:
 
     void TearDown() override
     {
+        // A window the test waited for and never saw fails the test; nothing
+        // waits on past its end (an action would reach this test's locals,
+        // gone by then, from the next test's events).
+        for (const QString &name : windowWatch().stop())
+            ADD_FAILURE() << "the window " << qPrintable(name) << " that the test acts on was never shown";
         closeWindows();
-        // A window a test waited for and never saw must not be acted on in the
-        // next test (its action would reach this test's fixture, gone by then).
-        for (const QPointer<QTimer> &poll : pollers()) {
-            if (poll)
-                delete poll.data();
-        }
-        pollers().clear();
         common::resetServices();
         ini.reset();
         state.reset();
@@ -106,30 +235,35 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window, 120000));
     }
 
-    // Runs `act` on the window of procedure `name` as soon as it is open
-    // (polled, so that it also finds a window opened in a nested loop).
+    // Runs `act` on the window of procedure `name` (the procedure's name with
+    // "Window" after it) once it is shown: a dialog of its own or a window of
+    // the frame's workspace, also one opened in a nested loop or open already.
+    // It runs from the event loop right after the show, when the window has
+    // opened. Each call answers one window: two calls for one name the first
+    // two such windows, in order. The test fails at its end when the window
+    // never showed; onWindowIfShown waits for a window that the test's path
+    // may or may not open.
     static void onWindow(const QString &name, std::function<void(QWidget *)> act)
     {
-        auto *poll = new QTimer;
-        pollers().append(poll);
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->isVisible() && w->objectName() == name + QStringLiteral("Window")) {
-                    poll->stop();
-                    poll->deleteLater();
-                    act(w);
-                    return;
-                }
-            }
-        });
-        poll->start();
+        windowWatch().wait(name, std::move(act), true);
+    }
+    static void onWindowIfShown(const QString &name, std::function<void(QWidget *)> act)
+    {
+        windowWatch().wait(name, std::move(act), false);
     }
 
-    static QList<QPointer<QTimer>> &pollers()
+    // Runs the event loop until each window waited for with onWindow has been
+    // answered: a window of the frame's workspace opens and its call returns
+    // at once, and the test answers it here. False when one never came.
+    static bool answerWindows()
     {
-        static QList<QPointer<QTimer>> waiting;
-        return waiting;
+        return QTest::qWaitFor([] { return windowWatch().pending() == 0; }, 120000);
+    }
+
+    static WindowWatch &windowWatch()
+    {
+        static WindowWatch watch;
+        return watch;
     }
 
     // The texts of the messages shown so far.

@@ -9,7 +9,6 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/frame.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -108,18 +107,7 @@ protected:
     // The notes go to a window of their own: it is closed as soon as it opens.
     static void closeNotesSoon()
     {
-        auto *poll = new QTimer;
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->isVisible() && w->objectName() == u"PokaziVerWindow") {
-                    w->close();
-                    poll->deleteLater();
-                    poll->stop();
-                }
-            }
-        });
-        poll->start();
+        onWindow(QStringLiteral("PokaziVer"), [](QWidget *w) { w->close(); });
     }
 
     FakeVersionDatabase database;
@@ -423,14 +411,10 @@ TEST_F(VersionCheckTest, StartOffersNewerVersionAndHaltsOnlyWhenUpdaterStarted)
         return false;
     };
     QString notesTitle, notesText;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == u"PokaziVerWindow") {
-                notesTitle = w->windowTitle();
-                notesText = w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
-                w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
-            }
-        }
+    onWindow(QStringLiteral("PokaziVer"), [&](QWidget *w) {
+        notesTitle = w->windowTitle();
+        notesText = w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
+        w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
     });
     messages.setAnswer(1);
     {

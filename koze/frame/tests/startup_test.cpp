@@ -278,7 +278,7 @@ TEST_F(KozeStart, OtherProgramsOnlyAskWithoutNotes)
     listVersion(u"ovcesql"_s, u"2.0.1"_s);
     listVersion(u"tovsql"_s, u"1.0.0"_s);
     bool notesShown = false;
-    onWindow(u"PokaziVer"_s, [&notesShown](QWidget *w) {
+    onWindowIfShown(u"PokaziVer"_s, [&notesShown](QWidget *w) {
         notesShown = true;
         w->close();
     });

@@ -456,7 +456,7 @@ TEST_P(StartVersionCheck, ExactVersionAndTheNextAsText)
         }
     }
     QStringList notes;
-    onWindow(QStringLiteral("PokaziVer"), [&notes](QWidget *w) {
+    onWindowIfShown(QStringLiteral("PokaziVer"), [&notes](QWidget *w) {
         notes << w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
         w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
     });

@@ -51,7 +51,8 @@ protected:
     {
         closeWindows();
         main.reset();
-        onWindow(QStringLiteral("LoginSQL"), [this, answer](QWidget *w) {
+        // A start that ends at the version check opens no connection window.
+        onWindowIfShown(QStringLiteral("LoginSQL"), [this, answer](QWidget *w) {
             offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
             if (!answer.server.isEmpty())
                 w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(answer.server);

@@ -114,10 +114,11 @@ protected:
         return row.DATUMPROVERE;
     }
 
-    // The notes window is read and closed as soon as it opens.
+    // The notes window is read and closed as soon as it opens (the cases
+    // compare the notes read with those the case expects, none included).
     void readNotes()
     {
-        onWindow(QStringLiteral("PokaziVer"), [this](QWidget *w) {
+        onWindowIfShown(QStringLiteral("PokaziVer"), [this](QWidget *w) {
             notes << w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
             toldBeforeNotes << int(messages.messages().size());
             w->findChild<QPushButton *>(QStringLiteral("ok"))->click();

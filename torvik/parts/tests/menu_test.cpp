@@ -12,7 +12,6 @@
 #include "platform/core/tests/qtprint.h"
 #include "platform/ui/list/recordlistview.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMenuBar>
@@ -90,22 +89,13 @@ protected:
     // Closes the first dialog that opens, once it is open, and gives its class name.
     void onDialog(QString *opened)
     {
-        auto *poll = new QTimer;
-        pollers().append(poll);
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, opened] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<QDialog *>(top);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                poll->stop();
-                poll->deleteLater();
-                *opened = QString::fromLatin1(dialog->metaObject()->className());
-                dialog->reject();
-                return;
-            }
-        });
-        poll->start();
+        windowWatch().wait(
+            u"a dialog"_s, [](const QWidget *w) { return qobject_cast<const QDialog *>(w) != nullptr; },
+            [opened](QWidget *w) {
+                *opened = QString::fromLatin1(w->metaObject()->className());
+                static_cast<QDialog *>(w)->reject();
+            },
+            true);
     }
 
     torvikstart::DisplayEnvironment environment;

@@ -199,7 +199,7 @@ TEST_P(DailyCheck, ExactVersionAndTheNextAsText)
     };
     common::services().versionCheckFile = [] { return std::make_unique<NoCheckYet>(); };
     QStringList notes;
-    onWindow(QStringLiteral("PokaziVer"), [&notes](QWidget *w) {
+    onWindowIfShown(QStringLiteral("PokaziVer"), [&notes](QWidget *w) {
         notes << w->findChild<QTextBrowser *>(QStringLiteral("notes"))->toPlainText();
         w->close();
     });

@@ -285,7 +285,8 @@ protected:
     {
         closeWindows();
         main.reset();
-        onWindow(QStringLiteral("LoginSQL"), [this, password, login, server](QWidget *w) {
+        // A start that ends at the version check opens no connection window.
+        onWindowIfShown(QStringLiteral("LoginSQL"), [this, password, login, server](QWidget *w) {
             offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
             if (const QLabel *farm = w->findChild<QLabel *>(QStringLiteral("NAZIV_FARME")))
                 offeredFarm = farm->text();

@@ -127,7 +127,8 @@ protected:
     {
         this->closeWindows();
         main.reset();
-        this->onWindow(QStringLiteral("LoginSQL"), [this](QWidget *w) {
+        // A start that ends at the version check opens no connection window.
+        this->onWindowIfShown(QStringLiteral("LoginSQL"), [this](QWidget *w) {
             offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
             w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
         });
