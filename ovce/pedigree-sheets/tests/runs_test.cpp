@@ -2,8 +2,8 @@
 // tattoo range, the culled, the yearlings and the three conditions), the
 // list's query ("", "1", "0", another value, a broken text refused), the
 // stop question answered both ways, the printer box of the owner's run, two
-// windows that do not steer each other, and a ram of a second-layout office
-// counted as not made.
+// windows that do not steer each other, the extract switches kept from one
+// window to the next, and a ram of a second-layout office counted as not made.
 
 #include "sheetfixture.h"
 
@@ -68,8 +68,8 @@ protected:
                                       stop.raise();
                                   return true;
                               });
-        for (const QString &name : ticked)
-            window.box(name)->setChecked(true);
+        for (QCheckBox *box : window.findChildren<QCheckBox *>())
+            box->setChecked(ticked.contains(box->objectName()));
         if (!from.isEmpty())
             window.fromField()->setText(from);
         if (!to.isEmpty())
@@ -166,6 +166,31 @@ TEST_P(RunsTest, EachWindowOwnsItsOutput)
     ASSERT_FALSE(written.isEmpty());
     for (const Written &w : written)
         EXPECT_TRUE(w.printer) << w.id.toStdString();
+}
+
+TEST_P(RunsTest, BothWindowsOpenWithTheExtractSwitchesAsLastLeft)
+{
+    const auto ticked = [](const SheetRunWindow &w) {
+        QStringList on;
+        for (const char *name : {"SVE", "AUTOM", "ZAHB_BROJEVE", "IDU_IZLUCENA", "IDU_SILJEZE"})
+            if (w.box(QString::fromLatin1(name))->isChecked())
+                on << QString::fromLatin1(name);
+        return on;
+    };
+    {
+        SheetRunWindow owner(SheetRun::Owner, *session, QString());
+        EXPECT_EQ(owner.windowTitle(), u"Ispis matičnih listova u PDF formatu"_s);
+        EXPECT_EQ(ticked(owner), QStringList());
+        for (const char *name : {"SVE", "AUTOM", "ZAHB_BROJEVE", "IDU_IZLUCENA", "IDU_SILJEZE", "STAMPAC"})
+            owner.box(QString::fromLatin1(name))->setChecked(true);
+    }
+    SheetRunWindow all(SheetRun::Register, *session, QString());
+    EXPECT_EQ(all.windowTitle(), u"Ispis matičnih listova u PDF formatu"_s);
+    EXPECT_EQ(ticked(all), list({"SVE", "AUTOM"}));
+    all.box(u"SVE"_s)->setChecked(false);
+    SheetRunWindow owner(SheetRun::Owner, *session, QString());
+    EXPECT_EQ(ticked(owner), list({"AUTOM"}));
+    EXPECT_FALSE(owner.box(u"STAMPAC"_s)->isChecked());
 }
 
 TEST_P(RunsTest, ARamOfASecondLayoutOfficeIsNotMade)
