@@ -122,7 +122,10 @@ public:
             return common::walkRunRows<Animals>(
                 *s, sql, values,
                 [&](const Animals &a) {
-                    showAnimal(a.TETOVIR);
+                    // The whole register's run shows every animal it reads, the
+                    // owner's run only those it takes.
+                    if (!owner)
+                        showAnimal(a.TETOVIR);
                     const QString tattoo = a.TETOVIR.trimmed();
                     const FlockRunAnimal flags{.tattoo = tattoo,
                                                .herdBook = a.HB,
@@ -134,6 +137,8 @@ public:
                                                .supplement = a.FLAG1 != 0};
                     if (tattoo < from || tattoo > to || flockRunLeavesOut(flags, c))
                         return true;
+                    if (owner)
+                        showAnimal(a.TETOVIR);
                     return visit(a.ACS);
                 },
                 error);

@@ -2,8 +2,9 @@
 // tattoo range, the culled, the yearlings and the three conditions), the
 // list's query ("", "1", "0", another value, a broken text refused), the
 // stop question answered both ways, the printer box of the owner's run, two
-// windows that do not steer each other, the extract switches kept from one
-// window to the next, and a ram of a second-layout office counted as not made.
+// windows that do not steer each other, the tattoo each run shows, the
+// extract switches kept from one window to the next, and a ram of a
+// second-layout office counted as not made.
 
 #include "sheetfixture.h"
 
@@ -12,6 +13,7 @@
 #include "platform/core/dataroot.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +78,7 @@ protected:
             window.toField()->setText(to);
         refused = !window.start();
         closed = window.result() == QDialog::Accepted;
+        shown = window.findChild<QLabel *>(u"SAV_TET"_s)->text().trimmed();
         QStringList ids;
         for (const Written &w : written)
             ids << w.id;
@@ -97,6 +100,7 @@ protected:
     }
 
     QList<Written> written;
+    QString shown;   // SAV_TET when the run ended
     bool refused = false;
     bool closed = false;
 };
@@ -125,6 +129,15 @@ TEST_P(RunsTest, TheWholeRegisterInTattooOrder)
 {
     EXPECT_EQ(run(SheetRun::Register), list({"B1", "A1", "A2", "A5"}));
     EXPECT_EQ(run(SheetRun::Register, {}, QString(), QString(), u"ZZZZZZZ"_s), list({"B1", "A1", "A2", "A5", "Z9"}));
+}
+
+// The owner's run shows the sheep it takes, the whole register's every sheep it reads.
+TEST_P(RunsTest, TheTattooShownDuringTheRun)
+{
+    EXPECT_EQ(run(SheetRun::Owner, {}, QString(), QString(), u"T4"_s), list({"A1", "A2"}));
+    EXPECT_EQ(shown, u"T2"_s);
+    EXPECT_EQ(run(SheetRun::Register, {}, QString(), QString(), u"T4"_s), list({"B1", "A1", "A2"}));
+    EXPECT_EQ(shown, u"T4"_s);
 }
 
 TEST_P(RunsTest, TheListsQuery)
