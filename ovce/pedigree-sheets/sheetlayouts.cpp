@@ -29,6 +29,14 @@ const PedigreeLines kSheepPedigree{
     .grandSire = {tattooLine, idLine, herdBookLine, classLine, massLine, kWoolLine, fertilityLine},
     .grandDam = {tattooLine, idLine, herdBookLine, classLine, massLine, kWoolLine, fertilityLine}};
 
+// The ram's great-grandparents carry the herd-book number beside the
+// identifier, the tattoo on a line of its own.
+const PedigreeLines kRamPedigree = [] {
+    PedigreeLines lines = kSheepPedigree;
+    lines.herdBookBesideId = true;
+    return lines;
+}();
+
 const YoungWords kLambWords{"Tip jagnjenja:", "Masa na jagnjenju (kg):"};
 
 const LitterWords kLambLitters{.sire = "Od ovna", .bred = "Ojagnjila", .atBirth = "Jag."};
@@ -147,7 +155,11 @@ report::ReportDefinition eweSheetDefinition(const QString &name, EweHead head)
     inspections(sheet, 92, 97, 79);
     pedigree(sheet, {.headingY = 121, .top = 126, .bottom = 266, .damTop = 196, .lower = 44,
                      .grand = {126, 161, 196, 230},
-                     .great = {126, 144, 161, 179, 196, 213, 230, 247}},
+                     .great = {126, 144, 161, 179, 196, 213, 230, 247},
+                     .parentNames = {128, 199},
+                     .parentSecond = {170, 242},
+                     .grandNames = {128, 162, 198, 232},
+                     .greatNames = {128, 145, 162, 179, 197, 214, 231, 248}},
              kSheepPedigree);
 
     // The lambings.
@@ -231,7 +243,7 @@ report::ReportDefinition ramSheetDefinition(const QString &name)
     pedigree(sheet, {.headingY = 117, .top = 123, .bottom = 263, .damTop = 193, .lower = 38,
                      .grand = {123, 158, 193, 226},
                      .great = {123, 140, 158, 176, 193, 210, 226, 244}},
-             kSheepPedigree);
+             kRamPedigree);
 
     // The offspring by register year.
     offspringBands(def, label(75, 2, "UPOTREBA U PRIPLODU", FormFont::Arial10Bold), kRamOffspring, u"movan2.JPG"_s,

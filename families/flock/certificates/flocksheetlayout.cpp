@@ -103,7 +103,8 @@ void pedigree(Band &band, const PedigreeFrame &f, const PedigreeLines &lines)
     const auto isNumber = [](const char *picture) { return QByteArray(picture).toLower().startsWith("@n"); };
     // The parents.
     for (int k = 1; k <= 2; ++k) {
-        const double y = (k == 1 ? f.top : f.damTop) + 2;
+        const double y = f.parentNames[k - 1] > 0 ? f.parentNames[k - 1] : (k == 1 ? f.top : f.damTop) + 2;
+        const double second = f.parentSecond[k - 1] > 0 ? f.parentSecond[k - 1] : y - 2 + f.lower;
         band.add(label(2, y, kBoxNames[k - 1], FormFont::Arial8Bold));
         const PedigreeLine first[] = {{"Datum rođ.", "DATUM", "@d5b"},
                                       {"Tetovir:", "TETOVIR", "@s20"},
@@ -113,16 +114,16 @@ void pedigree(Band &band, const PedigreeFrame &f, const PedigreeLines &lines)
         for (int i = 0; i < 5; ++i)
             band.add(label(2, y + step * (i + 1), first[i].text))
                 .add(v(21, y + step * (i + 1), por(first[i].name, k), first[i].picture));
-        const QList<PedigreeLine> &second = k == 1 ? lines.sireSecond : lines.damSecond;
-        for (int i = 0; i < second.size(); ++i)
-            band.add(label(2, y - 2 + f.lower + step * i, second[i].text))
-                .add(v(isNumber(second[i].picture) ? 25 : 21, y - 2 + f.lower + step * i, por(second[i].name, k),
-                       second[i].picture));
+        const QList<PedigreeLine> &lower = k == 1 ? lines.sireSecond : lines.damSecond;
+        for (int i = 0; i < lower.size(); ++i)
+            band.add(label(2, second + step * i, lower[i].text))
+                .add(v(isNumber(lower[i].picture) ? 25 : 21, second + step * i, por(lower[i].name, k),
+                       lower[i].picture));
     }
     // The grandparents.
     for (int i = 0; i < 4; ++i) {
         const int k = 3 + i;
-        const double y = f.grand[i] + 1.5;
+        const double y = f.grandNames[i] > 0 ? f.grandNames[i] : f.grand[i] + 1.5;
         band.add(label(55, y, kBoxNames[k - 1], FormFont::Arial8Bold))
             .add(label(67, y, "Datum rođ."))
             .add(v(83, y, por("DATUM", k), "@d5b"));
@@ -135,7 +136,7 @@ void pedigree(Band &band, const PedigreeFrame &f, const PedigreeLines &lines)
     // 20 characters.
     for (int i = 0; i < 8; ++i) {
         const int k = 7 + i;
-        const double y = f.great[i] + 1;
+        const double y = f.greatNames[i] > 0 ? f.greatNames[i] : f.great[i] + 1;
         band.add(label(109, y, kBoxNames[k - 1], FormFont::Arial8Bold))
             .add(label(123, y, "Datum rođ."))
             .add(v(139, y, por("DATUM", k), "@d5b"));

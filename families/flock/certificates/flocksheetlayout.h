@@ -85,6 +85,13 @@ struct PedigreeFrame
     double headingY, top, bottom, damTop, lower;
     double grand[4];
     double great[8];
+    // Where a sheet places its boxes' names itself (0: just below the box's
+    // top): the sire's and the dam's, with each one's second group of lines,
+    // the grandparents' and the great-grandparents'.
+    double parentNames[2] = {0, 0};
+    double parentSecond[2] = {0, 0};
+    double grandNames[4] = {0, 0, 0, 0};
+    double greatNames[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 };
 
 void pedigree(Band &band, const PedigreeFrame &frame, const PedigreeLines &lines);

@@ -9,7 +9,7 @@ PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title)
 {
     PdfRunMember m;
     m.procedure = run == FlockSheetRun::Owner ? u"Ovce2PDF"_s : u"OvceSve2PDF"_s;
-    m.title = title.isEmpty() ? u"MATIČNI LISTOVI"_s : title;
+    m.title = title.isEmpty() ? u"Ispis matičnih listova u PDF formatu"_s : title;
     m.fields = PdfRunMember::Fields::Id4Range;
     m.fromLabel = u"OD TETOVIRA"_s;
     m.toLabel = u"DO TETOVIRA"_s;

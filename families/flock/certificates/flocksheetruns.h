@@ -10,7 +10,9 @@
 // "UZ DOPUNU IZVODA", "UZ ZAHTEV ZA HB"); the query then lets it through when
 // it gives "1" or nothing. A program declares its tables through `T`
 // (T::Animals, T::Owners, T::Places, T::Offices, T::Breeds) and how the
-// current animal's sheet is made.
+// current animal's sheet is made. "UZ IZVOD" and "UZ DOPUNU IZVODA" are the
+// program's switches SVE and AUTOM: both windows open with them as they were
+// last left, in either window, while the program runs.
 //
 //     flock::registerFlockSheetRuns<Tables>(registry, &writeDispatchedSheet);
 
@@ -19,6 +21,7 @@
 
 
 #include "platform/data/session.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QSet>
@@ -34,7 +37,7 @@ enum class FlockSheetRun { Owner, Register };
 using FlockSheetWriter = std::function<bool(data::Session &session, bool printer, common::StopRequest *stop, QWidget *parent,
                                             QString *path, QString *error)>;
 
-// The run's window; an empty title is "MATIČNI LISTOVI".
+// The run's window; an empty title is "Ispis matičnih listova u PDF formatu".
 common::PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title = QString());
 
 // The flags an animal of the register is chosen by.
@@ -78,6 +81,14 @@ public:
         };
         add("SVE", "UZ IZVOD");
         add("AUTOM", "UZ DOPUNU IZVODA");
+        // The program's SVE and AUTOM: as last left, and kept as they are ticked.
+        for (const char *kept : {"SVE", "AUTOM"}) {
+            QCheckBox *switchBox = box(QString::fromLatin1(kept));
+            switchBox->setChecked(ui::AppState::instance().keptSwitch(QString::fromLatin1(kept)));
+            QObject::connect(switchBox, &QCheckBox::toggled, switchBox, [kept](bool on) {
+                ui::AppState::instance().setKeptSwitch(QString::fromLatin1(kept), on);
+            });
+        }
         add("ZAHB_BROJEVE", "UZ ZAHTEV ZA HB");
         add("IDU_IZLUCENA", "Izlučena grla");
         add("IDU_SILJEZE", "Šilježad");
@@ -111,7 +122,10 @@ public:
             return common::walkRunRows<Animals>(
                 *s, sql, values,
                 [&](const Animals &a) {
-                    showAnimal(a.TETOVIR);
+                    // The whole register's run shows every animal it reads, the
+                    // owner's run only those it takes.
+                    if (!owner)
+                        showAnimal(a.TETOVIR);
                     const QString tattoo = a.TETOVIR.trimmed();
                     const FlockRunAnimal flags{.tattoo = tattoo,
                                                .herdBook = a.HB,
@@ -123,6 +137,8 @@ public:
                                                .supplement = a.FLAG1 != 0};
                     if (tattoo < from || tattoo > to || flockRunLeavesOut(flags, c))
                         return true;
+                    if (owner)
+                        showAnimal(a.TETOVIR);
                     return visit(a.ACS);
                 },
                 error);

@@ -2,8 +2,9 @@
 // tattoo range, the culled, the yearlings and the three conditions), the
 // list's query ("", "1", "0", another value, a broken text refused), the
 // stop question answered both ways, the printer box of the owner's run, two
-// windows that do not steer each other, and a ram of a second-layout office
-// counted as not made.
+// windows that do not steer each other, the tattoo each run shows, the
+// extract switches kept from one window to the next, and a ram of a
+// second-layout office counted as not made.
 
 #include "sheetfixture.h"
 
@@ -12,6 +13,7 @@
 #include "platform/core/dataroot.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -68,14 +70,15 @@ protected:
                                       stop.raise();
                                   return true;
                               });
-        for (const QString &name : ticked)
-            window.box(name)->setChecked(true);
+        for (QCheckBox *box : window.findChildren<QCheckBox *>())
+            box->setChecked(ticked.contains(box->objectName()));
         if (!from.isEmpty())
             window.fromField()->setText(from);
         if (!to.isEmpty())
             window.toField()->setText(to);
         refused = !window.start();
         closed = window.result() == QDialog::Accepted;
+        shown = window.findChild<QLabel *>(u"SAV_TET"_s)->text().trimmed();
         QStringList ids;
         for (const Written &w : written)
             ids << w.id;
@@ -97,6 +100,7 @@ protected:
     }
 
     QList<Written> written;
+    QString shown;   // SAV_TET when the run ended
     bool refused = false;
     bool closed = false;
 };
@@ -125,6 +129,15 @@ TEST_P(RunsTest, TheWholeRegisterInTattooOrder)
 {
     EXPECT_EQ(run(SheetRun::Register), list({"B1", "A1", "A2", "A5"}));
     EXPECT_EQ(run(SheetRun::Register, {}, QString(), QString(), u"ZZZZZZZ"_s), list({"B1", "A1", "A2", "A5", "Z9"}));
+}
+
+// The owner's run shows the sheep it takes, the whole register's every sheep it reads.
+TEST_P(RunsTest, TheTattooShownDuringTheRun)
+{
+    EXPECT_EQ(run(SheetRun::Owner, {}, QString(), QString(), u"T4"_s), list({"A1", "A2"}));
+    EXPECT_EQ(shown, u"T2"_s);
+    EXPECT_EQ(run(SheetRun::Register, {}, QString(), QString(), u"T4"_s), list({"B1", "A1", "A2"}));
+    EXPECT_EQ(shown, u"T4"_s);
 }
 
 TEST_P(RunsTest, TheListsQuery)
@@ -166,6 +179,31 @@ TEST_P(RunsTest, EachWindowOwnsItsOutput)
     ASSERT_FALSE(written.isEmpty());
     for (const Written &w : written)
         EXPECT_TRUE(w.printer) << w.id.toStdString();
+}
+
+TEST_P(RunsTest, BothWindowsOpenWithTheExtractSwitchesAsLastLeft)
+{
+    const auto ticked = [](const SheetRunWindow &w) {
+        QStringList on;
+        for (const char *name : {"SVE", "AUTOM", "ZAHB_BROJEVE", "IDU_IZLUCENA", "IDU_SILJEZE"})
+            if (w.box(QString::fromLatin1(name))->isChecked())
+                on << QString::fromLatin1(name);
+        return on;
+    };
+    {
+        SheetRunWindow owner(SheetRun::Owner, *session, QString());
+        EXPECT_EQ(owner.windowTitle(), u"Ispis matičnih listova u PDF formatu"_s);
+        EXPECT_EQ(ticked(owner), QStringList());
+        for (const char *name : {"SVE", "AUTOM", "ZAHB_BROJEVE", "IDU_IZLUCENA", "IDU_SILJEZE", "STAMPAC"})
+            owner.box(QString::fromLatin1(name))->setChecked(true);
+    }
+    SheetRunWindow all(SheetRun::Register, *session, QString());
+    EXPECT_EQ(all.windowTitle(), u"Ispis matičnih listova u PDF formatu"_s);
+    EXPECT_EQ(ticked(all), list({"SVE", "AUTOM"}));
+    all.box(u"SVE"_s)->setChecked(false);
+    SheetRunWindow owner(SheetRun::Owner, *session, QString());
+    EXPECT_EQ(ticked(owner), list({"AUTOM"}));
+    EXPECT_FALSE(owner.box(u"STAMPAC"_s)->isChecked());
 }
 
 TEST_P(RunsTest, ARamOfASecondLayoutOfficeIsNotMade)
