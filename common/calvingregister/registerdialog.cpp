@@ -24,6 +24,15 @@ namespace {
 // the focus mark's room left of every field).
 enum Column { PromptColumn = 0, FirstColumn = 1 };
 
+// Where a number entry keeps the picture it shows its number through.
+constexpr const char *kNumberPicture = "numberPicture";
+// How a number entry is read: whole numbers without a sign, with or without
+// leading zeros (register years and numbers, tattoo numbers).
+QString typedNumbers()
+{
+    return QStringLiteral("@n_9");
+}
+
 } // namespace
 
 RegisterBooks registerBooks(const birthregister::BookRoles &books)
@@ -123,6 +132,32 @@ QLineEdit *RegisterDialog::numberEntry(const char *name, qint64 value, int digit
     return e;
 }
 
+QLineEdit *RegisterDialog::numberEntry(const char *name, qint64 value, const QString &picture)
+{
+    const core::Picture &shown = core::Picture::cached(picture);
+    QLineEdit *e = numberEntry(name, 0, shown.width());
+    e->setProperty(kNumberPicture, picture);
+    setNumber(e, value);
+    // What was typed, read as the number it is, shows as the picture shows
+    // that number; a text that does not read stays as typed, for OK to refuse
+    // and the user to mend.
+    connect(e, &QLineEdit::editingFinished, e, [e] {
+        if (!e->isModified())
+            return;
+        const core::TypedValue typed = core::readTyped(QString(), e->text(), core::Picture::cached(typedNumbers()));
+        if (typed)
+            setNumber(e, typed.number().toInteger());
+    });
+    return e;
+}
+
+void RegisterDialog::setNumber(QLineEdit *entry, qint64 value)
+{
+    const QString picture = entry->property(kNumberPicture).toString();
+    entry->setText(picture.isEmpty() ? (value == 0 ? QString() : QString::number(value))
+                                     : core::Picture::cached(picture).format(value).trimmed());
+}
+
 std::optional<qint32> RegisterDialog::typedDay(DateEntry *entry, const QString &prompt)
 {
     const core::TypedValue day = entry->read(prompt);
@@ -134,8 +169,7 @@ std::optional<qint32> RegisterDialog::typedDay(DateEntry *entry, const QString &
 
 std::optional<qint64> RegisterDialog::typedNumber(QLineEdit *entry, const QString &prompt)
 {
-    // Whole numbers without a sign: register years and numbers, tattoo numbers.
-    const core::TypedValue number = core::readTyped(prompt, entry->text(), core::Picture::cached(QStringLiteral("@n_9")));
+    const core::TypedValue number = core::readTyped(prompt, entry->text(), core::Picture::cached(typedNumbers()));
     if (number)
         return number.number().toInteger();
     ui::showRefusal(entry, number.refusal, QString());

@@ -59,7 +59,16 @@ protected:
     // beside it, which the other rows' columns neither widen nor part.
     void addCompactRow(const QString &prompt, const QList<QWidget *> &widgets);
     void addLine(QWidget *widget);
+    // A whole number's entry as its field's picture shows it, as wide as the
+    // picture: "@n05" fills with leading zeros (1 is "00001", 0 "00000"),
+    // "@n_5b" and "@n04b" leave 0 blank. A number typed into it is shown
+    // through the picture again when the entry is left; typedNumber() reads
+    // it back as the number, zeros or not.
+    QLineEdit *numberEntry(const char *name, qint64 value, const QString &picture);
+    // `digits` digits without leading zeros, blank when 0.
     QLineEdit *numberEntry(const char *name, qint64 value, int digits);
+    // Puts `value` into a number entry, through its picture when it has one.
+    static void setNumber(QLineEdit *entry, qint64 value);
     DateEntry *dateEntry(const char *name, qint32 day);
     // The book entry's row; `chosen` runs when a book was accepted or came back from the list.
     void addBookRow(const QString &prompt, const QString &book, const std::function<void()> &chosen = {});

@@ -111,8 +111,9 @@ protected:
         m_warning = new QLabel(QStringLiteral("PROVERI ZAŠTO BROJEVI NISU ISTI!"), page());
         m_warning->setObjectName(QStringLiteral("warning"));
         addRow(QString(), {m_icon, m_warning});
-        m_year = numberEntry("year", 0, 4);
-        m_number = numberEntry("number", 0, 5);
+        // Four digits and up to five, both blank when 0.
+        m_year = numberEntry("year", 0, QStringLiteral("@n04b"));
+        m_number = numberEntry("number", 0, QStringLiteral("@n_5b"));
         addRow(QStringLiteral("POSLEDNJI ZAKLJUČENI BROJ U REGISTRU JE:"), {m_year, m_number});
         addLine(new QLabel(QStringLiteral("UNESITE PERIOD ZA KOJI ZAKLJUČUJETE REGISTAR"), page()));
         m_from = dateEntry("from", p.from);
@@ -166,8 +167,8 @@ private:
         }
         v.year = last.year;
         v.lastNumber = last.number;
-        m_year->setText(last.year == 0 ? QString() : QString::number(last.year));
-        m_number->setText(last.number == 0 ? QString() : QString::number(last.number));
+        setNumber(m_year, last.year);
+        setNumber(m_number, last.number);
     }
 
     void accept()
@@ -326,7 +327,7 @@ protected:
         m_all->setChecked(true);
         addLine(m_all);
         addBookRow(QStringLiteral("KNJIGA"), v.book);
-        m_first = numberEntry("first", v.firstTattoo, 5);
+        m_first = numberEntry("first", v.firstTattoo, m_w.tattooPicture);
         addRow(QStringLiteral("UNESITE PRVI TETOVIR BROJ"), {m_first});
         m_from = dateEntry("from", p.from);
         addRow(QStringLiteral("UNESITE DATUM OD KOJEG DODELJUJETE TETOVIRE"), {m_from});
@@ -397,7 +398,7 @@ protected:
     int startup() override
     {
         const ui::Period p = ui::AppState::instance().period();
-        m_first = numberEntry("first", keptInput().firstTattoo, 5);
+        m_first = numberEntry("first", keptInput().firstTattoo, m_w.tattooPicture);
         addRow(QStringLiteral("OD TETOVI BROJA:"), {m_first});
         m_from = dateEntry("from", p.from);
         addRow(QStringLiteral("OD DATUMA:"), {m_from});

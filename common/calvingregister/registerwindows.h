@@ -50,6 +50,10 @@ struct RegisterWindows
     // The closing dialog's title (ZakljuciRegistar): the program's name of its
     // register, which the engine does not know.
     QString closingTitle = QString();
+    // The picture of the first tattoo number's entry (SetDodelaTetovira,
+    // ObrisiTetovireIzRegistra): "@n05" shows it with the leading zeros the
+    // tattoo is written with; by default the number alone, blank when 0.
+    QString tattooPicture = QStringLiteral("@n_5b");
 };
 
 void registerClosingWindows(ui::ProcedureRegistry &registry, const RegisterWindows &windows);

@@ -112,7 +112,8 @@ void registerRegisterWindows(ui::ProcedureRegistry &registry)
                                           .tattoosAllOrNothing = true,
                                           .animals = &animalProfile,
                                           .heifers = heiferRules(),
-                                          .closingTitle = cattle::registerClosingTitle()};
+                                          .closingTitle = cattle::registerClosingTitle(),
+                                          .tattooPicture = QStringLiteral("@n05")};
     common::registerClosingWindows(registry, windows);
     common::registerHeiferWindows(registry, windows);
     registerCorrections(registry);

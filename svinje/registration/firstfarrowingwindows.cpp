@@ -54,7 +54,7 @@ protected:
         const FirstFarrowingSelection s = firstFarrowingSelection();
         common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from, u"od datuma"_s);
         common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to, u"do datuma"_s);
-        m_service = numberEntry("ShSluzbe", s.service, 2);
+        m_service = numberEntry("ShSluzbe", s.service, u"@n02"_s);
         m_owner = new QLineEdit(s.owner, page());
         m_owner->setObjectName(u"StariVlasnik"_s);
         m_owner->setMaxLength(4);

@@ -17,6 +17,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include <optional>
+
 namespace {
 
 using calvingregistertest::SmallFlockCalvingRegisterTest;
@@ -184,6 +186,89 @@ TEST_P(RegisterDialogWindow, TheFocusMarkHasItsOwnRoomBetweenPromptAndEntry)
             EXPECT_LE(label->geometry().right(), mark.left());
         }
     });
+}
+
+// One number entry of `picture` opened with `value`; OK reads what it holds.
+class OneNumber : public common::RegisterDialog
+{
+public:
+    OneNumber(const ui::ProcedureCall &call, QString picture, qint64 value, std::optional<qint64> *read)
+        : RegisterDialog(call, QStringLiteral("BROJ"), {}), m_picture(std::move(picture)), m_value(value), m_read(read)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        QLineEdit *number = numberEntry("number", m_value, m_picture);
+        addRow(QStringLiteral("BROJ"), {number});
+        addButtons([this, number] { *m_read = typedNumber(number, QStringLiteral("BROJ")); });
+        finishLayout();
+        return 0;
+    }
+
+private:
+    QString m_picture;
+    qint64 m_value;
+    std::optional<qint64> *m_read;
+};
+
+// A number entry shows its number as its picture asks, zeros and blanks and
+// all, again once a typed number leaves it; what OK reads is the number. A
+// text that is no number stays as typed and OK refuses it.
+TEST_P(RegisterDialogWindow, ANumberEntryShowsItsNumberThroughItsPicture)
+{
+    struct Case
+    {
+        const char *picture;
+        qint64 value;           // what the window opens with
+        const char *opened;     // what the entry shows then
+        const char *typed;      // nullptr: nothing typed
+        const char *shown;      // what it shows once left
+        std::optional<qint64> read;
+    };
+    const Case cases[] = {
+        {"@n05", 1, "00001", nullptr, "00001", 1},
+        {"@n05", 0, "00000", nullptr, "00000", 0},
+        {"@n05", 1, "00001", "7", "00007", 7},
+        {"@n05", 1, "00001", "12345", "12345", 12345},
+        {"@n05", 1, "00001", "", "00000", 0},
+        {"@n04b", 0, "", nullptr, "", 0},
+        {"@n04b", 2024, "2024", "25", "0025", 25},
+        {"@n04b", 2024, "2024", "0", "", 0},
+        {"@n_5b", 0, "", "00042", "42", 42},
+        {"@n_5b", 37, "37", nullptr, "37", 37},
+        {"@n02", 0, "00", "5", "05", 5},
+        {"@n05", 1, "00001", "1a", "1a", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 typed %3").arg(QLatin1String(c.picture)).arg(c.value)
+                         .arg(c.typed ? QLatin1String(c.typed) : QLatin1String("(nothing)")).toStdString());
+        std::optional<qint64> read = -1;
+        registry.remove(QStringLiteral("JedanBroj"));
+        registry.add(QStringLiteral("JedanBroj"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [&](const ui::ProcedureCall &call) {
+                         return (new OneNumber(call, QLatin1String(c.picture), c.value, &read))->execute();
+                     });
+        callWindow(QStringLiteral("JedanBroj"), ui::RequestCode::None, [&](ui::WindowController &w) {
+            auto *number = w.widget()->findChild<QLineEdit *>(QStringLiteral("number"));
+            auto *ok = w.widget()->findChild<QPushButton *>(QStringLiteral("ok"));
+            ASSERT_TRUE(number && ok);
+            EXPECT_EQ(number->text(), QLatin1String(c.opened));
+            if (c.typed) {
+                number->selectAll();
+                number->insert(QLatin1String(c.typed));   // as typed: the entry is modified
+                Q_EMIT number->editingFinished();
+            }
+            EXPECT_EQ(number->text(), QLatin1String(c.shown));
+            ok->click();
+            w.finish(ui::ResponseCode::Cancelled);
+        });
+        EXPECT_EQ(read, c.read);
+    }
+    // The refusal names the field and what was typed.
+    ASSERT_FALSE(shownMessages().isEmpty());
+    EXPECT_TRUE(shownMessages().constLast().contains(QStringLiteral("1a"))) << shownMessages().constLast().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterDialogWindow, HB_ENGINES);

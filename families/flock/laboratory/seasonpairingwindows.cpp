@@ -209,9 +209,19 @@ protected:
         } else {
             if (data::TableAccess &a = access(); a.isOpen()) {
                 qint64 same = 0;
-                const bool read = bool(a.count({f("SH_VLASNIKA"), f("DATUM"), f("RB")},
-                                               {pairing("SH_VLASNIKA"), pairing("DATUM"), pairing("RB")}, &same));
-                if (read && same > 0) {
+                const data::Result read = a.count({f("SH_VLASNIKA"), f("DATUM"), f("RB")},
+                                                  {pairing("SH_VLASNIKA"), pairing("DATUM"), pairing("RB")}, &same);
+                if (!read) {
+                    // Whether the number is taken is not known: nothing is
+                    // saved, and the form keeps what was typed for the next OK.
+                    seasonTell(QStringLiteral("Nije provereno da li kontrola sa tim rednim brojem već postoji (kontrole "
+                                              "nisu pročitane), pa kontrola nije upisana; uneto je ostalo u obrascu. "
+                                              "Pritisnite OK ponovo; ako se greška ponovi, javite je podršci.\n")
+                                   + seasonEngineWords(read),
+                               true, window());
+                    return false;
+                }
+                if (same > 0) {
                     seasonTell(QString::fromUtf8("Kontrola sa tim rednim brojem već postoji!"), true, window());
                     cancelButton()->setFocus();
                 }

@@ -80,8 +80,7 @@ void clearRecord(data::Session &s, const data::TableDef &table)
 static QString seasonImportFailure(const SeasonImport &outcome, const QString &path, const data::Result &r)
 {
     using namespace Qt::StringLiterals;
-    const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
-    const QString engine = r.error().hasMessage() ? r.error().message().text : r.text().trimmed() + u" # "_s + code;
+    const QString engine = seasonEngineWords(r);
     if (!outcome.opened)
         return u"Datoteka sa rezultatima „%1“ ne može da se otvori, pa ništa nije preuzeto. Proverite ime datoteke i "
                "folder (ili je izaberite dugmetom „...“), pa pokušajte ponovo.\n%2"_s
@@ -96,6 +95,12 @@ static QString seasonImportFailure(const SeasonImport &outcome, const QString &p
 void seasonTell(const QString &text, bool beep, QWidget *parent)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, beep, parent);
+}
+
+QString seasonEngineWords(const data::Result &r)
+{
+    const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
+    return r.error().hasMessage() ? r.error().message().text : r.text().trimmed() + QStringLiteral(" # ") + code;
 }
 
 const QString &noAnimalMark()

@@ -1,12 +1,14 @@
 // Goveda's calving register on each engine: the register of a book for a
 // period with its count and its in-place edit through the calving-save
 // service, the three prints as text, the e-register sent under its code,
-// and the export file byte for byte.
+// the export file byte for byte, and the first tattoo number of the tattoo
+// windows shown with its leading zeros.
 
 #include "windowdriver.h"
 
 #include "goveda/calvings/calvingregister.h"
 #include "goveda/calvings/calvingprocedures.h"
+#include "goveda/calvings/registerprofile.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -46,6 +48,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -537,6 +540,38 @@ TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
         {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
     EXPECT_TRUE(sent.sent) << sent.error.toStdString();
     EXPECT_EQ(sent.rows, 2);
+}
+
+// The first tattoo number shows as the tattoo is written, five digits with
+// leading zeros, in the window that gives tattoos and, after the run, in the
+// one that clears them; a number typed without its zeros shows with them.
+TEST_P(GovedaRegisterTest, TheFirstTattooNumberShowsWithItsLeadingZeros)
+{
+    own(&registerRegisterWindows);
+    open<ui::WindowController>(u"SetDodelaTetovira"_s, [&](ui::WindowController &w) {
+        auto *first = w.widget()->findChild<QLineEdit *>(u"first"_s);
+        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
+        ASSERT_TRUE(first && ok);
+        EXPECT_EQ(first->text(), u"00001"_s);
+        first->selectAll();
+        first->insert(u"7"_s);
+        Q_EMIT first->editingFinished();
+        EXPECT_EQ(first->text(), u"00007"_s);
+        ok->click();
+    });
+    // The calvings of 2024 in date order, the dead calf (R4) left out.
+    data::Statement st(*session, u"SELECT RECID, TBRT FROM {Promene} WHERE TBRT <> '' ORDER BY TBRT"_s);
+    ASSERT_TRUE(st.exec());
+    QStringList given;
+    while (st.next())
+        given << st.value(0).toString().trimmed() + u'|' + st.value(1).toString().trimmed();
+    EXPECT_EQ(given, (QStringList{u"R2|00007"_s, u"R1|00008"_s, u"R3|00009"_s, u"R5|00010"_s, u"R7|00011"_s}));
+    open<ui::WindowController>(u"ObrisiTetovireIzRegistra"_s, [&](ui::WindowController &w) {
+        auto *first = w.widget()->findChild<QLineEdit *>(u"first"_s);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->text(), u"00012"_s);
+        w.finish(ui::ResponseCode::Cancelled);
+    });
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Koze's milk-recording windows on each engine: the pairing form finding the
 // goat by its tattoo ("! ID" when the owner has none or two), numbering the
 // owner's samples of the day after the largest left, refusing a repeated
-// number or bar code and lighting its lamp for a read pair; the import
+// number or bar code (and telling a check of the number that failed to read)
+// and lighting its lamp for a read pair; the import
 // window's hidden retroactive mode; the refused lines' list; the test-day
 // and lactation windows recomputing the working year's lactation.
 
@@ -17,6 +18,7 @@
 
 #include "families/flock/laboratory/seasonimport.h"
 #include "platform/data/exec.h"
+#include "platform/data/statement.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -81,6 +83,40 @@ TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
     EXPECT_TRUE(shownMessages().contains(u"Kontrola sa tim rednim brojem već postoji!"_s))
         << shownMessages().join(u'|').toStdString();
     EXPECT_EQ(column(u"SELECT BCODE FROM {UPARENO} ORDER BY BCODE"_s), (QStringList{u"B001"_s, u"B100"_s}));
+}
+
+// The check of a typed number whose read fails says so, what to do and the
+// engine's words, and saves nothing; the form keeps what was typed, and the
+// next OK, the table back, saves the sample under that number.
+TEST_P(KozeMilkWindows, ANumberCheckThatFailsToReadIsToldAndKeepsWhatWasTyped)
+{
+    // The pairings' table out of reach under another name, and back (its
+    // name as the statements write it, quoted or not, with its schema).
+    const QString table = data::Statement(*session, u"SELECT 1 FROM {UPARENO}"_s).sql().section(u" FROM "_s, 1).trimmed();
+    const QString last = table.section(u'.', -1);
+    const QString schema = table.left(table.size() - last.size());
+    const QString away = last.endsWith(u'"') ? last.chopped(1) + u"_X\""_s : last + u"_X"_s;
+    afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {
+        windows->record<koze::UPARENO>().RB = 5;   // a number of the owner's day not taken
+        type(form, U::BCODE, u"B200"_s);
+        ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1 RENAME TO %2"_s.arg(table, away)));
+        const qsizetype before = shownMessages().size();
+        EXPECT_FALSE(form.pressOk());
+        const QStringList told = shownMessages().mid(before);
+        ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1%2 RENAME TO %3"_s.arg(schema, away, last)));
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told.at(0).startsWith(u"Nije provereno da li kontrola sa tim rednim brojem već postoji (kontrole nisu "
+                                          "pročitane), pa kontrola nije upisana; uneto je ostalo u obrascu. Pritisnite OK "
+                                          "ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+            << told.at(0).toStdString();
+        EXPECT_TRUE(told.at(0).section(u'\n', 1).contains(u"UPARENO"_s, Qt::CaseInsensitive)) << told.at(0).toStdString();
+        EXPECT_EQ(form.field(U::BCODE)->editValue().toString().trimmed(), u"B200"_s);
+        EXPECT_EQ(idOf(form), u"RS0000000002"_s);
+        EXPECT_FALSE(form.pressOk());   // saved, the form open for the next sample
+        form.pressCancel();
+    });
+    EXPECT_EQ(column(u"SELECT BCODE, RB FROM {UPARENO} WHERE SH_VLASNIKA = '0001' ORDER BY RB"_s),
+              (QStringList{u"B001|1"_s, u"B200|5"_s}));
 }
 
 // The pairing's day: a date that does not read (a day the month lacks, a
