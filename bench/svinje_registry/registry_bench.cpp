@@ -13,6 +13,7 @@
 // Target: within 1.5 times the raw statements.
 // The million-pig file is built once in the build folder (bench-data-svinje-registry/).
 
+#include "svinje/frame/listparts.h"
 #include "svinje/registry/piglists.h"
 #include "svinje_dict/dictionary.h"
 #include "svinje_dict/tables/ODGAJIVAC.h"
@@ -105,14 +106,14 @@ int rawQuery(benchmark::State &state, const QString &sql, const QVariantList &va
     return int(page.size());
 }
 
-using DeclaredList = benchsupport::lists::DeclaredList<svinje::BrowseSvinje>;
+using DeclaredList = benchsupport::lists::DeclaredList<svinje::DeclaredList>;
 
 std::unique_ptr<DeclaredList> window;
 
 std::unique_ptr<ui::RecordListView> newList()
 {
     if (!window)
-        window = std::make_unique<DeclaredList>(ui::ProcedureCall{});
+        window = std::make_unique<DeclaredList>(ui::ProcedureCall{}, &svinje::declarePigRegister, svinje::ListBuilt{});
     static const ui::ListDeclaration declaration = window->declaration();
     return std::make_unique<ui::RecordListView>(bigSession(), declaration);
 }

@@ -26,13 +26,13 @@ struct SubsidySettingsAsk
     // The amount per animal offered each time the window opens.
     core::Decimal amount = core::Decimal::fromUnits(2500000, 2);
     // The options of "Tip obrasca", the first one chosen; none: no option.
-    QStringList kinds;
+    QStringList kinds = {};
     // "BROJ KOPIJA:" as a spin box (1 to 999) rather than an entry.
     bool copiesInSpinBox = false;
     // Runs on OK, before the window closes, with the kind chosen and the
     // window (the print the figures are for, over it); the window then
     // completes whatever the print answers.
-    std::function<void(const QString &kind, QWidget *window)> accepted;
+    std::function<void(const QString &kind, QWidget *window)> accepted = {};
 };
 
 // Opens "PODSTICAJ" for `call` (named PostavkePodsticaj by its registration):

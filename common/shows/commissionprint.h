@@ -40,14 +40,14 @@ namespace common::shows {
 // program's dialogs and windows (tests put their own).
 struct CommissionPrintIo
 {
-    std::function<bool()> askCopies;                                       // IzborBrojaKopija
+    std::function<bool()> askCopies = {};                                  // IzborBrojaKopija
     std::function<std::optional<report::OutputChoice>()> chooseOutput;    // printer or PDF file
     // The pass onto `pages` (the report window with its Cancel).
     std::function<report::ReportOutcome(report::ReportController &, report::ReportRequest &)> runPass;
     // The laid-out pages to the chosen output (preview and printer, or the PDF file).
-    std::function<bool(const report::PageCollector &, const report::OutputChoice &)> deliver;
+    std::function<bool(const report::PageCollector &, const report::OutputChoice &)> deliver = {};
     // Before each central row is inserted (tests make a row fail).
-    std::function<data::Result(int row)> beforeRow;
+    std::function<data::Result(int row)> beforeRow = {};
 };
 // Installs the print's services for tests (an empty one stays the program's);
 // nullptr puts the program's back.

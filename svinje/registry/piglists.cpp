@@ -145,10 +145,8 @@ QList<ui::QueryField> pigQueryFields()
 
 // ---- the register ----
 
-namespace {
-
 // "SVINJE": every pig of the organisation in four tabs, the legend of its colours below.
-void pigRegister(ui::ListWindow &, ui::ListDeclaration &d)
+void declarePigRegister(ui::ListWindow &, ui::ListDeclaration &d)
 {
     d.title = u"SVINJE"_s;
     joinOwners(d);
@@ -178,6 +176,8 @@ void pigRegister(ui::ListWindow &, ui::ListDeclaration &d)
     startOnPig(d, u"&MATIČNI LIST"_s, u"MatListSvinje"_s).inMenu = false;
     startOnPig(d, u"&OCENE"_s, u"BrowseOcene"_s);
 }
+
+namespace {
 
 // ---- one owner's pigs ----
 
@@ -351,7 +351,7 @@ ui::ResponseCode pigMatings(data::Session &session, const ui::ProcedureCall &cal
 void registerPigLists(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseSvinje"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 declaredList(&pigRegister, [](ui::ListWindow &w) { addLegend(w.bottomArea()); }));
+                 declaredList(&declarePigRegister, [](ui::ListWindow &w) { addLegend(w.bottomArea()); }));
     registry.add(u"SvinjeVlasnika"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  &ui::ListWindow::run<SvinjeVlasnika>);
     registry.add(u"PripustiGrla"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession, onSession(&pigMatings));

@@ -70,6 +70,9 @@ private:
 // from the litters it bore, in one statement.
 data::Result recountLitters(data::Session &session, const QString &owner);
 
+// The register "SVINJE" (BrowseSvinje): its columns, tabs, colours, query and buttons.
+void declarePigRegister(ui::ListWindow &window, ui::ListDeclaration &declaration);
+
 void registerPigLists(ui::ProcedureRegistry &registry);
 
 } // namespace svinje

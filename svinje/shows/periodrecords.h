@@ -31,7 +31,7 @@ struct PeriodRecordChoice
 {
     QString owner;
     QString ownerName, ownerAddress, placeName;
-    QString ownerUnread;      // why the owner's lines were not read; empty when they were
+    QString ownerUnread = {}; // why the owner's lines were not read; empty when they were
     qint32 from = 0;          // KomisijskiKrmace1: the period's start
     qint32 to = 0;            // the end date
     qint32 reportDate = 0;    // the show's day printed in the heading

@@ -472,8 +472,9 @@ TEST_P(FlockOrderWindows, AnOrderSaveFoundStoredAfterALostAnswerIsToldAtOnce)
                                                          EXPECT_EQ(procedures->texts().mid(shown), QStringList{told});
                                                      }));
         EXPECT_TRUE(reached);
-        if (!table.isEmpty())
+        if (!table.isEmpty()) {
             EXPECT_TRUE(lostanswertest::allowAgain(*session, table));
+        }
         EXPECT_EQ(rows(count), QStringList{u"1"_s}) << "stored once";
     }
 }
@@ -517,8 +518,9 @@ TEST_P(FlockOrderWindows, AChangeFoundStoredAfterALostAnswerNamesTheOrderInItsNo
         EXPECT_EQ(procedures->texts().mid(shown), QStringList{told});
     }));
     EXPECT_TRUE(reached);
-    if (!table.isEmpty())
+    if (!table.isEmpty()) {
         EXPECT_TRUE(lostanswertest::updatesAgain(*session, table));
+    }
     windows->setChangeListener({});
     EXPECT_EQ(rows(u"SELECT BROJ, OPIS FROM {X4_NALOZI}"_s), QStringList{u"1|Prolece"_s});
     bool named = false;

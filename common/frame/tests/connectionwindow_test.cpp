@@ -59,8 +59,9 @@ TEST_F(ConnectionWindowTest, ItsContentsFitTheWindowAndItKeepsItsSize)
             EXPECT_GE(window->height(), window->minimumSizeHint().height());
             // It keeps that size: nothing to drag, no grip over the buttons.
             EXPECT_EQ(window->minimumSize(), window->maximumSize());
-            if (auto *dialog = qobject_cast<QDialog *>(window))
+            if (auto *dialog = qobject_cast<QDialog *>(window)) {
                 EXPECT_FALSE(dialog->isSizeGripEnabled());
+            }
             const QList<QPair<QWidget *, QRect>> seen = controls(window);
             EXPECT_GE(seen.size(), 12);
             for (qsizetype i = 0; i < seen.size(); ++i) {
@@ -72,9 +73,10 @@ TEST_F(ConnectionWindowTest, ItsContentsFitTheWindowAndItKeepsItsSize)
                 EXPECT_GE(rect.height(), w->minimumSizeHint().height()) << named(w).toStdString();
                 for (qsizetype j = i + 1; j < seen.size(); ++j) {
                     const auto &[other, otherRect] = seen.at(j);
-                    if (!w->isAncestorOf(other) && !other->isAncestorOf(w))
+                    if (!w->isAncestorOf(other) && !other->isAncestorOf(w)) {
                         EXPECT_FALSE(rect.intersects(otherRect)) << named(w).toStdString() << " over "
                                                                  << named(other).toStdString();
+                    }
                 }
             }
             // On a 1366x768 screen, title bar and frame included.

@@ -52,7 +52,7 @@ struct FlockSheetProcedures
     // The identifier of the animal in the session's buffers.
     std::function<QString(data::Session &)> animalId;
     // The sheets declared without a body ("not defined" when called).
-    QStringList declared;
+    QStringList declared = {};
     // A dispatch to no procedure makes nothing and counts as done (the
     // dispatchers answer Cancelled); else it is a procedure not defined.
     bool noneIsDone = false;

@@ -376,8 +376,9 @@ TEST_P(GovedaFinanceWindowsTest, AChangeFoundStoredAfterALostAnswerNamesItsRowIn
             EXPECT_EQ(messageTexts().mid(shown), QStringList{told});
         });
         EXPECT_TRUE(reached);
-        if (!table.isEmpty())
+        if (!table.isEmpty()) {
             EXPECT_TRUE(lostanswertest::updatesAgain(*session, table));
+        }
         windows->setChangeListener({});
         QStringList named;
         for (const data::Change &change : heard)

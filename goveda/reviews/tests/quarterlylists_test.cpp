@@ -389,7 +389,8 @@ TEST_P(GovedaQuarterlyWindowTest, TheQuarterDialogOpensWithTheWorkingYearOrEmpty
             });
         EXPECT_EQ(shown, c.shown) << c.setting.toStdString();
         ASSERT_EQ(messages.messages().size(), c.told) << c.setting.toStdString();
-        if (c.told)
+        if (c.told) {
             EXPECT_TRUE(messages.messages().front().text.startsWith(QStringLiteral("Radna godina „%1“ nije godina.").arg(c.setting)));
+        }
     }
 }

@@ -160,8 +160,9 @@ TEST_P(RudivFoalings, MatingsHeldByAnotherUserAreToldAndKeepWhatWasTyped)
                   EXPECT_TRUE(uitest::enter(f, Z::DATUM_O, u"01/07/2023"_s));
                   // The other user: a write held open on the matings.
                   ASSERT_TRUE(data::exec(*session, sqlite ? u"BEGIN EXCLUSIVE"_s : u"BEGIN"_s));
-                  if (!sqlite)
+                  if (!sqlite) {
                       ASSERT_TRUE(data::exec(*session, u"LOCK TABLE {PRIPUST} IN ACCESS EXCLUSIVE MODE"_s));
+                  }
                   EXPECT_TRUE(uitest::enter(f, Z::DATUM_R, u"01/05/2024"_s));
                   ASSERT_TRUE(data::exec(*session, u"ROLLBACK"_s));
                   EXPECT_EQ(z.DATUM_O, core::dayNumber(2023, 7, 1));

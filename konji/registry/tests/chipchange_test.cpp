@@ -117,8 +117,9 @@ protected:
                 dialog.newChip()->setText(to);
                 dialog.copyEntry()->setFocus();
                 dialog.accept();
-                if (to.trimmed().isEmpty())   // refused: the cursor back in the new chip
+                if (to.trimmed().isEmpty()) {   // refused: the cursor back in the new chip
                     EXPECT_EQ(dialog.widget()->window()->focusWidget(), dialog.newChip());
+                }
             }, [&] { uitest::click(w, u"change"_s); });
         });
     }

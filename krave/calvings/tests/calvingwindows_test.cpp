@@ -317,8 +317,9 @@ TEST_P(CalvingWindowsTest, TheCalfsBreedFieldsAreNamedInTheirRefusals)
     const auto check = [&](ui::FormWindow &form, const char *name) {
         for (const ui::FormField *f : form.fields()) {
             const auto *edit = qobject_cast<const QLineEdit *>(f->widget());
-            if (edit && !edit->isReadOnly())
+            if (edit && !edit->isReadOnly()) {
                 EXPECT_FALSE(f->name().isEmpty()) << name << ": field " << f->fieldIndex();
+            }
         }
         for (const Case &c : cases) {
             ui::FormField *field = form.field(c.field);

@@ -415,8 +415,9 @@ TEST_P(Summaries, TheChoiceWithoutAWorkingYearStartsFromThisYear)
             [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, c, frame.get()); });
         EXPECT_EQ(shown, u"2025"_s);
         ASSERT_EQ(messages->messages().size(), before + (told ? 1 : 0));
-        if (told)
+        if (told) {
             EXPECT_EQ(messages->messages().at(before).text, common::workingYearRefusal(QString::fromLatin1(setting)));
+        }
     }
 }
 

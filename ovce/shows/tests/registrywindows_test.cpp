@@ -97,8 +97,9 @@ TEST_P(OvceShowWindows, TheShowListsOpenOnTheWorkingYearAndTellARowThatHoldsNoYe
                 const auto *year = w.window()->findChild<QSpinBox *>(u"year"_s);
                 ASSERT_TRUE(year);
                 EXPECT_EQ(year->value(), c.year);
-                if (QPushButton *take = w.button(u"take"_s))
+                if (QPushButton *take = w.button(u"take"_s)) {
                     EXPECT_EQ(take->isVisible(), c.year == 2021);
+                }
             });
             const QList<ui::MessageRequest> told = messages->messages().mid(before);
             ASSERT_EQ(told.size(), c.told ? 1 : 0);

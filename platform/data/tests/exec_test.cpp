@@ -801,8 +801,9 @@ TEST_P(ExecTest, StatementsLetGoLeaveNoPreparedStatementsBehind)
 TEST_P(ExecTest, AReadCutShortByTheEngineIsToldAfterTheLoopNeverTakenForItsEnd)
 {
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {PLACES}"_s));
-    for (int i = 100; i < 400; ++i)
+    for (int i = 100; i < 400; ++i) {
         ASSERT_TRUE(insertPlace(QString::number(i)));
+    }
     // The code 250 makes -2^63, whose absolute value no whole number of the engine holds.
     const QString sql = u"SELECT SIFRA, ABS(CAST(SIFRA AS bigint) - :at - 9223372036854775807 - 1) FROM {PLACES} "
                         u"ORDER BY SIFRA"_s;
@@ -840,8 +841,9 @@ TEST_P(ExecTest, AReadCutShortByTheEngineIsToldAfterTheLoopNeverTakenForItsEnd)
         const Result cut = readAll(250, &rows);
         ASSERT_FALSE(cut) << "a read of " << rows << " rows of 300 taken for the whole";
         EXPECT_TRUE(cut.text().contains(rowByRow ? u"integer overflow"_s : u"out of range"_s)) << cut.text().toStdString();
-        if (rowByRow)
+        if (rowByRow) {
             EXPECT_EQ(rows, 150) << "the rows before the failed one were read";
+        }
         EXPECT_FALSE(reader.next()) << "a read cut short stays ended";
         EXPECT_FALSE(reader.readResult());
 

@@ -119,8 +119,9 @@ TEST_F(LentSessionsTest, ASessionLentAgainIsInTheStateOfAFreshOne)
         EXPECT_EQ(state(*c), fresh);
         // Nothing of the last user holds the lock another session asks for.
         data::ServerSessions::install(nullptr);
-        if (auto other = open())
+        if (auto other = open()) {
             EXPECT_EQ(value(*other, QStringLiteral("SELECT pg_try_advisory_lock(74321)")), QStringLiteral("true"));
+        }
         run(*c, QStringLiteral("DROP ROLE %1").arg(role));
     }
 }

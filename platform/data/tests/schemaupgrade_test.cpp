@@ -314,8 +314,9 @@ TEST_P(SchemaUpgradeTest, AStepThatCannotReadTheCatalogueIsNotApplied)
         << said.toStdString();
     // The engine's words stand after it: on the server, its message of the lost connection.
     EXPECT_TRUE(said.contains(u'\n' + out.result.text().trimmed())) << said.toStdString();
-    if (isPostgres())
+    if (isPostgres()) {
         EXPECT_TRUE(said.contains(QStringLiteral("\nVeza sa serverom"))) << said.toStdString();
+    }
     EXPECT_EQ(recorded(upgrade), 0);
     EXPECT_TRUE(placesLackTheirName());
 

@@ -135,16 +135,18 @@ TEST_P(TableAccessTest, RealsComeBackAsTheSameDoubleAloneAndInABatch)
     data::TableAccess &a = animals();
     ASSERT_TRUE(a.open());
     for (const bool batch : {false, true}) {
-        if (batch)
+        if (batch) {
             ASSERT_TRUE(session->begin());
+        }
         for (int i = 0; i < int(std::size(reals)); ++i) {
             a.clearBuffer();
             ani().IDG = QStringLiteral("R%1%2").arg(batch ? 'b' : 'a').arg(i);
             ani().TEZINA = reals[i];
             ASSERT_TRUE(a.insert()) << i;
         }
-        if (batch)
+        if (batch) {
             ASSERT_TRUE(session->commit());
+        }
         for (int i = 0; i < int(std::size(reals)); ++i) {
             a.clearBuffer();
             ani().IDG = QStringLiteral("R%1%2").arg(batch ? 'b' : 'a').arg(i);
@@ -164,8 +166,9 @@ TEST_P(TableAccessTest, BlobsComeBackByteForByteBesideTextsAloneAndInABatch)
     OWNERS &own = session->record<OWNERS>();
     ASSERT_TRUE(o.open());
     for (const bool batch : {false, true}) {
-        if (batch)
+        if (batch) {
             ASSERT_TRUE(session->begin());
+        }
         for (int i = 0; i < int(std::size(blobs)); ++i) {
             o.clearBuffer();
             own.SIFRA = (batch ? 10 : 0) + i;
@@ -173,8 +176,9 @@ TEST_P(TableAccessTest, BlobsComeBackByteForByteBesideTextsAloneAndInABatch)
             own.SLIKA = blobs[i];
             ASSERT_TRUE(o.insert()) << i;
         }
-        if (batch)
+        if (batch) {
             ASSERT_TRUE(session->commit());
+        }
         for (int i = 0; i < int(std::size(blobs)); ++i) {
             o.clearBuffer();
             own.SIFRA = (batch ? 10 : 0) + i;
@@ -467,8 +471,9 @@ TEST_P(TableAccessTest, ARowJustInsertedIsChangedOrDeletedAsItWasWritten)
             const Result noted = remarks.update();
             EXPECT_TRUE(noted) << note.toStdString() << ": " << noted.text().toStdString();
         }
-        if (tx)
+        if (tx) {
             ASSERT_TRUE(tx->commit());
+        }
 
         a.clearBuffer();
         r.IDG = idg;

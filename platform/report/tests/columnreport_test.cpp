@@ -258,13 +258,15 @@ TEST_F(ColumnReportTest, RulesStandLeftOfEachTitledColumnInTheHeaderAndTheRows)
 
     const ReportDefinition def = ruledPlaces().definition();
     for (const Item &rule : def.find(BandKind::Detail)->items)
-        if (rule.kind == ItemKind::Line)
+        if (rule.kind == ItemKind::Line) {
             EXPECT_EQ(rule.line_, QLineF(0, 5, 80, 5));   // the line under every row, and no rules through it
+        }
     const Band *header = def.find(BandKind::PageHeader);
     EXPECT_EQ(verticalRules(*header), (QList<double>{-0.5, 9.5, 24.5, 80}));
     for (const Item &rule : header->items)
-        if (rule.kind == ItemKind::Line && rule.line_.x1() == rule.line_.x2())
+        if (rule.kind == ItemKind::Line && rule.line_.x1() == rule.line_.x2()) {
             EXPECT_EQ(QPointF(rule.line_.y1(), rule.line_.y2()), QPointF(12, 24)) << "from the first line across to the second";
+        }
 }
 
 TEST(ColumnsSideBySide, EachFollowsTheWidthOfTheOneBeforeAndAColumnWithoutATitleStandsStraightAfterIt)

@@ -29,6 +29,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -533,8 +534,9 @@ TEST_P(ListsTest, FormsShowWhatStandsAboveTheSheetAndTheDamsNumbersBeforeTheCows
             const QLayout *row = f.field(first)->row()->layout();
             const int at = row->indexOf(f.field(second)->row());
             EXPECT_GT(at, row->indexOf(f.field(first)->widget())) << second;
-            if (const QLabel *name = f.field(first)->shownBeside().value(0))
+            if (const QLabel *name = f.field(first)->shownBeside().value(0)) {
                 EXPECT_LT(at, row->indexOf(name)) << second;
+            }
             for (int i = 0; i < at; ++i)
                 EXPECT_EQ(row->itemAt(i)->spacerItem(), nullptr) << second;   // not pushed to the far end
         }
@@ -576,8 +578,9 @@ TEST_P(ListsTest, FormsShareRowsAndLeaveOutPromptsAsTheirSheetsShowThem)
             last = at;
             const QLabel *prompt = promptOf(f, *f.field(guest));
             EXPECT_EQ(prompt ? prompt->text() : QString(), u8(s.prompt)) << guest;
-            if (prompt)
+            if (prompt) {
                 EXPECT_EQ(row->indexOf(const_cast<QLabel *>(prompt)), at - 1) << guest;
+            }
         }
     };
     // Under the breed, its four breeds with their shares, a pair to a row.

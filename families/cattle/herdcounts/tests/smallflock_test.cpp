@@ -457,8 +457,9 @@ TEST_P(FlockWindowTest, TheCulledListOffersTheControlYearOfTheWorkingYear)
         EXPECT_EQ(offered.from, c.from) << c.setting;
         EXPECT_EQ(offered.to, c.to) << c.setting;
         ASSERT_EQ(recorder.messages().size(), c.told ? 1 : 0) << c.setting;
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(recorder.messages().front().text, common::workingYearRefusal(QString::fromUtf8(c.setting)));
+        }
         for (const QString &name : {u"SpisakIzlucenih"_s, u"UnosPeriodaIns"_s})
             registry.remove(name);
     }

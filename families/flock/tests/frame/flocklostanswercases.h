@@ -148,8 +148,9 @@ protected:
 
     void allowAgain()
     {
-        if (!m_cutOff.isEmpty())
+        if (!m_cutOff.isEmpty()) {
             EXPECT_TRUE(flocktest::allowAgain(*this->session, m_cutOff));
+        }
         m_cutOff.clear();
     }
 

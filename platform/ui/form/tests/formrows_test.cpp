@@ -106,8 +106,9 @@ TEST_F(FormRowsTest, FieldsStandInTheRowsWithThePromptsAndAboveTheSheetAsDeclare
             // On one line: the middles of the two controls level within a control's height.
             const auto middle = [&](const QWidget *w) { return topIn(form, w) + w->height() / 2; };
             EXPECT_LT(qAbs(middle(f.widget()) - middle(host.widget())), host.widget()->height() / 2);
-            if (prompt)
+            if (prompt) {
                 EXPECT_EQ(row->indexOf(const_cast<QLabel *>(prompt)), at - 1);
+            }
             if (c.place == Place::First) {
                 EXPECT_EQ(at, 0);
                 continue;
@@ -178,8 +179,9 @@ TEST_F(FormRowsTest, TheColumnsAreCountedAfterTheFieldsShareTheirRows)
             columns += page->widget()->layout()->itemAt(i)->widget() ? 1 : 0;
         EXPECT_EQ(columns, ui::fieldColumnsFor(8));
         for (const FormField *f : form.fields())
-            if (f->rowHost())
+            if (f->rowHost()) {
                 EXPECT_TRUE(f->rowHost()->row()->isAncestorOf(f->row())) << f->prompt().toStdString();
+            }
         form.pressCancel();
     });
 }
