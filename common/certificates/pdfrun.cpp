@@ -82,6 +82,10 @@ int PdfRun::run(const Walk &walk, const Prepare &prepare, const Write &write)
     }
     qint64 done = 0;
     QString error;
+    // A sheet cancelled alone is left out unasked; a second one straight
+    // after it asks whether to stop, since a run whose every sheet asks for
+    // its target would otherwise leave no way to end it.
+    bool cancelledBefore = false;
     const bool read = walk([&](const QVariant &row) {
         if (m_progress && m_progress->cancelRequested()) {
             m_stopped = true;
@@ -95,11 +99,19 @@ int PdfRun::run(const Walk &walk, const Prepare &prepare, const Write &write)
         }
         QString path;
         QString failure;
+        m_stop.nextSheet();
         if (write(row, m_stop, &path, &failure))
             ++m_written;
-        else if (!failure.isEmpty() || !m_stop.raised())
+        else if (!failure.isEmpty() || (!m_stop.raised() && !m_stop.sheetCancelled()))
             m_failures.append({path, failure});
         // else cancelled (or told by its own output): neither written nor a failure to tell again
+        if (m_stop.sheetCancelled() && !m_stop.raised()) {
+            if (cancelledBefore)
+                m_stop.raise();
+            cancelledBefore = !cancelledBefore;
+        } else {
+            cancelledBefore = false;
+        }
         if (m_progress)
             m_progress->setValue(++done);
         if (m_stop.raised()) {

@@ -38,7 +38,10 @@ class ProgressSink;
 
 namespace common {
 
-// The stop request of one run, handed to the certificate it calls.
+// The stop request of one run, handed to the certificate it calls. A
+// certificate may instead mark itself cancelled alone (cancelSheet()): it is
+// not written, and the run goes on to the next animal without asking, unless
+// the certificate before it was cancelled alone too.
 class StopRequest
 {
 public:
@@ -46,8 +49,13 @@ public:
     void clear() { m_raised = false; }
     bool raised() const { return m_raised; }
 
+    void cancelSheet() { m_sheetCancelled = true; }
+    bool sheetCancelled() const { return m_sheetCancelled; }
+    void nextSheet() { m_sheetCancelled = false; }
+
 private:
     bool m_raised = false;
+    bool m_sheetCancelled = false;
 };
 
 // Whether a file's reason, already worded for the user, names the file by its
@@ -73,8 +81,9 @@ public:
     using Prepare = std::function<bool(const QVariant &row)>;
     // Writes the current row's file; false with `error` (and the file's
     // name in `path`) when it could not. False without `error` and with the
-    // stop request raised: the file was cancelled (or its own output told
-    // why it was not written), counted neither written nor failed.
+    // stop request raised (or the sheet marked cancelled alone): the file was
+    // cancelled (or its own output told why it was not written), counted
+    // neither written nor failed.
     using Write = std::function<bool(const QVariant &row, StopRequest &stop, QString *path, QString *error)>;
     // Asked when the stop request was raised; true ends the run.
     using StopQuestion = std::function<bool()>;

@@ -160,9 +160,13 @@ bool PdfRunWindow::start()
     m_ok->setEnabled(false);
     if (m_member.hidesOk)
         m_ok->hide();
-    m_cancel->setFocus();
+    if (m_member.hidesCancel)
+        m_cancel->hide();
+    else
+        m_cancel->setFocus();
     m_run.run(m_work.walk, m_work.prepare, m_work.write);
     m_running = false;
+    m_cancel->setVisible(true);
     report::RunningReports::instance().finished();
     ui::MessageBox::show(m_run.summaryText(), windowTitle(),
                          m_run.failures().isEmpty() && m_run.readError().isEmpty() ? ui::MessageIcon::Information

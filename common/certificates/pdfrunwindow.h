@@ -3,7 +3,8 @@
 // the member's range fields (ID4 numbers "0000" to "9999", or the identifier
 // to start from), the current animal, the counters "n od m", the progress bar,
 // "&OK" (starts the run) and "&Cancel" (ends the run after the current animal,
-// or closes the window). The window keeps its position and size in the
+// or closes the window; a member may hide it during the run, when closing the
+// window is what ends the run). The window keeps its position and size in the
 // program's INI file under the member's procedure name. A program declares
 // each of its runs as a member and hands the window the member's work: its
 // filter, walk, per-row preparation and writer.
@@ -46,6 +47,9 @@ struct PdfRunMember
     bool counters = false;                          // "n od m"
     bool asksToStop = true;                         // a sheet's Cancel asks "Zaustavi kreiranje PDFa?"
     bool hidesOk = false;                           // OK hides (not only disables) when the run starts
+    // Cancel hides while the run goes on; closing the window (its close box,
+    // Esc) still ends the run after the current animal.
+    bool hidesCancel = false;
     PdfRun::PassRule rule = PdfRun::PassRule::EmptyOrOne;
     // The question a sheet's Cancel asks; empty: "Zaustavi kreiranje PDFa?".
     QString stopQuestion;

@@ -114,8 +114,9 @@ ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::Procedu
 // or the file the PDF goes to. False, with `error`, when it was not made: a
 // file not written, an animal no longer in the register, a sheet that is not
 // defined; no sheet at all is done when the program says so. False without
-// `error`, the stop request raised, when an output that asks was cancelled or
-// told its own failure: the sheet is not written and is not told again.
+// `error` when the sheet's Cancel raised the stop request, or when an output
+// that asks was cancelled or told its own failure (the sheet then marked
+// cancelled alone): the sheet is not written and is not told again.
 template<class Kind>
 bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session, bool printer, common::StopRequest *stop,
                      QWidget *parent, QString *path, QString *error)
@@ -142,11 +143,12 @@ bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session
     if (response == ui::ResponseCode::Completed && failure.isEmpty())
         return true;
     if (failure.isEmpty()) {
-        // An output that asks told its failure itself, or the user cancelled
-        // at its choice: not written, nothing to tell again, and the run asks
-        // whether to go on.
-        if (stop)
-            stop->raise();
+        // Not written, nothing to tell again. A fixed output's Cancel has
+        // raised the stop request itself, and the run asks whether to go on;
+        // an output that asks, cancelled at its choice or having told its own
+        // failure, leaves that sheet alone out and the run goes on unasked.
+        if (stop && !stop->raised())
+            stop->cancelSheet();
         return false;
     }
     if (error)

@@ -22,6 +22,9 @@ PdfRunMember flockSheetRunMember(FlockSheetRun run, const QString &title)
     m.animalName = u"SAV_TET"_s;
     m.counters = true;
     m.hidesOk = true;
+    // Over one owner's flock the run keeps no Cancel of its own: a sheet's
+    // own stop asks whether to end the run (and closing the window ends it).
+    m.hidesCancel = run == FlockSheetRun::Owner;
     m.stopQuestion = u"Zaustavi kreiranje maticnih listova?"_s;
     m.stopCaption = u"KREIRAJ PDF"_s;
     m.closesAfterRun = true;

@@ -4,7 +4,10 @@
 // over the whole register ("OvceSve2PDF"). Each window owns its choices (the
 // tattoo range, its check boxes and, over an owner's flock, "Samo ispis na
 // štampaču"), the list's query handed to it and its stop request: a sheet's
-// own Cancel asks "Zaustavi kreiranje maticnih listova?". An animal is left
+// own Cancel asks "Zaustavi kreiranje maticnih listova?", while a sheet whose
+// output asks for its target and is cancelled there is left out alone,
+// unasked (a second one in a row asks, common/certificates/pdfrun.h). Over an owner's flock the window hides its "&Cancel" during the
+// run (closing the window still ends it). An animal is left
 // out when it is outside the range, culled (unless "Izlučena grla"), a
 // yearling (unless "Šilježad"), or fails a ticked condition ("UZ IZVOD",
 // "UZ DOPUNU IZVODA", "UZ ZAHTEV ZA HB"); the query then lets it through when

@@ -19,6 +19,9 @@ void declareFlockShell(Profile &p)
     p.offlineUpdateCaption = QString::fromUtf8("AŽURIRANJE programa");
     p.offlineUpdateButtons = QStringLiteral("Da|Ne");
     p.upToDateBeforeNotes = true;
+    // File / Update on a current version opens its notes window also when
+    // the version database holds no notes for it.
+    p.emptyNotesOfCurrent = true;
     // Everybody works as the administrator: the program has no users' login.
     p.userLogin = false;
     p.hiddenUnlockKey = false;

@@ -7,7 +7,7 @@
 //
 // the files under the user's application data, the record card as the
 // program's icon, only the exact version current (an update offered also
-// when it is), no block list of computers, no users' login, no hidden
+// when it is, after its notes window, opened even for empty notes), no block list of computers, no users' login, no hidden
 // unlock key, the ruminants' setting rows with the organisation's name in
 // row 2 and no caption written over, and the registration number's setting.
 //

@@ -38,6 +38,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextBrowser>
+
+#include <optional>
 
 namespace {
 
@@ -94,8 +97,9 @@ protected:
         });
     }
 
-    // Lists a version in the version database (made now when missing).
-    void listVersion(const QString &program, const QString &version)
+    // Lists a version in the version database (made now when missing), with
+    // "Novo u <version>" as its notes unless `notes` names others.
+    void listVersion(const QString &program, const QString &version, const std::optional<QString> &notes = {})
     {
         ASSERT_TRUE(QDir().mkpath(common::dataFolder()));
         data::Session session(koze::dictionary(), shell.versions());
@@ -104,7 +108,7 @@ protected:
         table.clearBuffer();
         session.record<koze::LVER>().SH_PROG = program;
         session.record<koze::LVER>().VERZIJA = version;
-        session.record<koze::LVER>().OPIS = u"Novo u "_s + version;
+        session.record<koze::LVER>().OPIS = notes.value_or(u"Novo u "_s + version);
         ASSERT_TRUE(table.insert());
     }
 
@@ -206,6 +210,37 @@ TEST_F(KozeStart, CurrentVersion)
     EXPECT_EQ(lastQuestion()->defaultButton, 2);
     EXPECT_EQ(updaterRuns, 1);
     EXPECT_TRUE(shell.updateRequests().isEmpty());
+}
+
+// A current version listed without notes: the start shows nothing, and on
+// demand the notes window opens all the same, empty, after the "up to date"
+// message and before the offer.
+TEST_F(KozeStart, CurrentVersionWithoutNotes)
+{
+    listVersion(u"kozesql"_s, u"4.2.40"_s, QString());
+    // The one notes window of this test comes with File / Update, not at the start.
+    bool started = false;
+    std::optional<QString> notesText;
+    onWindow(u"PokaziVer"_s, [this, &started, &notesText](QWidget *w) {
+        EXPECT_TRUE(started);
+        EXPECT_EQ(shown("Vaš program je ažuran. Koristite poslednju verziju programa.").size(), 1);
+        EXPECT_FALSE(lastQuestion());
+        if (const auto *text = w->findChild<QTextBrowser *>(u"notes"_s))
+            notesText = text->toPlainText();
+        w->close();
+    });
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    started = true;
+    EXPECT_FALSE(lastQuestion());
+
+    messages.setAnswer(2);
+    ui::ProcedureCall call;
+    registry.call(u"ProveraVerzije"_s, ui::RequestCode::None, call, main->frame());
+    ASSERT_TRUE(notesText);
+    EXPECT_TRUE(notesText->isEmpty());
+    ASSERT_TRUE(lastQuestion());
+    EXPECT_EQ(lastQuestion()->defaultButton, 2);
+    EXPECT_EQ(updaterRuns, 0);
 }
 
 // Without the version server File / Update offers the updater all the same:

@@ -193,10 +193,17 @@ TEST_F(OvceStart, AFreshInstallationChecksItsOwnVersion)
     EXPECT_TRUE(file.fetch(ovce::CHKVER::Key::PO_RB));
     file.close();
 
-    // The menu's check finds the version current and offers the download anyway.
+    // The menu's check finds the version current, opens its notes window
+    // although the listed row holds no notes, and offers the download anyway.
+    bool notesShown = false;
+    onWindow(QStringLiteral("PokaziVer"), [&notesShown](QWidget *w) {
+        notesShown = true;
+        w->close();
+    });
     messages.setAnswer(2);
     ui::ProcedureCall call;
     registry.call(QStringLiteral("ProveraVerzije"), ui::RequestCode::None, call, main->frame());
+    EXPECT_TRUE(notesShown);
     EXPECT_TRUE(messageTexts().filter(u8(common::kCannotCheck)).isEmpty());
     EXPECT_EQ(shown(common::kUpdateQuestion).size(), 1);
     EXPECT_EQ(updaterRuns, 0);

@@ -3,18 +3,26 @@
 // list's query ("", "1", "0", another value, a broken text refused), the
 // stop question answered both ways, the printer box of the owner's run, two
 // windows that do not steer each other, the tattoo each run shows, the
-// extract switches kept from one window to the next, and a ram of a
-// second-layout office counted as not made.
+// extract switches kept from one window to the next, a ram of a
+// second-layout office counted as not made, the owner's run without its
+// Cancel while it runs, and a second-layout ewe's sheet cancelled at its
+// choice of target left out unasked (a second one in a row asks).
 
 #include "sheetfixture.h"
 
 #include "ovce/pedigree-sheets/batchwindows.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -222,6 +230,80 @@ TEST_P(RunsTest, ARamOfASecondLayoutOfficeIsNotMade)
     EXPECT_EQ(window.run().failures()[0].path, u"B2"_s);
     EXPECT_EQ(window.run().failures()[0].error, u"The Procedure MlistOvnaBG2PDF has not been defined."_s);
     EXPECT_TRUE(window.run().summaryText().contains(u"B2"_s));
+}
+
+// Over an owner's flock the window hides "&OK" and "&Cancel" while it runs,
+// over the whole register only "&OK"; a stop raised by a sheet still asks.
+TEST_P(RunsTest, TheOwnersRunHidesItsCancelWhileItRuns)
+{
+    for (SheetRun kind : {SheetRun::Owner, SheetRun::Register}) {
+        SCOPED_TRACE(kind == SheetRun::Owner ? "Ovce2PDF" : "OvceSve2PDF");
+        std::optional<bool> okHidden, cancelHidden;
+        SheetRunWindow *running = nullptr;
+        SheetRunWindow window(kind, *session, QString(), nullptr,
+                              [&](bool, common::StopRequest &stop, QString *path, QString *) {
+                                  okHidden = running->okButton()->isHidden();
+                                  cancelHidden = running->cancelButton()->isHidden();
+                                  *path = session->record<Ovce>().ACS.trimmed();
+                                  stop.raise();
+                                  return true;
+                              });
+        running = &window;
+        EXPECT_FALSE(window.cancelButton()->isHidden());
+        messages.reset();   // the one recording now goes before the next begins
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ASSERT_TRUE(window.start());
+        EXPECT_TRUE(asked());
+        ASSERT_TRUE(okHidden && cancelHidden);
+        EXPECT_TRUE(*okHidden);
+        EXPECT_EQ(*cancelHidden, kind == SheetRun::Owner);
+        EXPECT_EQ(window.run().written(), 1);   // "Da" ended the run after the first sheet
+    }
+}
+
+// Second-layout ewes (owner 0002's office is "BG"): their PDF output asks for
+// the target. Cancelled there, a sheet is left out with no question and the
+// run goes on; a second one cancelled straight after asks, and after "Ne"
+// the next one is left out unasked again. None counts as a failure.
+TEST_P(RunsTest, ASecondLayoutEwesCancelledSheetIsLeftOutUnasked)
+{
+    ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlistFolder(u"OVCE"_s)));
+    for (const char *id : {"B3", "B4"})
+        animal(id, id == std::string("B3") ? "T01" : "T02", [](Ovce &o) { o.SH_VLASNIKA = u"0002"_s; });
+    int choices = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+            ++choices;
+            chooser->reject();
+        }
+    });
+    answer.start(20);
+    const struct
+    {
+        const char *to;
+        int choices;
+        int questions;
+    } cases[] = {{"T0", 1, 0}, {"T01", 2, 1}, {"T02", 3, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.to);
+        choices = 0;
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne": go on
+        SheetRunWindow window(SheetRun::Register, *session, QString());
+        window.fromField()->setText(u"T0"_s);
+        window.toField()->setText(QString::fromLatin1(c.to));
+        ASSERT_TRUE(window.start());
+        EXPECT_EQ(choices, c.choices);
+        int questions = 0;
+        for (const ui::MessageRequest &m : messages->messages())
+            questions += m.text == u"Zaustavi kreiranje maticnih listova?"_s ? 1 : 0;
+        EXPECT_EQ(questions, c.questions);
+        EXPECT_EQ(window.run().written(), 0);
+        EXPECT_TRUE(window.run().failures().isEmpty());
+        EXPECT_FALSE(window.run().stopped());
+    }
+    answer.stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RunsTest, HB_ENGINES);

@@ -1,7 +1,9 @@
 // A run of flock sheets counts what each sheet's output answered: a sheet
 // written, a fixed PDF file not written (with its reason), and an output that
 // asks, cancelled at its choice or telling its own failure, as not written
-// and not told again.
+// and not told again. Only a sheet's own Cancel (its stop request raised)
+// asks whether to stop the run, and a second output that asks cancelled
+// straight after another.
 
 #include "families/flock/certificates/flocksheetprocedures.h"
 
@@ -18,23 +20,31 @@ struct Answer
 {
     ui::ResponseCode response;
     const char *error;
+    bool raisesStop = false;   // the sheet's progress window's Cancel
 };
 
 TEST(FlockSheetRun, CountsOnlyTheSheetsItsOutputCompleted)
 {
+    using R = ui::ResponseCode;
     const QList<Answer> answers{
-        {ui::ResponseCode::Completed, ""},                 // written
-        {ui::ResponseCode::Cancelled, ""},                 // cancelled at the choice, or told by the output
-        {ui::ResponseCode::Cancelled, "Disk je pun."},     // a fixed file not written
-        {ui::ResponseCode::Completed, ""},                 // written
+        {R::Completed, ""},                 // 1 written
+        {R::Cancelled, ""},                 // 2 cancelled at the choice, or told by the output: unasked
+        {R::Cancelled, "Disk je pun."},     // 3 a fixed file not written
+        {R::Cancelled, "", true},           // 4 the sheet's own Cancel: asked
+        {R::Cancelled, ""},                 // 5 cancelled at the choice: unasked
+        {R::Cancelled, ""},                 // 6 again, straight after: asked
+        {R::Cancelled, ""},                 // 7 after "Ne", again unasked
+        {R::Completed, ""},                 // 8 written
     };
     int at = 0;
     flock::FlockSheetProcedures<Kind> p{
         .sheets = {{"MListOvca", Kind::Ewe, common::SheetOutput::Pdf}},
-        .print = [&](data::Session &, Kind, common::SheetOutput, common::StopRequest *, QWidget *, QString *error) {
+        .print = [&](data::Session &, Kind, common::SheetOutput, common::StopRequest *stop, QWidget *, QString *error) {
             const Answer &a = answers.at(at++);
             if (error)
                 *error = QString::fromUtf8(a.error);
+            if (a.raisesStop && stop)
+                stop->raise();
             return a.response;
         },
         .file = [&](data::Session &, Kind, common::SheetOutput) { return QStringLiteral("/nonexistent/%1.pdf").arg(at); },
@@ -45,8 +55,8 @@ TEST(FlockSheetRun, CountsOnlyTheSheetsItsOutputCompleted)
     data::Session session(dictionary, data::ConnectionSettings{});
 
     common::PdfRun run;
-    int asked = 0;
-    run.setStopQuestion([&] { ++asked; return false; });
+    QList<int> askedAfter;   // the rows after which the run asked
+    run.setStopQuestion([&] { askedAfter << at; return false; });
     const auto walk = [&](const common::PdfRun::Visit &visit, QString *) {
         for (int row = 0; row < answers.size(); ++row)
             if (!visit(row))
@@ -61,7 +71,8 @@ TEST(FlockSheetRun, CountsOnlyTheSheetsItsOutputCompleted)
     EXPECT_EQ(written, 2);
     ASSERT_EQ(run.failures().size(), 1);
     EXPECT_TRUE(run.failures().first().error.endsWith(QStringLiteral("Disk je pun."))) << run.failures().first().error.toStdString();
-    EXPECT_EQ(asked, 1);   // the cancel asks whether to go on; the told failure is not told again
+    EXPECT_EQ(askedAfter, (QList<int>{4, 6}));
+    EXPECT_FALSE(run.stopped());
 }
 
 } // namespace
