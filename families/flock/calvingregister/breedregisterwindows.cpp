@@ -350,8 +350,7 @@ protected:
         digitsRow->addWidget(m_four);
         digitsRow->addWidget(m_five);
         // The next number with its leading zeros, the year's note in its tip.
-        m_first = numberEntry("first", v.firstTattoo, 5);
-        m_first->setText(QStringLiteral("%1").arg(v.firstTattoo, 5, 10, QLatin1Char('0')));
+        m_first = numberEntry("first", v.firstTattoo, QStringLiteral("@n05"));
         m_first->setToolTip(QStringLiteral("Prvi naredni broj tetovira.\n"
                                            "Ako koristite oznaku za godinu ignorisite je, racunar ce je sam dodati!"));
         addRow(QStringLiteral("OD TETOVIRA"), {m_first, m_digits});

@@ -244,15 +244,20 @@ TEST_P(KozeClosedRegister, TheTattooWindowsQuestionDefaultsToNe)
     EXPECT_EQ(tattoos(), (QStringList{u"a|00005"_s, u"b|"_s}));
 }
 
-// The tattoo window shows the next number with its leading zeros and tells
-// in its tip that the year is added by itself.
+// The tattoo window shows the next number with its leading zeros, a number
+// typed there too once the entry is left, and tells in its tip that the year
+// is added by itself.
 TEST_P(KozeClosedRegister, TheTattooWindowShowsTheNextNumberWithLeadingZeros)
 {
     flock::breedRegisterValues().firstTattoo = 5;
     callWindow<ui::WindowController>(u"SetDodelaTetovira"_s, RequestCode::None, [&](ui::WindowController &w) {
-        const QLineEdit *first = w.widget()->findChild<QLineEdit *>(u"first"_s);
+        QLineEdit *first = w.widget()->findChild<QLineEdit *>(u"first"_s);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->text(), u"00005"_s);
+        first->setText(u"7"_s);
+        first->setModified(true);
+        emit first->editingFinished();
+        EXPECT_EQ(first->text(), u"00007"_s);
         EXPECT_EQ(first->toolTip(), u"Prvi naredni broj tetovira.\nAko koristite oznaku za godinu ignorisite je, "
                                     u"racunar ce je sam dodati!"_s);
     });
