@@ -28,6 +28,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QLineEdit>
+#include <QtGui/QColor>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,87 @@ TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
     });
     EXPECT_FALSE(shownMessages().isEmpty());
     EXPECT_EQ(column(u"SELECT BCODE, RB FROM {UPARENO} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"B200|1"_s});
+}
+
+// The pairing's owner: a code that names no owner opens the picker when it
+// is left or at OK, and without a pick the window stays open with the code
+// to mend, told why; an empty code is refused too. Only an owner that exists
+// goes to the list, so no sample is paired under one the import refuses.
+TEST_P(OvceMilkWindows, ThePairingDialogKeepsToAnOwnerThatExists)
+{
+    int picked = 0;
+    registry.remove(u"KojiVlasnik"_s);
+    registry.add({u"KojiVlasnik"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                  [&](const ui::ProcedureCall &) {
+                      ++picked;
+                      return ResponseCode::Cancelled;
+                  }});
+    const ResponseCode answer = callWindow<ui::WindowController>(u"SetUpari"_s, RequestCode::None, [&](ui::WindowController &w) {
+        auto *code = w.widget()->findChild<QLineEdit *>(u"owner"_s);
+        auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
+        ASSERT_TRUE(code && ok);
+        const struct
+        {
+            QString typed;
+            QString told;
+            int pickers;
+        } refused[] = {
+            {u"0077"_s, u"Vlasnik sa šifrom „0077“ ne postoji. Upišite šifru postojećeg vlasnika ili ga izaberite "
+                        "dugmetom „Šifra vlasnika:“."_s, 1},
+            {u"0077"_s, u"Vlasnik sa šifrom „0077“ ne postoji. Upišite šifru postojećeg vlasnika ili ga izaberite "
+                        "dugmetom „Šifra vlasnika:“."_s, 0},   // looked up already: told again, no second picker
+            {QString(), u"Šifra vlasnika nije upisana. Upišite šifru vlasnika ili ga izaberite dugmetom „Šifra "
+                        "vlasnika:“."_s, 0},
+        };
+        for (const auto &r : refused) {
+            picked = 0;
+            code->setText(r.typed);
+            ok->click();
+            EXPECT_EQ(shownMessages().value(shownMessages().size() - 1), r.told) << r.typed.toStdString();
+            EXPECT_EQ(picked, r.pickers) << r.typed.toStdString();
+            EXPECT_EQ(code->text(), r.typed);
+            EXPECT_TRUE(w.widget()->isVisible());
+            EXPECT_EQ(SheepWindows::windowState().owner, u"0001"_s);
+        }
+        code->setText(u"0002"_s);
+        ok->click();
+    });
+    EXPECT_EQ(answer, ResponseCode::Completed);
+    EXPECT_EQ(SheepWindows::windowState().owner, u"0002"_s);
+    EXPECT_EQ(windows->record<ovce::VLASNICI>().IME.trimmed(), u"Jovanović Jovan"_s);
+}
+
+// "KONTROLE": the owner's samples of the day by tattoo, those without milk
+// red and counted apart; a day without samples counts nothing and "Provera"
+// cannot be pressed.
+TEST_P(OvceMilkWindows, ThePairingListCountsTheOwnersSamplesOfTheDayAndThoseWithoutMilk)
+{
+    const qint32 d = day(2024, 3, 20);
+    pairing("B2", "RS0000000002", "E2", "0001", d, 0, 2);
+    pairing("B1", "RS0000000001", "E1", "0001", d, 1.25, 1);
+    pairing("B3", "RS0000000001", "E1", "0001", d + 1, 1, 1);   // another day
+    pairing("B4", "RS0000000003", "E3", "0002", d, 0, 1);       // another owner
+    registry.remove(u"SetUpari"_s);
+    registry.add({u"SetUpari"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                  [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
+    const auto counted = [&](qint32 on, const QStringList &rows, const QString &counts, bool check) {
+        SheepWindows::windowState().controlDate = on;
+        callWindow<ui::ListWindow>(u"BrowseUpareno"_s, RequestCode::None, [&](ui::ListWindow &list) {
+            EXPECT_EQ(cells(list, {0, 1, 2, 3, 4}), rows);
+            auto *label = list.widget()->findChild<QLabel *>(u"counts"_s);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text().simplified(), counts);
+            ASSERT_TRUE(list.button(u"check"_s));
+            EXPECT_EQ(list.button(u"check"_s)->isEnabled(), check);
+            if (!rows.isEmpty()) {
+                const QAbstractItemModel &m = *list.list()->table()->model();
+                EXPECT_EQ(m.index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+                EXPECT_NE(m.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+            }
+        });
+    };
+    counted(d, {u"E1|RS0000000001|B1|1.25|A"_s, u"E2|RS0000000002|B2||A"_s}, u"Ukupno: 2 Bez mleka: 1"_s, true);
+    counted(d + 2, {}, u"Ukupno: Bez mleka:"_s, false);
 }
 
 struct WindowsCases
