@@ -28,6 +28,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QLineEdit>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtWidgets/QPushButton>
 
@@ -140,6 +144,49 @@ TEST_P(OvceMilkWindows, ThePairingListCountsTheOwnersSamplesOfTheDayAndThoseWith
     };
     counted(d, {u"E1|RS0000000001|B1|1.25|A"_s, u"E2|RS0000000002|B2||A"_s}, u"Ukupno: 2 Bez mleka: 1"_s, true);
     counted(d + 2, {}, u"Ukupno: Bez mleka:"_s, false);
+}
+
+// A send file that cannot be written: the earlier one of the name stays as
+// it was, and the user is told which file, what to check and the system's
+// words; "Kreirana je datoteka" is not said.
+TEST_P(OvceMilkWindows, ASendFileThatCannotBeWrittenIsToldAndNothingIsCalledCreated)
+{
+    pairing("B1", "RS0000000001", "E1", "0001", day(2024, 3, 20), 1.25, 1);
+    ui::Period p = state->period();
+    p.from = day(2024, 3, 1);
+    p.to = day(2024, 3, 31);
+    state->setPeriod(p);
+    registry.remove(u"OdDoDatuma"_s);
+    registry.add({u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                  [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
+    // The data root of this test alone, with a folder where the file should
+    // stand: it cannot be replaced by a file.
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    const auto restore = qScopeGuard([&] {
+        if (saved.isEmpty())
+            qunsetenv("HERDBOOK_DATA_ROOT");
+        else
+            qputenv("HERDBOOK_DATA_ROOT", saved);
+    });
+    const QString path = ovce::milkRuns().sendFilePath(p.from, p.to);
+    ASSERT_TRUE(QDir().mkpath(path));
+    callWindow<ui::ListWindow>(u"PosaljiUpareno"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        ASSERT_TRUE(list.button(u"send"_s) && list.button(u"send"_s)->isEnabled());
+        list.button(u"send"_s)->click();
+    });
+    ASSERT_FALSE(shownMessages().isEmpty());
+    const QString told = shownMessages().last();
+    EXPECT_TRUE(told.startsWith(u"Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je "
+                                "nepromenjena. Proverite da li folder postoji, da li je datoteka otvorena u drugom "
+                                "programu i da li na disku ima mesta, pa pritisnite „PRIPREMI ZA SLANJE“ ponovo.\n"_s
+                                    .arg(QDir::toNativeSeparators(path))))
+        << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
+    EXPECT_FALSE(shownMessages().join(u'|').contains(u"Kreirana je datoteka"_s));
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 struct WindowsCases
