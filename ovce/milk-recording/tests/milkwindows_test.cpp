@@ -11,6 +11,7 @@
 #include "ovce/milk-recording/milkruns.h"
 #include "ovce/milk-recording/milkrecordingprocedures.h"
 
+#include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -187,6 +188,42 @@ TEST_P(OvceMilkWindows, ASendFileThatCannotBeWrittenIsToldAndNothingIsCalledCrea
     EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
     EXPECT_FALSE(shownMessages().join(u'|').contains(u"Kreirana je datoteka"_s));
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// The owner's ewes that cannot be read when the tattoo is left: told, with
+// the engine's words, in place of the mark that would say she is not there;
+// the identifier found before stays and nothing is saved until they read.
+TEST_P(OvceMilkWindows, EwesThatCannotBeReadAreToldNotMarkedAndNothingIsSaved)
+{
+    // The ewes' table renamed away under the open form, and back.
+    QString table, schema;
+    const auto renamed = [&](const QString &from, const QString &to) {
+        data::Statement st(*session, u"ALTER TABLE %1 RENAME TO %2"_s.arg(from, to));
+        const data::Result r = st.exec();
+        ASSERT_TRUE(r) << r.text().toStdString();
+    };
+    callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        type(form, U::TETOVIR, u"E1"_s);
+        ASSERT_EQ(idOf(form), u"RS0000000001"_s);
+        type(form, U::BCODE, u"B100"_s);
+        table = windows->access(ovce::Ovce::def()).sqlName();
+        schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+        renamed(table, u"O_OVCE_AWAY"_s);
+        type(form, U::TETOVIR, u"E2"_s);
+        ASSERT_FALSE(shownMessages().isEmpty());
+        EXPECT_TRUE(shownMessages().last().startsWith(
+            u"Grla vlasnika sa tetovirom „E2“ nisu pročitana, pa nije poznato koje je grlo. Potvrdite tetovir ponovo; "
+            "ako se greška ponovi, javite je podršci.\n"_s))
+            << shownMessages().last().toStdString();
+        EXPECT_FALSE(shownMessages().last().section(u'\n', 1).trimmed().isEmpty());
+        EXPECT_EQ(idOf(form), u"RS0000000001"_s);
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(column(u"SELECT COUNT(*) FROM {UPARENO}"_s), QStringList{u"0"_s});
+        renamed(schema + u"O_OVCE_AWAY"_s, table.section(u'.', -1));
+        type(form, U::TETOVIR, u"E2"_s);
+        EXPECT_EQ(idOf(form), u"RS0000000002"_s);
+        form.pressCancel();
+    });
 }
 
 struct WindowsCases
