@@ -303,7 +303,20 @@ private:
         clearRecord(s, animals);
         setValueOf(s, animals, "SH_VLASNIKA", pairing("SH_VLASNIKA"));
         setValueOf(s, animals, "ACS", pairing("IDG"));
-        if (!(s.access(animals).open() && s.access(animals).fetch(m_t.animalByOwnerAndId))) {
+        data::Result found = s.access(animals).open();
+        if (found)
+            found = s.access(animals).fetch(m_t.animalByOwnerAndId);
+        if (!found && found.code() != data::RecordNotFound) {
+            // Unread is not missing: the picker would say the owner has no such animal.
+            seasonTell(QString::fromUtf8("Grlo vlasnika sa identifikacionim brojem „%1“ nije pročitano, pa nije poznato "
+                                         "da li postoji. Potvrdite broj ponovo; ako se greška ponovi, javite je "
+                                         "podršci.\n")
+                               .arg(pairing("IDG").toString().trimmed())
+                           + seasonEngineWords(found),
+                       true, window());
+            return false;
+        }
+        if (!found) {
             if (callProcedure(m_t.declared->animalPicker, ui::RequestCode::Select) != ui::ResponseCode::Completed) {
                 setPairing("TETOVIR", QString());
                 refresh();

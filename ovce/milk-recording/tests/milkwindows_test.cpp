@@ -190,11 +190,19 @@ TEST_P(OvceMilkWindows, ASendFileThatCannotBeWrittenIsToldAndNothingIsCalledCrea
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-// The owner's ewes that cannot be read when the tattoo is left: told, with
-// the engine's words, in place of the mark that would say she is not there;
-// the identifier found before stays and nothing is saved until they read.
+// The owner's ewes that cannot be read when the tattoo or the identifier is
+// left: told, with the engine's words, in place of the mark or the picker
+// that would say she is not there; the identifier found before stays and
+// nothing is saved until they read.
 TEST_P(OvceMilkWindows, EwesThatCannotBeReadAreToldNotMarkedAndNothingIsSaved)
 {
+    int picked = 0;
+    registry.remove(u"IzaberiOvcuVID"_s);
+    registry.add({u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                  [&](const ui::ProcedureCall &) {
+                      ++picked;
+                      return ResponseCode::Cancelled;
+                  }});
     // The ewes' table renamed away under the open form, and back.
     QString table, schema;
     const auto renamed = [&](const QString &from, const QString &to) {
@@ -217,6 +225,13 @@ TEST_P(OvceMilkWindows, EwesThatCannotBeReadAreToldNotMarkedAndNothingIsSaved)
             << shownMessages().last().toStdString();
         EXPECT_FALSE(shownMessages().last().section(u'\n', 1).trimmed().isEmpty());
         EXPECT_EQ(idOf(form), u"RS0000000001"_s);
+        // Her identifier typed: told alike, and no picker opens.
+        type(form, U::IDG, u"RS0000000002"_s);
+        EXPECT_TRUE(shownMessages().last().startsWith(
+            u"Grlo vlasnika sa identifikacionim brojem „RS0000000002“ nije pročitano, pa nije poznato da li postoji. "
+            "Potvrdite broj ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+            << shownMessages().last().toStdString();
+        EXPECT_EQ(picked, 0);
         EXPECT_FALSE(form.pressOk());
         EXPECT_EQ(column(u"SELECT COUNT(*) FROM {UPARENO}"_s), QStringList{u"0"_s});
         renamed(schema + u"O_OVCE_AWAY"_s, table.section(u'.', -1));
