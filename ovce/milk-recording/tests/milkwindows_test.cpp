@@ -49,6 +49,18 @@ class OvceMilkWindows : public MilkWindowTest
 {
 protected:
     static QString idOf(ui::FormWindow &form) { return form.field(U::IDG)->editValue().toString().trimmed(); }
+
+    // The procedure `name` answered at once with `answer`, its calls counted in `calls`.
+    void answered(const QString &name, ResponseCode answer, int *calls = nullptr)
+    {
+        registry.remove(name);
+        registry.add({name, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                      [answer, calls](const ui::ProcedureCall &) {
+                          if (calls)
+                              ++*calls;
+                          return answer;
+                      }});
+    }
 };
 
 TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
@@ -73,12 +85,7 @@ TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
 TEST_P(OvceMilkWindows, ThePairingDialogKeepsToAnOwnerThatExists)
 {
     int picked = 0;
-    registry.remove(u"KojiVlasnik"_s);
-    registry.add({u"KojiVlasnik"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                  [&](const ui::ProcedureCall &) {
-                      ++picked;
-                      return ResponseCode::Cancelled;
-                  }});
+    answered(u"KojiVlasnik"_s, ResponseCode::Cancelled, &picked);
     const ResponseCode answer = callWindow<ui::WindowController>(u"SetUpari"_s, RequestCode::None, [&](ui::WindowController &w) {
         auto *code = w.widget()->findChild<QLineEdit *>(u"owner"_s);
         auto *ok = w.widget()->findChild<QPushButton *>(u"ok"_s);
@@ -124,9 +131,7 @@ TEST_P(OvceMilkWindows, ThePairingListCountsTheOwnersSamplesOfTheDayAndThoseWith
     pairing("B1", "RS0000000001", "E1", "0001", d, 1.25, 1);
     pairing("B3", "RS0000000001", "E1", "0001", d + 1, 1, 1);   // another day
     pairing("B4", "RS0000000003", "E3", "0002", d, 0, 1);       // another owner
-    registry.remove(u"SetUpari"_s);
-    registry.add({u"SetUpari"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
+    answered(u"SetUpari"_s, ResponseCode::Completed);
     const auto counted = [&](qint32 on, const QStringList &rows, const QString &counts, bool check) {
         SheepWindows::windowState().controlDate = on;
         callWindow<ui::ListWindow>(u"BrowseUpareno"_s, RequestCode::None, [&](ui::ListWindow &list) {
@@ -157,9 +162,7 @@ TEST_P(OvceMilkWindows, ASendFileThatCannotBeWrittenIsToldAndNothingIsCalledCrea
     p.from = day(2024, 3, 1);
     p.to = day(2024, 3, 31);
     state->setPeriod(p);
-    registry.remove(u"OdDoDatuma"_s);
-    registry.add({u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
-                  [](const ui::ProcedureCall &) { return ResponseCode::Completed; }});
+    answered(u"OdDoDatuma"_s, ResponseCode::Completed);
     // The data root of this test alone, with a folder where the file should
     // stand: it cannot be replaced by a file.
     QTemporaryDir root;
@@ -197,12 +200,7 @@ TEST_P(OvceMilkWindows, ASendFileThatCannotBeWrittenIsToldAndNothingIsCalledCrea
 TEST_P(OvceMilkWindows, EwesThatCannotBeReadAreToldNotMarkedAndNothingIsSaved)
 {
     int picked = 0;
-    registry.remove(u"IzaberiOvcuVID"_s);
-    registry.add({u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                  [&](const ui::ProcedureCall &) {
-                      ++picked;
-                      return ResponseCode::Cancelled;
-                  }});
+    answered(u"IzaberiOvcuVID"_s, ResponseCode::Cancelled, &picked);
     // The ewes' table renamed away under the open form, and back.
     QString table, schema;
     const auto renamed = [&](const QString &from, const QString &to) {
