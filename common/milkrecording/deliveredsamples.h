@@ -51,6 +51,9 @@ struct DeliveredSamplesList
     // grouped by owner code; every other column is 0.
     QList<std::pair<QByteArray, QString>> fill;
     QString failureMark;        // between the database's error code and its text
+    // What a failed fill tells before the database's words (what happened,
+    // what to do); empty: the database's words alone.
+    QString failureTold;
     // The print of the list's rows as its query leaves them.
     std::function<void(ui::ListWindow &list, const QString &query)> print;
     QString samplesProcedure;   // "&VIDI UZORKE"
@@ -151,7 +154,8 @@ protected:
             s.setName(T::countsName, l.workTable);
             const ui::Period p = ui::AppState::instance().period();
             if (data::Result r = fillDeliveredSamples<T>(s, l.fill, p.from, p.to); !r)
-                ui::MessageBox::show(QString::number(r.code()) + l.failureMark + r.text(), QString(),
+                ui::MessageBox::show((l.failureTold.isEmpty() ? QString() : l.failureTold + u'\n')
+                                         + QString::number(r.code()) + l.failureMark + r.text(), QString(),
                                      ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, widget());
             return true;
         }, {&C::def()});

@@ -146,7 +146,14 @@ ui::ResponseCode writeSeasonSendFile(data::Session &session, const SeasonTables 
         return data::Result();
     }, parent);
     if (!written) {
-        seasonTell(QStringLiteral("Datoteka nije kreirana: ") + written.text(), true, parent);
+        // Written whole or not at all: an earlier file of the name stays as it was.
+        seasonTell(QString::fromUtf8("Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je "
+                                     "nepromenjena. Proverite da li folder postoji, da li je datoteka otvorena u "
+                                     "drugom programu i da li na disku ima mesta, pa pritisnite „PRIPREMI ZA SLANJE“ "
+                                     "ponovo.\n")
+                           .arg(QDir::toNativeSeparators(path))
+                       + seasonEngineWords(written),
+                   true, parent);
         return ui::ResponseCode::Cancelled;
     }
     // A cancelled run says that its file is incomplete.

@@ -249,18 +249,29 @@ private:
         data::Session &s = *session();
         const data::TableDef &animals = *m_t.animal;
         std::vector<QVariantList> rows;
-        const bool read = s.access(animals).open()
-                          && s.access(animals).selectRows({animals.fieldIndex("SH_VLASNIKA"), animals.fieldIndex("TETOVIR")},
-                                                          {pairing("SH_VLASNIKA"), pairing("TETOVIR")}, &rows);
+        data::Result found = s.access(animals).open();
+        if (found)
+            found = s.access(animals).selectRows({animals.fieldIndex("SH_VLASNIKA"), animals.fieldIndex("TETOVIR")},
+                                                 {pairing("SH_VLASNIKA"), pairing("TETOVIR")}, &rows);
+        if (!found) {
+            // Unread is not unknown: the mark would say that the owner has no
+            // such animal. The identifier stays as it was, and so does the focus.
+            seasonTell(QString::fromUtf8("Grla vlasnika sa tetovirom „%1“ nisu pročitana, pa nije poznato koje je grlo. "
+                                         "Potvrdite tetovir ponovo; ako se greška ponovi, javite je podršci.\n")
+                               .arg(pairing("TETOVIR").toString().trimmed())
+                           + seasonEngineWords(found),
+                       true, window());
+            return false;
+        }
         const auto idOf = [id = animals.fieldIndex("ACS")](const QVariantList &row) { return row.value(id).toString(); };
         const QString current = pairing("IDG").toString().trimmed();
-        if (read && rows.size() > 1 && !current.isEmpty()
+        if (rows.size() > 1 && !current.isEmpty()
             && std::any_of(rows.cbegin(), rows.cend(),
                            [&](const QVariantList &row) { return idOf(row).trimmed() == current; })) {
             refresh();
             return true;
         }
-        const bool one = read && rows.size() == 1;
+        const bool one = rows.size() == 1;
         setPairing("IDG", one ? idOf(rows.front()) : noAnimalMark());
         refresh();
         if (!one)
@@ -292,7 +303,20 @@ private:
         clearRecord(s, animals);
         setValueOf(s, animals, "SH_VLASNIKA", pairing("SH_VLASNIKA"));
         setValueOf(s, animals, "ACS", pairing("IDG"));
-        if (!(s.access(animals).open() && s.access(animals).fetch(m_t.animalByOwnerAndId))) {
+        data::Result found = s.access(animals).open();
+        if (found)
+            found = s.access(animals).fetch(m_t.animalByOwnerAndId);
+        if (!found && found.code() != data::RecordNotFound) {
+            // Unread is not missing: the picker would say the owner has no such animal.
+            seasonTell(QString::fromUtf8("Grlo vlasnika sa identifikacionim brojem „%1“ nije pročitano, pa nije poznato "
+                                         "da li postoji. Potvrdite broj ponovo; ako se greška ponovi, javite je "
+                                         "podršci.\n")
+                               .arg(pairing("IDG").toString().trimmed())
+                           + seasonEngineWords(found),
+                       true, window());
+            return false;
+        }
+        if (!found) {
             if (callProcedure(m_t.declared->animalPicker, ui::RequestCode::Select) != ui::ResponseCode::Completed) {
                 setPairing("TETOVIR", QString());
                 refresh();

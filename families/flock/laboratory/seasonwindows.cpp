@@ -222,10 +222,42 @@ private:
             m_date->selectAll();
             return;
         }
+        // The samples are paired under the owner chosen here: a code not yet
+        // looked up is looked up (the picker opens when it names no owner),
+        // and a code that still names none is refused, so that no sample is
+        // stored under an owner the import can only refuse.
+        if (m_code->text().trimmed() != m_checked)
+            ownerAccepted();
+        const QString code = m_code->text().trimmed();
+        data::Result owner = data::Error(data::RecordNotFound, QString());
+        if (!code.isEmpty()) {
+            data::Session &s = *session();
+            clearRecord(s, *m_t.owner);
+            setValueOf(s, *m_t.owner, "SH_VLASNIKA", code);
+            owner = s.access(*m_t.owner).open();
+            if (owner)
+                owner = s.access(*m_t.owner).fetch(m_t.ownerByCode);
+        }
+        if (!owner) {
+            QString told;
+            if (code.isEmpty())
+                told = QString::fromUtf8("Šifra vlasnika nije upisana. Upišite šifru vlasnika ili ga izaberite dugmetom "
+                                         "„Šifra vlasnika:“.");
+            else if (owner.code() == data::RecordNotFound)
+                told = QString::fromUtf8("Vlasnik sa šifrom „%1“ ne postoji. Upišite šifru postojećeg vlasnika ili ga "
+                                         "izaberite dugmetom „Šifra vlasnika:“.")
+                           .arg(code);
+            else
+                told = QString::fromUtf8("Vlasnik sa šifrom „%1“ nije pročitan, pa kontrole ne mogu da se otvore. "
+                                         "Pritisnite OK ponovo; ako se greška ponovi, javite je podršci.\n")
+                           .arg(code)
+                       + seasonEngineWords(owner);
+            ui::showRefusal(m_code, told, QString());
+            return;
+        }
         SeasonWindowState &state = *m_t.declared->state;
         state.owner = m_code->text().trimmed();
         state.controlDate = day;
-        readSeasonOwner(*session(), m_t, state.owner);
         finish(ui::ResponseCode::Completed);
     }
 

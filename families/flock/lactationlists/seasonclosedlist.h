@@ -147,7 +147,13 @@ ui::ResponseCode runSeasonClosedList(const ui::ProcedureCall &call)
         common::lactation::ClosedLactationList *window = &list;
         d.preparation.fill = [window] {
             if (data::Result r = fillSeasonLactationOwners<T>(*window->session()); !r)
-                seasonMessage(QStringLiteral("%1# %2").arg(r.code()).arg(r.error().message().text), true, window->window());
+                // The list still opens, with the lactations as they stand.
+                seasonMessage(QString::fromUtf8("Laktacijama bez šifre vlasnika nije upisana šifra sadašnjeg vlasnika "
+                                                "grla, pa one u spisku ostaju bez vlasnika. Otvorite spisak ponovo; "
+                                                "ako se greška ponovi, javite je podršci.\n")
+                                  + (r.error().hasMessage() ? r.error().message().text
+                                                            : QStringLiteral("%1 # %2").arg(r.text().trimmed()).arg(r.code())),
+                              true, window->window());
             return true;
         };
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),

@@ -344,6 +344,9 @@ void registerSeasonSamples(ui::ProcedureRegistry &registry, const SeasonSamples 
                       {QStringLiteral("Ukupno uzoraka"), S2::Counts, "UKUPNO", QStringLiteral("@n5")}};
     owners.fill = seasonSampleFill();
     owners.failureMark = QStringLiteral("# ");
+    owners.failureTold = QString::fromUtf8("Uzorci vlasnika za izabrani period nisu prebrojani, pa spisak može biti "
+                                           "nepotpun. Zatvorite prozor i otvorite ga ponovo; ako se greška ponovi, "
+                                           "javite je podršci.");
     owners.print = [](ui::ListWindow &list, const QString &query) {
         auto print = seasonSamplesPrint<T>(*list.session(), query);
         reportui::runReport(print->controller(), print->request(), list.widget());
