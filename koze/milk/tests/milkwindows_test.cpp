@@ -2,7 +2,7 @@
 // goat by its tattoo ("! ID" when the owner has none or two), numbering the
 // owner's samples of the day after the largest left, refusing a repeated
 // number or bar code (and telling a check of the number that failed to read)
-// and lighting its lamp for a read pair; the import
+// and lighting its lamp for a goat picked, not for a tattoo typed; the import
 // window's hidden retroactive mode; the refused lines' list; the test-day
 // and lactation windows recomputing the working year's lactation.
 
