@@ -148,6 +148,7 @@ protected:
     {
         const int r = ui::FormWindow::startup();
         m_pick->setEnabled(formRequest() != ui::RequestCode::View);
+        m_readTattoo = pairing("TETOVIR").toString().trimmed();   // a changed row keeps its read mark
         m_lamp->hide();   // lit only while a read pair is written
         return r;
     }
@@ -246,6 +247,10 @@ private:
     // or typed after the mark) stays, so that her sample can be saved.
     bool tattooAccepted()
     {
+        // A tattoo typed in place of the one the pick read is no reading: the
+        // mark of the earlier pick would light the lamp for another animal.
+        if (pairing("TETOVIR").toString().trimmed() != m_readTattoo)
+            setPairing("OCITANO", QString());
         data::Session &s = *session();
         const data::TableDef &animals = *m_t.animal;
         std::vector<QVariantList> rows;
@@ -288,6 +293,7 @@ private:
             setPairing("TETOVIR", animal("TETOVIR"));
         }
         setPairing("OCITANO", pairing("IDG").toString().mid(2, 10));
+        m_readTattoo = pairing("TETOVIR").toString().trimmed();
         refresh();
         if (ui::FormField *barcode = field(f("BCODE")))
             barcode->widget()->setFocus();
@@ -332,6 +338,7 @@ private:
     const SeasonTables &m_t;
     QPushButton *m_pick = nullptr;
     QLabel *m_lamp = nullptr;
+    QString m_readTattoo;   // the tattoo the read mark was set with
     qint32 m_drawn = 0;   // the sequence number a refused insert drew (drawn anew at the next OK)
 };
 

@@ -5,6 +5,7 @@
 #include "common/frame/dateentry.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/calendardialog.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
@@ -168,10 +169,23 @@ private:
 
     void accept()
     {
+        // A date that does not read is refused naming its field, its text
+        // kept to be mended, never taken as another day or as none.
+        qint32 days[3] = {};
+        const std::pair<common::DateEntry *, const char *> dates[3] = {
+            {m_from, "Od datuma"}, {m_to, "Do datuma"}, {m_report, "Datum izveštaja"}};
+        for (int i = 0; i < 3; ++i) {
+            const core::TypedValue day = dates[i].first->read(QString::fromUtf8(dates[i].second));
+            if (!day) {
+                ui::showRefusal(dates[i].first, day.refusal);
+                return;
+            }
+            days[i] = day.day();
+        }
         officeAccepted();
         breedAccepted();
-        const qint32 from = m_from->day();
-        const qint32 to = m_to->day();
+        const qint32 from = days[0];
+        const qint32 to = days[1];
         if (from > to) {   // the window stays open
             if (const QString &told = m_rules.refusedPeriod; !told.isEmpty())
                 seasonMessage(told, true, window());
@@ -181,7 +195,7 @@ private:
         ui::Period p = state.period();
         p.from = from;
         p.to = to;
-        p.reportDate = m_report->day();
+        p.reportDate = days[2];
         p.regionalOffice = QString::number(m_office->text().trimmed().toInt());
         p.breed = m_breed->text().trimmed();
         state.setPeriod(p);

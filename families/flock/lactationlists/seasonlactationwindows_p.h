@@ -246,11 +246,29 @@ protected:
                                            .arg(QString::fromLatin1(T::TestDay::def().label)));
         st.bind(QStringLiteral("i"), l.ID.trimmed());
         st.bind(QStringLiteral("y"), int(l.GODINA));
-        if (st.exec() && st.next() && st.value(0).toLongLong() > 0) {
+        data::Result r = st.exec();
+        if (r && st.next() && st.value(0).toLongLong() > 0) {
             QWidget *parent = window();
-            (void)seasonDeclared<T>().compute(*session(), l.ID.trimmed(), l.GODINA, l.RBLAKT,
-                                              [parent](const QString &text, bool beep) { seasonMessage(text, beep, parent); });
+            bool refusedTold = false;   // a refused write is told in the computation's own words
+            r = seasonDeclared<T>().compute(*session(), l.ID.trimmed(), l.GODINA, l.RBLAKT,
+                                            [parent, &refusedTold](const QString &text, bool beep) {
+                                                refusedTold = refusedTold || !beep;
+                                                seasonMessage(text, beep, parent);
+                                            });
+            if (refusedTold)
+                return true;
+        } else if (r) {
+            r = st.readResult();
         }
+        if (!r)
+            // The row is closed, its figures those of before: told, so that
+            // the closing is made again once the test days read.
+            seasonMessage(QString::fromUtf8("Laktacija je upisana kao zaključena, ali nije izračunata: kontrole ili "
+                                            "jarenja grla nisu pročitani. Vratite laktaciji status „A“ i zaključite "
+                                            "je ponovo; ako se greška ponovi, javite je podršci.\n")
+                              + (r.error().hasMessage() ? r.error().message().text
+                                                        : QStringLiteral("%1 # %2").arg(r.text().trimmed()).arg(r.code())),
+                          true, window());
         return true;
     }
 

@@ -70,6 +70,8 @@ protected:
 
 FLOCK_CLOSED_LACTATIONS_CASES(KozeClosedLactations, ClosedLactationTraits)
 
+FLOCK_CLOSED_LACTATIONS_BAD_DATES(KozeClosedLactations, ClosedLactationTraits)
+
 FLOCK_CLOSED_LACTATIONS_LIST_CASE(KozeClosedLactations, ClosedLactationTraits)
 
 TEST_P(KozeClosedLactations, OfficeZeroListsOnlyItsPlaces)

@@ -2,7 +2,7 @@
 // goat by its tattoo ("! ID" when the owner has none or two), numbering the
 // owner's samples of the day after the largest left, refusing a repeated
 // number or bar code (and telling a check of the number that failed to read)
-// and lighting its lamp for a read pair; the import
+// and lighting its lamp for a goat picked, not for a tattoo typed; the import
 // window's hidden retroactive mode; the refused lines' list; the test-day
 // and lactation windows recomputing the working year's lactation.
 
@@ -24,6 +24,7 @@
 #include "platform/core/daynumber.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -188,27 +189,68 @@ TEST_P(KozeMilkWindows, ANumberTakenBetweenTheDrawAndTheInsertIsDrawnAgain)
               (QStringList{u"B001|1"_s, u"B300|2"_s, u"B200|3"_s}));
 }
 
+// Counts the times a widget is shown.
+class ShownCount : public QObject
+{
+public:
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShowToParent)
+            ++shown;
+        return false;
+    }
+};
+
+// A goat picked from the register is a read pair: the lamp lights in place of
+// OK while it is written and the mark is stored. A tattoo typed, also after a
+// pick, is no reading: no lamp, and the earlier pick's mark is not kept.
 TEST_P(KozeMilkWindows, AReadPairLightsTheLampInPlaceOfOkWhileItIsWritten)
 {
-    bool lit = false, okHidden = false;
+    registry.remove(u"IzaberiOvcuVID"_s);
+    registry.add({u"IzaberiOvcuVID"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                  [this](const ui::ProcedureCall &) {
+                      windows->record<koze::Ovce>().ACS = u"RS0000000001"_s;
+                      windows->record<koze::Ovce>().TETOVIR = u"K1"_s;
+                      return ResponseCode::Completed;
+                  }});
+    const struct
+    {
+        bool picked;
+        QString typed;   // the tattoo typed after the pick, if any
+        int lit;
+    } samples[] = {{true, QString(), 1}, {true, u"K2"_s, 0}, {false, u"K1"_s, 0}};
+    bool okHidden = false;
     callWindow<ui::FormWindow>(u"UpdateUPARENO"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
-        type(form, U::TETOVIR, u"K1"_s);
-        type(form, U::BCODE, u"B300"_s);
-        windows->record<koze::UPARENO>().OCITANO = u"0000000001"_s;   // as the picker leaves it
         auto *lamp = form.window()->findChild<QLabel *>(u"lamp"_s);
-        ASSERT_TRUE(lamp);
-        EXPECT_FALSE(lamp->isVisibleTo(form.window()));
-        QTimer::singleShot(200, form.window(), [&] {
-            lit = lamp->isVisibleTo(form.window());
-            okHidden = !form.okButton()->isVisibleTo(form.window());
-        });
-        form.pressOk();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp->isVisibleTo(form.window()); }, 120000));
+        auto *pick = form.window()->findChild<QPushButton *>(u"pickAnimal"_s);
+        ASSERT_TRUE(lamp && pick);
+        ShownCount lamps;
+        lamp->installEventFilter(&lamps);
+        int n = 0;
+        for (const auto &sample : samples) {
+            SCOPED_TRACE(n);
+            const int before = lamps.shown;
+            if (sample.picked)
+                pick->click();
+            if (!sample.typed.isEmpty())
+                type(form, U::TETOVIR, sample.typed);
+            type(form, U::BCODE, u"B30%1"_s.arg(n++));
+            EXPECT_FALSE(lamp->isVisibleTo(form.window()));
+            if (sample.lit)
+                QTimer::singleShot(200, form.window(), [&] { okHidden = !form.okButton()->isVisibleTo(form.window()); });
+            EXPECT_FALSE(form.pressOk());   // saved, the form open for the next sample
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp->isVisibleTo(form.window()); }, 120000));
+            EXPECT_EQ(lamps.shown - before, sample.lit);
+        }
+        lamp->removeEventFilter(&lamps);
         form.pressCancel();
     });
-    EXPECT_TRUE(lit);
     EXPECT_TRUE(okHidden);
-    EXPECT_EQ(column(u"SELECT BCODE, IDG FROM {UPARENO}"_s), QStringList{u"B300|RS0000000001"_s});
+    EXPECT_EQ(column(u"SELECT BCODE, IDG, TETOVIR, OCITANO FROM {UPARENO} ORDER BY RB"_s),
+              (QStringList{u"B300|RS0000000001|K1|0000000001"_s, u"B301|RS0000000002|K2|"_s, u"B302|RS0000000001|K1|"_s}));
 }
 
 TEST_P(KozeMilkWindows, ClosingTheTestDaysRecomputesOnlyTheWorkingYearsLactation)

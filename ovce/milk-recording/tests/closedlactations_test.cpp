@@ -59,6 +59,8 @@ protected:
 
 FLOCK_CLOSED_LACTATIONS_CASES(OvceClosedLactations, ClosedLactationTraits)
 
+FLOCK_CLOSED_LACTATIONS_BAD_DATES(OvceClosedLactations, ClosedLactationTraits)
+
 FLOCK_CLOSED_LACTATIONS_LIST_CASE(OvceClosedLactations, ClosedLactationTraits)
 
 FLOCK_CLOSED_LACTATIONS_EMPTY_CASE(OvceClosedLactations, ClosedLactationTraits)

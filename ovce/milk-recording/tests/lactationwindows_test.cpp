@@ -207,6 +207,38 @@ TEST_P(OvceLactationWindows, ClosingALactationInTheFormComputesItButARemarkAlone
     EXPECT_EQ(column(u"SELECT PRIMEDBA, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"druga|7"_s});
 }
 
+// Test days that cannot be read when the form closes a lactation: the row is
+// stored closed, and the user is told that it was not computed, with the
+// engine's words, in place of a silent closing with the old figures.
+TEST_P(OvceLactationWindows, ALactationClosedWhileItsTestDaysCannotBeReadIsToldNotComputed)
+{
+    const qint32 l = ovce_milk_test::day(2024, 1, 20);
+    day("T1", "RS0000000001", "0001", l + 20, 1.0, 2.0);
+    lactation("RS0000000001", 2024, 1, "A");
+    ASSERT_TRUE(windows->access(ovce::KMLEKO::def()).open());
+    const QString table = windows->access(ovce::KMLEKO::def()).sqlName();
+    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+    const auto renamed = [&](const QString &from, const QString &to) {
+        data::Statement st(*session, u"ALTER TABLE %1 RENAME TO %2"_s.arg(from, to));
+        const data::Result r = st.exec();
+        ASSERT_TRUE(r) << r.text().toStdString();
+    };
+    renamed(table, u"O_KMLEKO_AWAY"_s);
+    select("RS0000000001", 2024, 1);
+    callWindow<ui::FormWindow>(u"UpdateKPROIZ"_s, RequestCode::Change, [&](ui::FormWindow &form) {
+        form.field(ovce::KPROIZ::F::STATUSL.index)->setEditValue(u"Z"_s);
+        form.pressOk();
+    });
+    renamed(schema + u"O_KMLEKO_AWAY"_s, table.section(u'.', -1));
+    ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u'|').toStdString();
+    EXPECT_TRUE(shownMessages().front().startsWith(
+        u"Laktacija je upisana kao zaključena, ali nije izračunata: kontrole ili jarenja grla nisu pročitani. Vratite "
+        "laktaciji status „A“ i zaključite je ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << shownMessages().front().toStdString();
+    EXPECT_FALSE(shownMessages().front().section(u'\n', 1).trimmed().isEmpty());
+    EXPECT_EQ(column(u"SELECT STATUSL, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"Z|0"_s});
+}
+
 struct TestDayCase
 {
     using TestDays = ovce::KMLEKO;

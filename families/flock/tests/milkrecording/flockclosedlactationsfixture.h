@@ -168,6 +168,45 @@ protected:
         EXPECT_EQ(shownMessages(), P::refusedPeriod());                                                                 \
     }
 
+// A date typed in the period window that does not read is refused naming its
+// field, the text kept and the cursor back in it; the period stays as it was.
+#define FLOCK_CLOSED_LACTATIONS_BAD_DATES(Suite, P)                                                                     \
+    TEST_P(Suite, ThePeriodWindowRefusesADateThatDoesNotRead)                                                           \
+    {                                                                                                                   \
+        const ui::Period before = state->period();                                                                      \
+        const struct                                                                                                    \
+        {                                                                                                               \
+            const char *entry, *typed, *refusal;                                                                        \
+        } cases[] = {                                                                                                   \
+            {"from", "31.02.2024", "Od datuma: „31.02.2024“ nije ispravan datum. Upišite datum kao 15/10/25."},     \
+            {"from", "x", "Od datuma: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},                       \
+            {"to", "15/13/24", "Do datuma: „15/13/24“ nije ispravan datum. Upišite datum kao 15/10/25."},           \
+            {"to", "29/02/23", "Do datuma: „29/02/23“ nije ispravan datum. Upišite datum kao 15/10/25."},           \
+            {"reportDate", "32/01/25",                                                                                  \
+             "Datum izveštaja: „32/01/25“ nije ispravan datum. Upišite datum kao 15/10/25."},                       \
+        };                                                                                                              \
+        QStringList told;                                                                                               \
+        for (const auto &c : cases) {                                                                                   \
+            const QString typed = QString::fromUtf8(c.typed);                                                           \
+            const ui::ResponseCode answer = callWindow<ui::WindowController>(                                           \
+                QStringLiteral("OdrediPeriodLakt"), ui::RequestCode::None, [&](ui::WindowController &w) {               \
+                    auto *entry = w.window()->findChild<common::DateEntry *>(QString::fromLatin1(c.entry));             \
+                    ASSERT_TRUE(entry);                                                                                 \
+                    entry->setText(typed);                                                                              \
+                    w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();                                \
+                    EXPECT_TRUE(w.isOpen()) << c.typed;                                                                 \
+                    EXPECT_EQ(entry->text(), typed);                                                                    \
+                    EXPECT_EQ(w.window()->window()->focusWidget(), entry) << c.typed;                                   \
+                });                                                                                                     \
+            EXPECT_EQ(answer, ui::ResponseCode::Cancelled) << c.typed;                                                  \
+            told << QString::fromUtf8(c.refusal);                                                                       \
+            EXPECT_EQ(shownMessages(), told);                                                                           \
+            EXPECT_EQ(state->period().from, before.from);                                                               \
+            EXPECT_EQ(state->period().to, before.to);                                                                   \
+            EXPECT_EQ(state->period().reportDate, state->today());                                                      \
+        }                                                                                                               \
+    }
+
 // The list both programs test alike, for the suite `Suite` over a
 // ClosedLactationsFixture of `P`: its buttons enabled, the typed part of an ID
 // on "2) ID" keeping one row with its count, then what the program checks on
