@@ -242,33 +242,10 @@ protected:
         const L &l = record<L>();
         if (request != ui::RequestCode::Change || m_status == QStringLiteral("Z") || l.STATUSL.trimmed() != QStringLiteral("Z"))
             return true;
-        data::Statement st(*session(), QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE ID = :i AND GODINA = :y")
-                                           .arg(QString::fromLatin1(T::TestDay::def().label)));
-        st.bind(QStringLiteral("i"), l.ID.trimmed());
-        st.bind(QStringLiteral("y"), int(l.GODINA));
-        data::Result r = st.exec();
-        if (r && st.next() && st.value(0).toLongLong() > 0) {
-            QWidget *parent = window();
-            bool refusedTold = false;   // a refused write is told in the computation's own words
-            r = seasonDeclared<T>().compute(*session(), l.ID.trimmed(), l.GODINA, l.RBLAKT,
-                                            [parent, &refusedTold](const QString &text, bool beep) {
-                                                refusedTold = refusedTold || !beep;
-                                                seasonMessage(text, beep, parent);
-                                            });
-            if (refusedTold)
-                return true;
-        } else if (r) {
-            r = st.readResult();
-        }
-        if (!r)
-            // The row is closed, its figures those of before: told, so that
-            // the closing is made again once the test days read.
-            seasonMessage(QString::fromUtf8("Laktacija je upisana kao zaključena, ali nije izračunata: kontrole ili "
-                                            "jarenja grla nisu pročitani. Vratite laktaciji status „A“ i zaključite "
-                                            "je ponovo; ako se greška ponovi, javite je podršci.\n")
-                              + (r.error().hasMessage() ? r.error().message().text
-                                                        : QStringLiteral("%1 # %2").arg(r.text().trimmed()).arg(r.code())),
-                          true, window());
+        closeSeasonLactation(*session(), T::TestDay::def().label, l.ID.trimmed(), int(l.GODINA), window(),
+                             [&](const SeasonTell &tell) {
+                                 return seasonDeclared<T>().compute(*session(), l.ID.trimmed(), l.GODINA, l.RBLAKT, tell);
+                             });
         return true;
     }
 

@@ -31,6 +31,36 @@ void hideSeasonButtons(ui::ListWindow &list)
             b->hide();
 }
 
+void closeSeasonLactation(data::Session &session, const char *testDays, const QString &id, int year, QWidget *parent,
+                          const std::function<data::Result(const SeasonTell &)> &compute)
+{
+    data::Statement st(session, QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE ID = :i AND GODINA = :y")
+                                    .arg(QString::fromLatin1(testDays)));
+    st.bind(QStringLiteral("i"), id);
+    st.bind(QStringLiteral("y"), year);
+    data::Result r = st.exec();
+    if (r && st.next() && st.value(0).toLongLong() > 0) {
+        bool refusedTold = false;   // a refused write is told in the computation's own words
+        r = compute([parent, &refusedTold](const QString &text, bool beep) {
+            refusedTold = refusedTold || !beep;
+            seasonMessage(text, beep, parent);
+        });
+        if (refusedTold)
+            return;
+    } else if (r) {
+        r = st.readResult();
+    }
+    if (!r)
+        // The row is closed, its figures those of before: told, so that
+        // the closing is made again once the test days read.
+        seasonMessage(QString::fromUtf8("Laktacija je upisana kao zaključena, ali nije izračunata: kontrole ili "
+                                        "jarenja grla nisu pročitani. Vratite laktaciji status „A“ i zaključite "
+                                        "je ponovo; ako se greška ponovi, javite je podršci.\n")
+                          + (r.error().hasMessage() ? r.error().message().text
+                                                    : QStringLiteral("%1 # %2").arg(r.text().trimmed()).arg(r.code())),
+                      true, parent);
+}
+
 void seasonMessage(const QString &text, bool beep, QWidget *parent)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, beep, parent);

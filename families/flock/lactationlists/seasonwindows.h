@@ -102,6 +102,10 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
 // stay: the keys and the pop-up menu reach the form through them.
 void hideSeasonButtons(ui::ListWindow &list);
 void seasonMessage(const QString &text, bool beep, QWidget *parent);
+// A lactation just closed by its form: computed again when the year has test
+// days of the animal; what keeps it from being computed is told.
+void closeSeasonLactation(data::Session &session, const char *testDays, const QString &id, int year, QWidget *parent,
+                          const std::function<data::Result(const SeasonTell &)> &compute);
 const QString &noBirthText();
 const QString &dateBeforeStartText();
 
