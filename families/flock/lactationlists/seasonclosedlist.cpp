@@ -102,13 +102,43 @@ private:
     FlockNamedRow office() const { return FlockNamedRow(m_officeTable, session()->buffer(m_officeTable)); }
     FlockNamedRow breed() const { return FlockNamedRow(m_breedTable, session()->buffer(m_breedTable)); }
 
-    bool officeExists(int code)
+    data::Result officeRead(int code)
     {
         data::Session &s = *session();
         const FlockNamedRow o = office();
         o.clear();
         o.setNumber("SH_SLUZBE", qint16(code));
-        return s.access(m_officeTable).open() && s.access(m_officeTable).fetch(m_officeByCode);
+        data::Result r = s.access(m_officeTable).open();
+        return r ? s.access(m_officeTable).fetch(m_officeByCode) : r;
+    }
+
+    bool officeExists(int code) { return bool(officeRead(code)); }
+
+    data::Result breedRead(const QString &name)
+    {
+        data::Session &s = *session();
+        const FlockNamedRow b = breed();
+        b.clear();
+        b.text("RASA") = name;
+        data::Result r = s.access(m_breedTable).open();
+        return r ? s.access(m_breedTable).fetch(m_breedByName) : r;
+    }
+
+    // What OK takes of a code is a row it names: a code the picker left
+    // unconfirmed is refused over its field, its text kept to be mended,
+    // and a row that could not be read is told with the engine's words.
+    bool refusedUnknown(QLineEdit *entry, const data::Result &found, const QString &missing, const QString &unread)
+    {
+        if (found)
+            return false;
+        ui::showRefusal(entry,
+                        found.code() == data::RecordNotFound
+                            ? missing
+                            : unread + QStringLiteral("\n")
+                                  + (found.error().hasMessage() ? found.error().message().text
+                                                                : QStringLiteral("%1 # %2").arg(found.text().trimmed()).arg(found.code())),
+                        QString());
+        return true;
     }
 
     void showOffice()
@@ -159,11 +189,7 @@ private:
         m_checkedBreed = breed;
         if (breed.isEmpty())
             return;
-        data::Session &s = *session();
-        const FlockNamedRow b = this->breed();
-        b.clear();
-        b.text("RASA") = breed;
-        if (!(s.access(m_breedTable).open() && s.access(m_breedTable).fetch(m_breedByName)) && !pickBreed())
+        if (!breedRead(breed) && !pickBreed())
             m_breed->setFocus();
     }
 
@@ -182,8 +208,32 @@ private:
             }
             days[i] = day.day();
         }
+        // A code already looked up when its field was left is not looked up
+        // again here, so the picker opens once for it.
         officeAccepted();
         breedAccepted();
+        const QString officeCode = m_office->text().trimmed();
+        if (officeCode.toInt() != 0
+            && refusedUnknown(m_office, officeRead(officeCode.toInt()),
+                              QString::fromUtf8("Regionalna organizacija sa šifrom „%1“ ne postoji. Upišite šifru "
+                                                "postojeće organizacije ili je izaberite dugmetom „...“ pored polja "
+                                                "„Reg. organizacija:“.")
+                                  .arg(officeCode),
+                              QString::fromUtf8("Regionalna organizacija sa šifrom „%1“ nije pročitana, pa period "
+                                                "nije zapamćen. Pritisnite OK ponovo; ako se greška ponovi, javite je "
+                                                "podršci.")
+                                  .arg(officeCode)))
+            return;
+        const QString breedName = m_breed->text().trimmed();
+        if (!breedName.isEmpty()
+            && refusedUnknown(m_breed, breedRead(breedName),
+                              QString::fromUtf8("Rasa „%1“ ne postoji. Upišite naziv postojeće rase ili je izaberite "
+                                                "dugmetom „...“ pored polja „Rasa:“.")
+                                  .arg(breedName),
+                              QString::fromUtf8("Rasa „%1“ nije pročitana, pa period nije zapamćen. Pritisnite OK "
+                                                "ponovo; ako se greška ponovi, javite je podršci.")
+                                  .arg(breedName)))
+            return;
         const qint32 from = days[0];
         const qint32 to = days[1];
         if (from > to) {   // the window stays open

@@ -20,6 +20,7 @@ struct ClosedLactationTraits
 {
     using Tables = koze::Internal::LactationTables;
     using Office = koze::Sluzbe;
+    using Breed = koze::Rase;
     using Place = koze::MESTA;
     static inline const QString breed = u"Sanska"_s;
     static std::span<const flockmilktest::ClosedPlace> places()
@@ -71,6 +72,8 @@ protected:
 FLOCK_CLOSED_LACTATIONS_CASES(KozeClosedLactations, ClosedLactationTraits)
 
 FLOCK_CLOSED_LACTATIONS_BAD_DATES(KozeClosedLactations, ClosedLactationTraits)
+
+FLOCK_CLOSED_LACTATIONS_UNKNOWN_CODES(KozeClosedLactations, ClosedLactationTraits)
 
 FLOCK_CLOSED_LACTATIONS_LIST_CASE(KozeClosedLactations, ClosedLactationTraits)
 

@@ -19,6 +19,7 @@ struct ClosedLactationTraits
 {
     using Tables = ovce::Internal::LactationTables;
     using Office = ovce::Sluzbe;
+    using Breed = ovce::Rase;
     using Place = ovce::MESTA;
     static inline const QString breed = u"Lakon"_s;
     static std::span<const flockmilktest::ClosedPlace> places()
@@ -60,6 +61,8 @@ protected:
 FLOCK_CLOSED_LACTATIONS_CASES(OvceClosedLactations, ClosedLactationTraits)
 
 FLOCK_CLOSED_LACTATIONS_BAD_DATES(OvceClosedLactations, ClosedLactationTraits)
+
+FLOCK_CLOSED_LACTATIONS_UNKNOWN_CODES(OvceClosedLactations, ClosedLactationTraits)
 
 FLOCK_CLOSED_LACTATIONS_LIST_CASE(OvceClosedLactations, ClosedLactationTraits)
 

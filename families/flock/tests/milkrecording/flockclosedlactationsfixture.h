@@ -13,7 +13,7 @@
 //
 // Base is the program's milk windows fixture (flockmilktest::MilkWindowTest);
 // P names the tables of the lactations (Tables), of the offices and places
-// (Office, Place), the places (places(), a span of ClosedPlace), the breed of
+// (Office, Place), the breeds (Breed), the places (places(), a span of ClosedPlace), the breed of
 // the period (breed), the print's words (sheetTexts()) and the period
 // window's word on an end before the start (refusedPeriod(), none when empty).
 
@@ -32,6 +32,7 @@
 #include <QtCore/QStringList>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
@@ -63,6 +64,8 @@ protected:
             o.SH_SLUZBE = 5;
             o.NAZIV1 = QStringLiteral("ROO Sombor");
         }));
+        for (const QString &name : {P::breed, QStringLiteral("Druga")})
+            ASSERT_TRUE(datatest::insertRow<typename P::Breed>(s, [&](typename P::Breed &r) { r.RASA = name; }));
         for (const ClosedPlace &place : P::places())
             ASSERT_TRUE(datatest::insertRow<typename P::Place>(s, [&](typename P::Place &m) {
                 m.SH_MESTA = QString::fromLatin1(place.code);
@@ -251,4 +254,79 @@ protected:
         });                                                                                                             \
         EXPECT_TRUE(rows.isEmpty());                                                                                    \
         EXPECT_EQ(count, QStringLiteral("UKUPNO: 0"));                                                                  \
+    }
+
+// The office and the breed OK takes are rows that exist: a code that names
+// none opens its picker once, when its field is left; a pick is taken, and
+// without one OK refuses the code over its field, the text kept and nothing
+// stored. A blank office or breed is taken as it stands.
+#define FLOCK_CLOSED_LACTATIONS_UNKNOWN_CODES(Suite, P)                                                                 \
+    TEST_P(Suite, ThePeriodWindowTakesOnlyAnOfficeAndABreedThatExist)                                                   \
+    {                                                                                                                   \
+        int pickers = 0;                                                                                                \
+        bool pick = false;                                                                                              \
+        const auto picker = [&](const char *name, std::function<void()> picked) {                                      \
+            registry.remove(QString::fromLatin1(name));                                                                 \
+            registry.add({QString::fromLatin1(name), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,     \
+                          [&, picked](const ui::ProcedureCall &) {                                                      \
+                              ++pickers;                                                                                \
+                              if (!pick)                                                                                \
+                                  return ui::ResponseCode::Cancelled;                                                   \
+                              picked();                                                                                 \
+                              return ui::ResponseCode::Completed;                                                       \
+                          }});                                                                                          \
+        };                                                                                                              \
+        picker("BrowseSluzbe", [&] { windows->record<typename P::Office>().SH_SLUZBE = 5; });                          \
+        picker("BrowseRase", [&] { windows->record<typename P::Breed>().RASA = P::breed; });                          \
+        const QString noOffice = QString::fromUtf8("Regionalna organizacija sa šifrom „07“ ne postoji. Upišite šifru "  \
+                                                   "postojeće organizacije ili je izaberite dugmetom „...“ pored "      \
+                                                   "polja „Reg. organizacija:“.");                                      \
+        const QString noBreed = QString::fromUtf8("Rasa „Nepoznata“ ne postoji. Upišite naziv postojeće rase ili je "   \
+                                                  "izaberite dugmetom „...“ pored polja „Rasa:“.");                     \
+        const struct                                                                                                    \
+        {                                                                                                               \
+            const char *entry;                                                                                          \
+            QString typed;                                                                                              \
+            bool picks;                                                                                                 \
+            int pickers;                                                                                                \
+            QString told;     /* empty when OK closes the window */                                                     \
+            QString office, breed;   /* what the period holds after */                                                  \
+        } cases[] = {                                                                                                   \
+            {"office", QStringLiteral("05"), false, 0, {}, QStringLiteral("5"), P::breed},                              \
+            {"office", QStringLiteral("07"), false, 1, noOffice, QStringLiteral("5"), P::breed},                        \
+            {"office", QStringLiteral("07"), true, 1, {}, QStringLiteral("5"), P::breed},                               \
+            {"office", QString(), false, 0, {}, QStringLiteral("0"), P::breed},                                         \
+            {"breed", P::breed, false, 0, {}, QStringLiteral("5"), P::breed},                                           \
+            {"breed", QStringLiteral("Druga"), false, 0, {}, QStringLiteral("5"), QStringLiteral("Druga")},             \
+            {"breed", QStringLiteral("Nepoznata"), false, 1, noBreed, QStringLiteral("5"), P::breed},                   \
+            {"breed", QStringLiteral("Nepoznata"), true, 1, {}, QStringLiteral("5"), P::breed},                         \
+            {"breed", QString(), false, 0, {}, QStringLiteral("5"), QString()},                                         \
+        };                                                                                                              \
+        for (const auto &c : cases) {                                                                                   \
+            const std::string what = std::string(c.entry) + " " + c.typed.toStdString() + (c.picks ? " picked" : ""); \
+            period(5);                                                                                                  \
+            pickers = 0;                                                                                                \
+            pick = c.picks;                                                                                             \
+            const qsizetype toldBefore = shownMessages().size();                                                        \
+            const ui::ResponseCode answer = callWindow<ui::WindowController>(                                           \
+                QStringLiteral("OdrediPeriodLakt"), ui::RequestCode::None, [&](ui::WindowController &w) {               \
+                    auto *entry = w.window()->findChild<QLineEdit *>(QString::fromLatin1(c.entry));                     \
+                    ASSERT_TRUE(entry);                                                                                 \
+                    entry->setText(c.typed);                                                                            \
+                    Q_EMIT entry->editingFinished();   /* the field is left */                                          \
+                    w.window()->findChild<QPushButton *>(QStringLiteral("ok"))->click();                                \
+                    EXPECT_EQ(w.isOpen(), !c.told.isEmpty()) << what;                                                   \
+                    if (!w.isOpen())                                                                                    \
+                        return;                                                                                         \
+                    EXPECT_EQ(shownMessages().value(shownMessages().size() - 1), c.told) << what;                       \
+                    EXPECT_EQ(entry->text(), c.typed) << what;                                                          \
+                    EXPECT_EQ(w.window()->window()->focusWidget(), entry) << what;                                      \
+                    w.window()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();                            \
+                });                                                                                                     \
+            EXPECT_EQ(answer, c.told.isEmpty() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled) << what;    \
+            EXPECT_EQ(pickers, c.pickers) << what;                                                                      \
+            EXPECT_EQ(shownMessages().size(), toldBefore + (c.told.isEmpty() ? 0 : 1)) << what;                         \
+            EXPECT_EQ(state->period().regionalOffice, c.office) << what;                                                \
+            EXPECT_EQ(state->period().breed, c.breed) << what;                                                          \
+        }                                                                                                               \
     }
