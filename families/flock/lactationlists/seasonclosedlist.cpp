@@ -166,7 +166,9 @@ private:
         if (code == m_checkedOffice)
             return;
         m_checkedOffice = code;
-        if (code.toInt() != 0 && !officeExists(code.toInt()) && !pickOffice())
+        // Only a code that names no row opens the picker; one that could not
+        // be read is told at OK with the engine's words.
+        if (code.toInt() != 0 && officeRead(code.toInt()).code() == data::RecordNotFound && !pickOffice())
             m_office->setFocus();
         showOffice();
     }
@@ -189,7 +191,7 @@ private:
         m_checkedBreed = breed;
         if (breed.isEmpty())
             return;
-        if (!breedRead(breed) && !pickBreed())
+        if (breedRead(breed).code() == data::RecordNotFound && !pickBreed())
             m_breed->setFocus();
     }
 
