@@ -23,11 +23,7 @@ QString versionDatabaseFailure(const data::Result &failure, const QString &serve
                               "Program radi dalje; proverite da li server radi, vezu sa njim i podešavanja "
                               "instalacije, pa proverite verziju iz menija.\n")
                    .arg(server);
-    if (failure.error().hasMessage())
-        return text + failure.error().message().text;
-    const QString code = failure.error().sqlState().isEmpty() ? QString::number(failure.code())
-                                                               : failure.error().sqlState();
-    return text + failure.text() + QStringLiteral(" # ") + code;
+    return text + failure.error().engineWords();
 }
 
 QString versionServer(const data::ConnectionSettings &settings)

@@ -4,6 +4,13 @@
 
 namespace data {
 
+QString Error::engineWords() const
+{
+    if (m_hasMessage)
+        return m_message.text;
+    return m_text.trimmed() + QStringLiteral(" # ") + (m_sqlState.isEmpty() ? QString::number(m_code) : m_sqlState);
+}
+
 PlatformMessage Error::message() const
 {
     if (m_hasMessage)

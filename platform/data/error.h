@@ -52,6 +52,10 @@ public:
     // The message the platform shows for this error (title and text filled in).
     PlatformMessage message() const;
     bool hasMessage() const { return m_hasMessage; }
+    // The engine's words as a user is told them after what happened and what
+    // to do: the platform's message where it worded one, else the driver's
+    // text and the engine's code (its SQL state where it gave one).
+    QString engineWords() const;
     void setMessage(PlatformMessage message) { m_message = std::move(message); m_hasMessage = true; }
 
 private:

@@ -152,7 +152,7 @@ ui::ResponseCode writeSeasonSendFile(data::Session &session, const SeasonTables 
                                      "drugom programu i da li na disku ima mesta, pa pritisnite „PRIPREMI ZA SLANJE“ "
                                      "ponovo.\n")
                            .arg(QDir::toNativeSeparators(path))
-                       + seasonEngineWords(written),
+                       + written.error().engineWords(),
                    true, parent);
         return ui::ResponseCode::Cancelled;
     }

@@ -218,7 +218,7 @@ protected:
                     seasonTell(QStringLiteral("Nije provereno da li kontrola sa tim rednim brojem već postoji (kontrole "
                                               "nisu pročitane), pa kontrola nije upisana; uneto je ostalo u obrascu. "
                                               "Pritisnite OK ponovo; ako se greška ponovi, javite je podršci.\n")
-                                   + seasonEngineWords(read),
+                                   + read.error().engineWords(),
                                true, window());
                     return false;
                 }
@@ -264,7 +264,7 @@ private:
             seasonTell(QString::fromUtf8("Grla vlasnika sa tetovirom „%1“ nisu pročitana, pa nije poznato koje je grlo. "
                                          "Potvrdite tetovir ponovo; ako se greška ponovi, javite je podršci.\n")
                                .arg(pairing("TETOVIR").toString().trimmed())
-                           + seasonEngineWords(found),
+                           + found.error().engineWords(),
                        true, window());
             return false;
         }
@@ -318,7 +318,7 @@ private:
                                          "da li postoji. Potvrdite broj ponovo; ako se greška ponovi, javite je "
                                          "podršci.\n")
                                .arg(pairing("IDG").toString().trimmed())
-                           + seasonEngineWords(found),
+                           + found.error().engineWords(),
                        true, window());
             return false;
         }

@@ -30,9 +30,6 @@ inline void setValueOf(data::Session &s, const data::TableDef &table, const char
 void clearRecord(data::Session &s, const data::TableDef &table);
 
 void seasonTell(const QString &text, bool beep, QWidget *parent);
-// A failure in the engine's words: the data layer's message where it worded
-// one, else the engine's text and its code.
-QString seasonEngineWords(const data::Result &r);
 const QString &noAnimalMark();
 
 // Reads the owner `code` into the session's owner record; false when there is none.

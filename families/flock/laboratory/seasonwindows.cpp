@@ -80,7 +80,7 @@ void clearRecord(data::Session &s, const data::TableDef &table)
 static QString seasonImportFailure(const SeasonImport &outcome, const QString &path, const data::Result &r)
 {
     using namespace Qt::StringLiterals;
-    const QString engine = seasonEngineWords(r);
+    const QString engine = r.error().engineWords();
     if (!outcome.opened)
         return u"Datoteka sa rezultatima „%1“ ne može da se otvori, pa ništa nije preuzeto. Proverite ime datoteke i "
                "folder (ili je izaberite dugmetom „...“), pa pokušajte ponovo.\n%2"_s
@@ -95,12 +95,6 @@ static QString seasonImportFailure(const SeasonImport &outcome, const QString &p
 void seasonTell(const QString &text, bool beep, QWidget *parent)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, beep, parent);
-}
-
-QString seasonEngineWords(const data::Result &r)
-{
-    const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
-    return r.error().hasMessage() ? r.error().message().text : r.text().trimmed() + QStringLiteral(" # ") + code;
 }
 
 const QString &noAnimalMark()
@@ -251,7 +245,7 @@ private:
                 told = QString::fromUtf8("Vlasnik sa šifrom „%1“ nije pročitan, pa kontrole ne mogu da se otvore. "
                                          "Pritisnite OK ponovo; ako se greška ponovi, javite je podršci.\n")
                            .arg(code)
-                       + seasonEngineWords(owner);
+                       + owner.error().engineWords();
             ui::showRefusal(m_code, told, QString());
             return;
         }

@@ -135,8 +135,7 @@ private:
                         found.code() == data::RecordNotFound
                             ? missing
                             : unread + QStringLiteral("\n")
-                                  + (found.error().hasMessage() ? found.error().message().text
-                                                                : QStringLiteral("%1 # %2").arg(found.text().trimmed()).arg(found.code())),
+                                  + found.error().engineWords(),
                         QString());
         return true;
     }

@@ -151,8 +151,7 @@ ui::ResponseCode runSeasonClosedList(const ui::ProcedureCall &call)
                 seasonMessage(QString::fromUtf8("Laktacijama bez šifre vlasnika nije upisana šifra sadašnjeg vlasnika "
                                                 "grla, pa one u spisku ostaju bez vlasnika. Otvorite spisak ponovo; "
                                                 "ako se greška ponovi, javite je podršci.\n")
-                                  + (r.error().hasMessage() ? r.error().message().text
-                                                            : QStringLiteral("%1 # %2").arg(r.text().trimmed()).arg(r.code())),
+                                  + r.error().engineWords(),
                               true, window->window());
             return true;
         };

@@ -56,8 +56,7 @@ void closeSeasonLactation(data::Session &session, const char *testDays, const QS
         seasonMessage(QString::fromUtf8("Laktacija je upisana kao zaključena, ali nije izračunata: kontrole ili "
                                         "jarenja grla nisu pročitani. Vratite laktaciji status „A“ i zaključite "
                                         "je ponovo; ako se greška ponovi, javite je podršci.\n")
-                          + (r.error().hasMessage() ? r.error().message().text
-                                                    : QStringLiteral("%1 # %2").arg(r.text().trimmed()).arg(r.code())),
+                          + r.error().engineWords(),
                       true, parent);
 }
 

@@ -56,9 +56,8 @@ void tellFailed(const QString &undone, const data::Result &r, QWidget *parent)
     if (told.contains(QLatin1Char('\n'))) {
         text = undone + QLatin1Char('\n') + told;
     } else {
-        const QString code = e.sqlState().isEmpty() ? QString::number(r.code()) : e.sqlState();
         text = undone + QStringLiteral(" Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
-               + (told.isEmpty() ? r.text().trimmed() + QStringLiteral(" # ") + code : told);
+               + e.engineWords().trimmed();
     }
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true, parent);
 }
