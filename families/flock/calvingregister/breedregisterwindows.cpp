@@ -337,7 +337,8 @@ protected:
         m_owner = textEntry("owner", v.owner, 4);
         addRow(QStringLiteral("VLASNIK:"),
                ownerRow(page(), m_owner,
-                        QStringLiteral("Ako je uneta sifra tetoviri ce biti dodeljeni samo za tog vlasnika."), m_w.texts.ownerHelpAsTip));;
+                        QStringLiteral("Ako je uneta sifra tetoviri ce biti dodeljeni samo za tog vlasnika."),
+                        m_w.texts.ownerHelpAsTip));
         addPeriodRows(QStringLiteral("OD DATUMA"), QStringLiteral("DO DATUMA"));
         m_digits = new QGroupBox(QStringLiteral("Broj cifara tetovira:"), page());
         m_digits->setObjectName(QStringLiteral("digits"));
@@ -458,7 +459,8 @@ protected:
         m_owner = textEntry("owner", v.owner, 4);
         addRow(QStringLiteral("VLASNIK:"),
                ownerRow(page(), m_owner,
-                        QStringLiteral("Ako je uneta sifra brisanje tetovira samo za odabranog vlasnika."), m_w.texts.ownerHelpAsTip));;
+                        QStringLiteral("Ako je uneta sifra brisanje tetovira samo za odabranog vlasnika."),
+                        m_w.texts.ownerHelpAsTip));
         addPeriodRows(QStringLiteral("OD DATUMA"), QStringLiteral("DO DATUMA"));
         m_first = textEntry("firstTattoo", v.firstClearedTattoo, 12);
         addRow(QStringLiteral("OD TETOVIRA"), {m_first});

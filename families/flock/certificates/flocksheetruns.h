@@ -6,12 +6,12 @@
 // štampaču"), the list's query handed to it and its stop request: a sheet's
 // own Cancel asks "Zaustavi kreiranje maticnih listova?", while a sheet whose
 // output asks for its target and is cancelled there is left out alone,
-// unasked (a second one in a row asks, common/certificates/pdfrun.h). Over an owner's flock the window hides its "&Cancel" during the
-// run (closing the window still ends it). An animal is left
-// out when it is outside the range, culled (unless "Izlučena grla"), a
-// yearling (unless "Šilježad"), or fails a ticked condition ("UZ IZVOD",
-// "UZ DOPUNU IZVODA", "UZ ZAHTEV ZA HB"); the query then lets it through when
-// it gives "1" or nothing. A program declares its tables through `T`
+// unasked (a second one in a row asks, common/certificates/pdfrun.h). Over
+// an owner's flock the window hides its "&Cancel" during the run (closing the
+// window still ends it). An animal is left out when it is outside the range,
+// culled (unless "Izlučena grla"), a yearling (unless "Šilježad"), or fails
+// a ticked condition ("UZ IZVOD", "UZ DOPUNU IZVODA", "UZ ZAHTEV ZA HB"); the
+// query then lets it through when it gives "1" or nothing. A program declares its tables through `T`
 // (T::Animals, T::Owners, T::Places, T::Offices, T::Breeds) and how the
 // current animal's sheet is made. "UZ IZVOD" and "UZ DOPUNU IZVODA" are the
 // program's switches SVE and AUTOM: both windows open with them as they were
