@@ -409,9 +409,12 @@ void BM_CApiInsert(benchmark::State &state)
         if (!session->access<ANIMAL>().open())   // the same table and indexes
             state.SkipWithError("open failed");
         sqlite3 *db = benchsupport::sqliteHandle(session->connection());
-        auto q = std::make_unique<benchsupport::CStatement>(db, insertSql());
-        benchsupport::CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
+        const std::string sql = benchsupport::utf8(insertSql());
         state.ResumeTiming();
+        // Prepared in the run, as the table manager's first insert of a
+        // session prepares its own (and its transaction's statements).
+        auto q = std::make_unique<benchsupport::CStatement>(db, sql);
+        benchsupport::CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
         begin.run(state);
         chunks.run(state, inserts, [&](std::span<const CInsertRow> rows) {
             for (const CInsertRow &r : rows) {

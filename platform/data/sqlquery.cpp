@@ -19,7 +19,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -169,6 +171,28 @@ struct SqlQuery::Private
     int nulCount = 0;
     // The last bindFields() wrote its texts into `texts` (not value by value).
     bool boundInPlace = false;
+    // SQLite: what bindFields() bound last as each value, kept until another
+    // bind of the value or a new statement. The engine keeps a statement's
+    // values from one run to the next, so a number or an empty text bound as
+    // it was the row before (a row's many zeros and blanks) is left as it is.
+    enum class Bound : unsigned char { Unknown, Whole, Real, EmptyText };
+    struct LastBound
+    {
+        Bound kind = Bound::Unknown;
+        std::uint64_t bits = 0;
+    };
+    std::vector<LastBound> lastBound;
+    // Whether value `index` was last bound by bindFields() as `kind` with
+    // these bits; if not, it is marked so and the caller binds it.
+    bool boundAsBefore(int index, Bound kind, std::uint64_t bits)
+    {
+        LastBound &b = lastBound[size_t(index)];
+        if (b.kind == kind && b.bits == bits)
+            return true;
+        b.kind = kind;
+        b.bits = bits;
+        return false;
+    }
 
     // bindFields(): the fields it was last given (a record's declaration,
     // bound a row at a time) sorted by kind once, so that a row binds each
@@ -330,6 +354,7 @@ struct SqlQuery::Private
         withNul.assign(size_t(count), 0);
         nulCount = 0;
         nulls.assign(size_t(count), 1);
+        lastBound.assign(size_t(count), LastBound());
     }
 
     // Whether value `index` can be bound; on SQLite the statement is reset first.
@@ -337,6 +362,7 @@ struct SqlQuery::Private
     {
         if (index < 0 || size_t(index) >= texts.size())
             return false;
+        lastBound[size_t(index)].kind = Bound::Unknown;
         if (stmt)
             reset();
         else if (statement.isEmpty())
@@ -912,10 +938,10 @@ void SqlQuery::bindFields(const FieldDef *fields, int count, void *const *addres
             const qint64 value = *static_cast<const Width *>(addresses[i]);
             if (marked)
                 p.markNul(i, false);
-            if (stmt)
-                sqlite3_bind_int64(stmt, i + 1, value);
-            else
+            if (!stmt)
                 p.keepInteger(i, value);
+            else if (!p.boundAsBefore(i, Private::Bound::Whole, std::uint64_t(value)))
+                sqlite3_bind_int64(stmt, i + 1, value);
         }
     };
     wholes(plan.bytes, quint8());
@@ -927,10 +953,10 @@ void SqlQuery::bindFields(const FieldDef *fields, int count, void *const *addres
         const double value = *static_cast<const double *>(addresses[i]);
         if (marked)
             p.markNul(i, false);
-        if (stmt)
-            sqlite3_bind_double(stmt, i + 1, value);
-        else
+        if (!stmt)
             p.keepReal(i, value);
+        else if (!p.boundAsBefore(i, Private::Bound::Real, std::bit_cast<std::uint64_t>(value)))
+            sqlite3_bind_double(stmt, i + 1, value);
     }
     for (const Private::BindPlan::Text &t : plan.texts) {
         const void *a = addresses[t.index];
@@ -940,8 +966,15 @@ void SqlQuery::bindFields(const FieldDef *fields, int count, void *const *addres
         }
         p.keepText(t.index, Internal::textToBind(*static_cast<const QString *>(a), t.maxChars));
         if (stmt) {
+            // An empty text is bound to a constant of its own, which no
+            // trade of the kept texts moves.
             const QByteArray &kept = p.texts[size_t(t.index)];
-            sqlite3_bind_text(stmt, t.index + 1, kept.constData(), int(kept.size()), SQLITE_STATIC);
+            if (!kept.isEmpty()) {
+                p.lastBound[size_t(t.index)].kind = Private::Bound::Unknown;
+                sqlite3_bind_text(stmt, t.index + 1, kept.constData(), int(kept.size()), SQLITE_STATIC);
+            } else if (!p.boundAsBefore(t.index, Private::Bound::EmptyText, 0)) {
+                sqlite3_bind_text(stmt, t.index + 1, "", 0, SQLITE_STATIC);
+            }
         } else {
             p.boundText(t.index, false);
         }

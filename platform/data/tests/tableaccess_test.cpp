@@ -156,6 +156,66 @@ TEST_P(TableAccessTest, RealsComeBackAsTheSameDoubleAloneAndInABatch)
     }
 }
 
+// Rows written one after another whose numbers and texts stay, change, go to
+// zero or blank and come back (a row's values are bound only where they
+// differ from the row before) are read back each as it was written, alone
+// and in a batch, and after a row refused between them.
+TEST_P(TableAccessTest, RowsWhoseValuesRepeatChangeAndGoBlankComeBackEachAsWritten)
+{
+    struct Row
+    {
+        qint32 owner;
+        double weight;
+        qint16 category;
+        const char16_t *name;
+        const char16_t *shortName;
+    };
+    const Row rows[] = {
+        {0, 0.0, 0, u"", u""},          {0, 0.0, 0, u"", u""},         {5, 0.0, 0, u"Đura", u""},
+        {5, 1.5, 3, u"Đura", u"x"},     {0, 1.5, 3, u"", u"x"},         {0, -0.0, -1, u"", u""},
+        {-7, 0.0, -1, u"Ana", u"Ana"},  {-7, 0.0, 0, u"", u"Ana"},      {0, 2.25, 0, u"", u""},
+    };
+    data::TableAccess &a = animals();
+    ASSERT_TRUE(a.open());
+    for (const bool batch : {false, true}) {
+        const QString prefix = batch ? QStringLiteral("RB") : QStringLiteral("RA");
+        if (batch) {
+            ASSERT_TRUE(session->begin());
+        }
+        for (int i = 0; i < int(std::size(rows)); ++i) {
+            if (i == 4) {
+                // A row refused for its duplicate key: the next one is whole.
+                a.clearBuffer();
+                ani().IDG = prefix + QString::number(0);
+                ani().VLASNIK = 99;
+                ani().IME = QStringLiteral("dup");
+                EXPECT_EQ(a.insert().code(), data::DuplicateKey);
+            }
+            a.clearBuffer();
+            ani().IDG = prefix + QString::number(i);
+            ani().VLASNIK = rows[i].owner;
+            ani().TEZINA = rows[i].weight;
+            ani().KAT = rows[i].category;
+            ani().IME = QString::fromUtf16(rows[i].name);
+            ani().PIME = QString::fromUtf16(rows[i].shortName);
+            ASSERT_TRUE(a.insert()) << batch << " " << i;
+        }
+        if (batch) {
+            ASSERT_TRUE(session->commit());
+        }
+        for (int i = 0; i < int(std::size(rows)); ++i) {
+            a.clearBuffer();
+            ani().IDG = prefix + QString::number(i);
+            ASSERT_TRUE(a.fetch(ANIMALS::Key::Po_IDG)) << batch << " " << i;
+            EXPECT_EQ(ani().VLASNIK, rows[i].owner) << batch << " " << i;
+            EXPECT_EQ(ani().TEZINA, rows[i].weight) << batch << " " << i;
+            EXPECT_EQ(ani().KAT, rows[i].category) << batch << " " << i;
+            EXPECT_EQ(ani().IME, QString::fromUtf16(rows[i].name)) << batch << " " << i;
+            EXPECT_EQ(ani().PIME, QString::fromUtf16(rows[i].shortName)) << batch << " " << i;
+        }
+    }
+}
+
 // A blob goes to the server as bytes beside texts and numbers: NUL and every
 // byte past ASCII come back as written, alone and in a batch, and a row with
 // an empty blob between them.
