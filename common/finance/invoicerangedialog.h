@@ -1,11 +1,16 @@
 #pragma once
 // The dialog "ISPIS FAKTURA" (`SetFakture`) before the batch print of
 // invoices: the numbers from and to and the dates of the program's period.
-// What is typed stays, also when the dialog is cancelled.
+// What is typed stays, also when the dialog is cancelled; OK takes only
+// values that read (a number that is none, or a date that is none, is
+// refused naming its field, the dialog left open), and a value that does not
+// read keeps the one the program held.
 
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
+#include "platform/ui/typedentry.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFormLayout>
@@ -51,7 +56,10 @@ public:
         form->addRow(QStringLiteral("Do datuma"), m_toDay);
         auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("ok"), this);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("cancel"), this);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            if (readsWhole())
+                accept();
+        });
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         connect(this, &QDialog::finished, this, [this] { keep(); });
         auto *layout = new QVBoxLayout(this);
@@ -59,22 +67,38 @@ public:
         layout->addLayout(ui::buttonRow({ok, cancel}));
     }
 
-    // Stores the typed values in the program's range and period.
+    // Stores the typed values that read in the program's range and period.
     void keep()
     {
-        invoiceRange().from = m_fromNumber->text().trimmed().toInt();
-        invoiceRange().to = m_toNumber->text().trimmed().toInt();
+        const auto take = [](const QLineEdit *entry, const core::Picture &picture, qint32 &value) {
+            const core::TypedValue read = core::readTyped(QString(), entry->text(), picture);
+            if (read)
+                value = picture.kind() == core::Picture::Kind::Date ? read.day() : qint32(read.number().toInteger());
+        };
+        take(m_fromNumber, number(), invoiceRange().from);
+        take(m_toNumber, number(), invoiceRange().to);
         ui::Period period = ui::AppState::instance().period();
-        bool ok = false;
-        period.from = day().deformatDate(m_fromDay->text(), &ok);
-        period.from = ok ? period.from : 0;
-        period.to = day().deformatDate(m_toDay->text(), &ok);
-        period.to = ok ? period.to : 0;
+        take(m_fromDay, day(), period.from);
+        take(m_toDay, day(), period.to);
         ui::AppState::instance().setPeriod(period);
     }
 
 private:
     static const core::Picture &day() { return core::Picture::cached(QStringLiteral("@d5b")); }
+    static const core::Picture &number() { return core::Picture::cached(QStringLiteral("@n07")); }
+
+    // Every entry reads; the first that does not is refused and gets the cursor.
+    bool readsWhole()
+    {
+        const std::pair<QLineEdit *, QString> entries[] = {{m_fromNumber, QStringLiteral("Od fakture")},
+                                                           {m_toNumber, QStringLiteral("Do fakture")},
+                                                           {m_fromDay, QStringLiteral("Od datuma")},
+                                                           {m_toDay, QStringLiteral("Do datuma")}};
+        for (const auto &[entry, name] : entries)
+            if (!ui::readEntry(entry, name, entry == m_fromDay || entry == m_toDay ? day() : number()))
+                return false;
+        return true;
+    }
 
     QLineEdit *m_fromNumber;
     QLineEdit *m_toNumber;
