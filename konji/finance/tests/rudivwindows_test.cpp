@@ -3,7 +3,8 @@
 // once in its own transaction, the card shows the period's lines; a locked
 // order's slips refuse their form and go at once, without a question, by
 // "OBRIŠI SVE" behind Ctrl+D, another order's slips staying; the balances'
-// letters to every row under the list's query.
+// letters to every row under the list's query; the period asked before the
+// balances with the report date their letters carry.
 
 #include "windowdriver.h"
 
@@ -22,6 +23,7 @@
 #include "common/finance/balanceswindows.h"
 #include "common/finance/tests/financewindowsfixture.h"
 #include "common/finance/slipwindows.h"
+#include "common/frame/dateentry.h"
 #include "common/letters/letterqueue.h"
 #include "platform/exchange/rtfreader.h"
 #include "platform/core/clock.h"
@@ -37,6 +39,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtGui/QShortcut>
 #include <QtGui/QTextDocument>
@@ -61,12 +64,13 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        openFinanceWindows(u"Rudiv"_s, &registerFinanceProcedures, {u"OdDoDatuma"_s});
+        openFinanceWindows(u"Rudiv"_s, &registerFinanceProcedures);
         if (HasFatalFailure())
             return;
-        // The shell's period dialog: the period the test set.
+        // The period dialog answers at once: the period the test set.
         ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
-        program.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+        program.remove(u"OdrediPeriod"_s);
+        program.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                     [](const ui::ProcedureCall &) { return ResponseCode::Completed; });
         for (const data::TableDef *t : {&FPromene::def(), &FNalog::def(), &VLASNICI::def(), &MESTA::def(), &NUPLAT::def(),
                                         &STUPLAT::def()})
@@ -80,6 +84,17 @@ protected:
     {
         closeFinanceWindows();
         EngineTest::TearDown();
+    }
+
+    // Rudiv's own period dialog in place of the one answering at once.
+    void askThePeriod()
+    {
+        ui::ProcedureRegistry mine;
+        registerFinanceProcedures(mine);
+        ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+        program.remove(u"OdrediPeriod"_s);
+        ASSERT_NE(mine.find(u"OdrediPeriod"_s), nullptr);
+        program.add(*mine.find(u"OdrediPeriod"_s));
     }
 
     // A line typed on the card of owner 0001 with `owner`'s code typed over his.
@@ -241,6 +256,68 @@ TEST_P(RudivFinanceWindowsTest, ALetterThatCannotBeMadeIsTold)
                   QStringList{all ? u"Nije kreirano pisama: 1"_s : u"Pismo nije kreirano!"_s});
         EXPECT_TRUE(windows->attachment<common::LetterQueue>().documents().isEmpty());
     }
+}
+
+// The balances ask the period with the report date, today at the opening,
+// and a row's letter carries the report date typed there; the dialog given
+// up opens no list.
+TEST_P(RudivFinanceWindowsTest, TheBalancesAskThePeriodAndTheReportDateOfTheirLetters)
+{
+    askThePeriod();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(session->access<PISMA>().open().ok());
+    exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+         u"VALUES ('B1', :d, 'stavka', '0001', 300, 100, 0, '1')"_s,
+         {{u"d"_s, core::dayNumber(2024, 3, 1)}});
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Stanje', :t)"_s, {{u"t"_s, u"{\\rtf1\\ansi P:IME, P:DATUM: P:Saldo}"_s}});
+    ui::Period period = state->period();
+    period.from = core::dayNumber(2023, 1, 1);
+    period.to = core::dayNumber(2023, 12, 31);
+    period.reportDate = core::dayNumber(2024, 5, 5);
+    state->setPeriod(period);
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed ? "OK" : "Cancel");
+        QString title, reportShown;
+        bool listed = false;
+        const auto date = [](ui::WindowController &d, const char *name) {
+            auto *entry = d.window()->findChild<common::DateEntry *>(QString::fromLatin1(name));
+            EXPECT_NE(entry, nullptr) << name;
+            return entry;
+        };
+        uitest::callAndAct<ui::WindowController>(
+            u"OdrediPeriod"_s,
+            [&](ui::WindowController &d) {
+                title = d.window()->windowTitle();
+                common::DateEntry *report = date(d, "DANAS");
+                if (!report || !date(d, "ODDATUMA") || !date(d, "DODATUMA"))
+                    return;
+                reportShown = report->text();
+                date(d, "ODDATUMA")->setText(u"01/01/24"_s);
+                date(d, "DODATUMA")->setText(u"31/12/24"_s);
+                report->setText(u"15/06/24"_s);
+                if (QPushButton *b = d.window()->findChild<QPushButton *>(confirmed ? u"ok"_s : u"cancel"_s))
+                    b->click();
+            },
+            [&] {
+                return run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+                    listed = true;
+                    ASSERT_EQ(w.list()->rowCount(), 1);
+                    dynamic_cast<common::BalancesList<RudivFinance> &>(w).createLetters(false);
+                });
+            });
+        EXPECT_EQ(title, QString::fromUtf8("ODREDI PERIOD ZA PREGLED"));
+        EXPECT_EQ(reportShown, u"01/06/24"_s);   // today, whatever the report date was
+        EXPECT_EQ(listed, confirmed);
+    }
+    EXPECT_EQ(state->period().reportDate, core::dayNumber(2024, 6, 15));
+    QStringList letters;
+    for (const common::LetterDocument &letter : windows->attachment<common::LetterQueue>().documents()) {
+        QTextDocument merged;
+        EXPECT_TRUE(exchange::RtfReader::read(letter.rtf, &merged));
+        letters << merged.toPlainText();
+    }
+    EXPECT_EQ(letters, QStringList{u"Ilić Jovan, 15/06/24:       200.00"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceWindowsTest, HB_ENGINES);
