@@ -54,7 +54,13 @@ data::Result findRequest(data::Session &session, const QString &organisation, co
         return r;
     if (st.next())
         *number = st.value(0).toInt();
-    return {};
+    return st.readResult();
+}
+
+// A failed read or write of the request list: what happened and what to do, then the engine's words.
+void informFailure(const QString &text, const data::Result &failure)
+{
+    inform(text + QStringLiteral("\n") + failure.error().engineWords(), true);
 }
 
 } // namespace
@@ -89,8 +95,12 @@ qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &s
 
     const QString id = animal.IDG.trimmed();
     qint32 existing = 0;
-    if (!findRequest(session, organisation, id, &existing))
+    if (data::Result r = findRequest(session, organisation, id, &existing); !r) {
+        informFailure(QStringLiteral("Spisak zahteva za linearno ocenjivanje nije pročitan, grlo nije stavljeno na zahtev. "
+                                     "Proverite vezu sa bazom GOO i pokušajte ponovo."),
+                      r);
         return 0;
+    }
     if (existing != 0) {
         inform(QStringLiteral("Grlo je već evidentirano na zahtevu pod IDom ") + QString::number(existing), true);
         return 0;
@@ -116,14 +126,19 @@ qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &s
     insert.bind(QStringLiteral("reg"), regional);
     insert.bind(QStringLiteral("vlasnik"), owner.IME.trimmed());
     if (data::Result r = insert.exec(); !r) {
-        inform(QStringLiteral("Došlo je do greške! Grlo nije stavljeno na zahtev LO.  (") + QString::number(r.code()) +
-                   QStringLiteral(")"),
-               true);
+        informFailure(QStringLiteral("Došlo je do greške! Grlo nije stavljeno na zahtev LO.  (") + QString::number(r.code()) +
+                          QStringLiteral(")"),
+                      r);
         return 0;
     }
+    // The row is written; only its number could not be read back.
     qint32 number = 0;
-    if (!findRequest(session, organisation, id, &number))
+    if (data::Result r = findRequest(session, organisation, id, &number); !r) {
+        informFailure(QStringLiteral("Grlo je stavljeno na zahtev za linearno ocenjivanje, ali broj zahteva nije pročitan. "
+                                     "Broj zahteva vidite na spisku grla na zahtevu za LO."),
+                      r);
         return 0;
+    }
     return number;
 }
 
@@ -137,8 +152,15 @@ WithdrawOutcome withdrawRequest(data::Session &session, qint32 request, const QS
                                                 "AND COALESCE(PREUZETO, 0) <> 1"));
     del.bind(QStringLiteral("n"), request);
     del.bind(QStringLiteral("osn"), organisationId.trimmed());
-    if (del.exec() && del.rowsAffected() > 0)
+    const data::Result deleted = del.exec();
+    if (deleted && del.rowsAffected() > 0)
         return WithdrawOutcome::Withdrawn;
+    if (!deleted) {
+        informFailure(QStringLiteral("Grlo nije uklonjeno sa zahteva: zahtev nije obrisan iz baze GOO. "
+                                     "Proverite vezu sa bazom i pokušajte ponovo."),
+                      deleted);
+        return WithdrawOutcome::Failed;
+    }
     data::Statement left(session, QStringLiteral("SELECT COALESCE(PREUZETO, 0) FROM {LOCENZ} WHERE IDAUTO = :n "
                                                  "AND UPPER(REGBROJ_OSN) = UPPER(:osn)"));
     left.bind(QStringLiteral("n"), request);
