@@ -135,6 +135,38 @@ TEST_P(LinearExportTest, TheSimmentalFileKeepsItsHeadersAndAQueryNarrowsIt)
     EXPECT_EQ(write(LinearScheme::Simmental, u"GRL:IDG = 'RS999'"_s).count('\n'), 1);
 }
 
+TEST_P(LinearExportTest, AStoppedOrFailedRunLeavesTheEarlierFileWhole)
+{
+    // A run stopped at its first cow, and one whose lactations cannot be read.
+    struct Case
+    {
+        const char *what;
+        bool stop;
+        const char *renamed;   // ZLaktac's column renamed for the run, or null
+        bool ok;
+    };
+    const Case cases[] = {{"stopped", true, nullptr, true}, {"lactation unreadable", false, "KGMM", false}};
+    const QString path = folder.filePath(u"LO_HF.txt"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile earlier(path);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            earlier.write("ranije\r\n");
+        }
+        if (c.renamed)
+            exec(u"ALTER TABLE {ZLaktac} RENAME COLUMN %1 TO NEDOSTUPNA"_s.arg(QLatin1String(c.renamed)));
+        const data::Result r = krave::linear::writeLinearExport(
+            *session, path, {LinearScheme::Holstein, u"OOO"_s, {}}, [&](qint64, qint64) { return !c.stop; });
+        if (c.renamed)
+            exec(u"ALTER TABLE {ZLaktac} RENAME COLUMN NEDOSTUPNA TO %1"_s.arg(QLatin1String(c.renamed)));
+        EXPECT_EQ(bool(r), c.ok) << r.text().toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("ranije\r\n"));
+    }
+}
+
 TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndSaysSoWhenWritten)
 {
     QTemporaryDir root;
