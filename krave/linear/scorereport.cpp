@@ -425,33 +425,43 @@ QString freeSendCode(data::Session &s, const ScoreReportProfile &profile, const 
 }
 
 bool sendScoreRows(data::Session &s, const ScoreReportProfile &profile, const ScoreReportValues &values,
-                   const QList<Row> &rows, const QString &code)
+                   const QList<Row> &rows, const QString &code, QString *failure)
 {
+    const common::ereports::SendTexts texts;
+    auto failed = [&](const data::Result &r) {
+        if (failure)
+            *failure = r.error().engineWords() + u"\n"_s + texts.nothingSent;
+        return false;
+    };
     // The printed rows, in a work table of the connection the send joins.
     s.setName(names::ZaklakName, u"#tmp_eilo"_s);
     data::TableAccess &printed = s.access<ZAKLAK>();
-    if (!printed.open())
-        return false;
+    if (data::Result r = printed.open(); !r)
+        return failed(r);
     printed.close();
     {
         data::Transaction tx(s);
-        if (!tx.started() || !data::Statement(s, u"DELETE FROM {ZAKLAK}"_s).exec())
-            return false;
+        if (data::Result r = tx.started(); !r)
+            return failed(r);
+        if (data::Result r = data::Statement(s, u"DELETE FROM {ZAKLAK}"_s).exec(); !r)
+            return failed(r);
         data::Statement insert(s, u"INSERT INTO {ZAKLAK} (IDG, RECNO, REGBR, DATUM_T) VALUES (:i, :k, :n, :t)"_s);
         for (const Row &row : rows) {
             insert.bind(u"i"_s, trimmed(row.value(u"GRL:IDG"_s)));
             insert.bind(u"k"_s, row.value(u"REDBR"_s).toString());
             insert.bind(u"n"_s, row.value(u"REDBR"_s).toLongLong());
             insert.bind(u"t"_s, row.value(u"DATUMT"_s).toInt());
-            if (!insert.exec())
-                return false;
+            if (data::Result r = insert.exec(); !r)
+                return failed(r);
         }
-        if (!tx.commit())
-            return false;
+        if (data::Result r = tx.commit(); !r)
+            return failed(r);
     }
     const common::ereports::SendOutcome out =
         common::ereports::sendMarked(s, scoreCentralReport(s, profile), {QString(), values.organisation.trimmed()},
                                      {0, values.from, values.to}, code);
+    if (!out.sent && failure)
+        *failure = out.message;
     return out.sent;
 }
 
@@ -471,6 +481,7 @@ struct ScoreReport::Private
     ScoreController controller;
     ReportRequest request;
     bool sent = false;
+    QString failure;
 };
 
 ScoreReport::ScoreReport(data::Session &s, const ScoreReportProfile &profile, const ScoreReportValues &values,
@@ -504,7 +515,7 @@ ScoreReport::ScoreReport(data::Session &s, const ScoreReportProfile &profile, co
     d->controller.code = code;
     if (!code.isEmpty() && profile.central) {
         d->rows.passCompleted = [this, &s, &profile, values, code](const QList<Row> &rows) {
-            d->sent = sendScoreRows(s, profile, values, rows, code);
+            d->sent = sendScoreRows(s, profile, values, rows, code, &d->failure);
             d->controller.setCode(d->sent ? code : u"."_s);
         };
     }
@@ -516,11 +527,13 @@ ReportController &ScoreReport::controller() { return d->controller; }
 ReportRequest &ScoreReport::request() { return d->request; }
 QString ScoreReport::code() const { return d->controller.code; }
 bool ScoreReport::sent() const { return d->sent; }
+QString ScoreReport::failure() const { return d->failure; }
 
-QString scoreReportMessage(const ScoreReportProfile &profile, const QString &code, bool sent)
+QString scoreReportMessage(const ScoreReportProfile &profile, const QString &code, bool sent, const QString &failure)
 {
     if (code == u"."_s)
-        return u"Došlo je do greške prilikom slanja linearnih ocena"_s;
+        return u"Došlo je do greške prilikom slanja linearnih ocena"_s
+               + (failure.trimmed().isEmpty() ? QString() : u"\n"_s + failure.trimmed());
     if (sent)
         return profile.sentText + code.trimmed();
     return u"Ovaj ispis nije poslat u GOO nema kod i ne moze se overiti!"_s;
@@ -548,7 +561,7 @@ ui::ResponseCode scoreReportProcedure(const ui::ProcedureCall &call, LinearSchem
     ScoreReport print(s, profile, values, code);
     print.request().copies = state.numberOfCopies();
     const ui::ResponseCode r = reportui::runReport(print.controller(), print.request(), call.caller);
-    ui::MessageBox::show(scoreReportMessage(profile, print.code(), print.sent()));
+    ui::MessageBox::show(scoreReportMessage(profile, print.code(), print.sent(), print.failure()));
     return r;
 }
 
