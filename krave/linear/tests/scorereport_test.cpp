@@ -186,6 +186,24 @@ TEST_P(ScoreReportTest, ASendTheCentralTableRefusesIsToldWithTheEngineWordsAndWh
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EILOHF}"_s), QStringList{u"0"_s});
 }
 
+TEST_P(ScoreReportTest, CalvingsThatCannotBeReadFailThePrintAndSendNothing)
+{
+    // A cow's first calving unread would print blank and go to the central table without its date.
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN PARITET TO NEDOSTUPNA"_s);
+    krave::linear::ScoreReport print(*session, scoreReportProfile(LinearScheme::Holstein), values, u"2024-07-01-080808"_s);
+    report::testing::CheckedPages text;
+    print.controller().setFixedOutput(&text);
+    const report::ReportOutcome outcome = print.controller().run(print.request());
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN NEDOSTUPNA TO PARITET"_s);
+    EXPECT_EQ(outcome, report::ReportOutcome::Failed);
+    EXPECT_EQ(print.controller().failure(), report::ReportFailure::Rows);
+    EXPECT_TRUE(print.controller().errorString().startsWith(
+        u"Teljenja grla RS100 nisu pročitana, pa ispis nije završen i ništa nije poslato u GOO."_s))
+        << print.controller().errorString().toStdString();
+    EXPECT_FALSE(print.sent());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EILOHF}"_s), QStringList{u"0"_s});
+}
+
 TEST_P(ScoreReportTest, AnEmptyPeriodFilesNoRowButNamesItsCode)
 {
     values.from = values.to = core::dayNumber(2020, 1, 1);
