@@ -22,14 +22,22 @@ namespace {
 
 // Reads the row of `Record` whose key holds what `fill` puts in the buffer; the buffer
 // is left empty when there is none, so that a request never carries another row's values.
+// A row that is not there is no failure (the checks tell what is missing); a read that
+// failed is, and is kept in `failure` when it is the first.
 template<class Record, class Fill>
-void lookUp(data::Session &session, int key, Fill fill)
+void lookUp(data::Session &session, int key, Fill fill, data::Result *failure)
 {
     data::TableAccess &access = session.access<Record>();
     access.clearBuffer();
     fill(session.record<Record>());
-    if (!access.open() || !access.fetch(key))
+    data::Result r = access.open();
+    if (r)
+        r = access.fetch(key);
+    if (!r) {
         access.clearBuffer();
+        if (r.code() != data::RecordNotFound && *failure)
+            *failure = r;
+    }
 }
 
 QVariant sqlDate(qint32 day)
@@ -68,14 +76,22 @@ void informFailure(const QString &text, const data::Result &failure)
 qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &sireName,
                     const QString &organisationId, qint32 today)
 {
-    lookUp<VLASNICI>(session, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &v) { v.SH_VLASNIKA = animal.SH_VLASNIKA; });
+    data::Result read;
+    lookUp<VLASNICI>(session, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &v) { v.SH_VLASNIKA = animal.SH_VLASNIKA; }, &read);
     const VLASNICI owner = session.record<VLASNICI>();
-    lookUp<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) { m.SH_MESTA = owner.SH_MESTA; });
+    lookUp<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) { m.SH_MESTA = owner.SH_MESTA; }, &read);
     const auto officeCode = session.record<MESTA>().SH_SLUZBE;
-    lookUp<Sluzbe>(session, Sluzbe::Key::Po_ShSluzbe, [&](Sluzbe &s) { s.SH_SLUZBE = officeCode; });
+    lookUp<Sluzbe>(session, Sluzbe::Key::Po_ShSluzbe, [&](Sluzbe &s) { s.SH_SLUZBE = officeCode; }, &read);
     const QString regional = session.record<Sluzbe>().MATBROJ.trimmed();
-    lookUp<Rase>(session, Rase::Key::Po_Rasi, [&](Rase &r) { r.RASA = animal.RASA; });
+    lookUp<Rase>(session, Rase::Key::Po_Rasi, [&](Rase &r) { r.RASA = animal.RASA; }, &read);
     const qint32 breed = session.record<Rase>().IDRASE;
+    // A row that could not be read is not told as an item never entered.
+    if (!read) {
+        informFailure(QStringLiteral("Podaci o vlasniku, mestu, službi ili rasi grla nisu pročitani, grlo nije stavljeno "
+                                     "na zahtev. Proverite vezu sa bazom i pokušajte ponovo."),
+                      read);
+        return 0;
+    }
 
     // Every missing item is told, in this order, before the request is refused.
     const QString organisation = organisationId.trimmed();

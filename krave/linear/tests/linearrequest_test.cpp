@@ -119,6 +119,23 @@ TEST_P(LinearRequestTest, AListThatCannotBeReadIsToldAndNothingIsWrittenOrDelete
     EXPECT_EQ(rows(QStringLiteral("SELECT IDAUTO FROM {LOCENZ}")), QStringList{QString::number(mine)});
 }
 
+TEST_P(LinearRequestTest, AnOwnerThatCannotBeReadIsToldAsSuchAndNotAsMissingData)
+{
+    // The embedded engine takes a quoted column that is not there for a text, so a
+    // renamed column fails a key read only on the server.
+    if (!isPostgres())
+        GTEST_SKIP() << "a key read fails on a renamed column only on PostgreSQL";
+    exec(QStringLiteral("ALTER TABLE {VLASNICI} RENAME COLUMN TELEFON1 TO NEDOSTUPNA"));
+    const qint32 number = request(QStringLiteral("RS100"));
+    exec(QStringLiteral("ALTER TABLE {VLASNICI} RENAME COLUMN NEDOSTUPNA TO TELEFON1"));
+    EXPECT_EQ(number, 0);
+    ASSERT_EQ(texts().size(), 1) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(texts()[0].startsWith(QStringLiteral("Podaci o vlasniku, mestu, službi ili rasi grla nisu pročitani, grlo "
+                                                     "nije stavljeno na zahtev. Proverite vezu sa bazom i pokušajte ponovo.\n")))
+        << texts()[0].toStdString();
+    EXPECT_EQ(requests(), 0);
+}
+
 TEST_P(LinearRequestTest, AWithdrawalDeletesOnlyThisOrganisationsRequestNotYetInProcessing)
 {
     using krave::linear::WithdrawOutcome;
