@@ -233,7 +233,15 @@ ui::ResponseCode exportProcedure(const ui::ProcedureCall &call, LinearScheme sch
                                       call.handed.query};
     const QString name = linearExportName(scheme);
     const QString path = core::DataRoot::root() + u'/' + name;
-    const ui::ProcessDeclaration process{.procedure = call.name, .doneText = u"Kreirana je datoteka "_s + name};
+    // A failure says that no new file was made, then why (the file's cause in Serbian,
+    // or the engine's words of a read that failed).
+    const ui::ProcessDeclaration process{
+        .procedure = call.name, .doneText = u"Kreirana je datoteka "_s + name,
+        .failedMessage = [name](const data::Result &r) {
+            return u"Datoteka %1 nije napravljena; ranija datoteka je ostala kakva je bila. "
+                   "Otklonite uzrok i pokrenite izvoz ponovo.\n"_s.arg(name)
+                   + r.error().engineWords();
+        }};
     return ui::runProcess(
         process,
         [&](ui::ProcessRun &run) -> data::Result {

@@ -167,7 +167,7 @@ TEST_P(LinearExportTest, AStoppedOrFailedRunLeavesTheEarlierFileWhole)
     }
 }
 
-TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndSaysSoWhenWritten)
+TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndTellsHowItEnded)
 {
     QTemporaryDir root;
     const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
@@ -183,6 +183,20 @@ TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndSaysSoWhe
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count('\n'), 1);   // the header alone: the query held
     EXPECT_EQ(texts(), QStringList{u"Kreirana je datoteka LO_HF.txt"_s});
+
+    // A run whose calvings cannot be read says that no file was made and why.
+    restartMessages();
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN OTT TO NEDOSTUPNA"_s);
+    registry.call(u"ExportLOHF"_s, ui::RequestCode::None, caller, nullptr, {});
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN NEDOSTUPNA TO OTT"_s);
+    ASSERT_EQ(texts().size(), 1);
+    EXPECT_TRUE(texts()[0].startsWith(u"Datoteka LO_HF.txt nije napravljena; ranija datoteka je ostala kakva je bila. "
+                                      "Otklonite uzrok i pokrenite izvoz ponovo.\n"_s))
+        << texts()[0].toStdString();
+    EXPECT_GT(texts()[0].section(u'\n', 1).trimmed().size(), 0);
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 1);   // the earlier file
     qputenv("HERDBOOK_DATA_ROOT", saved);
 }
 
