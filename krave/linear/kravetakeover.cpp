@@ -50,16 +50,15 @@ BreedRule ruleOf(const QString &breed)
 }
 
 // The registry's rows of a request: (name, value) in the key's order.
-QList<QPair<QString, qint32>> registryRows(data::Session &session, const QString &sql, qint32 request)
+data::Result registryRows(data::Session &session, const QString &sql, qint32 request, QList<QPair<QString, qint32>> *out)
 {
-    QList<QPair<QString, qint32>> out;
     data::Statement st(session, sql);
     st.bind(QStringLiteral("n"), request);
-    if (!st.exec())
-        return out;
+    if (data::Result r = st.exec(); !r)
+        return r;
     while (st.next())
-        out.append({core::clipped(st.value(0).toString()), st.value(1).toInt()});
-    return out;
+        out->append({core::clipped(st.value(0).toString()), st.value(1).toInt()});
+    return st.readResult();
 }
 
 void store(data::Session &session, const char *field, qint32 value)
@@ -70,14 +69,20 @@ void store(data::Session &session, const char *field, qint32 value)
         (void)a.setSqlValue(index, value);   // a value past a byte is refused and the field kept
 }
 
-// UpisOcenaHF / UpisOcenaSIM / ProveriOcene: false when a trait has no score.
-bool copyScores(data::Session &session, qint32 request, const BreedRule &rule)
+// UpisOcenaHF / UpisOcenaSIM / ProveriOcene: *complete false when a trait has no score.
+data::Result copyScores(data::Session &session, qint32 request, const BreedRule &rule, bool *complete)
 {
-    const auto rows = registryRows(session,
-        QStringLiteral("SELECT OSOBINA, OCENA FROM {LOCENO} WHERE BROJ_ZAHTEVA = :n ORDER BY KATEGORIJA, OSOBINA"), request);
+    *complete = true;
+    QList<QPair<QString, qint32>> rows;
+    if (data::Result r = registryRows(session,
+            QStringLiteral("SELECT OSOBINA, OCENA FROM {LOCENO} WHERE BROJ_ZAHTEVA = :n ORDER BY KATEGORIJA, OSOBINA"),
+            request, &rows); !r)
+        return r;
     for (const auto &[name, score] : rows) {
-        if (score == 0)
-            return false;
+        if (score == 0) {
+            *complete = false;
+            return {};
+        }
         if (!rule.stores)
             continue;
         if (name == kBodyCondition) {
@@ -90,23 +95,35 @@ bool copyScores(data::Session &session, qint32 request, const BreedRule &rule)
                 break;
             }
     }
-    return true;
+    return {};
 }
 
 // UpisGresakaHF / UpisGresakaSIM / ProveriGreske.
-void copyDefects(data::Session &session, qint32 request, const BreedRule &rule)
+data::Result copyDefects(data::Session &session, qint32 request, const BreedRule &rule)
 {
     if (!rule.stores)
-        return;
-    const auto rows = registryRows(session,
-        QStringLiteral("SELECT EKSTERIJERNA_GRESKA, GRESKA FROM {LOCENG} WHERE BROJ_ZAHTEVA = :n "
-                       "ORDER BY EKSTERIJERNA_GRESKA"), request);
+        return {};
+    QList<QPair<QString, qint32>> rows;
+    if (data::Result r = registryRows(session,
+            QStringLiteral("SELECT EKSTERIJERNA_GRESKA, GRESKA FROM {LOCENG} WHERE BROJ_ZAHTEVA = :n "
+                           "ORDER BY EKSTERIJERNA_GRESKA"), request, &rows); !r)
+        return r;
     for (const auto &[name, mark] : rows)
         for (const LinearTrait &t : linearTraits(*rule.scheme))
             if (!t.isScore() && t.registryName() == name) {
                 store(session, t.field(), mark);
                 break;
             }
+    return {};
+}
+
+// A read of the registry or the register that failed: what became of the request, then the engine's words.
+void tellReadFailure(const QString &what, const data::Result &failure)
+{
+    tell(what + QStringLiteral(" Podaci o linearnim ocenama nisu preuzeti, zahtev je ostao nepreuzet. "
+                               "Proverite vezu sa bazom i preuzmite ocene ponovo.\n")
+             + failure.error().engineWords(),
+         true);
 }
 
 data::Result readResult(data::Session &session, qint32 request)
@@ -132,7 +149,16 @@ data::Result markTakenOver(data::Session &session, qint32 request)
 TakeOverResult takeOverRequest(data::Session &session, qint32 request, const TakeOverHooks &hooks)
 {
     TakeOverResult result;
-    if (!readResult(session, request)) {
+    auto readFailed = [&](const QString &what, const data::Result &failure) {
+        result.outcome = TakeOverOutcome::ReadFailed;
+        result.error = failure;
+        tellReadFailure(what, failure);
+        return result;
+    };
+    const QString ofRequest = QStringLiteral("Ocene zahteva %1 nisu pročitane iz baze GOO.").arg(request);
+    if (data::Result r = readResult(session, request); !r) {
+        if (r.code() != data::RecordNotFound)
+            return readFailed(ofRequest, r);
         tell(QStringLiteral("Podaci o ocenama nisu pronadjeni u bazi GOO. ZAHTEV:") + QString::number(request), false);
         return result;
     }
@@ -143,30 +169,37 @@ TakeOverResult takeOverRequest(data::Session &session, qint32 request, const Tak
 
     data::TableAccess &animals = session.access<GRLA>();
     GRLA &g = session.record<GRLA>();
-    if (data::Result r = animals.open(); !r) {
-        result.outcome = TakeOverOutcome::NoAnimal;
-        result.error = r;
-        return result;
-    }
+    const QString ofAnimal = id + QStringLiteral(" Grlo nije pročitano iz registra grla.");
+    if (data::Result r = animals.open(); !r)
+        return readFailed(ofAnimal, r);
     animals.clearBuffer();
     g.IDG = id;
-    if (!animals.fetch(GRLA::Key::Po_IDG)) {
+    if (data::Result r = animals.fetch(GRLA::Key::Po_IDG); !r) {
+        if (r.code() != data::RecordNotFound)
+            return readFailed(ofAnimal, r);
         result.outcome = TakeOverOutcome::NoAnimal;
         tell(id + QStringLiteral(" ne postoji u bazi podataka!"), false);
         return result;
     }
 
+    // A registry read that fails stops the request: scores never read are not taken for none.
     const BreedRule rule = ruleOf(g.RASA);
     if (rule.scheme) {
-        if (!copyScores(session, request, rule)) {
+        bool complete = true;
+        if (data::Result r = copyScores(session, request, rule, &complete); !r)
+            return readFailed(ofRequest, r);
+        if (!complete) {
             result.outcome = TakeOverOutcome::Incomplete;
             tell(id + QStringLiteral(" Nisu unete sve ocene. Podaci o linearnim ocenama nisu preuzeti!"), true);
             return result;
         }
-        copyDefects(session, request, rule);
+        if (data::Result r = copyDefects(session, request, rule); !r)
+            return readFailed(ofRequest, r);
     }
 
-    if (!readResult(session, request)) {
+    if (data::Result r = readResult(session, request); !r) {
+        if (r.code() != data::RecordNotFound)
+            return readFailed(ofRequest, r);
         result.outcome = TakeOverOutcome::NoResult;
         tell(id + QStringLiteral(" Podaci o ocenama nisu pronadjeni u bazi GOO."), true);
         return result;
@@ -197,12 +230,20 @@ TakeOverResult takeOverRequest(data::Session &session, qint32 request, const Tak
     if (data::Result r = animals.update(); !r) {
         result.outcome = TakeOverOutcome::WriteFailed;
         result.error = r;
-        tell(id + QStringLiteral(" Linearne ocene nisu upisane: ") + r.text(), true);
+        tell(id + QStringLiteral(" Linearne ocene nisu upisane u registar grla, zahtev je ostao nepreuzet. "
+                                 "Preuzmite ocene ponovo.\n") + r.error().engineWords(),
+             true);
         return result;
     }
+    // The animal holds the scores but the request is not marked: told with the driver's
+    // code, "#x " (scores replaced) or "#z " (first scores) and the driver's text.
     if (data::Result r = markTakenOver(session, request); !r) {
         result.outcome = TakeOverOutcome::MarkFailed;
         result.error = r;
+        tell(id + QStringLiteral(" Linearne ocene su upisane grlu, ali zahtev %1 nije označen kao preuzet u bazi GOO; "
+                                 "ostaje na spisku za preuzimanje, a pri ponovnom preuzimanju odgovorite DA.\n").arg(request)
+                 + QString::number(r.code()) + (result.hadScores ? QStringLiteral("#x ") : QStringLiteral("#z ")) + r.text(),
+             true);
         return result;
     }
     result.outcome = TakeOverOutcome::Taken;
@@ -222,10 +263,18 @@ int takeOverRange(data::Session &session, const QString &organisation, qint32 fr
         st.bind(QStringLiteral("mark"), kTakenOver);
         st.bind(QStringLiteral("od"), from);
         st.bind(QStringLiteral("do"), to);
-        if (!st.exec())
-            return 0;
-        while (st.next())
+        data::Result r = st.exec();
+        while (r && st.next())
             requests.append(st.value(0).toInt());
+        if (r)
+            r = st.readResult();
+        if (!r) {
+            tell(QStringLiteral("Spisak zahteva nije pročitan iz baze GOO, ništa nije preuzeto. "
+                                "Proverite vezu sa bazom i pokrenite preuzimanje ponovo.\n")
+                     + r.error().engineWords(),
+                 true);
+            return 0;
+        }
     }
     int taken = 0;
     for (qint32 request : requests)

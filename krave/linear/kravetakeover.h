@@ -21,6 +21,7 @@ enum class TakeOverOutcome {
     Declined,       // the animal had scores and the user kept them
     WriteFailed,    // the animal row was refused: the request stays unmarked
     MarkFailed,     // the animal row written, the mark refused
+    ReadFailed,     // the registry or the register could not be read: nothing written
 };
 
 struct TakeOverResult
@@ -39,13 +40,13 @@ struct TakeOverHooks
     std::function<void(const QString &animal, qint32 request)> working;
 };
 
-// Takes over the scores of request `request`; every refusal is told to the user except
-// a failed mark, which the caller reports (or not) as it sees fit.
+// Takes over the scores of request `request`; every refusal and failure is told to the
+// user (a failed read or write in Serbian, then the engine's words).
 TakeOverResult takeOverRequest(data::Session &session, qint32 request, const TakeOverHooks &hooks = {});
 
 // Takes over every evaluated, not yet taken over request of `organisation` numbered from
 // `from` to `to` (both included); each refusal is told and the walk goes on. Answers the
-// number of requests taken over.
+// number of requests taken over. A list of requests that cannot be read is told.
 int takeOverRange(data::Session &session, const QString &organisation, qint32 from, qint32 to,
                   const TakeOverHooks &hooks = {});
 

@@ -57,9 +57,6 @@ ui::ResponseCode takeOverProcedure(const ui::ProcedureCall &call)
                              QStringLiteral("DA|NE"), 1) != 1)
         return ui::ResponseCode::Cancelled;
     const linear::TakeOverResult r = linear::takeOverRequest(*call.session, call.session->record<LOCENZ>().IDAUTO);
-    if (r.outcome == linear::TakeOverOutcome::MarkFailed)
-        ui::MessageBox::show(QString::number(r.error.code()) + (r.hadScores ? QStringLiteral("#x ") : QStringLiteral("#z ")) +
-                             r.error.text());
     return r.outcome == linear::TakeOverOutcome::Taken ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 

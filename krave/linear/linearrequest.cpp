@@ -22,14 +22,22 @@ namespace {
 
 // Reads the row of `Record` whose key holds what `fill` puts in the buffer; the buffer
 // is left empty when there is none, so that a request never carries another row's values.
+// A row that is not there is no failure (the checks tell what is missing); a read that
+// failed is, and is kept in `failure` when it is the first.
 template<class Record, class Fill>
-void lookUp(data::Session &session, int key, Fill fill)
+void lookUp(data::Session &session, int key, Fill fill, data::Result *failure)
 {
     data::TableAccess &access = session.access<Record>();
     access.clearBuffer();
     fill(session.record<Record>());
-    if (!access.open() || !access.fetch(key))
+    data::Result r = access.open();
+    if (r)
+        r = access.fetch(key);
+    if (!r) {
         access.clearBuffer();
+        if (r.code() != data::RecordNotFound && *failure)
+            *failure = r;
+    }
 }
 
 QVariant sqlDate(qint32 day)
@@ -54,7 +62,13 @@ data::Result findRequest(data::Session &session, const QString &organisation, co
         return r;
     if (st.next())
         *number = st.value(0).toInt();
-    return {};
+    return st.readResult();
+}
+
+// A failed read or write of the request list: what happened and what to do, then the engine's words.
+void informFailure(const QString &text, const data::Result &failure)
+{
+    inform(text + QStringLiteral("\n") + failure.error().engineWords(), true);
 }
 
 } // namespace
@@ -62,14 +76,22 @@ data::Result findRequest(data::Session &session, const QString &organisation, co
 qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &sireName,
                     const QString &organisationId, qint32 today)
 {
-    lookUp<VLASNICI>(session, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &v) { v.SH_VLASNIKA = animal.SH_VLASNIKA; });
+    data::Result read;
+    lookUp<VLASNICI>(session, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &v) { v.SH_VLASNIKA = animal.SH_VLASNIKA; }, &read);
     const VLASNICI owner = session.record<VLASNICI>();
-    lookUp<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) { m.SH_MESTA = owner.SH_MESTA; });
+    lookUp<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) { m.SH_MESTA = owner.SH_MESTA; }, &read);
     const auto officeCode = session.record<MESTA>().SH_SLUZBE;
-    lookUp<Sluzbe>(session, Sluzbe::Key::Po_ShSluzbe, [&](Sluzbe &s) { s.SH_SLUZBE = officeCode; });
+    lookUp<Sluzbe>(session, Sluzbe::Key::Po_ShSluzbe, [&](Sluzbe &s) { s.SH_SLUZBE = officeCode; }, &read);
     const QString regional = session.record<Sluzbe>().MATBROJ.trimmed();
-    lookUp<Rase>(session, Rase::Key::Po_Rasi, [&](Rase &r) { r.RASA = animal.RASA; });
+    lookUp<Rase>(session, Rase::Key::Po_Rasi, [&](Rase &r) { r.RASA = animal.RASA; }, &read);
     const qint32 breed = session.record<Rase>().IDRASE;
+    // A row that could not be read is not told as an item never entered.
+    if (!read) {
+        informFailure(QStringLiteral("Podaci o vlasniku, mestu, službi ili rasi grla nisu pročitani, grlo nije stavljeno "
+                                     "na zahtev. Proverite vezu sa bazom i pokušajte ponovo."),
+                      read);
+        return 0;
+    }
 
     // Every missing item is told, in this order, before the request is refused.
     const QString organisation = organisationId.trimmed();
@@ -89,8 +111,12 @@ qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &s
 
     const QString id = animal.IDG.trimmed();
     qint32 existing = 0;
-    if (!findRequest(session, organisation, id, &existing))
+    if (data::Result r = findRequest(session, organisation, id, &existing); !r) {
+        informFailure(QStringLiteral("Spisak zahteva za linearno ocenjivanje nije pročitan, grlo nije stavljeno na zahtev. "
+                                     "Proverite vezu sa bazom GOO i pokušajte ponovo."),
+                      r);
         return 0;
+    }
     if (existing != 0) {
         inform(QStringLiteral("Grlo je već evidentirano na zahtevu pod IDom ") + QString::number(existing), true);
         return 0;
@@ -116,14 +142,19 @@ qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &s
     insert.bind(QStringLiteral("reg"), regional);
     insert.bind(QStringLiteral("vlasnik"), owner.IME.trimmed());
     if (data::Result r = insert.exec(); !r) {
-        inform(QStringLiteral("Došlo je do greške! Grlo nije stavljeno na zahtev LO.  (") + QString::number(r.code()) +
-                   QStringLiteral(")"),
-               true);
+        informFailure(QStringLiteral("Došlo je do greške! Grlo nije stavljeno na zahtev LO.  (") + QString::number(r.code()) +
+                          QStringLiteral(")"),
+                      r);
         return 0;
     }
+    // The row is written; only its number could not be read back.
     qint32 number = 0;
-    if (!findRequest(session, organisation, id, &number))
+    if (data::Result r = findRequest(session, organisation, id, &number); !r) {
+        informFailure(QStringLiteral("Grlo je stavljeno na zahtev za linearno ocenjivanje, ali broj zahteva nije pročitan. "
+                                     "Broj zahteva vidite na spisku grla na zahtevu za LO."),
+                      r);
         return 0;
+    }
     return number;
 }
 
@@ -137,8 +168,15 @@ WithdrawOutcome withdrawRequest(data::Session &session, qint32 request, const QS
                                                 "AND COALESCE(PREUZETO, 0) <> 1"));
     del.bind(QStringLiteral("n"), request);
     del.bind(QStringLiteral("osn"), organisationId.trimmed());
-    if (del.exec() && del.rowsAffected() > 0)
+    const data::Result deleted = del.exec();
+    if (deleted && del.rowsAffected() > 0)
         return WithdrawOutcome::Withdrawn;
+    if (!deleted) {
+        informFailure(QStringLiteral("Grlo nije uklonjeno sa zahteva: zahtev nije obrisan iz baze GOO. "
+                                     "Proverite vezu sa bazom i pokušajte ponovo."),
+                      deleted);
+        return WithdrawOutcome::Failed;
+    }
     data::Statement left(session, QStringLiteral("SELECT COALESCE(PREUZETO, 0) FROM {LOCENZ} WHERE IDAUTO = :n "
                                                  "AND UPPER(REGBROJ_OSN) = UPPER(:osn)"));
     left.bind(QStringLiteral("n"), request);

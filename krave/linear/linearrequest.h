@@ -19,8 +19,8 @@ inline constexpr qint32 kTakenOver = 12345;
 // StaviNaZahtevLO: puts `animal` (as the calling form holds it) on the request list of
 // the organisation `organisationId` (its registration number) and returns the number the
 // database gave the request, or 0 when nothing was written. A check that fails, an
-// animal already on the list and a refused insert are told to the user; an unexpected
-// read error of the list ends with 0 without a message. `sireName` is the name of the
+// animal already on the list, a refused insert and a failed read of the list are told
+// to the user (a failure with the engine's words after it). `sireName` is the name of the
 // sire's bull row, empty when the form found none.
 qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &sireName,
                     const QString &organisationId, qint32 today);
@@ -30,11 +30,12 @@ qint32 putOnRequest(data::Session &session, const GRLA &animal, const QString &s
 
 namespace krave::linear {
 
-enum class WithdrawOutcome { Withdrawn, InProcessing, NotFound };
+enum class WithdrawOutcome { Withdrawn, InProcessing, NotFound, Failed };
 
 // Withdraws request `request` of the organisation `organisationId` with one delete that
 // also requires that the main organisation has not taken it into processing; when it
-// deletes nothing, tells whether the request is in processing or no longer there.
+// deletes nothing, tells whether the request is in processing or no longer there; a
+// delete the database refused is told as such.
 WithdrawOutcome withdrawRequest(data::Session &session, qint32 request, const QString &organisationId);
 
 } // namespace krave::linear

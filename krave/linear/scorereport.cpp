@@ -61,28 +61,31 @@ struct CowValues
     qint32 calving = 0; // the first calving: the last record of parity 0 or 1 before a later parity
 };
 
-CowValues cowValues(data::Session &s, const Row &row, bool ownCalving)
+// A failed read of the calvings is an error: a cow is never printed nor sent without
+// the calving date she has.
+data::Result cowValues(data::Session &s, const Row &row, bool ownCalving, CowValues *out)
 {
-    CowValues v;
+    CowValues &v = *out;
+    v = {};
     v.dam = trimmed(row.value(u"GRL:IDM"_s));
     if (v.dam.isEmpty())
         v.dam = trimmed(row.value(u"GRL:IDM2"_s));
     v.sire = (trimmed(row.value(u"BIK:IME_BIKA"_s)) + u',' + trimmed(row.value(u"GRL:OTAC"_s))).left(20);
     if (ownCalving) {
         v.calving = row.value(u"GRL:DATUM_T"_s).toInt();
-        return v;
+        return {};
     }
     data::Statement st(s, u"SELECT PARITET, DATUM_T FROM {Promene} WHERE IDG = :i ORDER BY DATUM_T"_s);
     st.bind(u"i"_s, trimmed(row.value(u"GRL:IDG"_s)));
-    if (st.exec()) {
-        while (st.next()) {
-            const int parity = st.value(0).toInt();
-            if (parity > 1)
-                break;
-            v.calving = st.value(1).toInt();
-        }
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next()) {
+        const int parity = st.value(0).toInt();
+        if (parity > 1)
+            break;
+        v.calving = st.value(1).toInt();
     }
-    return v;
+    return st.readResult();
 }
 
 // The view's rows with the cow's values added and numbered in print order. When
@@ -107,6 +110,7 @@ public:
     bool open(QString *error) override
     {
         m_rows.clear();
+        m_error.clear();
         m_numbered = 0;
         m_served = 0;
         m_readAhead = false;
@@ -124,7 +128,7 @@ public:
             while (nextNumbered(r))
                 m_rows.append(r);
             // A pass cut short by a read failure is not handed on.
-            if (!m_inner.readError().isEmpty())
+            if (!readError().isEmpty())
                 return false;
             passCompleted(m_rows);
         }
@@ -133,8 +137,8 @@ public:
         row = m_rows.at(m_served++);
         return true;
     }
-    QString readError() const override { return m_inner.readError(); }
-    bool failureWorded() const override { return m_inner.failureWorded(); }
+    QString readError() const override { return m_error.isEmpty() ? m_inner.readError() : m_error; }
+    bool failureWorded() const override { return !m_error.isEmpty() || m_inner.failureWorded(); }
     void close() override { m_inner.close(); }
 
 private:
@@ -142,7 +146,13 @@ private:
     {
         if (!m_inner.next(row))
             return false;
-        const CowValues v = cowValues(m_session, row, m_ownCalving);
+        CowValues v;
+        if (data::Result r = cowValues(m_session, row, m_ownCalving, &v); !r) {
+            m_error = u"Teljenja grla %1 nisu pročitana, pa ispis nije završen i ništa nije poslato u GOO. "
+                      "Proverite vezu sa bazom i pokrenite ispis ponovo.\n"_s.arg(trimmed(row.value(u"GRL:IDG"_s)))
+                      + r.error().engineWords();
+            return false;
+        }
         row.set(u"IDM"_s, v.dam);
         row.set(u"OTAC"_s, v.sire);
         row.set(u"DATUMT"_s, v.calving);
@@ -154,6 +164,7 @@ private:
     ViewRowSource m_inner;
     bool m_ownCalving;
     QList<Row> m_rows;
+    QString m_error;
     qint64 m_numbered = 0;
     qsizetype m_served = 0;
     bool m_readAhead = false;
@@ -425,33 +436,43 @@ QString freeSendCode(data::Session &s, const ScoreReportProfile &profile, const 
 }
 
 bool sendScoreRows(data::Session &s, const ScoreReportProfile &profile, const ScoreReportValues &values,
-                   const QList<Row> &rows, const QString &code)
+                   const QList<Row> &rows, const QString &code, QString *failure)
 {
+    const common::ereports::SendTexts texts;
+    auto failed = [&](const data::Result &r) {
+        if (failure)
+            *failure = r.error().engineWords() + u"\n"_s + texts.nothingSent;
+        return false;
+    };
     // The printed rows, in a work table of the connection the send joins.
     s.setName(names::ZaklakName, u"#tmp_eilo"_s);
     data::TableAccess &printed = s.access<ZAKLAK>();
-    if (!printed.open())
-        return false;
+    if (data::Result r = printed.open(); !r)
+        return failed(r);
     printed.close();
     {
         data::Transaction tx(s);
-        if (!tx.started() || !data::Statement(s, u"DELETE FROM {ZAKLAK}"_s).exec())
-            return false;
+        if (data::Result r = tx.started(); !r)
+            return failed(r);
+        if (data::Result r = data::Statement(s, u"DELETE FROM {ZAKLAK}"_s).exec(); !r)
+            return failed(r);
         data::Statement insert(s, u"INSERT INTO {ZAKLAK} (IDG, RECNO, REGBR, DATUM_T) VALUES (:i, :k, :n, :t)"_s);
         for (const Row &row : rows) {
             insert.bind(u"i"_s, trimmed(row.value(u"GRL:IDG"_s)));
             insert.bind(u"k"_s, row.value(u"REDBR"_s).toString());
             insert.bind(u"n"_s, row.value(u"REDBR"_s).toLongLong());
             insert.bind(u"t"_s, row.value(u"DATUMT"_s).toInt());
-            if (!insert.exec())
-                return false;
+            if (data::Result r = insert.exec(); !r)
+                return failed(r);
         }
-        if (!tx.commit())
-            return false;
+        if (data::Result r = tx.commit(); !r)
+            return failed(r);
     }
     const common::ereports::SendOutcome out =
         common::ereports::sendMarked(s, scoreCentralReport(s, profile), {QString(), values.organisation.trimmed()},
                                      {0, values.from, values.to}, code);
+    if (!out.sent && failure)
+        *failure = out.message;
     return out.sent;
 }
 
@@ -471,6 +492,7 @@ struct ScoreReport::Private
     ScoreController controller;
     ReportRequest request;
     bool sent = false;
+    QString failure;
 };
 
 ScoreReport::ScoreReport(data::Session &s, const ScoreReportProfile &profile, const ScoreReportValues &values,
@@ -504,7 +526,7 @@ ScoreReport::ScoreReport(data::Session &s, const ScoreReportProfile &profile, co
     d->controller.code = code;
     if (!code.isEmpty() && profile.central) {
         d->rows.passCompleted = [this, &s, &profile, values, code](const QList<Row> &rows) {
-            d->sent = sendScoreRows(s, profile, values, rows, code);
+            d->sent = sendScoreRows(s, profile, values, rows, code, &d->failure);
             d->controller.setCode(d->sent ? code : u"."_s);
         };
     }
@@ -516,11 +538,13 @@ ReportController &ScoreReport::controller() { return d->controller; }
 ReportRequest &ScoreReport::request() { return d->request; }
 QString ScoreReport::code() const { return d->controller.code; }
 bool ScoreReport::sent() const { return d->sent; }
+QString ScoreReport::failure() const { return d->failure; }
 
-QString scoreReportMessage(const ScoreReportProfile &profile, const QString &code, bool sent)
+QString scoreReportMessage(const ScoreReportProfile &profile, const QString &code, bool sent, const QString &failure)
 {
     if (code == u"."_s)
-        return u"Došlo je do greške prilikom slanja linearnih ocena"_s;
+        return u"Došlo je do greške prilikom slanja linearnih ocena"_s
+               + (failure.trimmed().isEmpty() ? QString() : u"\n"_s + failure.trimmed());
     if (sent)
         return profile.sentText + code.trimmed();
     return u"Ovaj ispis nije poslat u GOO nema kod i ne moze se overiti!"_s;
@@ -548,7 +572,7 @@ ui::ResponseCode scoreReportProcedure(const ui::ProcedureCall &call, LinearSchem
     ScoreReport print(s, profile, values, code);
     print.request().copies = state.numberOfCopies();
     const ui::ResponseCode r = reportui::runReport(print.controller(), print.request(), call.caller);
-    ui::MessageBox::show(scoreReportMessage(profile, print.code(), print.sent()));
+    ui::MessageBox::show(scoreReportMessage(profile, print.code(), print.sent(), print.failure()));
     return r;
 }
 

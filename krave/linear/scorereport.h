@@ -71,9 +71,10 @@ QString freeSendCode(data::Session &session, const ScoreReportProfile &profile, 
 common::ereports::CentralReport scoreCentralReport(data::Session &session, const ScoreReportProfile &profile);
 
 // Files `rows` (the report's rows, in print order) under `code` in one transaction;
-// false when nothing was filed.
+// false when nothing was filed, with `failure` (when given) holding why: the engine's
+// words, then what became of the central rows and what to do.
 bool sendScoreRows(data::Session &session, const ScoreReportProfile &profile, const ScoreReportValues &values,
-                   const QList<report::Row> &rows, const QString &code);
+                   const QList<report::Row> &rows, const QString &code, QString *failure = nullptr);
 
 // The report over the session: its controller and request for reportui::runReport
 // or a fixed output. With a code, the rows are filed under it once the pass over
@@ -91,6 +92,8 @@ public:
     QString code() const;
     // True once the rows were filed.
     bool sent() const;
+    // Why a send failed, as sendScoreRows words it; empty otherwise.
+    QString failure() const;
 
 private:
     struct Private;
@@ -99,7 +102,9 @@ private:
 
 // The closing message of a run: the failure (code "."), the code the rows were filed
 // under, or that nothing was filed (no send asked, or the pass did not complete).
-QString scoreReportMessage(const ScoreReportProfile &profile, const QString &code, bool sent);
+// A failure's reason follows the failure's line.
+QString scoreReportMessage(const ScoreReportProfile &profile, const QString &code, bool sent,
+                           const QString &failure = QString());
 
 void registerScoreReports(ui::ProcedureRegistry &registry);
 

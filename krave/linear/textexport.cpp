@@ -64,21 +64,26 @@ std::vector<const LinearTrait *> exportedTraits(LinearScheme scheme)
     return out;
 }
 
-// Reads the first `columns` values of the last row of `sql`; false when there is none.
-bool lastRow(data::Session &s, const QString &sql, const QString &animal, int columns, QVariantList *values)
+// Reads the first `columns` values of the last row of `sql` into `values` (left as they
+// are when there is none, *found false). A failed read is an error: an animal's line is
+// never written with blanks for what could not be read.
+data::Result lastRow(data::Session &s, const QString &sql, const QString &animal, int columns, QVariantList *values,
+                     bool *found = nullptr)
 {
     data::Statement st(s, sql);
     st.bind(u"i"_s, animal);
-    if (!st.exec())
-        return false;
-    bool found = false;
+    if (data::Result r = st.exec(); !r)
+        return r;
+    bool any = false;
     while (st.next()) {
-        found = true;
+        any = true;
         values->clear();
         for (int c = 0; c < columns; ++c)
             values->append(st.value(c));
     }
-    return found;
+    if (found)
+        *found = any;
+    return st.readResult();
 }
 
 } // namespace
@@ -150,16 +155,27 @@ data::Result writeLinearExport(data::Session &s, const QString &path, const Line
             const QString dam = field(v(0, G::IDM)).isEmpty() ? field(v(0, G::IDM2)) : field(v(0, G::IDM));
             QVariantList damRow;
             QString damSire, damDam;
-            if (!dam.isEmpty() && lastRow(s, u"SELECT OTAC, IDM, IDM2 FROM {GRLA} WHERE IDG = :i"_s, dam, 3, &damRow)) {
+            bool damFound = false;
+            QVariantList calving{0, 0, QString(), QString(), 0};
+            QVariantList lactation{0, 0, 0, 0, 0, 0, 0};
+            data::Result read;
+            if (!dam.isEmpty())
+                read = lastRow(s, u"SELECT OTAC, IDM, IDM2 FROM {GRLA} WHERE IDG = :i"_s, dam, 3, &damRow, &damFound);
+            if (read)
+                read = lastRow(s, u"SELECT DATUM_T, OTT, STATUS_T, OZNAKA, OT FROM {Promene} WHERE IDG = :i "
+                                  "AND PARITET = 1 ORDER BY DATUM_T"_s, id, 5, &calving);
+            if (read)
+                read = lastRow(s, u"SELECT BRDANA, LIT, KGMM, KGPRO, LIT_S, KGMM_S, KGPRO_S FROM {ZLaktac} "
+                                  "WHERE IDG = :i AND RBR = 1"_s, id, 7, &lactation);
+            if (!read) {
+                view.close();
+                out.cancel();
+                return read;
+            }
+            if (damFound) {
                 damSire = field(damRow[0]);
                 damDam = field(damRow[1]).isEmpty() ? field(damRow[2]) : field(damRow[1]);
             }
-            QVariantList calving{0, 0, QString(), QString(), 0};
-            (void)lastRow(s, u"SELECT DATUM_T, OTT, STATUS_T, OZNAKA, OT FROM {Promene} WHERE IDG = :i AND PARITET = 1 "
-                             "ORDER BY DATUM_T"_s, id, 5, &calving);
-            QVariantList lactation{0, 0, 0, 0, 0, 0, 0};
-            (void)lastRow(s, u"SELECT BRDANA, LIT, KGMM, KGPRO, LIT_S, KGMM_S, KGPRO_S FROM {ZLaktac} "
-                             "WHERE IDG = :i AND RBR = 1"_s, id, 7, &lactation);
             const QString bullName = field(v(sire, BIKOVI::F::IME_BIKA));
             QStringList line{breed,
                              rightAligned(v(0, G::DATUMUNOSA).toLongLong(), 4),
@@ -188,9 +204,11 @@ data::Result writeLinearExport(data::Session &s, const QString &path, const Line
                 line << rightAligned(lactation[i].toLongLong(), widths[i]);
             if (!(ok = out.writeFields(line)))
                 break;
+            // A stopped run leaves no file cut short: the earlier file stays as it was.
             if (progress && !progress(done, total)) {
                 view.close();
-                return out.close() ? data::Result() : data::Error(data::AccessDenied, out.errorString());
+                out.cancel();
+                return {};
             }
         }
         if (!ok || view.atEnd())
@@ -215,7 +233,15 @@ ui::ResponseCode exportProcedure(const ui::ProcedureCall &call, LinearScheme sch
                                       call.handed.query};
     const QString name = linearExportName(scheme);
     const QString path = core::DataRoot::root() + u'/' + name;
-    const ui::ProcessDeclaration process{.procedure = call.name, .doneText = u"Kreirana je datoteka "_s + name};
+    // A failure says that no new file was made, then why (the file's cause in Serbian,
+    // or the engine's words of a read that failed).
+    const ui::ProcessDeclaration process{
+        .procedure = call.name, .doneText = u"Kreirana je datoteka "_s + name,
+        .failedMessage = [name](const data::Result &r) {
+            return u"Datoteka %1 nije napravljena; ranija datoteka je ostala kakva je bila. "
+                   "Otklonite uzrok i pokrenite izvoz ponovo.\n"_s.arg(name)
+                   + r.error().engineWords();
+        }};
     return ui::runProcess(
         process,
         [&](ui::ProcessRun &run) -> data::Result {

@@ -32,12 +32,12 @@ QString linearExportName(LinearScheme scheme);
 // The header line's names.
 QStringList linearExportHeader(LinearScheme scheme);
 
-// Called with the animals done and the animals in all; false stops (the lines
-// written so far stay).
+// Called with the animals done and the animals in all; false stops, and the file is
+// left as it was before the run (nothing of this run is written).
 using LinearExportProgress = std::function<bool(qint64 done, qint64 total)>;
 
-// Creates `path` (replacing it) and writes the file; a file that cannot be created
-// or written is an error.
+// Writes the file whole in place of `path`, or leaves `path` as it was; a file that
+// cannot be created or written, or a row that cannot be read, is an error.
 data::Result writeLinearExport(data::Session &session, const QString &path, const LinearExportRequest &request,
                                const LinearExportProgress &progress = {});
 

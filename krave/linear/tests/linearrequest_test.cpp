@@ -94,7 +94,45 @@ TEST_P(LinearRequestTest, ARefusedInsertIsToldWithItsCodeAndLeavesNoRow)
     ASSERT_EQ(texts().size(), 1);
     EXPECT_TRUE(texts().constFirst().startsWith(QStringLiteral("Došlo je do greške! Grlo nije stavljeno na zahtev LO.  (")))
         << texts().constFirst().toStdString();
-    EXPECT_TRUE(texts().constFirst().endsWith(QLatin1Char(')')));
+    EXPECT_TRUE(texts().constFirst().contains(QStringLiteral(")\n"))) << texts().constFirst().toStdString();
+    EXPECT_EQ(requests(), 0);
+}
+
+TEST_P(LinearRequestTest, AListThatCannotBeReadIsToldAndNothingIsWrittenOrDeleted)
+{
+    const qint32 mine = request(QStringLiteral("RS100"));
+    ASSERT_GT(mine, 0);
+    exec(QStringLiteral("ALTER TABLE {LOCENZ} RENAME COLUMN REGBROJ_OSN TO NEDOSTUPNA"));
+    restartMessages();
+    EXPECT_EQ(request(QStringLiteral("RS100")), 0);
+    EXPECT_EQ(krave::linear::withdrawRequest(*session, mine, kOrganisation), krave::linear::WithdrawOutcome::Failed);
+    exec(QStringLiteral("ALTER TABLE {LOCENZ} RENAME COLUMN NEDOSTUPNA TO REGBROJ_OSN"));
+    ASSERT_EQ(texts().size(), 2) << texts().join(u'|').toStdString();
+    // What happened and what to do, then the engine's words on a line of their own.
+    EXPECT_TRUE(texts()[0].startsWith(QStringLiteral("Spisak zahteva za linearno ocenjivanje nije pročitan, grlo nije "
+                                                     "stavljeno na zahtev. Proverite vezu sa bazom GOO i pokušajte ponovo.\n")))
+        << texts()[0].toStdString();
+    EXPECT_TRUE(texts()[1].startsWith(QStringLiteral("Grlo nije uklonjeno sa zahteva: zahtev nije obrisan iz baze GOO.")))
+        << texts()[1].toStdString();
+    for (const QString &t : texts())
+        EXPECT_GT(t.section(u'\n', 1).trimmed().size(), 0) << t.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDAUTO FROM {LOCENZ}")), QStringList{QString::number(mine)});
+}
+
+TEST_P(LinearRequestTest, AnOwnerThatCannotBeReadIsToldAsSuchAndNotAsMissingData)
+{
+    // The embedded engine takes a quoted column that is not there for a text, so a
+    // renamed column fails a key read only on the server.
+    if (!isPostgres())
+        GTEST_SKIP() << "a key read fails on a renamed column only on PostgreSQL";
+    exec(QStringLiteral("ALTER TABLE {VLASNICI} RENAME COLUMN TELEFON1 TO NEDOSTUPNA"));
+    const qint32 number = request(QStringLiteral("RS100"));
+    exec(QStringLiteral("ALTER TABLE {VLASNICI} RENAME COLUMN NEDOSTUPNA TO TELEFON1"));
+    EXPECT_EQ(number, 0);
+    ASSERT_EQ(texts().size(), 1) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(texts()[0].startsWith(QStringLiteral("Podaci o vlasniku, mestu, službi ili rasi grla nisu pročitani, grlo "
+                                                     "nije stavljeno na zahtev. Proverite vezu sa bazom i pokušajte ponovo.\n")))
+        << texts()[0].toStdString();
     EXPECT_EQ(requests(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "checkedpages.h"
 #include "reportgolden.h"
 
+#include "common/ereports/centralsend.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/EILOBS.h"
 #include "krave_dict/tables/EILOHF.h"
@@ -163,6 +164,44 @@ TEST_P(ScoreReportTest, AFailedSendPrintsItsFailureOnEveryPage)
     EXPECT_FALSE(sent);
     EXPECT_EQ(code, u"."_s);
     EXPECT_FALSE(again.contains(u"2024-07-01-101010"_s)) << qPrintable(again);
+}
+
+TEST_P(ScoreReportTest, ASendTheCentralTableRefusesIsToldWithTheEngineWordsAndWhatToDo)
+{
+    ASSERT_TRUE(session->access<krave::EILOHF>().open());
+    exec(u"ALTER TABLE {EILOHF} RENAME COLUMN OCENJIVAC TO NEDOSTUPNA"_s);
+    const auto &profile = scoreReportProfile(LinearScheme::Holstein);
+    krave::linear::ScoreReport print(*session, profile, values, u"2024-07-01-090909"_s);
+    report::testing::CheckedPages text;
+    print.controller().setFixedOutput(&text);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+    exec(u"ALTER TABLE {EILOHF} RENAME COLUMN NEDOSTUPNA TO OCENJIVAC"_s);
+    EXPECT_FALSE(print.sent());
+    EXPECT_EQ(print.code(), u"."_s);
+    const QString told = krave::linear::scoreReportMessage(profile, print.code(), print.sent(), print.failure());
+    const QStringList lines = told.split(u'\n');
+    ASSERT_GE(lines.size(), 3) << told.toStdString();
+    EXPECT_EQ(lines[0], u"Došlo je do greške prilikom slanja linearnih ocena"_s);
+    EXPECT_TRUE(told.contains(common::ereports::SendTexts().nothingSent)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EILOHF}"_s), QStringList{u"0"_s});
+}
+
+TEST_P(ScoreReportTest, CalvingsThatCannotBeReadFailThePrintAndSendNothing)
+{
+    // A cow's first calving unread would print blank and go to the central table without its date.
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN PARITET TO NEDOSTUPNA"_s);
+    krave::linear::ScoreReport print(*session, scoreReportProfile(LinearScheme::Holstein), values, u"2024-07-01-080808"_s);
+    report::testing::CheckedPages text;
+    print.controller().setFixedOutput(&text);
+    const report::ReportOutcome outcome = print.controller().run(print.request());
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN NEDOSTUPNA TO PARITET"_s);
+    EXPECT_EQ(outcome, report::ReportOutcome::Failed);
+    EXPECT_EQ(print.controller().failure(), report::ReportFailure::Rows);
+    EXPECT_TRUE(print.controller().errorString().startsWith(
+        u"Teljenja grla RS100 nisu pročitana, pa ispis nije završen i ništa nije poslato u GOO."_s))
+        << print.controller().errorString().toStdString();
+    EXPECT_FALSE(print.sent());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EILOHF}"_s), QStringList{u"0"_s});
 }
 
 TEST_P(ScoreReportTest, AnEmptyPeriodFilesNoRowButNamesItsCode)

@@ -155,6 +155,49 @@ TEST_P(TakeOverTest, ARetakeAsksAndAFailedWriteLeavesTheRequestUnmarked)
     EXPECT_EQ(animalRow(QStringLiteral("RSSIM"), QStringLiteral("VISINAKRSTAS")), QStringLiteral("8"));
 }
 
+TEST_P(TakeOverTest, AFailedReadOrMarkIsToldAndNeverTakenForMissingScores)
+{
+    // A table of the registry that cannot be read stops the request before anything is
+    // written; a request list that refuses the mark leaves the scores written and says so.
+    struct Case
+    {
+        const char *table;
+        const char *column;    // renamed while the request is taken over
+        TakeOverOutcome outcome;
+        const char *told;
+        bool written;
+    };
+    const Case cases[] = {
+        {"LOCENO", "OSOBINA", TakeOverOutcome::ReadFailed, "Ocene zahteva %1 nisu pročitane iz baze GOO. Podaci o linearnim ocenama "
+                                                "nisu preuzeti, zahtev je ostao nepreuzet.", false},
+        {"LOCENG", "GRESKA", TakeOverOutcome::ReadFailed, "Ocene zahteva %1 nisu pročitane iz baze GOO.", false},
+        {"LOCENZ", "SIFOSN", TakeOverOutcome::MarkFailed, "RSHF Linearne ocene su upisane grlu, ali zahtev %1 nije označen kao "
+                                                "preuzet u bazi GOO", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        exec(QStringLiteral("UPDATE {GRLA} SET DATUMLO = 0, LINIJALEDJA = 0, HROMOST = 0 WHERE IDG = 'RSHF'"));
+        const qint32 n = evaluated(QStringLiteral("RSHF"), {{QStringLiteral("Linja ledja"), 7}},
+                                   {{QStringLiteral("Hromost"), 2}});
+        const QString table = QLatin1String(c.table), column = QLatin1String(c.column);
+        exec(QStringLiteral("ALTER TABLE {%1} RENAME COLUMN %2 TO NEDOSTUPNA").arg(table, column));
+        restartMessages();
+        const auto r = take(n);
+        exec(QStringLiteral("ALTER TABLE {%1} RENAME COLUMN NEDOSTUPNA TO %2").arg(table, column));
+        EXPECT_EQ(r.outcome, c.outcome);
+        ASSERT_EQ(texts().size(), 1) << texts().join(u'|').toStdString();
+        EXPECT_TRUE(texts().first().startsWith(QString::fromUtf8(c.told).arg(n))) << texts().first().toStdString();
+        // The engine's words follow; a refused mark gives the driver's code, "#z " (first scores) and text.
+        const QString engine = c.outcome == TakeOverOutcome::MarkFailed
+                                   ? QStringLiteral("\n%1#z %2").arg(r.error.code()).arg(r.error.text())
+                                   : QStringLiteral("\n") + r.error.error().engineWords();
+        EXPECT_TRUE(texts().first().contains(engine)) << texts().first().toStdString();
+        EXPECT_EQ(animalRow(QStringLiteral("RSHF"), QStringLiteral("LINIJALEDJA, HROMOST")),
+                  c.written ? QStringLiteral("7|2") : QStringLiteral("0|0"));
+        EXPECT_EQ(marked(n), 0);
+    }
+}
+
 TEST_P(TakeOverTest, TheRangeTakesOverThisOrganisationsUnmarkedEvaluatedRequestsFromOdToDo)
 {
     const qint32 incomplete = evaluated(QStringLiteral("RSHF"), {{QStringLiteral("Visina krsta"), 0}});

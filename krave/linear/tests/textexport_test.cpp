@@ -135,7 +135,39 @@ TEST_P(LinearExportTest, TheSimmentalFileKeepsItsHeadersAndAQueryNarrowsIt)
     EXPECT_EQ(write(LinearScheme::Simmental, u"GRL:IDG = 'RS999'"_s).count('\n'), 1);
 }
 
-TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndSaysSoWhenWritten)
+TEST_P(LinearExportTest, AStoppedOrFailedRunLeavesTheEarlierFileWhole)
+{
+    // A run stopped at its first cow, and one whose lactations cannot be read.
+    struct Case
+    {
+        const char *what;
+        bool stop;
+        const char *renamed;   // ZLaktac's column renamed for the run, or null
+        bool ok;
+    };
+    const Case cases[] = {{"stopped", true, nullptr, true}, {"lactation unreadable", false, "KGMM", false}};
+    const QString path = folder.filePath(u"LO_HF.txt"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile earlier(path);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            earlier.write("ranije\r\n");
+        }
+        if (c.renamed)
+            exec(u"ALTER TABLE {ZLaktac} RENAME COLUMN %1 TO NEDOSTUPNA"_s.arg(QLatin1String(c.renamed)));
+        const data::Result r = krave::linear::writeLinearExport(
+            *session, path, {LinearScheme::Holstein, u"OOO"_s, {}}, [&](qint64, qint64) { return !c.stop; });
+        if (c.renamed)
+            exec(u"ALTER TABLE {ZLaktac} RENAME COLUMN NEDOSTUPNA TO %1"_s.arg(QLatin1String(c.renamed)));
+        EXPECT_EQ(bool(r), c.ok) << r.text().toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("ranije\r\n"));
+    }
+}
+
+TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndTellsHowItEnded)
 {
     QTemporaryDir root;
     const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
@@ -151,6 +183,20 @@ TEST_P(LinearExportTest, TheExportGoesToTheDataRootWithTheListsQueryAndSaysSoWhe
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count('\n'), 1);   // the header alone: the query held
     EXPECT_EQ(texts(), QStringList{u"Kreirana je datoteka LO_HF.txt"_s});
+
+    // A run whose calvings cannot be read says that no file was made and why.
+    restartMessages();
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN OTT TO NEDOSTUPNA"_s);
+    registry.call(u"ExportLOHF"_s, ui::RequestCode::None, caller, nullptr, {});
+    exec(u"ALTER TABLE {Promene} RENAME COLUMN NEDOSTUPNA TO OTT"_s);
+    ASSERT_EQ(texts().size(), 1);
+    EXPECT_TRUE(texts()[0].startsWith(u"Datoteka LO_HF.txt nije napravljena; ranija datoteka je ostala kakva je bila. "
+                                      "Otklonite uzrok i pokrenite izvoz ponovo.\n"_s))
+        << texts()[0].toStdString();
+    EXPECT_GT(texts()[0].section(u'\n', 1).trimmed().size(), 0);
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 1);   // the earlier file
     qputenv("HERDBOOK_DATA_ROOT", saved);
 }
 
