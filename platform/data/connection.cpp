@@ -592,6 +592,11 @@ Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s)
     QElapsedTimer checking;
     checking.start();
     sqlite3 *h = sqliteHandle(db);
+    // A name in double quotes that names no column is refused, as every other
+    // engine refuses it, never read as a text of that name: a column missing
+    // from a file is told, not taken for a constant. The schema a file holds
+    // is read as it was written.
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     Result r = checkSqliteFile(h, QStringLiteral("main"), sqliteMainFile(s), checking);
     if (r)
         r = c.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));

@@ -121,10 +121,6 @@ TEST_P(LinearRequestTest, AListThatCannotBeReadIsToldAndNothingIsWrittenOrDelete
 
 TEST_P(LinearRequestTest, AnOwnerThatCannotBeReadIsToldAsSuchAndNotAsMissingData)
 {
-    // The embedded engine takes a quoted column that is not there for a text, so a
-    // renamed column fails a key read only on the server.
-    if (!isPostgres())
-        GTEST_SKIP() << "a key read fails on a renamed column only on PostgreSQL";
     exec(QStringLiteral("ALTER TABLE {VLASNICI} RENAME COLUMN TELEFON1 TO NEDOSTUPNA"));
     const qint32 number = request(QStringLiteral("RS100"));
     exec(QStringLiteral("ALTER TABLE {VLASNICI} RENAME COLUMN NEDOSTUPNA TO TELEFON1"));
