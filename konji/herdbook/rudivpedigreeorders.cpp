@@ -2,6 +2,8 @@
 
 #include "requestparts.h"
 
+#include "konji/frame/failuremessage.h"
+
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/PEDN.h"
@@ -13,7 +15,6 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -184,7 +185,9 @@ bool UpdatePEDN::save()
         if (r)
             o.BROJ_GRLA = qint16(taken);
         else
-            tellFailure(r, window());
+            tellFailure(u"Nalog je upisan, ali grla starog vlasnika nisu preuzeta u njegove stavke. Dodajte ih u "
+                        u"stavkama naloga (dugme \"STAVKE PEDIGREA\")."_s,
+                        r, window());
     }
     return true;
 }
@@ -255,8 +258,8 @@ void StavkePedigrea::clearAll()
     data::Statement del(s, u"DELETE FROM {PEDS} WHERE BROJ = :broj"_s);
     del.bind(u"broj"_s, s.record<PEDN>().BROJ);
     if (const data::Result r = del.exec(); !r)
-        ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s,
-                             1, false, window());
+        rudiv::tellFailure(u"Stavke naloga nisu obrisane; nalog ih ima kao i pre."_s, r,
+                           QString::number(r.code()) + u"#A "_s + r.text(), window());
     m_clearShown = false;
     list()->table()->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "herdbookfixture.h"
 
 #include "konji/herdbook/pedigreeletters.h"
+#include "konji/herdbook/rudivpedigreeorders.h"
 #include "rudiv_dict/tables/PEDN.h"
 #include "rudiv_dict/tables/PEDS.h"
 
@@ -136,6 +137,55 @@ TEST_P(RudivPedigreeOrders, TheTakeOverBringsTheOwnersLivingHorsesOfTheBreed)
     EXPECT_EQ(items(1), (QStringList{u"941000000000010 Ana 1 "_s + d, u"941000000000020 Bela 0 "_s + d,
                                      u"941000000000050 Eva 5 "_s + d}));
     EXPECT_EQ(scalar(u"SELECT BROJ_GRLA FROM {PEDN} WHERE BROJ = 1"_s), 3);
+}
+
+// A write the database refuses is told: what was not done and what to do
+// first, the database's words after; nothing half done is left.
+TEST_P(RudivPedigreeOrders, RefusedWritesAreToldWithWhatToDo)
+{
+    const struct {
+        const char *table, *event, *told;
+    } cases[] = {
+        {"PEDS", "INSERT", "Nalog je upisan, ali grla starog vlasnika nisu preuzeta"},
+        {"PEDN", "UPDATE", "Ukupan broj nije upisan"},
+        {"PEDS", "DELETE", "Stavke naloga nisu obrisane"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        exec(u"DELETE FROM {PEDS}"_s);
+        exec(u"DELETE FROM {PEDN}"_s);
+        addOrder(1);
+        addItem(1, u"941000000000010"_s, u"Ana"_s, 1, 80400);
+        refuseStatements(QString::fromLatin1(c.table), QString::fromLatin1(c.event), QString(), u"odbijeno"_s);
+        answerMessages();
+        if (QLatin1StringView(c.event) == "INSERT"_L1) {
+            EXPECT_EQ(newOrder([](ui::FormWindow &f) {
+                          ASSERT_TRUE(uitest::enter(f, N::SH_VLASNIKA, u"0003"_s));
+                          ASSERT_TRUE(uitest::enter(f, N::RASA, u"LIPICANER"_s));
+                          f.window()->findChild<QCheckBox *>(u"takeOver"_s)->setChecked(true);
+                          f.pressOk();
+                      }),
+                      ResponseCode::Completed);
+            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = 2"_s), 0);
+        } else {
+            orderInBuffers(1);
+            callWindow(u"StavkePedigrea"_s, RequestCode::None, [&](ui::WindowController &window) {
+                ui::ListWindow &w = uitest::asList(window);
+                if (QLatin1StringView(c.event) != "DELETE"_L1)
+                    return;
+                emit w.window()->findChild<QShortcut *>(u"clearKey"_s)->activated();
+                uitest::click(w, u"clearAll"_s);
+                EXPECT_EQ(w.list()->rowCount(), 1);
+            });
+            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDS}"_s), 1);
+        }
+        allowStatements(QString::fromLatin1(c.table));
+        ASSERT_EQ(shown().size(), 1) << shown().join(u"\n"_s).toStdString();
+        const QString message = shown().first();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.told))) << message.toStdString();
+        EXPECT_TRUE(message.contains(u"Pokušajte ponovo"_s)) << message.toStdString();
+        EXPECT_GT(message.indexOf(u"odbijeno"_s), message.indexOf(QString::fromUtf8(c.told))) << message.toStdString();
+    }
 }
 
 // A chip typed on a new item opens the old owner's horses; the picked horse
