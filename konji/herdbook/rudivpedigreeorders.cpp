@@ -10,6 +10,7 @@
 #include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -48,16 +49,20 @@ QLabel *heading(const QString &text)
 data::Result takeOverHorses(data::Session &session, qint32 order, const QString &owner, const QString &breed,
                             qint32 saleDate, qint64 *taken)
 {
-    const QVariantMap values{{u"broj"_s, order}, {u"vlasnik"_s, owner.trimmed()}, {u"rasa"_s, breed.trimmed().toUpper()},
+    const QVariantMap values{{u"broj"_s, order}, {u"vlasnik"_s, owner.trimmed()}, {u"rasa"_s, breed},
                              {u"prodaja"_s, saleDate}};
     for (data::Result r : {session.access<PEDS>().open(), session.access<KONJI>().open()})
         if (!r)
             return r;
+    // The breed as its key compares it: without case, Serbian letters folded
+    // too (the engine's own UPPER leaves č, ć, ž, š and đ as they are).
+    const data::Dialect &d = session.dialect();
     data::Statement insert(session, u"INSERT INTO {PEDS} (BROJ, IME_GRLA, MIKROCIP, RB_SMOTRA, DATUM_PRODAJE) "
                                     u"SELECT :broj, k.IME_GRLA, k.MIKROCIP, k.RB_SMOTRA, :prodaja FROM {KONJI} k "
-                                    u"WHERE k.SH_VLASNIKA = :vlasnik AND UPPER(k.RASA) = :rasa "
+                                    u"WHERE k.SH_VLASNIKA = :vlasnik AND %1 = %2 "
                                     u"AND COALESCE(k.STATUS_GRLA, '') <> 'I' AND NOT EXISTS "
-                                    u"(SELECT 1 FROM {PEDS} p WHERE p.BROJ = :broj AND p.MIKROCIP = k.MIKROCIP)"_s);
+                                    u"(SELECT 1 FROM {PEDS} p WHERE p.BROJ = :broj AND p.MIKROCIP = k.MIKROCIP)"_s
+                                        .arg(d.fold(u"COALESCE(k.RASA, '')"_s), d.fold(u":rasa"_s)));
     insert.bind(values);
     if (data::Result r = insert.exec(); !r)
         return r;

@@ -139,6 +139,28 @@ TEST_P(RudivPedigreeOrders, TheTakeOverBringsTheOwnersLivingHorsesOfTheBreed)
     EXPECT_EQ(scalar(u"SELECT BROJ_GRLA FROM {PEDN} WHERE BROJ = 1"_s), 3);
 }
 
+// The breed compares as its key does, Serbian letters folded too: a breed
+// written with č, ć, ž, š or đ in either case brings its horses.
+TEST_P(RudivPedigreeOrders, TheTakeOverFindsABreedWithSerbianLettersInEitherCase)
+{
+    for (const auto &[chip, name, breed] : {std::tuple{"941000000000060", "Fića", "Domaći brdski"},
+                                            std::tuple{"941000000000070", "Žuća", "DOMAĆI BRDSKI"},
+                                            std::tuple{"941000000000080", "Šarac", "Domaći"}})
+        ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [&](KONJI &k) {
+            k.MIKROCIP = QString::fromLatin1(chip);
+            k.IME_GRLA = QString::fromUtf8(name);
+            k.RASA = QString::fromUtf8(breed);
+            k.STATUS_GRLA = u"Ž"_s;
+            k.SH_VLASNIKA = u"0003"_s;
+        }));
+    addOrder(1);
+    qint64 taken = 0;
+    ASSERT_TRUE(takeOverHorses(*session, 1, u"0003"_s, u"domaći brdski"_s, 80400, &taken));
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(items(1), (QStringList{u"941000000000060 Fića 0 80400"_s, u"941000000000070 Žuća 0 80400"_s}));
+    EXPECT_EQ(scalar(u"SELECT BROJ_GRLA FROM {PEDN} WHERE BROJ = 1"_s), 2);
+}
+
 // A write the database refuses is told: what was not done and what to do
 // first, the database's words after; nothing half done is left.
 TEST_P(RudivPedigreeOrders, RefusedWritesAreToldWithWhatToDo)
