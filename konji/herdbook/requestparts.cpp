@@ -36,6 +36,17 @@ qint64 countOf(data::Session &session, const QString &sql, const QVariantMap &va
     return r ? out : -1;
 }
 
+QString chipOfOwnersHorse(data::Session &session, const QString &owner, const QString &name, data::Result *error)
+{
+    data::Statement s(session, u"SELECT MIN(MIKROCIP) FROM {KONJI} WHERE SH_VLASNIKA = :o AND IME_GRLA = :n"_s);
+    s.bind(u"o"_s, owner.trimmed());
+    s.bind(u"n"_s, name.trimmed());
+    const data::Result r = s.exec();
+    if (error)
+        *error = r;
+    return r && s.next() ? s.value(0).toString().trimmed() : QString();
+}
+
 bool writeCount(data::Session &session, const QString &sql, const QVariantMap &values, QWidget *parent)
 {
     data::Statement s(session, sql);

@@ -46,6 +46,12 @@ void ownerInBuffer(data::Session &session, const QString &code);
 // list `picker` picks; false when the picker was cancelled.
 bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker);
 
+// The chip of a DNA line's horse: the owner's first horse of that name by
+// chip, as the picker offers them, so that a name the owner gave two horses
+// still stands for one line; empty for none. A failed read in `error`.
+QString chipOfOwnersHorse(data::Session &session, const QString &owner, const QString &name,
+                          data::Result *error = nullptr);
+
 // A failure in a box with one OK button: `what` did not happen and what the
 // user can do, then the database's words.
 void tellFailure(const QString &what, const data::Result &result, QWidget *parent);
