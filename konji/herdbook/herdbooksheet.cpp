@@ -107,7 +107,7 @@ void firstPage(report::ReportDefinition &def)
         if (r.field)
             b.add(sheetValue(126, y, u"KON:"_s + QString::fromLatin1(r.field), QString::fromLatin1(r.picture), 68));
         else
-            b.add(sheetValue(126, y, u"KON:DEO"_s, u"@s1"_s, 3)).add(sheetValue(129, y, u"KON:BROJ_GME"_s, u"@s20"_s, 40));
+            b.add(sheetValue(126, y, u"GME"_s, u"@s21"_s, 68));
         y += 4.5;
     }
     b.add(label(0, 57, u"Poreklo"_s, FormFont::Arial10Bold));
@@ -280,6 +280,8 @@ common::SheetContent herdBookSheetContent(data::Session &session)
     row.set(u"VLA:IME"_s, session.record<VLASNICI>().IME);
     row.set(u"MES:NAZIV"_s, session.record<MESTA>().NAZIV);
     row.set(u"RIZ:RAZLOG"_s, session.record<RIZL>().RAZLOG);
+    // The herd-book part and its number as one: "A1234".
+    row.set(u"GME"_s, horse.DEO.trimmed() + horse.BROJ_GME.trimmed());
     row.set(u"NAZIVFIRME"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed());
     content.band = u"SHEET"_s;
 
