@@ -64,17 +64,22 @@ data::Result takeOverHorses(data::Session &session, qint32 order, const QString 
                                     u"(SELECT 1 FROM {PEDS} p WHERE p.BROJ = :broj AND p.MIKROCIP = k.MIKROCIP)"_s
                                         .arg(d.fold(u"COALESCE(k.RASA, '')"_s), d.fold(u":rasa"_s)));
     insert.bind(values);
-    if (data::Result r = insert.exec(); !r)
-        return r;
-    data::Result error;
-    const qint64 n = countOf(session, u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = :broj"_s, {{u"broj"_s, order}}, &error);
-    if (!error)
-        return error;
-    data::Statement update(session, u"UPDATE {PEDN} SET BROJ_GRLA = :n WHERE BROJ = :broj"_s);
-    update.bind({{u"n"_s, n}, {u"broj"_s, order}});
-    if (taken)
+    // The items and the order's count together, or neither.
+    qint64 n = 0;
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        if (data::Result done = insert.exec(); !done)
+            return done;
+        data::Result error;
+        n = countOf(session, u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = :broj"_s, {{u"broj"_s, order}}, &error);
+        if (!error)
+            return error;
+        data::Statement update(session, u"UPDATE {PEDN} SET BROJ_GRLA = :n WHERE BROJ = :broj"_s);
+        update.bind({{u"n"_s, n}, {u"broj"_s, order}});
+        return update.exec();
+    });
+    if (r && taken)
         *taken = n;
-    return update.exec();
+    return r;
 }
 
 // ---- the orders ----

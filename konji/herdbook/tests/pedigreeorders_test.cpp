@@ -165,22 +165,28 @@ TEST_P(RudivPedigreeOrders, TheTakeOverFindsABreedWithSerbianLettersInEitherCase
 // first, the database's words after; nothing half done is left.
 TEST_P(RudivPedigreeOrders, RefusedWritesAreToldWithWhatToDo)
 {
+    enum Work { TakeOver, CloseItems, ClearItems };
     const struct {
-        const char *table, *event, *told;
+        const char *table, *event;
+        Work work;
+        const char *told;
     } cases[] = {
-        {"PEDS", "INSERT", "Nalog je upisan, ali grla starog vlasnika nisu preuzeta"},
-        {"PEDN", "UPDATE", "Ukupan broj nije upisan"},
-        {"PEDS", "DELETE", "Stavke naloga nisu obrisane"},
+        {"PEDS", "INSERT", TakeOver, "Nalog je upisan, ali grla starog vlasnika nisu preuzeta"},
+        // The count refused after the items went in: they go back out with it.
+        {"PEDN", "UPDATE", TakeOver, "Nalog je upisan, ali grla starog vlasnika nisu preuzeta"},
+        {"PEDN", "UPDATE", CloseItems, "Ukupan broj nije upisan"},
+        {"PEDS", "DELETE", ClearItems, "Stavke naloga nisu obrisane"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.told);
+        SCOPED_TRACE(u"%1 %2: %3"_s.arg(QLatin1StringView(c.event), QLatin1StringView(c.table),
+                                        QString::fromUtf8(c.told)).toStdString());
         exec(u"DELETE FROM {PEDS}"_s);
         exec(u"DELETE FROM {PEDN}"_s);
         addOrder(1);
         addItem(1, u"941000000000010"_s, u"Ana"_s, 1, 80400);
         refuseStatements(QString::fromLatin1(c.table), QString::fromLatin1(c.event), QString(), u"odbijeno"_s);
         answerMessages();
-        if (QLatin1StringView(c.event) == "INSERT"_L1) {
+        if (c.work == TakeOver) {
             EXPECT_EQ(newOrder([](ui::FormWindow &f) {
                           ASSERT_TRUE(uitest::enter(f, N::SH_VLASNIKA, u"0003"_s));
                           ASSERT_TRUE(uitest::enter(f, N::RASA, u"LIPICANER"_s));
@@ -189,11 +195,12 @@ TEST_P(RudivPedigreeOrders, RefusedWritesAreToldWithWhatToDo)
                       }),
                       ResponseCode::Completed);
             EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = 2"_s), 0);
+            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDN} WHERE BROJ = 2 AND BROJ_GRLA = 0"_s), 1);
         } else {
             orderInBuffers(1);
             callWindow(u"StavkePedigrea"_s, RequestCode::None, [&](ui::WindowController &window) {
                 ui::ListWindow &w = uitest::asList(window);
-                if (QLatin1StringView(c.event) != "DELETE"_L1)
+                if (c.work != ClearItems)
                     return;
                 emit w.window()->findChild<QShortcut *>(u"clearKey"_s)->activated();
                 uitest::click(w, u"clearAll"_s);
