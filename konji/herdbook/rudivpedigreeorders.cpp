@@ -293,6 +293,10 @@ void UpdatePEDS::primeRecord() { record().BROJ = session()->record<PEDN>().BROJ;
 void UpdatePEDS::onRefresh()
 {
     data::Session &s = *session();
+    if (!m_shown) {
+        m_shown = true;
+        m_taken = record().MIKROCIP.trimmed();
+    }
     KONJI &horse = s.record<KONJI>();
     horse = KONJI();
     horse.MIKROCIP = record().MIKROCIP;
@@ -319,10 +323,21 @@ bool UpdatePEDS::chipAccepted()
             return false;
         }
     }
+    // OK's pass over the fields takes a horse not taken yet (a chip typed and
+    // OK pressed at once); one taken when the chip was left keeps what was
+    // typed over its values since.
     if (!isAcceptingAll()) {
         takeScreen();
         takeHorse();
         refresh();
+    } else if (horse.MIKROCIP.trimmed() != m_taken) {
+        // The pass reads each later field from the screen: the horse's values go there.
+        takeScreen();
+        takeHorse();
+        field(F::IME_GRLA)->load();
+        field(F::MIKROCIP)->load();
+        field(F::RB_SMOTRA)->load();
+        field(F::DATUM_PRODAJE)->load();
     }
     return true;
 }
@@ -342,6 +357,7 @@ void UpdatePEDS::takeHorse()
 {
     const KONJI &horse = session()->record<KONJI>();
     PEDS &item = record();
+    m_taken = horse.MIKROCIP.trimmed();
     item.MIKROCIP = horse.MIKROCIP;
     item.IME_GRLA = horse.IME_GRLA;
     if (formRequest() == ui::RequestCode::Insert) {

@@ -89,6 +89,8 @@ private:
     bool chipAccepted();
     void pickHorse();
     void takeHorse();
+    QString m_taken;   // the chip of the horse last taken into the item (or shown first)
+    bool m_shown = false;
 };
 
 } // namespace rudiv

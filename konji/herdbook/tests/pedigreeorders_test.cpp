@@ -235,6 +235,28 @@ TEST_P(RudivPedigreeOrders, ItemsArePickedCountedAndDeletedAllAtOnce)
               }),
               ResponseCode::Completed);
     EXPECT_EQ(items(1).value(1), u"941000000000020 Bela 0 80400"_s);
+    // A chip typed and OK pressed at once: the picked horse is taken all the same.
+    exec(u"UPDATE {PEDN} SET DATUM_PRODAJE = 80450 WHERE BROJ = 1"_s);
+    exec(u"DELETE FROM {PEDS} WHERE MIKROCIP = '941000000000050'"_s);
+    orderInBuffers(1);
+    EXPECT_EQ(callWindow(u"UpdatePEDS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  f.field(PEDS::Field::MIKROCIP)->typeText(u"941000000000050"_s);
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(items(1).value(2), u"941000000000050 Eva 5 80450"_s);
+    // A horse taken when its chip was left keeps the show number typed over it after.
+    exec(u"DELETE FROM {PEDS} WHERE MIKROCIP = '941000000000050'"_s);
+    EXPECT_EQ(callWindow(u"UpdatePEDS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  ASSERT_TRUE(uitest::enter(f, PEDS::Field::MIKROCIP, u"941000000000050"_s));
+                  ASSERT_TRUE(uitest::enter(f, PEDS::Field::RB_SMOTRA, u"9"_s));
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(items(1).value(2), u"941000000000050 Eva 9 80450"_s);
+    exec(u"UPDATE {PEDS} SET DATUM_PRODAJE = 80400"_s);
 
     answerMessages();
     callWindow(u"StavkePedigrea"_s, RequestCode::None, [&](ui::WindowController &c) {
