@@ -286,6 +286,48 @@ TEST_P(RudivHerdBookSheet, AFileThatCannotBeWrittenIsTold)
     EXPECT_TRUE(told.first().contains(u"nije upisana"_s)) << told.first().toStdString();
 }
 
+// A horse the register no longer has, or a sheet whose rows cannot be read,
+// is told before the output is asked for, and nothing prints.
+TEST_P(RudivHerdBookSheet, AHorseThatCannotBeReadIsTold)
+{
+    const struct {
+        const char *procedure, *chip, *breaks, *told;
+    } cases[] = {
+        {"IspisMLista", "688099999999999", "", "Matični list nije napravljen: grla sa mikročipom 688099999999999 nema u registru konja"},
+        {"IspisMLista", "", "OCENE.GODINA", "Matični list nije napravljen: podaci grla sa mikročipom %1 nisu pročitani iz baze."},
+        {"IspisOcenjivackogLista", "688099999999999", "", "Ocenjivački list nije napravljen: grla sa mikročipom 688099999999999 nema u registru konja"},
+        {"IspisOcenjivackogLista", "", "VLASNICI.SH_VLASNIKA", "Ocenjivački list nije napravljen: podaci grla sa mikročipom %1 nisu pročitani iz baze."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        // The column a read of the sheet names, gone for the call.
+        const QString broken = QString::fromLatin1(c.breaks);
+        const QString table = broken.section(u'.', 0, 0), column = broken.section(u'.', 1);
+        if (!broken.isEmpty())
+            exec(u"ALTER TABLE {%1} RENAME COLUMN %2 TO %2_GONE"_s.arg(table, column));
+        const QString chip = *c.chip ? QString::fromLatin1(c.chip) : mare;
+        // A choice of the output, had it come, is cancelled.
+        QTimer answer;
+        answerChoice(answer, false);
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseKonji"_s;
+        caller.session = windows;
+        current(chip);
+        const qsizetype before = shown().size();
+        EXPECT_EQ(registry.call(QString::fromLatin1(c.procedure), ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        answer.stop();
+        if (!broken.isEmpty())
+            exec(u"ALTER TABLE {%1} RENAME COLUMN %2_GONE TO %2"_s.arg(table, column));
+        const QStringList told = shown().mid(before);
+        ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+        const QString expected = QString::fromUtf8(c.told).replace(u"%1"_s, mare);
+        EXPECT_TRUE(told.first().contains(expected)) << told.first().toStdString();
+        if (!broken.isEmpty())
+            EXPECT_TRUE(told.first().contains(u"Pokušajte ponovo"_s)) << told.first().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHerdBookSheet, HB_ENGINES);
 
 } // namespace
