@@ -148,6 +148,18 @@ protected:
             *pages = text.pageCount();
         return text.text();
     }
+    // Runs `procedure` as the horse list calls it for the horse `chip`, its
+    // output choice (if it comes) answered with the PDF file or cancelled.
+    ui::ResponseCode callSheet(const QString &procedure, const QString &chip, bool pdf)
+    {
+        QTimer answer;
+        answerChoice(answer, pdf);
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseKonji"_s;
+        caller.session = windows;
+        current(chip);
+        return registry.call(procedure, ui::RequestCode::None, caller, nullptr);
+    }
     QString printed(const QString &chip)
     {
         current(chip);
@@ -240,14 +252,7 @@ TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
     ASSERT_TRUE(file.endsWith(u"Lipa_"_s + mare + u".PDF"_s)) << file.toStdString();
     QFile::remove(file);
     for (const bool pdf : {false, true}) {
-        QTimer answer;
-        answerChoice(answer, pdf);
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseKonji"_s;
-        caller.session = windows;
-        current(mare);
-        EXPECT_EQ(registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr),
-                  pdf ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+        EXPECT_EQ(callSheet(u"IspisMLista"_s, mare, pdf), pdf ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
         EXPECT_EQ(QFile::exists(file), pdf) << file.toStdString();
         // The file written is told, with its folder.
         EXPECT_EQ(shown().contains(u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(file)), pdf)
@@ -268,14 +273,8 @@ TEST_P(RudivHerdBookSheet, AFileThatCannotBeWrittenIsTold)
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QTimer answer;
-    answerChoice(answer, true);
-    ui::ProcedureCall caller;
-    caller.name = u"BrowseKonji"_s;
-    caller.session = windows;
     const qsizetype before = shown().size();
-    EXPECT_EQ(registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
-    answer.stop();
+    EXPECT_EQ(callSheet(u"IspisMLista"_s, mare, true), ui::ResponseCode::Cancelled);
     QFile::remove(folder);
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_FALSE(QFile::exists(file));
@@ -306,17 +305,9 @@ TEST_P(RudivHerdBookSheet, AHorseThatCannotBeReadIsTold)
         if (!broken.isEmpty())
             exec(u"ALTER TABLE {%1} RENAME COLUMN %2 TO %2_GONE"_s.arg(table, column));
         const QString chip = *c.chip ? QString::fromLatin1(c.chip) : mare;
-        // A choice of the output, had it come, is cancelled.
-        QTimer answer;
-        answerChoice(answer, false);
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseKonji"_s;
-        caller.session = windows;
-        current(chip);
         const qsizetype before = shown().size();
-        EXPECT_EQ(registry.call(QString::fromLatin1(c.procedure), ui::RequestCode::None, caller, nullptr),
-                  ui::ResponseCode::Cancelled);
-        answer.stop();
+        // A choice of the output, had it come, is cancelled.
+        EXPECT_EQ(callSheet(QString::fromLatin1(c.procedure), chip, false), ui::ResponseCode::Cancelled);
         if (!broken.isEmpty())
             exec(u"ALTER TABLE {%1} RENAME COLUMN %2_GONE TO %2"_s.arg(table, column));
         const QStringList told = shown().mid(before);
