@@ -8,6 +8,7 @@
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -73,11 +74,17 @@ void StavkeZahtevaDNK::declare(ui::ListDeclaration &declaration)
     ui::ListOf<ZAHTEVDNKS> d;
     d.title = u"ZAHTEV ZA DNK"_s;
     d.form = u"UpdateZAHTEVDNKS"_s;
-    // The horse of the line's name among its owner's horses.
-    const auto horse = d.join<KONJI>(J::LeftOuter, {{F::IME_GRLA, KONJI::F::IME_GRLA}, {F::SH_VLASNIKA, KONJI::F::SH_VLASNIKA}});
     d.order(u"&1) IME"_s, ZAHTEVDNKS::Key::PO_IMENU, ui::LocatorKind::Contains).locatorField = F::IME_GRLA.index;
     d.column(u"IME GRLA"_s, F::IME_GRLA, u"@s100"_s).width = 50;
-    d.column(horse, u"MIKROČIP"_s, KONJI::F::MIKROCIP, u"@s20"_s);
+    // The chip of the owner's horse of the line's name, one row a line.
+    ui::ListColumn chip;
+    chip.header = u"MIKROČIP"_s;
+    chip.picture = u"@s20"_s;
+    chip.value = [this](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        return chipOfOwnersHorse(*session(), list.view().value(row, 0, F::SH_VLASNIKA.index).toString(),
+                                 list.view().value(row, 0, F::IME_GRLA.index).toString());
+    };
+    d.columns << chip;
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     d.value(u"broj"_s, [n = session()->record<ZAHTEVDNK>().BROJ] { return n; });

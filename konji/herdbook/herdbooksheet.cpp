@@ -1,5 +1,7 @@
 #include "herdbooksheet.h"
 
+#include "sheetrows.h"
+
 #include "konji/dictionary/ancestry.h"
 
 #include "rudiv_dict/tables/KONJI.h"
@@ -14,7 +16,8 @@
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
 #include "common/certificates/certificateform.h"
-#include "common/certificates/runrows.h"
+
+#include "konji/frame/failuremessage.h"
 
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"
@@ -107,7 +110,7 @@ void firstPage(report::ReportDefinition &def)
         if (r.field)
             b.add(sheetValue(126, y, u"KON:"_s + QString::fromLatin1(r.field), QString::fromLatin1(r.picture), 68));
         else
-            b.add(sheetValue(126, y, u"KON:DEO"_s, u"@s1"_s, 3)).add(sheetValue(129, y, u"KON:BROJ_GME"_s, u"@s20"_s, 40));
+            b.add(sheetValue(126, y, u"GME"_s, u"@s21"_s, 68));
         y += 4.5;
     }
     b.add(label(0, 57, u"Poreklo"_s, FormFont::Arial10Bold));
@@ -200,12 +203,6 @@ void secondPage(report::ReportDefinition &def, const QImage &photo)
         closing.add(Item::image(20, 16, 80, 60, photo));
 }
 
-template<class Record>
-QList<Record> rowsOf(data::Session &session, const QString &sql, const QString &value)
-{
-    return common::runRecords<Record>(session, sql, {{u"c"_s, value}});
-}
-
 // The latest `rows` of a list in its order (the sheet has room for no more).
 template<class T>
 QList<T> latest(const QList<T> &list, int rows)
@@ -255,24 +252,51 @@ report::ReportDefinition herdBookSheetDefinition(const QImage &photo)
     return def;
 }
 
-common::SheetContent herdBookSheetContent(data::Session &session)
+common::SheetContent herdBookSheetContent(data::Session &session, data::Result *failure)
 {
     common::SheetContent content;
+    data::Result failed;
     const QString chip = session.record<KONJI>().MIKROCIP;
-    if (!common::makeRunRowCurrent<KONJI>(session, u"SELECT * FROM {KONJI} WHERE MIKROCIP = :c"_s, {{u"c"_s, chip}}))
-        return content;
+    const bool found = makeCurrent<KONJI>(session, u"SELECT * FROM {KONJI} WHERE MIKROCIP = :c"_s, chip, failed);
     const KONJI horse = session.record<KONJI>();
-    common::makeRunOwnerAndPlaceCurrent<KONJI, VLASNICI, MESTA>(session);
-    common::makeRunRowCurrent<RIZL>(session, u"SELECT * FROM {RIZL} WHERE SH_RAZLOGA = :r"_s,
-                                    {{u"r"_s, horse.SH_RAZLOGA}});
+    if (found) {
+        if (makeCurrent<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s, horse.SH_VLASNIKA,
+                                  failed))
+            makeCurrent<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :c"_s,
+                               session.record<VLASNICI>().SH_MESTA, failed);
+        else
+            session.access<MESTA>().clearBuffer();
+        makeCurrent<RIZL>(session, u"SELECT * FROM {RIZL} WHERE SH_RAZLOGA = :c"_s, horse.SH_RAZLOGA, failed);
+    }
     // A parent's record by its name; none for an empty name.
     POREKLO dam;
     POREKLOAlias sire;
-    if (!horse.MAJKA_IME.isEmpty())
-        dam = rowsOf<POREKLO>(session, u"SELECT * FROM {POREKLO} WHERE IME_GRLA = :c"_s, horse.MAJKA_IME).value(0);
-    if (!horse.OTAC_IME.isEmpty())
-        sire = rowsOf<POREKLOAlias>(session, u"SELECT * FROM {POREKLOAlias} WHERE IME_GRLA = :c"_s, horse.OTAC_IME)
+    if (found && !horse.MAJKA_IME.isEmpty())
+        dam = rowsOf<POREKLO>(session, u"SELECT * FROM {POREKLO} WHERE IME_GRLA = :c"_s, horse.MAJKA_IME, failed)
+                  .value(0);
+    if (found && !horse.OTAC_IME.isEmpty())
+        sire = rowsOf<POREKLOAlias>(session, u"SELECT * FROM {POREKLOAlias} WHERE IME_GRLA = :c"_s, horse.OTAC_IME,
+                                    failed)
                    .value(0);
+    const QList<OCENE> gradeRows =
+        rowsOf<OCENE>(session, u"SELECT * FROM {OCENE} WHERE MIKROCIP = :c ORDER BY GODINA"_s, chip, failed);
+    const QList<MERE> measureRows =
+        rowsOf<MERE>(session, u"SELECT * FROM {MERE} WHERE MIKROCIP = :c ORDER BY GODINA"_s, chip, failed);
+    const QList<PRIPUST> matings =
+        horse.POL == u"M"_s
+            ? rowsOf<PRIPUST>(session, u"SELECT * FROM {PRIPUST} WHERE MIKROCIP = :c ORDER BY DATUM_P, REC_NO"_s, chip,
+                              failed)
+            : QList<PRIPUST>();
+    const QList<ZDREBLJ> foalings =
+        horse.POL != u"M"_s
+            ? rowsOf<ZDREBLJ>(session, u"SELECT * FROM {ZDREBLJ} WHERE MAJKA_CIP = :c ORDER BY DATUM_R, RECNO"_s, chip,
+                              failed)
+            : QList<ZDREBLJ>();
+    if (failure)
+        *failure = failed;
+    // No band: the horse is not in the register, or its sheet could not be read whole.
+    if (!found || !failed)
+        return content;
     report::Row &row = content.row;
     common::putRecordFields(row, KONJI::def(), &horse, u"KON"_s);
     common::putRecordFields(row, POREKLO::def(), &dam, u"POR"_s);
@@ -280,33 +304,26 @@ common::SheetContent herdBookSheetContent(data::Session &session)
     row.set(u"VLA:IME"_s, session.record<VLASNICI>().IME);
     row.set(u"MES:NAZIV"_s, session.record<MESTA>().NAZIV);
     row.set(u"RIZ:RAZLOG"_s, session.record<RIZL>().RAZLOG);
+    // The herd-book part and its number as one: "A1234".
+    row.set(u"GME"_s, horse.DEO.trimmed() + horse.BROJ_GME.trimmed());
     row.set(u"NAZIVFIRME"_s, ui::AppState::instance().setting(u"NAZIVFIRME"_s).trimmed());
     content.band = u"SHEET"_s;
 
     common::SheetSection grades{u"GRADEHEAD"_s, u"GRADE"_s, {}, {}};
-    for (const OCENE &g : latest(rowsOf<OCENE>(session, u"SELECT * FROM {OCENE} WHERE MIKROCIP = :c ORDER BY GODINA"_s,
-                                               chip),
-                                 10)) {
+    for (const OCENE &g : latest(gradeRows, 10)) {
         report::Row line = recordRow(g, u"OCE"_s);
         line.set(u"UKUPNO"_s, gradeTotal(g));
         grades.rows << line;
     }
     common::SheetSection measures{u"MEASUREHEAD"_s, u"MEASURE"_s, {}, {}};
-    for (const MERE &m : latest(rowsOf<MERE>(session, u"SELECT * FROM {MERE} WHERE MIKROCIP = :c ORDER BY GODINA"_s,
-                                             chip),
-                                10))
+    for (const MERE &m : latest(measureRows, 10))
         measures.rows << recordRow(m, u"MER"_s);
     common::SheetSection breeding{u"BREEDINGHEAD"_s, u"BREEDING"_s, {}, u"CLOSING"_s};
     QList<report::Row> uses;
-    if (horse.POL == u"M"_s) {
-        for (const PRIPUST &p : rowsOf<PRIPUST>(
-                 session, u"SELECT * FROM {PRIPUST} WHERE MIKROCIP = :c ORDER BY DATUM_P, REC_NO"_s, chip))
-            uses << breedingRow(p.DATUM_P, p.CIP_KOBILA, 0, QString(), QString());
-    } else {
-        for (const ZDREBLJ &z : rowsOf<ZDREBLJ>(
-                 session, u"SELECT * FROM {ZDREBLJ} WHERE MAJKA_CIP = :c ORDER BY DATUM_R, RECNO"_s, chip))
-            uses << breedingRow(z.DATUM_O, z.OTAC_CIP, z.DATUM_R, z.ZDREBE_IME, z.ZDREBE_CIP);
-    }
+    for (const PRIPUST &p : matings)
+        uses << breedingRow(p.DATUM_P, p.CIP_KOBILA, 0, QString(), QString());
+    for (const ZDREBLJ &z : foalings)
+        uses << breedingRow(z.DATUM_O, z.OTAC_CIP, z.DATUM_R, z.ZDREBE_IME, z.ZDREBE_CIP);
     breeding.rows = latest(uses, 25);
     content.sections = {grades, measures, breeding};
     return content;
@@ -324,11 +341,11 @@ QString herdBookSheetFile(data::Session &session)
                                    naming);
 }
 
-ui::ResponseCode printHerdBookSheet(data::Session &session, common::SheetOutput output, QWidget *parent, QString *error)
+namespace {
+
+ui::ResponseCode printContent(data::Session &session, const common::SheetContent &content,
+                              common::SheetOutput output, QWidget *parent, QString *error)
 {
-    const common::SheetContent content = herdBookSheetContent(session);
-    if (content.band.isEmpty())
-        return ui::ResponseCode::Cancelled;
     QImage photo;
     photo.loadFromData(session.record<KONJI>().FOTOGRAFIJA);
     common::SheetPrint print;
@@ -341,12 +358,43 @@ ui::ResponseCode printHerdBookSheet(data::Session &session, common::SheetOutput 
     return common::printSheet(herdBookSheetDefinition(photo), content, print, parent, error);
 }
 
+} // namespace
+
+ui::ResponseCode printHerdBookSheet(data::Session &session, common::SheetOutput output, QWidget *parent, QString *error)
+{
+    const common::SheetContent content = herdBookSheetContent(session);
+    if (content.band.isEmpty())
+        return ui::ResponseCode::Cancelled;
+    return printContent(session, content, output, parent, error);
+}
+
+bool tellUnreadSheet(const QString &horse, const common::SheetContent &content, const data::Result &failed,
+                     const QString &sheet, QWidget *parent)
+{
+    if (!content.band.isEmpty())
+        return false;
+    const QString chip = horse.trimmed();
+    if (failed)
+        ui::MessageBox::show(u"%1 nije napravljen: grla sa mikročipom %2 nema u registru konja (možda ga je upravo "
+                             u"obrisao drugi korisnik). Osvežite listu i izaberite grlo ponovo."_s.arg(sheet, chip),
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+    else
+        tellFailure(u"%1 nije napravljen: podaci grla sa mikročipom %2 nisu pročitani iz baze."_s.arg(sheet, chip),
+                    failed, failed.error().engineWords(), parent);
+    return true;
+}
+
 namespace {
 
 // The printer (through the preview) or the sheet's own PDF file, chosen
 // first; no file is asked for.
 ui::ResponseCode runHerdBookSheet(const ui::ProcedureCall &call)
 {
+    data::Result failed;
+    const QString chip = call.session->record<KONJI>().MIKROCIP;
+    const common::SheetContent content = herdBookSheetContent(*call.session, &failed);
+    if (tellUnreadSheet(chip, content, failed, u"Matični list"_s, call.caller))
+        return ui::ResponseCode::Cancelled;
     reportui::OutputTargetDialog chooser(nullptr, call.caller);
     chooser.setPdfFileAsker([](const QString &name) { return name; });
     const std::optional<report::OutputChoice> choice = chooser.chooseOutput(u"IspisMLista"_s);
@@ -359,7 +407,7 @@ ui::ResponseCode runHerdBookSheet(const ui::ProcedureCall &call)
     // The start makes the folder; one removed since is made again.
     if (output == common::SheetOutput::Pdf)
         QDir().mkpath(core::DataRoot::mlistFolder(u"KONJI"_s));
-    const ui::ResponseCode r = printHerdBookSheet(*call.session, output, call.caller, &error);
+    const ui::ResponseCode r = printContent(*call.session, content, output, call.caller, &error);
     if (output != common::SheetOutput::Pdf)
         return r;
     const QString file = herdBookSheetFile(*call.session);

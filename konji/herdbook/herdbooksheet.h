@@ -12,6 +12,7 @@
 #include <QtGui/QImage>
 
 namespace data {
+class Result;
 class Session;
 }
 
@@ -24,14 +25,20 @@ namespace rudiv {
 // The sheet's layout; the photograph drawn on its second page.
 report::ReportDefinition herdBookSheetDefinition(const QImage &photo = QImage());
 // What the sheet of the horse in the session's KONJI buffer prints (no band
-// when the horse is not in the register); the horse's row, its owner and
-// place made current.
-common::SheetContent herdBookSheetContent(data::Session &session);
+// when the horse is not in the register, or when a row of its sheet cannot be
+// read: then in `failure`); the horse's row, its owner and place made current.
+common::SheetContent herdBookSheetContent(data::Session &session, data::Result *failure = nullptr);
 // The PDF file of the current horse's sheet.
 QString herdBookSheetFile(data::Session &session);
 // Prints the current horse's sheet as `output` says.
 ui::ResponseCode printHerdBookSheet(data::Session &session, common::SheetOutput output, QWidget *parent,
                                     QString *error = nullptr);
+
+// A sheet with no band is told (`sheet` names it: "Matični list"): the horse
+// of the chip `horse` is not in the register, or `failed` says why it could
+// not be read. True when it was told.
+bool tellUnreadSheet(const QString &horse, const common::SheetContent &content, const data::Result &failed,
+                     const QString &sheet, QWidget *parent);
 
 void registerHerdBookSheet(ui::ProcedureRegistry &registry);
 

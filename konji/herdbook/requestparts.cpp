@@ -1,6 +1,7 @@
 #include "requestparts.h"
 
 #include "common/requests/requestlines.h"
+#include "konji/frame/failuremessage.h"
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
@@ -17,10 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace rudiv {
 
-void tellFailure(const data::Result &result, QWidget *parent)
+void tellFailure(const QString &what, const data::Result &result, QWidget *parent)
 {
-    ui::MessageBox::show(result.text() + u" #"_s + QString::number(result.code()), QString(), ui::MessageIcon::Error,
-                         u"&OK"_s, 1, false, parent);
+    rudiv::tellFailure(what, result, result.error().engineWords(), parent);
 }
 
 qint64 countOf(data::Session &session, const QString &sql, const QVariantMap &values, data::Result *error)
@@ -36,13 +36,26 @@ qint64 countOf(data::Session &session, const QString &sql, const QVariantMap &va
     return r ? out : -1;
 }
 
+QString chipOfOwnersHorse(data::Session &session, const QString &owner, const QString &name, data::Result *error)
+{
+    data::Statement s(session, u"SELECT MIN(MIKROCIP) FROM {KONJI} WHERE SH_VLASNIKA = :o AND IME_GRLA = :n"_s);
+    s.bind(u"o"_s, owner.trimmed());
+    s.bind(u"n"_s, name.trimmed());
+    const data::Result r = s.exec();
+    if (error)
+        *error = r;
+    return r && s.next() ? s.value(0).toString().trimmed() : QString();
+}
+
 bool writeCount(data::Session &session, const QString &sql, const QVariantMap &values, QWidget *parent)
 {
     data::Statement s(session, sql);
     s.bind(values);
     const data::Result r = s.exec();
     if (!r)
-        tellFailure(r, parent);
+        tellFailure(u"Ukupan broj nije upisan; redovi liste su sačuvani kako stoje, a broj će se upisati kada "
+                    u"ponovo otvorite i zatvorite ovu listu."_s,
+                    r, parent);
     return r.ok();
 }
 
@@ -79,7 +92,8 @@ bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number,
         data::Result error;
         number = common::requests::nextRequestNumber(s, profile, &error);
         if (!error) {
-            tellFailure(error, form.window());
+            tellFailure(u"Broj novog zapisa nije pročitan, pa zapis nije upisan; podaci su ostali u formi."_s, error,
+                        form.window());
             return false;
         }
         form.refresh();

@@ -33,7 +33,8 @@ bool numberNewHeader(ui::FormWindow &form, const QString &label, qint32 &number,
 // number; -1 and `error` when it cannot be read.
 qint64 countOf(data::Session &session, const QString &sql, const QVariantMap &values, data::Result *error = nullptr);
 
-// Runs a statement that writes a count; a failure is told in a message box.
+// Runs a statement that writes a count; a failure is told in a message box
+// (what was not written, what to do, the database's words).
 bool writeCount(data::Session &session, const QString &sql, const QVariantMap &values, QWidget *parent);
 
 // The owner `code` in the session's VLASNICI buffer (only the code when he
@@ -45,7 +46,14 @@ void ownerInBuffer(data::Session &session, const QString &code);
 // list `picker` picks; false when the picker was cancelled.
 bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker);
 
-// A failure in a box with one OK button, the driver's text with its code.
-void tellFailure(const data::Result &result, QWidget *parent);
+// The chip of a DNA line's horse: the owner's first horse of that name by
+// chip, as the picker offers them, so that a name the owner gave two horses
+// still stands for one line; empty for none. A failed read in `error`.
+QString chipOfOwnersHorse(data::Session &session, const QString &owner, const QString &name,
+                          data::Result *error = nullptr);
+
+// A failure in a box with one OK button: `what` did not happen and what the
+// user can do, then the database's words.
+void tellFailure(const QString &what, const data::Result &result, QWidget *parent);
 
 } // namespace rudiv

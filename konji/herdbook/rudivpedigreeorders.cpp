@@ -2,18 +2,20 @@
 
 #include "requestparts.h"
 
+#include "konji/frame/failuremessage.h"
+
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/PEDN.h"
 #include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -47,28 +49,37 @@ QLabel *heading(const QString &text)
 data::Result takeOverHorses(data::Session &session, qint32 order, const QString &owner, const QString &breed,
                             qint32 saleDate, qint64 *taken)
 {
-    const QVariantMap values{{u"broj"_s, order}, {u"vlasnik"_s, owner.trimmed()}, {u"rasa"_s, breed.trimmed().toUpper()},
+    const QVariantMap values{{u"broj"_s, order}, {u"vlasnik"_s, owner.trimmed()}, {u"rasa"_s, breed},
                              {u"prodaja"_s, saleDate}};
     for (data::Result r : {session.access<PEDS>().open(), session.access<KONJI>().open()})
         if (!r)
             return r;
+    // The breed as its key compares it: without case, Serbian letters folded
+    // too (the engine's own UPPER leaves č, ć, ž, š and đ as they are).
+    const data::Dialect &d = session.dialect();
     data::Statement insert(session, u"INSERT INTO {PEDS} (BROJ, IME_GRLA, MIKROCIP, RB_SMOTRA, DATUM_PRODAJE) "
                                     u"SELECT :broj, k.IME_GRLA, k.MIKROCIP, k.RB_SMOTRA, :prodaja FROM {KONJI} k "
-                                    u"WHERE k.SH_VLASNIKA = :vlasnik AND UPPER(k.RASA) = :rasa "
+                                    u"WHERE k.SH_VLASNIKA = :vlasnik AND %1 = %2 "
                                     u"AND COALESCE(k.STATUS_GRLA, '') <> 'I' AND NOT EXISTS "
-                                    u"(SELECT 1 FROM {PEDS} p WHERE p.BROJ = :broj AND p.MIKROCIP = k.MIKROCIP)"_s);
+                                    u"(SELECT 1 FROM {PEDS} p WHERE p.BROJ = :broj AND p.MIKROCIP = k.MIKROCIP)"_s
+                                        .arg(d.fold(u"COALESCE(k.RASA, '')"_s), d.fold(u":rasa"_s)));
     insert.bind(values);
-    if (data::Result r = insert.exec(); !r)
-        return r;
-    data::Result error;
-    const qint64 n = countOf(session, u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = :broj"_s, {{u"broj"_s, order}}, &error);
-    if (!error)
-        return error;
-    data::Statement update(session, u"UPDATE {PEDN} SET BROJ_GRLA = :n WHERE BROJ = :broj"_s);
-    update.bind({{u"n"_s, n}, {u"broj"_s, order}});
-    if (taken)
+    // The items and the order's count together, or neither.
+    qint64 n = 0;
+    const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+        if (data::Result done = insert.exec(); !done)
+            return done;
+        data::Result error;
+        n = countOf(session, u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = :broj"_s, {{u"broj"_s, order}}, &error);
+        if (!error)
+            return error;
+        data::Statement update(session, u"UPDATE {PEDN} SET BROJ_GRLA = :n WHERE BROJ = :broj"_s);
+        update.bind({{u"n"_s, n}, {u"broj"_s, order}});
+        return update.exec();
+    });
+    if (r && taken)
         *taken = n;
-    return update.exec();
+    return r;
 }
 
 // ---- the orders ----
@@ -184,7 +195,9 @@ bool UpdatePEDN::save()
         if (r)
             o.BROJ_GRLA = qint16(taken);
         else
-            tellFailure(r, window());
+            tellFailure(u"Nalog je upisan, ali grla starog vlasnika nisu preuzeta u njegove stavke. Dodajte ih u "
+                        u"stavkama naloga (dugme \"STAVKE PEDIGREA\")."_s,
+                        r, window());
     }
     return true;
 }
@@ -255,8 +268,8 @@ void StavkePedigrea::clearAll()
     data::Statement del(s, u"DELETE FROM {PEDS} WHERE BROJ = :broj"_s);
     del.bind(u"broj"_s, s.record<PEDN>().BROJ);
     if (const data::Result r = del.exec(); !r)
-        ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s,
-                             1, false, window());
+        rudiv::tellFailure(u"Stavke naloga nisu obrisane; nalog ih ima kao i pre."_s, r,
+                           QString::number(r.code()) + u"#A "_s + r.text(), window());
     m_clearShown = false;
     list()->table()->setFocus();
 }
@@ -280,6 +293,10 @@ void UpdatePEDS::primeRecord() { record().BROJ = session()->record<PEDN>().BROJ;
 void UpdatePEDS::onRefresh()
 {
     data::Session &s = *session();
+    if (!m_shown) {
+        m_shown = true;
+        m_taken = record().MIKROCIP.trimmed();
+    }
     KONJI &horse = s.record<KONJI>();
     horse = KONJI();
     horse.MIKROCIP = record().MIKROCIP;
@@ -306,10 +323,21 @@ bool UpdatePEDS::chipAccepted()
             return false;
         }
     }
+    // OK's pass over the fields takes a horse not taken yet (a chip typed and
+    // OK pressed at once); one taken when the chip was left keeps what was
+    // typed over its values since.
     if (!isAcceptingAll()) {
         takeScreen();
         takeHorse();
         refresh();
+    } else if (horse.MIKROCIP.trimmed() != m_taken) {
+        // The pass reads each later field from the screen: the horse's values go there.
+        takeScreen();
+        takeHorse();
+        field(F::IME_GRLA)->load();
+        field(F::MIKROCIP)->load();
+        field(F::RB_SMOTRA)->load();
+        field(F::DATUM_PRODAJE)->load();
     }
     return true;
 }
@@ -329,6 +357,7 @@ void UpdatePEDS::takeHorse()
 {
     const KONJI &horse = session()->record<KONJI>();
     PEDS &item = record();
+    m_taken = horse.MIKROCIP.trimmed();
     item.MIKROCIP = horse.MIKROCIP;
     item.IME_GRLA = horse.IME_GRLA;
     if (formRequest() == ui::RequestCode::Insert) {

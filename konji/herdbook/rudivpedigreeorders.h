@@ -23,7 +23,8 @@ namespace rudiv {
 
 // The old owner's horses of the order's breed that are not culled become the
 // order's items, in chip order, with the order's date of sale; a horse on the
-// order already is passed over. The order's count follows; the count in `taken`.
+// order already is passed over. The order's count follows, in one transaction
+// with the items; the count in `taken`.
 data::Result takeOverHorses(data::Session &session, qint32 order, const QString &owner, const QString &breed,
                             qint32 saleDate, qint64 *taken = nullptr);
 
@@ -88,6 +89,8 @@ private:
     bool chipAccepted();
     void pickHorse();
     void takeHorse();
+    QString m_taken;   // the chip of the horse last taken into the item (or shown first)
+    bool m_shown = false;
 };
 
 } // namespace rudiv

@@ -1,6 +1,9 @@
 #include "rudivrequestprints.h"
 
-#include "rudiv_dict/tables/KONJI.h"
+#include "requestparts.h"
+
+#include "konji/frame/failuremessage.h"
+
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/Sluzbe.h"
 #include "rudiv_dict/tables/VLASNICI.h"
@@ -123,7 +126,7 @@ report::ReportDefinition dnaDefinition()
     line.add(Item::box(0, 0, 194, 10)).add(Item::line(14, 0, 14, 10)).add(Item::line(97, 0, 97, 10))
         .add(Item::field(2, 3, u"REDNI"_s, u"@n3"_s))
         .add(Item::field(16, 1, u"IME_GRLA"_s, u"@s100"_s).width(80))
-        .add(Item::field(16, 5, u"KON:MIKROCIP"_s, u"@s20"_s))
+        .add(Item::field(16, 5, u"CIP"_s, u"@s20"_s))
         .add(Item::field(99, 1, u"VLA:IME"_s, u"@s49"_s).width(94))
         .add(Item::field(99, 5, u"MES:NAZIV"_s, u"@s25"_s));
     Band &end = def.addBand(Band::reportFooter(30));
@@ -172,11 +175,20 @@ std::unique_ptr<report::ViewReport> dnaRequestPrint(data::Session &session, qint
     view.join(ZAHTEVDNK::def(), J::LeftOuter, {{F::BROJ, ZAHTEVDNK::Field::BROJ}});
     const int owners = view.join(VLASNICI::def(), J::LeftOuter, {{F::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}});
     view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owners);
-    // The line's horse: the one of that name among the owner's horses.
-    view.join(KONJI::def(), J::LeftOuter, {{F::IME_GRLA, KONJI::Field::IME_GRLA}, {F::SH_VLASNIKA, KONJI::Field::SH_VLASNIKA}});
     view.orderByKey(ZAHTEVDNKS::Key::PO_IMENU);
     print->setBaseFilter(C::compare(0, F::BROJ, C::Op::Equal, number));
-    countLines(*print);
+    // Each line counted, with the chip of the owner's horse of its name.
+    print->setStartValues({{u"REDNI"_s, 0}});
+    print->onRecordChecked([&session](report::ReportEngine &e, const report::Row &row) {
+        e.setValue(u"REDNI"_s, e.value(u"REDNI"_s).toInt() + 1);
+        data::Result read;
+        const QString name = row.value(u"IME_GRLA"_s).toString().trimmed();
+        e.setValue(u"CIP"_s, chipOfOwnersHorse(session, row.value(u"SH_VLASNIKA"_s).toString(), name, &read));
+        if (read)
+            return QString();
+        return failureMessage(u"Mikročip grla \"%1\" nije pročitan iz registra konja, pa zahtev nije odštampan."_s.arg(name),
+                              read, read.error().engineWords());
+    });
     return print;
 }
 

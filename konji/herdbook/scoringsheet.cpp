@@ -1,11 +1,13 @@
 #include "scoringsheet.h"
 
+#include "herdbooksheet.h"
+#include "sheetrows.h"
+
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/certificates/certificateform.h"
-#include "common/certificates/runrows.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/procedureregistry.h"
@@ -101,13 +103,20 @@ report::ReportDefinition scoringSheetDefinition()
     return def;
 }
 
-common::SheetContent scoringSheetContent(data::Session &session)
+common::SheetContent scoringSheetContent(data::Session &session, data::Result *failure)
 {
     common::SheetContent content;
+    data::Result failed;
     const QString chip = session.record<KONJI>().MIKROCIP;
-    if (!common::makeRunRowCurrent<KONJI>(session, u"SELECT * FROM {KONJI} WHERE MIKROCIP = :c"_s, {{u"c"_s, chip}}))
+    const bool found = makeCurrent<KONJI>(session, u"SELECT * FROM {KONJI} WHERE MIKROCIP = :c"_s, chip, failed);
+    if (found && makeCurrent<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s,
+                                       session.record<KONJI>().SH_VLASNIKA, failed))
+        makeCurrent<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :c"_s, session.record<VLASNICI>().SH_MESTA,
+                           failed);
+    if (failure)
+        *failure = failed;
+    if (!found || !failed)
         return content;
-    common::makeRunOwnerAndPlaceCurrent<KONJI, VLASNICI, MESTA>(session);
     const KONJI horse = session.record<KONJI>();
     common::putRecordFields(content.row, KONJI::def(), &horse, u"KON"_s);
     content.row.set(u"VLA:IME"_s, session.record<VLASNICI>().IME);
@@ -119,8 +128,10 @@ void registerScoringSheet(ui::ProcedureRegistry &registry)
 {
     registry.add(u"IspisOcenjivackogLista"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
-                     const common::SheetContent content = scoringSheetContent(*call.session);
-                     if (content.band.isEmpty())
+                     data::Result failed;
+                     const QString chip = call.session->record<KONJI>().MIKROCIP;
+                     const common::SheetContent content = scoringSheetContent(*call.session, &failed);
+                     if (tellUnreadSheet(chip, content, failed, u"Ocenjivački list"_s, call.caller))
                          return ui::ResponseCode::Cancelled;
                      common::SheetPrint print;
                      print.procedure = u"IspisOcenjivackogLista"_s;

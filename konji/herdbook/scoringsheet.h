@@ -7,6 +7,7 @@
 #include "common/certificates/sheetreport.h"
 
 namespace data {
+class Result;
 class Session;
 }
 
@@ -18,8 +19,8 @@ namespace rudiv {
 
 report::ReportDefinition scoringSheetDefinition();
 // The horse in the session's KONJI buffer read again with its owner; no band
-// when the horse is not in the register.
-common::SheetContent scoringSheetContent(data::Session &session);
+// when the horse is not in the register, or when it cannot be read (then in `failure`).
+common::SheetContent scoringSheetContent(data::Session &session, data::Result *failure = nullptr);
 
 void registerScoringSheet(ui::ProcedureRegistry &registry);
 

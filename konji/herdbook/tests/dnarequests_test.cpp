@@ -33,6 +33,16 @@ protected:
              u"VALUES (:b, :o, 80500, 'Provera', 'Ergela Ljubičevo', 0)"_s,
              {{u"b"_s, number}, {u"o"_s, owner}});
     }
+    // A second horse of the owner with the name of one he has, its chip the greater.
+    void addNamesake(const QString &name, const QString &owner)
+    {
+        ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [&](KONJI &k) {
+            k.MIKROCIP = u"688099999999999"_s;
+            k.IME_GRLA = name;
+            k.STATUS_GRLA = u"Ž"_s;
+            k.SH_VLASNIKA = owner;
+        }));
+    }
     void requestInBuffer(qint32 number)
     {
         ZAHTEVDNK &h = windows->record<ZAHTEVDNK>();
@@ -98,10 +108,12 @@ TEST_P(RudivDnaRequests, NewRequestsAreNumberedAndDatedAndANameStandsOncePerRequ
 }
 
 // The count covers every line whatever the name typed, and reaches the
-// request when the lines close; emptied, the request counts 0.
+// request when the lines close; emptied, the request counts 0. A name the
+// owner gave two horses is still one row.
 TEST_P(RudivDnaRequests, TheLinesCountIsWrittenWhenTheyClose)
 {
     addRequest(1, u"0001"_s);
+    addNamesake(rudivhorsetest::fortyHorses().at(0).name, u"0001"_s);
     for (int i : {1, 2, 9})
         exec(u"INSERT INTO {ZAHTEVDNKS} (BROJ, SH_VLASNIKA, IME_GRLA) VALUES (1, '0001', :n)"_s,
              {{u"n"_s, rudivhorsetest::fortyHorses().at(i - 1).name}});
@@ -111,6 +123,9 @@ TEST_P(RudivDnaRequests, TheLinesCountIsWrittenWhenTheyClose)
         w.locator()->setText(u"maestoso"_s);
         emit w.locator()->textEdited(u"maestoso"_s);
         EXPECT_EQ(w.list()->rowCount(), 2);
+        ASSERT_TRUE(uitest::moveTo(w, rudivhorsetest::fortyHorses().at(0).name, 0));
+        EXPECT_EQ(w.list()->columnValue(1, w.list()->current()->values).toString().trimmed(),
+                  rudivhorsetest::fortyHorses().at(0).chip);
         EXPECT_EQ(w.window()->findChild<QLabel *>(u"count"_s)->text(), u"UKUPNO GRLA: 3"_s);
     });
     EXPECT_EQ(scalar(u"SELECT UKUPNO_GRLA FROM {ZAHTEVDNK} WHERE BROJ = 1"_s), 3);
@@ -119,11 +134,13 @@ TEST_P(RudivDnaRequests, TheLinesCountIsWrittenWhenTheyClose)
     EXPECT_EQ(scalar(u"SELECT UKUPNO_GRLA FROM {ZAHTEVDNK} WHERE BROJ = 1"_s), 0);
 }
 
-// A line's chip is that of the owner's horse of its name: none for a horse of
-// another owner or a name the register lacks.
+// A line's chip is that of the owner's horse of its name (the first by chip
+// when he has two of it, the line printed once): none for a horse of another
+// owner or a name the register lacks.
 TEST_P(RudivDnaRequests, ThePrintTakesEachChipFromTheOwnersHorseOfThatName)
 {
     addRequest(4, u"0001"_s);
+    addNamesake(rudivhorsetest::fortyHorses().at(2).name, u"0001"_s);
     for (const QString &n : {rudivhorsetest::fortyHorses().at(2).name, rudivhorsetest::fortyHorses().at(20).name,
                              u"Nepoznati"_s})
         exec(u"INSERT INTO {ZAHTEVDNKS} (BROJ, SH_VLASNIKA, IME_GRLA) VALUES (4, '0001', :n)"_s, {{u"n"_s, n}});

@@ -148,6 +148,18 @@ protected:
             *pages = text.pageCount();
         return text.text();
     }
+    // Runs `procedure` as the horse list calls it for the horse `chip`, its
+    // output choice (if it comes) answered with the PDF file or cancelled.
+    ui::ResponseCode callSheet(const QString &procedure, const QString &chip, bool pdf)
+    {
+        QTimer answer;
+        answerChoice(answer, pdf);
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseKonji"_s;
+        caller.session = windows;
+        current(chip);
+        return registry.call(procedure, ui::RequestCode::None, caller, nullptr);
+    }
     QString printed(const QString &chip)
     {
         current(chip);
@@ -240,14 +252,7 @@ TEST_P(RudivHerdBookSheet, TheOutputIsChosenFirst)
     ASSERT_TRUE(file.endsWith(u"Lipa_"_s + mare + u".PDF"_s)) << file.toStdString();
     QFile::remove(file);
     for (const bool pdf : {false, true}) {
-        QTimer answer;
-        answerChoice(answer, pdf);
-        ui::ProcedureCall caller;
-        caller.name = u"BrowseKonji"_s;
-        caller.session = windows;
-        current(mare);
-        EXPECT_EQ(registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr),
-                  pdf ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
+        EXPECT_EQ(callSheet(u"IspisMLista"_s, mare, pdf), pdf ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled);
         EXPECT_EQ(QFile::exists(file), pdf) << file.toStdString();
         // The file written is told, with its folder.
         EXPECT_EQ(shown().contains(u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(file)), pdf)
@@ -268,14 +273,8 @@ TEST_P(RudivHerdBookSheet, AFileThatCannotBeWrittenIsTold)
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QTimer answer;
-    answerChoice(answer, true);
-    ui::ProcedureCall caller;
-    caller.name = u"BrowseKonji"_s;
-    caller.session = windows;
     const qsizetype before = shown().size();
-    EXPECT_EQ(registry.call(u"IspisMLista"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
-    answer.stop();
+    EXPECT_EQ(callSheet(u"IspisMLista"_s, mare, true), ui::ResponseCode::Cancelled);
     QFile::remove(folder);
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_FALSE(QFile::exists(file));
@@ -284,6 +283,40 @@ TEST_P(RudivHerdBookSheet, AFileThatCannotBeWrittenIsTold)
     EXPECT_TRUE(told.first().contains(u"Matični list nije upisan u datoteku "_s + QDir::toNativeSeparators(file)))
         << told.first().toStdString();
     EXPECT_TRUE(told.first().contains(u"nije upisana"_s)) << told.first().toStdString();
+}
+
+// A horse the register no longer has, or a sheet whose rows cannot be read,
+// is told before the output is asked for, and nothing prints.
+TEST_P(RudivHerdBookSheet, AHorseThatCannotBeReadIsTold)
+{
+    const struct {
+        const char *procedure, *chip, *breaks, *told;
+    } cases[] = {
+        {"IspisMLista", "688099999999999", "", "Matični list nije napravljen: grla sa mikročipom 688099999999999 nema u registru konja"},
+        {"IspisMLista", "", "OCENE.GODINA", "Matični list nije napravljen: podaci grla sa mikročipom %1 nisu pročitani iz baze."},
+        {"IspisOcenjivackogLista", "688099999999999", "", "Ocenjivački list nije napravljen: grla sa mikročipom 688099999999999 nema u registru konja"},
+        {"IspisOcenjivackogLista", "", "VLASNICI.SH_VLASNIKA", "Ocenjivački list nije napravljen: podaci grla sa mikročipom %1 nisu pročitani iz baze."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        // The column a read of the sheet names, gone for the call.
+        const QString broken = QString::fromLatin1(c.breaks);
+        const QString table = broken.section(u'.', 0, 0), column = broken.section(u'.', 1);
+        if (!broken.isEmpty())
+            exec(u"ALTER TABLE {%1} RENAME COLUMN %2 TO %2_GONE"_s.arg(table, column));
+        const QString chip = *c.chip ? QString::fromLatin1(c.chip) : mare;
+        const qsizetype before = shown().size();
+        // A choice of the output, had it come, is cancelled.
+        EXPECT_EQ(callSheet(QString::fromLatin1(c.procedure), chip, false), ui::ResponseCode::Cancelled);
+        if (!broken.isEmpty())
+            exec(u"ALTER TABLE {%1} RENAME COLUMN %2_GONE TO %2"_s.arg(table, column));
+        const QStringList told = shown().mid(before);
+        ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+        const QString expected = QString::fromUtf8(c.told).replace(u"%1"_s, mare);
+        EXPECT_TRUE(told.first().contains(expected)) << told.first().toStdString();
+        if (!broken.isEmpty())
+            EXPECT_TRUE(told.first().contains(u"Pokušajte ponovo"_s)) << told.first().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivHerdBookSheet, HB_ENGINES);

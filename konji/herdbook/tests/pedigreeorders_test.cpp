@@ -7,6 +7,7 @@
 #include "herdbookfixture.h"
 
 #include "konji/herdbook/pedigreeletters.h"
+#include "konji/herdbook/rudivpedigreeorders.h"
 #include "rudiv_dict/tables/PEDN.h"
 #include "rudiv_dict/tables/PEDS.h"
 
@@ -138,6 +139,84 @@ TEST_P(RudivPedigreeOrders, TheTakeOverBringsTheOwnersLivingHorsesOfTheBreed)
     EXPECT_EQ(scalar(u"SELECT BROJ_GRLA FROM {PEDN} WHERE BROJ = 1"_s), 3);
 }
 
+// The breed compares as its key does, Serbian letters folded too: a breed
+// written with č, ć, ž, š or đ in either case brings its horses.
+TEST_P(RudivPedigreeOrders, TheTakeOverFindsABreedWithSerbianLettersInEitherCase)
+{
+    for (const auto &[chip, name, breed] : {std::tuple{"941000000000060", "Fića", "Domaći brdski"},
+                                            std::tuple{"941000000000070", "Žuća", "DOMAĆI BRDSKI"},
+                                            std::tuple{"941000000000080", "Šarac", "Domaći"}})
+        ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [&](KONJI &k) {
+            k.MIKROCIP = QString::fromLatin1(chip);
+            k.IME_GRLA = QString::fromUtf8(name);
+            k.RASA = QString::fromUtf8(breed);
+            k.STATUS_GRLA = u"Ž"_s;
+            k.SH_VLASNIKA = u"0003"_s;
+        }));
+    addOrder(1);
+    qint64 taken = 0;
+    ASSERT_TRUE(takeOverHorses(*session, 1, u"0003"_s, u"domaći brdski"_s, 80400, &taken));
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(items(1), (QStringList{u"941000000000060 Fića 0 80400"_s, u"941000000000070 Žuća 0 80400"_s}));
+    EXPECT_EQ(scalar(u"SELECT BROJ_GRLA FROM {PEDN} WHERE BROJ = 1"_s), 2);
+}
+
+// A write the database refuses is told: what was not done and what to do
+// first, the database's words after; nothing half done is left.
+TEST_P(RudivPedigreeOrders, RefusedWritesAreToldWithWhatToDo)
+{
+    enum Work { TakeOver, CloseItems, ClearItems };
+    const struct {
+        const char *table, *event;
+        Work work;
+        const char *told;
+    } cases[] = {
+        {"PEDS", "INSERT", TakeOver, "Nalog je upisan, ali grla starog vlasnika nisu preuzeta"},
+        // The count refused after the items went in: they go back out with it.
+        {"PEDN", "UPDATE", TakeOver, "Nalog je upisan, ali grla starog vlasnika nisu preuzeta"},
+        {"PEDN", "UPDATE", CloseItems, "Ukupan broj nije upisan"},
+        {"PEDS", "DELETE", ClearItems, "Stavke naloga nisu obrisane"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(u"%1 %2: %3"_s.arg(QLatin1StringView(c.event), QLatin1StringView(c.table),
+                                        QString::fromUtf8(c.told)).toStdString());
+        exec(u"DELETE FROM {PEDS}"_s);
+        exec(u"DELETE FROM {PEDN}"_s);
+        addOrder(1);
+        addItem(1, u"941000000000010"_s, u"Ana"_s, 1, 80400);
+        refuseStatements(QString::fromLatin1(c.table), QString::fromLatin1(c.event), QString(), u"odbijeno"_s);
+        answerMessages();
+        if (c.work == TakeOver) {
+            EXPECT_EQ(newOrder([](ui::FormWindow &f) {
+                          ASSERT_TRUE(uitest::enter(f, N::SH_VLASNIKA, u"0003"_s));
+                          ASSERT_TRUE(uitest::enter(f, N::RASA, u"LIPICANER"_s));
+                          f.window()->findChild<QCheckBox *>(u"takeOver"_s)->setChecked(true);
+                          f.pressOk();
+                      }),
+                      ResponseCode::Completed);
+            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDS} WHERE BROJ = 2"_s), 0);
+            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDN} WHERE BROJ = 2 AND BROJ_GRLA = 0"_s), 1);
+        } else {
+            orderInBuffers(1);
+            callWindow(u"StavkePedigrea"_s, RequestCode::None, [&](ui::WindowController &window) {
+                ui::ListWindow &w = uitest::asList(window);
+                if (c.work != ClearItems)
+                    return;
+                emit w.window()->findChild<QShortcut *>(u"clearKey"_s)->activated();
+                uitest::click(w, u"clearAll"_s);
+                EXPECT_EQ(w.list()->rowCount(), 1);
+            });
+            EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {PEDS}"_s), 1);
+        }
+        allowStatements(QString::fromLatin1(c.table));
+        ASSERT_EQ(shown().size(), 1) << shown().join(u"\n"_s).toStdString();
+        const QString message = shown().first();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.told))) << message.toStdString();
+        EXPECT_TRUE(message.contains(u"Pokušajte ponovo"_s)) << message.toStdString();
+        EXPECT_GT(message.indexOf(u"odbijeno"_s), message.indexOf(QString::fromUtf8(c.told))) << message.toStdString();
+    }
+}
+
 // A chip typed on a new item opens the old owner's horses; the picked horse
 // gives its name and show number, the order its sale date. Deleting one of
 // three and closing counts 2; the order keeps its items on delete; "OBRIŠI
@@ -156,6 +235,28 @@ TEST_P(RudivPedigreeOrders, ItemsArePickedCountedAndDeletedAllAtOnce)
               }),
               ResponseCode::Completed);
     EXPECT_EQ(items(1).value(1), u"941000000000020 Bela 0 80400"_s);
+    // A chip typed and OK pressed at once: the picked horse is taken all the same.
+    exec(u"UPDATE {PEDN} SET DATUM_PRODAJE = 80450 WHERE BROJ = 1"_s);
+    exec(u"DELETE FROM {PEDS} WHERE MIKROCIP = '941000000000050'"_s);
+    orderInBuffers(1);
+    EXPECT_EQ(callWindow(u"UpdatePEDS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  f.field(PEDS::Field::MIKROCIP)->typeText(u"941000000000050"_s);
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(items(1).value(2), u"941000000000050 Eva 5 80450"_s);
+    // A horse taken when its chip was left keeps the show number typed over it after.
+    exec(u"DELETE FROM {PEDS} WHERE MIKROCIP = '941000000000050'"_s);
+    EXPECT_EQ(callWindow(u"UpdatePEDS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+                  ui::FormWindow &f = uitest::asForm(c);
+                  ASSERT_TRUE(uitest::enter(f, PEDS::Field::MIKROCIP, u"941000000000050"_s));
+                  ASSERT_TRUE(uitest::enter(f, PEDS::Field::RB_SMOTRA, u"9"_s));
+                  f.pressOk();
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(items(1).value(2), u"941000000000050 Eva 9 80450"_s);
+    exec(u"UPDATE {PEDS} SET DATUM_PRODAJE = 80400"_s);
 
     answerMessages();
     callWindow(u"StavkePedigrea"_s, RequestCode::None, [&](ui::WindowController &c) {
