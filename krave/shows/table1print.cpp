@@ -114,7 +114,7 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
                                      "p.DATUM_T, m.IDG, c.IDG FROM {Promene} p LEFT JOIN {GRLA} m ON m.IDG = p.IDG "
                                      "LEFT JOIN {GRLA} c ON c.IDG = p.ID_TELETA WHERE p.DATUM_T >= :from");
         if (!owner.trimmed().isEmpty())
-            sql += QStringLiteral(" AND m.SH_VLASNIKA = :owner");
+            sql += QStringLiteral(" AND p.SH_VLASNIKA = :owner");
         data::Statement st(session, sql + QStringLiteral(" ORDER BY p.DATUM_T, p.RECID"));
         st.bind(QStringLiteral("from"), options.today - 366);
         if (!owner.trimmed().isEmpty())

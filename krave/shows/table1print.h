@@ -18,8 +18,9 @@ namespace report { class PageSink; }
 
 namespace krave {
 
-// The animals and calves as Table 1 reads them (`owner` empty: every owner),
-// `progress` told how far the reading got.
+// The animals and calves as Table 1 reads them (`owner` empty: every owner;
+// an owner's calves are the calvings booked to him), `progress` told how far
+// the reading got.
 common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
                                  const common::shows::Table1Options &options, QString *error = nullptr,
                                  const common::shows::Table1Progress &progress = nullptr);

@@ -2,7 +2,8 @@
 // (182/183/366/367 days), pregnancy with and without entered checks, "_"
 // bulls, the calves of the last 366 days, a young cow that is a calf only for
 // a change of owner, the animals marked out of that list, the chosen order,
-// and the first three of the owner's holdings in the print.
+// the first three of the owner's holdings in the print, and the calves booked
+// to the owner.
 
 #include "kravetestsupport.h"
 
@@ -148,6 +149,24 @@ TEST_P(OwnerTable1Test, LandTableListsTheOwnersAnimalsAndRecentCalvesByCategory)
     const Table1 heifers = land(false, false, u"GRL:JUNICA = 1"_s);
     EXPECT_EQ(heifers.counts.value(u" krava"_s), 0);
     EXPECT_EQ(heifers.lines.size(), 7);
+}
+
+// The register's calves of an owner are the calvings booked to him, from a
+// dam in the register wherever she is now; a calving booked to another owner
+// is his, even when the dam is this owner's now.
+TEST_P(OwnerTable1Test, CalvesAreTheCalvingsBookedToTheOwner)
+{
+    herd.calving(u"O1"_s, kTable1Day - 20, 1, [](Promene &p) {
+        p.ID_TELETA = u"SOLD1"_s;   // the dam went to 0002 after the calving
+        p.SH_VLASNIKA = u"0001"_s;
+    });
+    herd.calving(u"C100"_s, kTable1Day - 30, 2, [](Promene &p) {
+        p.ID_TELETA = u"OTHER1"_s;   // booked to the dam's former owner
+        p.SH_VLASNIKA = u"0002"_s;
+    });
+    const QStringList listed = lines(land(false, true));
+    EXPECT_TRUE(listed.contains(u"SOLD1=tele (žensko)"_s)) << qPrintable(listed.join(u' '));
+    EXPECT_FALSE(listed.join(u' ').contains(u"OTHER1"_s)) << qPrintable(listed.join(u' '));
 }
 
 TEST_P(OwnerTable1Test, ChangeOfOwnerMakesEveryYoungAnimalACalfAndLeavesMarkedOnesOut)
