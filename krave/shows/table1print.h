@@ -20,7 +20,9 @@ namespace krave {
 
 // The animals and calves as Table 1 reads them (`owner` empty: every owner;
 // an owner's calves are the calvings booked to him), `progress` told how far
-// the reading got.
+// the reading got. When the query is refused or a read fails, an empty table
+// and in `error` the message to show: what happened and what to do, then the
+// engine's words.
 common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
                                  const common::shows::Table1Options &options, QString *error = nullptr,
                                  const common::shows::Table1Progress &progress = nullptr);
