@@ -238,8 +238,20 @@ QString breedersTextFileName(const QString &organisation)
 }
 
 data::Result exportBreedersText(data::Session &session, const QString &query, const QString &folder,
-                                const QString &organisation, QString *path)
+                                const QString &organisation, QString *path, QString *told)
 {
+    const QString file = QDir(folder).filePath(breedersTextFileName(organisation));
+    if (path)
+        *path = file;
+    const QString shown = QDir::toNativeSeparators(file);
+    auto tell = [told](const QString &text) {
+        if (told)
+            *told = text;
+    };
+    // What a failure tells before the engine's words until the lines are read.
+    tell(QString::fromUtf8("Spisak odgajivača nije pročitan, pa datoteka %1 nije kreirana. Zatvorite spisak i otvorite "
+                           "ga ponovo; ako se greška ponovi, javite je podršci.")
+             .arg(shown));
     data::View view(session, QSpisak::def());
     joinBreedersView(view);
     if (!query.trimmed().isEmpty()) {
@@ -249,15 +261,16 @@ data::Result exportBreedersText(data::Session &session, const QString &query, co
         for (int i = 0; i < 7; ++i)
             scope.addTable(i, *tables[i]);
         const data::FilterExpression filter = data::FilterExpression::parse(query, scope);
-        if (!filter.isValid())
+        if (!filter.isValid()) {
+            tell(QString::fromUtf8("Upit se ne može primeniti, pa datoteka %1 nije kreirana. Ispravite upit (ili ga "
+                                   "obrišite) dugmetom „UPIT“, pa pritisnite „EKSPORT -> .TXT“ ponovo.")
+                     .arg(shown));
             return data::Error(data::BackEndError, filter.errorText());
+        }
         view.setFilter(filter.condition(session.dialect()));
     }
     if (data::Result r = view.open(); !r)
         return r;
-    const QString file = QDir(folder).filePath(breedersTextFileName(organisation));
-    if (path)
-        *path = file;
     QStringList lines{u"IME\tADRESA\tMESTO\tHID\tBPG\tJMBG\tTELEFON1\tTELEFON2\tBR. UGOVORA\tDATUM UG.\tKRAVA SA HB\t"
                       "KRAVA BEZ HB\tJUNICA SA HB\tJUNICA BEZ HB\tSA RB\tUKUPNO\tHF KRAVA\tSIM KRAVA\tPODMADAK\tPROSEK"_s};
     using V = VLASNICI::F;
@@ -288,8 +301,13 @@ data::Result exportBreedersText(data::Session &session, const QString &query, co
     if (!r)
         return r;
     const QByteArray bytes = core::encodeText(lines.join(u"\r\n"_s) + u"\r\n"_s, core::CodePage::Cp1250);
+    tell(QString::fromUtf8("Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je nepromenjena. "
+                           "Proverite da li je datoteka otvorena u drugom programu, da li se u folder sme pisati i da "
+                           "li na disku ima mesta, pa pritisnite „EKSPORT -> .TXT“ ponovo.")
+             .arg(shown));
     if (QString message; !core::writeWholeFile(file, bytes, &message))
         return data::Error(data::FileCreationError, message);
+    tell(QString());
     return {};
 }
 
@@ -301,11 +319,12 @@ ui::ResponseCode exportOdgajivaca(const ui::ProcedureCall &call)
 {
     const QString organisation = ui::AppState::instance().setting(u"NAZIVFIRME"_s);
     QString path;
+    QString told;
     const data::Result r = exportBreedersText(*call.session, call.handed.query,
-                                              QDir::currentPath(), organisation, &path);
+                                              QDir::currentPath(), organisation, &path, &told);
     if (!r) {
-        ui::MessageBox::show(u"Datoteka %1 nije kreirana: %2"_s.arg(QDir::toNativeSeparators(path), r.text()),
-                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        ui::MessageBox::show(told + u'\n' + r.error().engineWords(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s,
+                             1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     ui::MessageBox::show(u"Kreirana je datoteka %1"_s.arg(QFileInfo(path).fileName()), QString(),

@@ -30,9 +30,11 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "programprocedures.h"
 #include "reportgolden.h"
 #include "windowdriver.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
@@ -204,6 +206,54 @@ TEST_P(BreedersListTest, TextExportWritesTheFilteredBreedersInCodePage1250)
     QFile empty(path);
     ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
     EXPECT_EQ(empty.readAll().count("\r\n"), 1);
+}
+
+// "EKSPORT -> .TXT" in the program's folder: a file that cannot be written, or
+// a query that cannot be applied, is told (what happened and what to do, the
+// engine's words under it) and no file is called created; the earlier one stays.
+TEST_P(BreedersListTest, TextExportTellsAFileThatIsNotWritten)
+{
+    const std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ASSERT_TRUE(fillBreedersList(*shared, kReport, QString()));
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    ui::MessageRecorder messages;
+    uitest::ProgramProcedures procedures(&registerBreedersProcedures);
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString file = QDir::toNativeSeparators(QDir(dir.path()).filePath(u"SPISAK_ODG_PSS Mačva.txt"_s));
+    const struct { const char *query; bool blocked; QString told; } cases[] = {
+        {"", true, u"Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je nepromenjena. "
+                   "Proverite da li je datoteka otvorena u drugom programu, da li se u folder sme pisati i da li na "
+                   "disku ima mesta, pa pritisnite „EKSPORT -> .TXT“ ponovo.\n"_s.arg(file)},
+        {"QSP:NEMA >= 1", false, u"Upit se ne može primeniti, pa datoteka %1 nije kreirana. Ispravite upit (ili ga "
+                                 "obrišite) dugmetom „UPIT“, pa pritisnite „EKSPORT -> .TXT“ ponovo.\n"_s.arg(file)},
+        {"QSP:ukupno >= 2", false, u"Kreirana je datoteka SPISAK_ODG_PSS Mačva.txt"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        if (c.blocked)
+            ASSERT_TRUE(QDir(dir.path()).mkdir(u"SPISAK_ODG_PSS Mačva.txt"_s));   // a folder where the file goes
+        ui::ProcedureCall caller;
+        caller.name = u"SpisakOdgajivaca"_s;
+        caller.session = shared;
+        const ui::ResponseCode response = ui::ProcedureRegistry::program().call(
+            u"ExportOdgajivaca"_s, ui::RequestCode::None, caller, nullptr, {.query = QString::fromLatin1(c.query)});
+        ASSERT_FALSE(messages.messages().isEmpty());
+        const QString told = messages.messages().last().text;
+        EXPECT_TRUE(told.startsWith(c.told)) << qPrintable(told);
+        const bool done = !c.told.contains(u'\n');
+        EXPECT_EQ(response == ui::ResponseCode::Completed, done);
+        if (!done) {
+            EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << qPrintable(told);
+        }
+        EXPECT_EQ(QFileInfo(file).isFile(), done);
+        if (c.blocked)
+            ASSERT_TRUE(QDir(dir.path()).rmdir(u"SPISAK_ODG_PSS Mačva.txt"_s));
+    }
+    QDir::setCurrent(before);
 }
 
 TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
