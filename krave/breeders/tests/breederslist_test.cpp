@@ -20,6 +20,7 @@
 #include "krave_dict/tables/METODE.h"
 #include "platform/core/codepage.h"
 #include "platform/data/exec.h"
+#include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "krave/lactations/reviewparameters.h"
@@ -206,6 +207,47 @@ TEST_P(BreedersListTest, TextExportWritesTheFilteredBreedersInCodePage1250)
     QFile empty(path);
     ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
     EXPECT_EQ(empty.readAll().count("\r\n"), 1);
+}
+
+// Counts that cannot be made open no list: told in Serbian with what to do,
+// then the driver's code with the step's mark and the engine's words.
+TEST_P(BreedersListTest, CountsThatFailOpenNoListAndAreTold)
+{
+    const std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::MessageRecorder messages;
+    uitest::ProgramProcedures procedures(&registerBreedersProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"UnosBrojaGrla"_s);
+    registry.add(u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    struct Unregister
+    {
+        ~Unregister() { ui::ProcedureRegistry::program().remove(u"UnosBrojaGrla"_s); }
+    } unregister;
+    // The lactations opened once, so that the session reads them as there; then taken away.
+    data::TableAccess &lactations = shared->access<ZLaktac>();
+    ASSERT_TRUE(lactations.open());
+    lactations.close();
+    const QString table = lactations.sqlName();
+    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+    ASSERT_TRUE(data::exec(*shared, u"ALTER TABLE %1 RENAME TO ZLAKTAC_AWAY"_s.arg(table)));
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &) { opened = true; },
+                                       [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
+    ASSERT_TRUE(data::exec(*shared, u"ALTER TABLE %1ZLAKTAC_AWAY RENAME TO %2"_s.arg(schema, table.section(u'.', -1))));
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(u"Grla i laktacije odgajivača nisu prebrojani, pa spisak odgajivača nije otvoren. "
+                                "Otvorite spisak ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << qPrintable(told);
+    EXPECT_TRUE(told.section(u'\n', 1).contains(u"#A "_s)) << qPrintable(told);
 }
 
 // "EKSPORT -> .TXT" in the program's folder: a file that cannot be written, or
