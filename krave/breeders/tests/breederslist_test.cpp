@@ -58,7 +58,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         herd = kravetest::Herd(*session);
-        herd.place(u"00001"_s, u"Čačak"_s);
+        herd.office(3, u"ROO Čačak"_s);
+        herd.place(u"00001"_s, u"Čačak"_s, [](MESTA &m) { m.SH_SLUZBE = 3; });
         owner(u"0001"_s, u"SLOBODNO SA ISPUSTIMA"_s);
         owner(u"0002"_s, u"VEZANO BEZ ISPUSTA"_s);
         owner(u"0003"_s, u"VEZANO"_s, 1);   // inactive
