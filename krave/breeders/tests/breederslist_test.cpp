@@ -31,12 +31,14 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "checkedpages.h"
 #include "programprocedures.h"
 #include "reportgolden.h"
 #include "windowdriver.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -344,6 +346,39 @@ TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(p.expected));
     }
+}
+
+// A breeding goal of several sentences is printed whole, line under line in
+// its column, and the next breeder starts below it: nothing runs into another text.
+TEST_P(BreedersListTest, ProgrammePrintsALongGoalWholeBelowItsBreeder)
+{
+    ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
+    QStringList words;
+    for (int i = 1; i <= 120; ++i)
+        words << u"cilj%1"_s.arg(i, 3, 10, QLatin1Char('0'));
+    const QString goal = words.join(u' ');
+    ASSERT_LE(goal.size(), 1023);
+    datatest::insertRow<METODE>(*session, [&](METODE &m) {
+        m.SHMETODE = 4;
+        m.OPISHF = goal;
+    });
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SHMETODE = 4 WHERE SH_VLASNIKA IN ('0001', '0002')"_s));
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    setBreedersReviewParameters({.minimumAnimals = 0, .breed = u"HF"_s, .heifers = false});
+    auto print = breedersPrint(*session, BreedersPrint::Programme, QString());
+    report::testing::CheckedPages pages;
+    EXPECT_EQ(print->runTo(pages), report::ReportOutcome::Completed);
+    setBreedersReviewParameters({});
+    EXPECT_TRUE(pages.faults.isEmpty()) << qPrintable(pages.faults.join(u'\n'));
+    // Every word of the goal, twice (two breeders), in its order.
+    QStringList printed;
+    const QRegularExpression goalLine(u"^cilj\\d{3}( cilj\\d{3})*$"_s);
+    for (const QString &line : pages.text().split(u'\n'))
+        for (const QString &cell : line.split(u" | "_s))
+            if (goalLine.match(cell.trimmed()).hasMatch())
+                printed << cell.trimmed();
+    EXPECT_EQ(printed.join(u' '), goal + u' ' + goal) << qPrintable(pages.text());
 }
 
 TEST(BreedersListAverage, DropsTheFraction)
