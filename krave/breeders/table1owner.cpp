@@ -131,11 +131,7 @@ bool unread(const data::Result &r, const char *what, QWidget *parent)
 {
     if (r)
         return false;
-    return refused(QString::fromUtf8(what)
-                       + QString::fromUtf8(", pa tabela 1 nije ispisana. Pokušajte ponovo; ako se greška ponovi, "
-                                           "javite je podršci.\n")
-                       + r.error().engineWords(),
-                   parent);
+    return refused(table1UnreadText(what, r.error().engineWords()), parent);
 }
 
 // The owner's holding identifiers for the head of the print; false (told) when unread.

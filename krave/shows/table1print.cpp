@@ -48,6 +48,13 @@ report::ReportDefinition organisationTable1(data::Session &session, const Table1
 
 } // namespace
 
+QString table1UnreadText(const char *what, const QString &engineWords)
+{
+    return QString::fromUtf8(what)
+           + QString::fromUtf8(", pa tabela 1 nije ispisana. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + engineWords;
+}
+
 common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
                                  const common::shows::Table1Options &options, QString *error,
                                  const common::shows::Table1Progress &progress)
@@ -62,10 +69,7 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
     // would print wrong categories and totals as if they were whole.
     const auto unread = [error](const char *what, const QString &words) {
         if (error)
-            *error = QString::fromUtf8(what)
-                     + QString::fromUtf8(", pa tabela 1 nije ispisana. Pokušajte ponovo; ako se greška ponovi, "
-                                         "javite je podršci.\n")
-                     + words;
+            *error = table1UnreadText(what, words);
         return Table1();
     };
     {

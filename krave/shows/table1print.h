@@ -26,6 +26,10 @@ namespace krave {
 common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
                                  const common::shows::Table1Options &options, QString *error = nullptr,
                                  const common::shows::Table1Progress &progress = nullptr);
+// What a table tells when `what` (UTF-8, "Grla nisu pročitana") could not be
+// read: that nothing is printed and what to do, then the engine's words.
+QString table1UnreadText(const char *what, const QString &engineWords);
+
 // The same under the window "Obrada u toku...".
 common::shows::Table1 readTable1InWindow(data::Session &session, const QString &owner, const QString &query,
                                          const common::shows::Table1Options &options, QWidget *parent,
