@@ -253,6 +253,49 @@ TEST_P(BreedersListTest, CountsThatFailOpenNoListAndAreTold)
     EXPECT_TRUE(told.section(u'\n', 1).contains(u"#A "_s)) << qPrintable(told);
 }
 
+// A minimum no owner reaches: an empty list, every action but "UPIT" disabled;
+// the pop-up menu holds the actions in its own order.
+TEST_P(BreedersListTest, AnEmptyListOffersOnlyItsQuery)
+{
+    const std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ErrorManager errors;
+    ui::AppState state;
+    uitest::ProgramProcedures procedures(&registerBreedersProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"UnosBrojaGrla"_s);
+    registry.add(u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) {
+                     setBreedersReviewParameters({.minimumAnimals = 100, .breed = QString(), .heifers = false});
+                     return ui::ResponseCode::Completed;
+                 });
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            ui::ProcedureRegistry::program().remove(u"UnosBrojaGrla"_s);
+            setBreedersReviewParameters({});
+        }
+    } unregister;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        for (const char *action : {"list", "animals", "youngstock", "export", "kvirn", "programme", "print", "xml"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(action))->isEnabled()) << action;
+        EXPECT_TRUE(w.button(u"query"_s)->isEnabled());
+        QStringList menu;
+        for (int i : w.menuActions())
+            menu << w.list()->declaration().actions.at(i).text;
+        EXPECT_EQ(menu, (QStringList{u"VIDI GRLA"_s, u"EKSPORT -> .TXT"_s, u"VIDI PODMLADAK"_s, u"EKSPORT za Kvirn"_s,
+                                     u"SPISAK ODG."_s, u"ZA ODG. PROGRAM"_s, u"&ISPIS"_s, u"XML"_s}));
+    }, [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(opened);
+}
+
 // "EKSPORT -> .TXT" in the program's folder: a file that cannot be written, or
 // a query that cannot be applied, is told (what happened and what to do, the
 // engine's words under it) and no file is called created; the earlier one stays.
