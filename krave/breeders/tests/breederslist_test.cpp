@@ -309,7 +309,11 @@ TEST_P(BreedersListTest, TextExportTellsAFileThatIsNotWritten)
     ui::MessageRecorder messages;
     uitest::ProgramProcedures procedures(&registerBreedersProcedures);
     QTemporaryDir dir;
-    const QString before = QDir::currentPath();
+    struct Current
+    {
+        QString before = QDir::currentPath();
+        ~Current() { QDir::setCurrent(before); }
+    } current;
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const QString file = QDir::toNativeSeparators(QDir(dir.path()).filePath(u"SPISAK_ODG_PSS Mačva.txt"_s));
     const struct { const char *query; bool blocked; QString told; } cases[] = {
@@ -341,7 +345,6 @@ TEST_P(BreedersListTest, TextExportTellsAFileThatIsNotWritten)
         if (c.blocked)
             ASSERT_TRUE(QDir(dir.path()).rmdir(u"SPISAK_ODG_PSS Mačva.txt"_s));
     }
-    QDir::setCurrent(before);
 }
 
 TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
