@@ -107,14 +107,17 @@ protected:
     }
 
     // Fills the work table under "Obrada u toku..."; a failed statement is
-    // told with its mark.
-    FillOutcome fillShowingProgress(const std::function<FillOutcome()> &fill)
+    // told with its mark, or as `failed` words it.
+    FillOutcome fillShowingProgress(const std::function<FillOutcome()> &fill,
+                                    const std::function<QString(const FillOutcome &)> &failed = nullptr)
     {
         FillOutcome outcome;
         const ui::ProcessDeclaration filling{
             .procedure = QStringLiteral("SpisakOdgajivaca"), .look = ui::ProcessWindow::Look::ExecutingQuery,
             .text = QStringLiteral("Obrada u toku..."), .cancellable = false, .doneText = QString(),
-            .failedMessage = [&outcome](const data::Result &) { return fillFailureText(outcome); },
+            .failedMessage = [&outcome, &failed](const data::Result &) {
+                return failed ? failed(outcome) : fillFailureText(outcome);
+            },
             .failedIcon = ui::MessageIcon::Exclamation};
         (void)ui::runProcess(filling, [&](ui::ProcessRun &) {
             outcome = fill();

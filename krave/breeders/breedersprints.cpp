@@ -23,9 +23,11 @@
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/item.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/safefilename.h"
+#include "platform/report/valuescope.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -160,6 +162,57 @@ report::ReportDefinition linesDefinition()
     return def;
 }
 
+// The breeding goal's column and the lines it may take: the breeder's three
+// lines beside the yields, then one band a line below them. A goal of 1023
+// characters takes fewer lines than kGoalLines in any letters it is written in.
+constexpr double kGoalX = 58;
+constexpr double kGoalWidth = 68;
+constexpr int kGoalLinesBeside = 3;
+constexpr int kGoalLines = 48;
+
+QString goalLineName(int line)
+{
+    return u"CILJ%1"_s.arg(line);
+}
+
+// The goal's lines as the column holds them: its own line breaks kept, each
+// line wrapped at word ends as the page measures the text (a word wider than
+// the column is cut where it no longer fits), blank lines left out.
+QStringList goalLines(const QString &goal)
+{
+    const report::FontSpec font;
+    const auto fits = [&font](const QString &text) { return report::textWidthMm(text, font) <= kGoalWidth; };
+    QStringList lines;
+    for (const QString &paragraph : QString(goal).replace(u"\r\n"_s, u"\n"_s).split(u'\n')) {
+        QString line;
+        for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            QString rest = word;
+            while (!rest.isEmpty()) {
+                const QString longer = line.isEmpty() ? rest : line + u' ' + rest;
+                if (fits(longer)) {
+                    line = longer;
+                    rest.clear();
+                } else if (!line.isEmpty()) {
+                    lines << line;
+                    line.clear();
+                } else {
+                    qsizetype n = 1;
+                    while (n < rest.size() && fits(rest.left(n + 1)))
+                        ++n;
+                    lines << rest.left(n);
+                    rest = rest.mid(n);
+                }
+            }
+        }
+        if (!line.isEmpty())
+            lines << line;
+    }
+    // More lines than the bands hold (never for a goal the method can keep): the rest on the last.
+    if (lines.size() > kGoalLines)
+        lines.replace(kGoalLines - 1, lines.mid(kGoalLines - 1).join(u' '));
+    return lines.mid(0, kGoalLines);
+}
+
 report::ReportDefinition programmeDefinition()
 {
     report::ReportDefinition def(u"IspisOdgajivaca"_s);
@@ -175,18 +228,26 @@ report::ReportDefinition programmeDefinition()
     header.add(Item::text(130, 28, u"MLEKO"_s)).add(Item::text(130, 32, u"MM"_s)).add(Item::text(130, 36, u"PROT"_s));
     header.add(Item::text(150, 32, u"%"_s));
     breedColumns(header, 170, 28);
-    Band &detail = def.addBand(Band::detail(16));
+    Band &detail = def.addBand(Band::detail(15.5));
     detail.add(Item::field(0, 0, u"REDNI"_s, u"@n5"_s).width(10).align(Align::Right));
     detail.add(Item::field(13, 0, u"VLA:IME"_s, u"@s25"_s)).add(Item::field(13, 5, u"MES:NAZIV"_s, u"@s25"_s));
-    detail.add(Item::field(58, 0, u"CILJ"_s).size(68, 15));
+    for (int line = 0; line < kGoalLinesBeside; ++line)
+        detail.add(Item::field(kGoalX, line * 5, goalLineName(line)));
     const char *yields[] = {"QSP:MPROSEK", "QSP:UKMM", "QSP:UKPROT"};
     for (int i = 0; i < 3; ++i)
         detail.add(Item::field(126, i * 5, QString::fromLatin1(yields[i]), u"@n7"_s).width(14).align(Align::Right));
     detail.add(Item::field(142, 5, u"QSP:MMPROC"_s, u"@n10.2"_s).width(20).align(Align::Right));
     detail.add(Item::field(142, 10, u"QSP:PROTPROC"_s, u"@n10.2"_s).width(20).align(Align::Right));
-    detail.add(Item::line(0, 15.5, 285, 15.5));
     Band &closing = def.addBand(Band::reportFooter(40));
     countItems(detail, closing, 166);
+    // The rest of a long goal, a line a band, and the rule that closes the breeder.
+    for (int line = kGoalLinesBeside; line < kGoalLines; ++line) {
+        const QString name = goalLineName(line);
+        Band &more = def.addBand(Band::detail(5, name));
+        more.add(Item::field(kGoalX, 0, name));
+        more.visibleWhen = [name](const report::ValueScope &scope) { return !scope.value(name).toString().isEmpty(); };
+    }
+    def.addBand(Band::detail(0.5, u"CRTA"_s)).add(Item::line(0, 0, 285, 0));
     signature(closing, 10, 12, u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s, u"NAZIVFIRME"_s);
     def.addBand(Band::pageFooter(8)).items = report::pageNumberFooter(u"Strana "_s);
     return def;
@@ -215,15 +276,22 @@ std::unique_ptr<report::ViewReport> breedersPrint(data::Session &session, Breede
     joinBreedersView(print->view());
     ui::AppState &state = ui::AppState::instance();
     const QString breed = breedersReviewParameters().breed.trimmed();
-    print->setStartValues({{u"NAZIVFIRME"_s, state.setting(u"NAZIVFIRME"_s).trimmed()},
-                           {u"ADRESA"_s, state.setting(u"Adresa"_s).trimmed()},
-                           {u"MESTO"_s, state.setting(u"Mesto"_s).trimmed()}, {u"RASA"_s, breed},
-                           {u"REDNI"_s, 0}, {u"CILJ"_s, QString()}});
-    print->onRecord([breed](report::ReportEngine &e, const report::Row &row) {
+    report::ViewReport::StartValues start{{u"NAZIVFIRME"_s, state.setting(u"NAZIVFIRME"_s).trimmed()},
+                      {u"ADRESA"_s, state.setting(u"Adresa"_s).trimmed()},
+                      {u"MESTO"_s, state.setting(u"Mesto"_s).trimmed()}, {u"RASA"_s, breed}, {u"REDNI"_s, 0}};
+    for (int line = 0; line < kGoalLines; ++line)
+        start.append({goalLineName(line), QString()});
+    print->setStartValues(start);
+    const bool programme = kind == BreedersPrint::Programme;
+    print->onRecord([breed, programme](report::ReportEngine &e, const report::Row &row) {
         e.setValue(u"REDNI"_s, e.value(u"REDNI"_s).toInt() + 1);
-        e.setValue(u"CILJ"_s, breedingGoal(breed, row.value(u"MET:OPISHF"_s).toString().trimmed(),
-                                           row.value(u"MET:OPISSIM"_s).toString().trimmed(),
-                                           row.value(u"MET:OPISW"_s).toString().trimmed()));
+        if (!programme)
+            return;
+        const QStringList lines = goalLines(breedingGoal(breed, row.value(u"MET:OPISHF"_s).toString().trimmed(),
+                                                         row.value(u"MET:OPISSIM"_s).toString().trimmed(),
+                                                         row.value(u"MET:OPISW"_s).toString().trimmed()));
+        for (int line = 0; line < kGoalLines; ++line)
+            e.setValue(goalLineName(line), line < lines.size() ? lines.at(line) : QString());
     });
     print->request().pendingFilter = query;
     return print;
@@ -238,8 +306,20 @@ QString breedersTextFileName(const QString &organisation)
 }
 
 data::Result exportBreedersText(data::Session &session, const QString &query, const QString &folder,
-                                const QString &organisation, QString *path)
+                                const QString &organisation, QString *path, QString *told)
 {
+    const QString file = QDir(folder).filePath(breedersTextFileName(organisation));
+    if (path)
+        *path = file;
+    const QString shown = QDir::toNativeSeparators(file);
+    auto tell = [told](const QString &text) {
+        if (told)
+            *told = text;
+    };
+    // What a failure tells before the engine's words until the lines are read.
+    tell(QString::fromUtf8("Spisak odgajivača nije pročitan, pa datoteka %1 nije kreirana. Zatvorite spisak i otvorite "
+                           "ga ponovo; ako se greška ponovi, javite je podršci.")
+             .arg(shown));
     data::View view(session, QSpisak::def());
     joinBreedersView(view);
     if (!query.trimmed().isEmpty()) {
@@ -249,15 +329,16 @@ data::Result exportBreedersText(data::Session &session, const QString &query, co
         for (int i = 0; i < 7; ++i)
             scope.addTable(i, *tables[i]);
         const data::FilterExpression filter = data::FilterExpression::parse(query, scope);
-        if (!filter.isValid())
+        if (!filter.isValid()) {
+            tell(QString::fromUtf8("Upit se ne može primeniti, pa datoteka %1 nije kreirana. Ispravite upit (ili ga "
+                                   "obrišite) dugmetom „UPIT“, pa pritisnite „EKSPORT -> .TXT“ ponovo.")
+                     .arg(shown));
             return data::Error(data::BackEndError, filter.errorText());
+        }
         view.setFilter(filter.condition(session.dialect()));
     }
     if (data::Result r = view.open(); !r)
         return r;
-    const QString file = QDir(folder).filePath(breedersTextFileName(organisation));
-    if (path)
-        *path = file;
     QStringList lines{u"IME\tADRESA\tMESTO\tHID\tBPG\tJMBG\tTELEFON1\tTELEFON2\tBR. UGOVORA\tDATUM UG.\tKRAVA SA HB\t"
                       "KRAVA BEZ HB\tJUNICA SA HB\tJUNICA BEZ HB\tSA RB\tUKUPNO\tHF KRAVA\tSIM KRAVA\tPODMADAK\tPROSEK"_s};
     using V = VLASNICI::F;
@@ -288,8 +369,13 @@ data::Result exportBreedersText(data::Session &session, const QString &query, co
     if (!r)
         return r;
     const QByteArray bytes = core::encodeText(lines.join(u"\r\n"_s) + u"\r\n"_s, core::CodePage::Cp1250);
+    tell(QString::fromUtf8("Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je nepromenjena. "
+                           "Proverite da li je datoteka otvorena u drugom programu, da li se u folder sme pisati i da "
+                           "li na disku ima mesta, pa pritisnite „EKSPORT -> .TXT“ ponovo.")
+             .arg(shown));
     if (QString message; !core::writeWholeFile(file, bytes, &message))
         return data::Error(data::FileCreationError, message);
+    tell(QString());
     return {};
 }
 
@@ -301,11 +387,12 @@ ui::ResponseCode exportOdgajivaca(const ui::ProcedureCall &call)
 {
     const QString organisation = ui::AppState::instance().setting(u"NAZIVFIRME"_s);
     QString path;
+    QString told;
     const data::Result r = exportBreedersText(*call.session, call.handed.query,
-                                              QDir::currentPath(), organisation, &path);
+                                              QDir::currentPath(), organisation, &path, &told);
     if (!r) {
-        ui::MessageBox::show(u"Datoteka %1 nije kreirana: %2"_s.arg(QDir::toNativeSeparators(path), r.text()),
-                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        ui::MessageBox::show(told + u'\n' + r.error().engineWords(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s,
+                             1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     ui::MessageBox::show(u"Kreirana je datoteka %1"_s.arg(QFileInfo(path).fileName()), QString(),

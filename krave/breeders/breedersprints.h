@@ -34,9 +34,10 @@ QString breedingGoal(const QString &breed, const QString &hf, const QString &sim
 // "SPISAK_ODG_<organisation>.txt", made safe for the file system.
 QString breedersTextFileName(const QString &organisation);
 
-// Writes the text file of the breeders list into `folder`, filtered by `query`;
-// `path` gets the file's path.
+// Writes the text file of the breeders list into `folder`, filtered by `query`,
+// whole or not at all; `path` gets the file's path and, on a failure, `told`
+// what happened and what to do (the engine's words are the result's).
 data::Result exportBreedersText(data::Session &session, const QString &query, const QString &folder,
-                                const QString &organisation, QString *path);
+                                const QString &organisation, QString *path, QString *told = nullptr);
 
 } // namespace krave

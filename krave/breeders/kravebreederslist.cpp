@@ -69,6 +69,16 @@ using BreedersView = common::breeders::BreedersView<QSpisak, VLASNICI, Asist, ME
 
 const char *const totalFields[] = {"KSAHB", "KBEZHB", "JSAHB", "JBEZHB", "UKUPNO", "HFKRAVA", "SIMKRAVA"};
 
+// A failed statement opens no list: what happened and what to do, then the
+// driver's code with the step's mark ("#A " to "#D ") and the engine's words.
+QString fillFailureMessage(const common::breeders::FillOutcome &outcome)
+{
+    return QString::fromUtf8("Grla i laktacije odgajivača nisu prebrojani, pa spisak odgajivača nije otvoren. "
+                             "Otvorite spisak ponovo; ako se greška ponovi, javite je podršci.\n")
+           + QString::number(outcome.result.code()) + u'#' + QChar::fromLatin1(outcome.step) + u' '
+           + outcome.result.error().engineWords();
+}
+
 class BreedersList : public common::breeders::BreedersListWindow
 {
 public:
@@ -111,7 +121,7 @@ protected:
             const qint32 reportDate = ui::AppState::instance().period().to;
             const QString breed = breedersReviewParameters().breed;
             const common::breeders::FillOutcome outcome =
-                fillShowingProgress([&] { return fillBreedersList(*s, reportDate, breed); });
+                fillShowingProgress([&] { return fillBreedersList(*s, reportDate, breed); }, &fillFailureMessage);
             return bool(outcome);   // a failed statement: no list of partial counts
         }, {&QSpisak::def()});
     }

@@ -45,18 +45,22 @@ using namespace Qt::StringLiterals;
 
 namespace krave {
 
-QStringList ownerHoldings(data::Session &session, const QString &owner)
+QStringList ownerHoldings(data::Session &session, const QString &owner, data::Result *failure)
 {
     QStringList out;
-    if (!session.access<HIDOVI>().open())
-        return out;
+    data::Result r = session.access<HIDOVI>().open();
     session.access<HIDOVI>().close();
     data::Statement st(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
     st.bind(u"owner"_s, owner.trimmed());
-    if (st.exec())
-        while (out.size() < 5 && st.next())
-            out << st.value(0).toString().trimmed();
-    return out;
+    if (r)
+        r = st.exec();
+    while (r && out.size() < 5 && st.next())
+        out << st.value(0).toString().trimmed();
+    if (r && out.size() < 5)
+        r = st.readResult();
+    if (failure)
+        *failure = r;
+    return r ? out : QStringList();
 }
 
 namespace {
@@ -113,13 +117,29 @@ common::shows::Table1 ownerTable(const ui::ProcedureCall &call, const common::sh
     return readTable1(*call.session, owner, query, options, error);
 }
 
+// A table that could not be read (or whose query was refused) is told and
+// not printed: its lines and totals would not be the owner's.
 bool refused(const QString &error, QWidget *parent)
 {
     if (error.isEmpty())
         return false;
-    ui::MessageBox::show(u"Upit se ne može primeniti: "_s + error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s,
-                         1, false, parent);
+    ui::MessageBox::show(error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
     return true;
+}
+
+bool unread(const data::Result &r, const char *what, QWidget *parent)
+{
+    if (r)
+        return false;
+    return refused(table1UnreadText(what, r.error().engineWords()), parent);
+}
+
+// The owner's holding identifiers for the head of the print; false (told) when unread.
+bool readHoldings(const ui::ProcedureCall &call, QStringList *holdings)
+{
+    data::Result r;
+    *holdings = krave::ownerHoldings(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA, &r);
+    return !unread(r, "Identifikacioni brojevi gazdinstava vlasnika nisu pročitani", call.caller);
 }
 
 ui::ResponseCode ispisTabele1(const ui::ProcedureCall &call)
@@ -132,9 +152,9 @@ ui::ResponseCode ispisTabele1(const ui::ProcedureCall &call)
                          == 1;
     QString error;
     const common::shows::Table1 table = ownerTable(call, options, &error, true);
-    if (refused(error, call.caller))
+    QStringList holdings;
+    if (refused(error, call.caller) || !readHoldings(call, &holdings))
         return ui::ResponseCode::Cancelled;
-    const QStringList holdings = krave::ownerHoldings(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
     return printOwnerTable1(*call.session, table, holdings, call.caller);
 }
 
@@ -175,22 +195,30 @@ ui::ResponseCode ispisTabele1PV(const ui::ProcedureCall &call)
     common::shows::Table1Options options;
     options.today = ui::AppState::instance().today();
     options.checksEntered = askChecks(call.caller, u"&Yes|&No"_s);
-    QString error;
-    const common::shows::Table1 land = ownerTable(call, options, &error, false);
-    if (refused(error, call.caller))
-        return ui::ResponseCode::Cancelled;
+    // The birth days, show numbers, CS4 and marks of the owner's animals: a
+    // table without them would call no young animal a calf, list the marked
+    // ones and keep no order, so a failed read prints nothing.
     const QString owner = call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
     QHash<QString, ChangeOfOwnerAnimal> animals;
     data::Statement st(*call.session, u"SELECT IDG, DATUM, RBNASMOTRI, CS4, FLAG_PROMENA FROM {GRLA} "
                                       "WHERE SH_VLASNIKA = :owner"_s);
     st.bind(u"owner"_s, owner);
-    if (st.exec())
-        while (st.next())
-            animals.insert(st.value(0).toString().trimmed().toUpper(),
-                           {st.value(1).toInt(), st.value(2).toInt(), st.value(3).toString().trimmed(),
-                            st.value(4).toInt() == 1});
+    data::Result r = st.exec();
+    while (r && st.next())
+        animals.insert(st.value(0).toString().trimmed().toUpper(),
+                       {st.value(1).toInt(), st.value(2).toInt(), st.value(3).toString().trimmed(),
+                        st.value(4).toInt() == 1});
+    if (r)
+        r = st.readResult();
+    if (unread(r, "Grla vlasnika nisu pročitana", call.caller))
+        return ui::ResponseCode::Cancelled;
+    QString error;
+    const common::shows::Table1 land = ownerTable(call, options, &error, false);
+    QStringList holdings;
+    if (refused(error, call.caller) || !readHoldings(call, &holdings))
+        return ui::ResponseCode::Cancelled;
     const common::shows::Table1 table = changeOfOwnerTable1(land, animals, options.today, order);
-    return runChangeOfOwner(*call.session, table, krave::ownerHoldings(*call.session, owner), call.caller, nullptr);
+    return runChangeOfOwner(*call.session, table, holdings, call.caller, nullptr);
 }
 
 ui::ResponseCode izborTabele1(const ui::ProcedureCall &call)

@@ -10,6 +10,7 @@
 #include <QtCore/QHash>
 
 namespace data {
+class Result;
 class Session;
 }
 namespace report {
@@ -24,8 +25,9 @@ using common::shows::ChangeOfOwnerOrder;
 using common::shows::changeOfOwnerTable1;
 using common::shows::changeOfOwnerCategories;
 
-// The owner's holding identifiers, at most five, in key order.
-QStringList ownerHoldings(data::Session &session, const QString &owner);
+// The owner's holding identifiers, at most five, in key order; none, with
+// the failure in `failure`, when they cannot be read.
+QStringList ownerHoldings(data::Session &session, const QString &owner, data::Result *failure = nullptr);
 
 // The change-of-owner table of the owner current in the session, printed onto
 // `sink` (tests).

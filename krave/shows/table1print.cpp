@@ -48,6 +48,13 @@ report::ReportDefinition organisationTable1(data::Session &session, const Table1
 
 } // namespace
 
+QString table1UnreadText(const char *what, const QString &engineWords)
+{
+    return QString::fromUtf8(what)
+           + QString::fromUtf8(", pa tabela 1 nije ispisana. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + engineWords;
+}
+
 common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
                                  const common::shows::Table1Options &options, QString *error,
                                  const common::shows::Table1Progress &progress)
@@ -57,12 +64,26 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
     QList<Table1Animal> animals;
     common::shows::Table1ReadCount counted(progress);
     QHash<QString, QList<std::pair<QString, qint32>>> inseminations;
+    // A read that fails tells what did not come and that nothing is printed:
+    // a table without the heifers' inseminations or the register's calves
+    // would print wrong categories and totals as if they were whole.
+    const auto unread = [error](const char *what, const QString &words) {
+        if (error)
+            *error = table1UnreadText(what, words);
+        return Table1();
+    };
     {
         data::Statement st(session, QStringLiteral("SELECT o.IDG, o.NALAZ, o.DATUM_K FROM {Osemen} o JOIN {GRLA} g "
                                                    "ON g.IDG = o.IDG WHERE g.JUNICA <> 0 ORDER BY o.IDG, o.DATUM_O"));
-        if (session.access<Osemen>().open() && st.exec())
-            while (st.next())
-                inseminations[st.value(0).toString().trimmed()].append({st.value(1).toString(), st.value(2).toInt()});
+        data::Result r = session.access<Osemen>().open();
+        if (r)
+            r = st.exec();
+        while (r && st.next())
+            inseminations[st.value(0).toString().trimmed()].append({st.value(1).toString(), st.value(2).toInt()});
+        if (r)
+            r = st.readResult();
+        if (!r)
+            return unread("Osemenjavanja junica nisu pročitana", r.error().engineWords());
     }
     {
         // The animals through the list's own view, so that its query reads as it does there.
@@ -76,9 +97,11 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
             base = base && C::compare(AnimalView::Animal, GRLA::Field::SH_VLASNIKA, C::Op::Equal, owner.trimmed());
         rows.setBaseFilter(base);
         QString failed;
-        if (!rows.open(&failed) || !rows.applyFilter(query, &failed)) {
+        if (!rows.open(&failed))
+            return unread("Grla nisu pročitana", failed);
+        if (!rows.applyFilter(query, &failed)) {
             if (error)
-                *error = failed;
+                *error = QStringLiteral("Upit se ne može primeniti: ") + failed;
             return {};
         }
         report::Row row;
@@ -102,11 +125,8 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
             animals.append(a);
         }
         rows.close();
-        if (!rows.readError().isEmpty()) {
-            if (error)
-                *error = rows.readError();
-            return {};
-        }
+        if (!rows.readError().isEmpty())
+            return unread("Grla nisu pročitana", rows.readError());
     }
     QList<common::shows::Table1Calf> calves;
     if (options.youngStock) {
@@ -114,18 +134,24 @@ common::shows::Table1 readTable1(data::Session &session, const QString &owner, c
                                      "p.DATUM_T, m.IDG, c.IDG FROM {Promene} p LEFT JOIN {GRLA} m ON m.IDG = p.IDG "
                                      "LEFT JOIN {GRLA} c ON c.IDG = p.ID_TELETA WHERE p.DATUM_T >= :from");
         if (!owner.trimmed().isEmpty())
-            sql += QStringLiteral(" AND m.SH_VLASNIKA = :owner");
+            sql += QStringLiteral(" AND p.SH_VLASNIKA = :owner");
         data::Statement st(session, sql + QStringLiteral(" ORDER BY p.DATUM_T, p.RECID"));
         st.bind(QStringLiteral("from"), options.today - 366);
         if (!owner.trimmed().isEmpty())
             st.bind(QStringLiteral("owner"), owner.trimmed());
-        if (session.access<Promene>().open() && st.exec())
-            while (st.next()) {
-                counted.calving();
-                calves.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
-                               st.value(4).toString(), st.value(5).toString(), st.value(6).toInt(), st.value(7).toLongLong(),
-                               st.value(8).toInt(), !st.value(9).isNull(), !st.value(10).isNull()});
-            }
+        data::Result r = session.access<Promene>().open();
+        if (r)
+            r = st.exec();
+        while (r && st.next()) {
+            counted.calving();
+            calves.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
+                           st.value(4).toString(), st.value(5).toString(), st.value(6).toInt(), st.value(7).toLongLong(),
+                           st.value(8).toInt(), !st.value(9).isNull(), !st.value(10).isNull()});
+        }
+        if (r)
+            r = st.readResult();
+        if (!r)
+            return unread("Telad iz registra teladi nisu pročitana", r.error().engineWords());
     }
     return common::shows::buildTable1(common::shows::cattleTable1(), animals, calves, options);
 }
@@ -161,8 +187,7 @@ ui::ResponseCode printTable1(data::Session &session, const QString &query, QWidg
     QString error;
     const common::shows::Table1 table = readTable1InWindow(session, QString(), query, options, parent, &error);
     if (!error.isEmpty()) {
-        ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + error, QString(), ui::MessageIcon::Exclamation,
-                             QStringLiteral("&OK"), 1, false, parent);
+        ui::MessageBox::show(error, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
         return ui::ResponseCode::Cancelled;
     }
     report::MemoryRowSource rows = common::shows::table1Rows(table);

@@ -18,11 +18,18 @@ namespace report { class PageSink; }
 
 namespace krave {
 
-// The animals and calves as Table 1 reads them (`owner` empty: every owner),
-// `progress` told how far the reading got.
+// The animals and calves as Table 1 reads them (`owner` empty: every owner;
+// an owner's calves are the calvings booked to him), `progress` told how far
+// the reading got. When the query is refused or a read fails, an empty table
+// and in `error` the message to show: what happened and what to do, then the
+// engine's words.
 common::shows::Table1 readTable1(data::Session &session, const QString &owner, const QString &query,
                                  const common::shows::Table1Options &options, QString *error = nullptr,
                                  const common::shows::Table1Progress &progress = nullptr);
+// What a table tells when `what` (UTF-8, "Grla nisu pročitana") could not be
+// read: that nothing is printed and what to do, then the engine's words.
+QString table1UnreadText(const char *what, const QString &engineWords);
+
 // The same under the window "Obrada u toku...".
 common::shows::Table1 readTable1InWindow(data::Session &session, const QString &owner, const QString &query,
                                          const common::shows::Table1Options &options, QWidget *parent,

@@ -1,7 +1,7 @@
 // The breeders list as XML: the stock counted by two grouped statements over
 // every owner of the list (animals, calves), the owners read with their place
-// and office in one more, the document built in memory. Each age series is
-// consecutive, so an animal on a boundary day is counted once.
+// and office in one more, the document built in memory. The age limits
+// compare strictly, so an animal on a boundary day is in no age class.
 
 #include "families/cattle/breeders/breedersxml.h"
 #include "common/breeders/statements_p.h"

@@ -20,6 +20,7 @@
 #include "krave_dict/tables/METODE.h"
 #include "platform/core/codepage.h"
 #include "platform/data/exec.h"
+#include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "krave/lactations/reviewparameters.h"
@@ -30,10 +31,14 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "checkedpages.h"
+#include "programprocedures.h"
 #include "reportgolden.h"
 #include "windowdriver.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -55,7 +60,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         herd = kravetest::Herd(*session);
-        herd.place(u"00001"_s, u"Čačak"_s);
+        herd.office(3, u"ROO Čačak"_s);
+        herd.place(u"00001"_s, u"Čačak"_s, [](MESTA &m) { m.SH_SLUZBE = 3; });
         owner(u"0001"_s, u"SLOBODNO SA ISPUSTIMA"_s);
         owner(u"0002"_s, u"VEZANO BEZ ISPUSTA"_s);
         owner(u"0003"_s, u"VEZANO"_s, 1);   // inactive
@@ -206,6 +212,141 @@ TEST_P(BreedersListTest, TextExportWritesTheFilteredBreedersInCodePage1250)
     EXPECT_EQ(empty.readAll().count("\r\n"), 1);
 }
 
+// Counts that cannot be made open no list: told in Serbian with what to do,
+// then the driver's code with the step's mark and the engine's words.
+TEST_P(BreedersListTest, CountsThatFailOpenNoListAndAreTold)
+{
+    const std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::MessageRecorder messages;
+    uitest::ProgramProcedures procedures(&registerBreedersProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"UnosBrojaGrla"_s);
+    registry.add(u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    struct Unregister
+    {
+        ~Unregister() { ui::ProcedureRegistry::program().remove(u"UnosBrojaGrla"_s); }
+    } unregister;
+    // The lactations opened once, so that the session reads them as there; then taken away.
+    data::TableAccess &lactations = shared->access<ZLaktac>();
+    ASSERT_TRUE(lactations.open());
+    lactations.close();
+    const QString table = lactations.sqlName();
+    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+    ASSERT_TRUE(data::exec(*shared, u"ALTER TABLE %1 RENAME TO ZLAKTAC_AWAY"_s.arg(table)));
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &) { opened = true; },
+                                       [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
+    ASSERT_TRUE(data::exec(*shared, u"ALTER TABLE %1ZLAKTAC_AWAY RENAME TO %2"_s.arg(schema, table.section(u'.', -1))));
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(u"Grla i laktacije odgajivača nisu prebrojani, pa spisak odgajivača nije otvoren. "
+                                "Otvorite spisak ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << qPrintable(told);
+    EXPECT_TRUE(told.section(u'\n', 1).contains(u"#A "_s)) << qPrintable(told);
+}
+
+// A minimum no owner reaches: an empty list, every action but "UPIT" disabled;
+// the pop-up menu holds the actions in its own order.
+TEST_P(BreedersListTest, AnEmptyListOffersOnlyItsQuery)
+{
+    const std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ui::ErrorManager errors;
+    ui::AppState state;
+    uitest::ProgramProcedures procedures(&registerBreedersProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"UnosBrojaGrla"_s);
+    registry.add(u"UnosBrojaGrla"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) {
+                     setBreedersReviewParameters({.minimumAnimals = 100, .breed = QString(), .heifers = false});
+                     return ui::ResponseCode::Completed;
+                 });
+    struct Unregister
+    {
+        ~Unregister()
+        {
+            ui::ProcedureRegistry::program().remove(u"UnosBrojaGrla"_s);
+            setBreedersReviewParameters({});
+        }
+    } unregister;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 0);
+        for (const char *action : {"list", "animals", "youngstock", "export", "kvirn", "programme", "print", "xml"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(action))->isEnabled()) << action;
+        EXPECT_TRUE(w.button(u"query"_s)->isEnabled());
+        QStringList menu;
+        for (int i : w.menuActions())
+            menu << w.list()->declaration().actions.at(i).text;
+        EXPECT_EQ(menu, (QStringList{u"VIDI GRLA"_s, u"EKSPORT -> .TXT"_s, u"VIDI PODMLADAK"_s, u"EKSPORT za Kvirn"_s,
+                                     u"SPISAK ODG."_s, u"ZA ODG. PROGRAM"_s, u"&ISPIS"_s, u"XML"_s}));
+    }, [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(opened);
+}
+
+// "EKSPORT -> .TXT" in the program's folder: a file that cannot be written, or
+// a query that cannot be applied, is told (what happened and what to do, the
+// engine's words under it) and no file is called created; the earlier one stays.
+TEST_P(BreedersListTest, TextExportTellsAFileThatIsNotWritten)
+{
+    const std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    ASSERT_TRUE(fillBreedersList(*shared, kReport, QString()));
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    ui::MessageRecorder messages;
+    uitest::ProgramProcedures procedures(&registerBreedersProcedures);
+    QTemporaryDir dir;
+    struct Current
+    {
+        QString before = QDir::currentPath();
+        ~Current() { QDir::setCurrent(before); }
+    } current;
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString file = QDir::toNativeSeparators(QDir(dir.path()).filePath(u"SPISAK_ODG_PSS Mačva.txt"_s));
+    const struct { const char *query; bool blocked; QString told; } cases[] = {
+        {"", true, u"Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je nepromenjena. "
+                   "Proverite da li je datoteka otvorena u drugom programu, da li se u folder sme pisati i da li na "
+                   "disku ima mesta, pa pritisnite „EKSPORT -> .TXT“ ponovo.\n"_s.arg(file)},
+        {"QSP:NEMA >= 1", false, u"Upit se ne može primeniti, pa datoteka %1 nije kreirana. Ispravite upit (ili ga "
+                                 "obrišite) dugmetom „UPIT“, pa pritisnite „EKSPORT -> .TXT“ ponovo.\n"_s.arg(file)},
+        {"QSP:ukupno >= 2", false, u"Kreirana je datoteka SPISAK_ODG_PSS Mačva.txt"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        if (c.blocked)
+            ASSERT_TRUE(QDir(dir.path()).mkdir(u"SPISAK_ODG_PSS Mačva.txt"_s));   // a folder where the file goes
+        ui::ProcedureCall caller;
+        caller.name = u"SpisakOdgajivaca"_s;
+        caller.session = shared;
+        const ui::ResponseCode response = ui::ProcedureRegistry::program().call(
+            u"ExportOdgajivaca"_s, ui::RequestCode::None, caller, nullptr, {.query = QString::fromLatin1(c.query)});
+        ASSERT_FALSE(messages.messages().isEmpty());
+        const QString told = messages.messages().last().text;
+        EXPECT_TRUE(told.startsWith(c.told)) << qPrintable(told);
+        const bool done = !c.told.contains(u'\n');
+        EXPECT_EQ(response == ui::ResponseCode::Completed, done);
+        if (!done) {
+            EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << qPrintable(told);
+        }
+        EXPECT_EQ(QFileInfo(file).isFile(), done);
+        if (c.blocked)
+            ASSERT_TRUE(QDir(dir.path()).rmdir(u"SPISAK_ODG_PSS Mačva.txt"_s));
+    }
+}
+
 TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
 {
     ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
@@ -251,6 +392,39 @@ TEST_P(BreedersListTest, ProgrammePrintsTheGoalOfTheChosenBreed)
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(p.expected));
     }
+}
+
+// A breeding goal of several sentences is printed whole, line under line in
+// its column, and the next breeder starts below it: nothing runs into another text.
+TEST_P(BreedersListTest, ProgrammePrintsALongGoalWholeBelowItsBreeder)
+{
+    ASSERT_TRUE(fillBreedersList(*session, kReport, QString()));
+    QStringList words;
+    for (int i = 1; i <= 120; ++i)
+        words << u"cilj%1"_s.arg(i, 3, 10, QLatin1Char('0'));
+    const QString goal = words.join(u' ');
+    ASSERT_LE(goal.size(), 1023);
+    datatest::insertRow<METODE>(*session, [&](METODE &m) {
+        m.SHMETODE = 4;
+        m.OPISHF = goal;
+    });
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET SHMETODE = 4 WHERE SH_VLASNIKA IN ('0001', '0002')"_s));
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    setBreedersReviewParameters({.minimumAnimals = 0, .breed = u"HF"_s, .heifers = false});
+    auto print = breedersPrint(*session, BreedersPrint::Programme, QString());
+    report::testing::CheckedPages pages;
+    EXPECT_EQ(print->runTo(pages), report::ReportOutcome::Completed);
+    setBreedersReviewParameters({});
+    EXPECT_TRUE(pages.faults.isEmpty()) << qPrintable(pages.faults.join(u'\n'));
+    // Every word of the goal, twice (two breeders), in its order.
+    QStringList printed;
+    const QRegularExpression goalLine(u"^cilj\\d{3}( cilj\\d{3})*$"_s);
+    for (const QString &line : pages.text().split(u'\n'))
+        for (const QString &cell : line.split(u" | "_s))
+            if (goalLine.match(cell.trimmed()).hasMatch())
+                printed << cell.trimmed();
+    EXPECT_EQ(printed.join(u' '), goal + u' ' + goal) << qPrintable(pages.text());
 }
 
 TEST(BreedersListAverage, DropsTheFraction)

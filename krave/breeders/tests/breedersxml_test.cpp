@@ -1,8 +1,9 @@
 // The breeders list's XML on each engine: the stock of each owner by breed,
 // category and age class with every boundary day counted once, pregnancy only
 // with a positive dated finding, calves by sex and status, the way of keeping,
-// the total that counts a pregnant heifer once, and the file's layout byte for
-// byte (windows-1250, entities, empty elements, counts with comma thousands).
+// the total that counts a pregnant heifer once, the file's layout byte for
+// byte (windows-1250, entities, empty elements, counts with comma thousands),
+// and a file not made told, the earlier one kept.
 
 #include "kravetestsupport.h"
 
@@ -18,8 +19,18 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 
+#include "krave/breeders/breederprocedures.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "programprocedures.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
 #include <QtCore/QTemporaryDir>
 
@@ -170,6 +181,62 @@ TEST_P(BreedersXmlTest, WritesTheFileByteForByte)
     file.write(bytes);
     file.close();
     cattletest::expectWellFormedXml(path);
+}
+
+// "XML" when the breeds cannot be read or the file cannot be written: told in
+// Serbian with what to do, the engine's words under it; the earlier file stays.
+TEST_P(BreedersXmlTest, AFileNotMadeIsToldAndTheEarlierOneStays)
+{
+    ASSERT_NO_FATAL_FAILURE(stock());
+    ui::AppState state;
+    state.setSetting(u"NAZIVFIRME"_s, u"PSS Mačva"_s);
+    ui::MessageRecorder messages;
+    uitest::ProgramProcedures procedures(&registerBreedersProcedures);
+    const QString path = breedersXmlPath();
+    const QString shown = QDir::toNativeSeparators(path);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    data::TableAccess &breeds = session->access<Rase>();
+    ASSERT_TRUE(breeds.open());   // read as there from now on
+    breeds.close();
+    const QString table = breeds.sqlName();
+    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+    const auto call = [&] {
+        ui::ProcedureCall caller;
+        caller.name = u"SpisakOdgajivaca"_s;
+        caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+        return ui::ProcedureRegistry::program().call(u"ExportOdgajivaciXML"_s, ui::RequestCode::None, caller, nullptr);
+    };
+    const auto told = [&](const QString &start) {
+        ASSERT_FALSE(messages.messages().isEmpty());
+        const QString text = messages.messages().last().text;
+        EXPECT_TRUE(text.startsWith(start.arg(shown) + u'\n')) << qPrintable(text);
+        EXPECT_FALSE(text.section(u'\n', 1).trimmed().isEmpty()) << qPrintable(text);
+    };
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1 RENAME TO RASE_AWAY"_s.arg(table)));
+    EXPECT_EQ(call(), ui::ResponseCode::Cancelled);
+    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1RASE_AWAY RENAME TO %2"_s.arg(schema, table.section(u'.', -1))));
+    told(QString::fromUtf8("Grla odgajivača nisu prebrojana, pa datoteka %1 nije kreirana; ranija datoteka tog imena, "
+                           "ako postoji, ostala je nepromenjena. Pokrenite izvoz u XML ponovo; ako se greška ponovi, "
+                           "javite je podršci."));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    earlier.close();
+    // A folder where the file goes.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    EXPECT_EQ(call(), ui::ResponseCode::Cancelled);
+    ASSERT_TRUE(QDir().rmdir(path));
+    told(QString::fromUtf8("Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je nepromenjena. "
+                           "Proverite da li je datoteka otvorena u drugom programu, da li se u folder sme pisati i da li "
+                           "na disku ima mesta, pa pokrenite izvoz u XML ponovo."));
+    EXPECT_EQ(call(), ui::ResponseCode::Completed);
+    EXPECT_EQ(messages.messages().last().text, u"Kreirana je datoteka "_s + shown);
 }
 
 TEST(BreedersXmlFormat, CountsAndWaysOfKeeping)

@@ -2,7 +2,8 @@
 // (182/183/366/367 days), pregnancy with and without entered checks, "_"
 // bulls, the calves of the last 366 days, a young cow that is a calf only for
 // a change of owner, the animals marked out of that list, the chosen order,
-// and the first three of the owner's holdings in the print.
+// the first three of the owner's holdings in the print, the calves booked to
+// the owner, and a table that cannot be read told rather than printed.
 
 #include "kravetestsupport.h"
 
@@ -17,6 +18,8 @@
 #include "krave/breeders/procedures_p.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/inimanager.h"
@@ -148,6 +151,24 @@ TEST_P(OwnerTable1Test, LandTableListsTheOwnersAnimalsAndRecentCalvesByCategory)
     const Table1 heifers = land(false, false, u"GRL:JUNICA = 1"_s);
     EXPECT_EQ(heifers.counts.value(u" krava"_s), 0);
     EXPECT_EQ(heifers.lines.size(), 7);
+}
+
+// The register's calves of an owner are the calvings booked to him, from a
+// dam in the register wherever she is now; a calving booked to another owner
+// is his, even when the dam is this owner's now.
+TEST_P(OwnerTable1Test, CalvesAreTheCalvingsBookedToTheOwner)
+{
+    herd.calving(u"O1"_s, kTable1Day - 20, 1, [](Promene &p) {
+        p.ID_TELETA = u"SOLD1"_s;   // the dam went to 0002 after the calving
+        p.SH_VLASNIKA = u"0001"_s;
+    });
+    herd.calving(u"C100"_s, kTable1Day - 30, 2, [](Promene &p) {
+        p.ID_TELETA = u"OTHER1"_s;   // booked to the dam's former owner
+        p.SH_VLASNIKA = u"0002"_s;
+    });
+    const QStringList listed = lines(land(false, true));
+    EXPECT_TRUE(listed.contains(u"SOLD1=tele (žensko)"_s)) << qPrintable(listed.join(u' '));
+    EXPECT_FALSE(listed.join(u' ').contains(u"OTHER1"_s)) << qPrintable(listed.join(u' '));
 }
 
 TEST_P(OwnerTable1Test, ChangeOfOwnerMakesEveryYoungAnimalACalfAndLeavesMarkedOnesOut)
@@ -324,6 +345,49 @@ TEST_P(OwnerTable1WindowTest, ACancelledChoiceLeavesNoQueryForTheNextPrint)
 {
     EXPECT_TRUE(run(u"GRL:JUNICA = 1"_s, "land", 0, true).isEmpty());
     EXPECT_TRUE(uitest::handedToNextCall(shared).query.isEmpty());
+}
+
+// A table whose animals, inseminations, calves or holdings cannot be read is
+// told (what was not read and what to do, the engine's words under it) and
+// nothing is printed: its lines and totals would not be the owner's.
+TEST_P(OwnerTable1WindowTest, ATableThatCannotBeReadIsToldAndNotPrinted)
+{
+    const struct { const data::TableDef *table; const char *choice; int answer; const char *told; } cases[] = {
+        {&Osemen::def(), "land", 2, "Osemenjavanja junica nisu pročitana"},
+        {&Promene::def(), "land", 1, "Telad iz registra teladi nisu pročitana"},   // "Da": the calves asked for
+        {&HIDOVI::def(), "land", 2, "Identifikacioni brojevi gazdinstava vlasnika nisu pročitani"},
+        {&GRLA::def(), "change", 2, "Grla vlasnika nisu pročitana"},
+        {&HIDOVI::def(), "change", 2, "Identifikacioni brojevi gazdinstava vlasnika nisu pročitani"},
+    };
+    const auto renamed = [&](const QString &from, const QString &to) {
+        data::Statement st(*shared, u"ALTER TABLE %1 RENAME TO %2"_s.arg(from, to));
+        const data::Result r = st.exec();
+        ASSERT_TRUE(r) << r.text().toStdString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        // Opened once, so that the session reads it as there; then taken away.
+        data::TableAccess &access = shared->access(*c.table);
+        ASSERT_TRUE(access.open());
+        access.close();
+        const QString table = access.sqlName();
+        const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+        renamed(table, u"T1_AWAY"_s);
+        messages->setAnswer(c.answer);
+        const QString printed = run(QString(), c.choice);
+        renamed(schema + u"T1_AWAY"_s, table.section(u'.', -1));
+        EXPECT_TRUE(printed.isEmpty()) << qPrintable(printed);
+        ASSERT_FALSE(messages->messages().isEmpty());
+        const QString told = messages->messages().last().text;
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told)
+                                    + u", pa tabela 1 nije ispisana. Pokušajte ponovo; ako se greška ponovi, "
+                                      "javite je podršci.\n"_s))
+            << qPrintable(told);
+        EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << qPrintable(told);
+    }
+    // Read again, the table prints.
+    messages->setAnswer(2);
+    EXPECT_TRUE(run(QString(), "land").contains(u"C100"_s));
 }
 
 } // namespace
