@@ -55,6 +55,19 @@ public:
         for (const char *d = digits; d != end; ++d)
             append(char16_t(*d));
     }
+    // `value` right-aligned in `width` (never cut), or `width` blanks when zero.
+    void appendRightAlignedOrBlank(qint64 value, int width)
+    {
+        if (!value) {
+            append(u' ', width);
+            return;
+        }
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        append(u' ', width - int(end - digits));
+        for (const char *d = digits; d != end; ++d)
+            append(char16_t(*d));
+    }
     QString text() const { return QString(reinterpret_cast<const QChar *>(m_text), m_size); }
 
 private:
@@ -73,7 +86,8 @@ QString prefixed(QStringView prefix, QStringView text)
     return out.text();
 }
 
-// The book, the year and the serial, as the register prints them, within `width`.
+// The book, the year (four digits, leading zeros) and the serial (right-aligned
+// in `serialWidth`), each blank when zero, as the register prints them, within `width`.
 QString bookYearSerial(const QString &book, int year, qint64 serial, int serialWidth, int width)
 {
     ShortText out(width);
@@ -81,7 +95,7 @@ QString bookYearSerial(const QString &book, int year, qint64 serial, int serialW
     out.append(u' ');
     out.appendPaddedOrBlank(year, 4);
     out.append(u' ');
-    out.appendPaddedOrBlank(serial, serialWidth);
+    out.appendRightAlignedOrBlank(serial, serialWidth);
     return out.text();
 }
 

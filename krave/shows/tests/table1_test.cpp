@@ -114,12 +114,12 @@ TEST_P(Table1Test, CategoriesTextsAndCalves)
     options.youngStock = true;
     const common::shows::Table1 t = readTable1(*session, QString(), QString(), options);
     EXPECT_EQ(lines(t).join(u'\n').toStdString(), (QStringList{
-                            QStringLiteral(" krava").prepend(QStringLiteral("COW|")) + QStringLiteral("|HB:12345|H05 2019 00037|12"),
+                            QStringLiteral(" krava").prepend(QStringLiteral("COW|")) + QStringLiteral("|HB:12345|H05 2019    37|12"),
                             QStringLiteral("RBCOW| krava|RB-77|X/1|0"),
                             QStringLiteral("REGONLY| krava|RB:R9|0000|0").replace(QStringLiteral("0000"), QString()),
                             QStringLiteral("H367|junica 12-24 meseci|||0"),
                             QStringLiteral("NEG|junica 12-24 meseci|||0"),
-                            QStringLiteral("CALF200|junica 6-12 meseci||H05 2024 000005|0"),
+                            QStringLiteral("CALF200|junica 6-12 meseci||H05 2024      5|0"),
                             QStringLiteral("H183|junica 6-12 meseci|||0"),
                             QStringLiteral("H366|junica 6-12 meseci|||0"),
                             QStringLiteral("BULL|priplodni bik|||0"),
