@@ -217,7 +217,8 @@ SeasonControlSheet::SeasonControlSheet(const SeasonControlOwner &owner, const QL
     info.title = texts.pdfSubject;
     info.subject = texts.pdfSubject;
     info.creator = texts.pdfApplication;
-    d->pdf.setDocumentInfo(info);
+    info.producer = texts.pdfSubject;   // the program name
+    d->controller.setDocumentInfo(info);
     d->controller.setPdfWriter(&d->pdf);
 }
 

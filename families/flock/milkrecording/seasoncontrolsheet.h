@@ -63,7 +63,7 @@ struct SeasonControlTexts
     QString name;             // the report's ("IspisRLKoze")
     QString title;            // "KONTROLA MUŽE OVACA"
     QString pdfApplication;   // "Ovce"
-    QString pdfSubject;       // "SpisakUGrla"
+    QString pdfSubject;       // "SpisakUGrla": the PDF's subject and program name
     QString birthLabel = QStringLiteral("Jagnjenje:");   // before the last birth's day
 };
 

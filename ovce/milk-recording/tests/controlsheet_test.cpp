@@ -9,6 +9,7 @@
 #include "families/flock/milkrecording/seasoncontrolsheet.h"
 #include "ovce_dict/tables/Rase.h"
 #include "platform/report/page.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/painterrenderer.h"
 #include "platform/ui/reportui/barcodeencoders.h"
 #include "reportgolden.h"
@@ -120,6 +121,12 @@ TEST_P(OvceControlSheet, TheEwesInMilkPrintTheirLactationLambingAndLastControl)
     const QString text = pages.text();
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/controlsheet.txt"));
     EXPECT_TRUE(text.contains(u"DANA: | 120"_s)) << text.toStdString();
+    // The PDF carries the application name, and the subject and program name.
+    const std::optional<report::PdfDocumentInfo> info = sheet->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->creator, u"Ovce"_s);
+    EXPECT_EQ(info->subject, u"SpisakUGrla"_s);
+    EXPECT_EQ(info->producer, u"SpisakUGrla"_s);
 }
 
 TEST_P(OvceControlSheet, TheBarCodesDecodeToTheTattooAndTheLaboratoryCode)

@@ -366,6 +366,12 @@ TEST_P(OvceLactationWindows, TheLactationsOfATattooPrintWithTheirSumsAndAverages
     windows->record<ovce::VLASNICI>().IME = u"stari vlasnik"_s;   // a stale owner buffer is not printed
     auto print = flock::lactation::seasonLactationsPrint<LactTables>(*windows);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/lactations.txt"));
+    // The PDF carries the application name, and the subject and program name.
+    const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->creator, u"Ovce"_s);
+    EXPECT_EQ(info->subject, u"IspisMlekAOVCE"_s);
+    EXPECT_EQ(info->producer, u"IspisMlekAOVCE"_s);
 }
 
 TEST_P(OvceLactationWindows, TheLactationListOfAEweWithoutLactationsDisablesItsButtons)
