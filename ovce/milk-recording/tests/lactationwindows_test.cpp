@@ -1,10 +1,13 @@
 // A ewe's lactations and test days: the test-day sheet and the lactations
 // print as text, the recomputation when a test-day list closes (the working
 // year only, found by the ewe's ID after an owner change), the lactation
-// form's closing, and the test-day form's day milk and its own bar code.
+// form's closing, and the test-day form's day milk and its own bar code; how
+// a lactation is written, and told when it is not, are the cases of
+// families/flock/tests/milkrecording/flocklactationwritecases.h.
 
 #include "milkwindowfixture.h"
 
+#include "families/flock/tests/milkrecording/flocklactationwritecases.h"
 #include "families/flock/tests/milkrecording/flockmilkselect.h"
 #include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
 #include "families/flock/tests/milkrecording/flockprocesswatch.h"
@@ -231,107 +234,18 @@ TEST_P(OvceLactationWindows, ALactationClosedWhileItsTestDaysCannotBeReadIsToldN
     EXPECT_EQ(column(u"SELECT STATUSL, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"Z|0"_s});
 }
 
-// The row that the lactations' list read is the one written: a lactation that
-// another workstation froze with figures of its own since is not overwritten
-// when the test days close; the user is told, with the engine's words, and
-// the row read again keeps its figures without a word.
-TEST_P(OvceLactationWindows, ALactationChangedElsewhereSinceItWasReadIsNotOverwrittenWhenTheTestDaysClose)
+struct LactationWrite
 {
-    day("T1", "RS0000000001", "0001", ovce_milk_test::day(2024, 1, 20) + 30, 1.0, 1.0);
-    lactation("RS0000000001", 2024, 1, "A");
-    select("RS0000000001", 2024, 1);
-    data::Statement freeze(*session, u"UPDATE {KPROIZ} SET PRIMEDBA = 'Zadrzano', MLEKA_KG = 99"_s);
-    ASSERT_TRUE(freeze.exec());
-    callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, {});
-    ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u'|').toStdString();
-    const QString told = shownMessages().front();
-    EXPECT_TRUE(told.startsWith(u"Podaci o laktaciji nisu upisani, pokušajte ponovo! E:89\n"_s)) << told.toStdString();
-    EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty());
-    EXPECT_EQ(column(u"SELECT PRIMEDBA, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"Zadrzano|99"_s});
-    select("RS0000000001", 2024, 1);
-    callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, {});
-    EXPECT_EQ(shownMessages().size(), 1);
-    EXPECT_EQ(column(u"SELECT PRIMEDBA, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"Zadrzano|99"_s});
-}
+    using Lactation = ovce::KPROIZ;
+    using Animal = ovce::Ovce;
+    using Owner = ovce::VLASNICI;
+    using Birth = ovce::PJAG;
+    using TestDay = ovce::KMLEKO;
+    using LactationTables = LactTables;
+    static flock::FlockMilkRuns &runs() { return ovce::milkRuns(); }
+};
 
-// A lambing typed a century early gives a length that its field cannot hold:
-// the lactation is not written, never with the length wrapped into the
-// field, and the user is told, with the engine's words; by the computation as
-// by the test days' closing.
-TEST_P(OvceLactationWindows, ALengthPastItsFieldIsToldAndNothingIsWritten)
-{
-    birthOf("RS0000000003", ovce_milk_test::day(1924, 1, 20));
-    day("T1", "RS0000000003", "0002", ovce_milk_test::day(2024, 3, 1), 1.0, 1.0);
-    lactation("RS0000000003", 2024, 1, "A");
-    const std::pair<const char *, std::function<QStringList()>> ways[] = {
-        {"computed",
-         [&] {
-             QStringList told;
-             (void)ovce::milkRuns().computeLactation(*windows, u"RS0000000003"_s, 2024, 1, nullptr,
-                                                     [&](const QString &t, bool) { told << t; });
-             return told;
-         }},
-        {"test days closed",
-         [&] {
-             answerMessages();
-             select("RS0000000003", 2024, 1);
-             callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, {});
-             return shownMessages();
-         }},
-    };
-    for (const auto &[way, run] : ways) {
-        SCOPED_TRACE(way);
-        const QStringList told = run();
-        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-        EXPECT_TRUE(told.front().startsWith(u"Podaci o laktaciji nisu upisani, pokušajte ponovo! E:91\n"_s))
-            << told.front().toStdString();
-        EXPECT_TRUE(told.front().contains(u"DUZINA_LAK"_s)) << told.front().toStdString();
-        EXPECT_EQ(column(u"SELECT DATUM, DUZINA_LAK, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"0|0|0"_s});
-    }
-}
-
-// Lambings that cannot be read when the test days close: the lactation keeps
-// its figures, and the user is told in Serbian what to do, the engine's words
-// after, in place of the process window's bare driver text.
-TEST_P(OvceLactationWindows, ARecomputationWhoseLambingsCannotBeReadIsToldAndWritesNothing)
-{
-    day("T1", "RS0000000001", "0001", ovce_milk_test::day(2024, 1, 20) + 30, 1.0, 1.0);
-    lactation("RS0000000001", 2024, 1, "A");
-    select("RS0000000001", 2024, 1);
-    tableAway(ovce::PJAG::def(), true);
-    callWindow<ui::ListWindow>(u"BrowseKMLEKO"_s, RequestCode::None, {});
-    tableAway(ovce::PJAG::def(), false);
-    ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u'|').toStdString();
-    const QString told = shownMessages().front();
-    EXPECT_TRUE(told.startsWith(u"Laktacija nije preračunata: kontrole ili jarenja grla nisu pročitani, pa su njeni "
-                                "podaci ostali kakvi su bili. Otvorite kontrole ponovo i zatvorite ih; ako se greška "
-                                "ponovi, javite je podršci.\n"_s))
-        << told.toStdString();
-    EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty());
-    EXPECT_EQ(column(u"SELECT MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"0"_s});
-}
-
-// A test-day sheet whose lambings, test days or owner cannot be read is not
-// printed short of them: the user is told, with the engine's words.
-TEST_P(OvceLactationWindows, ATestDaySheetWhoseRowsCannotBeReadIsToldAndNotPrinted)
-{
-    day("T1", "RS0000000001", "0001", ovce_milk_test::day(2024, 1, 20) + 30, 1.0, 1.0);
-    lactation("RS0000000001", 2024, 1, "A");
-    for (const data::TableDef *away : {&ovce::PJAG::def(), &ovce::KMLEKO::def(), &ovce::VLASNICI::def()}) {
-        SCOPED_TRACE(away->label);
-        select("RS0000000001", 2024, 1);
-        tableAway(*away, true);
-        QStringList told;
-        const auto print = flock::lactation::seasonSheetPrint<LactTables>(*windows, [&](const QString &t, bool) { told << t; });
-        tableAway(*away, false);
-        EXPECT_FALSE(print);
-        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-        EXPECT_TRUE(told.front().startsWith(u"List kontrola nije odštampan: jarenja, kontrole ili vlasnik grla nisu "
-                                            "pročitani. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s))
-            << told.front().toStdString();
-        EXPECT_FALSE(told.front().section(u'\n', 1).trimmed().isEmpty());
-    }
-}
+FLOCK_LACTATION_WRITE_CASES(OvceLactationWindows, LactationWrite);
 
 struct TestDayCase
 {
