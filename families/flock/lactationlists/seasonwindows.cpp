@@ -263,7 +263,15 @@ std::unique_ptr<MemoryReport> seasonSheetPrintOver(data::Session &s, const Seaso
     return seasonSheetReport(sheet, h, t.declared->texts);
 }
 
-std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t)
+QString seasonLactationsUnread(const data::Result &failed)
+{
+    return QString::fromUtf8("Laktacije nisu odštampane: laktacije ili vlasnik grla nisu pročitani. Pokušajte "
+                             "ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
+std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t,
+                                                        const SeasonTell &tell)
 {
     const FlockNamedRow l = seasonRow(s, t.lactation);
     data::Statement st(s, QStringLiteral("SELECT TETOVIR, RBLAKT, GODINA, DUZINA_LAK, MLEKA_KG, PROTKG, MMKG, PROT_PROC,"
@@ -273,14 +281,25 @@ std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const 
     st.bind(QStringLiteral("o"), l.text("SH_VLASNIKA").trimmed());
     st.bind(QStringLiteral("t"), l.text("TETOVIR").trimmed());
     QList<SeasonLactationLine> lines;
-    if (st.exec())
+    data::Result read = st.exec();
+    if (read) {
         while (st.next())
             lines.append({st.value(0).toString().trimmed(), st.value(1).toInt(), st.value(2).toInt(),
                           st.value(3).toInt(), st.value(4).toDouble(), st.value(5).toDouble(), st.value(6).toDouble(),
                           st.value(7).toDouble(), st.value(8).toDouble(), st.value(9).toString().trimmed()});
-    const QString owner = seasonPrintOwner(l, seasonRow(s, t.animal));
-    return seasonLactationsReport(lines, ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(),
-                                  seasonOwnerOf(s, t, owner).first, t.declared->texts);
+        read = st.readResult();
+    }
+    QString name;
+    if (read)
+        name = seasonOwnerOf(s, t, seasonPrintOwner(l, seasonRow(s, t.animal)), &read).first;
+    if (!read) {
+        // A print short of lactations or of its owner would pass for the whole one.
+        if (tell)
+            tell(seasonLactationsUnread(read), true);
+        return nullptr;
+    }
+    return seasonLactationsReport(lines, ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(), name,
+                                  t.declared->texts);
 }
 
 } // namespace flock::lactation::Internal

@@ -157,7 +157,11 @@ std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactatio
 QString seasonSheetUnread(const data::Result &failed);
 // Null when what it prints did not read: told, with the engine's words.
 std::unique_ptr<MemoryReport> seasonSheetPrintOver(data::Session &s, const SeasonLactationTables &t, const SeasonTell &tell);
-std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t);
+// The lactations print not printed because its rows or owner did not read, with the engine's words.
+QString seasonLactationsUnread(const data::Result &failed);
+// Null when what it prints did not read: told, with the engine's words.
+std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t,
+                                                        const SeasonTell &tell);
 } // namespace Internal
 
 // Computes the lactation in the session's buffer again (a test-day window
@@ -187,11 +191,12 @@ std::unique_ptr<MemoryReport> seasonSheetPrint(data::Session &s, const SeasonTel
     return Internal::seasonSheetPrintOver(s, seasonLactationTables<T>(), tell);
 }
 
-// The lactations print of the owner's tattoo in the buffer, the owner the animal's.
+// The lactations print of the owner's tattoo in the buffer, the owner the
+// animal's; null when its rows or its owner did not read, which `tell` was told.
 template<class T>
-std::unique_ptr<MemoryReport> seasonLactationsPrint(data::Session &s)
+std::unique_ptr<MemoryReport> seasonLactationsPrint(data::Session &s, const SeasonTell &tell = {})
 {
-    return Internal::seasonLactationsPrintOver(s, seasonLactationTables<T>());
+    return Internal::seasonLactationsPrintOver(s, seasonLactationTables<T>(), tell);
 }
 
 namespace Internal {
@@ -244,7 +249,12 @@ void registerSeasonLactationWindows(ui::ProcedureRegistry &registry, const Seaso
     registry.add({QStringLiteral("IspisMlekaKoze"), K::Report, caller, [](const ui::ProcedureCall &call) {
                       if (!call.session)
                           return ui::ResponseCode::Cancelled;
-                      return runSeasonReport<T>(call, seasonLactationsPrint<T>(*call.session));
+                      QWidget *parent = call.caller;
+                      std::unique_ptr<MemoryReport> print =
+                          seasonLactationsPrint<T>(*call.session, [parent](const QString &text, bool beep) {
+                              seasonMessage(text, beep, parent);
+                          });
+                      return print ? runSeasonReport<T>(call, std::move(print)) : ui::ResponseCode::Cancelled;
                   }});
 }
 

@@ -12,8 +12,9 @@
 // - a birth typed a century early gives a length its field cannot hold: told,
 //   nothing written, by the computation as by the test days' closing;
 // - births that cannot be read when the test days close are told, nothing written;
-// - a test-day sheet whose births, test days or owner cannot be read is told
-//   and not printed.
+// - a test-day sheet whose births, test days or owner cannot be read, and a
+//   lactations print whose lactations or owner cannot be read, are told and
+//   not printed.
 
 #include "families/flock/lactationlists/seasonwindows.h"
 #include "families/flock/milkrecording/flockmilkruns.h"
@@ -136,6 +137,27 @@ inline QString engineWordsOf(const QString &told)
             EXPECT_TRUE(told.front().startsWith(QStringLiteral(                                                        \
                 "List kontrola nije odštampan: jarenja, kontrole ili vlasnik grla nisu pročitani. Pokušajte ponovo; " \
                 "ako se greška ponovi, javite je podršci.\n")))                                                        \
+                << told.front().toStdString();                                                                         \
+            EXPECT_FALSE(flockmilktest::engineWordsOf(told.front()).isEmpty());                                        \
+        }                                                                                                              \
+    }                                                                                                                  \
+                                                                                                                       \
+    TEST_P(Suite, ALactationsPrintWhoseRowsCannotBeReadIsToldAndNotPrinted)                                            \
+    {                                                                                                                  \
+        lactation("RS0000000001", 2024, 1, "A");                                                                       \
+        for (const data::TableDef *away : {&P::Lactation::def(), &P::Owner::def()}) {                                  \
+            SCOPED_TRACE(away->label);                                                                                 \
+            flockmilktest::selectLactation<typename P::Lactation, typename P::Animal>(*windows, "RS0000000001", 2024, 1); \
+            tableAway(*away, true);                                                                                    \
+            QStringList told;                                                                                          \
+            const auto print = flock::lactation::seasonLactationsPrint<typename P::LactationTables>(                   \
+                *windows, [&](const QString &t, bool) { told << t; });                                                 \
+            tableAway(*away, false);                                                                                   \
+            EXPECT_FALSE(print);                                                                                       \
+            ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();                                                \
+            EXPECT_TRUE(told.front().startsWith(QStringLiteral(                                                        \
+                "Laktacije nisu odštampane: laktacije ili vlasnik grla nisu pročitani. Pokušajte ponovo; ako se "     \
+                "greška ponovi, javite je podršci.\n")))                                                               \
                 << told.front().toStdString();                                                                         \
             EXPECT_FALSE(flockmilktest::engineWordsOf(told.front()).isEmpty());                                        \
         }                                                                                                              \
