@@ -183,9 +183,14 @@ data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactatio
     // is refused, not overwritten.
     data::Result w = fits ? access.open() : fits;
     if (w) {
-        w = seasonRowAsRead(access, l) ? access.update()
-                                       : data::Result(data::Error(data::ChangedByOther,
-                                                                  QStringLiteral("the lactation was not read as it stands")));
+        if (seasonRowAsRead(access, l)) {
+            w = access.update();
+        } else {
+            // No row read to compare with: told as a row changed meanwhile.
+            data::Error e(data::ChangedByOther, QStringLiteral("The lactation was not read as it stands."));
+            e.setMessage(data::messages::changedByOther(access.label()));
+            w = e;
+        }
         access.close();
     }
     if (!w && tell)
