@@ -7,6 +7,7 @@
 #include "families/flock/milkrecording/flockmilkwindows.h"
 #include "ovce_dict/tables/FMAST.h"
 #include "ovce_dict/tables/FMLEKO.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -20,13 +21,19 @@ ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const std::unique_ptr<flock::SeasonControlSheet> sheet = controlSheet(*call.session);
+    data::Result read;
+    const std::unique_ptr<flock::SeasonControlSheet> sheet = controlSheet(*call.session, &read);
+    if (!read) {
+        ui::MessageBox::show(flock::seasonControlSheetUnread(read), u"KONTROLA MUŽE"_s, ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, true, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     return reportui::runReport(sheet->controller(), sheet->request(), call.caller);
 }
 
 } // namespace
 
-std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &s)
+std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &s, data::Result *read)
 {
     const VLASNICI &v = s.record<VLASNICI>();
     const MESTA &m = s.record<MESTA>();
@@ -34,8 +41,10 @@ std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &s)
                                      v.SH_VLASNIKA.trimmed(), v.SH_MESTA.trimmed(), v.IME.trimmed(), m.NAZIV.trimmed(),
                                      v.ADRESA.trimmed(), v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
     QList<flock::SeasonControlAnimal> animals;
-    (void)flock::readSeasonControlAnimals(s, {u"Ovce"_s, u"Rase"_s, u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 3},
-                                           owner.code, &animals);
+    const data::Result r = flock::readSeasonControlAnimals(
+        s, {u"Ovce"_s, u"Rase"_s, u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 3}, owner.code, &animals);
+    if (read)
+        *read = r;
     return std::make_unique<flock::SeasonControlSheet>(
         owner, animals, ui::AppState::instance().today(),
         flock::SeasonControlTexts{u"IspisRLKoze"_s, u"KONTROLA MUŽE OVACA"_s, u"Ovce"_s, u"SpisakUGrla"_s});

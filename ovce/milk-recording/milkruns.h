@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace data { class Session; }
+namespace data { class Result; class Session; }
 namespace flock {
 class SeasonControlSheet;
 }
@@ -18,7 +18,8 @@ namespace ovce {
 // The runs over Ovce's tables, kept for the program's life.
 flock::FlockMilkRuns &milkRuns();
 
-// The milking control sheet of the owner and place in the session's buffers.
-std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session);
+// The milking control sheet of the owner and place in the session's buffers;
+// `read`, when given, gets how the reading of the owner's ewes went.
+std::unique_ptr<flock::SeasonControlSheet> controlSheet(data::Session &session, data::Result *read = nullptr);
 
 } // namespace ovce

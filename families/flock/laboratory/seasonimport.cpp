@@ -248,7 +248,14 @@ data::Result computeSeasonLactation(data::Session &s, const SeasonProfile &p, co
 {
     SeasonQueries q(s, p);
     LabRow row(s, p.lactations.table);
-    return computeWith(q, row, lactationFigures(row, p.lactations), p, id, year, number, out, tell, givenBirths);
+    // The lactations' table is opened for the call (counted: a caller's open
+    // stays), so that a caller that holds it closed is written for too.
+    if (data::Result r = row.access.open(); !r)
+        return r;
+    const data::Result r = computeWith(q, row, lactationFigures(row, p.lactations), p, id, year, number, out, tell,
+                                       givenBirths);
+    row.access.close();
+    return r;
 }
 
 namespace {
@@ -308,7 +315,7 @@ data::Result computeWith(SeasonQueries &q, LabRow &row, const LabRow::Changing &
                                       {result.start, result.last, result.length, result.milk, result.fatKg,
                                        result.proteinKg, result.fatPercent, result.proteinPercent});
     if (!w && tell)
-        tell(p.texts.notWritten + QString::number(w.code()), false);
+        tell(p.texts.notWritten + QString::number(w.code()) + QLatin1Char('\n') + w.error().engineWords(), false);
     return w;
 }
 

@@ -79,7 +79,7 @@ struct SeasonTexts
 {
     QString noBirth;            // no birth starts the lactation
     QString dateBeforeStart;    // a test day dated before the start
-    QString notWritten;         // the lactation row could not be written (the error code follows)
+    QString notWritten;         // the lactation row could not be written (its code and the engine's words follow)
     QString unpaired;           // a bar code without a pairing (class 0)
     QString noAnimal;           // a pairing or line whose animal or owner is missing (class 0)
     QString notComputed;        // the estimate refused (class 1)

@@ -67,7 +67,8 @@ protected:
         if (m_opened) {
             const ui::ProcessDeclaration progress{.title = QStringLiteral("UPIS LAKTACIJE..."),
                                                   .cancellable = false,
-                                                  .doneText = QString()};
+                                                  .doneText = QString(),
+                                                  .failedMessage = &seasonRecomputationUnread};
             (void)ui::runProcess(progress, [this](ui::ProcessRun &run) -> data::Result {
                 run.setRange(3);
                 QWidget *over = &run.window();

@@ -89,7 +89,8 @@ void MemoryReport::setPdfInfo(const QString &application, const QString &subject
     info.title = subject;
     info.subject = subject;
     info.creator = application;
-    d->pdf.setDocumentInfo(info);
+    info.producer = subject;   // the program name
+    d->controller.setDocumentInfo(info);
     d->controller.setPdfWriter(&d->pdf);
 }
 

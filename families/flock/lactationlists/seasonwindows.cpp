@@ -105,6 +105,36 @@ data::Result readSeasonTestDays(data::Session &s, const data::TableDef &testDays
     return st.readResult();
 }
 
+namespace {
+
+// The buffer holds the row its table last read, by the same key: only then
+// is a change of it a change of the row the user saw.
+bool seasonRowAsRead(const data::TableAccess &access, const FlockNamedRow &l)
+{
+    if (!access.hasCurrentRow())
+        return false;
+    const QVariantList read = access.currentRow();
+    return read.value(l.field("ID")).toString().trimmed() == l.text("ID").trimmed()
+           && read.value(l.field("GODINA")).toInt() == l.number("GODINA")
+           && read.value(l.field("RBLAKT")).toInt() == l.number("RBLAKT");
+}
+
+} // namespace
+
+QString seasonNotWrittenText(const data::Result &failed)
+{
+    return QString::fromUtf8("Podaci o laktaciji nisu upisani, pokušajte ponovo! E:") + QString::number(failed.code())
+           + QLatin1Char('\n') + failed.error().engineWords();
+}
+
+QString seasonRecomputationUnread(const data::Result &failed)
+{
+    return QString::fromUtf8("Laktacija nije preračunata: kontrole ili jarenja grla nisu pročitani, pa su njeni "
+                             "podaci ostali kakvi su bili. Otvorite kontrole ponovo i zatvorite ih; ako se greška "
+                             "ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
 data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactationTables &t, int workingYear,
                                       const SeasonTell &tell, const SeasonReached &reached)
 {
@@ -142,22 +172,29 @@ data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactatio
         l.real("MM_PROC") = v.fatPercent;
         l.real("PROT_PROC") = v.proteinPercent;
     }
-    l.setNumber("DUZINA_LAK", qint16(v.length));
+    // A length past its field (a lambing typed a century early) is refused,
+    // never wrapped into it: the buffer keeps the length it had.
+    data::TableAccess &access = s.access(*t.lactation);
+    const data::Result fits = access.setSqlValue(l.field("DUZINA_LAK"), v.length);
     if (!c.write)
         return {};
-    data::Statement st(s, QStringLiteral("UPDATE {%1} SET DUZINA_LAK = :d, MLEKA_KG = :m, MMKG = :f, PROTKG = :p,"
-                                         " MM_PROC = :fp, PROT_PROC = :pp WHERE ID = :i AND GODINA = :y AND RBLAKT = :n")
-                              .arg(QString::fromLatin1(t.lactation->label)));
-    st.bind({{QStringLiteral("d"), int(l.number("DUZINA_LAK"))}, {QStringLiteral("m"), l.real("MLEKA_KG")},
-             {QStringLiteral("f"), l.real("MMKG")}, {QStringLiteral("p"), l.real("PROTKG")},
-             {QStringLiteral("fp"), l.real("MM_PROC")}, {QStringLiteral("pp"), l.real("PROT_PROC")},
-             {QStringLiteral("i"), l.text("ID").trimmed()}, {QStringLiteral("y"), year},
-             {QStringLiteral("n"), int(l.number("RBLAKT"))}});
-    data::Result w = st.execInTransaction();
-    if (w && st.rowsAffected() != 1)
-        w = data::Error(data::RecordNotFound, QStringLiteral("the lactation row is gone"));
+    // Written over the row as the lactations' list read it: a row another
+    // workstation changed since (a remark that froze it, figures of its own)
+    // is refused, not overwritten.
+    data::Result w = fits ? access.open() : fits;
+    if (w) {
+        if (seasonRowAsRead(access, l)) {
+            w = access.update();
+        } else {
+            // No row read to compare with: told as a row changed meanwhile.
+            data::Error e(data::ChangedByOther, QStringLiteral("The lactation was not read as it stands."));
+            e.setMessage(data::messages::changedByOther(access.label()));
+            w = e;
+        }
+        access.close();
+    }
     if (!w && tell)
-        tell(QString::fromUtf8("Podaci o laktaciji nisu upisani, pokušajte ponovo! E:") + QString::number(w.code()), false);
+        tell(seasonNotWrittenText(w), false);
     return w;
 }
 
@@ -182,34 +219,64 @@ data::Result seasonSheetOver(data::Session &s, const SeasonLactationTables &t, S
     return {};
 }
 
-std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactationTables &t, const QString &code)
+std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactationTables &t, const QString &code,
+                                          data::Result *read)
 {
     data::Statement st(s, QStringLiteral("SELECT v.IME, m.NAZIV FROM {%1} v LEFT JOIN {%2} m ON m.SH_MESTA = v.SH_MESTA"
                                          " WHERE v.SH_VLASNIKA = :o")
                               .arg(QString::fromLatin1(t.owner->label), QString::fromLatin1(t.place->label)));
     st.bind(QStringLiteral("o"), code.trimmed());
-    if (!st.exec() || !st.next())
+    data::Result r = st.exec();
+    const bool found = r && st.next();
+    if (r && !found)
+        r = st.readResult();
+    if (read)
+        *read = r;
+    if (!found)
         return {};
     return {st.value(0).toString().trimmed(), st.value(1).toString().trimmed()};
+}
+
+QString seasonSheetUnread(const data::Result &failed)
+{
+    return QString::fromUtf8("List kontrola nije odštampan: jarenja, kontrole ili vlasnik grla nisu pročitani. "
+                             "Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
 }
 
 std::unique_ptr<MemoryReport> seasonSheetPrintOver(data::Session &s, const SeasonLactationTables &t, const SeasonTell &tell)
 {
     SeasonSheet sheet;
-    (void)seasonSheetOver(s, t, &sheet, tell);
+    data::Result read = seasonSheetOver(s, t, &sheet, tell);
     const FlockNamedRow l = seasonRow(s, t.lactation);
     const FlockNamedRow a = seasonRow(s, t.animal);
     const QString owner = seasonPrintOwner(l, a);
-    const auto [name, place] = seasonOwnerOf(s, t, owner);
+    std::pair<QString, QString> named;
+    if (read)
+        named = seasonOwnerOf(s, t, owner, &read);
+    if (!read) {
+        // A sheet with rows or an owner missing would pass for the whole one.
+        if (tell)
+            tell(seasonSheetUnread(read), true);
+        return nullptr;
+    }
     const QString tattoo = l.text("TETOVIR").trimmed().isEmpty() && a.text("ACS").trimmed() == l.text("ID").trimmed()
                                ? a.text("TETOVIR")
                                : l.text("TETOVIR");
-    SeasonSheetHeader h{ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(), name, place,
-                        tattoo.trimmed(), l.text("ID").trimmed()};
+    SeasonSheetHeader h{ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(), named.first,
+                        named.second, tattoo.trimmed(), l.text("ID").trimmed()};
     return seasonSheetReport(sheet, h, t.declared->texts);
 }
 
-std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t)
+QString seasonLactationsUnread(const data::Result &failed)
+{
+    return QString::fromUtf8("Laktacije nisu odštampane: laktacije ili vlasnik grla nisu pročitani. Pokušajte "
+                             "ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
+std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t,
+                                                        const SeasonTell &tell)
 {
     const FlockNamedRow l = seasonRow(s, t.lactation);
     data::Statement st(s, QStringLiteral("SELECT TETOVIR, RBLAKT, GODINA, DUZINA_LAK, MLEKA_KG, PROTKG, MMKG, PROT_PROC,"
@@ -219,14 +286,25 @@ std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const 
     st.bind(QStringLiteral("o"), l.text("SH_VLASNIKA").trimmed());
     st.bind(QStringLiteral("t"), l.text("TETOVIR").trimmed());
     QList<SeasonLactationLine> lines;
-    if (st.exec())
+    data::Result read = st.exec();
+    if (read) {
         while (st.next())
             lines.append({st.value(0).toString().trimmed(), st.value(1).toInt(), st.value(2).toInt(),
                           st.value(3).toInt(), st.value(4).toDouble(), st.value(5).toDouble(), st.value(6).toDouble(),
                           st.value(7).toDouble(), st.value(8).toDouble(), st.value(9).toString().trimmed()});
-    const QString owner = seasonPrintOwner(l, seasonRow(s, t.animal));
-    return seasonLactationsReport(lines, ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(),
-                                  seasonOwnerOf(s, t, owner).first, t.declared->texts);
+        read = st.readResult();
+    }
+    QString name;
+    if (read)
+        name = seasonOwnerOf(s, t, seasonPrintOwner(l, seasonRow(s, t.animal)), &read).first;
+    if (!read) {
+        // A print short of lactations or of its owner would pass for the whole one.
+        if (tell)
+            tell(seasonLactationsUnread(read), true);
+        return nullptr;
+    }
+    return seasonLactationsReport(lines, ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")).trimmed(), name,
+                                  t.declared->texts);
 }
 
 } // namespace flock::lactation::Internal

@@ -108,6 +108,11 @@ void closeSeasonLactation(data::Session &session, const char *testDays, const QS
                           const std::function<data::Result(const SeasonTell &)> &compute);
 const QString &noBirthText();
 const QString &dateBeforeStartText();
+// A lactation that could not be written ("... E:" and the code), and one that
+// was not computed because its test days or births did not read; each with
+// the engine's words after.
+QString seasonNotWrittenText(const data::Result &failed);
+QString seasonRecomputationUnread(const data::Result &failed);
 
 } // namespace Internal
 
@@ -144,10 +149,19 @@ data::Result readSeasonTestDays(data::Session &s, const data::TableDef &testDays
 data::Result recomputeSeasonLactationOver(data::Session &s, const SeasonLactationTables &t, int workingYear,
                                       const SeasonTell &tell, const SeasonReached &reached);
 data::Result seasonSheetOver(data::Session &s, const SeasonLactationTables &t, SeasonSheet *out, const SeasonTell &tell);
-// The owner and his place's name, read by the owner's code.
-std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactationTables &t, const QString &code);
+// The owner and his place's name, read by the owner's code (blank for a
+// code that names no owner); `read`, when given, gets how the read went.
+std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactationTables &t, const QString &code,
+                                          data::Result *read = nullptr);
+// The sheet not printed because its rows or owner did not read, with the engine's words.
+QString seasonSheetUnread(const data::Result &failed);
+// Null when what it prints did not read: told, with the engine's words.
 std::unique_ptr<MemoryReport> seasonSheetPrintOver(data::Session &s, const SeasonLactationTables &t, const SeasonTell &tell);
-std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t);
+// The lactations print not printed because its rows or owner did not read, with the engine's words.
+QString seasonLactationsUnread(const data::Result &failed);
+// Null when what it prints did not read: told, with the engine's words.
+std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t,
+                                                        const SeasonTell &tell);
 } // namespace Internal
 
 // Computes the lactation in the session's buffer again (a test-day window
@@ -169,18 +183,20 @@ data::Result seasonSheetOf(data::Session &s, SeasonSheet *out, const SeasonTell 
     return Internal::seasonSheetOver(s, seasonLactationTables<T>(), out, tell);
 }
 
-// The sheet's report of the lactation in the buffer, its owner the animal's.
+// The sheet's report of the lactation in the buffer, its owner the animal's;
+// null when its rows or its owner did not read, which `tell` was told.
 template<class T>
 std::unique_ptr<MemoryReport> seasonSheetPrint(data::Session &s, const SeasonTell &tell)
 {
     return Internal::seasonSheetPrintOver(s, seasonLactationTables<T>(), tell);
 }
 
-// The lactations print of the owner's tattoo in the buffer, the owner the animal's.
+// The lactations print of the owner's tattoo in the buffer, the owner the
+// animal's; null when its rows or its owner did not read, which `tell` was told.
 template<class T>
-std::unique_ptr<MemoryReport> seasonLactationsPrint(data::Session &s)
+std::unique_ptr<MemoryReport> seasonLactationsPrint(data::Session &s, const SeasonTell &tell = {})
 {
-    return Internal::seasonLactationsPrintOver(s, seasonLactationTables<T>());
+    return Internal::seasonLactationsPrintOver(s, seasonLactationTables<T>(), tell);
 }
 
 namespace Internal {
@@ -224,14 +240,21 @@ void registerSeasonLactationWindows(ui::ProcedureRegistry &registry, const Seaso
                       if (!call.session)
                           return ui::ResponseCode::Cancelled;
                       QWidget *parent = call.caller;
-                      return runSeasonReport<T>(call, seasonSheetPrint<T>(*call.session, [parent](const QString &text, bool beep) {
-                                                    seasonMessage(text, beep, parent);
-                                                }));
+                      std::unique_ptr<MemoryReport> print =
+                          seasonSheetPrint<T>(*call.session, [parent](const QString &text, bool beep) {
+                              seasonMessage(text, beep, parent);
+                          });
+                      return print ? runSeasonReport<T>(call, std::move(print)) : ui::ResponseCode::Cancelled;
                   }});
     registry.add({QStringLiteral("IspisMlekaKoze"), K::Report, caller, [](const ui::ProcedureCall &call) {
                       if (!call.session)
                           return ui::ResponseCode::Cancelled;
-                      return runSeasonReport<T>(call, seasonLactationsPrint<T>(*call.session));
+                      QWidget *parent = call.caller;
+                      std::unique_ptr<MemoryReport> print =
+                          seasonLactationsPrint<T>(*call.session, [parent](const QString &text, bool beep) {
+                              seasonMessage(text, beep, parent);
+                          });
+                      return print ? runSeasonReport<T>(call, std::move(print)) : ui::ResponseCode::Cancelled;
                   }});
 }
 

@@ -96,6 +96,13 @@ data::Result readSeasonControlAnimals(data::Session &s, const SeasonControlTable
                     });
 }
 
+QString seasonControlSheetUnread(const data::Result &failed)
+{
+    return u"Kontrolni list nije odštampan: grla vlasnika, njihove laktacije, kontrole ili jarenja nisu pročitani. "
+           "Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+           + failed.error().engineWords();
+}
+
 struct SeasonControlSheet::Private
 {
     Private(report::ReportDefinition definition, QList<report::Row> rows)
@@ -210,7 +217,8 @@ SeasonControlSheet::SeasonControlSheet(const SeasonControlOwner &owner, const QL
     info.title = texts.pdfSubject;
     info.subject = texts.pdfSubject;
     info.creator = texts.pdfApplication;
-    d->pdf.setDocumentInfo(info);
+    info.producer = texts.pdfSubject;   // the program name
+    d->controller.setDocumentInfo(info);
     d->controller.setPdfWriter(&d->pdf);
 }
 

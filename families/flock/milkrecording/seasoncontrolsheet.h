@@ -9,7 +9,8 @@
 //
 //     flock::SeasonControlOwner owner{...};
 //     QList<flock::SeasonControlAnimal> animals;
-//     flock::readSeasonControlAnimals(session, tables, owner.code, &animals);
+//     if (data::Result r = flock::readSeasonControlAnimals(session, tables, owner.code, &animals); !r)
+//         tell(flock::seasonControlSheetUnread(r));   // and print nothing
 //     flock::SeasonControlSheet sheet(owner, animals, today, texts);
 //     reportui::runReport(sheet.controller(), sheet.request(), parent);
 
@@ -62,7 +63,7 @@ struct SeasonControlTexts
     QString name;             // the report's ("IspisRLKoze")
     QString title;            // "KONTROLA MUŽE OVACA"
     QString pdfApplication;   // "Ovce"
-    QString pdfSubject;       // "SpisakUGrla"
+    QString pdfSubject;       // "SpisakUGrla": the PDF's subject and program name
     QString birthLabel = QStringLiteral("Jagnjenje:");   // before the last birth's day
 };
 
@@ -70,6 +71,9 @@ struct SeasonControlTexts
 // male, not a yearling and of the breed number (where given); by identifier.
 data::Result readSeasonControlAnimals(data::Session &session, const SeasonControlTables &tables, const QString &owner,
                                       QList<SeasonControlAnimal> *out);
+// The sheet not printed because the owner's animals did not read, with the
+// engine's words after: a sheet short of animals would pass for the whole one.
+QString seasonControlSheetUnread(const data::Result &failed);
 
 class SeasonControlSheet
 {

@@ -4,10 +4,12 @@
 // number or bar code (and telling a check of the number that failed to read)
 // and lighting its lamp for a goat picked, not for a tattoo typed; the import
 // window's hidden retroactive mode; the refused lines' list; the test-day
-// and lactation windows recomputing the working year's lactation.
+// and lactation windows recomputing the working year's lactation, and how a
+// lactation is written and told when it is not (flocklactationwritecases.h).
 
 #include "milkwindowfixture.h"
 
+#include "families/flock/tests/milkrecording/flocklactationwritecases.h"
 #include "families/flock/tests/milkrecording/flockmilkselect.h"
 
 #include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
@@ -349,6 +351,19 @@ struct WindowsCases
 FLOCK_MILK_WINDOWS_CASES(KozeMilkWindows, WindowsCases)
 
 FLOCK_MILK_PAIRING_FORM_CASE(KozeMilkWindows, WindowsCases)
+
+struct LactationWrite
+{
+    using Lactation = koze::KPROIZ;
+    using Animal = koze::Ovce;
+    using Owner = koze::VLASNICI;
+    using Birth = koze::PJAG;
+    using TestDay = koze::KMLEKO;
+    using LactationTables = koze::Internal::LactationTables;
+    static flock::FlockMilkRuns &runs() { return koze::milkRuns(); }
+};
+
+FLOCK_LACTATION_WRITE_CASES(KozeMilkWindows, LactationWrite);
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeMilkWindows, HB_ENGINES);
 

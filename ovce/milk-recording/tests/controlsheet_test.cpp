@@ -9,6 +9,7 @@
 #include "families/flock/milkrecording/seasoncontrolsheet.h"
 #include "ovce_dict/tables/Rase.h"
 #include "platform/report/page.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/painterrenderer.h"
 #include "platform/ui/reportui/barcodeencoders.h"
 #include "reportgolden.h"
@@ -120,6 +121,12 @@ TEST_P(OvceControlSheet, TheEwesInMilkPrintTheirLactationLambingAndLastControl)
     const QString text = pages.text();
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/controlsheet.txt"));
     EXPECT_TRUE(text.contains(u"DANA: | 120"_s)) << text.toStdString();
+    // The PDF carries the application name, and the subject and program name.
+    const std::optional<report::PdfDocumentInfo> info = sheet->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->creator, u"Ovce"_s);
+    EXPECT_EQ(info->subject, u"SpisakUGrla"_s);
+    EXPECT_EQ(info->producer, u"SpisakUGrla"_s);
 }
 
 TEST_P(OvceControlSheet, TheBarCodesDecodeToTheTattooAndTheLaboratoryCode)
@@ -142,6 +149,29 @@ TEST_P(OvceControlSheet, TheBarCodesDecodeToTheTattooAndTheLaboratoryCode)
         d = d.trimmed();
     decoded.sort();
     EXPECT_EQ(decoded, (QStringList{u"123"_s, u"E1"_s, u"E10"_s, u"E2"_s})) << out.toStdString();
+}
+
+// An owner's ewes, their lactations, test days or lambings that cannot be
+// read make no sheet that would pass for the whole one: the read's failure is
+// given, and told in Serbian with the engine's words after.
+TEST_P(OvceControlSheet, ASheetWhoseRowsCannotBeReadIsRefused)
+{
+    for (const data::TableDef *away : {&ovce::Ovce::def(), &ovce::KPROIZ::def(), &ovce::KMLEKO::def(), &ovce::PJAG::def()}) {
+        SCOPED_TRACE(away->label);
+        tableAway(*away, true);
+        data::Result read;
+        (void)ovce::controlSheet(*windows, &read);
+        tableAway(*away, false);
+        ASSERT_FALSE(read);
+        const QString told = flock::seasonControlSheetUnread(read);
+        EXPECT_TRUE(told.startsWith(u"Kontrolni list nije odštampan: grla vlasnika, njihove laktacije, kontrole ili "
+                                    "jarenja nisu pročitani. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+            << told.toStdString();
+        EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty());
+    }
+    data::Result read;
+    (void)ovce::controlSheet(*windows, &read);
+    EXPECT_TRUE(read) << read.text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceControlSheet, HB_ENGINES);

@@ -1,10 +1,13 @@
 // A ewe's lactations and test days: the test-day sheet and the lactations
 // print as text, the recomputation when a test-day list closes (the working
 // year only, found by the ewe's ID after an owner change), the lactation
-// form's closing, and the test-day form's day milk and its own bar code.
+// form's closing, and the test-day form's day milk and its own bar code; how
+// a lactation is written, and told when it is not, are the cases of
+// families/flock/tests/milkrecording/flocklactationwritecases.h.
 
 #include "milkwindowfixture.h"
 
+#include "families/flock/tests/milkrecording/flocklactationwritecases.h"
 #include "families/flock/tests/milkrecording/flockmilkselect.h"
 #include "families/flock/tests/milkrecording/flockmilkwindowscases.h"
 #include "families/flock/tests/milkrecording/flockprocesswatch.h"
@@ -215,21 +218,13 @@ TEST_P(OvceLactationWindows, ALactationClosedWhileItsTestDaysCannotBeReadIsToldN
     const qint32 l = ovce_milk_test::day(2024, 1, 20);
     day("T1", "RS0000000001", "0001", l + 20, 1.0, 2.0);
     lactation("RS0000000001", 2024, 1, "A");
-    ASSERT_TRUE(windows->access(ovce::KMLEKO::def()).open());
-    const QString table = windows->access(ovce::KMLEKO::def()).sqlName();
-    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
-    const auto renamed = [&](const QString &from, const QString &to) {
-        data::Statement st(*session, u"ALTER TABLE %1 RENAME TO %2"_s.arg(from, to));
-        const data::Result r = st.exec();
-        ASSERT_TRUE(r) << r.text().toStdString();
-    };
-    renamed(table, u"O_KMLEKO_AWAY"_s);
+    tableAway(ovce::KMLEKO::def(), true);
     select("RS0000000001", 2024, 1);
     callWindow<ui::FormWindow>(u"UpdateKPROIZ"_s, RequestCode::Change, [&](ui::FormWindow &form) {
         form.field(ovce::KPROIZ::F::STATUSL.index)->setEditValue(u"Z"_s);
         form.pressOk();
     });
-    renamed(schema + u"O_KMLEKO_AWAY"_s, table.section(u'.', -1));
+    tableAway(ovce::KMLEKO::def(), false);
     ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u'|').toStdString();
     EXPECT_TRUE(shownMessages().front().startsWith(
         u"Laktacija je upisana kao zaključena, ali nije izračunata: kontrole ili jarenja grla nisu pročitani. Vratite "
@@ -238,6 +233,19 @@ TEST_P(OvceLactationWindows, ALactationClosedWhileItsTestDaysCannotBeReadIsToldN
     EXPECT_FALSE(shownMessages().front().section(u'\n', 1).trimmed().isEmpty());
     EXPECT_EQ(column(u"SELECT STATUSL, MLEKA_KG FROM {KPROIZ}"_s), QStringList{u"Z|0"_s});
 }
+
+struct LactationWrite
+{
+    using Lactation = ovce::KPROIZ;
+    using Animal = ovce::Ovce;
+    using Owner = ovce::VLASNICI;
+    using Birth = ovce::PJAG;
+    using TestDay = ovce::KMLEKO;
+    using LactationTables = LactTables;
+    static flock::FlockMilkRuns &runs() { return ovce::milkRuns(); }
+};
+
+FLOCK_LACTATION_WRITE_CASES(OvceLactationWindows, LactationWrite);
 
 struct TestDayCase
 {
@@ -272,6 +280,12 @@ TEST_P(OvceLactationWindows, TheLactationsOfATattooPrintWithTheirSumsAndAverages
     windows->record<ovce::VLASNICI>().IME = u"stari vlasnik"_s;   // a stale owner buffer is not printed
     auto print = flock::lactation::seasonLactationsPrint<LactTables>(*windows);
     report::testing::expectMatchesGolden(rendered(*print), QStringLiteral(HERDBOOK_TEST_DATA "/lactations.txt"));
+    // The PDF carries the application name, and the subject and program name.
+    const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->creator, u"Ovce"_s);
+    EXPECT_EQ(info->subject, u"IspisMlekAOVCE"_s);
+    EXPECT_EQ(info->producer, u"IspisMlekAOVCE"_s);
 }
 
 TEST_P(OvceLactationWindows, TheLactationListOfAEweWithoutLactationsDisablesItsButtons)

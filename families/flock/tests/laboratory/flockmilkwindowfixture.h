@@ -9,6 +9,8 @@
 #include "families/flock/laboratory/seasonwindows.h"
 #include "families/flock/tests/laboratory/flockmilkfixture.h"
 
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -99,6 +101,20 @@ protected:
             out << row.join(u'|');
         }
         return out;
+    }
+
+    // Puts the table of `def` out of the windows' reach, so that every read of
+    // it fails as a lost or damaged table's does, or (away false) back.
+    void tableAway(const data::TableDef &def, bool away)
+    {
+        ASSERT_TRUE(windows->access(def).open());
+        const QString table = windows->access(def).sqlName();
+        const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+        const QString aside = QStringLiteral("HB_AWAY_") + QString::fromLatin1(def.label);
+        data::Statement st(*this->session, QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                                               .arg(away ? table : schema + aside, away ? aside : table.section(u'.', -1)));
+        const data::Result r = st.exec();
+        ASSERT_TRUE(r) << r.text().toStdString();
     }
 
     // The lactation lists open after their period window, here answered at once.
