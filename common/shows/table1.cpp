@@ -42,8 +42,9 @@ public:
         for (; times > 0 && m_size < m_cap; --times)
             m_text[m_size++] = c;
     }
-    // `value` zero-padded to `width` (never cut), or `width` blanks when zero.
-    void appendPaddedOrBlank(qint64 value, int width)
+    // `value` right-aligned in `width` over `pad` (never cut), or `width`
+    // blanks when zero.
+    void appendPaddedOrBlank(qint64 value, int width, char16_t pad)
     {
         if (!value) {
             append(u' ', width);
@@ -51,20 +52,7 @@ public:
         }
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        append(u'0', width - int(end - digits));
-        for (const char *d = digits; d != end; ++d)
-            append(char16_t(*d));
-    }
-    // `value` right-aligned in `width` (never cut), or `width` blanks when zero.
-    void appendRightAlignedOrBlank(qint64 value, int width)
-    {
-        if (!value) {
-            append(u' ', width);
-            return;
-        }
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        append(u' ', width - int(end - digits));
+        append(pad, width - int(end - digits));
         for (const char *d = digits; d != end; ++d)
             append(char16_t(*d));
     }
@@ -93,9 +81,9 @@ QString bookYearSerial(const QString &book, int year, qint64 serial, int serialW
     ShortText out(width);
     out.append(QStringView(book).trimmed());
     out.append(u' ');
-    out.appendPaddedOrBlank(year, 4);
+    out.appendPaddedOrBlank(year, 4, u'0');
     out.append(u' ');
-    out.appendRightAlignedOrBlank(serial, serialWidth);
+    out.appendPaddedOrBlank(serial, serialWidth, u' ');
     return out.text();
 }
 
