@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+#include "platform/data/error.h"
 #include "platform/ui/procedure.h"
 
 namespace ui {
@@ -41,6 +42,12 @@ struct LaboratoryState
         return lists.value(session, Selection{owner, pairingDate, milking});
     }
 };
+
+// What a file of the exchange that was not written tells: the file writer's
+// own message where it gave one (the file, the cause, what to do, the
+// system's words), else that the file was not made because its rows could not
+// be read, what to do (press `button` again) and the engine's words.
+QString fileNotWritten(const QString &path, const data::Result &failure, const QString &button);
 
 void registerImportWindows(ui::ProcedureRegistry &registry);
 void registerSampleLists(ui::ProcedureRegistry &registry);

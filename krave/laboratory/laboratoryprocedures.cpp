@@ -4,6 +4,10 @@
 
 #include "platform/ui/appstate.h"
 
+#include <QtCore/QDir>
+
+using namespace Qt::StringLiterals;
+
 namespace krave {
 
 namespace Internal {
@@ -11,6 +15,16 @@ namespace Internal {
 LaboratoryState &LaboratoryState::instance()
 {
     return ui::AppState::instance().keptInput<LaboratoryState>(QStringLiteral("laboratory.state"));
+}
+
+QString fileNotWritten(const QString &path, const data::Result &failure, const QString &button)
+{
+    const QString text = failure.text().trimmed();
+    if (text.startsWith(u"Datoteka "_s) && text.contains(u" nije upisana"_s))
+        return text;
+    return u"Datoteka %1 nije napravljena: njeni redovi nisu pročitani iz baze, a ranija datoteka tog imena, ako "
+           "postoji, ostala je nepromenjena. Pritisnite „%2“ ponovo; ako se greška ponovi, javite je podršci.\n%3"_s
+        .arg(QDir::toNativeSeparators(path), button, failure.error().engineWords());
 }
 
 } // namespace Internal

@@ -42,6 +42,7 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
         lab::ResultFileReader file;   // closed before the file goes to the archive
         if (out.result = file.open(path); !out.result)
             return out;
+        out.opened = true;
         out.result = run.run([&file](lab::FileLine *line) { return file.next(line); }, options);
     }
     out.booked = run.booked();
@@ -53,8 +54,8 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
     if (out.result = fillFailureTable(session, out.failures); !out.result)
         return out;
     if (run.archivable()) {
-        const data::Result moved = lab::archiveResultFile(path, archiveFolder, &out.archivedPath);
-        out.archived = bool(moved);
+        out.archiving = lab::archiveResultFile(path, archiveFolder, &out.archivedPath);
+        out.archived = bool(out.archiving);
     }
     return out;
 }

@@ -25,8 +25,10 @@ struct LabImport
     data::Result result;
     qint64 booked = 0;
     qint64 failed = 0;
+    bool opened = false;            // the result file could be opened
     bool formatRefused = false;
     bool archived = false;
+    data::Result archiving;         // why a file that could go to the archive did not
     QString archivedPath;
     QList<common::laboratory::Failure> failures;
 };

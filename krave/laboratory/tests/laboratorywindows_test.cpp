@@ -25,6 +25,11 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include "platform/core/dataroot.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -172,6 +177,81 @@ TEST_P(LaboratoryWindowsTest, ImportWindowRefusesTheFileSentToTheLaboratory)
         w.window()->findChild<QPushButton *>(u"ok"_s)->click();
     });
     EXPECT_TRUE(texts().contains(u"Datoteka za preuzimanje nije ispravna !"_s)) << texts().join(u"; "_s).toStdString();
+}
+
+// The import's failures are told once each, in Serbian with what to do and
+// the engine's words after: a result file that cannot be opened (no second
+// box of the process window's), and a booked file the archive cannot take.
+TEST_P(LaboratoryWindowsTest, ImportFailuresAreToldOnceWithWhatToDo)
+{
+    QTemporaryDir root;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    const auto import = [&](const QString &file) {
+        const qsizetype before = messages->messages().size();
+        run<ui::WindowController>(u"PreuzmiIzKvirna"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QLineEdit *>(u"file"_s)->setText(file);
+            // The failure list opens after a run that read its file; it is closed at once.
+            uitest::callAndAct<ui::ListWindow>(u"vidi_nk"_s, {}, [&] {
+                w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        });
+        return texts().mid(before);
+    };
+
+    const QString missing = QDir(core::DataRoot::kvirn()).filePath(u"nema.txt"_s);
+    const QStringList notOpened = import(missing);
+    ASSERT_EQ(notOpened.size(), 1) << notOpened.join(u"; "_s).toStdString();
+    EXPECT_TRUE(notOpened.first().startsWith(u"Datoteka sa rezultatima „%1“ ne može da se otvori, pa ništa nije "
+                                             u"preuzeto. Proverite ime datoteke i folder"_s
+                                                 .arg(QDir::toNativeSeparators(missing))))
+        << notOpened.first().toStdString();
+    EXPECT_TRUE(notOpened.first().contains(u'\n'));   // the engine's words on a line of their own
+
+    // Two lines of animals no longer in the herd: nothing fails, the file may
+    // go to the archive, whose folder a plain file of its name blocks.
+    for (const char *barcode : {"G1", "G2"})
+        herd.testDay(u"RS0000000099"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+            u.BCODE = QString::fromLatin1(barcode);
+            u.SH_VLASNIKA = u"0001"_s;
+            u.RB = qint16(barcode[1] - '0');
+        });
+    ASSERT_TRUE(QDir().mkpath(core::DataRoot::kvirn()));
+    const QString booked = QDir(core::DataRoot::kvirn()).filePath(u"rez.txt"_s);
+    QFile result(booked);
+    ASSERT_TRUE(result.open(QIODevice::WriteOnly));
+    result.write("BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\nG1;;;3.1;0;4.0;0;\r\nG2;;;3.2;0;4.1;0;\r\n");
+    result.close();
+    QFile blocker(core::DataRoot::kvirnArchive());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QStringList notArchived = import(booked);
+    qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+    ASSERT_EQ(notArchived.size(), 1) << notArchived.join(u"; "_s).toStdString();
+    EXPECT_TRUE(notArchived.first().startsWith(u"Rezultati su upisani, ali datoteka %1 nije premeštena u arhivu"_s
+                                                   .arg(QDir::toNativeSeparators(booked))))
+        << notArchived.first().toStdString();
+    EXPECT_TRUE(QFile::exists(booked));
+}
+
+// A file of the exchange whose rows cannot be read is not made, and the user
+// is told which file, what to do and the engine's words: the bar-code file of
+// a failure list that was never made.
+TEST_P(LaboratoryWindowsTest, AFileWhoseRowsCannotBeReadIsToldNotMade)
+{
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = forms;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IzvozNeuspelih"_s, ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    const QStringList told = texts();
+    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told.first().startsWith(u"Datoteka %1 nije napravljena: njeni redovi nisu pročitani iz baze"_s
+                                            .arg(QDir::toNativeSeparators(barcodeFilePath()))))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(u"Pritisnite „IZVOZ >>>  .txt“ ponovo"_s));
+    EXPECT_FALSE(QFile::exists(barcodeFilePath()));
 }
 
 TEST_P(LaboratoryWindowsTest, FailureListColoursItsKinds)
