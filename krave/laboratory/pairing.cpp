@@ -11,6 +11,7 @@
 #include "krave_dict/tables/UPARENO.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QElapsedTimer>
@@ -51,13 +53,20 @@ void pairingTell(const QString &text, QWidget *parent, bool beep = true)
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep, parent);
 }
 
-// Reads the owner `code` into the session's owner record; false when there is none.
-bool readOwner(data::Session &s, const QString &code)
+// Reads the owner `code` into the session's owner record.
+data::Result ownerRead(data::Session &s, const QString &code)
 {
     VLASNICI &v = s.record<VLASNICI>();
     v = VLASNICI();
     v.SH_VLASNIKA = code;
-    return s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    const data::Result opened = s.access<VLASNICI>().open();
+    return opened ? s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika) : opened;
+}
+
+// The same, false when there is none.
+bool readOwner(data::Session &s, const QString &code)
+{
+    return bool(ownerRead(s, code));
 }
 
 class PairingDialog : public ui::WindowController
@@ -107,7 +116,7 @@ protected:
         connect(m_code, &QLineEdit::editingFinished, this, [this] { ownerAccepted(); });
         connect(pick, &QPushButton::clicked, this, [this] { pickOwner(); });
         connect(calendar, &QPushButton::clicked, this, [this] {
-            const qint32 day = core::Picture::cached(u"@d6"_s).deformatDate(m_date->text());
+            const qint32 day = m_date->day();
             if (const std::optional<qint32> chosen = ui::CalendarDialog::selectDate(day, window()))
                 m_date->setText(core::Picture::cached(u"@d6"_s).format(*chosen));
         });
@@ -148,13 +157,48 @@ private:
 
     void accept()
     {
+        // A date that does not read is refused over its field: the samples
+        // would be paired on another day than the one typed.
+        bool read = false;
+        const qint32 day = m_date->day(&read);
+        if (!read || day <= 0 || !core::dateOf(day).isValid()) {
+            ui::showRefusal(m_date,
+                            u"Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum (na primer 15/03/2024) "
+                            "ili ga izaberite dugmetom „Datum kontrole:“."_s
+                                .arg(m_date->text().trimmed()),
+                            QString());
+            m_date->selectAll();
+            return;
+        }
+        // The samples are paired under the owner chosen here: a code not yet
+        // looked up is looked up (the picker opens when it names no owner),
+        // and a code that still names none is refused, so that no sample is
+        // stored under an owner who is not there.
+        if (m_code->text().trimmed() != m_checked)
+            ownerAccepted();
+        const QString code = m_code->text().trimmed();
+        data::Result owner = data::Error(data::RecordNotFound, QString());
+        if (!code.isEmpty())
+            owner = ownerRead(*session(), code);
+        if (!owner) {
+            QString told;
+            if (code.isEmpty())
+                told = u"Šifra vlasnika nije upisana. Upišite šifru vlasnika ili ga izaberite dugmetom "
+                       "„Šifra vlasnika:“."_s;
+            else if (owner.code() == data::RecordNotFound)
+                told = u"Vlasnik sa šifrom „%1“ ne postoji. Upišite šifru postojećeg vlasnika ili ga izaberite "
+                       "dugmetom „Šifra vlasnika:“."_s.arg(code);
+            else
+                told = u"Vlasnik sa šifrom „%1“ nije pročitan, pa kontrole ne mogu da se otvore. Pritisnite OK "
+                       "ponovo; ako se greška ponovi, javite je podršci.\n"_s.arg(code)
+                       + owner.error().engineWords();
+            ui::showRefusal(m_code, told, QString());
+            return;
+        }
         LaboratoryState &state = LaboratoryState::instance();
-        state.owner = m_code->text().trimmed();
-        const qint32 day = core::Picture::cached(u"@d6"_s).deformatDate(m_date->text());
-        if (day > 0)
-            state.pairingDate = day;
+        state.owner = code;
+        state.pairingDate = day;
         state.milking = m_morning->isChecked() ? u"Jutro"_s : m_evening->isChecked() ? u"Veče"_s : QString();
-        readOwner(*session(), state.owner);
         if (state.milking.isEmpty())
             pairingTell(u"Niste odredili termin muže!"_s, window());
         finish(ui::ResponseCode::Completed);
@@ -162,7 +206,7 @@ private:
 
     QLabel *m_name = nullptr;
     QLineEdit *m_code = nullptr;
-    QLineEdit *m_date = nullptr;
+    common::DateEntry *m_date = nullptr;
     QRadioButton *m_morning = nullptr;
     QRadioButton *m_evening = nullptr;
     QString m_checked;

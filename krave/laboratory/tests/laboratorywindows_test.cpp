@@ -1,6 +1,7 @@
 // The laboratory windows driven as a user drives them: the pairing form under
-// a scanner's keystrokes, the import window's refusal of the file sent to the
-// laboratory, and the colours of the failure list.
+// a scanner's keystrokes, the pairing dialog's refusals, the import window's
+// refusal of the file sent to the laboratory and its failures, a file whose
+// rows cannot be read, and the colours of the failure list.
 
 #include "krave/laboratory/laboratory_p.h"
 #include "krave/laboratory/laboratoryruns.h"
@@ -166,6 +167,45 @@ TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
     EXPECT_EQ(v[2], u"Veče"_s);
     EXPECT_EQ(v[3], u"A"_s);
     EXPECT_DOUBLE_EQ(v[4].toDouble(), 14.5);
+}
+
+// OK of "KONTROLE MLEČNOSTI" takes only an owner that is there and a date
+// that reads: anything else is refused over its field, the dialog stays open
+// and the pairing's selection stays as it was.
+TEST_P(LaboratoryWindowsTest, PairingDialogRefusesAnOwnerOrDateThatNamesNone)
+{
+    const struct
+    {
+        const char *owner;
+        const char *date;
+        const char *told;
+    } cases[] = {
+        {"0009", "15/03/2024", "Vlasnik sa šifrom „0009“ ne postoji. Upišite šifru postojećeg vlasnika"},
+        {"", "15/03/2024", "Šifra vlasnika nije upisana."},
+        {"0001", "32/13/2024", "Datum kontrole „32/13/2024“ nije ispravan datum."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.owner + std::string(" ") + c.date);
+        const qsizetype before = messages->messages().size();
+        bool open = false;
+        run<ui::WindowController>(u"SetUpari"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QLineEdit *>(u"owner"_s)->setText(QString::fromUtf8(c.owner));
+            w.window()->findChild<QLineEdit *>(u"date"_s)->setText(QString::fromLatin1(c.date));
+            // A code that names no owner opens the picker, which is closed unchosen.
+            uitest::callAndAct<ui::ListWindow>(u"KojiVlasnik"_s, {}, [&] {
+                w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+            open = w.isOpen();
+        });
+        EXPECT_TRUE(open);
+        const QStringList told = texts().mid(before);
+        ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+        EXPECT_TRUE(told.first().startsWith(QString::fromUtf8(c.told))) << told.first().toStdString();
+        const Internal::LaboratoryState &lab = Internal::LaboratoryState::instance();
+        EXPECT_EQ(lab.owner, u"0001"_s);
+        EXPECT_EQ(lab.pairingDate, kLabWindowDay);
+    }
 }
 
 TEST_P(LaboratoryWindowsTest, ImportWindowRefusesTheFileSentToTheLaboratory)
