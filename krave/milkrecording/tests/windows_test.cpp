@@ -1,7 +1,8 @@
 // The milk-recording windows driven as a user drives them, on each engine:
 // the owner's animals of the pairing form with its colours and counters, the
 // control plan of a regional organisation, and the placeholder of its print;
-// the cows of a pairing's owner and day still without a sample.
+// the cows of a pairing's owner and day still without a sample, and the
+// charge dialog's refusal of an amount that does not read.
 
 #include "milkrecordingfixture.h"
 #include "windowdriver.h"
@@ -19,8 +20,10 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -139,6 +142,38 @@ TEST_P(MilkRecordingWindowsTest, CowsWithoutASampleOfThePairingsOwnerAndDay)
     });
     lab = kept;
     EXPECT_TRUE(messages->messages().isEmpty());
+}
+
+// "FINANSIJSKO ZADUŽENJE" stores an amount only as it reads: one that does
+// not is refused over its field, the dialog stays open and nothing is written;
+// the next OK with a number writes it.
+TEST_P(MilkRecordingWindowsTest, ChargeDialogRefusesAnAmountThatDoesNotRead)
+{
+    herd.place(u"00001"_s, u"Čačak"_s).owner(u"0001"_s, u"Ana"_s, u"00001"_s);
+    krave::Internal::LaboratoryState &lab = krave::Internal::LaboratoryState::instance();
+    const krave::Internal::LaboratoryState kept = lab;
+    lab.owner = u"0001"_s;
+    lab.pairingDate = core::dayNumber(2024, 5, 10);
+    const auto entries = [&] { return rows(u"SELECT OPIS, DUGUJE FROM {FPromene}"_s); };
+    bool openAfterRefusal = false;
+    QStringList afterRefusal;
+    open<ui::WindowController>(u"KontrolaZaduz"_s, [&](ui::WindowController &w) {
+        auto *amount = w.window()->findChild<QLineEdit *>(u"IZNOS"_s);
+        ASSERT_TRUE(amount);
+        amount->setText(u"12x0"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        openAfterRefusal = w.isOpen();
+        afterRefusal = entries();
+        amount->setText(u"1200"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    lab = kept;
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(afterRefusal.isEmpty()) << afterRefusal.join(u"; "_s).toStdString();
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_TRUE(messages->messages().first().text.startsWith(u"Iznos zaduženja"_s))
+        << messages->messages().first().text.toStdString();
+    EXPECT_EQ(entries(), QStringList{u"Zaduženje 5/2024|1200"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MilkRecordingWindowsTest, KRAVE_ENGINES);
