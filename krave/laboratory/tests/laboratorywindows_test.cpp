@@ -31,6 +31,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -217,6 +218,26 @@ TEST_P(LaboratoryWindowsTest, ImportWindowRefusesTheFileSentToTheLaboratory)
         w.window()->findChild<QPushButton *>(u"ok"_s)->click();
     });
     EXPECT_TRUE(texts().contains(u"Datoteka za preuzimanje nije ispravna !"_s)) << texts().join(u"; "_s).toStdString();
+}
+
+// The control date of the pairings a retroactive import makes is taken only
+// as it reads: one that does not is refused, the window stays open and
+// nothing is imported.
+TEST_P(LaboratoryWindowsTest, RetroactiveImportRefusesAControlDateThatDoesNotRead)
+{
+    bool open = false;
+    run<ui::WindowController>(u"PreuzmiIzKvirna"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        w.window()->findChild<QLineEdit *>(u"file"_s)->setText(u"nema.txt"_s);
+        w.window()->findChild<QCheckBox *>(u"retroactive"_s)->setChecked(true);
+        w.window()->findChild<QCheckBox *>(u"createPairings"_s)->setChecked(true);
+        w.window()->findChild<QLineEdit *>(u"controlDate"_s)->setText(u"31/02/24"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        open = w.isOpen();
+    });
+    EXPECT_TRUE(open);
+    ASSERT_EQ(texts().size(), 1) << texts().join(u"; "_s).toStdString();
+    EXPECT_TRUE(texts().first().startsWith(u"Datum kontrole „31/02/24“ nije ispravan datum."_s))
+        << texts().first().toStdString();
 }
 
 // The import's failures are told once each, in Serbian with what to do and
