@@ -88,6 +88,8 @@ ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
                                       },
                                       .failedIcon = ui::MessageIcon::Exclamation};
     ui::runProcess(look, [&](ui::ProcessRun &run) {
+        // The bar runs over the data lines, counted in a first pass.
+        run.setRange(std::max<qint64>(resultFileLines(path) - 1, 0));
         QElapsedTimer shown;
         shown.start();
         outcome = importResultFile(
@@ -98,6 +100,7 @@ ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
                 if (shown.elapsed() < 100)
                     return true;
                 shown.restart();
+                run.setProgress(line);
                 run.setText(u"PREUZETO: %1   NEUPARENO UZORAKA: %2   Red: %3"_s.arg(booked).arg(failed).arg(line));
                 return run.keepGoing();
             });

@@ -11,6 +11,7 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,32 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
         out.archived = bool(out.archiving);
     }
     return out;
+}
+
+qint64 resultFileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 lines = 0;
+    char last = '\n';
+    bool crBefore = false;
+    QByteArray chunk;
+    while (!(chunk = file.read(1 << 16)).isEmpty()) {
+        for (const char c : std::as_const(chunk)) {
+            if (c == '\n') {
+                if (!crBefore)
+                    ++lines;
+            } else if (c == '\r') {
+                ++lines;
+            }
+            crBefore = c == '\r';
+        }
+        last = chunk.back();
+    }
+    if (last != '\n' && last != '\r')
+        ++lines;
+    return lines;
 }
 
 QString sendFilePath(qint32 from, qint32 to)
