@@ -31,6 +31,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include "readcut.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -412,6 +414,26 @@ TEST_P(WorkListsTest, OwnersListChoosesTheVariantByLanguage)
         registry.call(u"RListVlasnikPoJeziku"_s, ui::RequestCode::None, call, nullptr);
         EXPECT_EQ(called, QStringList{QString::fromLatin1(c.expected)}) << c.setting << " " << c.owner;
     }
+}
+
+// Cows read only in part make no work list: the user is told what happened,
+// what to do and the engine's words, and no print is offered.
+TEST_P(WorkListsTest, CowsReadInPartMakeNoWorkList)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a read is cut on SQLite only";
+    cow(u"RS1234567891"_s, u"7891"_s, u"Cica"_s, 1, 0);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    datatest::ReadCut cut(*windows, u" m ON m."_s, 1);
+    ui::ProcedureCall call;
+    call.name = u"Test"_s;
+    call.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"RList"_s, ui::RequestCode::None, call, nullptr),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(cut.cuts(), 1);
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_TRUE(messages->messages().first().text.startsWith(u"Radni list nije napravljen: podaci grla nisu pročitani."_s))
+        << messages->messages().first().text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WorkListsTest, KRAVE_ENGINES);
