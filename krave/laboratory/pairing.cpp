@@ -339,9 +339,10 @@ protected:
         addControl(m_transponder, u"Transponder"_s);
         entry(u"KRAVA"_s, F::OCITANO, u"@s12"_s).onAccepted([this](ui::FormField &) { return readAccepted(false); });
         entry(u"UZORAK"_s, F::BCODE, u"@s13"_s);
-        // The cow picked from the owner's herd when the read found none or several.
+        // The cow picked from the owner's herd ("EVIDENCIJA GRLA PO VLASNICIMA")
+        // when the read found none or several, or the typed ID names none.
         entry(u"ID:"_s, F::IDG, u"@s13"_s)
-            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"BrowseGRLAByGRL:Po_Vlasniku"_s)
+            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"GrlaPoVlasnikuUpar"_s)
             .onAccepted([this](ui::FormField &) { return animalAccepted(); });
         entry(u"ID4:"_s, F::CS4, u"@N04B"_s);
         entry(u"MLEKO:"_s, F::MLEKO, u"@n6.2"_s);
@@ -361,6 +362,19 @@ protected:
         u.SH_VLASNIKA = chosen.owner;
         u.DATUM = chosen.date;
         u.STATUS_L = u"A"_s;
+    }
+
+    // The cow chosen by the button beside the ID: her ear tag without the
+    // country prefix becomes the read, and the bottle's bar code is next.
+    void onLookupPicked(ui::FormField &f) override
+    {
+        if (f.fieldIndex() != UPARENO::F::IDG)
+            return;
+        UPARENO &u = record();
+        u.OCITANO = u.IDG.mid(2, 11).trimmed();
+        refresh();
+        if (ui::FormField *barcode = field(UPARENO::F::BCODE))
+            barcode->widget()->setFocus();
     }
 
     void okPressed() override

@@ -170,6 +170,38 @@ TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
     EXPECT_DOUBLE_EQ(v[4].toDouble(), 14.5);
 }
 
+// The pairing form picks the cow from the owner's animals of the pairing,
+// "EVIDENCIJA GRLA PO VLASNICIMA", by the button beside the ID: the chosen
+// cow's identifier is the pair's, and its ear tag without the country prefix
+// the read.
+TEST_P(LaboratoryWindowsTest, PairingFormPicksTheCowFromTheOwnersAnimals)
+{
+    QStringList picked;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.add(u"GrlaPoVlasnikuUpar"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&picked](const ui::ProcedureCall &call) {
+                     picked << call.name;
+                     GRLA &g = call.session->record<GRLA>();
+                     g = GRLA();
+                     g.IDG = u"RS0000000002"_s;
+                     return call.request == ui::RequestCode::Select ? ui::ResponseCode::Completed
+                                                                    : ui::ResponseCode::Cancelled;
+                 });
+    names << u"GrlaPoVlasnikuUpar"_s;
+    QString animal, read;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *id = form.field(UPARENO::F::IDG);
+        ASSERT_TRUE(id && id->lookupButton());
+        id->lookupButton()->click();
+        uitest::settle();
+        animal = form.record<UPARENO>().IDG;
+        read = form.record<UPARENO>().OCITANO;
+    });
+    EXPECT_EQ(picked, QStringList{u"GrlaPoVlasnikuUpar"_s});
+    EXPECT_EQ(animal, u"RS0000000002"_s);
+    EXPECT_EQ(read, u"0000000002"_s);
+}
+
 // OK of "KONTROLE MLEČNOSTI" takes only an owner that is there and a date
 // that reads: anything else is refused over its field, the dialog stays open
 // and the pairing's selection stays as it was.
