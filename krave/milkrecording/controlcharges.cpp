@@ -69,7 +69,10 @@ protected:
             const ui::ProcessDeclaration look{.procedure = u"BezKontrol"_s, .title = u"PROVERA U TOKU..."_s,
                                               .cancellable = false, .doneText = QString(),
                                               .failedMessage = [](const data::Result &r) {
-                                                  return QString::number(r.code()) + u"#Z "_s + r.text();
+                                                  return u"Provera nije završena, pa spisak krava bez uzorka može "
+                                                         "biti nepotpun. Zatvorite spisak i pritisnite „Provera“ "
+                                                         "ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                                         + QString::number(r.code()) + u"#Z "_s + r.text();
                                               }};
             ui::runProcess(look, [&](ui::ProcessRun &run) {
                 int cows = 0;
