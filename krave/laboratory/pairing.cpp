@@ -336,6 +336,7 @@ protected:
         m_transponder = new QLineEdit;
         m_transponder->setObjectName(u"transponder"_s);
         m_transponder->setMaxLength(5);
+        m_transponder->setReadOnly(formRequest() == ui::RequestCode::View);   // a viewed pair reads no cow
         addControl(m_transponder, u"Transponder"_s);
         entry(u"KRAVA"_s, F::OCITANO, u"@s12"_s).onAccepted([this](ui::FormField &) { return readAccepted(false); });
         entry(u"UZORAK"_s, F::BCODE, u"@s13"_s);
@@ -403,10 +404,25 @@ protected:
         if (u.RB == 0) {
             u.RB = qint16(nextSampleNumber(*session(), u.SH_VLASNIKA, u.DATUM));
         } else if (data::TableAccess &a = access(); a.isOpen()) {
-            qint64 same = 0;
-            const bool read = bool(a.count({UPARENO::F::SH_VLASNIKA, UPARENO::F::DATUM, UPARENO::F::RB},
-                                           {u.SH_VLASNIKA, u.DATUM, u.RB}, &same));
-            if (read && same > 0) {
+            // A typed number that repeats a pair of the owner and date, or a
+            // bar code paired already, is told first; the save then refuses it.
+            qint64 sameNumber = 0;
+            qint64 sameBarcode = 0;
+            data::Result read = a.count({UPARENO::F::SH_VLASNIKA, UPARENO::F::DATUM, UPARENO::F::RB},
+                                        {u.SH_VLASNIKA, u.DATUM, u.RB}, &sameNumber);
+            if (read)
+                read = a.count({UPARENO::F::BCODE}, {u.BCODE}, &sameBarcode);
+            if (!read) {
+                // Whether the number is taken is not known: nothing is saved,
+                // and the form keeps what was typed for the next OK.
+                pairingTell(u"Nije provereno da li kontrola sa tim rednim brojem već postoji (kontrole nisu "
+                            "pročitane), pa kontrola nije upisana; uneto je ostalo u obrascu. Pritisnite OK ponovo; "
+                            "ako se greška ponovi, javite je podršci.\n"_s
+                                + read.error().engineWords(),
+                            window());
+                return false;
+            }
+            if (sameNumber > 0 || sameBarcode > 0) {
                 pairingTell(u"Kontrola sa tim rednim brojem već postoji!"_s, window());
                 cancelButton()->setFocus();
             }
@@ -429,8 +445,15 @@ private:
     bool readAccepted(bool culledToo)
     {
         UPARENO &u = record();
-        if (u.OCITANO.trimmed().isEmpty())
+        if (u.OCITANO.trimmed().isEmpty()) {
+            // No read, no cow (a transponder no animal carries): nothing is written at OK.
+            if (isAcceptingAll() && u.IDG == noAnimal()) {
+                pairingTell(u"Krava nije nađena (! ID): izaberite kravu dugmetom pored polja ID ili upišite njen ID."_s,
+                            window());
+                return false;
+            }
             return true;
+        }
         const CowRead cow = findCowForRead(*session(), u.SH_VLASNIKA, u.OCITANO, culledToo);
         u.CS4 = cow.shortNumber;
         u.IDG = cow.animal;
@@ -464,7 +487,17 @@ private:
             if (s.access<GRLA>().selectRows({GRLA::F::IME_GRLA}, {text}, &rows) && !rows.empty())
                 found = rows.front().value(GRLA::F::IDG).toString().mid(2).trimmed();
         }
-        record().OCITANO = found;
+        UPARENO &u = record();
+        u.OCITANO = found;
+        if (found.isEmpty()) {
+            // No animal carries the transponder: no cow, whatever the read named before.
+            u.IDG = noAnimal();
+            u.CS4.clear();
+            refresh();
+            QApplication::beep();
+            m_transponder->setFocus();
+            return;
+        }
         refresh();
         readAccepted(true);
     }

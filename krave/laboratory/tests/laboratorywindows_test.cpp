@@ -202,6 +202,76 @@ TEST_P(LaboratoryWindowsTest, PairingFormPicksTheCowFromTheOwnersAnimals)
     EXPECT_EQ(read, u"0000000002"_s);
 }
 
+// A sequence number typed for a bottle whose bar code is paired already is
+// told first as a control that exists, then refused by the table: nothing is
+// written.
+TEST_P(LaboratoryWindowsTest, ATypedNumberWithABarCodePairedAlreadyIsToldFirst)
+{
+    herd.testDay(u"RS0000000001"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+        u.SH_VLASNIKA = u"0001"_s;
+        u.RB = 1;
+        u.BCODE = u"BC-1"_s;
+    });
+    const qsizetype before = messages->messages().size();
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(UPARENO::F::RB)->typeText(u"7"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::RB)->accept());
+        form.field(UPARENO::F::OCITANO)->typeText(u"0000000002"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::OCITANO)->accept());
+        form.field(UPARENO::F::BCODE)->typeText(u"BC-1"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::BCODE)->accept());
+        form.pressOk();
+    });
+    const QStringList told = texts().mid(before);
+    ASSERT_GE(told.size(), 2) << told.join(u"; "_s).toStdString();
+    EXPECT_EQ(told.first(), u"Kontrola sa tim rednim brojem već postoji!"_s);
+    EXPECT_EQ(rows(u"SELECT IDG FROM {UPARENO} WHERE BCODE = 'BC-1'"_s), QStringList{u"RS0000000001"_s});
+}
+
+// A transponder that no animal carries names no cow: the pair's cow is "! ID"
+// then, not the cow an earlier read found, so it is not saved under her.
+TEST_P(LaboratoryWindowsTest, AnUnknownTransponderLeavesNoCow)
+{
+    QString afterRead, afterTransponder;
+    bool saved = true;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *read = form.field(UPARENO::F::OCITANO);
+        read->typeText(u"0000000002"_s);
+        ASSERT_TRUE(read->accept());
+        afterRead = form.record<UPARENO>().IDG;
+        auto *transponder = form.window()->findChild<QLineEdit *>(u"transponder"_s);
+        ASSERT_TRUE(transponder);
+        transponder->setText(u"99999"_s);
+        Q_EMIT transponder->returnPressed();
+        afterTransponder = form.record<UPARENO>().IDG;
+        form.field(UPARENO::F::BCODE)->typeText(u"BC-88"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::BCODE)->accept());
+        saved = form.pressOk();
+    });
+    EXPECT_EQ(afterRead, u"RS0000000002"_s);
+    EXPECT_EQ(afterTransponder, u"! ID"_s);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(rows(u"SELECT IDG FROM {UPARENO} WHERE BCODE = 'BC-88'"_s).isEmpty());
+    // A pair only viewed takes no transponder.
+    herd.testDay(u"RS0000000001"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+        u.SH_VLASNIKA = u"0001"_s;
+        u.RB = 1;
+        u.BCODE = u"BC-V"_s;
+    });
+    UPARENO &viewed = forms->record<UPARENO>();
+    viewed = UPARENO();
+    viewed.BCODE = u"BC-V"_s;
+    ASSERT_TRUE(forms->access<UPARENO>().open());
+    ASSERT_TRUE(forms->access<UPARENO>().fetch(UPARENO::Key::PO_BCODE));
+    bool opened = false, readOnly = false;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::View, [&](ui::FormWindow &form) {
+        opened = true;
+        readOnly = form.window()->findChild<QLineEdit *>(u"transponder"_s)->isReadOnly();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(readOnly);
+}
+
 // OK of "KONTROLE MLEČNOSTI" takes only an owner that is there and a date
 // that reads: anything else is refused over its field, the dialog stays open
 // and the pairing's selection stays as it was.
