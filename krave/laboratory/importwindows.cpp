@@ -9,7 +9,6 @@
 #include "krave_dict/tables/HBZAHTEV.h"
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
-#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -21,7 +20,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
-#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
@@ -195,19 +193,17 @@ private:
         LaboratoryState &state = LaboratoryState::instance();
         // The pairings made from the file take the control date: one that
         // does not read is refused over its field, and nothing is imported.
-        bool read = false;
-        const qint32 day = m_date->day(&read);
-        if (m_create->isChecked() && (!read || (day != 0 && !core::dateOf(day).isValid()))) {
-            ui::showRefusal(m_date,
-                            u"Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum (na primer 15/03/24) "
-                            "ili ostavite polje prazno."_s
-                                .arg(m_date->text().trimmed()),
-                            QString());
-            m_date->selectAll();
+        std::optional<qint32> day = 0;
+        if (m_create->isChecked() && !(day = controlDateOf(m_date, true, u"ili ostavite polje prazno"_s)))
             return;
+        if (!m_create->isChecked()) {
+            bool read = false;
+            day = m_date->day(&read);
+            if (!read)
+                day = 0;
         }
         state.resultFile = m_file->text();
-        state.controlDate = read ? day : 0;
+        state.controlDate = *day;
         // The file of paired samples that goes to the laboratory is no result file.
         if (state.resultFile.trimmed().left(4).toUpper() == QLatin1String("_UPA")) {
             labTell(u"Datoteka za preuzimanje nije ispravna !"_s, true, window());

@@ -11,7 +11,6 @@
 #include "krave_dict/tables/UPARENO.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
-#include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -159,17 +158,9 @@ private:
     {
         // A date that does not read is refused over its field: the samples
         // would be paired on another day than the one typed.
-        bool read = false;
-        const qint32 day = m_date->day(&read);
-        if (!read || day <= 0 || !core::dateOf(day).isValid()) {
-            ui::showRefusal(m_date,
-                            u"Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum (na primer 15/03/2024) "
-                            "ili ga izaberite dugmetom „Datum kontrole:“."_s
-                                .arg(m_date->text().trimmed()),
-                            QString());
-            m_date->selectAll();
+        const std::optional<qint32> day = controlDateOf(m_date, false, u"ili ga izaberite dugmetom „Datum kontrole:“"_s);
+        if (!day)
             return;
-        }
         // The samples are paired under the owner chosen here: a code not yet
         // looked up is looked up (the picker opens when it names no owner),
         // and a code that still names none is refused, so that no sample is
@@ -197,7 +188,7 @@ private:
         }
         LaboratoryState &state = LaboratoryState::instance();
         state.owner = code;
-        state.pairingDate = day;
+        state.pairingDate = *day;
         state.milking = m_morning->isChecked() ? u"Jutro"_s : m_evening->isChecked() ? u"Veče"_s : QString();
         if (state.milking.isEmpty())
             pairingTell(u"Niste odredili termin muže!"_s, window());

@@ -23,8 +23,6 @@
 
 #include <QtCore/QFile>
 
-#include "readcut.h"
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -290,16 +288,11 @@ TEST_P(FilesTest, FarmListPrintOfResultsReadInPartIsToldNotMade)
         });
     }
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    datatest::ReadCut cut(*windows, u"p.DATUM_L = g.ZADNJAKONTROLA"_s, 1);
-    ui::ProcedureCall call;
-    call.name = u"Test"_s;
-    call.session = windows;
-    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IspisFarmListaM"_s, ui::RequestCode::None, call, nullptr),
-              ui::ResponseCode::Cancelled);
-    EXPECT_EQ(cut.cuts(), 1);
-    ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_TRUE(messages->messages().first().text.startsWith(u"Farm lista nije napravljena"_s))
-        << messages->messages().first().text.toStdString();
+    ui::ResponseCode answer = ui::ResponseCode::None;
+    const QStringList told = toldWithReadsCut(u"IspisFarmListaM"_s, u"p.DATUM_L = g.ZADNJAKONTROLA"_s, &answer);
+    EXPECT_EQ(answer, ui::ResponseCode::Cancelled);
+    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told.first().startsWith(u"Farm lista nije napravljena"_s)) << told.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilesTest, KRAVE_ENGINES);

@@ -6,6 +6,9 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"
+#include "readcut.h"
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +39,21 @@ void Fixture::TearDown()
 qint32 Fixture::today()
 {
     return core::dayNumber(2024, 6, 1);
+}
+
+QStringList Fixture::toldWithReadsCut(const QString &name, const QString &marker, ui::ResponseCode *answer)
+{
+    const qsizetype before = messages->messages().size();
+    datatest::ReadCut cut(*windows, marker, 1);
+    ui::ProcedureCall call;
+    call.name = u"Test"_s;
+    call.session = windows;
+    *answer = ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, call, nullptr);
+    EXPECT_EQ(cut.cuts(), 1) << marker.toStdString();
+    QStringList told;
+    for (qsizetype i = before; i < messages->messages().size(); ++i)
+        told << messages->messages().at(i).text;
+    return told;
 }
 
 QString Fixture::rendered(const std::function<void(report::PageSink &)> &run)

@@ -12,6 +12,7 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedure.h"
 
 #include <QtCore/QStringList>
 
@@ -33,6 +34,10 @@ protected:
     static qint32 today();
     // A report's plain-text rendering.
     static QString rendered(const std::function<void(report::PageSink &)> &run);
+    // Calls the report `name` on the windows' session, as a list calls it,
+    // while the session's reads of statements holding `marker` are cut after
+    // their first row (SQLite); the messages it told.
+    QStringList toldWithReadsCut(const QString &name, const QString &marker, ui::ResponseCode *answer);
 
     kravetest::Herd herd;
     std::unique_ptr<core::FixedClock> clock;

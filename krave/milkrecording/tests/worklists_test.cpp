@@ -31,8 +31,6 @@
 
 #include <QtCore/QTemporaryDir>
 
-#include "readcut.h"
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -424,16 +422,11 @@ TEST_P(WorkListsTest, CowsReadInPartMakeNoWorkList)
         GTEST_SKIP() << "a read is cut on SQLite only";
     cow(u"RS1234567891"_s, u"7891"_s, u"Cica"_s, 1, 0);
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    datatest::ReadCut cut(*windows, u" m ON m."_s, 1);
-    ui::ProcedureCall call;
-    call.name = u"Test"_s;
-    call.session = windows;
-    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"RList"_s, ui::RequestCode::None, call, nullptr),
-              ui::ResponseCode::Cancelled);
-    EXPECT_EQ(cut.cuts(), 1);
-    ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_TRUE(messages->messages().first().text.startsWith(u"Radni list nije napravljen: podaci grla nisu pročitani."_s))
-        << messages->messages().first().text.toStdString();
+    ui::ResponseCode answer = ui::ResponseCode::None;
+    const QStringList told = toldWithReadsCut(u"RList"_s, u" m ON m."_s, &answer);
+    EXPECT_EQ(answer, ui::ResponseCode::Cancelled);
+    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told.first().startsWith(u"Radni list nije napravljen: podaci grla nisu pročitani."_s)) << told.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WorkListsTest, KRAVE_ENGINES);
