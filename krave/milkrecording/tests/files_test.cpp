@@ -288,11 +288,8 @@ TEST_P(FilesTest, FarmListPrintOfResultsReadInPartIsToldNotMade)
         });
     }
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    ui::ResponseCode answer = ui::ResponseCode::None;
-    const QStringList told = toldWithReadsCut(u"IspisFarmListaM"_s, u"p.DATUM_L = g.ZADNJAKONTROLA"_s, &answer);
-    EXPECT_EQ(answer, ui::ResponseCode::Cancelled);
-    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
-    EXPECT_TRUE(told.first().startsWith(u"Farm lista nije napravljena"_s)) << told.first().toStdString();
+    const QString told = toldWithReadsCut(u"IspisFarmListaM"_s, u"p.DATUM_L = g.ZADNJAKONTROLA"_s);
+    EXPECT_TRUE(told.startsWith(u"Farm lista nije napravljena"_s)) << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilesTest, KRAVE_ENGINES);

@@ -41,19 +41,18 @@ qint32 Fixture::today()
     return core::dayNumber(2024, 6, 1);
 }
 
-QStringList Fixture::toldWithReadsCut(const QString &name, const QString &marker, ui::ResponseCode *answer)
+QString Fixture::toldWithReadsCut(const QString &name, const QString &marker)
 {
     const qsizetype before = messages->messages().size();
     datatest::ReadCut cut(*windows, marker, 1);
     ui::ProcedureCall call;
     call.name = u"Test"_s;
     call.session = windows;
-    *answer = ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, call, nullptr);
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, call, nullptr),
+              ui::ResponseCode::Cancelled);
     EXPECT_EQ(cut.cuts(), 1) << marker.toStdString();
-    QStringList told;
-    for (qsizetype i = before; i < messages->messages().size(); ++i)
-        told << messages->messages().at(i).text;
-    return told;
+    EXPECT_EQ(messages->messages().size(), before + 1);
+    return messages->messages().size() == before + 1 ? messages->messages().last().text : QString();
 }
 
 QString Fixture::rendered(const std::function<void(report::PageSink &)> &run)

@@ -36,8 +36,9 @@ protected:
     static QString rendered(const std::function<void(report::PageSink &)> &run);
     // Calls the report `name` on the windows' session, as a list calls it,
     // while the session's reads of statements holding `marker` are cut after
-    // their first row (SQLite); the messages it told.
-    QStringList toldWithReadsCut(const QString &name, const QString &marker, ui::ResponseCode *answer);
+    // their first row (SQLite); a report that prints nothing then and tells
+    // one message gives that message, any other outcome fails the test.
+    QString toldWithReadsCut(const QString &name, const QString &marker);
 
     kravetest::Herd herd;
     std::unique_ptr<core::FixedClock> clock;

@@ -422,11 +422,8 @@ TEST_P(WorkListsTest, CowsReadInPartMakeNoWorkList)
         GTEST_SKIP() << "a read is cut on SQLite only";
     cow(u"RS1234567891"_s, u"7891"_s, u"Cica"_s, 1, 0);
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    ui::ResponseCode answer = ui::ResponseCode::None;
-    const QStringList told = toldWithReadsCut(u"RList"_s, u" m ON m."_s, &answer);
-    EXPECT_EQ(answer, ui::ResponseCode::Cancelled);
-    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
-    EXPECT_TRUE(told.first().startsWith(u"Radni list nije napravljen: podaci grla nisu pročitani."_s)) << told.first().toStdString();
+    const QString told = toldWithReadsCut(u"RList"_s, u" m ON m."_s);
+    EXPECT_TRUE(told.startsWith(u"Radni list nije napravljen: podaci grla nisu pročitani."_s)) << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WorkListsTest, KRAVE_ENGINES);
