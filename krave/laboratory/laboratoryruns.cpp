@@ -140,10 +140,15 @@ CowRead findCowForRead(data::Session &session, const QString &owner, const QStri
     return out;
 }
 
-int nextSampleNumber(data::Session &session, const QString &owner, qint32 date)
+int nextSampleNumber(data::Session &session, const QString &owner, qint32 date, data::Result *read)
 {
+    data::Result r;
     const QVariant top = data::scalar(session, u"SELECT MAX(RB) FROM {UPARENO} WHERE DATUM = :d AND SH_VLASNIKA = :o"_s,
-                                      {{u"d"_s, date}, {u"o"_s, owner}});
+                                      {{u"d"_s, date}, {u"o"_s, owner}}, &r);
+    if (read)
+        *read = r;
+    if (!r)
+        return 0;
     return top.isNull() ? 1 : top.toInt() + 1;
 }
 

@@ -64,7 +64,8 @@ struct CowRead
 };
 CowRead findCowForRead(data::Session &session, const QString &owner, const QString &read, bool culledToo = false);
 
-// The next sequence number of an owner's samples on a date: the largest plus one.
-int nextSampleNumber(data::Session &session, const QString &owner, qint32 date);
+// The next sequence number of an owner's samples on a date: the largest plus
+// one; 0 when the samples could not be read (`read`, when given, says why).
+int nextSampleNumber(data::Session &session, const QString &owner, qint32 date, data::Result *read = nullptr);
 
 } // namespace krave

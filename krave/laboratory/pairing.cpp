@@ -393,7 +393,19 @@ protected:
         if (formRequest() != ui::RequestCode::Insert)
             return FormWindow::save();
         if (u.RB == 0) {
-            u.RB = qint16(nextSampleNumber(*session(), u.SH_VLASNIKA, u.DATUM));
+            data::Result read;
+            const int next = nextSampleNumber(*session(), u.SH_VLASNIKA, u.DATUM, &read);
+            if (!read) {
+                // A number guessed would take one already given: nothing is
+                // saved, and the form keeps what was typed for the next OK.
+                pairingTell(u"Redni broj kontrole nije određen (kontrole vlasnika za taj dan nisu pročitane), pa "
+                            "kontrola nije upisana; uneto je ostalo u obrascu. Pritisnite OK ponovo; ako se greška "
+                            "ponovi, javite je podršci.\n"_s
+                                + read.error().engineWords(),
+                            window());
+                return false;
+            }
+            u.RB = qint16(next);
         } else if (data::TableAccess &a = access(); a.isOpen()) {
             // A typed number that repeats a pair of the owner and date, or a
             // bar code paired already, is told first; the save then refuses it.

@@ -8,6 +8,7 @@
 #include "krave/laboratory/laboratoryprocedures.h"
 
 #include "kravetestsupport.h"
+#include "readcut.h"
 #include "windowdriver.h"
 
 #include "common/frame/profile.h"
@@ -226,6 +227,36 @@ TEST_P(LaboratoryWindowsTest, ATypedNumberWithABarCodePairedAlreadyIsToldFirst)
     ASSERT_GE(told.size(), 2) << told.join(u"; "_s).toStdString();
     EXPECT_EQ(told.first(), u"Kontrola sa tim rednim brojem već postoji!"_s);
     EXPECT_EQ(rows(u"SELECT IDG FROM {UPARENO} WHERE BCODE = 'BC-1'"_s), QStringList{u"RS0000000001"_s});
+}
+
+// The next sequence number read only in part is no number: the pair is not
+// saved, the form keeps it and says why.
+TEST_P(LaboratoryWindowsTest, ASequenceNumberNotReadSavesNoPair)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a read is cut on SQLite only";
+    herd.testDay(u"RS0000000001"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+        u.SH_VLASNIKA = u"0001"_s;
+        u.RB = 1;
+        u.BCODE = u"BC-1"_s;
+    });
+    const qsizetype before = messages->messages().size();
+    QString kept;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(UPARENO::F::OCITANO)->typeText(u"0000000002"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::OCITANO)->accept());
+        form.field(UPARENO::F::BCODE)->typeText(u"BC-2"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::BCODE)->accept());
+        datatest::ReadCut cut(*forms, u"MAX(RB)"_s, 1);
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(cut.cuts(), 1);
+        kept = form.record<UPARENO>().BCODE;
+    });
+    const QStringList told = texts().mid(before);
+    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told.first().startsWith(u"Redni broj kontrole nije određen"_s)) << told.first().toStdString();
+    EXPECT_EQ(kept, u"BC-2"_s);
+    EXPECT_TRUE(rows(u"SELECT IDG FROM {UPARENO} WHERE BCODE = 'BC-2'"_s).isEmpty());
 }
 
 // A transponder that no animal carries names no cow: the pair's cow is "! ID"
