@@ -106,7 +106,7 @@ CowRead findCowForRead(data::Session &session, const QString &owner, const QStri
                                 "ORDER BY CS4, IDG"_s);
     st.bind(u"o"_s, owner);
     st.bind(u"c"_s, out.shortNumber);
-    if (!st.exec())
+    if (out.read = st.exec(); !out.read)
         return out;
     struct Cow
     {
@@ -120,6 +120,8 @@ CowRead findCowForRead(data::Session &session, const QString &owner, const QStri
             continue;
         herd.append({st.value(0).toString().trimmed(), st.value(2).toInt(), st.value(3).toInt()});
     }
+    if (out.read = st.readResult(); !out.read)
+        return out;   // a herd read in part could make a short number look unique
     const Cow *cow = nullptr;
     if (text.size() != 4) {
         // An ear tag without its country prefix.

@@ -60,6 +60,7 @@ struct CowRead
     QString animal = QStringLiteral("! ID");
     QString shortNumber;
     QString warning;
+    data::Result read;      // the owner's animals could not be read: no cow is known
     bool found() const { return animal != QLatin1String("! ID"); }
 };
 CowRead findCowForRead(data::Session &session, const QString &owner, const QString &read, bool culledToo = false);

@@ -458,6 +458,15 @@ private:
             return true;
         }
         const CowRead cow = findCowForRead(*session(), u.SH_VLASNIKA, u.OCITANO, culledToo);
+        if (!cow.read) {
+            // Unread is not unknown: the mark would say that the owner has no such cow.
+            pairingTell(u"Grla vlasnika nisu pročitana, pa nije poznato koja je krava „%1“. Potvrdite očitani broj "
+                        "ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                .arg(u.OCITANO.trimmed())
+                            + cow.read.error().engineWords(),
+                        window());
+            return false;   // the focus stays on the read
+        }
         u.CS4 = cow.shortNumber;
         u.IDG = cow.animal;
         if (!cow.warning.isEmpty())

@@ -259,6 +259,30 @@ TEST_P(LaboratoryWindowsTest, ASequenceNumberNotReadSavesNoPair)
     EXPECT_TRUE(rows(u"SELECT IDG FROM {UPARENO} WHERE BCODE = 'BC-2'"_s).isEmpty());
 }
 
+// The owner's animals read only in part name no cow: the read is refused and
+// told, in place of the mark that the owner has no such cow (or a short
+// number that looks unique because its twin was not read).
+TEST_P(LaboratoryWindowsTest, AHerdReadInPartNamesNoCow)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a read is cut on SQLite only";
+    bool accepted = true;
+    QString animal;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *read = form.field(UPARENO::F::OCITANO);
+        read->typeText(u"0001"_s);                 // two cows of the herd end in 0001
+        datatest::ReadCut cut(*forms, u"ORDER BY CS4, IDG"_s, 1);
+        accepted = read->accept();
+        EXPECT_EQ(cut.cuts(), 1);
+        animal = form.record<UPARENO>().IDG;
+    });
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(animal.isEmpty()) << animal.toStdString();
+    ASSERT_EQ(texts().size(), 1) << texts().join(u"; "_s).toStdString();
+    EXPECT_TRUE(texts().first().startsWith(u"Grla vlasnika nisu pročitana, pa nije poznato koja je krava „0001“."_s))
+        << texts().first().toStdString();
+}
+
 // A transponder that no animal carries names no cow: the pair's cow is "! ID"
 // then, not the cow an earlier read found, so it is not saved under her.
 TEST_P(LaboratoryWindowsTest, AnUnknownTransponderLeavesNoCow)
