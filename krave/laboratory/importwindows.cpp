@@ -22,6 +22,7 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -45,6 +46,21 @@ void labTell(const QString &text, bool beep, QWidget *parent)
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep, parent);
 }
 
+// What a failed import tells, once: the result file that did not open, or
+// the step that failed after the batches already stored; what to do in
+// Serbian, then the engine's words.
+QString importFailure(const LabImport &outcome, const QString &path, const data::Result &r)
+{
+    if (!outcome.opened)
+        return u"Datoteka sa rezultatima „%1“ ne može da se otvori, pa ništa nije preuzeto. Proverite ime "
+               "datoteke i folder (ili je izaberite dugmetom „...“), pa pokušajte ponovo.\n%2"_s
+            .arg(QDir::toNativeSeparators(path), r.error().engineWords());
+    return u"Preuzimanje rezultata iz Kvirna nije završeno; uzoraka upisanih pre greške: %1, ostali nisu upisani. "
+           "Kada otklonite uzrok, preuzmite istu datoteku ponovo: već upisani uzorci se preskaču.\n%2"_s
+        .arg(outcome.booked)
+        .arg(r.error().engineWords());
+}
+
 // One run of the import: the progress window, the booking, the failure list,
 // the archive's message.
 ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
@@ -59,12 +75,19 @@ ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
     options.createPairings = state.createPairings;
     options.controlDate = state.controlDate;
     const QString path = core::DataRoot::resolve(state.resultFile.trimmed());
+    LabImport outcome;
+    // A failure is told once, by the process window.
     const ui::ProcessDeclaration look{.procedure = retroactive ? u"PreuzimanjeRetroaktivno"_s : u"PreuzimanjeIzKvirna"_s,
                                       .title = u"PREUZIMANJE IZ KVIRNA U TOKU..."_s,
                                       .cancellable = false,
-                                      .doneText = QString()};
-    LabImport outcome;
+                                      .doneText = QString(),
+                                      .failedMessage = [&outcome, &path](const data::Result &r) {
+                                          return importFailure(outcome, path, r);
+                                      },
+                                      .failedIcon = ui::MessageIcon::Exclamation};
     ui::runProcess(look, [&](ui::ProcessRun &run) {
+        // The bar runs over the data lines, counted in a first pass.
+        run.setRange(std::max<qint64>(resultFileLines(path) - 1, 0));
         QElapsedTimer shown;
         shown.start();
         outcome = importResultFile(
@@ -75,20 +98,27 @@ ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
                 if (shown.elapsed() < 100)
                     return true;
                 shown.restart();
+                run.setProgress(line);
                 run.setText(u"PREUZETO: %1   NEUPARENO UZORAKA: %2   Red: %3"_s.arg(booked).arg(failed).arg(line));
                 return run.keepGoing();
             });
         return outcome.result;
     }, call.caller);
-    if (!outcome.result) {
-        labTell(u"%1 %2"_s.arg(outcome.result.code()).arg(outcome.result.text()), true, call.caller);
+    if (!outcome.result)
         return ui::ResponseCode::Cancelled;
-    }
     ui::ProcedureRegistry::program().call(u"vidi_nk"_s, ui::RequestCode::None, call, call.caller);
     (void)s.access<HBZAHTEV>().drop();
     if (outcome.archived && !retroactive)
         ui::MessageBox::show(state.resultFile.trimmed() + u" je kopirana u arhivu."_s, QString(),
                              ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
+    else if (!outcome.archiving)
+        // The results are booked; the file stays where it was, and a later
+        // import passes its lines over.
+        labTell(u"Rezultati su upisani, ali datoteka %1 nije premeštena u arhivu %2 i ostaje gde je bila. Proverite "
+                "da li folder arhive postoji i da li u njega sme da se piše, pa datoteku premestite ručno.\n%3"_s
+                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(core::DataRoot::kvirnArchive()),
+                         outcome.archiving.error().engineWords()),
+                true, call.caller);
     return ui::ResponseCode::Completed;
 }
 
@@ -161,10 +191,19 @@ private:
     void accept()
     {
         LaboratoryState &state = LaboratoryState::instance();
+        // The pairings made from the file take the control date: one that
+        // does not read is refused over its field, and nothing is imported.
+        std::optional<qint32> day = 0;
+        if (m_create->isChecked() && !(day = controlDateOf(m_date, true, u"ili ostavite polje prazno"_s)))
+            return;
+        if (!m_create->isChecked()) {
+            bool read = false;
+            day = m_date->day(&read);
+            if (!read)
+                day = 0;
+        }
         state.resultFile = m_file->text();
-        state.controlDate = m_date->text().trimmed().isEmpty()
-                                ? 0
-                                : core::Picture::cached(u"@d5"_s).deformatDate(m_date->text().trimmed());
+        state.controlDate = *day;
         // The file of paired samples that goes to the laboratory is no result file.
         if (state.resultFile.trimmed().left(4).toUpper() == QLatin1String("_UPA")) {
             labTell(u"Datoteka za preuzimanje nije ispravna !"_s, true, window());
@@ -180,7 +219,7 @@ private:
 
     QLineEdit *m_file = nullptr;
     QCheckBox *m_again = nullptr;
-    QLineEdit *m_date = nullptr;
+    common::DateEntry *m_date = nullptr;
     QCheckBox *m_retroactive = nullptr;
     QCheckBox *m_create = nullptr;
 };
@@ -189,6 +228,7 @@ ui::ResponseCode izvozNeuspelih(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
+    const QString path = barcodeFilePath();
     QList<lab::Failure> rows;
     data::Statement st(*call.session, u"SELECT TETOVIR_GR, NAZIV FROM {HBZAHTEV} "
                                       "ORDER BY SH_MESTA, DATUMSMOTRE, SH_VLASNIKA, IDG"_s);
@@ -202,13 +242,8 @@ ui::ResponseCode izvozNeuspelih(const ui::ProcedureCall &call)
         }
         read = st.readResult();
     }
-    if (!read) {
-        labTell(u"Datoteka nije kreirana: %1"_s.arg(read.text()), true, call.caller);
-        return ui::ResponseCode::Cancelled;
-    }
-    const QString path = barcodeFilePath();
-    if (data::Result r = lab::writeBarcodeFile(path, rows); !r) {
-        labTell(u"Datoteka nije kreirana: %1"_s.arg(r.text()), true, call.caller);
+    if (data::Result r = read ? lab::writeBarcodeFile(path, rows) : read; !r) {
+        labTell(fileNotWritten(path, r, u"IZVOZ >>>  .txt"_s), true, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     ui::MessageBox::show(u"Kreirana je datoteka: "_s + path, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,

@@ -5,7 +5,12 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+#include "platform/data/error.h"
 #include "platform/ui/procedure.h"
+
+#include <optional>
+
+namespace common { class DateEntry; }
 
 namespace ui {
 class ProcedureRegistry;
@@ -41,6 +46,17 @@ struct LaboratoryState
         return lists.value(session, Selection{owner, pairingDate, milking});
     }
 };
+
+// What a file of the exchange that was not written tells: the file writer's
+// own message where it gave one (the file, the cause, what to do, the
+// system's words), else that the file was not made because its rows could not
+// be read, what to do (press `button` again) and the engine's words.
+QString fileNotWritten(const QString &path, const data::Result &failure, const QString &button);
+
+// The control date of `entry` as it reads (0 for a blank entry where
+// `blankTaken`); nothing when it does not read, which is refused over the
+// field with what to type, `instead` said after it.
+std::optional<qint32> controlDateOf(common::DateEntry *entry, bool blankTaken, const QString &instead);
 
 void registerImportWindows(ui::ProcedureRegistry &registry);
 void registerSampleLists(ui::ProcedureRegistry &registry);

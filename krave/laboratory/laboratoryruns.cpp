@@ -11,6 +11,7 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +43,7 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
         lab::ResultFileReader file;   // closed before the file goes to the archive
         if (out.result = file.open(path); !out.result)
             return out;
+        out.opened = true;
         out.result = run.run([&file](lab::FileLine *line) { return file.next(line); }, options);
     }
     out.booked = run.booked();
@@ -53,10 +55,36 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
     if (out.result = fillFailureTable(session, out.failures); !out.result)
         return out;
     if (run.archivable()) {
-        const data::Result moved = lab::archiveResultFile(path, archiveFolder, &out.archivedPath);
-        out.archived = bool(moved);
+        out.archiving = lab::archiveResultFile(path, archiveFolder, &out.archivedPath);
+        out.archived = bool(out.archiving);
     }
     return out;
+}
+
+qint64 resultFileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 lines = 0;
+    char last = '\n';
+    bool crBefore = false;
+    QByteArray chunk;
+    while (!(chunk = file.read(1 << 16)).isEmpty()) {
+        for (const char c : std::as_const(chunk)) {
+            if (c == '\n') {
+                if (!crBefore)
+                    ++lines;
+            } else if (c == '\r') {
+                ++lines;
+            }
+            crBefore = c == '\r';
+        }
+        last = chunk.back();
+    }
+    if (last != '\n' && last != '\r')
+        ++lines;
+    return lines;
 }
 
 QString sendFilePath(qint32 from, qint32 to)
@@ -78,7 +106,7 @@ CowRead findCowForRead(data::Session &session, const QString &owner, const QStri
                                 "ORDER BY CS4, IDG"_s);
     st.bind(u"o"_s, owner);
     st.bind(u"c"_s, out.shortNumber);
-    if (!st.exec())
+    if (out.read = st.exec(); !out.read)
         return out;
     struct Cow
     {
@@ -92,6 +120,8 @@ CowRead findCowForRead(data::Session &session, const QString &owner, const QStri
             continue;
         herd.append({st.value(0).toString().trimmed(), st.value(2).toInt(), st.value(3).toInt()});
     }
+    if (out.read = st.readResult(); !out.read)
+        return out;   // a herd read in part could make a short number look unique
     const Cow *cow = nullptr;
     if (text.size() != 4) {
         // An ear tag without its country prefix.
@@ -112,10 +142,15 @@ CowRead findCowForRead(data::Session &session, const QString &owner, const QStri
     return out;
 }
 
-int nextSampleNumber(data::Session &session, const QString &owner, qint32 date)
+int nextSampleNumber(data::Session &session, const QString &owner, qint32 date, data::Result *read)
 {
+    data::Result r;
     const QVariant top = data::scalar(session, u"SELECT MAX(RB) FROM {UPARENO} WHERE DATUM = :d AND SH_VLASNIKA = :o"_s,
-                                      {{u"d"_s, date}, {u"o"_s, owner}});
+                                      {{u"d"_s, date}, {u"o"_s, owner}}, &r);
+    if (read)
+        *read = r;
+    if (!r)
+        return 0;
     return top.isNull() ? 1 : top.toInt() + 1;
 }
 

@@ -25,8 +25,10 @@ struct LabImport
     data::Result result;
     qint64 booked = 0;
     qint64 failed = 0;
+    bool opened = false;            // the result file could be opened
     bool formatRefused = false;
     bool archived = false;
+    data::Result archiving;         // why a file that could go to the archive did not
     QString archivedPath;
     QList<common::laboratory::Failure> failures;
 };
@@ -38,6 +40,11 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
                            const common::laboratory::ImportOptions &options, const QString &archiveFolder,
                            const std::function<void(const QString &, bool)> &tell = {},
                            const std::function<bool(qint64 line, qint64 booked, qint64 failed)> &progress = {});
+
+// The lines of a result file, the header among them, counted in a first pass
+// for the progress bar (CR LF, LF or CR alone ends a line; a last line
+// without its end counts too); 0 when the file cannot be read.
+qint64 resultFileLines(const QString &path);
 
 // The paths of the exchange folder's files.
 QString sendFilePath(qint32 from, qint32 to);
@@ -53,11 +60,13 @@ struct CowRead
     QString animal = QStringLiteral("! ID");
     QString shortNumber;
     QString warning;
+    data::Result read;      // the owner's animals could not be read: no cow is known
     bool found() const { return animal != QLatin1String("! ID"); }
 };
 CowRead findCowForRead(data::Session &session, const QString &owner, const QString &read, bool culledToo = false);
 
-// The next sequence number of an owner's samples on a date: the largest plus one.
-int nextSampleNumber(data::Session &session, const QString &owner, qint32 date);
+// The next sequence number of an owner's samples on a date: the largest plus
+// one; 0 when the samples could not be read (`read`, when given, says why).
+int nextSampleNumber(data::Session &session, const QString &owner, qint32 date, data::Result *read = nullptr);
 
 } // namespace krave

@@ -23,6 +23,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QElapsedTimer>
@@ -51,13 +52,20 @@ void pairingTell(const QString &text, QWidget *parent, bool beep = true)
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, beep, parent);
 }
 
-// Reads the owner `code` into the session's owner record; false when there is none.
-bool readOwner(data::Session &s, const QString &code)
+// Reads the owner `code` into the session's owner record.
+data::Result ownerRead(data::Session &s, const QString &code)
 {
     VLASNICI &v = s.record<VLASNICI>();
     v = VLASNICI();
     v.SH_VLASNIKA = code;
-    return s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    const data::Result opened = s.access<VLASNICI>().open();
+    return opened ? s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika) : opened;
+}
+
+// The same, false when there is none.
+bool readOwner(data::Session &s, const QString &code)
+{
+    return bool(ownerRead(s, code));
 }
 
 class PairingDialog : public ui::WindowController
@@ -107,7 +115,7 @@ protected:
         connect(m_code, &QLineEdit::editingFinished, this, [this] { ownerAccepted(); });
         connect(pick, &QPushButton::clicked, this, [this] { pickOwner(); });
         connect(calendar, &QPushButton::clicked, this, [this] {
-            const qint32 day = core::Picture::cached(u"@d6"_s).deformatDate(m_date->text());
+            const qint32 day = m_date->day();
             if (const std::optional<qint32> chosen = ui::CalendarDialog::selectDate(day, window()))
                 m_date->setText(core::Picture::cached(u"@d6"_s).format(*chosen));
         });
@@ -148,13 +156,40 @@ private:
 
     void accept()
     {
+        // A date that does not read is refused over its field: the samples
+        // would be paired on another day than the one typed.
+        const std::optional<qint32> day = controlDateOf(m_date, false, u"ili ga izaberite dugmetom „Datum kontrole:“"_s);
+        if (!day)
+            return;
+        // The samples are paired under the owner chosen here: a code not yet
+        // looked up is looked up (the picker opens when it names no owner),
+        // and a code that still names none is refused, so that no sample is
+        // stored under an owner who is not there.
+        if (m_code->text().trimmed() != m_checked)
+            ownerAccepted();
+        const QString code = m_code->text().trimmed();
+        data::Result owner = data::Error(data::RecordNotFound, QString());
+        if (!code.isEmpty())
+            owner = ownerRead(*session(), code);
+        if (!owner) {
+            QString told;
+            if (code.isEmpty())
+                told = u"Šifra vlasnika nije upisana. Upišite šifru vlasnika ili ga izaberite dugmetom "
+                       "„Šifra vlasnika:“."_s;
+            else if (owner.code() == data::RecordNotFound)
+                told = u"Vlasnik sa šifrom „%1“ ne postoji. Upišite šifru postojećeg vlasnika ili ga izaberite "
+                       "dugmetom „Šifra vlasnika:“."_s.arg(code);
+            else
+                told = u"Vlasnik sa šifrom „%1“ nije pročitan, pa kontrole ne mogu da se otvore. Pritisnite OK "
+                       "ponovo; ako se greška ponovi, javite je podršci.\n"_s.arg(code)
+                       + owner.error().engineWords();
+            ui::showRefusal(m_code, told, QString());
+            return;
+        }
         LaboratoryState &state = LaboratoryState::instance();
-        state.owner = m_code->text().trimmed();
-        const qint32 day = core::Picture::cached(u"@d6"_s).deformatDate(m_date->text());
-        if (day > 0)
-            state.pairingDate = day;
+        state.owner = code;
+        state.pairingDate = *day;
         state.milking = m_morning->isChecked() ? u"Jutro"_s : m_evening->isChecked() ? u"Veče"_s : QString();
-        readOwner(*session(), state.owner);
         if (state.milking.isEmpty())
             pairingTell(u"Niste odredili termin muže!"_s, window());
         finish(ui::ResponseCode::Completed);
@@ -162,7 +197,7 @@ private:
 
     QLabel *m_name = nullptr;
     QLineEdit *m_code = nullptr;
-    QLineEdit *m_date = nullptr;
+    common::DateEntry *m_date = nullptr;
     QRadioButton *m_morning = nullptr;
     QRadioButton *m_evening = nullptr;
     QString m_checked;
@@ -292,12 +327,14 @@ protected:
         m_transponder = new QLineEdit;
         m_transponder->setObjectName(u"transponder"_s);
         m_transponder->setMaxLength(5);
+        m_transponder->setReadOnly(formRequest() == ui::RequestCode::View);   // a viewed pair reads no cow
         addControl(m_transponder, u"Transponder"_s);
         entry(u"KRAVA"_s, F::OCITANO, u"@s12"_s).onAccepted([this](ui::FormField &) { return readAccepted(false); });
         entry(u"UZORAK"_s, F::BCODE, u"@s13"_s);
-        // The cow picked from the owner's herd when the read found none or several.
+        // The cow picked from the owner's herd ("EVIDENCIJA GRLA PO VLASNICIMA")
+        // when the read found none or several, or the typed ID names none.
         entry(u"ID:"_s, F::IDG, u"@s13"_s)
-            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"BrowseGRLAByGRL:Po_Vlasniku"_s)
+            .lookup(ui::fieldOf(GRLA::F::IDG), GRLA::Key::Po_IDG, u"GrlaPoVlasnikuUpar"_s)
             .onAccepted([this](ui::FormField &) { return animalAccepted(); });
         entry(u"ID4:"_s, F::CS4, u"@N04B"_s);
         entry(u"MLEKO:"_s, F::MLEKO, u"@n6.2"_s);
@@ -317,6 +354,19 @@ protected:
         u.SH_VLASNIKA = chosen.owner;
         u.DATUM = chosen.date;
         u.STATUS_L = u"A"_s;
+    }
+
+    // The cow chosen by the button beside the ID: her ear tag without the
+    // country prefix becomes the read, and the bottle's bar code is next.
+    void onLookupPicked(ui::FormField &f) override
+    {
+        if (f.fieldIndex() != UPARENO::F::IDG)
+            return;
+        UPARENO &u = record();
+        u.OCITANO = u.IDG.mid(2, 11).trimmed();
+        refresh();
+        if (ui::FormField *barcode = field(UPARENO::F::BCODE))
+            barcode->widget()->setFocus();
     }
 
     void okPressed() override
@@ -343,12 +393,39 @@ protected:
         if (formRequest() != ui::RequestCode::Insert)
             return FormWindow::save();
         if (u.RB == 0) {
-            u.RB = qint16(nextSampleNumber(*session(), u.SH_VLASNIKA, u.DATUM));
+            data::Result read;
+            const int next = nextSampleNumber(*session(), u.SH_VLASNIKA, u.DATUM, &read);
+            if (!read) {
+                // A number guessed would take one already given: nothing is
+                // saved, and the form keeps what was typed for the next OK.
+                pairingTell(u"Redni broj kontrole nije određen (kontrole vlasnika za taj dan nisu pročitane), pa "
+                            "kontrola nije upisana; uneto je ostalo u obrascu. Pritisnite OK ponovo; ako se greška "
+                            "ponovi, javite je podršci.\n"_s
+                                + read.error().engineWords(),
+                            window());
+                return false;
+            }
+            u.RB = qint16(next);
         } else if (data::TableAccess &a = access(); a.isOpen()) {
-            qint64 same = 0;
-            const bool read = bool(a.count({UPARENO::F::SH_VLASNIKA, UPARENO::F::DATUM, UPARENO::F::RB},
-                                           {u.SH_VLASNIKA, u.DATUM, u.RB}, &same));
-            if (read && same > 0) {
+            // A typed number that repeats a pair of the owner and date, or a
+            // bar code paired already, is told first; the save then refuses it.
+            qint64 sameNumber = 0;
+            qint64 sameBarcode = 0;
+            data::Result read = a.count({UPARENO::F::SH_VLASNIKA, UPARENO::F::DATUM, UPARENO::F::RB},
+                                        {u.SH_VLASNIKA, u.DATUM, u.RB}, &sameNumber);
+            if (read)
+                read = a.count({UPARENO::F::BCODE}, {u.BCODE}, &sameBarcode);
+            if (!read) {
+                // Whether the number is taken is not known: nothing is saved,
+                // and the form keeps what was typed for the next OK.
+                pairingTell(u"Nije provereno da li kontrola sa tim rednim brojem već postoji (kontrole nisu "
+                            "pročitane), pa kontrola nije upisana; uneto je ostalo u obrascu. Pritisnite OK ponovo; "
+                            "ako se greška ponovi, javite je podršci.\n"_s
+                                + read.error().engineWords(),
+                            window());
+                return false;
+            }
+            if (sameNumber > 0 || sameBarcode > 0) {
                 pairingTell(u"Kontrola sa tim rednim brojem već postoji!"_s, window());
                 cancelButton()->setFocus();
             }
@@ -371,9 +448,25 @@ private:
     bool readAccepted(bool culledToo)
     {
         UPARENO &u = record();
-        if (u.OCITANO.trimmed().isEmpty())
+        if (u.OCITANO.trimmed().isEmpty()) {
+            // No read, no cow (a transponder no animal carries): nothing is written at OK.
+            if (isAcceptingAll() && u.IDG == noAnimal()) {
+                pairingTell(u"Krava nije nađena (! ID): izaberite kravu dugmetom pored polja ID ili upišite njen ID."_s,
+                            window());
+                return false;
+            }
             return true;
+        }
         const CowRead cow = findCowForRead(*session(), u.SH_VLASNIKA, u.OCITANO, culledToo);
+        if (!cow.read) {
+            // Unread is not unknown: the mark would say that the owner has no such cow.
+            pairingTell(u"Grla vlasnika nisu pročitana, pa nije poznato koja je krava „%1“. Potvrdite očitani broj "
+                        "ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                .arg(u.OCITANO.trimmed())
+                            + cow.read.error().engineWords(),
+                        window());
+            return false;   // the focus stays on the read
+        }
         u.CS4 = cow.shortNumber;
         u.IDG = cow.animal;
         if (!cow.warning.isEmpty())
@@ -406,7 +499,17 @@ private:
             if (s.access<GRLA>().selectRows({GRLA::F::IME_GRLA}, {text}, &rows) && !rows.empty())
                 found = rows.front().value(GRLA::F::IDG).toString().mid(2).trimmed();
         }
-        record().OCITANO = found;
+        UPARENO &u = record();
+        u.OCITANO = found;
+        if (found.isEmpty()) {
+            // No animal carries the transponder: no cow, whatever the read named before.
+            u.IDG = noAnimal();
+            u.CS4.clear();
+            refresh();
+            QApplication::beep();
+            m_transponder->setFocus();
+            return;
+        }
         refresh();
         readAccepted(true);
     }

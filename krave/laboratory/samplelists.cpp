@@ -92,8 +92,8 @@ ui::ResponseCode writeSendFileRun(data::Session &session, const data::Condition 
         return data::Result();
     }, parent);
     if (!written) {
-        ui::MessageBox::show(u"Datoteka nije kreirana: "_s + written.text(), QString(), ui::MessageIcon::Exclamation,
-                             u"&OK"_s, 1, true, parent);
+        ui::MessageBox::show(fileNotWritten(path, written, u"PRIPREMI ZA SLANJE"_s), QString(),
+                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, parent);
         return ui::ResponseCode::Cancelled;
     }
     // A cancelled pass keeps the lines written so far, and names the file all the same.
@@ -139,10 +139,18 @@ protected:
 
 ui::ResponseCode runReentry(data::Session &session, QWidget *parent)
 {
-    const ui::ProcessDeclaration look{.procedure = u"PonovniUpisKontrola"_s, .title = u"Ponovni upis kontrola..."_s,
-                                      .cancellable = false, .doneText = QString()};
+    qint64 written = 0;
+    // A failure is told once: what was written before it, what to do, the engine's words.
+    const ui::ProcessDeclaration look{
+        .procedure = u"PonovniUpisKontrola"_s, .title = u"Ponovni upis kontrola..."_s, .cancellable = false,
+        .doneText = QString(), .failedMessage = [&written](const data::Result &r) {
+            return u"Ponovni upis kontrola na kartone nije završen; kontrola upisanih pre greške: %1. Kada otklonite "
+                   "uzrok, pokrenite ponovni upis ponovo: već upisane kontrole se preskaču.\n%2"_s
+                .arg(written)
+                .arg(r.error().engineWords());
+        },
+        .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(look, [&](ui::ProcessRun &run) {
-        qint64 written = 0;
         const data::Result r = lab::reenterTestDays(session, core::Clock::current(), laboratoryProfile(), &written,
                                                     [&](qint64 done, qint64 total) {
                                                         run.setRange(total);

@@ -30,18 +30,20 @@ QString defaultChargeText(qint32 date)
     return u"Zaduženje %1/%2"_s.arg(core::monthOf(date)).arg(core::yearOf(date), 4, 10, QLatin1Char('0'));
 }
 
-std::optional<std::pair<QString, double>> storedCharge(data::Session &session, const QString &owner, qint32 date)
+data::Result storedCharge(data::Session &session, const QString &owner, qint32 date,
+                          std::optional<std::pair<QString, double>> *charge)
 {
-    if (!session.access<FPromene>().open())
-        return std::nullopt;
+    charge->reset();
+    if (data::Result r = session.access<FPromene>().open(); !r)
+        return r;
     data::Statement s(session, u"SELECT OPIS, DUGUJE FROM {FPromene} WHERE NALOG = :n AND DATUM = :d ORDER BY SH_VLASNIKA, RECNO"_s);
     s.bind(u"n"_s, controlOrderNumber(owner));
     s.bind(u"d"_s, date);
-    std::optional<std::pair<QString, double>> found;
-    if (s.exec())
-        while (s.next())   // the last one read wins
-            found = std::make_pair(s.value(0).toString(), s.value(1).toDouble());
-    return found;
+    if (data::Result r = s.exec(); !r)
+        return r;
+    while (s.next())   // the last one read wins
+        *charge = std::make_pair(s.value(0).toString(), s.value(1).toDouble());
+    return s.readResult();
 }
 
 data::Result writeControlCharge(data::Session &session, const ControlCharge &charge)

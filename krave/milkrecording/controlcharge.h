@@ -27,8 +27,10 @@ struct ControlCharge
 QString controlOrderNumber(const QString &owner);
 // "Zaduženje 3/2024" for a control in March 2024.
 QString defaultChargeText(qint32 date);
-// The charge stored for the owner and date: its description and amount.
-std::optional<std::pair<QString, double>> storedCharge(data::Session &session, const QString &owner, qint32 date);
+// The charge stored for the owner and date, its description and amount, in
+// `charge` (none: empty); a read that failed is the result.
+data::Result storedCharge(data::Session &session, const QString &owner, qint32 date,
+                          std::optional<std::pair<QString, double>> *charge);
 
 // Writes the charge in one transaction: the order when it is missing, the
 // removal of that date's earlier charge, and the new entry unless the amount

@@ -18,6 +18,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QFormLayout>
@@ -68,7 +69,10 @@ protected:
             const ui::ProcessDeclaration look{.procedure = u"BezKontrol"_s, .title = u"PROVERA U TOKU..."_s,
                                               .cancellable = false, .doneText = QString(),
                                               .failedMessage = [](const data::Result &r) {
-                                                  return QString::number(r.code()) + u"#Z "_s + r.text();
+                                                  return u"Provera nije završena, pa spisak krava bez uzorka može "
+                                                         "biti nepotpun. Zatvorite spisak i pritisnite „Provera“ "
+                                                         "ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                                         + QString::number(r.code()) + u"#Z "_s + r.text();
                                               }};
             ui::runProcess(look, [&](ui::ProcessRun &run) {
                 int cows = 0;
@@ -108,7 +112,18 @@ protected:
         m_text->setMaxLength(30);
         m_amount = new QLineEdit;
         m_amount->setObjectName(u"IZNOS"_s);
-        const std::optional<std::pair<QString, double>> stored = storedCharge(s, m_owner, m_date);
+        // A charge that could not be read is not offered as none: OK would
+        // remove it. The dialog does not open then.
+        std::optional<std::pair<QString, double>> stored;
+        if (const data::Result read = storedCharge(s, m_owner, m_date, &stored); !read) {
+            ui::MessageBox::show(u"Zaduženje vlasnika %1 za kontrolu od %2 nije pročitano, pa prozor ne može da se "
+                                 "otvori. Zatvorite prozor i pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                         .arg(m_owner.trimmed(), core::Picture::cached(u"@d6."_s).format(m_date))
+                                     + read.error().engineWords(),
+                                 u"FINANSIJSKO ZADUŽENJE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
+                                 call().caller);
+            return 1;
+        }
         m_text->setText(stored ? stored->first : defaultChargeText(m_date));
         m_amount->setText(core::Picture::cached(u"@n-17.2"_s).format(stored ? stored->second : 0.0).trimmed());
         form->addRow(u"Broj grla"_s, count);
@@ -129,11 +144,11 @@ private:
     void save()
     {
         data::Session &s = *session();
-        const core::Decimal amount = core::Picture::cached(u"@n-17.2"_s).deformatNumber(m_amount->text());
-        if (!amount.isValid()) {
-            m_amount->setFocus();
+        // An amount that does not read is refused over its field, nothing written.
+        const core::TypedValue typed = ui::readEntry(m_amount, u"Iznos zaduženja"_s, core::Picture::cached(u"@n-17.2"_s));
+        if (!typed)
             return;
-        }
+        const core::Decimal amount = typed.number();
         VLASNICI &owner = s.record<VLASNICI>();
         const ControlCharge charge{.owner = m_owner,
                                    .ownerName = owner.SH_VLASNIKA.trimmed() == m_owner.trimmed() ? owner.IME : QString(),
@@ -141,8 +156,12 @@ private:
                                    .description = m_text->text(),
                                    .amount = amount.toDouble()};
         if (data::Result r = writeControlCharge(s, charge); !r) {
-            ui::MessageBox::show(u"Zaduženje nije upisano: "_s + r.text(), u"FINANSIJSKO ZADUŽENJE"_s,
-                                 ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
+            // Written whole or not at all: the earlier charge of the date stands.
+            ui::MessageBox::show(u"Zaduženje nije upisano; ranije zaduženje za taj datum, ako postoji, ostalo je "
+                                 "nepromenjeno, a uneto je ostalo u prozoru. Pritisnite OK ponovo; ako se greška "
+                                 "ponovi, javite je podršci.\n"_s
+                                     + r.error().engineWords(),
+                                 u"FINANSIJSKO ZADUŽENJE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
             return;
         }
         finish(ui::ResponseCode::Completed);

@@ -159,7 +159,10 @@ protected:
                 .procedure = u"PlanKontrole"_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
                 .text = u"Obrada u toku..."_s, .cancellable = false, .caption = u"PLAN KONTROLE MLEČNOSTI"_s,
                 .doneText = QString(), .failedMessage = [](const data::Result &r) {
-                    return QString::number(r.code()) + u"#A "_s + r.text();
+                    return u"Plan kontrole nije napravljen: grla vlasnika nisu prebrojana, pa spisak može biti prazan "
+                           "ili nepotpun. Zatvorite prozor i otvorite plan ponovo; ako se greška ponovi, javite je "
+                           "podršci.\n"_s
+                           + QString::number(r.code()) + u"#A "_s + r.text();
                 },
                 .failedIcon = ui::MessageIcon::Exclamation};
             ui::runProcess(filling, [&](ui::ProcessRun &) { return fillControlPlan(s, office); }, widget());

@@ -132,20 +132,26 @@ ui::ResponseCode exportForLaboratory(const ui::ProcedureCall &call)
 
 } // namespace Internal
 
-std::unique_ptr<report::ViewReport> farmListPrint(data::Session &s, const QString &owner)
+std::unique_ptr<report::ViewReport> farmListPrint(data::Session &s, const QString &owner, data::Result *read)
 {
     using Internal::recordingFirm;
     const ui::AppState &state = ui::AppState::instance();
     // Fat and protein of the last test day, one statement for the owner's cows (the last row of the day wins).
     QHash<QString, std::pair<double, double>> lastControl;
-    if (s.access<Promene>().open()) {
+    data::Result found = s.access<Promene>().open();
+    if (found) {
         data::Statement rows(s, u"SELECT g.IDG, p.MM, p.PROTEINI FROM {Promene} p JOIN {GRLA} g ON g.IDG = p.IDG"
                                 " AND p.DATUM_L = g.ZADNJAKONTROLA WHERE g.SH_VLASNIKA = :o ORDER BY g.IDG, p.DATUM_L, p.RECID"_s);
         rows.bind(u"o"_s, owner);
-        if (rows.exec())
+        found = rows.exec();
+        if (found) {
             while (rows.next())
                 lastControl.insert(rows.value(0).toString().trimmed(), {rows.value(1).toDouble(), rows.value(2).toDouble()});
+            found = rows.readResult();
+        }
     }
+    if (read)
+        *read = found;
     return cattle::farmListPrint<GRLA, BIKOVI, VLASNICI, MESTA>(
         s, owner,
         {.sampler = {.name = recordingFirm(),
@@ -185,7 +191,16 @@ ui::ResponseCode printFarmList(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    std::unique_ptr<report::ViewReport> print = farmListPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA);
+    data::Result read;
+    std::unique_ptr<report::ViewReport> print =
+        farmListPrint(*call.session, call.session->record<VLASNICI>().SH_VLASNIKA, &read);
+    if (!read) {
+        ui::MessageBox::show(u"Farm lista nije napravljena: mast i proteini poslednjih kontrola nisu pročitani. "
+                             "Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                 + read.error().engineWords(),
+                             u"FARM LIST"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

@@ -29,7 +29,10 @@ data::Result writeLaboratoryAnimals(data::Session &session, const QString &path,
 
 // "FARM LIST" of one owner's living animals with the last test day's milk,
 // fat and protein; the dam's second identifier when the first is empty.
-std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const QString &owner);
+// `read`, when given, gets the read of the last test days' fat and protein:
+// a print of it after a failure would show them blank.
+std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const QString &owner,
+                                                  data::Result *read = nullptr);
 
 namespace Internal {
 // "Odredi naziv datoteke za eksport u excel": the file an export writes, a

@@ -227,6 +227,8 @@ void registerOwnerSamples(ui::ProcedureRegistry &registry)
                       {u"Ukupno uzoraka"_s, T::Counts, "UKUPNO", u"@n5"_s}, {u"Ukupno kontrola"_s, T::Counts, "SARB", u"@n5"_s}};
     owners.fill = deliveredSampleFill();
     owners.failureMark = u"#A "_s;
+    owners.failureTold = u"Uzorci vlasnika za izabrani period nisu prebrojani, pa spisak može biti nepotpun. Zatvorite "
+                         "prozor i otvorite ga ponovo; ako se greška ponovi, javite je podršci."_s;
     owners.print = [](ui::ListWindow &list, const QString &query) {
         const std::optional<QString> order = reportui::chooseOrder(deliveredSampleOrders(), list.widget());
         if (!order)

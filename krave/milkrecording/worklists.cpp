@@ -104,7 +104,11 @@ ui::ResponseCode printWorkList(const ui::ProcedureCall &call, const Variant &var
                                     .reportDate = danas};
     cattle::WorkListReport print(s, variant, request, milkRecordingProfile());
     if (data::Result r = print.prepare(); !r) {
-        ui::MessageBox::show(r.text(), variant.procedure, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);
+        // Nothing is printed from rows read only in part.
+        ui::MessageBox::show(u"Radni list nije napravljen: podaci grla nisu pročitani. Pokušajte ponovo; ako se "
+                             "greška ponovi, javite je podršci.\n"_s
+                                 + r.error().engineWords(),
+                             variant.procedure, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     return reportui::runReport(print.controller(), print.request(), call.caller);

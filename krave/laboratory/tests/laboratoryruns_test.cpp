@@ -27,6 +27,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,33 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, LaboratoryRunsTest, KRAVE_ENGINES);
+
+// The import's progress bar runs over the lines a first pass counts, however
+// the laboratory ends them.
+TEST(ResultFileLines, CountsEveryLineEnd)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        QByteArray bytes;
+        qint64 lines;
+    } cases[] = {
+        {"H\r\nA\r\nB\r\n", 3},
+        {"H\nA\nB", 3},          // the last line without its end
+        {"H\rA\rB\r", 3},
+        {"H\r\n\r\nA\r\n", 3},   // an empty line is a line of the file
+        {"", 0},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(u"r.txt"_s);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        EXPECT_EQ(resultFileLines(path), c.lines) << c.bytes.toStdString();
+    }
+    EXPECT_EQ(resultFileLines(dir.filePath(u"none.txt"_s)), 0);
+}
 
 TEST_P(LaboratoryRunsTest, ImportBooksTheTestDayWithItsDailyYields)
 {

@@ -1,12 +1,14 @@
 // The laboratory windows driven as a user drives them: the pairing form under
-// a scanner's keystrokes, the import window's refusal of the file sent to the
-// laboratory, and the colours of the failure list.
+// a scanner's keystrokes, the pairing dialog's refusals, the import window's
+// refusal of the file sent to the laboratory and its failures, a file whose
+// rows cannot be read, and the colours of the failure list.
 
 #include "krave/laboratory/laboratory_p.h"
 #include "krave/laboratory/laboratoryruns.h"
 #include "krave/laboratory/laboratoryprocedures.h"
 
 #include "kravetestsupport.h"
+#include "readcut.h"
 #include "windowdriver.h"
 
 #include "common/frame/profile.h"
@@ -25,6 +27,12 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include "platform/core/dataroot.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -163,6 +171,201 @@ TEST_P(LaboratoryWindowsTest, PairingFormUnderScannerKeystrokes)
     EXPECT_DOUBLE_EQ(v[4].toDouble(), 14.5);
 }
 
+// The pairing form picks the cow from the owner's animals of the pairing,
+// "EVIDENCIJA GRLA PO VLASNICIMA", by the button beside the ID: the chosen
+// cow's identifier is the pair's, and its ear tag without the country prefix
+// the read.
+TEST_P(LaboratoryWindowsTest, PairingFormPicksTheCowFromTheOwnersAnimals)
+{
+    QStringList picked;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.add(u"GrlaPoVlasnikuUpar"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&picked](const ui::ProcedureCall &call) {
+                     picked << call.name;
+                     GRLA &g = call.session->record<GRLA>();
+                     g = GRLA();
+                     g.IDG = u"RS0000000002"_s;
+                     return call.request == ui::RequestCode::Select ? ui::ResponseCode::Completed
+                                                                    : ui::ResponseCode::Cancelled;
+                 });
+    names << u"GrlaPoVlasnikuUpar"_s;
+    QString animal, read;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *id = form.field(UPARENO::F::IDG);
+        ASSERT_TRUE(id && id->lookupButton());
+        id->lookupButton()->click();
+        uitest::settle();
+        animal = form.record<UPARENO>().IDG;
+        read = form.record<UPARENO>().OCITANO;
+    });
+    EXPECT_EQ(picked, QStringList{u"GrlaPoVlasnikuUpar"_s});
+    EXPECT_EQ(animal, u"RS0000000002"_s);
+    EXPECT_EQ(read, u"0000000002"_s);
+}
+
+// A sequence number typed for a bottle whose bar code is paired already is
+// told first as a control that exists, then refused by the table: nothing is
+// written.
+TEST_P(LaboratoryWindowsTest, ATypedNumberWithABarCodePairedAlreadyIsToldFirst)
+{
+    herd.testDay(u"RS0000000001"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+        u.SH_VLASNIKA = u"0001"_s;
+        u.RB = 1;
+        u.BCODE = u"BC-1"_s;
+    });
+    const qsizetype before = messages->messages().size();
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(UPARENO::F::RB)->typeText(u"7"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::RB)->accept());
+        form.field(UPARENO::F::OCITANO)->typeText(u"0000000002"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::OCITANO)->accept());
+        form.field(UPARENO::F::BCODE)->typeText(u"BC-1"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::BCODE)->accept());
+        form.pressOk();
+    });
+    const QStringList told = texts().mid(before);
+    ASSERT_GE(told.size(), 2) << told.join(u"; "_s).toStdString();
+    EXPECT_EQ(told.first(), u"Kontrola sa tim rednim brojem već postoji!"_s);
+    EXPECT_EQ(rows(u"SELECT IDG FROM {UPARENO} WHERE BCODE = 'BC-1'"_s), QStringList{u"RS0000000001"_s});
+}
+
+// The next sequence number read only in part is no number: the pair is not
+// saved, the form keeps it and says why.
+TEST_P(LaboratoryWindowsTest, ASequenceNumberNotReadSavesNoPair)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a read is cut on SQLite only";
+    herd.testDay(u"RS0000000001"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+        u.SH_VLASNIKA = u"0001"_s;
+        u.RB = 1;
+        u.BCODE = u"BC-1"_s;
+    });
+    const qsizetype before = messages->messages().size();
+    QString kept;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(UPARENO::F::OCITANO)->typeText(u"0000000002"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::OCITANO)->accept());
+        form.field(UPARENO::F::BCODE)->typeText(u"BC-2"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::BCODE)->accept());
+        datatest::ReadCut cut(*forms, u"MAX(RB)"_s, 1);
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(cut.cuts(), 1);
+        kept = form.record<UPARENO>().BCODE;
+    });
+    const QStringList told = texts().mid(before);
+    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told.first().startsWith(u"Redni broj kontrole nije određen"_s)) << told.first().toStdString();
+    EXPECT_EQ(kept, u"BC-2"_s);
+    EXPECT_TRUE(rows(u"SELECT IDG FROM {UPARENO} WHERE BCODE = 'BC-2'"_s).isEmpty());
+}
+
+// The owner's animals read only in part name no cow: the read is refused and
+// told, in place of the mark that the owner has no such cow (or a short
+// number that looks unique because its twin was not read).
+TEST_P(LaboratoryWindowsTest, AHerdReadInPartNamesNoCow)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a read is cut on SQLite only";
+    bool accepted = true;
+    QString animal;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *read = form.field(UPARENO::F::OCITANO);
+        read->typeText(u"0001"_s);                 // two cows of the herd end in 0001
+        datatest::ReadCut cut(*forms, u"ORDER BY CS4, IDG"_s, 1);
+        accepted = read->accept();
+        EXPECT_EQ(cut.cuts(), 1);
+        animal = form.record<UPARENO>().IDG;
+    });
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(animal.isEmpty()) << animal.toStdString();
+    ASSERT_EQ(texts().size(), 1) << texts().join(u"; "_s).toStdString();
+    EXPECT_TRUE(texts().first().startsWith(u"Grla vlasnika nisu pročitana, pa nije poznato koja je krava „0001“."_s))
+        << texts().first().toStdString();
+}
+
+// A transponder that no animal carries names no cow: the pair's cow is "! ID"
+// then, not the cow an earlier read found, so it is not saved under her.
+TEST_P(LaboratoryWindowsTest, AnUnknownTransponderLeavesNoCow)
+{
+    QString afterRead, afterTransponder;
+    bool saved = true;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *read = form.field(UPARENO::F::OCITANO);
+        read->typeText(u"0000000002"_s);
+        ASSERT_TRUE(read->accept());
+        afterRead = form.record<UPARENO>().IDG;
+        auto *transponder = form.window()->findChild<QLineEdit *>(u"transponder"_s);
+        ASSERT_TRUE(transponder);
+        transponder->setText(u"99999"_s);
+        Q_EMIT transponder->returnPressed();
+        afterTransponder = form.record<UPARENO>().IDG;
+        form.field(UPARENO::F::BCODE)->typeText(u"BC-88"_s);
+        ASSERT_TRUE(form.field(UPARENO::F::BCODE)->accept());
+        saved = form.pressOk();
+    });
+    EXPECT_EQ(afterRead, u"RS0000000002"_s);
+    EXPECT_EQ(afterTransponder, u"! ID"_s);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(rows(u"SELECT IDG FROM {UPARENO} WHERE BCODE = 'BC-88'"_s).isEmpty());
+    // A pair only viewed takes no transponder.
+    herd.testDay(u"RS0000000001"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+        u.SH_VLASNIKA = u"0001"_s;
+        u.RB = 1;
+        u.BCODE = u"BC-V"_s;
+    });
+    UPARENO &viewed = forms->record<UPARENO>();
+    viewed = UPARENO();
+    viewed.BCODE = u"BC-V"_s;
+    ASSERT_TRUE(forms->access<UPARENO>().open());
+    ASSERT_TRUE(forms->access<UPARENO>().fetch(UPARENO::Key::PO_BCODE));
+    bool opened = false, readOnly = false;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::View, [&](ui::FormWindow &form) {
+        opened = true;
+        readOnly = form.window()->findChild<QLineEdit *>(u"transponder"_s)->isReadOnly();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(readOnly);
+}
+
+// OK of "KONTROLE MLEČNOSTI" takes only an owner that is there and a date
+// that reads: anything else is refused over its field, the dialog stays open
+// and the pairing's selection stays as it was.
+TEST_P(LaboratoryWindowsTest, PairingDialogRefusesAnOwnerOrDateThatNamesNone)
+{
+    const struct
+    {
+        const char *owner;
+        const char *date;
+        const char *told;
+    } cases[] = {
+        {"0009", "15/03/2024", "Vlasnik sa šifrom „0009“ ne postoji. Upišite šifru postojećeg vlasnika"},
+        {"", "15/03/2024", "Šifra vlasnika nije upisana."},
+        {"0001", "32/13/2024", "Datum kontrole „32/13/2024“ nije ispravan datum."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.owner + std::string(" ") + c.date);
+        const qsizetype before = messages->messages().size();
+        bool open = false;
+        run<ui::WindowController>(u"SetUpari"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QLineEdit *>(u"owner"_s)->setText(QString::fromUtf8(c.owner));
+            w.window()->findChild<QLineEdit *>(u"date"_s)->setText(QString::fromLatin1(c.date));
+            // A code that names no owner opens the picker, which is closed unchosen.
+            uitest::callAndAct<ui::ListWindow>(u"KojiVlasnik"_s, {}, [&] {
+                w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+            open = w.isOpen();
+        });
+        EXPECT_TRUE(open);
+        const QStringList told = texts().mid(before);
+        ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+        EXPECT_TRUE(told.first().startsWith(QString::fromUtf8(c.told))) << told.first().toStdString();
+        const Internal::LaboratoryState &lab = Internal::LaboratoryState::instance();
+        EXPECT_EQ(lab.owner, u"0001"_s);
+        EXPECT_EQ(lab.pairingDate, kLabWindowDay);
+    }
+}
+
 TEST_P(LaboratoryWindowsTest, ImportWindowRefusesTheFileSentToTheLaboratory)
 {
     run<ui::WindowController>(u"PreuzmiIzKvirna"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
@@ -172,6 +375,101 @@ TEST_P(LaboratoryWindowsTest, ImportWindowRefusesTheFileSentToTheLaboratory)
         w.window()->findChild<QPushButton *>(u"ok"_s)->click();
     });
     EXPECT_TRUE(texts().contains(u"Datoteka za preuzimanje nije ispravna !"_s)) << texts().join(u"; "_s).toStdString();
+}
+
+// The control date of the pairings a retroactive import makes is taken only
+// as it reads: one that does not is refused, the window stays open and
+// nothing is imported.
+TEST_P(LaboratoryWindowsTest, RetroactiveImportRefusesAControlDateThatDoesNotRead)
+{
+    bool open = false;
+    run<ui::WindowController>(u"PreuzmiIzKvirna"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        w.window()->findChild<QLineEdit *>(u"file"_s)->setText(u"nema.txt"_s);
+        w.window()->findChild<QCheckBox *>(u"retroactive"_s)->setChecked(true);
+        w.window()->findChild<QCheckBox *>(u"createPairings"_s)->setChecked(true);
+        w.window()->findChild<QLineEdit *>(u"controlDate"_s)->setText(u"31/02/24"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        open = w.isOpen();
+    });
+    EXPECT_TRUE(open);
+    ASSERT_EQ(texts().size(), 1) << texts().join(u"; "_s).toStdString();
+    EXPECT_TRUE(texts().first().startsWith(u"Datum kontrole „31/02/24“ nije ispravan datum."_s))
+        << texts().first().toStdString();
+}
+
+// The import's failures are told once each, in Serbian with what to do and
+// the engine's words after: a result file that cannot be opened (no second
+// box of the process window's), and a booked file the archive cannot take.
+TEST_P(LaboratoryWindowsTest, ImportFailuresAreToldOnceWithWhatToDo)
+{
+    QTemporaryDir root;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    const auto import = [&](const QString &file) {
+        const qsizetype before = messages->messages().size();
+        run<ui::WindowController>(u"PreuzmiIzKvirna"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QLineEdit *>(u"file"_s)->setText(file);
+            // The failure list opens after a run that read its file; it is closed at once.
+            uitest::callAndAct<ui::ListWindow>(u"vidi_nk"_s, {}, [&] {
+                w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        });
+        return texts().mid(before);
+    };
+
+    const QString missing = QDir(core::DataRoot::kvirn()).filePath(u"nema.txt"_s);
+    const QStringList notOpened = import(missing);
+    ASSERT_EQ(notOpened.size(), 1) << notOpened.join(u"; "_s).toStdString();
+    EXPECT_TRUE(notOpened.first().startsWith(u"Datoteka sa rezultatima „%1“ ne može da se otvori, pa ništa nije "
+                                             u"preuzeto. Proverite ime datoteke i folder"_s
+                                                 .arg(QDir::toNativeSeparators(missing))))
+        << notOpened.first().toStdString();
+    EXPECT_TRUE(notOpened.first().contains(u'\n'));   // the engine's words on a line of their own
+
+    // Two lines of animals no longer in the herd: nothing fails, the file may
+    // go to the archive, whose folder a plain file of its name blocks.
+    for (const char *barcode : {"G1", "G2"})
+        herd.testDay(u"RS0000000099"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+            u.BCODE = QString::fromLatin1(barcode);
+            u.SH_VLASNIKA = u"0001"_s;
+            u.RB = qint16(barcode[1] - '0');
+        });
+    ASSERT_TRUE(QDir().mkpath(core::DataRoot::kvirn()));
+    const QString booked = QDir(core::DataRoot::kvirn()).filePath(u"rez.txt"_s);
+    QFile result(booked);
+    ASSERT_TRUE(result.open(QIODevice::WriteOnly));
+    result.write("BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\nG1;;;3.1;0;4.0;0;\r\nG2;;;3.2;0;4.1;0;\r\n");
+    result.close();
+    QFile blocker(core::DataRoot::kvirnArchive());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QStringList notArchived = import(booked);
+    qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+    ASSERT_EQ(notArchived.size(), 1) << notArchived.join(u"; "_s).toStdString();
+    EXPECT_TRUE(notArchived.first().startsWith(u"Rezultati su upisani, ali datoteka %1 nije premeštena u arhivu"_s
+                                                   .arg(QDir::toNativeSeparators(booked))))
+        << notArchived.first().toStdString();
+    EXPECT_TRUE(QFile::exists(booked));
+}
+
+// A file of the exchange whose rows cannot be read is not made, and the user
+// is told which file, what to do and the engine's words: the bar-code file of
+// a failure list that was never made.
+TEST_P(LaboratoryWindowsTest, AFileWhoseRowsCannotBeReadIsToldNotMade)
+{
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = forms;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IzvozNeuspelih"_s, ui::RequestCode::None, caller, nullptr),
+              ui::ResponseCode::Cancelled);
+    const QStringList told = texts();
+    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told.first().startsWith(u"Datoteka %1 nije napravljena: njeni redovi nisu pročitani iz baze"_s
+                                            .arg(QDir::toNativeSeparators(barcodeFilePath()))))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(u"Pritisnite „IZVOZ >>>  .txt“ ponovo"_s));
+    EXPECT_FALSE(QFile::exists(barcodeFilePath()));
 }
 
 TEST_P(LaboratoryWindowsTest, FailureListColoursItsKinds)

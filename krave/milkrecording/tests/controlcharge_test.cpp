@@ -47,7 +47,9 @@ TEST_P(ControlChargeTest, ChargesReplacesAndRemoves)
     const qint32 march = core::dayNumber(2024, 3, 15);
     const qint32 april = core::dayNumber(2024, 4, 12);
     EXPECT_EQ(defaultChargeText(march), u"Zaduženje 3/2024"_s);
-    EXPECT_FALSE(storedCharge(*session, u"0123"_s, march));
+    std::optional<std::pair<QString, double>> stored;
+    ASSERT_TRUE(storedCharge(*session, u"0123"_s, march, &stored));
+    EXPECT_FALSE(stored);
     const data::Result first = writeControlCharge(*session, {u"0123"_s, u"Petrović Petar"_s, march, u"Zaduženje 3/2024"_s, 1200});
     ASSERT_TRUE(first) << first.code() << " " << first.text().toStdString();
     // The order: the owner's code and -K, 1 January of the control's year, the owner's name.
@@ -69,7 +71,7 @@ TEST_P(ControlChargeTest, ChargesReplacesAndRemoves)
                                       u"0123-K 12.04.2024 Zaduženje 4/2024 0123 300 0"_s}));
     EXPECT_EQ(data::scalar(*session, u"SELECT COUNT(*) FROM {FNalog}"_s).toInt(), 1);
     // Reopened, the charge shows what was stored.
-    const auto stored = storedCharge(*session, u"0123"_s, march);
+    ASSERT_TRUE(storedCharge(*session, u"0123"_s, march, &stored));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->first, u"ispravka"_s);
     EXPECT_DOUBLE_EQ(stored->second, 900);

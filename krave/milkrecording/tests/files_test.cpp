@@ -16,8 +16,10 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QFile>
 
@@ -255,7 +257,9 @@ TEST_P(FilesTest, FarmListPrintOfAnOwner)
         p.DATUM_L = last - 30;
         p.MM = 9.9;
     });
-    std::unique_ptr<report::ViewReport> print = farmListPrint(*session, u"0001"_s);
+    data::Result read;
+    std::unique_ptr<report::ViewReport> print = farmListPrint(*session, u"0001"_s, &read);
+    EXPECT_TRUE(read);
     const QString text = rendered([&](report::PageSink &sink) { print->runTo(sink); });
     const QStringList first = text.split(u'\n').filter(u"RS0000000001"_s);
     ASSERT_EQ(first.size(), 1) << text.toStdString();
@@ -266,6 +270,26 @@ TEST_P(FilesTest, FarmListPrintOfAnOwner)
     EXPECT_TRUE(second.first().contains(u"RS0000000200"_s)) << second.first().toStdString();
     EXPECT_FALSE(text.contains(u"RS0000000004"_s));   // culled
     EXPECT_TRUE(text.contains(u"FARM LIST"_s));
+}
+
+// The last test days' fat and protein read only in part make no farm list:
+// blank columns would read as cows without results.
+TEST_P(FilesTest, FarmListPrintOfResultsReadInPartIsToldNotMade)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a read is cut on SQLite only";
+    for (const char *id : {"RS0000000001", "RS0000000002"}) {
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {GRLA} SET ZADNJAKONTROLA = :d WHERE IDG = :i"_s,
+                               {{u"d"_s, core::dayNumber(2024, 5, 10)}, {u"i"_s, QString::fromLatin1(id)}}));
+        herd.event(QString::fromLatin1(id), [&](Promene &p) {
+            p.RECID = QString::fromLatin1(id);
+            p.DATUM_L = core::dayNumber(2024, 5, 10);
+            p.MM = 4.0;
+        });
+    }
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const QString told = toldWithReadsCut(u"IspisFarmListaM"_s, u"p.DATUM_L = g.ZADNJAKONTROLA"_s);
+    EXPECT_TRUE(told.startsWith(u"Farm lista nije napravljena"_s)) << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilesTest, KRAVE_ENGINES);

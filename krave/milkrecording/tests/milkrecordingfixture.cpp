@@ -6,6 +6,9 @@
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"
+#include "readcut.h"
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +39,20 @@ void Fixture::TearDown()
 qint32 Fixture::today()
 {
     return core::dayNumber(2024, 6, 1);
+}
+
+QString Fixture::toldWithReadsCut(const QString &name, const QString &marker)
+{
+    const qsizetype before = messages->messages().size();
+    datatest::ReadCut cut(*windows, marker, 1);
+    ui::ProcedureCall call;
+    call.name = u"Test"_s;
+    call.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, call, nullptr),
+              ui::ResponseCode::Cancelled);
+    EXPECT_EQ(cut.cuts(), 1) << marker.toStdString();
+    EXPECT_EQ(messages->messages().size(), before + 1);
+    return messages->messages().size() == before + 1 ? messages->messages().last().text : QString();
 }
 
 QString Fixture::rendered(const std::function<void(report::PageSink &)> &run)

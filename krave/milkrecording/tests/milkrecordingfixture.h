@@ -12,6 +12,7 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedure.h"
 
 #include <QtCore/QStringList>
 
@@ -33,6 +34,11 @@ protected:
     static qint32 today();
     // A report's plain-text rendering.
     static QString rendered(const std::function<void(report::PageSink &)> &run);
+    // Calls the report `name` on the windows' session, as a list calls it,
+    // while the session's reads of statements holding `marker` are cut after
+    // their first row (SQLite); a report that prints nothing then and tells
+    // one message gives that message, any other outcome fails the test.
+    QString toldWithReadsCut(const QString &name, const QString &marker);
 
     kravetest::Herd herd;
     std::unique_ptr<core::FixedClock> clock;

@@ -1,7 +1,8 @@
 // The milk-recording windows driven as a user drives them, on each engine:
 // the owner's animals of the pairing form with its colours and counters, the
 // control plan of a regional organisation, and the placeholder of its print;
-// the cows of a pairing's owner and day still without a sample.
+// the cows of a pairing's owner and day still without a sample, the charge
+// dialog's refusal of an amount that does not read, and a failed fill told.
 
 #include "milkrecordingfixture.h"
 #include "windowdriver.h"
@@ -9,6 +10,7 @@
 #include "krave/laboratory/laboratory_p.h"
 #include "krave/milkrecording/owneranimals.h"
 
+#include "krave_dict/dictionary.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -19,8 +21,10 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -139,6 +143,88 @@ TEST_P(MilkRecordingWindowsTest, CowsWithoutASampleOfThePairingsOwnerAndDay)
     });
     lab = kept;
     EXPECT_TRUE(messages->messages().isEmpty());
+}
+
+// "FINANSIJSKO ZADUŽENJE" stores an amount only as it reads: one that does
+// not is refused over its field, the dialog stays open and nothing is written;
+// the next OK with a number writes it.
+TEST_P(MilkRecordingWindowsTest, ChargeDialogRefusesAnAmountThatDoesNotRead)
+{
+    herd.place(u"00001"_s, u"Čačak"_s).owner(u"0001"_s, u"Ana"_s, u"00001"_s);
+    krave::Internal::LaboratoryState &lab = krave::Internal::LaboratoryState::instance();
+    const krave::Internal::LaboratoryState kept = lab;
+    lab.owner = u"0001"_s;
+    lab.pairingDate = core::dayNumber(2024, 5, 10);
+    const auto entries = [&] { return rows(u"SELECT OPIS, DUGUJE FROM {FPromene}"_s); };
+    bool openAfterRefusal = false;
+    QStringList afterRefusal;
+    open<ui::WindowController>(u"KontrolaZaduz"_s, [&](ui::WindowController &w) {
+        auto *amount = w.window()->findChild<QLineEdit *>(u"IZNOS"_s);
+        ASSERT_TRUE(amount);
+        amount->setText(u"12x0"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        openAfterRefusal = w.isOpen();
+        afterRefusal = entries();
+        amount->setText(u"1200"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    lab = kept;
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(afterRefusal.isEmpty()) << afterRefusal.join(u"; "_s).toStdString();
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_TRUE(messages->messages().first().text.startsWith(u"Iznos zaduženja"_s))
+        << messages->messages().first().text.toStdString();
+    EXPECT_EQ(entries(), QStringList{u"Zaduženje 5/2024|1200"_s});
+}
+
+// A list filled by one statement into its work table tells a statement that
+// failed in Serbian, with what to do, before the database's code and words;
+// the list opens all the same.
+TEST_P(MilkRecordingWindowsTest, AFillThatFailsIsToldWithWhatToDo)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the work table is refused through a trigger of the session's own on SQLite";
+    herd.place(u"00001"_s, u"Čačak"_s, [](MESTA &m) { m.SH_SLUZBE = 3; });
+    herd.owner(u"0001"_s, u"Ana"_s, u"00001"_s, [](VLASNICI &v) { v.GOVEDA = 1; });
+    herd.animal(u"RS0000000001"_s, u"0001"_s, [](GRLA &g) { g.STATUS = u"Ž"_s; });
+    krave::Internal::LaboratoryState &lab = krave::Internal::LaboratoryState::instance();
+    const krave::Internal::LaboratoryState kept = lab;
+    lab.owner = u"0001"_s;
+    lab.pairingDate = core::dayNumber(2024, 5, 10);
+    const struct
+    {
+        const char *procedure, *label, *table, *told;
+        data::NameVar name;
+    } cases[] = {
+        {"PlanKontrole", "QSpisak", "#tmp_qspisak", "Plan kontrole nije napravljen:", names::QspisakName},
+        {"BezKontrol", "XBEZ", "#zzz_bez_k", "Provera nije završena,", names::XbezName},
+    };
+    // The lists run on the caller's session: the test's own, whose work table
+    // refuses its rows.
+    const std::shared_ptr<data::Session> own(session.get(), [](data::Session *) {});
+    session->record<Sluzbe>().SH_SLUZBE = 3;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        session->setName(c.name, QString::fromLatin1(c.table));
+        ASSERT_TRUE(session->access(*dictionary().table(c.label)).open());
+        refuseStatements(QString::fromLatin1(c.label), u"INSERT"_s);
+        const qsizetype before = messages->messages().size();
+        bool opened = false;
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = own;
+        uitest::callAndAct<ui::ListWindow>(QString::fromLatin1(c.procedure), [&](ui::ListWindow &) { opened = true; }, [&] {
+            return ui::ProcedureRegistry::program().call(QString::fromLatin1(c.procedure), ui::RequestCode::None, caller,
+                                                         nullptr);
+        });
+        // The list dropped its work table as it closed, and the refusal with it.
+        EXPECT_TRUE(opened);
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        const QString told = messages->messages().last().text;
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"refused"_s)) << told.toStdString();   // the database's words after
+    }
+    lab = kept;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MilkRecordingWindowsTest, KRAVE_ENGINES);

@@ -414,6 +414,18 @@ TEST_P(WorkListsTest, OwnersListChoosesTheVariantByLanguage)
     }
 }
 
+// Cows read only in part make no work list: the user is told what happened,
+// what to do and the engine's words, and no print is offered.
+TEST_P(WorkListsTest, CowsReadInPartMakeNoWorkList)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a read is cut on SQLite only";
+    cow(u"RS1234567891"_s, u"7891"_s, u"Cica"_s, 1, 0);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const QString told = toldWithReadsCut(u"RList"_s, u" m ON m."_s);
+    EXPECT_TRUE(told.startsWith(u"Radni list nije napravljen: podaci grla nisu pročitani."_s)) << told.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WorkListsTest, KRAVE_ENGINES);
 
 } // namespace
