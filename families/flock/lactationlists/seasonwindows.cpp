@@ -4,6 +4,16 @@
 
 namespace flock::lactation::Internal {
 
+// What keeps a lactation from being computed, written or printed, as told.
+const QString &noBirthText();
+const QString &dateBeforeStartText();
+// "... E:" and the code, then the engine's words.
+QString seasonNotWrittenText(const data::Result &failed);
+// The sheet or the lactations print not printed because its rows or owner
+// did not read, with the engine's words.
+QString seasonSheetUnread(const data::Result &failed);
+QString seasonLactationsUnread(const data::Result &failed);
+
 namespace {
 
 FlockNamedRow seasonRow(data::Session &s, const data::TableDef *table)

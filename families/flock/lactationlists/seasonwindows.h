@@ -26,21 +26,16 @@
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 
 #include <functional>
 
@@ -106,12 +101,8 @@ void seasonMessage(const QString &text, bool beep, QWidget *parent);
 // days of the animal; what keeps it from being computed is told.
 void closeSeasonLactation(data::Session &session, const char *testDays, const QString &id, int year, QWidget *parent,
                           const std::function<data::Result(const SeasonTell &)> &compute);
-const QString &noBirthText();
-const QString &dateBeforeStartText();
-// A lactation that could not be written ("... E:" and the code), and one that
-// was not computed because its test days or births did not read; each with
-// the engine's words after.
-QString seasonNotWrittenText(const data::Result &failed);
+// A lactation not computed because its test days or births did not read,
+// with the engine's words after.
 QString seasonRecomputationUnread(const data::Result &failed);
 
 } // namespace Internal
@@ -136,8 +127,7 @@ SeasonLactationTables seasonLactationTables()
             &T::Place::def(),     &T::Birth::def(),   &Internal::seasonDeclared<T>()};
 }
 
-// How far a recomputation got, of its three steps: 1 begun, 2 the births
-// read, 3 the test days read.
+// How far a recomputation got: 1 begun, 2 the births read, 3 the test days read.
 using SeasonReached = std::function<void(int step)>;
 
 namespace Internal {
@@ -153,13 +143,7 @@ data::Result seasonSheetOver(data::Session &s, const SeasonLactationTables &t, S
 // code that names no owner); `read`, when given, gets how the read went.
 std::pair<QString, QString> seasonOwnerOf(data::Session &s, const SeasonLactationTables &t, const QString &code,
                                           data::Result *read = nullptr);
-// The sheet not printed because its rows or owner did not read, with the engine's words.
-QString seasonSheetUnread(const data::Result &failed);
-// Null when what it prints did not read: told, with the engine's words.
 std::unique_ptr<MemoryReport> seasonSheetPrintOver(data::Session &s, const SeasonLactationTables &t, const SeasonTell &tell);
-// The lactations print not printed because its rows or owner did not read, with the engine's words.
-QString seasonLactationsUnread(const data::Result &failed);
-// Null when what it prints did not read: told, with the engine's words.
 std::unique_ptr<MemoryReport> seasonLactationsPrintOver(data::Session &s, const SeasonLactationTables &t,
                                                         const SeasonTell &tell);
 } // namespace Internal
@@ -199,9 +183,6 @@ std::unique_ptr<MemoryReport> seasonLactationsPrint(data::Session &s, const Seas
     return Internal::seasonLactationsPrintOver(s, seasonLactationTables<T>(), tell);
 }
 
-namespace Internal {
-
-} // namespace Internal
 } // namespace flock::lactation
 
 #include "seasonlactationwindows_p.h"
