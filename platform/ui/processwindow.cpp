@@ -529,10 +529,40 @@ QString processDoneText(const ProcessDeclaration &process, const QList<qint64> &
     return out;
 }
 
+namespace {
+
+// The engine's failure as opposed to one the work worded itself: the driver
+// gave its code or SQL state with its words, the server's connection went, or
+// the file failed its check. A work's own refusal carries no engine state.
+bool isEngineFailure(const data::Error &e)
+{
+    return e.code() == data::ConnectionLost || e.code() == data::DatabaseDamaged || !e.sqlState().isEmpty();
+}
+
+// What became of the work and what to do, then the engine's words. Whether
+// what the work wrote before the failure was undone depends on whether it
+// ran in one transaction, so only what holds for every batch is said. Where
+// the engine layer worded the failure itself (what happened to the file or
+// the server and what to do, its own words on the last line) that is told
+// after the first line; otherwise the first line says what to do.
+QString engineFailureText(const data::Error &e)
+{
+    QString said = QStringLiteral("Obrada nije završena: čitanje ili upis u bazu podataka nije uspeo.");
+    const QString words = e.engineWords().trimmed();
+    if (!e.hasMessage() || !words.contains(QLatin1Char('\n')))
+        said += QStringLiteral(" Proverite vezu sa bazom i pokrenite obradu ponovo; ako se greška ponovi, javite je "
+                               "podršci.");
+    return words.isEmpty() ? said : said + QLatin1Char('\n') + words;
+}
+
+} // namespace
+
 QString processFailedText(const ProcessDeclaration &process, const data::Result &result)
 {
     if (process.failedMessage)
         return process.failedMessage(result);
+    if (process.failedText == ProcessDeclaration::defaultFailedText() && isEngineFailure(result.error()))
+        return engineFailureText(result.error());
     const QString reason = result.text().trimmed();
     if (reason.isEmpty())
         return process.failedText;

@@ -149,7 +149,12 @@ struct ProcessDeclaration
     QString caption = QString();                  // the messages' caption
     QString doneText = QStringLiteral("Obrada je završena.");
     QString cancelledText = QStringLiteral("Obrada je prekinuta i nije završena.");
-    QString failedText = QStringLiteral("Obrada nije uspela:"); // followed by the reason
+    // Followed by the reason. Under this default a failure of the engine (its
+    // code or SQL state along, a lost connection, a damaged file) is told as
+    // the work not done and what to do, then the engine's words on a line of
+    // their own; a failure the work worded itself follows the text as it is.
+    static QString defaultFailedText() { return QStringLiteral("Obrada nije uspela:"); }
+    QString failedText = defaultFailedText();
     // Where a procedure tells a failure its own way (the driver's code before
     // the text, say): the whole message, in place of failedText and the reason.
     std::function<QString(const data::Result &)> failedMessage = nullptr;
