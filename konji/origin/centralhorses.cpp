@@ -271,7 +271,7 @@ data::Result insertOriginFromRegistry(data::Session &session, qint32 key, QWidge
 namespace {
 
 // A parent's chip and name from the registry; the parent's origin record
-// made when there is none under that name. `whose` names the parent as the
+// made when there is none under that name (none for a parent without a name). `whose` names the parent as the
 // messages do ("oca", "majke").
 void takeOverParent(ui::FormWindow &form, qint32 key, QString &chip, QString &name, const QString &whose)
 {
@@ -285,6 +285,10 @@ void takeOverParent(ui::FormWindow &form, qint32 key, QString &chip, QString &na
     const KONJIGOO &parent = s.record<KONJIGOO>();
     chip = parent.MIKROCIP.left(20);
     name = parent.IME_GRLA;
+    // An origin record is kept under its name: a parent the registry names
+    // not has none to be kept under.
+    if (name.trimmed().isEmpty())
+        return;
     data::TableAccess &origins = s.access<POREKLO>();
     data::Result found = origins.isOpen() ? data::Result() : origins.open();
     if (found) {

@@ -284,6 +284,24 @@ TEST_P(RudivCentralHorses, AParentsNewOriginRecordCarriesHisAncestors)
                  {"MO", "Grlo 10", "941000000000010", 2002}, {"OOOO", "", "", 0}, {"OOO", "Grlo 16", "941000000000016", 1996}});
 }
 
+// A parent the registry names not gets no origin record: there is no name
+// to keep it under (the dam of 103, whose sire is unknown).
+TEST_P(RudivCentralHorses, AParentWithoutANameGetsNoOriginRecord)
+{
+    const qint64 before = origins();
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        uitest::enter(f, KONJI::Field::MIKROCIP, u"12345678901234567890"_s);
+        pick(f, 103);
+        EXPECT_EQ(f.record<KONJI>().IME_GRLA, u"Grlo 3"_s);
+        EXPECT_EQ(f.record<KONJI>().MAJKA_IME, QString());
+        EXPECT_EQ(f.record<KONJI>().MAJKA_CIP, u"941000000000007"_s);
+        f.pressCancel();
+    });
+    EXPECT_EQ(origins(), before);
+    EXPECT_EQ(count<POREKLO>(F::IME_GRLA, QString()), 0);
+}
+
 // The database refuses the dam's new origin record: the refusal is told, the
 // sire's record is still written and the form goes on.
 TEST_P(RudivCentralHorses, AFailedInsertOfAParentsRecordIsTold)
