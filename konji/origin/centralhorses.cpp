@@ -285,8 +285,8 @@ void takeOverParent(ui::FormWindow &form, qint32 key, QString &chip, QString &na
     const KONJIGOO &parent = s.record<KONJIGOO>();
     chip = parent.MIKROCIP.left(20);
     name = parent.IME_GRLA;
-    // An origin record is kept under its name: a parent the registry names
-    // not has none to be kept under.
+    // An origin record is kept under its name: a parent the registry gives
+    // no name has none to be kept under.
     if (name.trimmed().isEmpty())
         return;
     data::TableAccess &origins = s.access<POREKLO>();
