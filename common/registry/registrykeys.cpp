@@ -194,7 +194,9 @@ void runNameKeys(const ui::ProcedureCall &call, const NameKeysDeclaration &d)
     QString failure;
     const ui::ProcessDeclaration progress{.procedure = call.name, .title = d.progressTitle, .cancellable = false,
                                           .doneText = QString(),
-                                          .failedMessage = [&](const data::Result &) { return failure; },
+                                          .failedMessage = [&](const data::Result &r) {
+                                              return d.failedMessage ? d.failedMessage(r, failure) : failure;
+                                          },
                                           .failedIcon = ui::MessageIcon::None};
     (void)ui::runProcess(
         progress,

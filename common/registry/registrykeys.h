@@ -65,6 +65,9 @@ struct NameKeysDeclaration
     QString question, caption, buttons;   // answered with the first button, the keys are taken
     QString progressTitle;
     QString sharedText;                   // "%1": the names left, one a line
+    // The message of a failure from its result and its code, mark and text
+    // (unset: those words alone).
+    std::function<QString(const data::Result &, const QString &words)> failedMessage = nullptr;
 };
 
 // A table's take-over statement and the statement that leaves no key NULL.

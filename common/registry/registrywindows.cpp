@@ -237,7 +237,10 @@ ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfi
     // A failure undid both statements: it is told, and nothing was written.
     const data::Result &failed = !update ? update : insert;
     if (!failed) {
-        ui::MessageBox::show(QString::number(failed.code()) + (!update ? QStringLiteral("#A ") : QStringLiteral("#B ")) + failed.text(),
+        ui::MessageBox::show(QStringLiteral("HID brojevi nisu upisani: nijedno grlo ni gazdinstvo nije izmenjeno. Pokušajte "
+                                            "ponovo za koji trenutak; ako se greška ponovi, javite je administratoru.\n\n")
+                                 + QString::number(failed.code()) + (!update ? QStringLiteral("#A ") : QStringLiteral("#B "))
+                                 + failed.text(),
                              QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }

@@ -103,8 +103,9 @@ void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const 
 
 // UpisHIDova: asks "Upis HID broja za grla kojima nije unet HID?"; on "Da" the
 // fill of the missing identifiers (fillMissingHoldings) runs in one
-// transaction and its text is shown only when it succeeded (a failure is told
-// with "#A " or "#B " and leaves everything as it was). `icon` is the question's.
+// transaction and its text is shown only when it succeeded (a failure leaves
+// everything as it was and is told so, then with "#A " or "#B " and the
+// driver's text). `icon` is the question's.
 struct HoldingTables;
 ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables,
                                 ui::MessageIcon icon = ui::MessageIcon::Question);

@@ -5,6 +5,8 @@
 #include "rudiv_dict/tables/POREKLO.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
+#include "konji/frame/failuremessage.h"
+
 #include "common/registry/ancestorpositions.h"
 
 #include "platform/data/fieldvalue.h"
@@ -130,17 +132,25 @@ std::optional<CentralPick> pickCentralHorse(ui::WindowController &caller)
     return CentralPick{horse.GRLO, horse.OTAC, horse.MAJKA};
 }
 
-bool readCentralHorse(data::Session &session, qint32 key)
+data::Result readCentralHorse(data::Session &session, qint32 key)
 {
     data::TableAccess &registry = session.access<KONJIGOO>();
     registry.clearBuffer();
-    if (key == 0 || (!registry.isOpen() && !registry.open()))
-        return false;
+    if (key == 0)
+        return data::Error(data::RecordNotFound, u"KONJIGOO"_s);
+    if (!registry.isOpen())
+        if (const data::Result opened = registry.open(); !opened)
+            return opened;
     session.record<KONJIGOO>().GRLO = key;
-    if (registry.fetch(KONJIGOO::Key::PO_GRLU))
-        return true;
-    registry.clearBuffer();
-    return false;
+    const data::Result found = registry.fetch(KONJIGOO::Key::PO_GRLU);
+    if (!found)
+        registry.clearBuffer();
+    return found;
+}
+
+bool centralReadFailed(const data::Result &read)
+{
+    return !read && read.code() != data::RecordNotFound;
 }
 
 std::optional<QString> herdBookText(const KONJIGOO &horse)
@@ -157,44 +167,56 @@ QString sexOf(const KONJIGOO &horse)
     return horse.POL == 1 ? u"M"_s : u"Ž"_s;
 }
 
-void walkPedigree(data::Session &session, const data::TableDef &table, void *buffer, qint32 sire, qint32 dam,
-                  QWidget *parent, bool pickedHorse)
+data::Result walkPedigree(data::Session &session, POREKLO &record, qint32 sire, qint32 dam, QWidget *parent,
+                          bool pickedHorse)
 {
     namespace ancestry = common::ancestry;
+    const data::TableDef &table = POREKLO::def();
     const KONJIGOO &row = session.record<KONJIGOO>();
+    // The walk fills a copy: a read that fails half-way leaves the record whole.
+    POREKLO walked = record;
+    data::Result failed;
     const ui::ProcessDeclaration progress{.procedure = u"PreuzimanjePorekla"_s, .title = u"PREUZIMANJE POREKLA..."_s,
-                                          .cancellable = false, .doneText = QString()};
+                                          .cancellable = false, .doneText = QString(),
+                                          .failedMessage = [](const data::Result &) { return QString(); }};
     (void)ui::runProcess(
         progress,
         [&](ui::ProcessRun &run) -> data::Result {
             run.setRange(50);
             run.setProgress(1);
+            // Found, or not held by the registry; a failed read stops the walk.
             auto read = [&](qint64 key) {
                 run.step();
-                return readCentralHorse(session, qint32(key));
+                const data::Result r = readCentralHorse(session, qint32(key));
+                if (centralReadFailed(r) && failed)
+                    failed = r;
+                return r.ok();
             };
             const QHash<QString, qint64> keys = ancestry::ancestorKeys(
                 sire, dam, 4, [&](qint64 key) -> std::optional<ancestry::ParentKeys> {
-                    if (!read(key))
+                    if (!failed || !read(key))
                         return std::nullopt;
                     return ancestry::ParentKeys{row.OTAC, row.MAJKA};
                 });
             for (const QString &position : ancestry::positions(1, 4)) {
+                if (!failed)
+                    return failed;
                 auto set = [&](const char *suffix, const QVariant &value) {
                     const int f = ancestry::fieldOf(table, position, QString::fromLatin1(suffix));
                     if (f >= 0)
-                        (void)data::setFieldValue(table, buffer, f, value);
+                        (void)data::setFieldValue(table, &walked, f, value);
+                };
+                auto setParentKey = [&](qint32 key) {
+                    if (position.size() == 1)
+                        (position == u"O"_s ? walked.OKLJUC : walked.MKLJUC) = key;
                 };
                 if (!read(keys.value(position))) {
-                    if (pickedHorse) {
+                    if (pickedHorse && failed) {
                         set("_IME", QString());
                         set("_CIP", QString());
                         set("_GOD", 0);
                         set("_MESTO", QString());
-                        if (position.size() == 1)
-                            (void)data::setFieldValue(table, buffer, position == u"O"_s ? POREKLO::Field::OKLJUC
-                                                                                        : POREKLO::Field::MKLJUC,
-                                                      qint32(keys.value(position)));
+                        setParentKey(qint32(keys.value(position)));
                     }
                     continue;
                 }
@@ -210,20 +232,20 @@ void walkPedigree(data::Session &session, const data::TableDef &table, void *buf
                     set("_CIP", row.MIKROCIP.left(20));
                 if (row.GODROD != 0)
                     set("_GOD", row.GODROD);
-                if (position.size() == 1)
-                    (void)data::setFieldValue(table, buffer, position == u"O"_s ? POREKLO::Field::OKLJUC
-                                                                                : POREKLO::Field::MKLJUC,
-                                              row.GRLO);
+                setParentKey(row.GRLO);
             }
-            return {};
+            return failed;
         },
         parent);
+    if (failed)
+        record = walked;
+    return failed;
 }
 
 data::Result insertOriginFromRegistry(data::Session &session, qint32 key, QWidget *parent)
 {
-    if (!readCentralHorse(session, key))
-        return data::Error(data::RecordNotFound, u"KONJIGOO"_s);
+    if (const data::Result found = readCentralHorse(session, key); !found)
+        return found;
     const KONJIGOO horse = session.record<KONJIGOO>();
     data::TableAccess &origins = session.access<POREKLO>();
     if (!origins.isOpen())
@@ -241,32 +263,51 @@ data::Result insertOriginFromRegistry(data::Session &session, qint32 key, QWidge
     r.OKLJUC = horse.OTAC;
     r.MKLJUC = horse.MAJKA;
     if (r.KLJUC != 0 && r.OKLJUC != 0 && r.MKLJUC != 0)
-        walkPedigree(session, POREKLO::def(), &r, r.OKLJUC, r.MKLJUC, parent);
+        if (const data::Result walked = walkPedigree(session, r, r.OKLJUC, r.MKLJUC, parent); !walked)
+            return walked;
     return origins.insert();
 }
 
 namespace {
 
 // A parent's chip and name from the registry; the parent's origin record
-// made when there is none under that name.
-void takeOverParent(ui::FormWindow &form, qint32 key, QString &chip, QString &name)
+// made when there is none under that name (none for a parent without a name). `whose` names the parent as the
+// messages do ("oca", "majke").
+void takeOverParent(ui::FormWindow &form, qint32 key, QString &chip, QString &name, const QString &whose)
 {
     data::Session &s = *form.session();
-    if (!readCentralHorse(s, key))
+    if (const data::Result found = readCentralHorse(s, key); !found) {
+        if (centralReadFailed(found))
+            tellFailure(u"Podaci %1 nisu pročitani iz GOO: ime i mikročip %1 ostali su kakvi su bili u obrascu."_s.arg(whose),
+                        found, found.error().engineWords(), form.window());
         return;
+    }
     const KONJIGOO &parent = s.record<KONJIGOO>();
     chip = parent.MIKROCIP.left(20);
     name = parent.IME_GRLA;
+    // An origin record is kept under its name: a parent the registry gives
+    // no name has none to be kept under.
+    if (name.trimmed().isEmpty())
+        return;
     data::TableAccess &origins = s.access<POREKLO>();
-    if (!origins.isOpen() && !origins.open())
+    data::Result found = origins.isOpen() ? data::Result() : origins.open();
+    if (found) {
+        origins.clearBuffer();
+        s.record<POREKLO>().IME_GRLA = name;
+        found = origins.fetch(POREKLO::Key::PK_IME);
+        if (found)
+            return;
+    }
+    if (found.code() != data::RecordNotFound) {
+        tellFailure(u"Podaci o poreklu nisu pročitani, pa nije provereno da li grlo %1 već ima podatke o poreklu: "
+                    u"ime i mikročip %2 su preuzeti u obrazac, a podaci o poreklu nisu upisani."_s.arg(name, whose),
+                    found, found.error().engineWords(), form.window());
         return;
-    origins.clearBuffer();
-    s.record<POREKLO>().IME_GRLA = name;
-    if (origins.fetch(POREKLO::Key::PK_IME))
-        return;
+    }
     if (const data::Result made = insertOriginFromRegistry(s, key, form.window()); !made)
-        ui::MessageBox::show(u"Podaci o poreklu grla %1 nisu upisani: %2"_s.arg(name, made.text()), QString(),
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, form.window());
+        tellFailure(u"Podaci o poreklu grla %1 nisu upisani: ime i mikročip %2 su preuzeti u obrazac, a podatke o "
+                    u"poreklu preuzmite ponovo kad greška prođe."_s.arg(name, whose),
+                    made, made.error().engineWords(), form.window());
 }
 
 } // namespace
@@ -292,10 +333,13 @@ void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm)
         != 1)
         return;
     data::Session &s = *form.session();
-    data::TableAccess &registry = s.access<KONJIGOO>();
-    if (!registry.isOpen() && !registry.open())
+    const data::Result found = readCentralHorse(s, h.KLJUC);
+    if (centralReadFailed(found)) {
+        tellFailure(u"Podaci o grlu nisu pročitani iz GOO: upisani su samo ključevi, ostalo je u obrascu kako je bilo."_s,
+                    found, found.error().engineWords(), form.window());
         return;
-    if (!readCentralHorse(s, h.KLJUC) || s.record<KONJIGOO>().MIKROCIP.left(20) != h.MIKROCIP) {
+    }
+    if (!found || s.record<KONJIGOO>().MIKROCIP.left(20) != h.MIKROCIP) {
         ui::MessageBox::show(u"Neuspelo preuzimanje!"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
                              form.window());
         return;
@@ -318,8 +362,8 @@ void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm)
     h.ZIGOVI = horse.ZIG_LEVO.left(9) + u' ' + horse.ZIG_DESNO.left(9);
     h.BOJE_OZNAKE = horse.BOJA_NAZIV.left(30);
     h.DNK = horse.LABREF.left(20);
-    takeOverParent(form, h.OKLJUC, h.OTAC_CIP, h.OTAC_IME);
-    takeOverParent(form, h.MKLJUC, h.MAJKA_CIP, h.MAJKA_IME);
+    takeOverParent(form, h.OKLJUC, h.OTAC_CIP, h.OTAC_IME, u"oca"_s);
+    takeOverParent(form, h.MKLJUC, h.MAJKA_CIP, h.MAJKA_IME, u"majke"_s);
     form.refresh();
 }
 

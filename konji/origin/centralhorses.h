@@ -29,6 +29,7 @@ class WindowController;
 namespace rudiv {
 
 struct KONJIGOO;
+struct POREKLO;
 
 void registerCentralHorseProcedures(ui::ProcedureRegistry &registry);
 
@@ -46,10 +47,13 @@ struct CentralPick
 // chosen (the list closed, or a horse with key 0).
 std::optional<CentralPick> pickCentralHorse(ui::WindowController &caller);
 
-// Reads the registry's horse `key` into the session's buffer (cleared first);
-// false for key 0 (never read), a key the registry does not hold and a
-// registry that cannot be opened.
-bool readCentralHorse(data::Session &session, qint32 key);
+// Reads the registry's horse `key` into the session's buffer (cleared first):
+// ok when it was found; RecordNotFound for key 0 (never read) and a key the
+// registry does not hold; any other error when the registry could not be
+// opened or read (the buffer is then cleared too).
+data::Result readCentralHorse(data::Session &session, qint32 key);
+// A read of readCentralHorse that failed, not one that found no horse.
+bool centralReadFailed(const data::Result &read);
 
 // The herd-book number as the register writes it: the herd-book number's
 // digits, else "RB:" and the register number's, else no value (the target
@@ -58,25 +62,27 @@ std::optional<QString> herdBookText(const KONJIGOO &horse);
 // "M" for the registry's sex 1, "Ž" for any other.
 QString sexOf(const KONJIGOO &horse);
 
-// Fills the ancestors of the origin record in the buffer (of POREKLO or its
-// alias, `table`) from the registry, starting at the sire's and dam's keys:
-// the keys of four generations found first (14 reads), then each of the 30
-// positions read by its key and, when found, given the registry's name (also
-// an empty one), its chip cut to 20 characters where there is one and its
-// year where it is not 0; the sire's and dam's keys are set from their rows.
-// A position not found keeps its values, the place is never written. With
-// `pickedHorse` the keys are a horse just picked in the registry, whose
-// pedigree the record takes whole: a position the horse's pedigree does not
-// know is emptied (name, chip, year, place; a parent's key kept only where
-// the registry names one), so that no ancestor of the record's earlier horse
-// stays beside the picked one's. The window "PREUZIMANJE POREKLA..." shows
-// the progress.
-void walkPedigree(data::Session &session, const data::TableDef &table, void *buffer, qint32 sire, qint32 dam,
-                  QWidget *parent, bool pickedHorse = false);
+// Fills the ancestors of the origin record `record` from the registry,
+// starting at the sire's and dam's keys: the keys of four generations found
+// first (14 reads), then each of the 30 positions read by its key and, when
+// found, given the registry's name (also an empty one), its chip cut to 20
+// characters where there is one and its year where it is not 0; the sire's
+// and dam's keys are set from their rows. A position not found keeps its
+// values, the place is never written. With `pickedHorse` the keys are a
+// horse just picked in the registry, whose pedigree the record takes whole:
+// a position the horse's pedigree does not know is emptied (name, chip,
+// year, place; a parent's key kept only where the registry names one), so
+// that no ancestor of the record's earlier horse stays beside the picked
+// one's. The window "PREUZIMANJE POREKLA..." shows the progress. A read that
+// fails (the registry unreachable) stops the walk: the record is left as it
+// was and the failure answered, for the caller to tell.
+data::Result walkPedigree(data::Session &session, POREKLO &record, qint32 sire, qint32 dam, QWidget *parent,
+                          bool pickedHorse = false);
 
 // A new origin record of the registry's horse `key`, with its identity, keys
 // and walked ancestors, inserted under its name; the insert's result (a key
-// not found: RecordNotFound, nothing written).
+// not found: RecordNotFound; a failed read of the registry: its failure;
+// nothing written either way).
 data::Result insertOriginFromRegistry(data::Session &session, qint32 key, QWidget *parent);
 
 // The horse form's button beside "KLJUC:": the horse picked in the registry
@@ -85,8 +91,9 @@ data::Result insertOriginFromRegistry(data::Session &session, qint32 key, QWidge
 // data when the registry's chip, cut to 20 characters, is the form's, and
 // its parents' names and chips; a parent without an origin record gets one
 // from the registry at once, written whatever the form ends with (a failed
-// insert is told). The form is not saved; `ownersForm` takes the owner the
-// form looked up.
+// insert is told). A registry that cannot be read is told: what was not
+// taken over stays as the form had it. The form is not saved; `ownersForm`
+// takes the owner the form looked up.
 void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm);
 
 } // namespace rudiv

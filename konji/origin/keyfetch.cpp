@@ -7,6 +7,8 @@
 #include "rudiv_dict/tables/KONJIGOO.h"
 #include "rudiv_dict/tables/POREKLO.h"
 
+#include "konji/frame/failuremessage.h"
+
 #include "common/registry/registrykeys.h"
 
 #include "platform/ui/procedureregistry.h"
@@ -31,6 +33,9 @@ const common::NameKeysDeclaration &horseNameKeys()
         d.buttons = u"DA|NE"_s;
         d.progressTitle = u"PREUZIMANJE U TOKU..."_s;
         d.sharedText = u"Ključevi nisu upisani grlima čije ime nosi više grla u GOO:\n%1"_s;
+        d.failedMessage = [](const data::Result &r, const QString &words) {
+            return failureMessage(u"Ključevi grla nisu preuzeti iz baze GOO: nijedan ključ nije izmenjen."_s, r, words);
+        };
         return d;
     }();
     return declaration;

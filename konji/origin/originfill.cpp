@@ -3,6 +3,8 @@
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/POREKLO.h"
 
+#include "konji/frame/failuremessage.h"
+
 #include "common/registry/ancestorpositions.h"
 
 #include "platform/data/dialect.h"
@@ -157,9 +159,8 @@ ui::ResponseCode runOriginFill(const ui::ProcedureCall &call)
         read = names.readResult();
     }
     if (!read) {
-        ui::MessageBox::show(u"Imena grla u registru nisu pročitana, pa podaci o poreklu nisu upisani. Proverite vezu sa "
-                             "bazom i pokušajte ponovo.\n%1# %2"_s.arg(read.code()).arg(read.text()),
-                             u"UPIS PODATAKA O POREKLU"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
+        tellFailure(u"Imena grla u registru nisu pročitana, pa podaci o poreklu nisu upisani: ništa nije izmenjeno."_s,
+                    read, read.error().engineWords(), parent);
         return ui::ResponseCode::Cancelled;
     }
     if (!duplicates.isEmpty()) {
@@ -171,7 +172,12 @@ ui::ResponseCode runOriginFill(const ui::ProcedureCall &call)
     QString failure;
     const ui::ProcessDeclaration progress{.procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery,
                                           .cancellable = false, .doneText = QString(),
-                                          .failedMessage = [&](const data::Result &) { return failure; },
+                                          .failedMessage =
+                                              [&](const data::Result &r) {
+                                                  return failureMessage(u"Podaci o poreklu nisu upisani: nijedan "
+                                                                        u"podatak o poreklu nije izmenjen."_s,
+                                                                        r, failure);
+                                              },
                                           .failedIcon = ui::MessageIcon::None};
     (void)ui::runProcess(
         progress,

@@ -6,6 +6,8 @@
 #include "rudiv_dict/tables/POREKLO.h"
 #include "rudiv_dict/tables/POREKLOAlias.h"
 
+#include "konji/frame/failuremessage.h"
+
 #include "common/registry/ancestorpositions.h"
 
 #include "platform/data/session.h"
@@ -154,7 +156,8 @@ POREKLO &UpdatePOREKLO::origin() const
 }
 
 // The horse picked in the registry gives the record its keys; a new record
-// takes the horse's identity too; then its parents' ancestors are walked.
+// takes the horse's identity too; then its parents' ancestors are walked. A
+// registry that cannot be read leaves the record as it was before the pick.
 void UpdatePOREKLO::pickFromRegistry()
 {
     takeScreen();
@@ -163,29 +166,42 @@ void UpdatePOREKLO::pickFromRegistry()
     if (!pick)
         return;
     POREKLO &r = origin();
+    const POREKLO before = r;
+    auto unread = [&](const data::Result &failure) {
+        r = before;
+        refresh();
+        tellFailure(u"Podaci izabranog grla nisu pročitani iz GOO: podaci o poreklu u obrascu ostali su kakvi su bili."_s,
+                    failure, failure.error().engineWords(), window());
+    };
     r.KLJUC = pick->horse;
     if (pick->sire != 0)
         r.OKLJUC = pick->sire;
     if (pick->dam != 0)
         r.MKLJUC = pick->dam;
     data::Session &s = *session();
-    if (formRequest() == ui::RequestCode::Insert && readCentralHorse(s, pick->horse)) {
-        const KONJIGOO &horse = s.record<KONJIGOO>();
-        r.IME_GRLA = horse.IME_GRLA;
-        r.MIKROCIP = horse.MIKROCIP.left(20);
-        r.GODINA = qint16(horse.GODROD);
-        r.DEO = horse.GME_DEO.left(1);
-        if (const std::optional<QString> herdBook = herdBookText(horse))
-            r.GME = *herdBook;
-        r.POL = sexOf(horse);
-        r.KLJUC = horse.GRLO;
-        r.OKLJUC = horse.OTAC;
-        r.MKLJUC = horse.MAJKA;
-        if (nameTaken(r.IME_GRLA))
-            ui::MessageBox::show(u"Grlo sa tim imenom vec postoji u bazi!"_s, QString(), ui::MessageIcon::Exclamation,
-                                 u"&OK"_s, 1, true, window());
+    if (formRequest() == ui::RequestCode::Insert) {
+        const data::Result found = readCentralHorse(s, pick->horse);
+        if (centralReadFailed(found))
+            return unread(found);
+        if (found) {
+            const KONJIGOO &horse = s.record<KONJIGOO>();
+            r.IME_GRLA = horse.IME_GRLA;
+            r.MIKROCIP = horse.MIKROCIP.left(20);
+            r.GODINA = qint16(horse.GODROD);
+            r.DEO = horse.GME_DEO.left(1);
+            if (const std::optional<QString> herdBook = herdBookText(horse))
+                r.GME = *herdBook;
+            r.POL = sexOf(horse);
+            r.KLJUC = horse.GRLO;
+            r.OKLJUC = horse.OTAC;
+            r.MKLJUC = horse.MAJKA;
+            if (nameTaken(r.IME_GRLA))
+                ui::MessageBox::show(u"Grlo sa tim imenom vec postoji u bazi!"_s, QString(), ui::MessageIcon::Exclamation,
+                                     u"&OK"_s, 1, true, window());
+        }
     }
-    walkPedigree(s, *m_use.table, &r, pick->sire, pick->dam, window(), true);
+    if (const data::Result walked = walkPedigree(s, r, pick->sire, pick->dam, window(), true); !walked)
+        return unread(walked);
     refresh();
 }
 
@@ -196,7 +212,9 @@ void UpdatePOREKLO::walkOwnParents()
     POREKLO &r = origin();
     if (r.KLJUC == 0 || r.OKLJUC == 0 || r.MKLJUC == 0)
         return;
-    walkPedigree(*session(), *m_use.table, &r, r.OKLJUC, r.MKLJUC, window());
+    if (const data::Result walked = walkPedigree(*session(), r, r.OKLJUC, r.MKLJUC, window()); !walked)
+        tellFailure(u"Poreklo roditelja nije pročitano iz GOO: preci u obrascu ostali su kakvi su bili."_s, walked,
+                    walked.error().engineWords(), window());
     refresh();
 }
 

@@ -79,8 +79,9 @@ TEST_P(RudivHoldings, TheFillGivesEachOwnerAndIdentifierAHolding)
     EXPECT_EQ(horses().value(0), u"A1|"_s);
 }
 
-// When adding the holdings fails, the horses' identifiers are as they were
-// and the success text is not shown.
+// When adding the holdings fails, the horses' identifiers are as they were,
+// the success text is not shown, and the failure is told in Serbian before
+// the driver's code, mark and text.
 TEST_P(RudivHoldings, AFailedHoldingInsertLeavesTheHorsesAsTheyWere)
 {
     // A holdings table with a column the fill does not know and that may not stay empty.
@@ -96,6 +97,8 @@ TEST_P(RudivHoldings, AFailedHoldingInsertLeavesTheHorsesAsTheyWere)
     EXPECT_EQ(horses(), before);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HIDOVI}"_s), QStringList{u"0"_s});
     ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown()[1].startsWith(u": HID brojevi nisu upisani: nijedno grlo ni gazdinstvo nije izmenjeno."_s))
+        << shown()[1].toStdString();
     EXPECT_TRUE(shown()[1].contains(u"#B "_s)) << shown()[1].toStdString();
 }
 

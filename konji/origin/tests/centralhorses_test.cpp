@@ -3,7 +3,8 @@
 // new record and a changed one, the walk again by the record's own keys, a
 // name taken warned; the horse form's take-over with its question, its
 // refusal on another chip and the parents' origin records written at once;
-// the registry's list handing a pick back and its form refusing to write.
+// the registry's list handing a pick back and its form refusing to write; a
+// registry that stops answering leaving both forms as they were, and told.
 
 #include "centralfixture.h"
 
@@ -283,6 +284,24 @@ TEST_P(RudivCentralHorses, AParentsNewOriginRecordCarriesHisAncestors)
                  {"MO", "Grlo 10", "941000000000010", 2002}, {"OOOO", "", "", 0}, {"OOO", "Grlo 16", "941000000000016", 1996}});
 }
 
+// A parent the registry names not gets no origin record: there is no name
+// to keep it under (the dam of 103, whose sire is unknown).
+TEST_P(RudivCentralHorses, AParentWithoutANameGetsNoOriginRecord)
+{
+    const qint64 before = origins();
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        uitest::enter(f, KONJI::Field::MIKROCIP, u"12345678901234567890"_s);
+        pick(f, 103);
+        EXPECT_EQ(f.record<KONJI>().IME_GRLA, u"Grlo 3"_s);
+        EXPECT_EQ(f.record<KONJI>().MAJKA_IME, QString());
+        EXPECT_EQ(f.record<KONJI>().MAJKA_CIP, u"941000000000007"_s);
+        f.pressCancel();
+    });
+    EXPECT_EQ(origins(), before);
+    EXPECT_EQ(count<POREKLO>(F::IME_GRLA, QString()), 0);
+}
+
 // The database refuses the dam's new origin record: the refusal is told, the
 // sire's record is still written and the form goes on.
 TEST_P(RudivCentralHorses, AFailedInsertOfAParentsRecordIsTold)
@@ -298,6 +317,85 @@ TEST_P(RudivCentralHorses, AFailedInsertOfAParentsRecordIsTold)
     EXPECT_TRUE(shown().last().startsWith(u": Podaci o poreklu grla Grlo 3 nisu upisani"_s)) << shown().last().toStdString();
     EXPECT_EQ(stored(u"Grlo 2"_s).KLJUC, 102);
     EXPECT_EQ(count<POREKLO>(F::IME_GRLA, u"Grlo 3"_s), 0);
+}
+
+// Every field of an origin record, to compare one whole with another.
+QStringList wholeRecord(const POREKLO &r)
+{
+    QStringList out;
+    for (int f = 0; f < POREKLO::def().fieldCount; ++f)
+        out << QLatin1String(POREKLO::def().fields[f].column) + u'=' + data::fieldValue(POREKLO::def(), &r, f).toString();
+    return out;
+}
+
+// The registry stops answering after its list was read (its server gone):
+// the pick in a changed record and in a new one, and the walk of a record's
+// own parents, leave the form's record as it was, and the failure is told
+// with the database's words; the horse form's take-over sets the picked
+// keys alone and tells why the rest was not taken over.
+TEST_P(RudivCentralHorses, AnUnreadableRegistryLeavesTheFormAsItWas)
+{
+    ASSERT_TRUE(datatest::insertRow<POREKLO>(*session, [](POREKLO &p) {
+        p.IME_GRLA = u"Stara Kobila"_s;
+        p.KLJUC = 5;
+        p.OKLJUC = 6;
+        p.MKLJUC = 7;
+        p.O_IME = u"Stari"_s;
+        p.OO_IME = u"Deda"_s;
+        p.MM_CIP = u"LOKALNI"_s;
+    }));
+    // The list hands 101 back as the registry's list would, from its page.
+    stubOut(u"BrowseKonjiGOO"_s);
+    stub = [](const QString &, const ui::ProcedureCall &call) {
+        KONJIGOO &g = call.session->record<KONJIGOO>();
+        g.GRLO = 101;
+        g.OTAC = 102;
+        g.MAJKA = 103;
+        return ResponseCode::Completed;
+    };
+    ASSERT_TRUE(windows->access<KONJIGOO>().open());
+    exec(u"DROP TABLE {KONJIGOO}"_s);
+    struct Case { const char *what; RequestCode request; bool ownParents; const char *told; };
+    const Case cases[] = {
+        {"pick in a change", RequestCode::Change, false, "Podaci izabranog grla nisu pročitani iz GOO"},
+        {"pick in a new record", RequestCode::Insert, false, "Podaci izabranog grla nisu pročitani iz GOO"},
+        {"own parents", RequestCode::Change, true, "Poreklo roditelja nije pročitano iz GOO"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        answerMessages();
+        windows->record<POREKLO>() = stored(u"Stara Kobila"_s);
+        callWindow(u"UpdatePOREKLO"_s, k.request, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            const QStringList before = wholeRecord(f.record<POREKLO>());
+            if (k.ownParents) {
+                auto *walk = f.widget()->window()->findChild<QPushButton *>(u"walk"_s);
+                ASSERT_TRUE(walk && walk->isVisibleTo(f.widget()->window()));
+                walk->click();
+            } else {
+                f.window()->findChild<QToolButton *>(u"registry"_s)->click();
+            }
+            EXPECT_EQ(wholeRecord(f.record<POREKLO>()), before);
+            EXPECT_EQ(f.record<POREKLO>().OO_IME, k.request == RequestCode::Insert ? QString() : u"Deda"_s);
+            f.pressCancel();
+        });
+        ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+        EXPECT_TRUE(shown().first().startsWith(u": "_s + QString::fromUtf8(k.told))) << shown().first().toStdString();
+        EXPECT_TRUE(shown().first().contains(u"KopitariMATPOD"_s, Qt::CaseInsensitive)) << shown().first().toStdString();
+    }
+
+    answerMessages();
+    callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        uitest::enter(f, KONJI::Field::MIKROCIP, u"941000000000001"_s);
+        f.window()->findChild<QToolButton *>(u"registry"_s)->click();
+        EXPECT_EQ(f.record<KONJI>().KLJUC, 101);
+        EXPECT_TRUE(f.record<KONJI>().IME_GRLA.isEmpty());
+        EXPECT_TRUE(f.record<KONJI>().OTAC_IME.isEmpty());
+        f.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().last().startsWith(u": Podaci o grlu nisu pročitani iz GOO"_s)) << shown().last().toStdString();
 }
 
 // The registry's list: a chip found by a part from its middle, the pick's

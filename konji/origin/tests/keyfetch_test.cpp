@@ -96,7 +96,8 @@ TEST_P(RudivKeyFetch, KeysByNameWithCaseFoldedAndAccentsKept)
     EXPECT_EQ(keys(u"POREKLO"_s, origins).at(1), u"GRLO 4|104|108|109"_s);
 }
 
-// A step that fails is told by its code and mark and undoes the steps before it.
+// A step that fails undoes the steps before it and is told: what was left
+// as it was and what to do, then the step's code, mark and the driver's text.
 TEST_P(RudivKeyFetch, AFailedStepChangesNothing)
 {
     static common::NameKeysDeclaration broken = horseNameKeys();
@@ -107,6 +108,8 @@ TEST_P(RudivKeyFetch, AFailedStepChangesNothing)
     run(u"PreuzmiKljuceveLose"_s);
     EXPECT_EQ(keys(u"KONJI"_s, u"1 = 1"_s), before);
     ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown().last().startsWith(u": Ključevi grla nisu preuzeti iz baze GOO: nijedan ključ nije izmenjen."_s))
+        << shown().last().toStdString();
     EXPECT_TRUE(shown().last().contains(u" #C "_s)) << shown().last().toStdString();
 }
 

@@ -6,7 +6,8 @@
 // renamed parent bringing the new one's chip, year and ancestors, a typed
 // pedigree kept under an unknown parent or a corrected spelling, a
 // filled column never changed, a second run changing nothing, duplicate
-// names listed with nothing run, and "Ne" changing nothing.
+// names listed with nothing run, "Ne" changing nothing, and a refused step
+// undoing all and told.
 
 #include "konji/registry/tests/horsefixture.h"
 
@@ -187,6 +188,23 @@ TEST_P(RudivOriginFill, DuplicateNamesAreListedAndNothingRuns)
     EXPECT_EQ(table(), before);
     ASSERT_EQ(shown().size(), 2);
     EXPECT_TRUE(shown().last().endsWith(u"onversano 2"_s)) << shown().last().toStdString();
+}
+
+// The database refuses the new records half-way through the merge: every
+// origin record stays as it was, and the user is told so, what to do, and
+// the driver's words with the step's mark.
+TEST_P(RudivOriginFill, ARefusedMergeChangesNothingAndIsTold)
+{
+    refuseStatements(u"POREKLO"_s, u"INSERT"_s, QString(), u"odbijeno"_s);
+    const QStringList before = table();
+    answerMessages();
+    run();
+    EXPECT_EQ(table(), before);
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().last().startsWith(u": Podaci o poreklu nisu upisani: nijedan podatak o poreklu nije izmenjen."_s))
+        << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().contains(u"odbijeno"_s)) << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().contains(u" #A "_s)) << shown().last().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivOriginFill, HB_ENGINES);
