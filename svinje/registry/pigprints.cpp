@@ -46,7 +46,7 @@ QList<std::pair<QString, QVariant>> ownerValues(data::Session &session, const QS
 
 // What a print tells when a pig's owner, litters or matings could not be read:
 // it stops there rather than print a pig without them.
-QString unreadText(const data::Result &r)
+QString pigListUnreadText(const data::Result &r)
 {
     return failureText(u"Podaci o vlasniku, prašenjima ili pripustima grla nisu pročitani, pa spisak nije "
                        u"odštampan. Proverite vezu sa bazom i pokrenite štampu ponovo."_s,
@@ -174,7 +174,7 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
             r = readLitters(*s, e, owner, tattoo, true);
         if (r)
             r = readLastMating(*s, e, owner, tattoo);
-        return r ? QString() : unreadText(r);
+        return r ? QString() : pigListUnreadText(r);
     });
     return print;
 }
@@ -215,7 +215,7 @@ std::unique_ptr<report::ViewReport> pigListPrint(data::Session &session, const Q
         data::Result r = ownerRead;
         if (r)
             r = readLitters(*s, e, owner, row.value(u"SVI:TETOVIR"_s).toString().trimmed(), false);
-        return r ? QString() : unreadText(r);
+        return r ? QString() : pigListUnreadText(r);
     });
     return print;
 }
