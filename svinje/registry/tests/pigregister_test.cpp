@@ -26,6 +26,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QApplication>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QTabBar>
 #include <QtTest/QTest>
@@ -394,6 +395,23 @@ TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnC
     EXPECT_EQ(pigValue(u"101"_s, u"DATUMPP"_s).toInt(), core::dayNumber(2024, 6, 10));
     EXPECT_EQ(pigValue(u"104"_s, u"BROJLEGALA"_s), u"0"_s);
     EXPECT_TRUE(pigValue(u"104"_s, u"DATUMPP"_s).isEmpty() || pigValue(u"104"_s, u"DATUMPP"_s) == u"0"_s);
+}
+
+// The litters that cannot be counted are told as the message, the driver's
+// code, "# " and its text; the list opens with the stored counts.
+TEST_P(SvinjeRegister, OwnersListTellsARecountThatFailedAndOpensAnyway)
+{
+    for (const char *sql : {"DROP TABLE {SPRAS}", "CREATE TABLE {SPRAS} (X INTEGER)"})
+        exec(QString::fromLatin1(sql));
+    exec(u"UPDATE {SVINJE} SET BROJLEGALA = 5 WHERE TETOVIR = '104'"_s);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 0).size(), 13);
+    });
+    ASSERT_EQ(shown().size(), 1);
+    static const QRegularExpression told(u"^: Podaci o datumu poslednjeg prašenja/pripusta nisu azurirani! #-?\\d+# \\S"_s);
+    EXPECT_TRUE(told.match(shown().first()).hasMatch()) << shown().first().toStdString();
+    EXPECT_EQ(pigValue(u"104"_s, u"BROJLEGALA"_s), u"5"_s);
 }
 
 // The owner's list asks the register's items but the identifier and the key,
