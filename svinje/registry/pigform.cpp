@@ -76,6 +76,17 @@ QVariantMap readParent(data::Session &session, const char *first, const QString 
     return row;
 }
 
+// Runs `statement` and stands on its first row: false when there is none or
+// when it failed (`read` then holds the engine's answer).
+bool firstRowOf(data::Statement &statement, data::Result &read)
+{
+    read = statement.exec();
+    const bool found = read && statement.next();
+    if (read && !found)
+        read = statement.readResult();
+    return found;
+}
+
 // What the form says when the selected animal's litter, test result or
 // parents could not be read: the pig is not filled from it.
 QString selectedUnreadText(const data::Result &r)
@@ -377,10 +388,8 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const Select
                                     "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND DATUM = :day ORDER BY RECNO"_s
                                         .arg(rules.registerNumber));
     litter.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM}});
-    data::Result read = litter.exec();
-    const bool born = read && litter.next();
-    if (read && !born)
-        read = litter.readResult();
+    data::Result read;
+    const bool born = firstRowOf(litter, read);
     if (!read) {
         out.message = selectedUnreadText(read);
         return out;
@@ -396,10 +405,7 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const Select
                                         + (rules.testDay != 0 ? u"DATUM_T = :day"_s : u"DATUM = :day"_s));
     result.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()},
                  {u"tattoo"_s, young.TETOVIR}, {u"day"_s, rules.testDay != 0 ? rules.testDay : young.DATUM}});
-    read = result.exec();
-    const bool tested = read && result.next();
-    if (read && !tested)
-        read = result.readResult();
+    const bool tested = firstRowOf(result, read);
     if (!read) {
         out.message = selectedUnreadText(read);
         return out;
