@@ -2,6 +2,7 @@
 
 #include "certificateruns.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -22,6 +23,7 @@
 #include "platform/data/exec.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/ui/procedureregistry.h"
@@ -41,24 +43,53 @@ using common::formValue;
 
 bool blank(const QString &text) { return text.trimmed().isEmpty(); }
 
-using common::runRecords;
+// The certificate's reads share one failure, the first read that failed:
+// a certificate with a read missing is refused, never printed short.
+struct Reads
+{
+    data::Session &session;
+    data::Result failed;
+};
+
+// The rows of `sql`, each read into a record; none when the read fails (kept in `reads`).
+template<class Record>
+QList<Record> readRows(Reads &reads, const QString &sql, const QVariantMap &values)
+{
+    data::Statement statement(reads.session, sql);
+    statement.bind(values);
+    QList<Record> rows;
+    data::Result r = statement.exec();
+    while (r && statement.next()) {
+        Record record;
+        r = statement.readInto(record);
+        rows.append(record);
+    }
+    if (r)
+        r = statement.readResult();
+    if (!r) {
+        if (reads.failed)
+            reads.failed = r;
+        return {};
+    }
+    return rows;
+}
 
 // A sow's litters in farrowing order (none for an empty tattoo).
-QList<SPRAS> littersOfSow(data::Session &session, const QString &owner, const QString &tattoo)
+QList<SPRAS> littersOfSow(Reads &reads, const QString &owner, const QString &tattoo)
 {
     if (blank(tattoo))
         return {};
-    return runRecords<SPRAS>(session,
+    return readRows<SPRAS>(reads,
                              u"SELECT * FROM {SPRAS} WHERE SH_VLAM = :o AND TETOVIRM = :t ORDER BY DATUM, RECNO"_s,
                              {{u"o"_s, owner.trimmed()}, {u"t"_s, tattoo.trimmed()}});
 }
 
 // A parent by its breeder and tattoo.
-std::optional<SVINJE> registeredParent(data::Session &session, const QString &breeder, const QString &tattoo)
+std::optional<SVINJE> registeredParent(Reads &reads, const QString &breeder, const QString &tattoo)
 {
     if (blank(tattoo))
         return std::nullopt;
-    const QList<SVINJE> rows = runRecords<SVINJE>(session, u"SELECT * FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s,
+    const QList<SVINJE> rows = readRows<SVINJE>(reads, u"SELECT * FROM {SVINJE} WHERE SH_ODG = :o AND TETOVIR = :t"_s,
                                                   {{u"o"_s, breeder.trimmed()}, {u"t"_s, tattoo.trimmed()}});
     if (rows.isEmpty())
         return std::nullopt;
@@ -66,11 +97,11 @@ std::optional<SVINJE> registeredParent(data::Session &session, const QString &br
 }
 
 // The owner or breeder `code` names (an empty row when there is none).
-VLASNICI ownerByCode(data::Session &session, const QString &code)
+VLASNICI ownerByCode(Reads &reads, const QString &code)
 {
     if (blank(code))
         return {};
-    return runRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s, {{u"c"_s, code.trimmed()}})
+    return readRows<VLASNICI>(reads, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s, {{u"c"_s, code.trimmed()}})
         .value(0);
 }
 
@@ -86,11 +117,11 @@ private:
 
 // The dam's fertility: live-born, stillborn and weaned of each parity 1..15,
 // a later litter of a parity in place of an earlier one.
-void damFertility(data::Session &session, const SVINJE &pig, WorkValues &w)
+void damFertility(Reads &reads, const SVINJE &pig, WorkValues &w)
 {
     qint64 born[16] = {}, dead[16] = {}, weaned[16] = {};
     const QString owner = blank(pig.ODG_MAJKA) ? pig.SH_VLASNIKA : pig.ODG_MAJKA;
-    for (const SPRAS &l : littersOfSow(session, owner, pig.MAJKA)) {
+    for (const SPRAS &l : littersOfSow(reads, owner, pig.MAJKA)) {
         if (l.LEGLO < 1 || l.LEGLO > 15)
             continue;
         born[l.LEGLO] = l.ZIVIH;
@@ -105,10 +136,10 @@ void damFertility(data::Session &session, const SVINJE &pig, WorkValues &w)
 }
 
 // The age at the first farrowing: the last first litter's date less the birth.
-qint64 ageAtFirstFarrowing(data::Session &session, const SVINJE &pig)
+qint64 ageAtFirstFarrowing(Reads &reads, const SVINJE &pig)
 {
     qint32 first = 0;
-    for (const SPRAS &l : littersOfSow(session, pig.SH_VLASNIKA, pig.TETOVIR))
+    for (const SPRAS &l : littersOfSow(reads, pig.SH_VLASNIKA, pig.TETOVIR))
         if (l.LEGLO == 1)
             first = l.DATUM;
     return first == 0 ? 0 : qint64(first) - pig.DATUM;
@@ -141,11 +172,11 @@ void setScores(WorkValues &w, int k, qint32 year, double origin, double exterior
 }
 
 // The sow's show scores by year, at most fifteen (the page shows thirteen).
-void showScores(data::Session &session, const SVINJE &pig, WorkValues &w)
+void showScores(Reads &reads, const SVINJE &pig, WorkValues &w)
 {
     const QList<OCENES> scores =
         blank(pig.ID) ? QList<OCENES>()
-                      : runRecords<OCENES>(session, u"SELECT * FROM {OCENES} WHERE ID = :id ORDER BY GOD"_s,
+                      : readRows<OCENES>(reads, u"SELECT * FROM {OCENES} WHERE ID = :id ORDER BY GOD"_s,
                                            {{u"id"_s, pig.ID.trimmed()}});
     for (int k = 1; k <= 15; ++k) {
         const OCENES s = scores.value(k - 1);
@@ -165,11 +196,11 @@ void recordScores(const SVINJE &p, WorkValues &w)
 }
 
 // The boar's first mating.
-qint64 firstMating(data::Session &session, const SVINJE &pig)
+qint64 firstMating(Reads &reads, const SVINJE &pig)
 {
     if (blank(pig.TETOVIR))
         return 0;
-    return runRecords<PRIPUST>(session, u"SELECT * FROM {PRIPUST} WHERE SH_O = :o AND TETOVIR_O = :t ORDER BY DATUM"_s,
+    return readRows<PRIPUST>(reads, u"SELECT * FROM {PRIPUST} WHERE SH_O = :o AND TETOVIR_O = :t ORDER BY DATUM"_s,
                                {{u"o"_s, pig.SH_ODG.trimmed()}, {u"t"_s, pig.TETOVIR.trimmed()}})
         .value(0)
         .DATUM;
@@ -459,57 +490,99 @@ common::SheetPrint femaleCertificatePrint(PigCertificate kind, bool pdf)
 
 namespace {
 
+// What a certificate whose rows could not be read says, the engine's words after.
+QString certificateUnreadText(const data::Result &r)
+{
+    return failureText(u"Podaci za matični list nisu pročitani, pa matični list nije odštampan. Proverite vezu sa "
+                       u"bazom i pokušajte ponovo."_s,
+                       r.error().engineWords());
+}
+
 ui::ResponseCode printCertificateOf(data::Session &session, const ui::ProcedureCall &call, PigCertificate kind)
 {
     const SVINJE pig = session.record<SVINJE>();
-    if (kind == PigCertificate::Boar)
-        return common::printCertificateChoice(boarForm(), certificateRow(session, pig, kind), QString(), call.caller);
-    return common::printSheet(certificateDefinition(kind), certificateContent(session, pig, kind),
-                              femaleCertificatePrint(kind, false), call.caller);
+    data::Result read;
+    if (kind == PigCertificate::Boar) {
+        const report::Row row = certificateRow(session, pig, kind, false, &read);
+        if (!read) {
+            tell(call.caller, certificateUnreadText(read), ui::MessageIcon::Exclamation);
+            return ui::ResponseCode::Cancelled;
+        }
+        return common::printCertificateChoice(boarForm(), row, QString(), call.caller);
+    }
+    const common::SheetContent content = certificateContent(session, pig, kind, false, &read);
+    if (!read) {
+        tell(call.caller, certificateUnreadText(read), ui::MessageIcon::Exclamation);
+        return ui::ResponseCode::Cancelled;
+    }
+    return common::printSheet(certificateDefinition(kind), content, femaleCertificatePrint(kind, false), call.caller);
 }
 
 } // namespace
 
-PigCertificate certificateOf(data::Session &session, const SVINJE &pig)
+PigCertificate certificateOf(data::Session &session, const SVINJE &pig, data::Result *failed)
 {
     if (pig.POL.trimmed() == u"M"_s)
         return PigCertificate::Boar;
-    return littersOfSow(session, pig.SH_VLASNIKA, pig.TETOVIR).isEmpty() ? PigCertificate::Gilt
-                                                                          : PigCertificate::Sow;
+    Reads reads{session, {}};
+    const bool litters = !littersOfSow(reads, pig.SH_VLASNIKA, pig.TETOVIR).isEmpty();
+    if (failed)
+        *failed = reads.failed;
+    return litters ? PigCertificate::Sow : PigCertificate::Gilt;
 }
 
-report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf)
+namespace {
+
+report::Row rowOf(Reads &reads, const SVINJE &pig, PigCertificate kind, bool pdf)
 {
     report::Row row;
     common::putRecordFields(row, SVINJE::def(), &pig, u"SVI"_s);
-    row.set(u"VLA:IME"_s, ownerByCode(session, pig.SH_VLASNIKA).IME);
-    row.set(u"ODG:IME"_s, ownerByCode(session, pig.SH_ODG).IME);
+    row.set(u"VLA:IME"_s, ownerByCode(reads, pig.SH_VLASNIKA).IME);
+    row.set(u"ODG:IME"_s, ownerByCode(reads, pig.SH_ODG).IME);
     WorkValues w(row);
     if (kind == PigCertificate::Boar) {
         const QString hb = pig.HB.trimmed(), rb = pig.RB.trimmed();
         w.set(u"HBRB"_s, hb.isEmpty() || rb.isEmpty() ? hb + rb : hb + u" / "_s + rb);
-        w.set(u"DATUMPRVOGSKOKA"_s, firstMating(session, pig));
+        w.set(u"DATUMPRVOGSKOKA"_s, firstMating(reads, pig));
         const QDateTime now = core::Clock::current().now();
         w.set(u"DANAS"_s, core::dayNumber(now.date()));
         w.set(u"VREME"_s, now.time().msecsSinceStartOfDay() / 10 + 1);
         return row;
     }
-    damFertility(session, pig, w);
-    w.set(u"UZRAST"_s, ageAtFirstFarrowing(session, pig));
-    parentTest(u"O_"_s, registeredParent(session, pig.ODG_OTAC, pig.OTAC), w);
-    parentTest(u"M_"_s, registeredParent(session, pig.ODG_MAJKA, pig.MAJKA), w);
+    damFertility(reads, pig, w);
+    w.set(u"UZRAST"_s, ageAtFirstFarrowing(reads, pig));
+    parentTest(u"O_"_s, registeredParent(reads, pig.ODG_OTAC, pig.OTAC), w);
+    parentTest(u"M_"_s, registeredParent(reads, pig.ODG_MAJKA, pig.MAJKA), w);
     if (kind == PigCertificate::Sow && !pdf)
-        showScores(session, pig, w);
+        showScores(reads, pig, w);
     else
         recordScores(pig, w);
     return row;
 }
 
-common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf)
+} // namespace
+
+report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf,
+                           data::Result *failed)
 {
-    const report::Row head = certificateRow(session, pig, kind, pdf);
-    QList<SPRAS> litters = kind == PigCertificate::Sow ? littersOfSow(session, pig.SH_VLASNIKA, pig.TETOVIR)
+    Reads reads{session, {}};
+    report::Row row = rowOf(reads, pig, kind, pdf);
+    if (failed)
+        *failed = reads.failed;
+    return row;
+}
+
+common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf,
+                                        data::Result *failed)
+{
+    Reads reads{session, {}};
+    const report::Row head = rowOf(reads, pig, kind, pdf);
+    QList<SPRAS> litters = kind == PigCertificate::Sow ? littersOfSow(reads, pig.SH_VLASNIKA, pig.TETOVIR)
                                                        : QList<SPRAS>{};
+    if (failed)
+        *failed = reads.failed;
+    if (!reads.failed)
+        return {};
     if (kind == PigCertificate::Gilt)
         litters.append(SPRAS{});   // one line of an empty litter
     QList<report::Row> lines;
@@ -544,9 +617,19 @@ report::ReportDefinition certificateDefinition(PigCertificate kind, bool pdf)
 bool renderCertificate(data::Session &session, const SVINJE &pig, PigCertificate kind, report::PageSink &sink,
                        QString *error)
 {
-    if (kind == PigCertificate::Boar)
-        return common::printCertificate(boarForm(), certificateRow(session, pig, kind), sink, error);
-    return common::renderSheet(certificateDefinition(kind), certificateContent(session, pig, kind), sink, error);
+    data::Result read;
+    if (kind == PigCertificate::Boar) {
+        const report::Row row = certificateRow(session, pig, kind, false, &read);
+        if (read)
+            return common::printCertificate(boarForm(), row, sink, error);
+    } else {
+        const common::SheetContent content = certificateContent(session, pig, kind, false, &read);
+        if (read)
+            return common::renderSheet(certificateDefinition(kind), content, sink, error);
+    }
+    if (error)
+        *error = certificateUnreadText(read);
+    return false;
 }
 
 namespace {
@@ -579,21 +662,30 @@ QString certificateFileName(const QString &place, const QString &owner, const QS
     return prefix + common::certificatePath(QString(), nameParts(place, owner, tattoo), pigFileNaming(127 - prefix.size()));
 }
 
-VLASNICI ownerOfPig(data::Session &session, const SVINJE &pig)
+VLASNICI ownerOfPig(data::Session &session, const SVINJE &pig, data::Result *failed)
 {
     const VLASNICI &held = session.record<VLASNICI>();
     if (held.SH_VLASNIKA.trimmed() == pig.SH_VLASNIKA.trimmed() || pig.SH_VLASNIKA.trimmed().isEmpty())
         return held;
-    return ownerByCode(session, pig.SH_VLASNIKA);
+    Reads reads{session, {}};
+    const VLASNICI owner = ownerByCode(reads, pig.SH_VLASNIKA);
+    if (failed)
+        *failed = reads.failed;
+    return owner;
 }
 
-QString ownerPlaceName(data::Session &session, const VLASNICI &owner)
+QString ownerPlaceName(data::Session &session, const VLASNICI &owner, data::Result *failed)
 {
     const MESTA &held = session.record<MESTA>();
     const QString code = owner.SH_MESTA.trimmed();
     if (code.isEmpty() || held.SH_MESTA.trimmed() == code)
         return held.SH_MESTA.trimmed() == code ? held.NAZIV : QString();
-    return data::scalar(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :m"_s, {{u"m"_s, code}}).toString();
+    data::Result read;
+    const QString name =
+        data::scalar(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :m"_s, {{u"m"_s, code}}, &read).toString();
+    if (failed)
+        *failed = read;
+    return name;
 }
 
 QString certificateFile(const QString &place, const QString &owner, const QString &tattoo)
@@ -605,7 +697,8 @@ QString certificateFile(const QString &place, const QString &owner, const QStrin
 bool writeCertificatePdf(data::Session &session, const SVINJE &pig, const QString &place, const QString &owner,
                          common::StopRequest *stop, QString *path, QString *error)
 {
-    const PigCertificate kind = certificateOf(session, pig);
+    data::Result read;
+    const PigCertificate kind = certificateOf(session, pig, &read);
     if (kind == PigCertificate::Boar)
         return true;
     const QString file = certificateFile(place, owner, pig.TETOVIR);
@@ -616,8 +709,12 @@ bool writeCertificatePdf(data::Session &session, const SVINJE &pig, const QStrin
     print.file = file;
     print.stop = stop;
     QString failure;
-    common::printSheet(certificateDefinition(kind, true), certificateContent(session, pig, kind, true), print, nullptr,
-                       &failure);
+    const common::SheetContent content = read ? certificateContent(session, pig, kind, true, &read)
+                                              : common::SheetContent{};
+    if (read)
+        common::printSheet(certificateDefinition(kind, true), content, print, nullptr, &failure);
+    else
+        failure = certificateUnreadText(read);
     if (error)
         *error = failure;
     return failure.isEmpty();
@@ -628,7 +725,12 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(u"MatListSvinje"_s, K::Process, S::CallersSession, onSession([](data::Session &s, const ui::ProcedureCall &call) {
-        const PigCertificate kind = certificateOf(s, s.record<SVINJE>());
+        data::Result read;
+        const PigCertificate kind = certificateOf(s, s.record<SVINJE>(), &read);
+        if (!read) {
+            tell(call.caller, certificateUnreadText(read), ui::MessageIcon::Exclamation);
+            return ui::ResponseCode::Cancelled;
+        }
         return ui::ProcedureRegistry::program().call(procedureOf(kind), call.request, call, call.caller, call.handed);
     }));
     for (const PigCertificate kind : {PigCertificate::Sow, PigCertificate::Gilt, PigCertificate::Boar})
@@ -643,9 +745,14 @@ void registerCertificateProcedures(ui::ProcedureRegistry &r)
     const auto writeFile = onSession([](data::Session &session, const ui::ProcedureCall &call) {
         common::StopRequest stop;
         QString path, error;
-        const VLASNICI owner = ownerOfPig(session, session.record<SVINJE>());
-        if (!writeCertificatePdf(session, session.record<SVINJE>(), ownerPlaceName(session, owner), owner.IME, &stop,
-                                 &path, &error)) {
+        data::Result read;
+        const VLASNICI owner = ownerOfPig(session, session.record<SVINJE>(), &read);
+        const QString place = read ? ownerPlaceName(session, owner, &read) : QString();
+        if (!read) {
+            tell(call.caller, certificateUnreadText(read), ui::MessageIcon::Exclamation);
+            return ui::ResponseCode::Cancelled;
+        }
+        if (!writeCertificatePdf(session, session.record<SVINJE>(), place, owner.IME, &stop, &path, &error)) {
             tell(call.caller, u"ERROR:("_s + error + u")\nCan't create target file "_s + path,
                  ui::MessageIcon::Exclamation, u"Target OpenFile"_s);
             return ui::ResponseCode::Cancelled;

@@ -19,6 +19,7 @@
 class QWidget;
 
 namespace data {
+class Result;
 class Session;
 }
 
@@ -38,21 +39,26 @@ struct VLASNICI;
 enum class PigCertificate { Sow, Gilt, Boar };
 
 // A male gets the boar's certificate; a female with a litter under her owner
-// and tattoo the sow's, any other the gilt's.
-PigCertificate certificateOf(data::Session &session, const SVINJE &pig);
+// and tattoo the sow's, any other the gilt's. `failed` (when given) gets the
+// engine's answer when her litters could not be read.
+PigCertificate certificateOf(data::Session &session, const SVINJE &pig, data::Result *failed = nullptr);
 
 // The certificate's row (its page header) and its detail lines. A PDF file's
 // (`pdf`) sow and gilt both show the six scores of the pig's record, and the
 // breeder's captions are written without the diacritic.
-report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf = false);
+// `failed` (when given) gets the first read that failed; the certificate is
+// then not to be printed (the content is empty).
+report::Row certificateRow(data::Session &session, const SVINJE &pig, PigCertificate kind, bool pdf = false,
+                           data::Result *failed = nullptr);
 common::SheetContent certificateContent(data::Session &session, const SVINJE &pig, PigCertificate kind,
-                                        bool pdf = false);
+                                        bool pdf = false, data::Result *failed = nullptr);
 report::ReportDefinition certificateDefinition(PigCertificate kind, bool pdf = false);
 // How a sow's or a gilt's certificate prints: over the preview, or as the
 // owner's PDF run writes it (`pdf`); either PDF holds its pages as images.
 common::SheetPrint femaleCertificatePrint(PigCertificate kind, bool pdf);
 
-// Lays the pig's certificate out on `sink` (tests, previews).
+// Lays the pig's certificate out on `sink` (tests, previews); false, with
+// `error`, when its rows could not be read or it could not be laid out.
 bool renderCertificate(data::Session &session, const SVINJE &pig, PigCertificate kind, report::PageSink &sink,
                        QString *error = nullptr);
 
@@ -70,11 +76,11 @@ namespace svinje {
 QString certificateFileName(const QString &place, const QString &owner, const QString &tattoo);
 // The pig's owner: the row the caller holds when it is his, else the one his
 // code names (an empty row when there is none).
-VLASNICI ownerOfPig(data::Session &session, const SVINJE &pig);
+VLASNICI ownerOfPig(data::Session &session, const SVINJE &pig, data::Result *failed = nullptr);
 // The name of the owner's place: the place row the caller holds when it is
 // the owner's, else the one his place code names (empty without one), so a
 // file is never named by another owner's place or by none.
-QString ownerPlaceName(data::Session &session, const VLASNICI &owner);
+QString ownerPlaceName(data::Session &session, const VLASNICI &owner, data::Result *failed = nullptr);
 // The same file under the program's certificate folder of the data root.
 QString certificateFile(const QString &place, const QString &owner, const QString &tattoo);
 

@@ -151,7 +151,8 @@ OriginLinks linkOrigins(data::Session &session, data::Result *readError)
         });
         if (!r) {
             pig = before;
-            ++out.failed;
+            if (out.failed++ == 0)
+                out.firstFailure = r;
             continue;
         }
         out.sires += sireSide ? 1 : 0;
@@ -176,6 +177,13 @@ void registerOriginLinkProcedure(ui::ProcedureRegistry &r)
                   ui::MessageBox::show(failureText(u"Poreklo nije povezano, nijedno grlo nije promenjeno. Proverite vezu "
                                                    "sa bazom i pokrenite povezivanje ponovo."_s,
                                                    readError));
+              else if (links.failed > 0)
+                  // The run goes on past a pig it could not write: the counts, then how many stay unlinked.
+                  ui::MessageBox::show(
+                      u"Povezano : %1 - %2\n"_s.arg(links.sires).arg(links.dams)
+                      + failureText(u"Grla koja nisu upisana: %1; ostala su kakva su bila. Proverite vezu sa bazom "
+                                    u"i pokrenite povezivanje ponovo."_s.arg(links.failed),
+                                    links.firstFailure));
               else
                   ui::MessageBox::show(u"Povezano : %1 - %2"_s.arg(links.sires).arg(links.dams));
               return ui::ResponseCode::Completed;

@@ -22,6 +22,7 @@ struct OriginLinks
     int sires = 0;
     int dams = 0;
     int failed = 0;   // pigs whose write was refused (left as they were)
+    data::Result firstFailure;   // the first of those refusals
 };
 
 OriginLinks linkOrigins(data::Session &session, data::Result *readError = nullptr);

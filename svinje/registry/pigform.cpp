@@ -2,6 +2,8 @@
 
 #include "pigmoves.h"
 
+#include "svinje/frame/failuretext.h"
+
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/ODGAJIVAC.h"
@@ -14,6 +16,7 @@
 
 #include "common/registry/ancestorpositions.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -52,19 +55,45 @@ const QStringList kParentColumns = {u"HB"_s, u"SH_ODG"_s, u"OTAC"_s, u"ODG_OTAC"
                                     u"OO"_s, u"ODG_OO"_s, u"OM"_s, u"ODG_OM"_s, u"MO"_s, u"ODG_MO"_s,
                                     u"MM"_s, u"ODG_MM"_s};
 
-// A pig of the register by two of its fields; empty when there is none.
+// A pig of the register by two of its fields; empty when there is none, and
+// when it could not be read (`failed` then holds the engine's answer).
 QVariantMap readParent(data::Session &session, const char *first, const QString &a, const char *second,
-                       const QString &b)
+                       const QString &b, data::Result &failed)
 {
-    data::Statement st(session, u"SELECT %1 FROM {SVINJE} WHERE %2 = :a AND %3 = :b"_s.arg(
-                                    kParentColumns.join(u", "_s), QLatin1String(first), QLatin1String(second)));
-    st.bind(u"a"_s, a.trimmed());
-    st.bind(u"b"_s, b.trimmed());
+    const data::AllRows read = data::allRows(session, u"SELECT %1 FROM {SVINJE} WHERE %2 = :a AND %3 = :b"_s.arg(
+                                                          kParentColumns.join(u", "_s), QLatin1String(first),
+                                                          QLatin1String(second)),
+                                             {{u"a"_s, a.trimmed()}, {u"b"_s, b.trimmed()}});
     QVariantMap row;
-    if (st.exec() && st.next())
+    if (!read.result) {
+        if (failed)
+            failed = read.result;
+        return row;
+    }
+    if (!read.rows.isEmpty())
         for (int i = 0; i < kParentColumns.size(); ++i)
-            row.insert(kParentColumns[i], st.value(i));
+            row.insert(kParentColumns[i], read.rows.first().value(i));
     return row;
+}
+
+// Runs `statement` and stands on its first row: false when there is none or
+// when it failed (`read` then holds the engine's answer).
+bool firstRowOf(data::Statement &statement, data::Result &read)
+{
+    read = statement.exec();
+    const bool found = read && statement.next();
+    if (read && !found)
+        read = statement.readResult();
+    return found;
+}
+
+// What the form says when the selected animal's litter, test result or
+// parents could not be read: the pig is not filled from it.
+QString selectedUnreadText(const data::Result &r)
+{
+    return failureText(u"Podaci o odabranom grlu nisu pročitani, grlo nije popunjeno iz odabira. Proverite vezu sa "
+                       u"bazom i pokušajte ponovo."_s,
+                       r.error().engineWords());
 }
 
 } // namespace
@@ -359,7 +388,12 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const Select
                                     "WHERE SH_VLAM = :owner AND TETOVIRM = :dam AND DATUM = :day ORDER BY RECNO"_s
                                         .arg(rules.registerNumber));
     litter.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM}});
-    const bool born = litter.exec() && litter.next();
+    data::Result read;
+    const bool born = firstRowOf(litter, read);
+    if (!read) {
+        out.message = selectedUnreadText(read);
+        return out;
+    }
     if (!born && rules.litterRequired) {
         out.message = u"Nema podataka o presenju!"_s;
         return out;
@@ -371,8 +405,27 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const Select
                                         + (rules.testDay != 0 ? u"DATUM_T = :day"_s : u"DATUM = :day"_s));
     result.bind({{u"owner"_s, young.SH_VLAM.trimmed()}, {u"dam"_s, young.TETOVIRM.trimmed()},
                  {u"tattoo"_s, young.TETOVIR}, {u"day"_s, rules.testDay != 0 ? rules.testDay : young.DATUM}});
-    if (!result.exec() || !result.next()) {
+    const bool tested = firstRowOf(result, read);
+    if (!read) {
+        out.message = selectedUnreadText(read);
+        return out;
+    }
+    if (!tested) {
         out.message = u"Nema rezultata testa!"_s;
+        return out;
+    }
+    // The litter's and the result's values, and the parents' rows, are read
+    // before the pig takes any of them: a parent that cannot be read leaves
+    // the pig as it was.
+    data::Result parentsRead;
+    const QVariantMap firstDam = readParent(session, "SH_VLASNIKA", young.SH_VLAM, "TETOVIR", young.TETOVIRM,
+                                            parentsRead);
+    const QString damOwner = result.value(5).toString(), damTattoo = result.value(6).toString();
+    const QString sireBreeder = young.SH_VLAO, sireTattoo = young.TETOVIRO;
+    const QVariantMap sire = readParent(session, "SH_ODG", sireBreeder, "TETOVIR", sireTattoo, parentsRead);
+    const QVariantMap dam = readParent(session, "SH_VLASNIKA", damOwner, "TETOVIR", damTattoo, parentsRead);
+    if (!parentsRead) {
+        out.message = selectedUnreadText(parentsRead);
         return out;
     }
     pig.KNJIGA = born ? litter.value(0).toString() : QString();
@@ -387,12 +440,8 @@ SelectedAnimalOutcome pigFromSelectedAnimal(data::Session &session, const Select
     pig.ODG_MAJKA = young.SH_VLAM;
     pig.MAJKA = young.TETOVIRM;
 
-    const QVariantMap firstDam = readParent(session, "SH_VLASNIKA", young.SH_VLAM, "TETOVIR", young.TETOVIRM);
     if (!firstDam.isEmpty())
         pig.ODG_MAJKA = firstDam.value(u"SH_ODG"_s).toString();
-    const QVariantMap sire = readParent(session, "SH_ODG", pig.ODG_OTAC, "TETOVIR", pig.OTAC);
-    const QVariantMap dam = readParent(session, "SH_VLASNIKA", result.value(5).toString(), "TETOVIR",
-                                       result.value(6).toString());
     // The grandparents and great-grandparents: a parent's own parents and
     // grandparents, from its row; an ancestor whose parent is not found stays empty.
     data::TableAccess &own = session.access<SVINJE>();
@@ -447,18 +496,34 @@ bool PigForm::save()
     // The rows that name the pig first, so that the relations let it move:
     // they take it as it is written, a tattoo typed anew too, as the owner
     // and tattoo changes carry them.
-    const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+    const bool insert = formRequest() == ui::RequestCode::Insert;
+    const QVariantList before = access().currentRow();
+    data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
         if (litters || sired) {
             const PigMove move{m_oldOwner, m_oldTattoo, owner, pig.TETOVIR.trimmed(), *year, pig.SH_ODG.trimmed()};
             if (data::Result step = movePigReferences(*session(), move, sired, m_oldBreeder); !step)
                 return step;
         }
-        return formRequest() == ui::RequestCode::Insert ? relations().insert() : relations().update();
+        return insert ? relations().insert() : relations().update();
     });
+    // The server's answer lost with its connection: the pig, read again on
+    // the connection made anew, tells whether the whole save was stored (its
+    // transaction is stored whole or not at all).
+    r = access().settleLostWrite(r, insert ? data::TableAccess::Write::Insert : data::TableAccess::Write::Update,
+                                 before);
     if (!r) {
-        showError(r.error().message().title, r.error().message().text);
+        // A refusal the platform words (a duplicate key, a relation, a row
+        // changed meanwhile) in its words; any other in Serbian, the engine's after.
+        if (r.error().hasMessage())
+            showError(r.error().message().title, r.error().message().text);
+        else
+            showError(u"Grlo nije snimljeno"_s,
+                      failureText(u"Grlo nije snimljeno, ništa nije upisano; uneti podaci su ostali u prozoru. "
+                                  u"Proverite vezu sa bazom i pritisnite OK ponovo."_s,
+                                  r.error().engineWords()));
         return false;
     }
+    tellSettledWrite();
     return true;
 }
 

@@ -351,6 +351,10 @@ private:
                            kept().newOwner, QString(), 0};
         const PigMoveResult r = movePig(*session(), move);
         progress.close();
+        // The list showed a pig another workstation has moved or removed since.
+        if (r.outcome == PigMoveOutcome::NoSuchPig)
+            tell(window(), u"Grlo nije prebačeno: vlasnik više nema grlo sa tim tetovirom. Osvežite spisak i "
+                           u"pokušajte ponovo."_s);
         tellOutcome(r, kDuplicateTattoo);
     }
 

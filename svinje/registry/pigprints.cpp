@@ -1,5 +1,6 @@
 #include "pigprints.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "svinje_dict/tables/SVINJE.h"
@@ -9,7 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
+#include "platform/data/exec.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
@@ -26,17 +27,30 @@ namespace {
 using PigTableField = SVINJE::Field;
 using report::Item;
 
-// The owner's name, address and place, for the page header.
-QList<std::pair<QString, QVariant>> ownerValues(data::Session &session, const QString &owner)
+// The owner's name, address and place, for the page header; `failed` gets
+// the engine's answer when the owner could not be read.
+QList<std::pair<QString, QVariant>> ownerValues(data::Session &session, const QString &owner, data::Result &failed)
 {
     QList<std::pair<QString, QVariant>> values{{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()}};
-    data::Statement st(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v "
-                                "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE v.SH_VLASNIKA = :o"_s);
-    st.bind(u"o"_s, owner);
-    const bool found = st.exec() && st.next();
-    for (int i = 0; i < 3; ++i)
-        values.append({QStringList{u"IME"_s, u"ADRESA"_s, u"MESTO"_s}[i], found ? st.value(i).toString() : QString()});
+    const data::AllRows read = data::allRows(session, u"SELECT v.IME, v.ADRESA, m.NAZIV FROM {VLASNICI} v "
+                                                      "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA "
+                                                      "WHERE v.SH_VLASNIKA = :o"_s,
+                                             {{u"o"_s, owner}});
+    failed = read.result;
+    const QVariantList found = read.rows.isEmpty() ? QVariantList{} : read.rows.first();
+    const QStringList names{u"IME"_s, u"ADRESA"_s, u"MESTO"_s};
+    for (int i = 0; i < names.size(); ++i)
+        values.append({names[i], i < found.size() ? found[i].toString() : QString()});
     return values;
+}
+
+// What a print tells when a pig's owner, litters or matings could not be read:
+// it stops there rather than print a pig without them.
+QString pigListUnreadText(const data::Result &r)
+{
+    return failureText(u"Podaci o vlasniku, prašenjima ili pripustima grla nisu pročitani, pa spisak nije "
+                       u"odštampan. Proverite vezu sa bazom i pokrenite štampu ponovo."_s,
+                       r);
 }
 
 QList<Item> ownerHeader(const QString &title)
@@ -56,39 +70,37 @@ QList<Item> pageFooter()
 }
 
 // The pig's litters: how many, and the values of the last one (the latest by date).
-void readLitters(data::Session &session, report::ReportEngine &e, const QString &owner, const QString &tattoo, bool all)
+data::Result readLitters(data::Session &session, report::ReportEngine &e, const QString &owner, const QString &tattoo,
+                         bool all)
 {
-    data::Statement st(session, u"SELECT DATUM, UKM, UKZ, MRTVIH, KG, DATUMZ, KOMZ, KGZ, MTETOD, MTETDO, ZTETOD, ZTETDO "
-                                "FROM {SPRAS} WHERE SH_VLAM = :o AND TETOVIRM = :t ORDER BY DATUM, RECNO"_s);
-    st.bind({{u"o"_s, owner}, {u"t"_s, tattoo}});
+    const data::AllRows read = data::allRows(session, u"SELECT DATUM, UKM, UKZ, MRTVIH, KG, DATUMZ, KOMZ, KGZ, "
+                                                      "MTETOD, MTETDO, ZTETOD, ZTETDO FROM {SPRAS} "
+                                                      "WHERE SH_VLAM = :o AND TETOVIRM = :t ORDER BY DATUM, RECNO"_s,
+                                             {{u"o"_s, owner}, {u"t"_s, tattoo}});
+    if (!read.result)
+        return read.result;
     const QStringList names{u"DATUM_PRAS"_s, u"MUSKIH"_s, u"ZENSKIH"_s, u"MRTVIH"_s, u"LEGLO_KG"_s, u"DATUM_ZAL"_s,
                             u"ZALUCENO"_s, u"ZAL_KG"_s, u"ODM"_s, u"DOM"_s, u"ODZ"_s, u"DOZ"_s};
-    int litters = 0;
     if (all)
-        for (const QString &n : names)
-            e.setValue(n, 0);
-    if (st.exec())
-        while (st.next()) {
-            ++litters;
-            if (all)
-                for (int i = 0; i < names.size(); ++i)
-                    e.setValue(names[i], st.value(i).isNull() ? QVariant(0) : st.value(i));
+        for (int i = 0; i < names.size(); ++i) {
+            const QVariant last = read.rows.isEmpty() ? QVariant() : read.rows.last().value(i);
+            e.setValue(names[i], last.isNull() ? QVariant(0) : last);
         }
-    e.setValue(u"BROJ_LEGALA"_s, litters);
+    e.setValue(u"BROJ_LEGALA"_s, read.rows.size());
+    return {};
 }
 
-void readLastMating(data::Session &session, report::ReportEngine &e, const QString &owner, const QString &tattoo)
+data::Result readLastMating(data::Session &session, report::ReportEngine &e, const QString &owner,
+                            const QString &tattoo)
 {
-    data::Statement st(session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} WHERE SH_V = :o AND TETOVIR_K = :t "
-                                "ORDER BY DATUM"_s);
-    st.bind({{u"o"_s, owner}, {u"t"_s, tattoo}});
-    e.setValue(u"DATUM_PRIP"_s, 0);
-    e.setValue(u"NERAST"_s, QString());
-    if (st.exec())
-        while (st.next()) {
-            e.setValue(u"DATUM_PRIP"_s, st.value(0));
-            e.setValue(u"NERAST"_s, st.value(1));
-        }
+    const data::AllRows read = data::allRows(session, u"SELECT DATUM, TETOVIR_O FROM {PRIPUST} "
+                                                      "WHERE SH_V = :o AND TETOVIR_K = :t ORDER BY DATUM"_s,
+                                             {{u"o"_s, owner}, {u"t"_s, tattoo}});
+    if (!read.result)
+        return read.result;
+    e.setValue(u"DATUM_PRIP"_s, read.rows.isEmpty() ? QVariant(0) : read.rows.last().value(0));
+    e.setValue(u"NERAST"_s, read.rows.isEmpty() ? QVariant(QString()) : read.rows.last().value(1));
+    return {};
 }
 
 data::Condition ownersLivePigs(const QString &owner)
@@ -152,12 +164,17 @@ std::unique_ptr<report::ViewReport> workSheetPrint(data::Session &session, const
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
     print->setBaseFilter(ownersLivePigs(owner)
                          && data::Condition::compare(0, PigTableField::POL, data::Condition::Op::NotEqual, u"M"_s));
-    print->setStartValues(ownerValues(session, owner));
+    data::Result ownerRead;
+    print->setStartValues(ownerValues(session, owner, ownerRead));
     data::Session *s = &session;
-    print->onRecord([s, owner](report::ReportEngine &e, const report::Row &row) {
+    print->onRecordChecked([s, owner, ownerRead](report::ReportEngine &e, const report::Row &row) {
         const QString tattoo = row.value(u"SVI:TETOVIR"_s).toString().trimmed();
-        readLitters(*s, e, owner, tattoo, true);
-        readLastMating(*s, e, owner, tattoo);
+        data::Result r = ownerRead;
+        if (r)
+            r = readLitters(*s, e, owner, tattoo, true);
+        if (r)
+            r = readLastMating(*s, e, owner, tattoo);
+        return r ? QString() : pigListUnreadText(r);
     });
     return print;
 }
@@ -190,11 +207,15 @@ std::unique_ptr<report::ViewReport> pigListPrint(data::Session &session, const Q
     auto print = std::make_unique<report::ViewReport>(session, SVINJE::def(), columns.definition());
     print->view().orderByKey(SVINJE::Key::PO_V_TET);
     print->setBaseFilter(ownersLivePigs(owner));
-    print->setStartValues(ownerValues(session, owner));
+    data::Result ownerRead;
+    print->setStartValues(ownerValues(session, owner, ownerRead));
     print->request().pendingFilter = query;
     data::Session *s = &session;
-    print->onRecord([s, owner](report::ReportEngine &e, const report::Row &row) {
-        readLitters(*s, e, owner, row.value(u"SVI:TETOVIR"_s).toString().trimmed(), false);
+    print->onRecordChecked([s, owner, ownerRead](report::ReportEngine &e, const report::Row &row) {
+        data::Result r = ownerRead;
+        if (r)
+            r = readLitters(*s, e, owner, row.value(u"SVI:TETOVIR"_s).toString().trimmed(), false);
+        return r ? QString() : pigListUnreadText(r);
     });
     return print;
 }

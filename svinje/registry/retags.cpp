@@ -1,5 +1,6 @@
 #include "retags.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 #include "platform/data/exec.h"
@@ -94,9 +95,15 @@ protected:
 
     bool validate() override
     {
-        data::Statement st(*session(), u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = :id"_s);
-        st.bind(u"id"_s, record().ID_STARI.trimmed());
-        if (st.exec() && st.next() && st.value(0).toInt() > 0)
+        data::Result read;
+        const QVariant pigs = data::scalar(*session(), u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = :id"_s,
+                                           {{u"id"_s, record().ID_STARI.trimmed()}}, &read);
+        // A register that could not be read says nothing of the pig: it is told as such.
+        if (!read) {
+            notRetagged(read);
+            return false;
+        }
+        if (pigs.toInt() > 0)
             return true;
         refuseUnknownOld();
         return false;
@@ -117,18 +124,35 @@ protected:
         case common::AnimalIdChange::Outcome::Blank:
             refuseUnknownOld();
             return false;
-        case common::AnimalIdChange::Outcome::NewExists:
-            refusal = data::Error(data::DuplicateKey, u"SVI:PO_ID"_s);
-            break;
+        case common::AnimalIdChange::Outcome::NewExists: {
+            // Another pig carries the new identifier: the register's unique key refuses it.
+            const data::PlatformMessage m = data::messages::duplicateKey(u"SVINJE"_s, u"SVI:PO_ID"_s);
+            showError(m.title, m.text);
+            return false;
+        }
         case common::AnimalIdChange::Outcome::Failed:
             break;
         }
-        const data::PlatformMessage m = refusal.error().message();
-        showError(m.title, m.text.isEmpty() ? outcome.message : m.text);
+        // A refusal the platform words (a duplicate re-tag, a row changed
+        // meanwhile, an identifier no column holds) is told in its words;
+        // any other failure of the engine in Serbian, its words after.
+        if (refusal.error().hasMessage()) {
+            const data::PlatformMessage m = refusal.error().message();
+            showError(m.title, m.text);
+        } else {
+            notRetagged(refusal);
+        }
         return false;
     }
 
 private:
+    void notRetagged(const data::Result &r)
+    {
+        showError(QString(), failureText(u"Grlo nije remarkirano, ništa nije upisano. Proverite vezu sa bazom i "
+                                         u"pritisnite OK ponovo."_s,
+                                         r.error().engineWords()));
+    }
+
     void refuseUnknownOld()
     {
         ui::MessageBox::show(u"Nepostojeci stari ID broj !"_s, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,

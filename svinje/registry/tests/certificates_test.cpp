@@ -15,6 +15,8 @@
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 
+#include <QtCore/QFile>
+
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
 
@@ -220,6 +222,36 @@ TEST(SvinjeCertificateFiles, NamesOfTheFilesAreASCIIAndSafe)
         for (const QString &bad : {u".."_s, u":"_s, u"\\"_s, u"/"_s, u"*"_s, u"?"_s, u"\""_s, u"<"_s, u"|"_s})
             EXPECT_FALSE(file.contains(bad)) << name.toStdString();
     }
+}
+
+// A certificate whose scores, matings or litters cannot be read would print
+// short (a sow as a gilt, a boar never mated): it is refused and says why.
+TEST_P(SvinjeCertificates, AnUnreadableTableRefusesTheCertificateWithItsWords)
+{
+    const struct { const char *table, *tattoo; } cases[] = {
+        {"OCENES", "101"},    // the sow's show scores
+        {"PRIPUST", "103"},   // the boar's first mating
+        {"SPRAS", "102"},     // whether she has litters, and her dam's
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        for (const QString &sql : {u"DROP TABLE {%1}"_s, u"CREATE TABLE {%1} (X INTEGER)"_s})
+            exec(sql.arg(QString::fromLatin1(c.table)));
+        const SVINJE p = pig(QString::fromLatin1(c.tattoo));
+        report::TextRenderer text;
+        QString error;
+        EXPECT_FALSE(renderCertificate(*session, p, certificateOf(*session, p), text, &error));
+        EXPECT_TRUE(error.startsWith(u"Podaci za matični list nisu pročitani, pa matični list nije odštampan. "
+                                     u"Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+            << error.toStdString();
+    }
+    data::Result read;
+    EXPECT_EQ(certificateOf(*session, pig(u"101"_s), &read), PigCertificate::Gilt);
+    EXPECT_FALSE(read);
+    QString path, error;
+    EXPECT_FALSE(writeCertificatePdf(*session, pig(u"101"_s), u"Mesto"_s, u"Vlasnik"_s, nullptr, &path, &error));
+    EXPECT_TRUE(error.startsWith(u"Podaci za matični list nisu pročitani"_s)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCertificates, HB_ENGINES);

@@ -64,6 +64,21 @@ TEST_P(SvinjeOriginLink, TheMenuAsksAndTellsTheCounts)
     EXPECT_EQ(shown().value(1), u": Povezano : 1 - 1"_s) << shown().join(u'\n').toStdString();
 }
 
+// A pig the database refuses to write is left as it was and the run goes on;
+// the end says how many stayed unlinked, what to do, and the engine's words.
+TEST_P(SvinjeOriginLink, PigsThatCouldNotBeWrittenAreCountedAndTold)
+{
+    refuseStatements(u"SVINJE"_s, u"UPDATE"_s, u"OLD.TETOVIR = '110'"_s);
+    answerMessages(1);
+    callWindow(u"PoveziPoreklo"_s, ui::RequestCode::None);
+    const QString told = shown().value(1);
+    EXPECT_TRUE(told.startsWith(u": Povezano : 0 - 0\nGrla koja nisu upisana: 1; ostala su kakva su bila. Proverite "
+                                u"vezu sa bazom i pokrenite povezivanje ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_EQ(pigValue(u"110"_s, u"HBOCA"_s), QString());
+    EXPECT_EQ(pigValue(u"113"_s, u"HBOCA"_s), u"HB-101"_s);   // the run went on
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeOriginLink, HB_ENGINES);
 
 } // namespace

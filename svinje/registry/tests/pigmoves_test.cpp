@@ -106,6 +106,18 @@ TEST_P(SvinjePigMoves, DuplicateTattooMovesNothing)
     EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
 }
 
+// The highlighted pig gone from under the list (another workstation moved
+// it) is said, not taken for a move done.
+TEST_P(SvinjePigMoves, APigNoLongerThereIsSaidAndNothingMoves)
+{
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<SVINJE>().TETOVIR = u"199"_s;
+    runWindow(u"PrenosSvinja"_s, {{u"newOwner"_s, u"0002"_s}});
+    EXPECT_EQ(shown(), QStringList{u": Grlo nije prebačeno: vlasnik više nema grlo sa tim tetovirom. Osvežite spisak "
+                                   u"i pokušajte ponovo."_s});
+    EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
+}
+
 TEST_P(SvinjePigMoves, AllPigsOfAnOwnerMoveButTheColliding)
 {
     // Owner 0002 already has a pig tattooed 103, as boar 103 of owner 0003 is.

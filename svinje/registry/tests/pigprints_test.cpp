@@ -65,6 +65,35 @@ TEST_P(SvinjePigPrints, PigListOfAnOwnerWithAndWithoutAQuery)
     expectRendering([&] { return pigListPrint(*windows, u"0001"_s, u"SVI:POL = 'M'"_s); }, "spisakgrla_nerastovi.txt");
 }
 
+// A pig whose litters or matings cannot be read would print as one without
+// them: the print stops there and says why, with the engine's words after.
+// The matings unreadable stop the work sheet only; the litters both prints.
+TEST_P(SvinjePigPrints, AnUnreadableLitterOrMatingFailsThePrintWithItsWords)
+{
+    const struct { const char *table; bool sheetFails, listFails; } cases[] = {
+        {"PRIPUST", true, false},
+        {"SPRAS", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        for (const QString &sql : {u"DROP TABLE {%1}"_s, u"CREATE TABLE {%1} (X INTEGER)"_s})
+            exec(sql.arg(QString::fromLatin1(c.table)));
+        for (const bool sheet : {true, false}) {
+            const std::unique_ptr<report::ViewReport> print =
+                sheet ? workSheetPrint(*windows, u"0001"_s) : pigListPrint(*windows, u"0001"_s, QString());
+            report::TextRenderer text;
+            const bool fails = sheet ? c.sheetFails : c.listFails;
+            EXPECT_EQ(print->runTo(text, print->request()),
+                      fails ? report::ReportOutcome::Failed : report::ReportOutcome::Completed) << sheet;
+            const QString why = print->controller().errorString();
+            if (fails)
+                EXPECT_TRUE(why.startsWith(u"Podaci o vlasniku, prašenjima ili pripustima grla nisu pročitani, pa "
+                                           u"spisak nije odštampan. Proverite"_s) && why.contains(u'\n'))
+                    << why.toStdString();
+        }
+    }
+}
+
 TEST_P(SvinjePigPrints, RegistersPrintTakesTheQueryAndThePigsOwnerOnce)
 {
     QStringList handed;

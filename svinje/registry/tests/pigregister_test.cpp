@@ -26,6 +26,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QApplication>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QTabBar>
 #include <QtTest/QTest>
@@ -396,6 +397,23 @@ TEST_P(SvinjeRegister, OwnersListRecountsLittersCountsItsPigsAndShowsTransferOnC
     EXPECT_TRUE(pigValue(u"104"_s, u"DATUMPP"_s).isEmpty() || pigValue(u"104"_s, u"DATUMPP"_s) == u"0"_s);
 }
 
+// The litters that cannot be counted are told as the message, the driver's
+// code, "# " and its text; the list opens with the stored counts.
+TEST_P(SvinjeRegister, OwnersListTellsARecountThatFailedAndOpensAnyway)
+{
+    for (const char *sql : {"DROP TABLE {SPRAS}", "CREATE TABLE {SPRAS} (X INTEGER)"})
+        exec(QString::fromLatin1(sql));
+    exec(u"UPDATE {SVINJE} SET BROJLEGALA = 5 WHERE TETOVIR = '104'"_s);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"SvinjeVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
+        EXPECT_EQ(column(asList(c), 0).size(), 13);
+    });
+    ASSERT_EQ(shown().size(), 1);
+    static const QRegularExpression told(u"^: Podaci o datumu poslednjeg prašenja/pripusta nisu azurirani! #-?\\d+# \\S"_s);
+    EXPECT_TRUE(told.match(shown().first()).hasMatch()) << shown().first().toStdString();
+    EXPECT_EQ(pigValue(u"104"_s, u"BROJLEGALA"_s), u"5"_s);
+}
+
 // The owner's list asks the register's items but the identifier and the key,
 // the herd-book numbers ten characters wide, the extract's exclusion last.
 TEST_P(SvinjeRegister, OwnersListAsksItsOwnQueryItems)
@@ -552,6 +570,56 @@ TEST_P(SvinjeRegister, EachFormTakesItsOwnFieldsOfTheSelectedAnimal)
         EXPECT_EQ(pig.UZRAST_P, c.startAge);
         EXPECT_EQ(pig.UZRAST_K, 100);
     }
+}
+
+// A selected animal whose parents, test result or litter cannot be read is
+// told so, with the engine's words, never as a missing litter or result;
+// the pig takes none of what was read.
+TEST_P(SvinjeRegister, AnUnreadableSelectedAnimalIsToldAndFillsNothing)
+{
+    ASSERT_TRUE(datatest::insertRow<REZTEST>(*session, [](REZTEST &r) {
+        r.SH_VLAM = u"0001"_s; r.TETOVIRM = u"101"_s; r.TETOVIR = 8; r.DATUM = core::dayNumber(2024, 3, 10);
+        r.RASA = u"LANDRAS"_s;
+    }));
+    exec(u"UPDATE {SPRAS} SET KNJIGA = 'GMR' WHERE RECNO = '1'"_s);
+    // Each table made unreadable in turn: the parents' rows, the result, the litter.
+    for (const char *table : {"SVINJE", "REZTEST", "SPRAS"}) {
+        SCOPED_TRACE(table);
+        for (const QString &sql : {u"DROP TABLE {%1}"_s, u"CREATE TABLE {%1} (X INTEGER)"_s})
+            exec(sql.arg(QString::fromLatin1(table)));
+        ODABRANO &young = windows->record<ODABRANO>();
+        young = ODABRANO();
+        young.SH_VLAM = u"0001"_s; young.TETOVIRM = u"101"_s; young.DATUM = core::dayNumber(2024, 3, 10);
+        young.TETOVIR = 8; young.SH_VLAO = u"0003"_s; young.TETOVIRO = u"103"_s;
+        windows->record<SVINJE>() = SVINJE();
+        const SelectedAnimalOutcome outcome = pigFromSelectedAnimal(*windows);
+        EXPECT_FALSE(outcome.filled);
+        EXPECT_TRUE(outcome.message.startsWith(u"Podaci o odabranom grlu nisu pročitani, grlo nije popunjeno iz "
+                                               u"odabira. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+            << outcome.message.toStdString();
+        const SVINJE &pig = windows->record<SVINJE>();
+        EXPECT_EQ(pig.KNJIGA + u'/' + pig.RASA + u'/' + pig.OTAC, u"//"_s);
+    }
+}
+
+// A write the engine refuses without words of the platform (a rule of the
+// database) keeps the form open with what was typed and says so in Serbian,
+// with the engine's words; the pig stays as it was.
+TEST_P(SvinjeRegister, AWriteTheEngineRefusesIsToldInSerbianAndKeepsTheForm)
+{
+    refuseStatements(u"SVINJE"_s, u"UPDATE"_s);
+    runPigForm(u"UpdateSVINJE"_s, RequestCode::Change, u"104"_s, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(enter(form, F::INTOZNAKA, u"X1"_s));
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(form.record<SVINJE>().INTOZNAKA, u"X1"_s);
+        form.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(u"Grlo nije snimljeno: Grlo nije snimljeno, ništa nije upisano; uneti "
+                                           u"podaci su ostali u prozoru. Proverite vezu sa bazom i pritisnite OK "
+                                           u"ponovo.\n"_s))
+        << shown().join(u"|"_s).toStdString();
+    EXPECT_EQ(pigValue(u"104"_s, u"COALESCE(INTOZNAKA, '')"_s), QString());
 }
 
 TEST_P(SvinjeRegister, SupplementMarksAreClearedButOnCulledPigs)

@@ -90,6 +90,31 @@ TEST_P(SvinjeRetags, NewIdentifierHeldByAnotherRetagRollsThePigBack)
     EXPECT_EQ(shown().size(), 1);
 }
 
+// A new identifier another pig carries is refused by the register's unique
+// key in the platform's words; a failure of the engine, while the pig is
+// looked for or written, in Serbian with what to do and the engine's words:
+// never as an unknown old identifier, and nothing is written either way.
+TEST_P(SvinjeRetags, RefusalsAndFailuresAreToldAsWhatTheyAre)
+{
+    EXPECT_EQ(retag(RequestCode::Insert, u"RS7001"_s, u"RS7002"_s, 5), ResponseCode::Cancelled);
+    EXPECT_EQ(shown(), QStringList{u"Duplicate Key Error: Adding this record creates a duplicate entry for the key: "
+                                   u"SVI:PO_ID."_s});
+
+    refuseStatements(u"SVINJE"_s, u"UPDATE"_s);
+    EXPECT_EQ(retag(RequestCode::Insert, u"RS7001"_s, u"RS9001"_s, 5), ResponseCode::Cancelled);
+    allowStatements(u"SVINJE"_s);
+    for (const char *sql : {"DROP TABLE {SVINJE}", "CREATE TABLE {SVINJE} (X INTEGER)"})
+        exec(QString::fromLatin1(sql));
+    EXPECT_EQ(retag(RequestCode::Insert, u"RS7001"_s, u"RS9001"_s, 5), ResponseCode::Cancelled);
+    const QStringList told = shown().mid(1);
+    ASSERT_EQ(told.size(), 2) << told.join(u" | "_s).toStdString();
+    for (const QString &t : told)
+        EXPECT_TRUE(t.startsWith(u": Grlo nije remarkirano, ništa nije upisano. Proverite vezu sa bazom i pritisnite "
+                                 u"OK ponovo.\n"_s) && t.size() > 100)
+            << t.toStdString();
+    EXPECT_EQ(count("REMARK"), 0);
+}
+
 TEST_P(SvinjeRetags, PeriodsPrintAndExportFile)
 {
     exec(u"UPDATE {VLASNICI} SET SIFRA = 'P&M' WHERE SH_VLASNIKA = '0001'"_s);
