@@ -999,12 +999,30 @@ void FormWindow::pressCancel()
     finish(ResponseCode::Cancelled);
 }
 
+namespace {
+
+// A write the engine refused with no message of the platform's own (a
+// duplicate key, a row another workstation changed, a locked or full file
+// have theirs): what was not done and what to do, then the engine's words.
+// The caption and the text.
+std::pair<QString, QString> formWriteFailure(const data::Error &e, const QString &notDone)
+{
+    if (e.hasMessage())
+        return {e.message().title, e.message().text};
+    return {QString(), notDone + QStringLiteral(" Proverite vezu sa bazom i pokušajte ponovo.\n") + e.engineWords()};
+}
+
+} // namespace
+
 bool FormWindow::save()
 {
     const data::Result r = m_request == RequestCode::Insert ? relations().insert() : relations().update();
     if (!r) {
         // The typed values stay in the form, to be saved again.
-        showError(r.error().message().title, r.error().message().text);
+        const auto [caption, text] = formWriteFailure(
+            r.error(), QStringLiteral("Podaci nisu upisani: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                      "ostalo je u formi."));
+        showError(caption, text);
         return false;
     }
     tellSettledWrite();
@@ -1022,7 +1040,9 @@ void FormWindow::tellSettledWrite()
 bool FormWindow::deleteRow()
 {
     if (data::Result r = relations().remove(); !r) {
-        showError(r.error().message().title, r.error().message().text);
+        const auto [caption, text] =
+            formWriteFailure(r.error(), QStringLiteral("Zapis nije obrisan: baza podataka nije prihvatila brisanje."));
+        showError(caption, text);
         return false;
     }
     tellSettledWrite();

@@ -242,6 +242,48 @@ TEST_F(FormWindowTest, DuplicateKeyIsRefusedAndTheFormStaysOpen)
     EXPECT_TRUE(trezorExists(8));
 }
 
+// A write or a delete the engine refuses with no message of the platform's
+// own is told in Serbian (what was not done, what to do), then the engine's
+// words; the form stays open with what was typed.
+TEST_F(FormWindowTest, AWriteTheEngineRefusesIsToldInSerbianWithTheEnginesWords)
+{
+    addTrezor(7, u"Južnobački"_s);
+    auto &t = session->access<TREZOR>();
+    ASSERT_TRUE(t.open());
+    const QString table = t.sqlName();
+    for (const char *when : {"INSERT", "DELETE"})
+        ASSERT_TRUE(session->connection().exec(
+            QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused by the engine'); END")
+                .arg(QString::fromLatin1(when), table)));
+    const auto told = [this] { return messages->messages().isEmpty() ? QString() : messages->messages().last().text; };
+    bool stillOpen = false;
+    QString typed;
+    runForm(u"UpdateTrezor"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"8"_s));
+        EXPECT_TRUE(enter(form, u"Naziv"_s, u"Sremski"_s));
+        EXPECT_FALSE(form.pressOk());
+        stillOpen = form.isOpen();
+        typed = session->record<TREZOR>().NAZIV;
+        form.pressCancel();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(typed, u"Sremski"_s);
+    EXPECT_TRUE(told().startsWith(u"Podaci nisu upisani: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                          u"ostalo je u formi. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << told().toStdString();
+    EXPECT_TRUE(told().contains(u"refused by the engine"_s)) << told().toStdString();
+    EXPECT_FALSE(trezorExists(8));
+
+    session->record<TREZOR>().SHTREZORA = 7;
+    ASSERT_TRUE(t.fetch(TREZOR::Key::Po_ShTrezora));
+    EXPECT_EQ(runForm(u"UpdateTrezor"_s, RequestCode::Delete), ResponseCode::Cancelled);
+    EXPECT_TRUE(trezorExists(7));
+    EXPECT_TRUE(told().startsWith(u"Zapis nije obrisan: baza podataka nije prihvatila brisanje. Proverite vezu "
+                                          u"sa bazom i pokušajte ponovo.\n"_s))
+        << told().toStdString();
+    EXPECT_TRUE(told().contains(u"refused by the engine"_s)) << told().toStdString();
+}
+
 TEST_F(FormWindowTest, RowChangedByAnotherWorkstationIsRefused)
 {
     addMesto(u"21000"_s, u"Novi Sad"_s, 0);
