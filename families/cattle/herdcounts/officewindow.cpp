@@ -40,7 +40,7 @@ protected:
         d.primary = &t;
         d.title = QStringLiteral("OBRT STADA");
         d.order(QStringLiteral("&1) DAN"), t.keyIndex("po_sluzbi"));
-        d.column(QStringLiteral("DAN"), t.fieldIndex("DAN"), QStringLiteral("@d6.")).editable = false;
+        d.column(QStringLiteral("DAN"), t.fieldIndex("DAN"), QStringLiteral("@d5")).editable = false;
         d.column(QStringLiteral("BROJ KRAVA"), t.fieldIndex("STANJE"), QStringLiteral("@n-14")).editable = false;
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
         d.value(QStringLiteral("RASAGO"), [this] { return QVariant(m_breed); });

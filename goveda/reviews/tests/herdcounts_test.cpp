@@ -39,6 +39,9 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
 namespace {
 
 namespace hc = cattle::herdcounts;
@@ -356,4 +359,45 @@ TEST_P(GovedaHerdCountTest, AWorkingYearThatIsNoYearIsToldAndCountsThisYear)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_TRUE(messages.messages().front().text.startsWith(QStringLiteral("Radna godina „25“ nije godina.")))
         << messages.messages().front().text.toStdString();
+}
+
+// "&OBRT STADA" of the current row (ANGUS, office 1): its days of the working
+// year as day, month and two-digit year, and the sum of their cows, which is
+// the row's cow-days.
+TEST_P(GovedaHerdCountTest, TheTurnoverWindowShowsTheRowsDaysAndTheirSum)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    int days = -1;
+    QString first, last, total;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledBrojnoStanje"),
+        [&](ui::ListWindow &list) {
+            ASSERT_EQ(list.list()->rowCount(), 2);
+            uitest::callAndAct<ui::ListWindow>(
+                QStringLiteral("VidiObrtStadaGO"),
+                [&](ui::ListWindow &turnover) {
+                    days = turnover.list()->totalRows();
+                    first = turnover.list()->row(0)->texts.value(0).trimmed();
+                    if (auto *label = turnover.widget()->window()->findChild<QLabel *>(QStringLiteral("UKUPNO")))
+                        total = label->text();
+                },
+                [&] {
+                    list.button(QStringLiteral("turnover"))->click();
+                    return ui::ResponseCode::Completed;
+                });
+        },
+        [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
+    EXPECT_EQ(days, 365);
+    EXPECT_EQ(first, QStringLiteral("01/10/24"));
+    EXPECT_EQ(total, QStringLiteral("Ukupno: 365"));
 }
