@@ -40,6 +40,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -400,4 +401,39 @@ TEST_P(GovedaHerdCountTest, TheTurnoverWindowShowsTheRowsDaysAndTheirSum)
     EXPECT_EQ(days, 365);
     EXPECT_EQ(first, QStringLiteral("01/10/24"));
     EXPECT_EQ(total, QStringLiteral("Ukupno: 365"));
+}
+
+// Counts corrected in place: the row's total is the sum of its counts again as
+// soon as the edit is written, a total typed by hand included.
+TEST_P(GovedaHerdCountTest, ACorrectionInPlaceKeepsTheTotalTheSumOfTheCounts)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QStringList stored;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledBrojnoStanje"),
+        [&](ui::ListWindow &list) {
+            ASSERT_EQ(list.list()->rowCount(), 2);
+            ASSERT_EQ(list.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("ANGUS"));
+            // "Tov" and "Ukupno" of the first row (ANGUS, office 1: 11 counted).
+            ASSERT_TRUE(list.list()->setCellText(0, 10, QStringLiteral("7")));
+            ASSERT_TRUE(list.list()->setCellText(0, 11, QStringLiteral("99")));
+            ASSERT_TRUE(list.list()->commitEdit());
+            QApplication::processEvents();
+            data::Statement st(*list.session(), QStringLiteral("SELECT TOV, UKUPNO FROM {GODOBR} WHERE RASA = 'ANGUS'"));
+            ASSERT_TRUE(st.exec());
+            while (st.next())
+                stored << st.value(0).toString() + u' ' + st.value(1).toString();
+        },
+        [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
+    EXPECT_EQ(stored, QStringList{QStringLiteral("7 18")});
 }
