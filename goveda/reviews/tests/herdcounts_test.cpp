@@ -37,6 +37,7 @@
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -436,4 +437,54 @@ TEST_P(GovedaHerdCountTest, ACorrectionInPlaceKeepsTheTotalTheSumOfTheCounts)
         },
         [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
     EXPECT_EQ(stored, QStringList{QStringLiteral("7 18")});
+}
+
+// The total of a corrected row cannot be set again (the engine refuses the
+// sum): told once, in Serbian with the engine's words, the row as written.
+// The refusal is a temporary trigger of the window's own connection, which
+// the embedded engine alone lets a statement make on a temporary table.
+TEST_P(GovedaHerdCountTest, ATotalThatCannotBeSetAgainIsTold)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the refusal is a temporary trigger of the embedded engine";
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QStringList stored, told;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledBrojnoStanje"),
+        [&](ui::ListWindow &list) {
+            ASSERT_EQ(list.list()->rowCount(), 2);
+            ASSERT_TRUE(data::Statement(*list.session(),
+                                        QStringLiteral("CREATE TEMP TRIGGER refuse_sum BEFORE UPDATE OF UKUPNO ON {GODOBR}"
+                                                       " WHEN NEW.UKUPNO = 18 BEGIN SELECT RAISE(ABORT, 'refused'); END"))
+                            .exec());
+            ui::MessageRecorder messages;
+            ASSERT_TRUE(list.list()->setCellText(0, 10, QStringLiteral("7")));
+            ASSERT_TRUE(list.list()->setCellText(0, 11, QStringLiteral("99")));
+            ASSERT_TRUE(list.list()->commitEdit());
+            QApplication::processEvents();
+            list.list()->refresh();   // told once, not on every reload
+            QApplication::processEvents();
+            for (const ui::MessageRequest &m : messages.messages())
+                told << m.text;
+            data::Statement st(*list.session(), QStringLiteral("SELECT TOV, UKUPNO FROM {GODOBR} WHERE RASA = 'ANGUS'"));
+            ASSERT_TRUE(st.exec());
+            while (st.next())
+                stored << st.value(0).toString() + u' ' + st.value(1).toString();
+        },
+        [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
+    EXPECT_EQ(stored, QStringList{QStringLiteral("7 99")});
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("Ukupno goveda nije ponovo sabrano posle ispravke")))
+        << told.front().toStdString();
+    EXPECT_TRUE(told.front().section(u'\n', 1).contains(QStringLiteral("refused"))) << told.front().toStdString();
 }
