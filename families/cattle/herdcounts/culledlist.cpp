@@ -67,6 +67,20 @@ CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports:
     return result;
 }
 
+QString culledOfficeUnread(const data::Result &failed)
+{
+    return QStringLiteral("Spisak izlučenih nije ni poslat ni odštampan: podaci regionalne odgajivačke organizacije "
+                          "nisu pročitani. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
+QString culledPeriodUnread(const data::Result &failed)
+{
+    return QStringLiteral("Spisak izlučenih nije poslat u GOO: period za e-izveštaj nije pročitan. Spisak se štampa "
+                          "sa oznakom \".\"; proverite vezu sa serverom GOO i pošaljite ga ponovo.\n")
+           + failed.error().engineWords();
+}
+
 QString missingCulledListRole(const CulledListProfile &p, const data::Dictionary &dictionary)
 {
     const cattle::ereports::HerdReportProfile &t = p.selection.tables;
@@ -200,6 +214,14 @@ private:
         if (!asked)
             return;
         const int copies = std::max(1, *asked);
+        // The office heads the print: read before anything is sent, so that a
+        // list that cannot be printed whole is not sent either.
+        QString officeName, officeManager;
+        if (const data::Result read = readOffice(&officeName, &officeManager); !read) {
+            ui::MessageBox::show(culledOfficeUnread(read), QStringLiteral("eIzlucena"), ui::MessageIcon::Error,
+                                 QStringLiteral("&OK"), 1, true, widget());
+            return;
+        }
         QString mark;
         if (ui::MessageBox::show(QStringLiteral("Konacna vrezija spiska izlucenih, zelite li je automatski poslati i u GOO?"),
                                  QStringLiteral("eIzlucena"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,
@@ -214,15 +236,8 @@ private:
         values.staff = culledSetting(m_profile.staffSetting);
         values.sendCode = mark;
         values.lastNumber = common::lastSerialNumber();
-        const cattle::ereports::HerdReportProfile &t = m_profile.selection.tables;
-        const QString manager = m_profile.officeManager.isEmpty() ? QStringLiteral("''") : m_profile.officeManager;
-        data::Statement office(*session(), QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :s")
-                                               .arg(m_profile.officeName, manager, t.offices, t.officeCode));
-        office.bind(QStringLiteral("s"), m_office);
-        if (office.exec() && office.next()) {
-            values.officeName = office.value(0).toString().trimmed();
-            values.officeManager = office.value(1).toString().trimmed();
-        }
+        values.officeName = officeName;
+        values.officeManager = officeManager;
         CulledPrint culledPrint(*session(), m_profile.print, values);
         culledPrint.setQuery(query.condition(session()->dialect()));
         report::ReportRequest request{QString(), copies};
@@ -234,14 +249,40 @@ private:
         list()->refresh();
     }
 
-    // The send of every row of the list: its mark, "." when it failed, empty
-    // when the central database names no period for it.
+    // The name (and manager) of the chosen office; an office not in the list
+    // leaves them empty, a read that fails is answered.
+    data::Result readOffice(QString *name, QString *manager)
+    {
+        const cattle::ereports::HerdReportProfile &t = m_profile.selection.tables;
+        const QString managerColumn = m_profile.officeManager.isEmpty() ? QStringLiteral("''") : m_profile.officeManager;
+        data::Statement office(*session(), QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :s")
+                                               .arg(m_profile.officeName, managerColumn, t.offices, t.officeCode));
+        office.bind(QStringLiteral("s"), m_office);
+        data::Result read = office.exec();
+        if (read && office.next()) {
+            *name = office.value(0).toString().trimmed();
+            *manager = office.value(1).toString().trimmed();
+        }
+        if (read)
+            read = office.readResult();
+        return read;
+    }
+
+    // The send of every row of the list: its mark, "." when it failed (the
+    // period not read among the failures), empty when the central database
+    // names no period for it.
     QString send()
     {
         ce::Period central;
-        if (!cattle::ereports::periodFromEiperiodi(*session(), QStringLiteral("Izlucena"), &central)) {
-            ui::MessageBox::show(QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
-            return QString();
+        if (const data::Result read = cattle::ereports::periodFromEiperiodi(*session(), QStringLiteral("Izlucena"), &central);
+            !read) {
+            if (read.code() == data::RecordNotFound) {
+                ui::MessageBox::show(QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
+                return QString();
+            }
+            ui::MessageBox::show(culledPeriodUnread(read), QStringLiteral("eIzlucena"), ui::MessageIcon::Error,
+                                 QStringLiteral("&OK"), 1, true, widget());
+            return QStringLiteral(".");
         }
         const core::Clock &clock = core::Clock::current();
         ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, widget());

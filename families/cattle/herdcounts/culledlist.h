@@ -51,6 +51,12 @@ struct CulledListProfile
 // the dictionary lacks; empty when the list can open.
 QString missingCulledListRole(const CulledListProfile &profile, const data::Dictionary &dictionary);
 
+// What the print tells when the chosen office's name does not read (nothing
+// is then sent or printed), and when the central period does not read (the
+// list is printed with the mark "."): in Serbian, then the engine's words.
+QString culledOfficeUnread(const data::Result &failed);
+QString culledPeriodUnread(const data::Result &failed);
+
 // The send's mark: today as yyyy-mm-dd, "-", the time as hhmmss.
 QString culledMark(qint32 today, qint32 clock);
 

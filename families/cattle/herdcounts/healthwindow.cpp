@@ -11,6 +11,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -83,11 +84,20 @@ protected:
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
             ui::AppState &state = ui::AppState::instance();
             const HealthTables &o = m_tables;
+            // The office heads the print: one whose name does not read is
+            // told, and nothing is printed (a print without it would pass
+            // for the office's whole one).
+            data::Result read;
             const QString office = data::scalar(*session(), QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :s")
                                                                 .arg(o.offices.name, o.offices.table, o.offices.code),
-                                                {{QStringLiteral("s"), m_query.office}})
+                                                {{QStringLiteral("s"), m_query.office}}, &read)
                                        .toString()
                                        .trimmed();
+            if (!read) {
+                ui::MessageBox::show(healthOfficeUnread(read), QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                                     true, widget());
+                return;
+            }
             HealthPrint print(*session(), m_tables,
                               {state.setting(QStringLiteral("NAZIVFIRME")).trimmed(),
                                state.setting(QStringLiteral("MESTO")).trimmed(), office, m_query});
@@ -104,6 +114,13 @@ private:
 };
 
 } // namespace
+
+QString healthOfficeUnread(const data::Result &failed)
+{
+    return QStringLiteral("Pregled zdravstvenog stanja nije odštampan: naziv regionalne odgajivačke organizacije nije "
+                          "pročitan. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
 
 void registerHealthReview(ui::ProcedureRegistry &registry, const HealthTables &tables)
 {

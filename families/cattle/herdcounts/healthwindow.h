@@ -6,11 +6,18 @@
 // Tables that leave a role empty are refused when the window opens, with the
 // role logged (a program's fault: its tests check its tables).
 
+#include <QtCore/QString>
+
+namespace data { class Result; }
 namespace ui { class ProcedureRegistry; }
 
 namespace cattle::herdcounts {
 
 struct HealthTables;
+
+// What "&ISPIS" tells, in Serbian with the engine's words, when the name of
+// the office that heads the print does not read (nothing is printed then).
+QString healthOfficeUnread(const data::Result &failed);
 
 void registerHealthReview(ui::ProcedureRegistry &registry, const HealthTables &tables);
 

@@ -13,6 +13,7 @@
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -40,7 +41,7 @@ protected:
         d.primary = &t;
         d.title = QStringLiteral("OBRT STADA");
         d.order(QStringLiteral("&1) DAN"), t.keyIndex("po_sluzbi"));
-        d.column(QStringLiteral("DAN"), t.fieldIndex("DAN"), QStringLiteral("@d6.")).editable = false;
+        d.column(QStringLiteral("DAN"), t.fieldIndex("DAN"), QStringLiteral("@d5")).editable = false;
         d.column(QStringLiteral("BROJ KRAVA"), t.fieldIndex("STANJE"), QStringLiteral("@n-14")).editable = false;
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
         d.value(QStringLiteral("RASAGO"), [this] { return QVariant(m_breed); });
@@ -150,19 +151,38 @@ private:
     }
 
     // Sets UKUPNO again where an edit made it stale, then shows the rows anew.
+    // A total that cannot be set again is told (once, until one is set
+    // again): the row would show and print a total that is not its sum.
     void keepTotals()
     {
         data::Statement s(*session(), QStringLiteral("UPDATE {%1} SET UKUPNO = %2 WHERE UKUPNO <> %2")
                                           .arg(m_options.profile.officeCount, QString::fromLatin1(kTotal)));
-        if (s.exec() && s.rowsAffected() > 0)
+        const data::Result written = s.exec();
+        if (!written) {
+            if (!m_totalsTold)
+                ui::MessageBox::show(officeTotalsUnwritten(written), QString(), ui::MessageIcon::Error,
+                                     QStringLiteral("&OK"), 1, true, widget());
+            m_totalsTold = true;
+            return;
+        }
+        m_totalsTold = false;
+        if (s.rowsAffected() > 0)
             list()->refresh();
     }
 
     OfficeCountOptions m_options;
     ControlYear m_year;
+    bool m_totalsTold = false;
 };
 
 } // namespace
+
+QString officeTotalsUnwritten(const data::Result &failed)
+{
+    return QStringLiteral("Ukupno goveda nije ponovo sabrano posle ispravke, pa red pokazuje ukupno koje nije zbir "
+                          "njegovih brojeva. Ispravite red još jednom ili zatvorite pregled i otvorite ga ponovo.\n")
+           + failed.error().engineWords();
+}
 
 QString missingOfficeCountName(const OfficeCountOptions &options, const data::Dictionary &dictionary)
 {

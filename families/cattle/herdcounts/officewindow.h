@@ -28,6 +28,10 @@ struct OfficeCountOptions
 // code fills the options, so the window logs the role and refuses to open.
 QString missingOfficeCountName(const OfficeCountOptions &options, const data::Dictionary &dictionary);
 
+// What the window tells, in Serbian with the engine's words, when the total of
+// a row corrected in place cannot be set again to the sum of its counts.
+QString officeTotalsUnwritten(const data::Result &failed);
+
 void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptions &options);
 
 } // namespace cattle::herdcounts

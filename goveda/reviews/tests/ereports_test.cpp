@@ -635,3 +635,53 @@ TEST_P(GovedaCulledListTest, ABGOfficesListIsNotSent)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
     EXPECT_TRUE(text.text().contains(QStringLiteral("| 18 | RS8"))) << text.text().toStdString();
 }
+
+// The office that heads the print does not read: told in Serbian with the
+// engine's words, and the list is neither sent nor printed (a print without
+// its office would pass for the whole one, a send without it for a printed one).
+TEST_P(GovedaCulledListTest, AnOfficeThatDoesNotReadIsToldAndNothingIsSentOrPrinted)
+{
+    definePeriod("Izlucena");
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    // A table in place of which another object stands cannot be read.
+    exec(QStringLiteral("DROP TABLE {Sluzbe}"));
+    exec(QStringLiteral("CREATE VIEW {Sluzbe} AS SELECT 1 AS A"));
+    ui::MessageRecorder messages(1);   // "Da" to any question
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(cattle::herdcounts::culledOfficeUnread(data::Error(data::NoError, QString())).section(u'\n', 0, 0)))
+        << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
+    EXPECT_TRUE(text.text().trimmed().isEmpty()) << text.text().toStdString();
+}
+
+// The central period does not read: told as a read that failed (not as a
+// period the central database left undefined), nothing sent, and the list
+// prints with the mark of a failed send.
+TEST_P(GovedaCulledListTest, APeriodThatDoesNotReadIsToldAsAFailedSend)
+{
+    definePeriod("Izlucena");
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    // A table in place of which another object stands cannot be read.
+    exec(QStringLiteral("DROP TABLE {EIPERIODI}"));
+    exec(QStringLiteral("CREATE VIEW {EIPERIODI} AS SELECT 1 AS A"));
+    ui::MessageRecorder messages(1);   // "Da": send
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    QStringList told;
+    for (const ui::MessageRequest &m : messages.messages())
+        told << m.text;
+    ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.at(1).startsWith(QStringLiteral("Spisak izlučenih nije poslat u GOO: period za e-izveštaj nije pročitan.")))
+        << told.at(1).toStdString();
+    EXPECT_FALSE(told.at(1).section(u'\n', 1).trimmed().isEmpty()) << told.at(1).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_KOD}")), QStringList{"0"});
+    const QString out = text.text();
+    EXPECT_TRUE(out.contains(QStringLiteral("| 18 | RS5"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("| Strana | 1 | .\n"))) << out.toStdString();
+}

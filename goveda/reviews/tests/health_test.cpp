@@ -16,6 +16,7 @@
 
 #include "families/cattle/reviews/herdcountfills.h"
 #include "families/cattle/herdcounts/healthreview.h"
+#include "families/cattle/herdcounts/healthwindow.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
@@ -25,9 +26,15 @@
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include "reportgolden.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 namespace {
 
@@ -68,6 +75,21 @@ protected:
         treatment("A2", 1, kFrom + 5);
         treatment("A3", 1, kFrom + 5);
     }
+    // UnosPeriodaIns answered: the first quarter of 2025, ANGUS, office 1.
+    static void answerPeriodDialog(ui::ProcedureRegistry &registry)
+    {
+        registry.remove(QStringLiteral("UnosPeriodaIns"));
+        registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                     [](const ui::ProcedureCall &) {
+                         ui::Period p = ui::AppState::instance().period();
+                         p.from = kFrom;
+                         p.to = kHealthTo;
+                         p.breed = QStringLiteral("ANGUS");
+                         p.regionalOffice = QStringLiteral("1");
+                         ui::AppState::instance().setPeriod(p);
+                         return ui::ResponseCode::Completed;
+                     });
+    }
     void animal(const char *id, const char *owner, const char *breed)
     {
         datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
@@ -102,17 +124,7 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
     ASSERT_TRUE(shared->connect());
     const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    registry.remove(QStringLiteral("UnosPeriodaIns"));
-    registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                 [&](const ui::ProcedureCall &) {
-                     ui::Period p = ui::AppState::instance().period();
-                     p.from = kFrom;
-                     p.to = kHealthTo;
-                     p.breed = QStringLiteral("ANGUS");
-                     p.regionalOffice = QStringLiteral("1");
-                     ui::AppState::instance().setPeriod(p);
-                     return ui::ResponseCode::Completed;
-                 });
+    answerPeriodDialog(registry);
     ui::ProcedureCall caller;
     caller.name = QStringLiteral("Test");
     caller.session = shared;
@@ -140,4 +152,54 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
     // treatment with the animal's count of treatments in the period and its
     // herd-book number under its identifier.
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/health.txt"));
+}
+
+// The office that heads the print does not read: "&ISPIS" tells so in Serbian
+// with the engine's words and prints nothing (no output is asked for).
+TEST_P(GovedaHealthTest, AnOfficeThatDoesNotReadIsToldAndNothingIsPrinted)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    answerPeriodDialog(registry);
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QStringList told;
+    int dialogs = 0;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledZdrStanja"),
+        [&](ui::ListWindow &list) {
+            ASSERT_EQ(list.list()->rowCount(), 3);
+            // A table in place of which another object stands cannot be read.
+            exec(QStringLiteral("DROP TABLE {Sluzbe}"));
+            exec(QStringLiteral("CREATE VIEW {Sluzbe} AS SELECT 1 AS A"));
+            // An output dialog, had the print gone on, is counted and closed.
+            QTimer closer;
+            closer.setInterval(5);
+            QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                    ++dialogs;
+                    dialog->reject();
+                }
+            });
+            closer.start();
+            ui::MessageRecorder messages;
+            list.button(QStringLiteral("print"))->click();
+            QApplication::processEvents();
+            for (const ui::MessageRequest &m : messages.messages())
+                told << m.text;
+        },
+        [&] { return registry.call(QStringLiteral("PregledZdrStanja"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral(
+        "Pregled zdravstvenog stanja nije odštampan: naziv regionalne odgajivačke organizacije nije pročitan.")))
+        << told.front().toStdString();
+    EXPECT_FALSE(told.front().section(u'\n', 1).trimmed().isEmpty()) << told.front().toStdString();
 }

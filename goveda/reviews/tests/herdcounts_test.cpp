@@ -37,7 +37,14 @@
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QAbstractButton>
+
+#include <functional>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 namespace {
 
@@ -164,6 +171,26 @@ protected:
             out << r.join(QLatin1Char(' '));
         }
         return out;
+    }
+
+    // PregledBrojnoStanje of the working year 2025 opened as the menu opens
+    // it, `act` done on its list.
+    void onOfficeCount(const std::function<void(ui::ListWindow &)> &act)
+    {
+        ui::ErrorManager errors;
+        ui::AppState state;
+        ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+        state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+        std::shared_ptr<data::Session> shared(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        ui::ProcedureCall caller;
+        caller.name = QStringLiteral("Test");
+        caller.session = shared;
+        uitest::callAndAct<ui::ListWindow>(
+            QStringLiteral("PregledBrojnoStanje"), act,
+            [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
     }
 
     int events = 0;
@@ -356,4 +383,91 @@ TEST_P(GovedaHerdCountTest, AWorkingYearThatIsNoYearIsToldAndCountsThisYear)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_TRUE(messages.messages().front().text.startsWith(QStringLiteral("Radna godina „25“ nije godina.")))
         << messages.messages().front().text.toStdString();
+}
+
+// "&OBRT STADA" of the current row (ANGUS, office 1): its days of the working
+// year as day, month and two-digit year, and the sum of their cows, which is
+// the row's cow-days.
+TEST_P(GovedaHerdCountTest, TheTurnoverWindowShowsTheRowsDaysAndTheirSum)
+{
+    int days = -1;
+    QString first, total;
+    onOfficeCount([&](ui::ListWindow &list) {
+        ASSERT_EQ(list.list()->rowCount(), 2);
+        uitest::callAndAct<ui::ListWindow>(
+            QStringLiteral("VidiObrtStadaGO"),
+            [&](ui::ListWindow &turnover) {
+                days = turnover.list()->totalRows();
+                first = turnover.list()->row(0)->texts.value(0).trimmed();
+                if (auto *label = turnover.widget()->window()->findChild<QLabel *>(QStringLiteral("UKUPNO")))
+                    total = label->text();
+            },
+            [&] {
+                list.button(QStringLiteral("turnover"))->click();
+                return ui::ResponseCode::Completed;
+            });
+    });
+    EXPECT_EQ(days, 365);
+    EXPECT_EQ(first, QStringLiteral("01/10/24"));
+    EXPECT_EQ(total, QStringLiteral("Ukupno: 365"));
+}
+
+// Counts corrected in place: the row's total is the sum of its counts again as
+// soon as the edit is written, a total typed by hand included.
+TEST_P(GovedaHerdCountTest, ACorrectionInPlaceKeepsTheTotalTheSumOfTheCounts)
+{
+    QStringList stored;
+    onOfficeCount([&](ui::ListWindow &list) {
+        ASSERT_EQ(list.list()->rowCount(), 2);
+        ASSERT_EQ(list.list()->row(0)->texts.value(0).trimmed(), QStringLiteral("ANGUS"));
+        // "Tov" and "Ukupno" of the first row (ANGUS, office 1: 11 counted).
+        ASSERT_TRUE(list.list()->setCellText(0, 10, QStringLiteral("7")));
+        ASSERT_TRUE(list.list()->setCellText(0, 11, QStringLiteral("99")));
+        ASSERT_TRUE(list.list()->commitEdit());
+        QApplication::processEvents();
+        data::Statement st(*list.session(), QStringLiteral("SELECT TOV, UKUPNO FROM {GODOBR} WHERE RASA = 'ANGUS'"));
+        ASSERT_TRUE(st.exec());
+        while (st.next())
+            stored << st.value(0).toString() + u' ' + st.value(1).toString();
+    });
+    EXPECT_EQ(stored, QStringList{QStringLiteral("7 18")});
+}
+
+// The total of a corrected row cannot be set again (the engine refuses the
+// sum): told once, in Serbian with the engine's words, the row as written.
+// The refusal is a trigger the window's own connection puts on its work table.
+TEST_P(GovedaHerdCountTest, ATotalThatCannotBeSetAgainIsTold)
+{
+    const QStringList refusal =
+        isPostgres()
+            ? QStringList{QStringLiteral("CREATE FUNCTION pg_temp.refuse_sum() RETURNS trigger LANGUAGE plpgsql AS"
+                                         " 'BEGIN IF NEW.ukupno = 18 THEN RAISE EXCEPTION ''refused''; END IF; RETURN NEW; END'"),
+                          QStringLiteral("CREATE TRIGGER refuse_sum BEFORE UPDATE ON {GODOBR} FOR EACH ROW"
+                                         " EXECUTE FUNCTION pg_temp.refuse_sum()")}
+            : QStringList{QStringLiteral("CREATE TEMP TRIGGER refuse_sum BEFORE UPDATE OF UKUPNO ON {GODOBR}"
+                                         " WHEN NEW.UKUPNO = 18 BEGIN SELECT RAISE(ABORT, 'refused'); END")};
+    QStringList stored, told;
+    onOfficeCount([&](ui::ListWindow &list) {
+        ASSERT_EQ(list.list()->rowCount(), 2);
+        for (const QString &sql : refusal)
+            ASSERT_TRUE(data::Statement(*list.session(), sql).exec()) << sql.toStdString();
+        ui::MessageRecorder messages;
+        ASSERT_TRUE(list.list()->setCellText(0, 10, QStringLiteral("7")));
+        ASSERT_TRUE(list.list()->setCellText(0, 11, QStringLiteral("99")));
+        ASSERT_TRUE(list.list()->commitEdit());
+        QApplication::processEvents();
+        list.list()->refresh();   // told once, not on every reload
+        QApplication::processEvents();
+        for (const ui::MessageRequest &m : messages.messages())
+            told << m.text;
+        data::Statement st(*list.session(), QStringLiteral("SELECT TOV, UKUPNO FROM {GODOBR} WHERE RASA = 'ANGUS'"));
+        ASSERT_TRUE(st.exec());
+        while (st.next())
+            stored << st.value(0).toString() + u' ' + st.value(1).toString();
+    });
+    EXPECT_EQ(stored, QStringList{QStringLiteral("7 99")});
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("Ukupno goveda nije ponovo sabrano posle ispravke")))
+        << told.front().toStdString();
+    EXPECT_TRUE(told.front().section(u'\n', 1).contains(QStringLiteral("refused"))) << told.front().toStdString();
 }
