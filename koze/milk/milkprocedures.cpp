@@ -50,6 +50,7 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .testDaysTitle = u"KONTROLE MLEKA (KOZE)"_s,
          .viewedTestDaysTitle = u"KONTROLE MLEKA (koze)"_s,   // the closed lactations' "&KONTROLE"
          .lactationsTitle = u"PROIZVODNJA MLEKA (KOZE)"_s,
+         .listsShowViewAndHelp = true,   // the lists show every button
          .closed = {.parentsById = true, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = false},
          .samplesInChosenOrder = true,
          .samplesWithRunningSum = true});

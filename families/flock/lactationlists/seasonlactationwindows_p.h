@@ -45,7 +45,7 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        hideSeasonButtons(*this);
+        hideSeasonButtons(*this, seasonDeclared<T>());
         const auto &l = session()->template record<typename T::Lactation>();
         auto *head = new QLabel(QStringLiteral("%1   Godina: %2")
                                     .arg(l.TETOVIR.trimmed(), core::Picture::cached(QStringLiteral("@n04")).format(l.GODINA)));
@@ -183,7 +183,7 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        hideSeasonButtons(*this);
+        hideSeasonButtons(*this, seasonDeclared<T>());
         auto *head = new QLabel(session()->template record<typename T::Animal>().TETOVIR.trimmed());
         head->setObjectName(QStringLiteral("tattoo"));
         topArea()->addWidget(head);

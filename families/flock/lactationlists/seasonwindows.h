@@ -55,6 +55,9 @@ struct SeasonLactationWindows
     QString testDaysTitle;          // "KONTROLE MLEKA (OVCE)"
     QString viewedTestDaysTitle;    // VidiKMLEKO's; empty: testDaysTitle
     QString lactationsTitle;        // "PROIZVODNJA MLEKA (OVCE)"
+    // The lists show "&View" and "&Help" (Koze); otherwise both are hidden,
+    // the keys and the pop-up menu reaching the form (Ovce).
+    bool listsShowViewAndHelp = false;
     std::function<int()> workingYear;
     // The lactation's computation of the laboratory's import, run when the
     // form closes a lactation.
@@ -98,9 +101,10 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
     l.STATUSL = QStringLiteral("A");
 }
 
-// The lists' view and help buttons are hidden; insert, change and delete
-// stay: the keys and the pop-up menu reach the form through them.
-void hideSeasonButtons(ui::ListWindow &list);
+// The lists' view and help buttons are hidden unless the program shows them;
+// insert, change and delete stay: the keys and the pop-up menu reach the form
+// through them.
+void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &declared);
 void seasonMessage(const QString &text, bool beep, QWidget *parent);
 // A lactation just closed by its form: computed again when the year has test
 // days of the animal; what keeps it from being computed is told.

@@ -54,6 +54,8 @@ struct FlockMilkWindows
     QString testDaysTitle;
     QString viewedTestDaysTitle = {};
     QString lactationsTitle;
+    // The test-day and lactation lists show "&View" and "&Help" (lactation::SeasonLactationWindows).
+    bool listsShowViewAndHelp = false;
     lactation::SeasonClosedRules closed;            // the closed lactations' list and print
     // The delivered samples: an owner's samples in the order chosen before;
     // the owners' print with the running sum beneath each count.
@@ -70,6 +72,7 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     lactations.testDaysTitle = w.testDaysTitle;
     lactations.viewedTestDaysTitle = w.viewedTestDaysTitle;
     lactations.lactationsTitle = w.lactationsTitle;
+    lactations.listsShowViewAndHelp = w.listsShowViewAndHelp;
     // A working year that is no year is told, and no lactation is of the year 0.
     lactations.workingYear = [] { return FlockMilkRuns::workingYear().value_or(0); };
     lactations.compute = [&runs](data::Session &s, const QString &id, int year, int number,

@@ -326,6 +326,39 @@ TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
     EXPECT_EQ(rows, 1);
 }
 
+// The goat's lactations and a lactation's test days show every button of the
+// list, "&View" and "&Help" among them; the closed lactations' test days are
+// read only, so "&View" is not there but "&Help" is.
+TEST_P(KozeMilkWindows, TheLactationAndTestDayListsShowViewAndHelp)
+{
+    testDay("T1", "RS0000000001", day(2024, 3, 1), 2.0);
+    lactation("RS0000000001", 2024, 1, "A");
+    const struct
+    {
+        QString procedure;
+        bool view;
+    } cases[] = {{u"BrowseKPROIZ"_s, true}, {u"BrowseKMLEKO"_s, true}, {u"VidiKMLEKO"_s, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure.toStdString());
+        select("RS0000000001", 2024, 1);
+        callWindow<ui::ListWindow>(c.procedure, RequestCode::None, [&](ui::ListWindow &list) {
+            const auto shown = [&](const char *name) {
+                const QPushButton *b = list.button(QString::fromLatin1(name));
+                return b && b->isVisibleTo(list.widget());
+            };
+            EXPECT_EQ(shown("view"), c.view);
+            if (c.view) {
+                EXPECT_EQ(list.button(u"view"_s)->text(), u"&View"_s);
+                EXPECT_TRUE(list.button(u"view"_s)->isEnabled());
+            }
+            EXPECT_TRUE(shown("help"));
+            EXPECT_EQ(list.button(u"help"_s)->text(), u"&Help"_s);
+            for (const char *name : {"print", "close"})
+                EXPECT_TRUE(shown(name)) << name;
+        });
+    }
+}
+
 struct WindowsCases
 {
     static flock::FlockMilkRuns &runs() { return koze::milkRuns(); }
