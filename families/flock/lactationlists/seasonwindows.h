@@ -58,6 +58,9 @@ struct SeasonLactationWindows
     // The lists show "&View" and "&Help" (Koze); otherwise both are hidden,
     // the keys and the pop-up menu reaching the form (Ovce).
     bool listsShowViewAndHelp = false;
+    // A typed test day is given the lactation's owner code and tattoo (Ovce);
+    // otherwise both stay empty, as a sample the laboratory did not book (Koze).
+    bool typedTestDayOwned = true;
     std::function<int()> workingYear;
     // The lactation's computation of the laboratory's import, run when the
     // form closes a lactation.
@@ -80,15 +83,18 @@ inline QString seasonField(const data::TableDef &table, const char *field)
 }
 
 // A new test day or lactation belongs to its lactation's (or animal's)
-// identifier, owner code and tattoo; a test day also to the lactation's year.
+// identifier, owner code and tattoo; a test day also to the lactation's year,
+// and to its owner code and tattoo only where the program gives them.
 template<class T>
 void primeSeasonTestDay(data::Session &s, typename T::TestDay &k)
 {
     const auto &l = s.template record<typename T::Lactation>();
     k.ID = l.ID;
     k.GODINA = l.GODINA;
-    k.SH_VLASNIKA = l.SH_VLASNIKA;
-    k.TETOVIR = l.TETOVIR;
+    if (seasonDeclared<T>().typedTestDayOwned) {
+        k.SH_VLASNIKA = l.SH_VLASNIKA;
+        k.TETOVIR = l.TETOVIR;
+    }
 }
 
 template<class T>

@@ -308,6 +308,7 @@ struct TestDayCase
     static inline const QString morning = u"1.50"_s;
     static inline const QString shownTotal = u"2.70"_s;
     static inline const QString storedTotal = u"2.7"_s;
+    static constexpr bool unowned = true;   // only the laboratory's import fills the owner code and tattoo
 };
 
 FLOCK_MILK_TEST_DAY_CASE(KozeMilkWindows, TestDayCase)
