@@ -54,6 +54,8 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          // and tattoo empty, which only the laboratory's import fills.
          .listsShowViewAndHelp = true,
          .typedTestDayOwned = false,
+         // A lactation typed by hand has its start and last test day typed too.
+         .lactationDatesTyped = true,
          .closed = {.parentsById = true, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = false},
          .samplesInChosenOrder = true,
          .samplesWithRunningSum = true});

@@ -61,6 +61,9 @@ struct SeasonLactationWindows
     // A typed test day is given the lactation's owner code and tattoo (Ovce);
     // otherwise both stay empty, as a sample the laboratory did not book (Koze).
     bool typedTestDayOwned = true;
+    // The lactation form's start ("P:>>>") and last test day ("Z:>>>") are
+    // typed (Koze), or shown only (Ovce).
+    bool lactationDatesTyped = false;
     std::function<int()> workingYear;
     // The lactation's computation of the laboratory's import, run when the
     // form closes a lactation.

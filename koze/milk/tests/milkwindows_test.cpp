@@ -360,6 +360,35 @@ TEST_P(KozeMilkWindows, TheLactationAndTestDayListsShowViewAndHelp)
     }
 }
 
+// A lactation written by hand has its start and last test day typed in the
+// form with the rest, and changed there later.
+TEST_P(KozeMilkWindows, ALactationTypedInTheFormKeepsItsTypedStartAndEnd)
+{
+    using F = koze::KPROIZ::F;
+    lactation("RS0000000001", 2023, 1, "Z");
+    const auto typed = [](ui::FormWindow &form, int field, const QString &text) {
+        ui::FormField *f = form.field(field);
+        ASSERT_FALSE(f->isReadOnly());
+        f->typeText(text);
+        EXPECT_TRUE(f->accept());
+    };
+    select("RS0000000001", 2023, 1);
+    callWindow<ui::FormWindow>(u"UpdateKPROIZ"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        typed(form, F::GODINA.index, u"2024"_s);
+        typed(form, F::RBLAKT.index, u"2"_s);
+        typed(form, F::DATUM.index, u"15.01.24"_s);
+        typed(form, F::DATUMZ.index, u"20.06.24"_s);
+        form.pressOk();
+    });
+    select("RS0000000001", 2024, 2);
+    callWindow<ui::FormWindow>(u"UpdateKPROIZ"_s, RequestCode::Change, [&](ui::FormWindow &form) {
+        typed(form, F::DATUMZ.index, u"30.06.24"_s);
+        form.pressOk();
+    });
+    EXPECT_EQ(column(u"SELECT GODINA, RBLAKT, DATUM, DATUMZ, STATUSL FROM {KPROIZ} WHERE GODINA = 2024"_s),
+              QStringList{u"2024|2|%1|%2|A"_s.arg(day(2024, 1, 15)).arg(day(2024, 6, 30))});
+}
+
 struct WindowsCases
 {
     static flock::FlockMilkRuns &runs() { return koze::milkRuns(); }
