@@ -50,6 +50,12 @@ void registerMilkProcedures(ui::ProcedureRegistry &registry)
          .testDaysTitle = u"KONTROLE MLEKA (KOZE)"_s,
          .viewedTestDaysTitle = u"KONTROLE MLEKA (koze)"_s,   // the closed lactations' "&KONTROLE"
          .lactationsTitle = u"PROIZVODNJA MLEKA (KOZE)"_s,
+         // The lists show every button; a typed test day keeps the owner code
+         // and tattoo empty, which only the laboratory's import fills.
+         .listsShowViewAndHelp = true,
+         .typedTestDayOwned = false,
+         // A lactation typed by hand has its start and last test day typed too.
+         .lactationDatesTyped = true,
          .closed = {.parentsById = true, .refusedPeriod = u"\"Do datuma\" je pre \"Od datuma\"!"_s, .printsListQuery = false},
          .samplesInChosenOrder = true,
          .samplesWithRunningSum = true});

@@ -46,8 +46,15 @@ ui::ResponseCode printControlSheet(const ui::ProcedureCall &call)
                                            v.IME.trimmed(), s.record<MESTA>().NAZIV.trimmed(), v.ADRESA.trimmed(),
                                            v.TELEFON1.trimmed(), v.TELEFON2.trimmed(), v.SHKVIRN};
     QList<flock::SeasonControlAnimal> animals;
-    (void)flock::readSeasonControlAnimals(s, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0},
-                                           owner.code, &animals);
+    // A sheet short of goats, lactations, test days or kiddings would pass
+    // for the whole one: none is printed, and the user is told why.
+    if (const data::Result read = flock::readSeasonControlAnimals(
+            s, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0}, owner.code, &animals);
+        !read) {
+        ui::MessageBox::show(flock::seasonControlSheetUnread(read), u"KONTROLA MUŽE"_s, ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, true, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     flock::SeasonControlSheet sheet(owner, animals, ui::AppState::instance().today(),
                                      {u"IspisRLKoze"_s, u"KONTROLA MUŽE KOZA"_s, u"Ovce"_s, u"SpisakUGrla"_s,
                                       u"Jarenje:"_s});

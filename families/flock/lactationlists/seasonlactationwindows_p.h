@@ -45,7 +45,7 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        hideSeasonButtons(*this);
+        hideSeasonButtons(*this, seasonDeclared<T>());
         const auto &l = session()->template record<typename T::Lactation>();
         auto *head = new QLabel(QStringLiteral("%1   Godina: %2")
                                     .arg(l.TETOVIR.trimmed(), core::Picture::cached(QStringLiteral("@n04")).format(l.GODINA)));
@@ -183,7 +183,7 @@ protected:
     {
         if (const int r = ui::ListWindow::startup(); r != 0)
             return r;
-        hideSeasonButtons(*this);
+        hideSeasonButtons(*this, seasonDeclared<T>());
         auto *head = new QLabel(session()->template record<typename T::Animal>().TETOVIR.trimmed());
         head->setObjectName(QStringLiteral("tattoo"));
         topArea()->addWidget(head);
@@ -222,8 +222,11 @@ protected:
         entry(QStringLiteral("PRIMEDBA"), F::PRIMEDBA.index, QStringLiteral("@s20"));
         optionGroup(QStringLiteral("Status laktacije"), F::STATUSL.index,
                     {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("Z"), QStringLiteral("Z")}});
-        date(QStringLiteral("P:>>>"), F::DATUM.index, QStringLiteral("@d5")).readOnly();
-        date(QStringLiteral("Z:>>>"), F::DATUMZ.index, QStringLiteral("@d5b")).readOnly();
+        // The start and the last test day are the computation's, and typed
+        // too where the program lets a lactation be written by hand.
+        const bool typed = seasonDeclared<T>().lactationDatesTyped;
+        date(QStringLiteral("P:>>>"), F::DATUM.index, QStringLiteral("@d5")).readOnly(!typed);
+        date(QStringLiteral("Z:>>>"), F::DATUMZ.index, QStringLiteral("@d5b")).readOnly(!typed);
     }
 
     int startup() override

@@ -32,10 +32,10 @@ QString seasonPrintOwner(const FlockNamedRow &l, const FlockNamedRow &a)
 
 } // namespace
 
-// The lists' view and help buttons are hidden; insert, change and delete
-// stay: the keys and the pop-up menu reach the form through them.
-void hideSeasonButtons(ui::ListWindow &list)
+void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &declared)
 {
+    if (declared.listsShowViewAndHelp)
+        return;
     for (const char *name : {"view", "help"})
         if (QPushButton *b = list.button(QString::fromLatin1(name)))
             b->hide();

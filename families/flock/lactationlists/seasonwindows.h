@@ -50,6 +50,15 @@ struct SeasonLactationWindows
     QString testDaysTitle;          // "KONTROLE MLEKA (OVCE)"
     QString viewedTestDaysTitle;    // VidiKMLEKO's; empty: testDaysTitle
     QString lactationsTitle;        // "PROIZVODNJA MLEKA (OVCE)"
+    // The lists show "&View" and "&Help" (Koze); otherwise both are hidden,
+    // the keys and the pop-up menu reaching the form (Ovce).
+    bool listsShowViewAndHelp = false;
+    // A typed test day is given the lactation's owner code and tattoo (Ovce);
+    // otherwise both stay empty, as a sample the laboratory did not book (Koze).
+    bool typedTestDayOwned = true;
+    // The lactation form's start ("P:>>>") and last test day ("Z:>>>") are
+    // typed (Koze), or shown only (Ovce).
+    bool lactationDatesTyped = false;
     std::function<int()> workingYear;
     // The lactation's computation of the laboratory's import, run when the
     // form closes a lactation.
@@ -72,15 +81,18 @@ inline QString seasonField(const data::TableDef &table, const char *field)
 }
 
 // A new test day or lactation belongs to its lactation's (or animal's)
-// identifier, owner code and tattoo; a test day also to the lactation's year.
+// identifier, owner code and tattoo; a test day also to the lactation's year,
+// and to its owner code and tattoo only where the program gives them.
 template<class T>
 void primeSeasonTestDay(data::Session &s, typename T::TestDay &k)
 {
     const auto &l = s.template record<typename T::Lactation>();
     k.ID = l.ID;
     k.GODINA = l.GODINA;
-    k.SH_VLASNIKA = l.SH_VLASNIKA;
-    k.TETOVIR = l.TETOVIR;
+    if (seasonDeclared<T>().typedTestDayOwned) {
+        k.SH_VLASNIKA = l.SH_VLASNIKA;
+        k.TETOVIR = l.TETOVIR;
+    }
 }
 
 template<class T>
@@ -93,9 +105,10 @@ void primeSeasonLactation(data::Session &s, typename T::Lactation &l)
     l.STATUSL = QStringLiteral("A");
 }
 
-// The lists' view and help buttons are hidden; insert, change and delete
-// stay: the keys and the pop-up menu reach the form through them.
-void hideSeasonButtons(ui::ListWindow &list);
+// The lists' view and help buttons are hidden unless the program shows them;
+// insert, change and delete stay: the keys and the pop-up menu reach the form
+// through them.
+void hideSeasonButtons(ui::ListWindow &list, const SeasonLactationWindows &declared);
 void seasonMessage(const QString &text, bool beep, QWidget *parent);
 // A lactation just closed by its form: computed again when the year has test
 // days of the animal; what keeps it from being computed is told.

@@ -54,6 +54,12 @@ struct FlockMilkWindows
     QString testDaysTitle;
     QString viewedTestDaysTitle = {};
     QString lactationsTitle;
+    // The test-day and lactation lists show "&View" and "&Help"; a typed test
+    // day gets its lactation's owner code and tattoo; the lactation form's
+    // dates are typed (lactation::SeasonLactationWindows).
+    bool listsShowViewAndHelp = false;
+    bool typedTestDayOwned = true;
+    bool lactationDatesTyped = false;
     lactation::SeasonClosedRules closed;            // the closed lactations' list and print
     // The delivered samples: an owner's samples in the order chosen before;
     // the owners' print with the running sum beneath each count.
@@ -70,6 +76,9 @@ void registerFlockMilkWindows(ui::ProcedureRegistry &registry, const FlockMilkRu
     lactations.testDaysTitle = w.testDaysTitle;
     lactations.viewedTestDaysTitle = w.viewedTestDaysTitle;
     lactations.lactationsTitle = w.lactationsTitle;
+    lactations.listsShowViewAndHelp = w.listsShowViewAndHelp;
+    lactations.typedTestDayOwned = w.typedTestDayOwned;
+    lactations.lactationDatesTyped = w.lactationDatesTyped;
     // A working year that is no year is told, and no lactation is of the year 0.
     lactations.workingYear = [] { return FlockMilkRuns::workingYear().value_or(0); };
     lactations.compute = [&runs](data::Session &s, const QString &id, int year, int number,

@@ -308,6 +308,7 @@ struct TestDayCase
     static inline const QString morning = u"1.50"_s;
     static inline const QString shownTotal = u"2.70"_s;
     static inline const QString storedTotal = u"2.7"_s;
+    static constexpr bool unowned = true;   // only the laboratory's import fills the owner code and tattoo
 };
 
 FLOCK_MILK_TEST_DAY_CASE(KozeMilkWindows, TestDayCase)
@@ -324,6 +325,68 @@ TEST_P(KozeMilkWindows, TheLactationListIsTheGoatsUnderItsOwnTitle)
     });
     EXPECT_EQ(title, u"PROIZVODNJA MLEKA (KOZE)"_s);
     EXPECT_EQ(rows, 1);
+}
+
+// The goat's lactations and a lactation's test days show every button of the
+// list, "&View" and "&Help" among them; the closed lactations' test days are
+// read only, so "&View" is not there but "&Help" is.
+TEST_P(KozeMilkWindows, TheLactationAndTestDayListsShowViewAndHelp)
+{
+    testDay("T1", "RS0000000001", day(2024, 3, 1), 2.0);
+    lactation("RS0000000001", 2024, 1, "A");
+    const struct
+    {
+        QString procedure;
+        bool view;
+    } cases[] = {{u"BrowseKPROIZ"_s, true}, {u"BrowseKMLEKO"_s, true}, {u"VidiKMLEKO"_s, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure.toStdString());
+        select("RS0000000001", 2024, 1);
+        callWindow<ui::ListWindow>(c.procedure, RequestCode::None, [&](ui::ListWindow &list) {
+            const auto shown = [&](const char *name) {
+                const QPushButton *b = list.button(QString::fromLatin1(name));
+                return b && b->isVisibleTo(list.widget());
+            };
+            EXPECT_EQ(shown("view"), c.view);
+            if (c.view) {
+                EXPECT_EQ(list.button(u"view"_s)->text(), u"&View"_s);
+                EXPECT_TRUE(list.button(u"view"_s)->isEnabled());
+            }
+            EXPECT_TRUE(shown("help"));
+            EXPECT_EQ(list.button(u"help"_s)->text(), u"&Help"_s);
+            for (const char *name : {"print", "close"})
+                EXPECT_TRUE(shown(name)) << name;
+        });
+    }
+}
+
+// A lactation written by hand has its start and last test day typed in the
+// form with the rest, and changed there later.
+TEST_P(KozeMilkWindows, ALactationTypedInTheFormKeepsItsTypedStartAndEnd)
+{
+    using F = koze::KPROIZ::F;
+    lactation("RS0000000001", 2023, 1, "Z");
+    const auto typed = [](ui::FormWindow &form, int field, const QString &text) {
+        ui::FormField *f = form.field(field);
+        ASSERT_FALSE(f->isReadOnly());
+        f->typeText(text);
+        EXPECT_TRUE(f->accept());
+    };
+    select("RS0000000001", 2023, 1);
+    callWindow<ui::FormWindow>(u"UpdateKPROIZ"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        typed(form, F::GODINA.index, u"2024"_s);
+        typed(form, F::RBLAKT.index, u"2"_s);
+        typed(form, F::DATUM.index, u"15.01.24"_s);
+        typed(form, F::DATUMZ.index, u"20.06.24"_s);
+        form.pressOk();
+    });
+    select("RS0000000001", 2024, 2);
+    callWindow<ui::FormWindow>(u"UpdateKPROIZ"_s, RequestCode::Change, [&](ui::FormWindow &form) {
+        typed(form, F::DATUMZ.index, u"30.06.24"_s);
+        form.pressOk();
+    });
+    EXPECT_EQ(column(u"SELECT GODINA, RBLAKT, DATUM, DATUMZ, STATUSL FROM {KPROIZ} WHERE GODINA = 2024"_s),
+              QStringList{u"2024|2|%1|%2|A"_s.arg(day(2024, 1, 15)).arg(day(2024, 6, 30))});
 }
 
 struct WindowsCases

@@ -1,7 +1,7 @@
 // The owner's two sheets on each engine: the work sheet's does (yearlings in,
 // culled, male and show-excluded goats out, by tattoo, a handed query once)
 // rendered whole, and the milking-control sheet's does with their lactation,
-// last test day and last kidding.
+// last test day and last kidding, or no sheet at all when they do not read.
 
 #include "sheetfixture.h"
 
@@ -10,12 +10,21 @@
 #include "families/flock/milkrecording/seasoncontrolsheet.h"
 
 #include "koze_dict/tables/KMLEKO.h"
+#include "koze_dict/tables/KPROIZ.h"
+#include "koze_dict/tables/PJAG.h"
 
 #include "platform/report/recordprocessor.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +112,64 @@ TEST_P(OwnerSheetsTest, ControlSheetTakesEveryBreedsDoesInMilk)
     EXPECT_EQ(animals[0].lastBirth, day(2024, 2, 20));
     EXPECT_EQ(animals[1].id, u"RS-3"_s);
     EXPECT_FALSE(animals[1].tested);
+}
+
+// The goats, their lactations, test days or kiddings that cannot be read (a
+// lost or damaged table) print no sheet that would pass for the whole one:
+// the owners' list's "KONTROLA MUŽE" tells it in Serbian, what to do and the
+// engine's words after, and answers cancelled.
+TEST_P(OwnerSheetsTest, AControlSheetWhoseGoatsDoNotReadIsToldAndNotPrinted)
+{
+    lactation("RS-1", 2024, 1, 300, 10, 9);
+    current("RS-1");
+    ui::ProcedureRegistry registry;
+    registerOwnerSheets(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const auto away = [&](const data::TableDef &def, bool gone) {
+        ASSERT_TRUE(session->access(def).open());
+        const QString table = session->access(def).sqlName();
+        const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
+        const QString aside = u"HB_AWAY_"_s + QString::fromLatin1(def.label);
+        data::Statement st(*session, u"ALTER TABLE %1 RENAME TO %2"_s.arg(gone ? table : schema + aside,
+                                                                          gone ? aside : table.section(u'.', -1)));
+        const data::Result r = st.exec();
+        ASSERT_TRUE(r) << r.text().toStdString();
+    };
+    // A report that went on to its output would ask for it: the choice is
+    // noted and cancelled, so that the sheet is not printed either way.
+    QStringList asked;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            asked << d->windowTitle();
+            d->reject();
+        }
+    });
+    cancel.start(20);
+    for (const data::TableDef *table : {&Ovce::def(), &KPROIZ::def(), &KMLEKO::def(), &PJAG::def()}) {
+        SCOPED_TRACE(table->label);
+        messages.reset();   // the one recording goes before the next begins
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        away(*table, true);
+        const ui::ResponseCode answered = registry.call(u"IspisRLKoze"_s, ui::RequestCode::None, call, nullptr);
+        away(*table, false);
+        EXPECT_EQ(answered, ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        const ui::MessageRequest &told = messages->messages().first();
+        EXPECT_TRUE(told.text.startsWith(u"Kontrolni list nije odštampan: grla vlasnika, njihove laktacije, kontrole "
+                                         "ili jarenja nisu pročitani. Pokušajte ponovo; ako se greška ponovi, javite "
+                                         "je podršci.\n"_s))
+            << told.text.toStdString();
+        EXPECT_FALSE(told.text.section(u'\n', 1).trimmed().isEmpty()) << "the engine's words follow";
+        EXPECT_EQ(told.caption, u"KONTROLA MUŽE"_s);
+    }
+    cancel.stop();
+    EXPECT_EQ(asked, QStringList()) << "no output is asked for";
+    QList<flock::SeasonControlAnimal> animals;
+    EXPECT_TRUE(flock::readSeasonControlAnimals(*session, {u"Ovce"_s, QString(), u"KPROIZ"_s, u"KMLEKO"_s, u"PJAG"_s, 0},
+                                                u"0001"_s, &animals));
+    EXPECT_EQ(animals.size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerSheetsTest, HB_ENGINES);

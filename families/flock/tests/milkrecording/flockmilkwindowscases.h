@@ -150,14 +150,25 @@ struct PairedSample
 
 // The test-day form both programs test alike, for the suite `Suite` over a
 // milk windows fixture: a typed test day of the first female's selected
-// lactation has the day's milk the evening's and the morning's, her owner and
-// tattoo (so the recomputation on closing the list finds her) and a bar code
-// "R" + day + clock of its own. P names the test days' record type
-// (TestDays), the female's tattoo (tattoo), the morning's milk typed
-// (morning) and the day's milk the form shows (shownTotal) and stores
-// (storedTotal).
+// lactation has the day's milk the evening's and the morning's, the owner
+// code and tattoo the program gives it (her own, or both empty where P sets
+// `unowned`) and a bar code "R" + day + clock of its own. P names the test
+// days' record type (TestDays), the female's tattoo (tattoo), the morning's
+// milk typed (morning) and the day's milk the form shows (shownTotal) and
+// stores (storedTotal).
+namespace flockmilktest {
+template<class P>
+QString typedTestDayOwnerAndTattoo()
+{
+    if constexpr (requires { P::unowned; })
+        if (P::unowned)
+            return QStringLiteral("|");
+    return QStringLiteral("0001|") + P::tattoo;
+}
+} // namespace flockmilktest
+
 #define FLOCK_MILK_TEST_DAY_CASE(Suite, P)                                                                                    \
-    TEST_P(Suite, ATypedTestDayHasItsDaysMilkTheFemalesOwnerAndTattooAndABarcodeOfItsOwn)                                     \
+    TEST_P(Suite, ATypedTestDayHasItsDaysMilkTheOwnerAndTattooItsProgramGivesAndABarcodeOfItsOwn)                             \
     {                                                                                                                         \
         core::FixedClock at(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));                                                      \
         core::Clock::setCurrent(&at);                                                                                         \
@@ -183,7 +194,8 @@ struct PairedSample
                                     .arg(core::dayNumber(2024, 6, 1), 5, 10, QLatin1Char('0'))                                \
                                     .arg(core::clockValue(10, 0), 7, 10, QLatin1Char('0'));                                   \
         EXPECT_EQ(column(QStringLiteral("SELECT BCODE, ID, GODINA, SH_VLASNIKA, TETOVIR, SVEGA FROM {KMLEKO}")),              \
-                  QStringList{barcode + QStringLiteral("|RS0000000001|2024|0001|") + P::tattoo + QStringLiteral("|")          \
+                  QStringList{barcode + QStringLiteral("|RS0000000001|2024|") + flockmilktest::typedTestDayOwnerAndTattoo<P>() \
+                              + QStringLiteral("|")                                                                   \
                               + P::storedTotal});                                                                             \
     }
 
