@@ -21,6 +21,7 @@
 //   };
 //   flock::lactation::registerSeasonLactationWindows<Tables>(registry, windows);
 
+#include "seasondeclaration.h"
 #include "seasonsheets.h"
 
 #include "platform/core/clock.h"
@@ -40,31 +41,6 @@
 #include <functional>
 
 namespace flock::lactation {
-
-using SeasonTell = std::function<void(const QString &text, bool beep)>;
-
-// What a program declares of its lactation windows.
-struct SeasonLactationWindows
-{
-    SeasonSheetTexts texts;
-    QString testDaysTitle;          // "KONTROLE MLEKA (OVCE)"
-    QString viewedTestDaysTitle;    // VidiKMLEKO's; empty: testDaysTitle
-    QString lactationsTitle;        // "PROIZVODNJA MLEKA (OVCE)"
-    // The lists show "&View" and "&Help" (Koze); otherwise both are hidden,
-    // the keys and the pop-up menu reaching the form (Ovce).
-    bool listsShowViewAndHelp = false;
-    // A typed test day is given the lactation's owner code and tattoo (Ovce);
-    // otherwise both stay empty, as a sample the laboratory did not book (Koze).
-    bool typedTestDayOwned = true;
-    // The lactation form's start ("P:>>>") and last test day ("Z:>>>") are
-    // typed (Koze), or shown only (Ovce).
-    bool lactationDatesTyped = false;
-    std::function<int()> workingYear;
-    // The lactation's computation of the laboratory's import, run when the
-    // form closes a lactation.
-    std::function<data::Result(data::Session &, const QString &id, int year, int number, const SeasonTell &tell)>
-        compute;
-};
 
 namespace Internal {
 
