@@ -44,8 +44,6 @@ common::HoldingTables holdingTables()
     t.holdingId = HIDOVI::Field::HID;
     t.holdingAddress = HIDOVI::Field::HIDADRESA;
     t.holdingPlace = HIDOVI::Field::HIDMESTO;
-    // Two owners keeping horses under one identifier get a holding each.
-    t.perOwner = true;
     return t;
 }
 

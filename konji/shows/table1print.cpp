@@ -3,6 +3,8 @@
 #include "ownerheads.h"
 #include "rudivshowprofile.h"
 
+#include "konji/frame/failuremessage.h"
+
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
@@ -107,36 +109,42 @@ common::shows::Table1 ownerTable1(data::Session &session, const QString &owner, 
     return common::shows::buildTable1(profile, animals, {}, options);
 }
 
-bool renderOwnerTable1(data::Session &session, report::PageSink &sink)
+OwnerTable1Print::OwnerTable1Print(data::Session &session)
+    : m_processor(m_rows)
 {
     QStringList holdings;
-    data::Result failure;
-    const common::shows::Table1 table = ownerTable1(session, session.record<VLASNICI>().SH_VLASNIKA,
-                                                    ui::AppState::instance().today(), &holdings, &failure);
-    return failure && common::shows::renderTable1(formOf(session, table, holdings), table, sink);
+    m_table = ownerTable1(session, session.record<VLASNICI>().SH_VLASNIKA, ui::AppState::instance().today(), &holdings,
+                          &m_failure);
+    m_definition = formOf(session, m_table, holdings);
+    m_rows = common::shows::table1Rows(m_table);
+    m_controller = std::make_unique<report::ReportController>(m_definition, m_processor);
+    m_controller->setProgressTitle(u"Report GRLA"_s);
+    m_controller->setDocumentInfo({.title = u"TABELA 1"_s, .author = u"Rudiv"_s, .subject = u"IspisTabele1"_s,
+                                   .keywords = QString(), .creator = u"Rudiv"_s, .producer = u"IspisTabele1"_s});
+}
+
+bool renderOwnerTable1(data::Session &session, report::PageSink &sink)
+{
+    OwnerTable1Print print(session);
+    if (!print.failure())
+        return false;
+    print.controller().setFixedOutput(&sink);
+    print.controller().setCountsAsRunning(false);
+    return print.controller().run(print.request()) == report::ReportOutcome::Completed;
 }
 
 void registerTable1(ui::ProcedureRegistry &registry)
 {
     registry.add(u"IspisTabela1K"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
-        data::Session &s = *call.session;
-        QStringList holdings;
-        data::Result failure;
-        const common::shows::Table1 table =
-            ownerTable1(s, s.record<VLASNICI>().SH_VLASNIKA, ui::AppState::instance().today(), &holdings, &failure);
-        if (!failure) {
-            ui::MessageBox::show(u"Tabela 1 nije napravljena: podaci o grlima vlasnika nisu pročitani. Pokušajte "
-                                 u"ponovo; ako se greška ponovi, javite je administratoru.\n"_s + failure.text(),
+        OwnerTable1Print print(*call.session);
+        if (const data::Result &failure = print.failure(); !failure) {
+            ui::MessageBox::show(failureMessage(u"Tabela 1 nije odštampana: grla i gazdinstva vlasnika nisu pročitani, a "
+                                                u"prazna tabela bi izgledala kao vlasnik bez grla."_s,
+                                                failure, failure.error().engineWords()),
                                  u"TABELA 1"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
             return ui::ResponseCode::Cancelled;
         }
-        const report::ReportDefinition definition = formOf(s, table, holdings);
-        report::MemoryRowSource rows = common::shows::table1Rows(table);
-        common::shows::Table1Lines processor(rows);
-        report::ReportController controller(definition, processor);
-        controller.setProgressTitle(u"Report GRLA"_s);
-        report::ReportRequest request;
-        return reportui::runReport(controller, request, call.caller);
+        return reportui::runReport(print.controller(), print.request(), call.caller);
     });
 }
 

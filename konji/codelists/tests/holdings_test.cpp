@@ -1,6 +1,7 @@
 // The horses' holdings on every engine: the fill of the missing identifiers
-// (all horses without one, a second run changing nothing, two owners of one
-// identifier a holding each, a failure leaving everything as it was), and an
+// (all horses without one, a second run changing nothing, two owners of an
+// identifier nobody holds a holding each, one another owner holds none, a
+// failure leaving everything as it was), and an
 // owner's holdings with the write of a changed identifier into his horses.
 
 #include "codelistsfixture.h"
@@ -37,10 +38,11 @@ protected:
         exec(u"UPDATE {VLASNICI} SET HID = 'RS1', HIDADRESA = 'Put 1' WHERE SH_VLASNIKA = '0001'"_s);
         exec(u"UPDATE {VLASNICI} SET HID = 'RS2', HIDADRESA = 'Put 2' WHERE SH_VLASNIKA = '0002'"_s);
         exec(u"UPDATE {VLASNICI} SET HIDADRESA = 'Put 3' WHERE SH_VLASNIKA = '0003'"_s);
-        // Horse, owner, identifier: 0003 keeps a horse under 0002's RS9 and one without any.
+        // Horse, owner, identifier: 0003 keeps a horse under 0002's RS9, one
+        // under RS7 beside 0001's (no holding has it) and one without any.
         for (auto [chip, owner, hid] : {std::tuple{"A1", "0001", ""}, std::tuple{"A2", "0001", "RS7"},
                                         std::tuple{"B1", "0002", "RS9"}, std::tuple{"C1", "0003", "RS9"},
-                                        std::tuple{"C2", "0003", ""}})
+                                        std::tuple{"C2", "0003", ""}, std::tuple{"C3", "0003", "RS7"}})
             ASSERT_TRUE(datatest::insertRow<KONJI>(*session, [&](KONJI &k) {
                 k.MIKROCIP = QString::fromLatin1(chip);
                 k.SH_VLASNIKA = QString::fromLatin1(owner);
@@ -58,12 +60,13 @@ protected:
 };
 
 // Horses without an identifier take their owner's (an owner without one
-// leaves it empty), the others keep theirs; every owner and identifier that
-// no holding of that owner has becomes one; a second run changes nothing.
-TEST_P(RudivHoldings, TheFillGivesEachOwnerAndIdentifierAHolding)
+// leaves it empty), the others keep theirs; every owner and identifier whose
+// identifier no holding has becomes one, while one held by another owner (RS9
+// of 0002) adds none for 0003; a second run changes nothing.
+TEST_P(RudivHoldings, TheFillGivesEachOwnerAHoldingOfAnIdentifierNobodyHolds)
 {
-    const QStringList filled{u"A1|RS1"_s, u"A2|RS7"_s, u"B1|RS9"_s, u"C1|RS9"_s, u"C2|"_s};
-    const QStringList held{u"0001|RS1|Put 1"_s, u"0001|RS7|Put 1"_s, u"0002|RS9|"_s, u"0003|RS9|Put 3"_s};
+    const QStringList filled{u"A1|RS1"_s, u"A2|RS7"_s, u"B1|RS9"_s, u"C1|RS9"_s, u"C2|"_s, u"C3|RS7"_s};
+    const QStringList held{u"0001|RS1|Put 1"_s, u"0001|RS7|Put 1"_s, u"0002|RS9|"_s, u"0003|RS7|Put 3"_s};
     for (int run = 0; run < 2; ++run) {
         answerMessages(1);
         EXPECT_EQ(callWindow(u"UpisHIDova"_s, RequestCode::None), ResponseCode::Completed);
@@ -127,7 +130,7 @@ TEST_P(RudivHoldings, AChangedHoldingIsWrittenIntoTheOwnersHorsesWithoutOne)
         });
     });
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, HID, HIDMESTO FROM {HIDOVI} WHERE HID = 'RS5'"_s), QStringList{u"0001|RS5|Požarevac"_s});
-    EXPECT_EQ(horses(), (QStringList{u"A1|RS5"_s, u"A2|RS7"_s, u"B1|RS9"_s, u"C1|RS9"_s, u"C2|"_s}));
+    EXPECT_EQ(horses(), (QStringList{u"A1|RS5"_s, u"A2|RS7"_s, u"B1|RS9"_s, u"C1|RS9"_s, u"C2|"_s, u"C3|RS7"_s}));
     EXPECT_TRUE(shown().contains(u": Uspesno su upisani HID brojevi."_s)) << shown().join(u'\n').toStdString();
 }
 

@@ -32,6 +32,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/focushighlighter.h"
 #include "checkedpages.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
@@ -354,6 +355,38 @@ TEST_P(RudivCommissionPrints, AnOwnersTable1MatchesItsRendering)
     ASSERT_TRUE(renderOwnerTable1(*windows, text));
     EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/table1_owner.txt"));
+}
+
+// Table 1 as a PDF file names itself, its program and its procedure; an
+// owner whose horses cannot be read gets no empty table that would pass for
+// an owner without horses: it is told in Serbian with what to do, then the
+// engine's words, and nothing prints.
+TEST_P(RudivCommissionPrints, Table1NamesItsPdfAndTellsAReadThatFailed)
+{
+    ownerInBuffer(u"0001"_s);
+    if (HasFatalFailure())
+        return;
+    {
+        OwnerTable1Print print(*windows);
+        ASSERT_TRUE(print.failure());
+        const std::optional<report::PdfDocumentInfo> info = print.controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(QStringList({info->title, info->author, info->subject, info->creator, info->producer}),
+                  QStringList({u"TABELA 1"_s, u"Rudiv"_s, u"IspisTabele1"_s, u"Rudiv"_s, u"IspisTabele1"_s}));
+    }
+    exec(u"ALTER TABLE {KONJI} RENAME COLUMN BROJ_GME TO BROJ_GME_GONE"_s);
+    OwnerTable1Print unread(*windows);
+    ASSERT_FALSE(unread.failure());
+    const QString words = unread.failure().error().engineWords();
+    ASSERT_FALSE(words.isEmpty());
+    answerMessages();
+    EXPECT_EQ(callWindow(u"IspisTabela1K"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    const QString told = shown().constFirst();
+    EXPECT_TRUE(told.startsWith(u"TABELA 1: Tabela 1 nije odštampana: grla i gazdinstva vlasnika nisu pročitani"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"javite je administratoru."_s)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(u"\n\n"_s + words)) << told.toStdString();
 }
 
 // The organisation's dialog opens on the working year (0 without one) and
