@@ -178,11 +178,14 @@ TEST_P(GovedaHealthTest, AnOfficeThatDoesNotReadIsToldAndNothingIsPrinted)
             // A table in place of which another object stands cannot be read.
             exec(QStringLiteral("DROP TABLE {Sluzbe}"));
             exec(QStringLiteral("CREATE VIEW {Sluzbe} AS SELECT 1 AS A"));
-            // An output dialog, had the print gone on, is counted and closed.
+            // An output dialog, had the print gone on, is counted and closed
+            // (the list's own window, modal too, is not one).
             QTimer closer;
             closer.setInterval(5);
-            QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
-                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            QWidget *own = list.window();
+            QObject::connect(&closer, &QTimer::timeout, [&dialogs, own] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (dialog && dialog != own) {
                     ++dialogs;
                     dialog->reject();
                 }
