@@ -12,6 +12,20 @@
 
 namespace common {
 
+QString refreshFailureText(const OwnerAnimalsProfile &profile, const data::Result &failure)
+{
+    QString text = profile.refreshFailure;
+    if (profile.refreshFailureCode)
+        text += QString::number(failure.code()) + QStringLiteral("# ");
+    text += failure.text().trimmed();
+    // The engine layer's wording (what happened to the file or the server and
+    // what to do) ends with the engine's words, already told on the first line.
+    const QString told = failure.error().hasMessage() ? failure.error().message().text.trimmed() : QString();
+    if (const qsizetype last = told.lastIndexOf(QLatin1Char('\n')); last > 0)
+        text += QLatin1Char('\n') + told.left(last).trimmed();
+    return text;
+}
+
 OwnerAnimalsWindow::OwnerAnimalsWindow(const ui::ProcedureCall &call, OwnerAnimalsProfile profile)
     : ui::ListWindow(call), m_profile(std::move(profile))
 {
@@ -27,7 +41,7 @@ int OwnerAnimalsWindow::startup()
     // The dates the list shows and colours by, brought up to date first.
     if (m_profile.refresh)
         if (const data::Result r = m_profile.refresh(*session(), owner()); !r)
-            ui::MessageBox::show(m_profile.refreshFailure + r.text(), QString(), ui::MessageIcon::Exclamation);
+            ui::MessageBox::show(refreshFailureText(m_profile, r), QString(), ui::MessageIcon::Exclamation);
     if (const int level = ListWindow::startup(); level != 0)
         return level;
     auto *top = new QHBoxLayout;

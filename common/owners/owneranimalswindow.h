@@ -30,7 +30,9 @@ struct OwnerAnimalsProfile
     std::function<QStringList(data::Session &)> heading;
     // Brings the owner's animals' dates up to date; null: nothing to refresh.
     std::function<data::Result(data::Session &, const QString &owner)> refresh;
-    QString refreshFailure;     // the message before the failure's text
+    QString refreshFailure;     // the message before the driver's words
+    // The driver's code and "# " before its text after the message; false: its text alone.
+    bool refreshFailureCode = true;
     // The switch "Samo aktivna grla" (on when the window opens); false: none.
     bool activeSwitch = true;
     // The switch's text where the program words it otherwise; empty: "Samo aktivna grla".
@@ -40,6 +42,12 @@ struct OwnerAnimalsProfile
     // The list's totals counters() returns, in order.
     QStringList counters;
 };
+
+// A refresh that failed as it is told: the profile's message, the driver's
+// code and "# " (where the profile names it) and its text; where the data
+// layer worded the failure itself (a locked file, a lost server) what it says
+// happened and what to do follows on lines of its own.
+QString refreshFailureText(const OwnerAnimalsProfile &profile, const data::Result &failure);
 
 class OwnerAnimalsWindow : public ui::ListWindow
 {

@@ -86,6 +86,7 @@ common::OwnerAnimalsProfile kraveOwnerAnimals()
     p.heading = [](data::Session &s) { return QStringList{s.record<VLASNICI>().IME, s.record<MESTA>().NAZIV}; };
     p.refresh = &refreshBreedingDates;
     p.refreshFailure = QStringLiteral("Podaci o datumu poslednjeg telenja nisu azurirani! #");
+    p.refreshFailureCode = false;   // the driver's text alone
     const struct { const char *text; quint32 rgb; } keys[] = {
         {"Izlučena grla", 0x808080}, {"Junica 2god+", 0x808000}, {"Junice", 0x0000FF},
         {"Neocenjene prvotelke", 0xFF0000}, {"Zasusena", 0x008000}};

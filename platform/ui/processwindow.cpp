@@ -561,9 +561,14 @@ QString processFailedText(const ProcessDeclaration &process, const data::Result 
 {
     if (process.failedMessage)
         return process.failedMessage(result);
-    if (process.failedText == ProcessDeclaration::defaultFailedText() && isEngineFailure(result.error()))
+    const bool byDefault = process.failedText == ProcessDeclaration::defaultFailedText();
+    if (byDefault && isEngineFailure(result.error()))
         return engineFailureText(result.error());
-    const QString reason = result.text().trimmed();
+    // Where the data layer worded the failure for the user (a value its field
+    // cannot hold, a text file not written, a refused relation) its message is
+    // told, not the short text kept for the log.
+    const QString reason =
+        (byDefault && result.error().hasMessage() ? result.error().message().text : result.text()).trimmed();
     if (reason.isEmpty())
         return process.failedText;
     return process.failedText.isEmpty() ? reason : process.failedText + QLatin1Char(' ') + reason;

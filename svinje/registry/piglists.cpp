@@ -186,13 +186,7 @@ common::OwnerAnimalsProfile ownerPigsProfile()
     common::OwnerAnimalsProfile p;
     p.owner = [](data::Session &s) { return s.record<VLASNICI>().SH_VLASNIKA; };
     p.heading = [](data::Session &s) { return QStringList{s.record<VLASNICI>().SH_VLASNIKA, s.record<VLASNICI>().IME}; };
-    // The failure is told after the message by the driver's code, "# " and its text.
-    p.refresh = [](data::Session &s, const QString &owner) -> data::Result {
-        const data::Result r = recountLitters(s, owner);
-        if (r)
-            return r;
-        return data::Error(r.code(), u"%1# %2"_s.arg(r.code()).arg(r.text()), r.error().sqlState());
-    };
+    p.refresh = &recountLitters;
     p.refreshFailure = u"Podaci o datumu poslednjeg prašenja/pripusta nisu azurirani! #"_s;
     p.counters = {u"UKKRM"_s, u"UKNAZ"_s, u"UKNER"_s};
     return p;

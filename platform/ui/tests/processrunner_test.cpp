@@ -7,6 +7,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/exec.h"
@@ -105,8 +106,9 @@ TEST_F(ProcessRunnerTest, CancelPressedDuringTheWorkIsToldAsIncomplete)
 }
 
 // How a failure is told, by who worded it: the engine's failure as the work
-// not done, what to do, then the engine's words; the work's own failure, a
-// declaration's own failure text and a procedure's own message as they are.
+// not done, what to do, then the engine's words; a failure the data layer
+// worded for the user in its message; the work's own failure, a declaration's
+// own failure text and a procedure's own message as they are.
 TEST_F(ProcessRunnerTest, FailureIsToldByWhoWordedIt)
 {
     const QString notDone = QStringLiteral("Obrada nije završena: čitanje ili upis u bazu podataka nije uspeo.");
@@ -127,6 +129,8 @@ TEST_F(ProcessRunnerTest, FailureIsToldByWhoWordedIt)
     const data::PlatformMessage damaged = engineFailure(EngineFailure::Damaged, file,
                                                         QStringLiteral("database disk image is malformed"),
                                                         QStringLiteral("11"));
+    const QString notWritten = core::writeFailureMessage(QStringLiteral("/izvoz/GRLA.TXT"), core::WriteFailure::DiskFull,
+                                                         QStringLiteral("No space left on device"));
     const std::function<QString(const data::Result &)> ownMessage = [](const data::Result &r) {
         return QString::number(r.code()) + QStringLiteral("#A ") + r.text();
     };
@@ -167,6 +171,21 @@ TEST_F(ProcessRunnerTest, FailureIsToldByWhoWordedIt)
         {"the work's own failure under a code of the data layer", ui::ProcessDeclaration::defaultFailedText(), nullptr,
          data::Error(data::TableMissing, QStringLiteral("Tabela MLEKO ne postoji.")),
          QStringLiteral("Obrada nije uspela: Tabela MLEKO ne postoji.")},
+        {"a value its field cannot hold, told in the data layer's words", ui::ProcessDeclaration::defaultFailedText(),
+         nullptr,
+         worded(data::Error(data::ValueOutOfRange, QStringLiteral("The value of LAKT is out of range (0 do 99).")),
+                data::messages::valueOutOfRange(QStringLiteral("GRL:Laktacija"), QStringLiteral("0 do 99"))),
+         QStringLiteral("Obrada nije uspela: Vrednost polja GRL:Laktacija je van opsega: polje prima 0 do 99.")},
+        {"a text file not written: the file, the cause and what to do", ui::ProcessDeclaration::defaultFailedText(),
+         nullptr,
+         worded(data::Error(data::BackEndError, QStringLiteral("No space left on device")),
+                {QStringLiteral("Datoteka nije upisana"), notWritten}),
+         QStringLiteral("Obrada nije uspela: ") + notWritten},
+        {"a delete a relation refused, in the error manager's words", ui::ProcessDeclaration::defaultFailedText(), nullptr,
+         worded(data::Error(data::RelationDeleteRefused, QStringLiteral("Related rows of VLASNICI exist in GRLA.")),
+                data::messages::referentialDelete(QStringLiteral("GRLA"))),
+         QStringLiteral("Obrada nije uspela: This record is referenced from the file GRLA. This record cannot be deleted "
+                        "while these references exist.")},
         {"the work's own failure with no words", ui::ProcessDeclaration::defaultFailedText(), nullptr,
          data::Error(data::BackEndError, QString()), QStringLiteral("Obrada nije uspela:")},
         {"a declaration's own failure text, before an engine's failure", QStringLiteral("Prenos grla nije uspeo:"), nullptr,
