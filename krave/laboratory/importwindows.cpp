@@ -106,7 +106,17 @@ ui::ResponseCode runImport(const ui::ProcedureCall &call, bool retroactive)
     }, call.caller);
     if (!outcome.result)
         return ui::ResponseCode::Cancelled;
-    ui::ProcedureRegistry::program().call(u"vidi_nk"_s, ui::RequestCode::None, call, call.caller);
+    if (outcome.failureList)
+        ui::ProcedureRegistry::program().call(u"vidi_nk"_s, ui::RequestCode::None, call, call.caller);
+    else
+        // The booking stands; only the list of what it could not book is missing.
+        labTell(u"Rezultati su upisani (upisanih uzoraka: %1), ali spisak neupisanih uzoraka (%2) nije napravljen, "
+                "pa ne može da se prikaže. Kada otklonite uzrok, preuzmite istu datoteku ponovo da biste dobili "
+                "spisak: već upisani uzorci se ne upisuju ponovo.\n%3"_s
+                    .arg(outcome.booked)
+                    .arg(outcome.failed)
+                    .arg(outcome.failureList.error().engineWords()),
+                true, call.caller);
     (void)s.access<HBZAHTEV>().drop();
     if (outcome.archived && !retroactive)
         ui::MessageBox::show(state.resultFile.trimmed() + u" je kopirana u arhivu."_s, QString(),

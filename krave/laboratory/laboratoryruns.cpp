@@ -52,8 +52,9 @@ LabImport importResultFile(data::Session &session, core::Clock &clock, const QSt
     out.failures = run.failures();
     if (!out.result)
         return out;
-    if (out.result = fillFailureTable(session, out.failures); !out.result)
-        return out;
+    // The samples are booked whatever becomes of their failure list; a clean
+    // file has no failure the list could lose, and goes to the archive.
+    out.failureList = fillFailureTable(session, out.failures);
     if (run.archivable()) {
         out.archiving = lab::archiveResultFile(path, archiveFolder, &out.archivedPath);
         out.archived = bool(out.archiving);

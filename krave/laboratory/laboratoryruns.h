@@ -29,10 +29,12 @@ struct LabImport
     bool formatRefused = false;
     bool archived = false;
     data::Result archiving;         // why a file that could go to the archive did not
+    data::Result failureList;       // why the list of the lines not booked was not made
     QString archivedPath;
     QList<common::laboratory::Failure> failures;
 };
-// Reads `path` and books it; the failure rows go into the work table. A clean
+// Reads `path` and books it; the failure rows go into the work table (a
+// table that cannot be filled leaves the booking as it is, in `failureList`). A clean
 // file of more than one data line is moved into `archiveFolder`. `progress`
 // is asked after every line with the line and the samples booked and failed
 // so far; false stops the run.

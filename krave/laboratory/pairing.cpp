@@ -62,10 +62,12 @@ data::Result ownerRead(data::Session &s, const QString &code)
     return opened ? s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika) : opened;
 }
 
-// The same, false when there is none.
-bool readOwner(data::Session &s, const QString &code)
+// What an owner's read that failed tells (not an owner missing: the engine's).
+QString ownerUnread(const QString &code, const data::Result &r, const QString &consequence)
 {
-    return bool(ownerRead(s, code));
+    return u"Vlasnik sa šifrom „%1“ nije pročitan, pa %2. Potvrdite šifru ponovo; ako se greška ponovi, javite je "
+           "podršci.\n"_s.arg(code, consequence)
+           + r.error().engineWords();
 }
 
 class PairingDialog : public ui::WindowController
@@ -111,8 +113,8 @@ protected:
         grid->addWidget(group, 2, 0, 1, 3);
         grid->addLayout(ui::buttonRow({ok, cancel}), 3, 0, 1, 3);
         setWidget(w);
-        showOwner();
-        connect(m_code, &QLineEdit::editingFinished, this, [this] { ownerAccepted(); });
+        (void)showOwner();
+        connect(m_code, &QLineEdit::editingFinished, this, [this] { (void)ownerAccepted(); });
         connect(pick, &QPushButton::clicked, this, [this] { pickOwner(); });
         connect(calendar, &QPushButton::clicked, this, [this] {
             const qint32 day = m_date->day();
@@ -125,33 +127,48 @@ protected:
     }
 
 private:
-    void showOwner()
+    // Reads the owner of the typed code and shows his name. An owner that
+    // could not be read is told: a blank name would say there is none, and
+    // the picker would open as if the code named no owner.
+    data::Result showOwner()
     {
-        data::Session &s = *session();
-        m_name->setText(!m_code->text().trimmed().isEmpty() && readOwner(s, m_code->text().trimmed())
-                            ? s.record<VLASNICI>().IME
-                            : QString());
+        m_name->clear();
+        const QString code = m_code->text().trimmed();
+        if (code.isEmpty())
+            return data::Error(data::RecordNotFound, QString());
+        const data::Result read = ownerRead(*session(), code);
+        if (read)
+            m_name->setText(session()->record<VLASNICI>().IME);
+        else if (read.code() != data::RecordNotFound)
+            pairingTell(ownerUnread(code, read, u"njegovo ime nije prikazano"_s), window());
+        return read;
     }
 
+    // The picker's choice is in the owner record already.
     bool pickOwner()
     {
         if (callProcedure(u"KojiVlasnik"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
             return false;
         m_code->setText(session()->record<VLASNICI>().SH_VLASNIKA);
-        showOwner();
+        m_name->setText(session()->record<VLASNICI>().IME);
         return true;
     }
 
-    void ownerAccepted()
+    // The code left: its owner shown, the picker opened when it names none.
+    // Answers the read (an owner picked is one read); a failure is told.
+    data::Result ownerAccepted()
     {
         const QString code = m_code->text().trimmed();
         if (code == m_checked)
-            return;
+            return {};
         m_checked = code;
-        if (!code.isEmpty() && !readOwner(*session(), code) && !pickOwner())
+        data::Result read = showOwner();
+        if (!read && read.code() == data::RecordNotFound && !code.isEmpty() && pickOwner())
+            read = {};
+        if (!read && !code.isEmpty())
             m_code->setFocus();
         m_checked = m_code->text().trimmed();
-        showOwner();
+        return read;
     }
 
     void accept()
@@ -165,8 +182,11 @@ private:
         // looked up is looked up (the picker opens when it names no owner),
         // and a code that still names none is refused, so that no sample is
         // stored under an owner who is not there.
-        if (m_code->text().trimmed() != m_checked)
-            ownerAccepted();
+        if (m_code->text().trimmed() != m_checked) {
+            // An owner not read is told there once; the cursor is in the code.
+            if (const data::Result r = ownerAccepted(); !r && r.code() != data::RecordNotFound)
+                return;
+        }
         const QString code = m_code->text().trimmed();
         data::Result owner = data::Error(data::RecordNotFound, QString());
         if (!code.isEmpty())
@@ -493,14 +513,21 @@ private:
         data::Session &s = *session();
         // The transponder's animal: its identifier without the country prefix.
         QString found;
-        if (s.access<GRLA>().open()) {
-            std::vector<QVariantList> rows;
-            // The transponder stands in the animal's name field.
-            if (s.access<GRLA>().selectRows({GRLA::F::IME_GRLA}, {text}, &rows) && !rows.empty())
-                found = rows.front().value(GRLA::F::IDG).toString().mid(2).trimmed();
-        }
+        std::vector<QVariantList> rows;
+        data::Result read = s.access<GRLA>().open();
+        // The transponder stands in the animal's name field.
+        if (read)
+            read = s.access<GRLA>().selectRows({GRLA::F::IME_GRLA}, {text}, &rows);
+        if (read && !rows.empty())
+            found = rows.front().value(GRLA::F::IDG).toString().mid(2).trimmed();
         UPARENO &u = record();
         u.OCITANO = found;
+        if (!read)
+            // Unread is not unknown: say so, and pair no cow meanwhile.
+            pairingTell(u"Grla nisu pročitana, pa nije poznato koja krava nosi transponder „%1“. Potvrdite "
+                        "transponder ponovo; ako se greška ponovi, javite je podršci.\n"_s.arg(text)
+                            + read.error().engineWords(),
+                        window());
         if (found.isEmpty()) {
             // No animal carries the transponder: no cow, whatever the read named before.
             u.IDG = noAnimal();
@@ -520,15 +547,9 @@ private:
         const QString typed = u.IDG.trimmed();
         if (typed.isEmpty() || typed == noAnimal())
             return true;
-        data::Session &s = *session();
-        GRLA &g = s.record<GRLA>();
-        g = GRLA();
-        g.IDG = typed;
-        if (!(s.access<GRLA>().open() && s.access<GRLA>().fetch(GRLA::Key::Po_IDG))) {
-            if (callProcedure(u"GrlaPoVlasnikuUpar"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
-                return false;
-            u.IDG = s.record<GRLA>().IDG;
-        }
+        // The field's lookup has read the typed ID by GRL:PO_IDG before this:
+        // found, or picked from the owner's animals when there is none; a
+        // read that failed was told there and keeps the cursor in the field.
         u.OCITANO = u.IDG.mid(2, 10).trimmed();
         refresh();
         return true;

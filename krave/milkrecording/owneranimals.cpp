@@ -134,7 +134,8 @@ protected:
             {.name = "inseminations", .text = "&OSEMENJEVANJE", .procedure = "BrowseOsemen", .inMenu = true},
             {.name = "certificate", .text = "MATIČNI LIST", .procedure = "MListPoRasi", .inMenu = true},
             {.name = "print", .text = "ISPIS", .procedure = "IspisGrla_Vlasnik", .withQuery = true},
-            {.name = "table1", .text = "TABELA 1", .procedure = "IspisTabele1", .withQuery = true, .inMenu = true},
+            // Table 1 is the owner's whole holding: it takes none of the list's query.
+            {.name = "table1", .text = "TABELA 1", .procedure = "IspisTabele1", .inMenu = true},
             {.name = "linear", .text = "LINEARNE OCENE", .procedure = "LOPoRasi", .inMenu = true},
             {.name = "closed", .text = "ZAKLJUČENE LAKTACIJE", .procedure = "BrowseZakLakG", .reread = true, .inMenu = true},
             {.name = "young", .text = "PODMLADAK", .procedure = "BrowsePodmladG", .inMenu = true},

@@ -12,6 +12,7 @@
 #include "krave_dict/tables/FMAST.h"
 #include "krave_dict/tables/FMLEKO.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HBZAHTEV.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/UPARENO.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -311,6 +312,23 @@ TEST_P(LaboratoryRunsTest, FailureRowsTheirKindsAndTheBarcodeFile)
     QFile f(barcodes);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("X9\r\nNema1\r\n"));
+}
+
+// A list of the failed lines that cannot be made leaves the booking of the
+// others as it is: the run reports its samples booked and the list's failure
+// apart, not as a run that stopped.
+TEST_P(LaboratoryRunsTest, AFailureListNotMadeLeavesTheBooking)
+{
+    ASSERT_TRUE(fillFailureTable(*session, {}));
+    ASSERT_TRUE(data::exec(*session, u"DROP TABLE %1"_s.arg(session->access<HBZAHTEV>().sqlName())));
+    const LabImport r = import({u"B1;RS0000000001;;3.1;0;4.0;0;"_s, u"X9;RS1;;3.1;0;4.0;0;"_s});
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_FALSE(r.failureList);
+    EXPECT_FALSE(r.failureList.error().engineWords().isEmpty());
+    EXPECT_EQ(value(u"SELECT PREUZET, UKNJIZEN FROM {UPARENO} WHERE BCODE = 'B1'"_s), u"1|1"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {Promene} WHERE BCODE = 'B1'"_s).toInt(), 1);
 }
 
 // A line whose fat or protein is no number or no per cent, or that is no text

@@ -1,7 +1,8 @@
 // The laboratory windows driven as a user drives them: the pairing form under
-// a scanner's keystrokes, the pairing dialog's refusals, the import window's
-// refusal of the file sent to the laboratory and its failures, a file whose
-// rows cannot be read, and the colours of the failure list.
+// a scanner's keystrokes, reads of animals or an owner that fail, the pairing
+// dialog's refusals, the import window's refusal of the file sent to the
+// laboratory and its failures (a failure list not made among them), a file
+// whose rows cannot be read, and the colours of the failure list.
 
 #include "krave/laboratory/laboratory_p.h"
 #include "krave/laboratory/laboratoryruns.h"
@@ -14,9 +15,12 @@
 #include "common/frame/profile.h"
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HBZAHTEV.h"
 #include "krave_dict/tables/UPARENO.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -33,6 +37,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -44,6 +49,30 @@ using namespace krave;
 namespace {
 
 constexpr qint32 kLabWindowDay = 81000;
+
+// A table taken away under its session (renamed), as a damaged file or a
+// lost connection would leave it: every read of it fails with the engine's
+// words, on either engine; it is put back when the guard goes.
+class TableAway
+{
+public:
+    TableAway(data::Session &session, data::TableAccess &table) : m_session(session)
+    {
+        EXPECT_TRUE(table.open());
+        const QString name = table.sqlName().remove(u'"');
+        m_schema = name.contains(u'.') ? name.section(u'.', 0, 0) + u'.' : QString();
+        m_name = name.section(u'.', -1);
+        EXPECT_TRUE(data::exec(m_session, u"ALTER TABLE %1%2 RENAME TO %2_AWAY"_s.arg(m_schema, m_name)));
+    }
+    ~TableAway() { EXPECT_TRUE(data::exec(m_session, u"ALTER TABLE %1%2_AWAY RENAME TO %2"_s.arg(m_schema, m_name))); }
+    TableAway(const TableAway &) = delete;
+    TableAway &operator=(const TableAway &) = delete;
+
+private:
+    data::Session &m_session;
+    QString m_schema, m_name;
+};
+
 
 class LaboratoryWindowsTest : public kravetest::EngineTest
 {
@@ -327,6 +356,91 @@ TEST_P(LaboratoryWindowsTest, AnUnknownTransponderLeavesNoCow)
     EXPECT_TRUE(readOnly);
 }
 
+// A read of the animals that fails is told with what to do and the engine's
+// words: a transponder is not taken for one no cow carries, and a typed ID
+// opens no picker as if the herd had no such cow. No cow is paired meanwhile.
+TEST_P(LaboratoryWindowsTest, AnAnimalReadThatFailsIsToldAndPairsNoCow)
+{
+    int picked = 0;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.add(u"GrlaPoVlasnikuUpar"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&picked](const ui::ProcedureCall &) {
+                     ++picked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    names << u"GrlaPoVlasnikuUpar"_s;
+    QString afterTransponder;
+    bool idAccepted = true;
+    run<ui::FormWindow>(u"UpdateUPARENO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        ui::FormField *read = form.field(UPARENO::F::OCITANO);
+        read->typeText(u"0000000002"_s);
+        ASSERT_TRUE(read->accept());
+        TableAway away(*forms, forms->access<GRLA>());
+        auto *transponder = form.window()->findChild<QLineEdit *>(u"transponder"_s);
+        transponder->setText(u"12345"_s);
+        Q_EMIT transponder->returnPressed();
+        afterTransponder = form.record<UPARENO>().IDG;
+        ui::FormField *id = form.field(UPARENO::F::IDG);
+        id->typeText(u"RS0000000001"_s);
+        idAccepted = id->accept();
+    });
+    EXPECT_EQ(afterTransponder, u"! ID"_s);
+    EXPECT_FALSE(idAccepted);
+    EXPECT_EQ(picked, 0);
+    const QStringList told = texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told[0].startsWith(u"Grla nisu pročitana, pa nije poznato koja krava nosi transponder „12345“. "
+                                   "Potvrdite transponder ponovo"_s))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[1].contains(u"„RS0000000001“ nije proverena"_s)) << told[1].toStdString();
+    for (const QString &t : told)
+        EXPECT_FALSE(t.section(u'\n', 1).isEmpty()) << t.toStdString();   // the engine's words under it
+}
+
+// An owner whose row cannot be read is told when his code is left, not
+// shown with a blank name, and the picker does not open as if he were not
+// there; OK then tells why the pairings do not open, once.
+TEST_P(LaboratoryWindowsTest, PairingDialogTellsAnOwnerNotRead)
+{
+    int picked = 0;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"KojiVlasnik"_s);
+    registry.add(u"KojiVlasnik"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&picked](const ui::ProcedureCall &) {
+                     ++picked;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    QString shown = u"?"_s, shownBefore;
+    bool open = false;
+    QStringList toldAtCode;
+    run<ui::WindowController>(u"SetUpari"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        auto *code = w.window()->findChild<QLineEdit *>(u"owner"_s);
+        auto *name = w.window()->findChild<QLabel *>(u"ownerName"_s);
+        shownBefore = name->text();
+        TableAway away(*forms, forms->access<VLASNICI>());
+        code->setText(u"0001"_s);
+        Q_EMIT code->editingFinished();
+        shown = name->text();
+        toldAtCode = texts();
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        open = w.isOpen();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    EXPECT_EQ(shownBefore, u"Ana"_s);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(picked, 0);
+    EXPECT_TRUE(open);
+    ASSERT_EQ(toldAtCode.size(), 1) << toldAtCode.join(u"; "_s).toStdString();
+    EXPECT_TRUE(toldAtCode.first().startsWith(u"Vlasnik sa šifrom „0001“ nije pročitan, pa njegovo ime nije "
+                                              "prikazano. Potvrdite šifru ponovo"_s))
+        << toldAtCode.first().toStdString();
+    EXPECT_FALSE(toldAtCode.first().section(u'\n', 1).isEmpty());
+    const QStringList told = texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told[1].startsWith(u"Vlasnik sa šifrom „0001“ nije pročitan, pa kontrole ne mogu da se otvore."_s))
+        << told[1].toStdString();
+}
+
 // OK of "KONTROLE MLEČNOSTI" takes only an owner that is there and a date
 // that reads: anything else is refused over its field, the dialog stays open
 // and the pairing's selection stays as it was.
@@ -451,6 +565,52 @@ TEST_P(LaboratoryWindowsTest, ImportFailuresAreToldOnceWithWhatToDo)
                                                    .arg(QDir::toNativeSeparators(booked))))
         << notArchived.first().toStdString();
     EXPECT_TRUE(QFile::exists(booked));
+}
+
+// An import that ran through but could not make the list of the lines it did
+// not book says just that: what it booked stays, the list is not shown, and
+// what to do; it is not told as an import that did not finish (one line of
+// an animal no longer in the herd, passed over, and one of a bottle never
+// paired, whose row the list cannot take).
+TEST_P(LaboratoryWindowsTest, AFailureListNotMadeLeavesTheBookingAndSaysSo)
+{
+    QTemporaryDir root;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    herd.testDay(u"RS0000000099"_s, kLabWindowDay, 10, [&](UPARENO &u) {
+        u.BCODE = u"G1"_s;
+        u.SH_VLASNIKA = u"0001"_s;
+        u.RB = 1;
+    });
+    // The failure list's table, open in the session, is gone behind it.
+    ASSERT_TRUE(fillFailureTable(*forms, {}));
+    ASSERT_TRUE(data::exec(*forms, u"DROP TABLE %1"_s.arg(forms->access<HBZAHTEV>().sqlName())));
+    ASSERT_TRUE(QDir().mkpath(core::DataRoot::kvirn()));
+    const QString file = QDir(core::DataRoot::kvirn()).filePath(u"rez.txt"_s);
+    QFile result(file);
+    ASSERT_TRUE(result.open(QIODevice::WriteOnly));
+    result.write("BARCODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\nG1;;;3.1;0;4.0;0;\r\nG9;;;3.2;0;4.1;0;\r\n");
+    result.close();
+    bool listShown = false;
+    run<ui::WindowController>(u"PreuzmiIzKvirna"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        w.window()->findChild<QLineEdit *>(u"file"_s)->setText(file);
+        uitest::callAndAct<ui::ListWindow>(u"vidi_nk"_s, [&](ui::ListWindow &list) {
+            listShown = true;
+            list.finish(ui::ResponseCode::Cancelled);
+        }, [&] {
+            w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            return ui::ResponseCode::Completed;
+        });
+    });
+    qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+    EXPECT_FALSE(listShown);
+    const QStringList told = texts();
+    ASSERT_EQ(told.size(), 1) << told.join(u"; "_s).toStdString();
+    EXPECT_TRUE(told.first().startsWith(u"Rezultati su upisani (upisanih uzoraka: 0), ali spisak neupisanih uzoraka "
+                                        "(1) nije napravljen, pa ne može da se prikaže. Kada otklonite uzrok, "
+                                        "preuzmite istu datoteku ponovo"_s))
+        << told.first().toStdString();
+    EXPECT_FALSE(told.first().section(u'\n', 1).isEmpty()) << told.first().toStdString();
 }
 
 // A file of the exchange whose rows cannot be read is not made, and the user

@@ -1,5 +1,6 @@
 // The milk-recording windows driven as a user drives them, on each engine:
-// the owner's animals of the pairing form with its colours and counters, the
+// the owner's animals of the pairing form with its colours and counters and
+// the query it hands to its prints, the
 // control plan of a regional organisation, and the placeholder of its print;
 // the cows of a pairing's owner and day still without a sample, the charge
 // dialog's refusal of an amount that does not read, and a failed fill told.
@@ -23,6 +24,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QMap>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -86,6 +88,52 @@ TEST_P(MilkRecordingWindowsTest, OwnersAnimalsCountCowsAndHeifers)
         EXPECT_EQ(list->rowCount(), 2);
         w.finish(ui::ResponseCode::Cancelled);
     });
+}
+
+// "ISPIS" prints the animals the list's query leaves; "TABELA 1" prints the
+// owner's whole holding and is handed no query.
+TEST_P(MilkRecordingWindowsTest, OwnersAnimalsHandTheQueryToThePrintOnly)
+{
+    herd.place(u"00001"_s, u"Čačak"_s).owner(u"0001"_s, u"Ana"_s, u"00001"_s);
+    herd.animal(u"RS0000000001"_s, u"0001"_s, [](GRLA &g) {
+        g.CS4 = u"0001"_s;
+        g.STATUS = u"Ž"_s;
+    });
+    QMap<QString, QStringList> handed;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    const QStringList called = {u"IspisGrla_Vlasnik"_s, u"IspisTabele1"_s};
+    for (const QString &name : called) {
+        registry.remove(name);
+        registry.add(name, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                     [&handed, name](const ui::ProcedureCall &call) {
+                         handed[name] << call.handed.query;
+                         return ui::ResponseCode::Completed;
+                     });
+    }
+    struct Unregister
+    {
+        QStringList names;
+        ~Unregister()
+        {
+            for (const QString &n : names)
+                ui::ProcedureRegistry::program().remove(n);
+        }
+    } unregister{called};
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    run<ui::ListWindow>(u"GrlaPoVlasnikuUpar"_s, ui::RequestCode::Select, [](ui::ListWindow &w) {
+        ASSERT_TRUE(w.setQuery(u"GRL:STATUS <> 'I'"_s));
+        uitest::settle();
+        for (const char *button : {"print", "table1"}) {
+            ASSERT_TRUE(w.button(QString::fromLatin1(button))) << button;
+            w.button(QString::fromLatin1(button))->click();
+            uitest::settle();
+        }
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    ASSERT_EQ(handed.value(u"IspisGrla_Vlasnik"_s).size(), 1);
+    EXPECT_TRUE(handed.value(u"IspisGrla_Vlasnik"_s).first().contains(u"STATUS"_s))
+        << handed.value(u"IspisGrla_Vlasnik"_s).first().toStdString();
+    EXPECT_EQ(handed.value(u"IspisTabele1"_s), QStringList{QString()});
 }
 
 TEST_P(MilkRecordingWindowsTest, ControlPlanListsTheOfficesOwners)
