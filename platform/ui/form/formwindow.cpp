@@ -876,11 +876,18 @@ bool FormWindow::runLookup(FormField &field)
             // A code list that could not be read (the database busy, the
             // connection gone) says nothing of the code: no picker opens as
             // if it were missing, and the field keeps what was typed.
-            const data::PlatformMessage m = found.error().message();
+            // The platform's own message (a locked or damaged file, the
+            // server gone) says what to do; the engine's bare refusal gets
+            // the advice before its words.
+            const data::Error &e = found.error();
             const QString shown = field.picture().isValid() ? field.picture().format(code).trimmed()
                                                             : code.toString().trimmed();
-            showError(m.title, QStringLiteral("%1: šifra „%2“ nije proverena u šifarniku.\n%3")
-                                   .arg(field.name(), shown, m.text));
+            const QString after = e.hasMessage()
+                                      ? e.message().text
+                                      : QStringLiteral("Proverite vezu sa bazom i pokušajte ponovo.\n") + e.engineWords();
+            showError(e.hasMessage() ? e.message().title : QString(),
+                      QStringLiteral("%1: šifra „%2“ nije proverena u šifarniku.\n%3")
+                          .arg(core::fieldNameOf(field.name()), shown, after));
             return false;
         } else if (!l.picker.isEmpty()) {
             if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {

@@ -7,6 +7,7 @@
 #include "formtest_dict/tables/TREZOR.h"
 #include "formtest_dict/tables/VLASNICI.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formaccess.h"
 
@@ -128,6 +129,37 @@ TEST_F(FormLookupTest, AFieldThatKeepsTheCursorSaysWhy)
             form.pressCancel();
         });
     }
+}
+
+// A code list the engine refuses to read with no message of the platform's
+// own (a table that is no longer one): the same, with what to do and the
+// engine's words after.
+TEST_F(FormLookupTest, ACodeListTheEngineRefusesIsToldWithWhatToDo)
+{
+    auto &t = session->access<TREZOR>();
+    ASSERT_TRUE(t.open());
+    const QString table = t.sqlName();
+    t.close();
+    ASSERT_TRUE(session->connection().exec(QStringLiteral("DROP TABLE %1").arg(table)));
+    ASSERT_TRUE(session->connection().exec(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS A").arg(table)));
+    bool ran = false;
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        ran = true;
+        okrug(form).setFocus();
+        okrug(form).typeText(u"8"_s);
+        const qsizetype before = messages->messages().size();
+        EXPECT_FALSE(okrug(form).accept());
+        EXPECT_EQ(trezorPicks, 0);
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        const QString text = messages->messages().last().text;
+        EXPECT_TRUE(text.startsWith(u"Okrug: šifra „008“ nije proverena u šifarniku.\nProverite vezu sa bazom i "
+                                    u"pokušajte ponovo.\n"_s))
+            << text.toStdString();
+        EXPECT_FALSE(text.section(u'\n', 2).trimmed().isEmpty()) << text.toStdString();
+        EXPECT_EQ(okrug(form).displayText(), u"8"_s);
+        form.pressCancel();
+    });
+    EXPECT_TRUE(ran);
 }
 
 // A code list that cannot be read (another program holds the database) is not
