@@ -46,6 +46,19 @@ protected:
 
     static ui::FormField &okrug(FormWindow &form) { return *form.fieldByPrompt(u"Okrug"_s); }
     static QString shownName(FormWindow &form) { return okrug(form).shownBeside().value(0)->text(); }
+    // District 8 typed and the field left while its code list cannot be read:
+    // refused with one message and no picker; the message's text.
+    QString unreadDistrictRefusal(FormWindow &form)
+    {
+        okrug(form).setFocus();
+        okrug(form).typeText(u"8"_s);
+        const qsizetype before = messages->messages().size();
+        EXPECT_FALSE(okrug(form).accept());
+        EXPECT_EQ(trezorPicks, 0);
+        EXPECT_EQ(messages->messages().size(), before + 1);
+        EXPECT_EQ(okrug(form).displayText(), u"8"_s);
+        return messages->messages().isEmpty() ? QString() : messages->messages().last().text;
+    }
 };
 
 } // namespace
@@ -145,18 +158,11 @@ TEST_F(FormLookupTest, ACodeListTheEngineRefusesIsToldWithWhatToDo)
     bool ran = false;
     runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
         ran = true;
-        okrug(form).setFocus();
-        okrug(form).typeText(u"8"_s);
-        const qsizetype before = messages->messages().size();
-        EXPECT_FALSE(okrug(form).accept());
-        EXPECT_EQ(trezorPicks, 0);
-        ASSERT_EQ(messages->messages().size(), before + 1);
-        const QString text = messages->messages().last().text;
+        const QString text = unreadDistrictRefusal(form);
         EXPECT_TRUE(text.startsWith(u"Okrug: šifra „008“ nije proverena u šifarniku.\nProverite vezu sa bazom i "
                                     u"pokušajte ponovo.\n"_s))
             << text.toStdString();
         EXPECT_FALSE(text.section(u'\n', 2).trimmed().isEmpty()) << text.toStdString();
-        EXPECT_EQ(okrug(form).displayText(), u"8"_s);
         form.pressCancel();
     });
     EXPECT_TRUE(ran);
@@ -181,16 +187,9 @@ TEST_F(FormLookupTest, UnreadableCodeListOpensNoPickerAndSaysSo)
             ran = true;
             // Taken once the form is open, as another program would while the user types.
             ASSERT_TRUE(lock.exec(u"BEGIN EXCLUSIVE"_s)) << lock.lastError().text().toStdString();
-            okrug(form).setFocus();
-            okrug(form).typeText(u"8"_s);
-            const qsizetype before = messages->messages().size();
-            EXPECT_FALSE(okrug(form).accept());
-            EXPECT_EQ(trezorPicks, 0);
-            ASSERT_EQ(messages->messages().size(), before + 1);
-            const QString text = messages->messages().last().text;
+            const QString text = unreadDistrictRefusal(form);
             EXPECT_TRUE(text.startsWith(u"Okrug: šifra „008“ nije proverena u šifarniku.\n"_s)) << text.toStdString();
             EXPECT_TRUE(text.contains(u"database is locked"_s)) << text.toStdString();
-            EXPECT_EQ(okrug(form).displayText(), u"8"_s);
             EXPECT_EQ(okrug(form).widget()->window()->focusWidget(), okrug(form).widget());
             ASSERT_TRUE(lock.exec(u"ROLLBACK"_s));
             EXPECT_TRUE(okrug(form).accept());
