@@ -121,13 +121,18 @@ TEST_P(SvinjeRegisters, TheBookListKeepsTheBooks)
             enter(form, Knjige::F::KNJIGA, u"rp12"_s);
             EXPECT_FALSE(form.pressOk());
         });
-        // Date, year and last number are corrected by hand.
+        // Date, year and last number are corrected by hand, under the form's own prompts.
         ASSERT_TRUE(moveTo(list, u"RP12"_s, 0));
         withForm(list, u"change"_s, u"UpdateKnjige"_s, [&](ui::FormWindow &form) {
+            for (const char *prompt : {"Knjiga:", "Naziv:", "Datum:", "Godina:", "Red Br:"})
+                EXPECT_NE(form.fieldByPrompt(QString::fromLatin1(prompt)), nullptr) << prompt;
             enter(form, Knjige::F::GODINA, u"2026"_s);
-            enter(form, Knjige::F::REDBR, u"31"_s);
+            enter(form, Knjige::F::REDBR, u"123456"_s);
             EXPECT_TRUE(form.pressOk());
         });
+        ASSERT_TRUE(moveTo(list, u"RP12"_s, 0));
+        EXPECT_EQ(list.list()->current()->texts.mid(3), (QStringList{u"2026"_s, u"123456"_s}));
+        EXPECT_EQ(rows(u"SELECT REDBR FROM {Knjige} WHERE KNJIGA = 'RP12'"_s), QStringList{u"123456"_s});
         ASSERT_TRUE(moveTo(list, u"RP12"_s, 0));
         click(list, u"delete"_s);
         ASSERT_TRUE(moveTo(list, u"RP07"_s, 0));
