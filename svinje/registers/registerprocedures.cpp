@@ -50,12 +50,13 @@ const common::RegisterBooksLayout &bookLayout()
 }
 
 // The books as Svinje lists them: its headings and pictures, every column
-// shown (the last number as wide as six digits).
+// shown (the last number as wide as six digits), the tab last chosen kept.
 ui::ListDeclaration booksList(int columns)
 {
     ui::ListDeclaration d = common::registerBooksList(Knjige::def(), bookColumns(), bookLayout());
     d.title = u"KNJIGE REGISTRA"_s;
     d.actions.clear();
+    d.storeSortOrder = true;
     const QStringList headers{u"Knjiga"_s, u"Naziv"_s, u"Datum"_s, u"Godina"_s, u"Red. br."_s};
     const QStringList pictures{u"@s5"_s, u"@s29"_s, u"@d5"_s, u"@n04b"_s, u"@n_6"_s};
     d.columns = d.columns.mid(0, columns);

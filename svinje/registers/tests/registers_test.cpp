@@ -142,6 +142,35 @@ TEST_P(SvinjeRegisters, TheBookListKeepsTheBooks)
     EXPECT_EQ(rows(u"SELECT KNJIGA FROM {Knjige} ORDER BY KNJIGA"_s), (QStringList{u"0001"_s, u"RP07"_s}));
 }
 
+// The book list and the choice windows open on the tab last chosen in them.
+TEST_P(SvinjeRegisters, TheBookListsKeepTheirTab)
+{
+    ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+        k.KNJIGA = u"ZZ1"_s;
+        k.NAZIV = u"Aleksinac"_s;
+    }));
+    // The first book the window lists, after choosing the tab `tab` (-1: none).
+    const auto firstBook = [&](const QString &name, int tab) {
+        QString first;
+        const auto look = [&](ui::ListWindow &list) {
+            if (tab >= 0)
+                list.tabs()->setCurrentIndex(tab);
+            QApplication::processEvents();
+            first = list.list()->row(0)->texts.value(0);
+        };
+        if (name == u"BrowseKnjige"_s)
+            callWindow(name, RequestCode::None, [&](ui::WindowController &w) { look(asList(w)); });
+        else
+            choose(name, [](ui::WindowController &d) { typePeriod(d, day(2026, 1, 1), day(2026, 3, 14)); }, look);
+        return first;
+    };
+    for (const QString &name : {u"BrowseKnjige"_s, u"SetReg"_s, u"RegistriNovi"_s}) {
+        EXPECT_EQ(firstBook(name, -1), u"0001"_s) << name.toStdString();
+        EXPECT_EQ(firstBook(name, 1), u"ZZ1"_s) << name.toStdString();
+        EXPECT_EQ(firstBook(name, -1), u"ZZ1"_s) << name.toStdString();
+    }
+}
+
 // Each button of each window opens its register with the highlighted book and the period.
 TEST_P(SvinjeRegisters, TheChoiceWindowsHandBookAndPeriodToTheRegisters)
 {
