@@ -11,10 +11,14 @@
 
 #include "common/owners/queryaction.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -132,6 +136,39 @@ void finishRegisterList(ui::ListDeclaration &d, int key, int locator, const QStr
     d.action(common::startWithListQuery(u"XML &eRegistar"_s, xml + nov + u"2XML"_s)).name = xml + nov + u"2XML"_s;
 }
 
+// The line above a register's rows naming the book and the period it shows
+// ("REGISTAR:" before the book in the book's own registers). The period is
+// read again whenever the rows are, as the list's filter reads it.
+void addBookHeading(ui::ListWindow &w, const QString &lead, const QString &book, const QString &name)
+{
+    auto *heading = new QLabel;
+    heading->setObjectName(u"heading"_s);
+    w.topArea()->insertWidget(0, heading);
+    const auto show = [heading, lead, book, name] {
+        const core::Picture &day = core::Picture::cached(u"@d6."_s);
+        const ui::Period p = ui::AppState::instance().period();
+        QStringList parts;
+        if (!lead.isEmpty())
+            parts << lead;
+        parts << book << name << u"od"_s << day.format(QVariant(p.from)).trimmed() << u"do"_s
+              << day.format(QVariant(p.to)).trimmed();
+        heading->setText(parts.join(u"  "_s));
+    };
+    QObject::connect(w.list(), &ui::RecordListView::rowsReloaded, heading, show);
+    show();
+}
+
+// A register list of the book in the `Knjige` buffer under its heading.
+ui::ResponseCode runBookList(const ui::ProcedureCall &call, const QString &lead,
+                             std::function<ui::ListDeclaration(const QString &book)> list)
+{
+    const Knjige *k = call.session ? &call.session->record<Knjige>() : nullptr;
+    const QString book = k ? k->KNJIGA.trimmed() : QString();
+    const QString name = k ? k->NAZIV.trimmed() : QString();
+    return declaredList([list, book](ui::ListWindow &, ui::ListDeclaration &d) { d = list(book); },
+                        [lead, book, name](ui::ListWindow &w) { addBookHeading(w, lead, book, name); })(call);
+}
+
 // The older and newer list of one register under their names.
 void addRegisterLists(ui::ProcedureRegistry &registry, const QString &older, const QString &newer,
                       ui::ListDeclaration (*list)(const QString &, bool))
@@ -139,8 +176,8 @@ void addRegisterLists(ui::ProcedureRegistry &registry, const QString &older, con
     for (const bool isNewer : {false, true})
         registry.add(isNewer ? newer : older, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                      [isNewer, list](const ui::ProcedureCall &call) {
-                         const QString book = call.session ? call.session->record<Knjige>().KNJIGA.trimmed() : QString();
-                         return ui::ListWindow::run(call, list(book, isNewer));
+                         return runBookList(call, u"REGISTAR:"_s,
+                                            [isNewer, list](const QString &book) { return list(book, isNewer); });
                      });
 }
 
@@ -237,7 +274,7 @@ void registerRegisterLists(ui::ProcedureRegistry &registry)
     registry.add(u"RegistarPrasVla"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      const QString owner = call.session ? call.session->record<VLASNICI>().SH_VLASNIKA.trimmed() : QString();
-                     return ui::ListWindow::run(call, ownerFarrowingsList(owner));
+                     return runBookList(call, QString(), [owner](const QString &) { return ownerFarrowingsList(owner); });
                  });
     addRegisterLists(registry, u"RegistarPrasenja"_s, u"RegistarPrasenjaNov"_s, &farrowingRegisterList);
     addRegisterLists(registry, u"RegistarPrasadi"_s, u"RegistarPrasadiNov"_s, &pigletRegisterList);

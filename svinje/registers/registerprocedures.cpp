@@ -26,6 +26,7 @@
 #include "common/frame/perioddialogs.h"
 
 #include "platform/ui/appstate.h"
+#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -48,21 +49,45 @@ const common::RegisterBooksLayout &bookLayout()
     return layout;
 }
 
-// The books as Svinje lists them: its headings, every column shown.
+// The books as Svinje lists them: its headings and pictures, every column
+// shown (the last number as wide as six digits), the tab last chosen kept.
 ui::ListDeclaration booksList(int columns)
 {
     ui::ListDeclaration d = common::registerBooksList(Knjige::def(), bookColumns(), bookLayout());
     d.title = u"KNJIGE REGISTRA"_s;
     d.actions.clear();
+    d.storeSortOrder = true;
     const QStringList headers{u"Knjiga"_s, u"Naziv"_s, u"Datum"_s, u"Godina"_s, u"Red. br."_s};
+    const QStringList pictures{u"@s5"_s, u"@s29"_s, u"@d5"_s, u"@n04b"_s, u"@n_6"_s};
     d.columns = d.columns.mid(0, columns);
     for (int i = 0; i < d.columns.size(); ++i) {
         d.columns[i].header = headers.value(i);
+        d.columns[i].picture = pictures.value(i);
         d.columns[i].group.clear();
     }
-    d.columns[1].picture = u"@s29"_s;
     return d;
 }
+
+// UpdateKnjige: one book with Svinje's prompts; all five fields are the
+// user's to correct, the last number up to six digits.
+class BookForm : public ui::FormWindow
+{
+public:
+    using FormWindow::FormWindow;
+
+protected:
+    void declare() override
+    {
+        using F = Knjige::Field;
+        setTable<Knjige>(u"Form Knjige"_s);
+        addTab(u"&1) General"_s);
+        entry(u"Knjiga:"_s, F::KNJIGA, u"@s5"_s).required();
+        entry(u"Naziv:"_s, F::NAZIV, u"@s29"_s);
+        date(u"Datum:"_s, F::DATUM, u"@d5b"_s);
+        entry(u"Godina:"_s, F::GODINA, u"@n04b"_s);
+        entry(u"Red Br:"_s, F::REDBR, u"@n_6"_s);
+    }
+};
 
 struct ChoiceWindow
 {
@@ -103,7 +128,8 @@ void registerRegistersProcedures(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseKnjige"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, booksList(5)); });
-    registry.add(common::registerBookForm(Knjige::def(), bookColumns(), bookLayout()));
+    registry.add(u"UpdateKnjige"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) { return (new BookForm(call))->execute(); });
     const ChoiceWindow windows[] = {
         {u"SetReg"_s, 5, {u"RegistarPrasenja"_s, u"RegistarPrasadi"_s, u"RegistarZalucenja"_s, u"RegistarPripustaNov"_s}},
         {u"RegistriNovi"_s, 2,

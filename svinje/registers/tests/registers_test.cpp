@@ -121,13 +121,18 @@ TEST_P(SvinjeRegisters, TheBookListKeepsTheBooks)
             enter(form, Knjige::F::KNJIGA, u"rp12"_s);
             EXPECT_FALSE(form.pressOk());
         });
-        // Date, year and last number are corrected by hand.
+        // Date, year and last number are corrected by hand, under the form's own prompts.
         ASSERT_TRUE(moveTo(list, u"RP12"_s, 0));
         withForm(list, u"change"_s, u"UpdateKnjige"_s, [&](ui::FormWindow &form) {
+            for (const char *prompt : {"Knjiga:", "Naziv:", "Datum:", "Godina:", "Red Br:"})
+                EXPECT_NE(form.fieldByPrompt(QString::fromLatin1(prompt)), nullptr) << prompt;
             enter(form, Knjige::F::GODINA, u"2026"_s);
-            enter(form, Knjige::F::REDBR, u"31"_s);
+            enter(form, Knjige::F::REDBR, u"123456"_s);
             EXPECT_TRUE(form.pressOk());
         });
+        ASSERT_TRUE(moveTo(list, u"RP12"_s, 0));
+        EXPECT_EQ(list.list()->current()->texts.mid(3), (QStringList{u"2026"_s, u"123456"_s}));
+        EXPECT_EQ(rows(u"SELECT REDBR FROM {Knjige} WHERE KNJIGA = 'RP12'"_s), QStringList{u"123456"_s});
         ASSERT_TRUE(moveTo(list, u"RP12"_s, 0));
         click(list, u"delete"_s);
         ASSERT_TRUE(moveTo(list, u"RP07"_s, 0));
@@ -135,6 +140,35 @@ TEST_P(SvinjeRegisters, TheBookListKeepsTheBooks)
     });
     EXPECT_TRUE(shown().join(u'\n').contains(u"duplicate entry"_s, Qt::CaseInsensitive)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(rows(u"SELECT KNJIGA FROM {Knjige} ORDER BY KNJIGA"_s), (QStringList{u"0001"_s, u"RP07"_s}));
+}
+
+// The book list and the choice windows open on the tab last chosen in them.
+TEST_P(SvinjeRegisters, TheBookListsKeepTheirTab)
+{
+    ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+        k.KNJIGA = u"ZZ1"_s;
+        k.NAZIV = u"Aleksinac"_s;
+    }));
+    // The first book the window lists, after choosing the tab `tab` (-1: none).
+    const auto firstBook = [&](const QString &name, int tab) {
+        QString first;
+        const auto look = [&](ui::ListWindow &list) {
+            if (tab >= 0)
+                list.tabs()->setCurrentIndex(tab);
+            QApplication::processEvents();
+            first = list.list()->row(0)->texts.value(0);
+        };
+        if (name == u"BrowseKnjige"_s)
+            callWindow(name, RequestCode::None, [&](ui::WindowController &w) { look(asList(w)); });
+        else
+            choose(name, [](ui::WindowController &d) { typePeriod(d, day(2026, 1, 1), day(2026, 3, 14)); }, look);
+        return first;
+    };
+    for (const QString &name : {u"BrowseKnjige"_s, u"SetReg"_s, u"RegistriNovi"_s}) {
+        EXPECT_EQ(firstBook(name, -1), u"0001"_s) << name.toStdString();
+        EXPECT_EQ(firstBook(name, 1), u"ZZ1"_s) << name.toStdString();
+        EXPECT_EQ(firstBook(name, -1), u"ZZ1"_s) << name.toStdString();
+    }
 }
 
 // Each button of each window opens its register with the highlighted book and the period.

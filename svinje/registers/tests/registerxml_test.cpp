@@ -30,6 +30,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
@@ -359,6 +360,9 @@ TEST_P(SvinjeRegisterXml, TheOwnersFarrowingsListHoldsHisLitters)
 {
     litter(u"N1"_s, on(2024, 3, 5), [](svinje::SPRAS &l) { l.SH_VLAM = u"0900"_s; });
     windows->record<svinje::VLASNICI>().SH_VLASNIKA = u"0412"_s;
+    windows->record<svinje::Knjige>().KNJIGA = u"0412"_s;
+    windows->record<svinje::Knjige>().NAZIV = u"Ilić Jovan"_s;
+    QString heading;
     const auto press = [](const char *button) {
         return [button](ui::WindowController &dialog) {
             dialog.widget()->window()->findChild<QPushButton *>(QString::fromLatin1(button))->click();
@@ -373,16 +377,56 @@ TEST_P(SvinjeRegisterXml, TheOwnersFarrowingsListHoldsHisLitters)
             for (int i = 0; i < list.list()->rowCount(); ++i)
                 sows << list.list()->row(i)->texts.value(2);
             count = list.list()->total(u"Ukupno:"_s).toLongLong();
+            heading = w.widget()->findChild<QLabel *>(u"heading"_s)->text();
             EXPECT_TRUE(list.button(u"IspisRegistraVlas"_s)->isEnabled());
         });
     });
     EXPECT_EQ(sows, QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"F"_s}));
     EXPECT_EQ(count, 5);
+    EXPECT_EQ(heading, u"0412  Ilić Jovan  od  01.03.2024  do  31.03.2024"_s);
     bool opened = false;
     actOn(u"OdrediPeriod"_s, press("cancel"), [&] {
         callWindow(u"RegistarPrasVla"_s, RequestCode::None, [&](ui::WindowController &) { opened = true; });
     });
     EXPECT_FALSE(opened);
+}
+
+} // namespace svinje_registerxml_test
+
+namespace svinje_registerxml_test {
+
+// Each litter register of a book names above its rows the book it shows and
+// the period, and holds that book's litters of the period: the older the
+// numbered ones in register order, the newer those in the register by date
+// (the piglets' only those with a tattoo range, the weanings' by weaning).
+TEST_P(SvinjeRegisterXml, TheBookRegistersNameTheirBookAndPeriod)
+{
+    exec(u"UPDATE {SPRAS} SET MTETOD = 101, MTETDO = 105 WHERE TETOVIRM IN ('A', 'D')"_s);
+    exec(u"UPDATE {SPRAS} SET REGPRAS = 1 WHERE TETOVIRM = 'B'"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = %1 WHERE TETOVIRM = 'A'"_s.arg(on(2024, 3, 20)));
+    exec(u"UPDATE {SPRAS} SET DATUMZ = %1, REGZAL = 5 WHERE TETOVIRM = 'C'"_s.arg(on(2024, 3, 21)));
+    windows->record<svinje::Knjige>().KNJIGA = u"0412 "_s;
+    windows->record<svinje::Knjige>().NAZIV = u"Ilić Jovan  "_s;
+    const struct { const char *list; int sowColumn; QStringList sows; } cases[] = {
+        {"RegistarPrasenja", 5, {u"B"_s, u"A"_s, u"C"_s}},
+        {"RegistarPrasenjaNov", 5, {u"A"_s, u"D"_s, u"B"_s}},
+        {"RegistarPrasadi", 6, {u"B"_s}},
+        {"RegistarPrasadiNov", 6, {u"A"_s, u"D"_s}},
+        {"RegistarZalucenja", 4, {u"C"_s}},
+        {"RegistarZalucenjaNov", 4, {u"A"_s}},
+    };
+    for (const auto &c : cases) {
+        QString heading;
+        QStringList sows;
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            heading = w.widget()->findChild<QLabel *>(u"heading"_s)->text();
+            ui::RecordListView &rows = *asList(w).list();
+            for (int i = 0; i < rows.rowCount(); ++i)
+                sows << rows.row(i)->texts.value(c.sowColumn);
+        });
+        EXPECT_EQ(heading, u"REGISTAR:  0412  Ilić Jovan  od  01.03.2024  do  31.03.2024"_s) << c.list;
+        EXPECT_EQ(sows, c.sows) << c.list;
+    }
 }
 
 } // namespace svinje_registerxml_test
