@@ -92,9 +92,10 @@ protected:
         addLine(new QLabel(u"ZA PREGLED PO SVIM RASAMA OSTAVITE POLJE RASA PRAZNO."_s, page()));
         addButtons([this] { finish(ui::ResponseCode::Completed); });
         finishLayout();
+        // Only a breed picked replaces what was typed: a cancelled pick leaves
+        // the field as it stood, whatever row the breeds' list last read.
         QObject::connect(pick, &QPushButton::clicked, page(), [this] {
-            (void)callProcedure(u"BrowseRase"_s, ui::RequestCode::Select);
-            if (call().session)
+            if (callProcedure(u"BrowseRase"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed && call().session)
                 m_breed->setText(core::clipped(call().session->record<Rase>().RASA));
             okButton()->setFocus();
         });

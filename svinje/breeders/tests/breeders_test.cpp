@@ -233,6 +233,22 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
         dialog.window()->findChild<QPushButton *>(u"lookup"_s)->click();
         EXPECT_EQ(dialog.window()->findChild<QLineEdit *>(u"RASA"_s)->text(), u"DUROK"_s);
     }, [&] { return registry.call(u"OdrediRasu"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(picked);
+    // A cancelled pick keeps the breed typed, whatever row the breeds' list read last.
+    registry.remove(u"BrowseRase"_s);
+    registry.add(u"BrowseRase"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     call.session->record<Rase>().RASA = u"DUROK"_s;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    picked = false;
+    uitest::callAndAct<ui::WindowController>(u"OdrediRasu"_s, [&](ui::WindowController &dialog) {
+        picked = true;
+        auto *breed = dialog.window()->findChild<QLineEdit *>(u"RASA"_s);
+        breed->setText(u"PIETREN"_s);
+        dialog.window()->findChild<QPushButton *>(u"lookup"_s)->click();
+        EXPECT_EQ(breed->text(), u"PIETREN"_s);
+    }, [&] { return registry.call(u"OdrediRasu"_s, ui::RequestCode::None, caller, nullptr); });
     registry.remove(u"BrowseRase"_s);
     EXPECT_TRUE(picked);
     for (const ui::MessageRequest &m : messages.messages())
