@@ -1,5 +1,6 @@
 #include "breeders.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -117,6 +118,15 @@ private:
     QLineEdit *m_breed = nullptr;
 };
 
+// A fill that failed, as the user is told it: the list does not open; the
+// step's mark and the engine's words follow.
+QString fillFailure(const common::breeders::FillOutcome &outcome)
+{
+    return failureText(u"Spisak odgajivača nije sastavljen i ne otvara se. Proverite vezu sa bazom i otvorite "
+                       u"spisak ponovo."_s,
+                       u"#%1 "_s.arg(QChar::fromLatin1(outcome.step)) + outcome.result.error().engineWords());
+}
+
 // "SPISAK ODGAJIVAČA": the work table filled for the breed OdrediRasu took, its totals below.
 class BreedersList : public common::breeders::BreedersListWindow
 {
@@ -150,7 +160,8 @@ protected:
         d.query(u"SpisakOdgajivaca"_s, query);
         d.action(common::startWithListQuery(u"ISPIS"_s, u"IspisSpiskaOdg"_s)).name = u"print"_s;
         d.prepare(u"OdrediRasu"_s, [this, s] {
-            return bool(fillShowingProgress([s] { return fillBreedersBreakdown(*s, common::breeders::listBreed(*s)); }));
+            return bool(fillShowingProgress([s] { return fillBreedersBreakdown(*s, common::breeders::listBreed(*s)); },
+                                            &fillFailure));
         }, {&SPISODG::def()});
     }
 
