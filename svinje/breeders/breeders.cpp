@@ -1,5 +1,6 @@
 #include "breeders.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printprocedure.h"
 
@@ -92,9 +93,10 @@ protected:
         addLine(new QLabel(u"ZA PREGLED PO SVIM RASAMA OSTAVITE POLJE RASA PRAZNO."_s, page()));
         addButtons([this] { finish(ui::ResponseCode::Completed); });
         finishLayout();
+        // Only a breed picked replaces what was typed: a cancelled pick leaves
+        // the field as it stood, whatever row the breeds' list last read.
         QObject::connect(pick, &QPushButton::clicked, page(), [this] {
-            (void)callProcedure(u"BrowseRase"_s, ui::RequestCode::Select);
-            if (call().session)
+            if (callProcedure(u"BrowseRase"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed && call().session)
                 m_breed->setText(core::clipped(call().session->record<Rase>().RASA));
             okButton()->setFocus();
         });
@@ -115,6 +117,15 @@ protected:
 private:
     QLineEdit *m_breed = nullptr;
 };
+
+// A fill that failed, as the user is told it: the list does not open; the
+// step's mark and the engine's words follow.
+QString fillFailure(const common::breeders::FillOutcome &outcome)
+{
+    return failureText(u"Spisak odgajivača nije sastavljen i ne otvara se. Proverite vezu sa bazom i otvorite "
+                       u"spisak ponovo."_s,
+                       u"#%1 "_s.arg(QChar::fromLatin1(outcome.step)) + outcome.result.error().engineWords());
+}
 
 // "SPISAK ODGAJIVAČA": the work table filled for the breed OdrediRasu took, its totals below.
 class BreedersList : public common::breeders::BreedersListWindow
@@ -149,7 +160,8 @@ protected:
         d.query(u"SpisakOdgajivaca"_s, query);
         d.action(common::startWithListQuery(u"ISPIS"_s, u"IspisSpiskaOdg"_s)).name = u"print"_s;
         d.prepare(u"OdrediRasu"_s, [this, s] {
-            return bool(fillShowingProgress([s] { return fillBreedersBreakdown(*s, common::breeders::listBreed(*s)); }));
+            return bool(fillShowingProgress([s] { return fillBreedersBreakdown(*s, common::breeders::listBreed(*s)); },
+                                            &fillFailure));
         }, {&SPISODG::def()});
     }
 

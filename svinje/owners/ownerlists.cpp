@@ -5,6 +5,7 @@
 #include "contracts.h"
 #include "svinjeowners.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 
 #include "svinje_dict/tables/Asist.h"
@@ -23,10 +24,8 @@
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -108,7 +107,8 @@ ui::ListDeclaration ownerRows(const QString &registerPicture)
 }
 
 // The owner's own farrowing book is in the buffer when he has one; a missing
-// book leaves the buffer as it was.
+// book leaves the buffer as it was. A book that could not be read is told,
+// and no register opens: it would list the farrowings of the book before.
 void openFarrowings(ui::ListWindow &list)
 {
     list.list()->loadCurrent();
@@ -116,8 +116,19 @@ void openFarrowings(ui::ListWindow &list)
     Knjige &book = s.record<Knjige>();
     const Knjige before = book;
     book.KNJIGA = s.record<VLASNICI>().SH_VLASNIKA;
-    if (!s.access<Knjige>().open() || !s.access<Knjige>().fetch(Knjige::Key::PO_KNJ))
+    data::Result read = s.access<Knjige>().open();
+    if (read)
+        read = s.access<Knjige>().fetch(Knjige::Key::PO_KNJ);
+    if (!read) {
         book = before;
+        if (read.code() != data::RecordNotFound) {
+            ui::MessageBox::show(failureText(u"Knjiga prašenja vlasnika nije pročitana, registar prašenja se ne otvara. "
+                                             u"Proverite vezu sa bazom i pokušajte ponovo."_s,
+                                             read.error().engineWords()),
+                                 u"PRAŠENJA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, list.window());
+            return;
+        }
+    }
     list.callProcedure(u"RegistarPrasVla"_s);
 }
 
@@ -178,11 +189,7 @@ protected:
         if (const int level = OwnerRegisterWindow::startup(); level != 0)
             return level;
         // An icon with the action's text as its tip (the pop-up menu names it).
-        if (QPushButton *farm = button(u"farmFile"_s)) {
-            farm->setToolTip(farm->text());
-            farm->setText(QString());
-            farm->setIcon(farm->style()->standardIcon(QStyle::SP_DriveNetIcon));
-        }
+        common::showFarmFileButtonAsIcon(*this, u"farmFile"_s);
         return 0;
     }
 };

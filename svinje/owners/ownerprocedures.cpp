@@ -27,6 +27,7 @@
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
@@ -49,7 +50,13 @@ void registerOffices(ui::ProcedureRegistry &registry)
         .listName = u"BrowseSluzbe"_s, .title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s, .formName = u"UpdateSluzbe"_s,
         .orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step},
                    {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step}}});
-    c.list.rowColours = common::greyWhileUnlinked(F::IDROO);
+    // Not linked to the central list: grey, on a grey ground when highlighted.
+    c.list.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
+        ui::RowColours colours;
+        if (list.view().value(row, 0, F::IDROO.index).toLongLong() == 0)
+            colours.text = colours.selectedBackground = QColor(0x80, 0x80, 0x80);
+        return colours;
+    };
     c.field(F::SH_SLUZBE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s);
     c.field(F::IDROO).listOnly().titled(u"IDROO"_s).picture(u"@n02b"_s);
     // A cancelled pick leaves the identifier as it was.

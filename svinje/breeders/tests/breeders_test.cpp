@@ -233,10 +233,60 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
         dialog.window()->findChild<QPushButton *>(u"lookup"_s)->click();
         EXPECT_EQ(dialog.window()->findChild<QLineEdit *>(u"RASA"_s)->text(), u"DUROK"_s);
     }, [&] { return registry.call(u"OdrediRasu"_s, ui::RequestCode::None, caller, nullptr); });
+    EXPECT_TRUE(picked);
+    // A cancelled pick keeps the breed typed, whatever row the breeds' list read last.
+    registry.remove(u"BrowseRase"_s);
+    registry.add(u"BrowseRase"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     call.session->record<Rase>().RASA = u"DUROK"_s;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    picked = false;
+    uitest::callAndAct<ui::WindowController>(u"OdrediRasu"_s, [&](ui::WindowController &dialog) {
+        picked = true;
+        auto *breed = dialog.window()->findChild<QLineEdit *>(u"RASA"_s);
+        breed->setText(u"PIETREN"_s);
+        dialog.window()->findChild<QPushButton *>(u"lookup"_s)->click();
+        EXPECT_EQ(breed->text(), u"PIETREN"_s);
+    }, [&] { return registry.call(u"OdrediRasu"_s, ui::RequestCode::None, caller, nullptr); });
     registry.remove(u"BrowseRase"_s);
     EXPECT_TRUE(picked);
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
+}
+
+// A fill that fails (the tests' table a view without its columns) opens no
+// list; the user is told why in Serbian, then the step's mark and the
+// engine's words.
+TEST_P(SvinjeBreeders, AFailedFillOpensNoListAndSaysWhy)
+{
+    ui::ErrorManager errors;
+    ui::MessageRecorder messages;
+    std::shared_ptr<data::Session> windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    for (const QString &sql : {u"DROP TABLE {ODABRANO}"_s, u"CREATE VIEW {ODABRANO} AS SELECT 1 AS X"_s})
+        exec(sql);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registerBreedersProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    bool listed = false;
+    const ui::ResponseCode r = uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &) { listed = true; }, [&] {
+        return uitest::callAndAct<ui::WindowController>(u"OdrediRasu"_s, [&](ui::WindowController &dialog) {
+            dialog.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        }, [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
+    });
+    for (const char *name : {"OdrediRasu", "SpisakOdgajivaca", "IspisSpiskaOdg"})
+        registry.remove(QString::fromLatin1(name));
+    EXPECT_NE(r, ui::ResponseCode::Completed);
+    EXPECT_FALSE(listed);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString said = messages.messages().first().text;
+    EXPECT_TRUE(said.startsWith(u"Spisak odgajivača nije sastavljen i ne otvara se. Proverite vezu sa bazom i otvorite "
+                                u"spisak ponovo.\n#A "_s))
+        << said.toStdString();
+    EXPECT_GT(said.section(u'\n', 1).size(), 4) << said.toStdString();
 }
 
 TEST_P(SvinjeBreeders, ThePrintComparedWhole)

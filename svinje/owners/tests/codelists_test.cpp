@@ -265,7 +265,7 @@ TEST_P(SvinjeCodeLists, PickersHandTheChosenRowBackAndCloseCancels)
     }
 }
 
-// An organisation is grey until linked: a closed central list keeps its
+// An organisation is grey until linked, on a grey ground when highlighted: a closed central list keeps its
 // link, a pick writes the central identifier; the central list itself has no
 // buttons that write and changes nothing.
 TEST_P(SvinjeCodeLists, AnOrganisationIsLinkedToTheCentralListByItsPick)
@@ -281,6 +281,7 @@ TEST_P(SvinjeCodeLists, AnOrganisationIsLinkedToTheCentralListByItsPick)
         ui::ListWindow &list = asList(w);
         ASSERT_TRUE(moveTo(list, u"PSS Smederevo"_s, 2));
         EXPECT_EQ(list.list()->current()->colours.text, QColor(0x80, 0x80, 0x80));
+        EXPECT_EQ(list.list()->current()->colours.selectedBackground, QColor(0x80, 0x80, 0x80));
         ASSERT_TRUE(moveTo(list, u"PSS Požarevac"_s, 2));
         EXPECT_FALSE(list.list()->current()->colours.text.isValid());
         ASSERT_TRUE(moveTo(list, u"PSS Smederevo"_s, 2));

@@ -213,6 +213,27 @@ TEST_P(SvinjeOwners, EveryOwnerButtonReachesItsProcedureWithTheOwnersContext)
     EXPECT_EQ(reached.size(), buttons.size() + 2);
 }
 
+// A register book that cannot be read (its table a view without its columns,
+// which no opening can mend) opens no farrowing register, which would list
+// the book of the owner before: the user is told why in Serbian, before the
+// engine's words.
+TEST_P(SvinjeOwners, AnUnreadableBookOpensNoFarrowingRegister)
+{
+    for (const QString &sql : {u"DROP TABLE {Knjige}"_s, u"CREATE VIEW {Knjige} AS SELECT 1 AS X"_s})
+        exec(sql);
+    onRegister([&](common::OwnerRegisterWindow &w) {
+        ASSERT_TRUE(moveTo(w, u"Ilić Jovan"_s, kName));
+        click(w, u"farrowings"_s);
+    });
+    EXPECT_FALSE(reached.contains(u"RegistarPrasVla"_s));
+    const QStringList said = shown();
+    ASSERT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+    EXPECT_TRUE(said.first().startsWith(u"PRAŠENJA: Knjiga prašenja vlasnika nije pročitana, registar prašenja se ne "
+                                        u"otvara. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << said.first().toStdString();
+    EXPECT_GT(said.first().section(u'\n', 1).trimmed().size(), 0);
+}
+
 // A query's filter reaches the print and the export, and only the query: the
 // "Aktivni" switch is the window's own.
 TEST_P(SvinjeOwners, AQueryReachesThePrintWithoutTheSwitch)
