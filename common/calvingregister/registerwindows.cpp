@@ -48,6 +48,21 @@ RegisterWindowValues &valuesOf(const ui::ProcedureCall &call)
     return kept;
 }
 
+// A closing and a deletion run in one transaction, so a failed step leaves
+// the register as it was: the user is told so and what to do, then the
+// engine's words (its text starts with the step's mark, "#Z ", "#K ", "#A ").
+const QString kClosingRolledBack = QStringLiteral(
+    "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva je bila. "
+    "Proverite vezu sa bazom podataka i ponovo zaključite registar.");
+const QString kDeletionRolledBack = QStringLiteral(
+    "Brojevi registra nisu obrisani: brojevi i knjiga ostali su kakvi su bili. "
+    "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.");
+
+QString rolledBack(const QString &told, const data::Result &r)
+{
+    return told + QLatin1Char('\n') + r.error().engineWords();
+}
+
 // The closing with the window's values; the refusals keep the window open.
 ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
                           const RegisterWindowValues &v)
@@ -57,7 +72,7 @@ ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &ca
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ZakljucivanjeRegistra"),
                                          .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
                                          .doneText = QString(), .failedMessage = [](const data::Result &r) {
-                                             return QString::number(r.code()) + r.text();
+                                             return rolledBack(kClosingRolledBack, r);
                                          }};
     ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(2);
@@ -210,7 +225,7 @@ ui::ResponseCode deleteNumbers(const RegisterWindows &w, const ui::ProcedureCall
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ObrisiBrojeveRegistra"),
                                          .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
                                          .doneText = QString(), .failedMessage = [](const data::Result &r) {
-                                             return QString::number(r.code()) + r.text();
+                                             return rolledBack(kDeletionRolledBack, r);
                                          }};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(2);
