@@ -25,6 +25,11 @@ QString registerFailureText(const data::Result &result)
     return QString::number(result.code()) + result.text();
 }
 
+QString registerFailureTold(const QString &told, const data::Result &result)
+{
+    return told + QLatin1Char('\n') + result.error().engineWords();
+}
+
 namespace {
 
 namespace br = common::birthregister;
@@ -48,20 +53,24 @@ RegisterWindowValues &valuesOf(const ui::ProcedureCall &call)
     return kept;
 }
 
-// A closing and a deletion run in one transaction, so a failed step leaves
-// the register as it was: the user is told so and what to do, then the
-// engine's words (its text starts with the step's mark, "#Z ", "#K ", "#A ").
-const QString kClosingRolledBack = QStringLiteral(
-    "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva je bila. "
-    "Proverite vezu sa bazom podataka i ponovo zaključite registar.");
-const QString kDeletionRolledBack = QStringLiteral(
-    "Brojevi registra nisu obrisani: brojevi i knjiga ostali su kakvi su bili. "
-    "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.");
-
-QString rolledBack(const QString &told, const data::Result &r)
+// What each run tells when the database refuses it, before the engine's
+// words. A closing, a deletion, a tattoo run that fails and the heifers run in
+// one transaction or fail before they write (the tattoos' read of the
+// births), and a clearing is one statement: nothing of a failed run stays.
+std::function<QString(const data::Result &)> toldFailure(const char *told)
 {
-    return told + QLatin1Char('\n') + r.error().engineWords();
+    return [text = QString::fromUtf8(told)](const data::Result &r) { return registerFailureTold(text, r); };
 }
+const char *const kClosingFailed = "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva "
+                                   "je bila. Proverite vezu sa bazom podataka i ponovo zaključite registar.";
+const char *const kDeletionFailed = "Brojevi registra nisu obrisani: brojevi i knjiga ostali su kakvi su bili. "
+                                    "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.";
+const char *const kTattoosFailed = "Tetovir brojevi nisu dodeljeni: nijedan broj nije dat. Proverite vezu sa bazom "
+                                   "podataka i ponovo pokrenite dodelu tetovir brojeva.";
+const char *const kClearingFailed = "Tetovir brojevi nisu obrisani: svi su ostali kakvi su bili. Proverite vezu sa "
+                                    "bazom podataka i ponovo pokrenite brisanje tetovir brojeva.";
+const char *const kHeifersFailed = "Junice nisu kreirane: nijedna nije upisana u matičnu evidenciju. Proverite vezu "
+                                   "sa bazom podataka i ponovo pokrenite kreiranje junica.";
 
 // The closing with the window's values; the refusals keep the window open.
 ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
@@ -71,9 +80,7 @@ ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &ca
     br::ClosingOutcome out;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ZakljucivanjeRegistra"),
                                          .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = [](const data::Result &r) {
-                                             return rolledBack(kClosingRolledBack, r);
-                                         }};
+                                         .doneText = QString(), .failedMessage = toldFailure(kClosingFailed)};
     ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(2);
         run.step();
@@ -224,9 +231,7 @@ ui::ResponseCode deleteNumbers(const RegisterWindows &w, const ui::ProcedureCall
     const ui::Period period = ui::AppState::instance().period();
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ObrisiBrojeveRegistra"),
                                          .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = [](const data::Result &r) {
-                                             return rolledBack(kDeletionRolledBack, r);
-                                         }};
+                                         .doneText = QString(), .failedMessage = toldFailure(kDeletionFailed)};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(2);
         run.step();
@@ -302,7 +307,7 @@ ui::ResponseCode giveTattoos(const RegisterWindows &w, const ui::ProcedureCall &
     br::TattooOutcome out;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("DodelaTetovira"),
                                          .title = QStringLiteral("DODELA TETOVIR BROJEVA..."), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &registerFailureText};
+                                         .doneText = QString(), .failedMessage = toldFailure(kTattoosFailed)};
     const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         out = br::assignTattoos(*call.session, profile,
                                 {.allBooks = v.allBooks, .book = v.book, .first = v.firstTattoo, .from = period.from,
@@ -395,7 +400,7 @@ ui::ResponseCode clearTattoos(const RegisterWindows &w, const ui::ProcedureCall 
     const ui::Period period = ui::AppState::instance().period();
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("BrisanjeTetovira"),
                                          .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &registerFailureText};
+                                         .doneText = QString(), .failedMessage = toldFailure(kClearingFailed)};
     return ui::runProcess(process, [&](ui::ProcessRun &) {
         return br::clearTattoos(*call.session, w.profile(), v.firstTattoo, period.from, period.to);
     }, parent);
@@ -454,7 +459,7 @@ ui::ResponseCode createHeifers(const RegisterWindows &w, const ui::ProcedureCall
     br::HeiferOutcome out;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("KreiranjeJunica"),
                                          .title = QStringLiteral("PRENOS U TOKU..."), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &common::registerFailureText};
+                                         .doneText = QString(), .failedMessage = toldFailure(kHeifersFailed)};
     const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         out = br::createHeifers(*call.session, w.profile(), w.animals(), w.heifers,
                                 {.until = ui::AppState::instance().period().to, .age = v.heiferAge,

@@ -32,7 +32,9 @@ protected:
         herd.office(3, u"RC Čačak"_s, [](Sluzbe &s) { s.MESTO = u"Čačak"_s; })
             .place(u"32000"_s, u"Čačak"_s, [](MESTA &m) { m.SH_SLUZBE = 3; })
             .owner(u"0001"_s, u"Ana"_s, u"32000"_s)
-            .animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.RASA = u"HF"_s; });
+            .animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.RASA = u"HF"_s; })
+            .animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.IDM2 = u"RS01"_s; })   // her dam now in the register
+            .animal(u"RS11"_s, u"0001"_s);                                      // the first calf, recorded
         ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) {
             k.KNJIGA = u"H03"_s;
             k.NAZIV1 = u"HF - Čačak"_s;
@@ -55,6 +57,9 @@ protected:
                 p.SH_MESTA = u"32000"_s;
                 p.RASA = u"HF"_s;
                 p.PREKNJIGA = u"H03"_s;
+                p.ID_TELETA = u"RS1%1"_s.arg(row);
+                p.POL = u"Ž"_s;
+                p.TBRT = u"0000%1"_s.arg(row);
                 if (c.number != 0) {
                     p.KNJIGA = u"H03"_s;
                     p.GODREG = 2024;
@@ -80,6 +85,7 @@ protected:
     {
         return rows(u"SELECT RECID, PREKNJIGA, KNJIGA, GODREG, REGBR FROM {Promene} ORDER BY RECID"_s);
     }
+    QStringList animals() { return rows(u"SELECT IDG, IDM, IDM2, KNJIGA, REGBR, TETOVIR_GR FROM {GRLA} ORDER BY IDG"_s); }
     QStringList book() { return rows(u"SELECT KNJIGA, GODREG, REGBR, DATUM FROM {Knjige}"_s); }
 };
 
@@ -140,6 +146,57 @@ TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSe
               ui::ResponseCode::Completed);
     EXPECT_EQ(calvings(), (QStringList{"E1|H03|H03|2024|1", "E2|H03|H03|2024|2", "E3|H03|H03|2024|3",
                                        "E4|H03|H03|2024|4"}));
+}
+
+// The tattoos' clearing, the heifers and the copies into the animal records
+// refused by the database: the calvings and animals as they were, each
+// failure told in Serbian first, then the engine's text.
+TEST_P(RegisterClosingTest, ARefusedTattooHeiferOrAnimalRecordRunIsToldInSerbian)
+{
+    const struct
+    {
+        const char *procedure;
+        const char *refusedTable;
+        const char *event;
+        const char *told;
+    } cases[] = {
+        {"BrisanjeTetovira", "Promene", "UPDATE",
+         "Tetovir brojevi nisu obrisani: svi su ostali kakvi su bili. Proverite vezu sa bazom podataka i ponovo "
+         "pokrenite brisanje tetovir brojeva.\n"},
+        {"KreiranjeJunica", "GRLA", "UPDATE",
+         "Junice nisu kreirane: nijedna nije upisana u matičnu evidenciju. Proverite vezu sa bazom podataka i ponovo "
+         "pokrenite kreiranje junica.\n"},
+        {"UpisRegBrojevaITetovira", "GRLA", "UPDATE",
+         "Upis iz registra u matičnu evidenciju nije potpun: jedan korak nije izvršen (brojevi registra ili "
+         "tetoviri), a grla su tu zadržala podatke koje su imala. Ponovo pokrenite upis kada se greška otkloni.\n"},
+        {"UpisIDaMajki", "GRLA", "UPDATE",
+         "ID majki nije upisan: nijedno grlo nije promenjeno. Proverite vezu sa bazom podataka i ponovo pokrenite "
+         "upis IDa majki.\n"},
+    };
+    const QStringList calvingsBefore = calvings();
+    const QStringList animalsBefore = animals();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        const QString table = QString::fromLatin1(c.refusedTable);
+        refuseStatements(table, QString::fromLatin1(c.event), QString(), u"refused by the engine"_s);
+        const qsizetype shownBefore = messageTexts().size();
+        common::RegisterWindowValues v;
+        v.firstTattoo = 1;
+        (void)callByName(QString::fromLatin1(c.procedure), core::dayNumber(2024, 4, 1), core::dayNumber(2025, 1, 31), v);
+        allowStatements(table);
+        EXPECT_EQ(calvings(), calvingsBefore);
+        EXPECT_EQ(rows(u"SELECT RECID, TBRT FROM {Promene} ORDER BY RECID"_s),
+                  (QStringList{"E1|00001", "E2|00002", "E3|00003", "E4|00004"}));
+        EXPECT_EQ(animals(), animalsBefore);
+        QStringList failures;
+        for (const QString &shown : messageTexts().mid(shownBefore)) {
+            if (shown.contains(u"refused by the engine"_s))
+                failures << shown;
+        }
+        ASSERT_FALSE(failures.isEmpty());
+        for (const QString &shown : failures)
+            EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.told))) << shown.toStdString();
+    }
 }
 
 // The book assignment runs its statements one after the other: each refused
