@@ -63,6 +63,8 @@ std::function<QString(const data::Result &)> toldFailure(const char *told)
 }
 const char *const kClosingFailed = "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva "
                                    "je bila. Proverite vezu sa bazom podataka i ponovo zaključite registar.";
+const char *const kLastNumberUnread = "Poslednji zaključeni broj u registru nije pročitan, pa nije predložen. "
+                                      "Proverite vezu sa bazom podataka i ponovo izaberite knjigu.";
 const char *const kDeletionFailed = "Brojevi registra nisu obrisani: brojevi i knjiga ostali su kakvi su bili. "
                                     "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.";
 const char *const kTattoosFailed = "Tetovir brojevi nisu dodeljeni: nijedan broj nije dat. Proverite vezu sa bazom "
@@ -182,8 +184,12 @@ private:
         readBook();
         showBook(found ? b : br::Book());
         br::LastNumber last;
-        (void)br::lastRegisterNumber(*session(), m_w.profile(), v.book, &last);
-        if (found && (last.year != 0 || last.number != 0) && (b.year != last.year || b.number != last.number)) {
+        // Unread, no number is proposed; the closing still numbers on from the
+        // year's highest number given, so none is given twice.
+        if (const data::Result r = br::lastRegisterNumber(*session(), m_w.profile(), v.book, &last); !r)
+            ui::MessageBox::show(registerFailureTold(QString::fromUtf8(kLastNumberUnread), r), QString(),
+                                 ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+        else if (found && (last.year != 0 || last.number != 0) && (b.year != last.year || b.number != last.number)) {
             ui::MessageBox::show(br::kCheckLastNumber);
             showWarning(true);
         }

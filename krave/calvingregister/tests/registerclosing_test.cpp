@@ -16,6 +16,9 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +200,41 @@ TEST_P(RegisterClosingTest, ARefusedTattooHeiferOrAnimalRecordRunIsToldInSerbian
         for (const QString &shown : failures)
             EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.told))) << shown.toStdString();
     }
+}
+
+// The closing window proposes the register's last number of the book chosen;
+// a register it cannot read (here the calvings' table stands behind a view
+// whose every row fails) is told, in Serbian first, and nothing is proposed.
+TEST_P(RegisterClosingTest, AnUnreadRegisterIsToldAndNoLastNumberProposed)
+{
+    const QString table = session->access<Promene>().sqlName();
+    const qsizetype dot = table.lastIndexOf(u'.');
+    const QString moved = table.left(dot + 1) + u"\"PROMENE_X\""_s;
+    const QString failing = isPostgres() ? u"1 / (LENGTH(COALESCE(RECID, '')) * 0) > 0"_s
+                                         : u"abs(-9223372036854775808 + 0 * LENGTH(RECID)) > 0"_s;
+    exec(u"ALTER TABLE %1 RENAME TO \"PROMENE_X\""_s.arg(table));
+    exec(u"CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3"_s.arg(table, moved, failing));
+    QString year = u"(not opened)"_s;
+    QString number;
+    open<ui::WindowController>(u"ZakljuciRegistar"_s, [&](ui::WindowController &w) {
+        auto *book = w.widget()->findChild<QLineEdit *>(u"book"_s);
+        ASSERT_NE(book, nullptr);
+        book->setText(u"H03"_s);
+        Q_EMIT book->editingFinished();
+        year = w.widget()->findChild<QLineEdit *>(u"year"_s)->text();
+        number = w.widget()->findChild<QLineEdit *>(u"number"_s)->text();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    exec(u"DROP VIEW %1"_s.arg(table));
+    exec(u"ALTER TABLE %1 RENAME TO %2"_s.arg(moved, table.mid(dot + 1)));
+    const QStringList shown = messageTexts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u" | "_s).toStdString();
+    EXPECT_TRUE(shown.first().startsWith(u"Poslednji zaključeni broj u registru nije pročitan, pa nije predložen. "
+                                         u"Proverite vezu sa bazom podataka i ponovo izaberite knjigu.\n"_s))
+        << shown.first().toStdString();
+    EXPECT_EQ(year.trimmed(), QString());
+    EXPECT_EQ(number.trimmed(), QString());
+    EXPECT_EQ(calvings().size(), 4);
 }
 
 // The book assignment runs its statements one after the other: each refused
