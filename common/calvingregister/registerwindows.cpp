@@ -25,6 +25,11 @@ QString registerFailureText(const data::Result &result)
     return QString::number(result.code()) + result.text();
 }
 
+QString registerFailureTold(const QString &told, const data::Result &result)
+{
+    return told + QLatin1Char('\n') + result.error().engineWords();
+}
+
 namespace {
 
 namespace br = common::birthregister;
@@ -48,6 +53,27 @@ RegisterWindowValues &valuesOf(const ui::ProcedureCall &call)
     return kept;
 }
 
+// What each run tells when the database refuses it, before the engine's
+// words. A closing, a deletion, a tattoo run that fails and the heifers run in
+// one transaction or fail before they write (the tattoos' read of the
+// births), and a clearing is one statement: nothing of a failed run stays.
+std::function<QString(const data::Result &)> toldFailure(const char *told)
+{
+    return [text = QString::fromUtf8(told)](const data::Result &r) { return registerFailureTold(text, r); };
+}
+const char *const kClosingFailed = "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva "
+                                   "je bila. Proverite vezu sa bazom podataka i ponovo zaključite registar.";
+const char *const kLastNumberUnread = "Poslednji zaključeni broj u registru nije pročitan, pa nije predložen. "
+                                      "Proverite vezu sa bazom podataka i ponovo izaberite knjigu.";
+const char *const kDeletionFailed = "Brojevi registra nisu obrisani: brojevi i knjiga ostali su kakvi su bili. "
+                                    "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.";
+const char *const kTattoosFailed = "Tetovir brojevi nisu dodeljeni: nijedan broj nije dat. Proverite vezu sa bazom "
+                                   "podataka i ponovo pokrenite dodelu tetovir brojeva.";
+const char *const kClearingFailed = "Tetovir brojevi nisu obrisani: svi su ostali kakvi su bili. Proverite vezu sa "
+                                    "bazom podataka i ponovo pokrenite brisanje tetovir brojeva.";
+const char *const kHeifersFailed = "Junice nisu kreirane: nijedna nije upisana u matičnu evidenciju. Proverite vezu "
+                                   "sa bazom podataka i ponovo pokrenite kreiranje junica.";
+
 // The closing with the window's values; the refusals keep the window open.
 ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
                           const RegisterWindowValues &v)
@@ -56,9 +82,7 @@ ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &ca
     br::ClosingOutcome out;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ZakljucivanjeRegistra"),
                                          .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = [](const data::Result &r) {
-                                             return QString::number(r.code()) + r.text();
-                                         }};
+                                         .doneText = QString(), .failedMessage = toldFailure(kClosingFailed)};
     ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(2);
         run.step();
@@ -160,8 +184,12 @@ private:
         readBook();
         showBook(found ? b : br::Book());
         br::LastNumber last;
-        (void)br::lastRegisterNumber(*session(), m_w.profile(), v.book, &last);
-        if (found && (last.year != 0 || last.number != 0) && (b.year != last.year || b.number != last.number)) {
+        // Unread, no number is proposed; the closing still numbers on from the
+        // year's highest number given, so none is given twice.
+        if (const data::Result r = br::lastRegisterNumber(*session(), m_w.profile(), v.book, &last); !r)
+            ui::MessageBox::show(registerFailureTold(QString::fromUtf8(kLastNumberUnread), r), QString(),
+                                 ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+        else if (found && (last.year != 0 || last.number != 0) && (b.year != last.year || b.number != last.number)) {
             ui::MessageBox::show(br::kCheckLastNumber);
             showWarning(true);
         }
@@ -209,9 +237,7 @@ ui::ResponseCode deleteNumbers(const RegisterWindows &w, const ui::ProcedureCall
     const ui::Period period = ui::AppState::instance().period();
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("ObrisiBrojeveRegistra"),
                                          .title = QStringLiteral("OBRADA U TOKU"), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = [](const data::Result &r) {
-                                             return QString::number(r.code()) + r.text();
-                                         }};
+                                         .doneText = QString(), .failedMessage = toldFailure(kDeletionFailed)};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(2);
         run.step();
@@ -287,7 +313,7 @@ ui::ResponseCode giveTattoos(const RegisterWindows &w, const ui::ProcedureCall &
     br::TattooOutcome out;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("DodelaTetovira"),
                                          .title = QStringLiteral("DODELA TETOVIR BROJEVA..."), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &registerFailureText};
+                                         .doneText = QString(), .failedMessage = toldFailure(kTattoosFailed)};
     const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         out = br::assignTattoos(*call.session, profile,
                                 {.allBooks = v.allBooks, .book = v.book, .first = v.firstTattoo, .from = period.from,
@@ -380,7 +406,7 @@ ui::ResponseCode clearTattoos(const RegisterWindows &w, const ui::ProcedureCall 
     const ui::Period period = ui::AppState::instance().period();
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("BrisanjeTetovira"),
                                          .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &registerFailureText};
+                                         .doneText = QString(), .failedMessage = toldFailure(kClearingFailed)};
     return ui::runProcess(process, [&](ui::ProcessRun &) {
         return br::clearTattoos(*call.session, w.profile(), v.firstTattoo, period.from, period.to);
     }, parent);
@@ -439,7 +465,7 @@ ui::ResponseCode createHeifers(const RegisterWindows &w, const ui::ProcedureCall
     br::HeiferOutcome out;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("KreiranjeJunica"),
                                          .title = QStringLiteral("PRENOS U TOKU..."), .cancellable = false,
-                                         .doneText = QString(), .failedMessage = &common::registerFailureText};
+                                         .doneText = QString(), .failedMessage = toldFailure(kHeifersFailed)};
     const ui::ResponseCode response = ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         out = br::createHeifers(*call.session, w.profile(), w.animals(), w.heifers,
                                 {.until = ui::AppState::instance().period().to, .age = v.heiferAge,

@@ -62,5 +62,9 @@ void registerHeiferWindows(ui::ProcedureRegistry &registry, const RegisterWindow
 
 // "123" plus the failure's text (which starts with its mark).
 QString registerFailureText(const data::Result &result);
+// A failed register run as the user is told it: `told` (what was not done,
+// what to do), then on a line of its own the engine's words, whose text
+// starts with the step's mark.
+QString registerFailureTold(const QString &told, const data::Result &result);
 
 } // namespace common

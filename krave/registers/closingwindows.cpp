@@ -36,8 +36,14 @@ ui::ResponseCode assignBooks(const ui::ProcedureCall &call)
         const br::AssignmentOutcome out = br::assignBooks(*call.session, calvingRegisterProfile(),
                                                           [&](int done, int) { run.setProgress(done); });
         run.setProgress(6);
+        // The statements run one after the other, so a failed one leaves only
+        // its own rows as they were: the user is told so and what to do, then
+        // the step's mark and the engine's words.
         for (const QString &failure : out.failures)
-            ui::MessageBox::show(failure);
+            ui::MessageBox::show(QStringLiteral("Određivanje knjiga registra nije potpuno: jedan korak nije izvršen "
+                                                "(ostali jesu), a ono što je trebalo da upiše ostalo je kakvo je bilo. "
+                                                "Ponovo pokrenite određivanje knjiga kada se greška otkloni.\n")
+                                 + failure);
         return {};
     }, call.caller);
 }

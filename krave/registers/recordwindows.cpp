@@ -43,8 +43,13 @@ ui::ResponseCode copyIntoAnimals(const ui::ProcedureCall &call)
         const QStringList failures = br::copyRegisterIntoAnimals(*call.session, calvingRegisterProfile(),
                                                                  [&](int done, int) { run.setProgress(done + 1); });
         run.setProgress(4);
+        // The two statements run one after the other: a refused one leaves the
+        // animals' records of its kind as they were.
         for (const QString &failure : failures)
-            ui::MessageBox::show(failure);
+            ui::MessageBox::show(QStringLiteral("Upis iz registra u matičnu evidenciju nije potpun: jedan korak nije "
+                                                "izvršen (brojevi registra ili tetoviri), a grla su tu zadržala podatke "
+                                                "koje su imala. Ponovo pokrenite upis kada se greška otkloni.\n")
+                                 + failure);
         return {};
     }, call.caller);
 }
@@ -56,8 +61,14 @@ ui::ResponseCode settleDams(const ui::ProcedureCall &call)
     if (ui::MessageBox::show(QStringLiteral("Upis IDa majke kod grla za grla čije su majke u bazi?"),
                              QStringLiteral("UPIS IDa MAJKE"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2) != 1)
         return ui::ResponseCode::Cancelled;
-    const ui::ProcessDeclaration process{.procedure = QStringLiteral("UpisIDaMajki"), .title = QStringLiteral("UPIS IDa MAJKI"),
-                                         .cancellable = false, .doneText = QString(), .failedMessage = &common::registerFailureText};
+    const ui::ProcessDeclaration process{
+        .procedure = QStringLiteral("UpisIDaMajki"), .title = QStringLiteral("UPIS IDa MAJKI"), .cancellable = false,
+        .doneText = QString(), .failedMessage = [](const data::Result &r) {
+            return common::registerFailureTold(
+                QStringLiteral("ID majki nije upisan: nijedno grlo nije promenjeno. Proverite vezu sa bazom podataka i "
+                               "ponovo pokrenite upis IDa majki."),
+                r);
+        }};
     return ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setRange(2);
         run.step();

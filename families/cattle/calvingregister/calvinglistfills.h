@@ -265,7 +265,7 @@ struct WithoutNumberProfile
     QString printCalfIdPicture = QStringLiteral("@s13");
     QString printWeightPicture = QStringLiteral("@n3");
     bool districtQuery = true;   // the query asks the place's district too
-    bool upperQuery = false;     // every text item compared in capitals (else the owner's name only)
+    bool upperQuery = true;      // every text item compared in capitals (else the owner's name only)
     std::function<data::Result(ui::RecordListView &, ui::RowWrite, const data::ViewRow *)> writeRow;
 };
 

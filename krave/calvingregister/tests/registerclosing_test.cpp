@@ -1,0 +1,269 @@
+// The closing of a book's register and the deletion of its numbers when the
+// database refuses a step: both run in one transaction, so the register and
+// the book stay as they were, and the user is told so in Serbian, what to do,
+// then the engine's words with the step's mark.
+
+#include "krave/frame/tests/kravewindowtest.h"
+#include "windowdriver.h"
+
+#include "common/calvingregister/registerwindows.h"
+#include "krave/registers/registerprocedures.h"
+#include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/Knjige.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace krave;
+
+class RegisterClosingTest : public kravetest::WindowTest
+{
+protected:
+    void prepare() override
+    {
+        kravetest::Herd herd(*session);
+        herd.office(3, u"RC Čačak"_s, [](Sluzbe &s) { s.MESTO = u"Čačak"_s; })
+            .place(u"32000"_s, u"Čačak"_s, [](MESTA &m) { m.SH_SLUZBE = 3; })
+            .owner(u"0001"_s, u"Ana"_s, u"32000"_s)
+            .animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.RASA = u"HF"_s; })
+            .animal(u"RS02"_s, u"0001"_s, [](GRLA &g) { g.IDM2 = u"RS01"_s; })   // her dam now in the register
+            .animal(u"RS11"_s, u"0001"_s);                                      // the first calf, recorded
+        ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) {
+            k.KNJIGA = u"H03"_s;
+            k.NAZIV1 = u"HF - Čačak"_s;
+            k.GODREG = 2024;
+            k.REGBR = 2;
+            k.DATUM = core::dayNumber(2024, 4, 30);
+        }));
+        // Two calvings numbered in April, two of May assigned to the book.
+        const struct
+        {
+            int day;
+            int number;
+        } calvings[] = {{core::dayNumber(2024, 4, 2), 1}, {core::dayNumber(2024, 4, 9), 2},
+                        {core::dayNumber(2024, 5, 3), 0}, {core::dayNumber(2024, 5, 7), 0}};
+        int row = 0;
+        for (const auto &c : calvings)
+            herd.calving(u"RS01"_s, c.day, 1, [&](Promene &p) {
+                p.RECID = u"E%1"_s.arg(++row);
+                p.SH_VLASNIKA = u"0001"_s;
+                p.SH_MESTA = u"32000"_s;
+                p.RASA = u"HF"_s;
+                p.PREKNJIGA = u"H03"_s;
+                p.ID_TELETA = u"RS1%1"_s.arg(row);
+                p.POL = u"Ž"_s;
+                p.TBRT = u"0000%1"_s.arg(row);
+                if (c.number != 0) {
+                    p.KNJIGA = u"H03"_s;
+                    p.GODREG = 2024;
+                    p.REGBR = c.number;
+                }
+            });
+        own(&registerRegisterProcedures);
+    }
+
+    ui::ResponseCode callByName(const QString &name, qint32 from, qint32 to, const common::RegisterWindowValues &v)
+    {
+        ui::Period period = state->period();
+        period.from = from;
+        period.to = to;
+        state->setPeriod(period);
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = windows;
+        return ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr, {.value = v});
+    }
+
+    QStringList calvings()
+    {
+        return rows(u"SELECT RECID, PREKNJIGA, KNJIGA, GODREG, REGBR FROM {Promene} ORDER BY RECID"_s);
+    }
+    QStringList animals() { return rows(u"SELECT IDG, IDM, IDM2, KNJIGA, REGBR, TETOVIR_GR FROM {GRLA} ORDER BY IDG"_s); }
+    QStringList book() { return rows(u"SELECT KNJIGA, GODREG, REGBR, DATUM FROM {Knjige}"_s); }
+};
+
+// Each run refused at one of its steps: the calvings and the book are as
+// before, and the one message says what was not done and what to do first,
+// then the step's mark and the engine's text.
+TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSerbian)
+{
+    const struct
+    {
+        const char *procedure;
+        const char *refusedTable;
+        const char *told;
+        const char *mark;
+    } cases[] = {
+        {"ZakljucivanjeRegistra", "Promene",
+         "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva je bila. "
+         "Proverite vezu sa bazom podataka i ponovo zaključite registar.\n",
+         "#Z "},
+        {"ZakljucivanjeRegistra", "Knjige",
+         "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva je bila. "
+         "Proverite vezu sa bazom podataka i ponovo zaključite registar.\n",
+         "#K "},
+        {"ObrisiBrojeveRegistra", "Promene",
+         "Brojevi registra nisu obrisani: brojevi i knjiga ostali su kakvi su bili. "
+         "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.\n",
+         "#B "},
+    };
+    const QStringList calvingsBefore = calvings();
+    const QStringList bookBefore = book();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.procedure) + " refused on " + c.refusedTable);
+        const QString table = QString::fromLatin1(c.refusedTable);
+        refuseStatements(table, u"UPDATE"_s, QString(), u"refused by the engine"_s);
+        const qsizetype shownBefore = messageTexts().size();
+        common::RegisterWindowValues v;
+        v.book = u"H03"_s;
+        v.year = 2024;
+        v.lastNumber = 2;
+        (void)callByName(QString::fromLatin1(c.procedure), core::dayNumber(2024, 4, 1), core::dayNumber(2024, 5, 31), v);
+        allowStatements(table);
+        EXPECT_EQ(calvings(), calvingsBefore);
+        EXPECT_EQ(book(), bookBefore);
+        const QStringList shown = messageTexts().mid(shownBefore);
+        ASSERT_EQ(shown.size(), 1) << shown.join(u" | "_s).toStdString();
+        EXPECT_TRUE(shown.first().startsWith(QString::fromUtf8(c.told))) << shown.first().toStdString();
+        const QString words = shown.first().section(u'\n', 1);
+        EXPECT_TRUE(words.startsWith(QString::fromLatin1(c.mark))) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"refused by the engine"_s)) << words.toStdString();
+    }
+
+    // Allowed again, the closing numbers May's calvings on from 2.
+    common::RegisterWindowValues v;
+    v.book = u"H03"_s;
+    v.year = 2024;
+    v.lastNumber = 2;
+    EXPECT_EQ(callByName(u"ZakljucivanjeRegistra"_s, core::dayNumber(2024, 5, 1), core::dayNumber(2024, 5, 31), v),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(calvings(), (QStringList{"E1|H03|H03|2024|1", "E2|H03|H03|2024|2", "E3|H03|H03|2024|3",
+                                       "E4|H03|H03|2024|4"}));
+}
+
+// The tattoos' clearing, the heifers and the copies into the animal records
+// refused by the database: the calvings and animals as they were, each
+// failure told in Serbian first, then the engine's text.
+TEST_P(RegisterClosingTest, ARefusedTattooHeiferOrAnimalRecordRunIsToldInSerbian)
+{
+    const struct
+    {
+        const char *procedure;
+        const char *refusedTable;
+        const char *event;
+        const char *told;
+    } cases[] = {
+        {"BrisanjeTetovira", "Promene", "UPDATE",
+         "Tetovir brojevi nisu obrisani: svi su ostali kakvi su bili. Proverite vezu sa bazom podataka i ponovo "
+         "pokrenite brisanje tetovir brojeva.\n"},
+        {"KreiranjeJunica", "GRLA", "UPDATE",
+         "Junice nisu kreirane: nijedna nije upisana u matičnu evidenciju. Proverite vezu sa bazom podataka i ponovo "
+         "pokrenite kreiranje junica.\n"},
+        {"UpisRegBrojevaITetovira", "GRLA", "UPDATE",
+         "Upis iz registra u matičnu evidenciju nije potpun: jedan korak nije izvršen (brojevi registra ili "
+         "tetoviri), a grla su tu zadržala podatke koje su imala. Ponovo pokrenite upis kada se greška otkloni.\n"},
+        {"UpisIDaMajki", "GRLA", "UPDATE",
+         "ID majki nije upisan: nijedno grlo nije promenjeno. Proverite vezu sa bazom podataka i ponovo pokrenite "
+         "upis IDa majki.\n"},
+    };
+    const QStringList calvingsBefore = calvings();
+    const QStringList animalsBefore = animals();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        const QString table = QString::fromLatin1(c.refusedTable);
+        refuseStatements(table, QString::fromLatin1(c.event), QString(), u"refused by the engine"_s);
+        const qsizetype shownBefore = messageTexts().size();
+        common::RegisterWindowValues v;
+        v.firstTattoo = 1;
+        (void)callByName(QString::fromLatin1(c.procedure), core::dayNumber(2024, 4, 1), core::dayNumber(2025, 1, 31), v);
+        allowStatements(table);
+        EXPECT_EQ(calvings(), calvingsBefore);
+        EXPECT_EQ(rows(u"SELECT RECID, TBRT FROM {Promene} ORDER BY RECID"_s),
+                  (QStringList{"E1|00001", "E2|00002", "E3|00003", "E4|00004"}));
+        EXPECT_EQ(animals(), animalsBefore);
+        QStringList failures;
+        for (const QString &shown : messageTexts().mid(shownBefore)) {
+            if (shown.contains(u"refused by the engine"_s))
+                failures << shown;
+        }
+        ASSERT_FALSE(failures.isEmpty());
+        for (const QString &shown : failures)
+            EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.told))) << shown.toStdString();
+    }
+}
+
+// The closing window proposes the register's last number of the book chosen;
+// a register it cannot read (here the calvings' table stands behind a view
+// whose every row fails) is told, in Serbian first, and nothing is proposed.
+TEST_P(RegisterClosingTest, AnUnreadRegisterIsToldAndNoLastNumberProposed)
+{
+    const QString table = session->access<Promene>().sqlName();
+    const qsizetype dot = table.lastIndexOf(u'.');
+    const QString moved = table.left(dot + 1) + u"\"PROMENE_X\""_s;
+    const QString failing = isPostgres() ? u"1 / (LENGTH(COALESCE(RECID, '')) * 0) > 0"_s
+                                         : u"abs(-9223372036854775808 + 0 * LENGTH(RECID)) > 0"_s;
+    exec(u"ALTER TABLE %1 RENAME TO \"PROMENE_X\""_s.arg(table));
+    exec(u"CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3"_s.arg(table, moved, failing));
+    QString year = u"(not opened)"_s;
+    QString number;
+    open<ui::WindowController>(u"ZakljuciRegistar"_s, [&](ui::WindowController &w) {
+        auto *book = w.widget()->findChild<QLineEdit *>(u"book"_s);
+        ASSERT_NE(book, nullptr);
+        book->setText(u"H03"_s);
+        Q_EMIT book->editingFinished();
+        year = w.widget()->findChild<QLineEdit *>(u"year"_s)->text();
+        number = w.widget()->findChild<QLineEdit *>(u"number"_s)->text();
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+    exec(u"DROP VIEW %1"_s.arg(table));
+    exec(u"ALTER TABLE %1 RENAME TO %2"_s.arg(moved, table.mid(dot + 1)));
+    const QStringList shown = messageTexts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u" | "_s).toStdString();
+    EXPECT_TRUE(shown.first().startsWith(u"Poslednji zaključeni broj u registru nije pročitan, pa nije predložen. "
+                                         u"Proverite vezu sa bazom podataka i ponovo izaberite knjigu.\n"_s))
+        << shown.first().toStdString();
+    EXPECT_EQ(year.trimmed(), QString());
+    EXPECT_EQ(number.trimmed(), QString());
+    EXPECT_EQ(calvings().size(), 4);
+}
+
+// The book assignment runs its statements one after the other: each refused
+// one is told on its own, in Serbian first, then its mark and the engine's
+// text, and the books of every service are still made.
+TEST_P(RegisterClosingTest, ARefusedStepOfTheBookAssignmentIsToldAndTheOthersRun)
+{
+    const QStringList calvingsBefore = calvings();
+    refuseStatements(u"Promene"_s, u"UPDATE"_s, QString(), u"refused by the engine"_s);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = windows;
+    (void)ui::ProcedureRegistry::program().call(u"OdrediKnjigeRegistra"_s, ui::RequestCode::None, caller, nullptr);
+    allowStatements(u"Promene"_s);
+    EXPECT_EQ(calvings(), calvingsBefore);
+    QStringList marks;
+    for (const QString &shown : messageTexts()) {
+        EXPECT_TRUE(shown.startsWith(u"Određivanje knjiga registra nije potpuno: jedan korak nije izvršen (ostali "
+                                     u"jesu), a ono što je trebalo da upiše ostalo je kakvo je bilo. Ponovo pokrenite "
+                                     u"određivanje knjiga kada se greška otkloni.\n"_s))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(u"refused by the engine"_s)) << shown.toStdString();
+        marks << shown.section(u'\n', 1).section(u'#', 1).section(u' ', 0, 0);
+    }
+    // The May calvings are Holsteins: the SIM and B steps have no row to refuse.
+    EXPECT_EQ(marks, (QStringList{u"MES"_s, u"HF"_s}));
+    EXPECT_EQ(rows(u"SELECT KNJIGA FROM {Knjige} ORDER BY KNJIGA"_s), (QStringList{"B03", "H03", "M03", "S03"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RegisterClosingTest, KRAVE_ENGINES);
+
+} // namespace
