@@ -566,9 +566,9 @@ QString processFailedText(const ProcessDeclaration &process, const data::Result 
         return engineFailureText(result.error());
     // Where the data layer worded the failure for the user (a value its field
     // cannot hold, a text file not written, a refused relation) its message is
-    // told, not the short text kept for the log.
-    const QString reason =
-        (byDefault && result.error().hasMessage() ? result.error().message().text : result.text()).trimmed();
+    // told, not the short text kept for the log, after the declaration's own
+    // text as after the default one.
+    const QString reason = (result.error().hasMessage() ? result.error().message().text : result.text()).trimmed();
     if (reason.isEmpty())
         return process.failedText;
     return process.failedText.isEmpty() ? reason : process.failedText + QLatin1Char(' ') + reason;
