@@ -13,6 +13,7 @@
 
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace core { class Clock; }
@@ -56,6 +57,7 @@ private:
     void takeSire();
     // The matings of the dam could not be read: told, and what was typed stays.
     void tellUnreadMating(const data::Result &read);
+    void showTaken(std::initializer_list<int> written);
 };
 
 } // namespace rudiv

@@ -9,6 +9,7 @@
 
 #include "konji/registers/foalings.h"
 
+#include "rudiv_dict/tables/KONJIAlias.h"
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/PRIPUST.h"
 #include "rudiv_dict/tables/ZDREB.h"
@@ -218,6 +219,40 @@ TEST_P(RudivFoalings, AnUnknownSireIsRefusedAndAChangeKeepsTheSiresName)
               ResponseCode::Completed);
     EXPECT_EQ(rows(u"SELECT DATUM_O, OTAC_CIP, OTAC_IME FROM {ZDREBLJ} WHERE RECNO = 'k1'"_s),
               QStringList{u"0|%1|Stari"_s.arg(horse(6).chip)});
+}
+
+// The mating found at OK gives its sire as one typed: a stallion no longer in
+// the register opens the picker, and cancelled, nothing is saved; picked, the
+// foaling takes the stallion picked with his name.
+TEST_P(RudivFoalings, AMatingsSireNoLongerInTheRegisterIsAskedForAtOk)
+{
+    const qint32 d = core::dayNumber(2024, 5, 1);
+    mating(horse(2).chip, d - 320, u"999000000000001"_s);
+    horseInBuffer(horse(2).chip);
+    bool pick = false;
+    stub = [&](const QString &name, const ui::ProcedureCall &call) {
+        if (name != "IzaberiPastuva"_L1 || !pick)
+            return ResponseCode::Cancelled;
+        call.session->record<KONJIAlias>().MIKROCIP = horse(6).chip;
+        return ResponseCode::Completed;
+    };
+    stubOut(u"IzaberiPastuva"_s);
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "picked" : "cancelled");
+        pick = picked;
+        windows->record<ZDREBLJ>() = ZDREBLJ();
+        const ResponseCode response = callWindow(u"UpdateZDREBLJ"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            EXPECT_TRUE(uitest::enter(f, Z::DATUM_R, u"01/05/2024"_s));
+            started.clear();
+            EXPECT_EQ(f.pressOk(), picked);
+            EXPECT_EQ(started, QStringList{u"IzaberiPastuva"_s});
+        });
+        EXPECT_EQ(response, picked ? ResponseCode::Completed : ResponseCode::Cancelled);
+    }
+    EXPECT_EQ(rows(u"SELECT DATUM_O, OTAC_CIP, OTAC_IME FROM {ZDREBLJ} WHERE MAJKA_CIP = :dam"_s,
+                   {{u"dam"_s, horse(2).chip}}),
+              QStringList{u"%1|%2|%3"_s.arg(d - 320).arg(horse(6).chip, horse(6).name)});
 }
 
 // The period's first and last day in, the days around out; a book's
