@@ -139,6 +139,14 @@ ui::ListDeclaration foalingListDeclaration(FoalingList use, const QString &range
     return d;
 }
 
+int BrowseZdrebljenja::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    showHorseAbove(*this, session()->record<KONJI>(), u"mare"_s);
+    return 0;
+}
+
 // ---- UpdateZDREBLJ ----
 
 void UpdateZDREBLJ::declare()

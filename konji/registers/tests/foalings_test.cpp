@@ -18,6 +18,7 @@
 #include "platform/data/exec.h"
 #include "platform/ui/form/formfield.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -253,6 +254,29 @@ TEST_P(RudivFoalings, AMatingsSireNoLongerInTheRegisterIsAskedForAtOk)
     EXPECT_EQ(rows(u"SELECT DATUM_O, OTAC_CIP, OTAC_IME FROM {ZDREBLJ} WHERE MAJKA_CIP = :dam"_s,
                    {{u"dam"_s, horse(2).chip}}),
               QStringList{u"%1|%2|%3"_s.arg(d - 320).arg(horse(6).chip, horse(6).name)});
+}
+
+// A mare's foalings name her above the list (whose they are) and hold her
+// rows only, by date.
+TEST_P(RudivFoalings, AMaresFoalingsNameHerAndHoldHerRowsOnly)
+{
+    foaling(u"x"_s, core::dayNumber(2023, 4, 1), QString(), 0, 0);
+    for (const auto &[key, day] : {std::pair{u"k2"_s, core::dayNumber(2024, 4, 9)}, std::pair{u"k1"_s, core::dayNumber(2022, 3, 2)}})
+        ASSERT_TRUE(datatest::insertRow<ZDREBLJ>(*session, [&](ZDREBLJ &z) {
+            z.RECNO = key;
+            z.MAJKA_CIP = horse(1).chip;
+            z.DATUM_R = day;
+        }));
+    horseInBuffer(horse(1).chip);
+    callWindow(u"BrowseZdrebljenja"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        const QLabel *chip = w.window()->findChild<QLabel *>(u"mareChip"_s);
+        const QLabel *name = w.window()->findChild<QLabel *>(u"mareName"_s);
+        ASSERT_TRUE(chip && name);
+        EXPECT_EQ(chip->text(), horse(1).chip);
+        EXPECT_EQ(name->text(), horse(1).name);
+        EXPECT_EQ(uitest::column(w, 0), (QStringList{u"02/03/2022"_s, u"09/04/2024"_s}));
+    });
 }
 
 // The period's first and last day in, the days around out; a book's
