@@ -103,13 +103,16 @@ br::AssignmentOutcome assignNumberedBooks(data::Session &session, const br::Regi
             return out;
         }
     int added = 0;
+    // A row's breed is the breeds' row its name finds, as in the join above:
+    // the breeds' key ignores case, so a breed typed in another case is one.
+    const QString sameBreed = QStringLiteral("%1 = :breed %2").arg(rules.breed, session.dialect().noCaseCollation());
     r = data::Transaction::run(session, [&]() -> data::Result {
         for (const Group &g : groups) {
             const QString code = numberedBookCode(g.service, g.breed);
             const QString rows = QStringLiteral(
-                "UPDATE {%1} SET %2 = :code WHERE %3 AND %4 = :breed AND %5 IN "
+                "UPDATE {%1} SET %2 = :code WHERE %3 AND %4 AND %5 IN "
                 "(SELECT o.%6 FROM {%7} o JOIN {%8} p ON p.%9 = o.%10 WHERE p.%11 = :service)")
-                                     .arg(b.table, b.book, takingPart(b, rules, QString()), rules.breed, b.owner,
+                                     .arg(b.table, b.book, takingPart(b, rules, QString()), sameBreed, b.owner,
                                           t.owners.code, t.owners.table, t.places.table, t.places.code)
                                      .arg(t.owners.place, t.places.service);
             if (data::Result u = data::exec(session, rows,

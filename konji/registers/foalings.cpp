@@ -139,6 +139,14 @@ ui::ListDeclaration foalingListDeclaration(FoalingList use, const QString &range
     return d;
 }
 
+int BrowseZdrebljenja::startup()
+{
+    if (const int level = ListWindow::startup(); level != 0)
+        return level;
+    showHorseAbove(*this, session()->record<KONJI>(), u"mare"_s);
+    return 0;
+}
+
 // ---- UpdateZDREBLJ ----
 
 void UpdateZDREBLJ::declare()
@@ -197,8 +205,7 @@ void UpdateZDREBLJ::takeMating()
     if (const std::optional<Mating> m = matingOfFoaling(*session(), z.MAJKA_CIP, z.DATUM_R, &read)) {
         z.DATUM_O = m->day;
         z.OTAC_CIP = m->stallion;
-        if (!isAcceptingAll())
-            refresh();
+        showTaken({Z::DATUM_O, Z::OTAC_CIP});
     } else if (!read) {
         tellUnreadMating(read);
     }
@@ -235,24 +242,30 @@ void UpdateZDREBLJ::takeSire()
         sire = KONJIAlias();
     z.OTAC_IME = sire.IME_GRLA;
     z.OTAC_GODINA = qint16(yearOfDay(sire.DATUM));
-    if (!isAcceptingAll())
+    showTaken({Z::OTAC_IME});
+}
+
+// What a field's acceptance wrote into the record is shown; in OK's pass over
+// every field the fields after it are taken from the screen again, so they
+// show it too: the mating's sire is then checked as one typed (an unknown
+// stallion opens the picker) and the sire's name is not lost.
+void UpdateZDREBLJ::showTaken(std::initializer_list<int> written)
+{
+    if (!isAcceptingAll()) {
         refresh();
+        return;
+    }
+    for (int f : written)
+        if (ui::FormField *shown = FormWindow::field(f))
+            shown->reload();
 }
 
 void UpdateZDREBLJ::beforeSave()
 {
     if (formRequest() != ui::RequestCode::Insert)
         return;
-    // The pass over every field took the screen's mating date and sire after
-    // the foaling date had found them: the mating found stands.
-    data::Result read;
-    if (const std::optional<Mating> m = matingOfFoaling(*session(), record().MAJKA_CIP, record().DATUM_R, &read)) {
-        record().DATUM_O = m->day;
-        record().OTAC_CIP = m->stallion;
-        takeSire();
-    } else if (!read) {
-        tellUnreadMating(read);
-    }
+    // OK's pass took the mating again at the foaling date, and the sire
+    // found was checked and named as one typed.
     const KONJI &dam = record<KONJI>();
     ZDREBLJ &z = record();
     z.SH_VLASNIKA = z.REGVLASNIK = dam.SH_VLASNIKA;

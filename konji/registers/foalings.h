@@ -10,9 +10,11 @@
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
 
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace core { class Clock; }
@@ -40,6 +42,17 @@ enum class FoalingList { OfMare, OfPeriod, OfBook };
 // The list; OfMare ranges on the dam's chip `range`, OfBook on the book's code.
 ui::ListDeclaration foalingListDeclaration(FoalingList use, const QString &range = QString());
 
+// The foalings of the mare in the caller's KONJI buffer, her chip and name above them.
+class BrowseZdrebljenja : public ui::ListWindow
+{
+    Q_OBJECT
+public:
+    using ListWindow::ListWindow;
+
+protected:
+    int startup() override;
+};
+
 class UpdateZDREBLJ : public ui::FormOf<ZDREBLJ>
 {
     Q_OBJECT
@@ -56,6 +69,7 @@ private:
     void takeSire();
     // The matings of the dam could not be read: told, and what was typed stays.
     void tellUnreadMating(const data::Result &read);
+    void showTaken(std::initializer_list<int> written);
 };
 
 } // namespace rudiv

@@ -86,20 +86,23 @@ void BrowsePripusti::declare(ui::ListDeclaration &d)
     }
 }
 
+void showHorseAbove(ui::ListWindow &list, const KONJI &horse, const QString &role)
+{
+    auto *top = new QHBoxLayout;
+    for (const auto &[name, text] : {std::pair{u"Chip"_s, horse.MIKROCIP.trimmed()}, std::pair{u"Name"_s, horse.IME_GRLA.trimmed()}}) {
+        auto *label = new QLabel(text);
+        label->setObjectName(role + name);
+        top->addWidget(label);
+    }
+    top->addStretch();
+    list.topArea()->insertLayout(0, top);
+}
+
 int BrowsePripusti::startup()
 {
     if (const int level = ListWindow::startup(); level != 0)
         return level;
-    const KONJI &stallion = session()->record<KONJI>();
-    auto *top = new QHBoxLayout;
-    for (const auto &[name, text] : {std::pair{"stallionChip", stallion.MIKROCIP.trimmed()},
-                                     std::pair{"stallionName", stallion.IME_GRLA.trimmed()}}) {
-        auto *label = new QLabel(text);
-        label->setObjectName(QString::fromLatin1(name));
-        top->addWidget(label);
-    }
-    top->addStretch();
-    topArea()->insertLayout(0, top);
+    showHorseAbove(*this, session()->record<KONJI>(), u"stallion"_s);
     return 0;
 }
 

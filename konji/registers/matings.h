@@ -24,6 +24,11 @@ namespace rudiv {
 // number from 1 to 999 (3), each zero-filled.
 QString newRowKey(core::Clock &clock);
 
+struct KONJI;
+// The horse a list is of, its chip and name above the list (labels named
+// `role` "Chip" and `role` "Name").
+void showHorseAbove(ui::ListWindow &list, const KONJI &horse, const QString &role);
+
 class BrowsePripusti : public ui::ListWindow
 {
     Q_OBJECT

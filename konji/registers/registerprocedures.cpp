@@ -42,8 +42,9 @@ void registerRegisterProcedures(ui::ProcedureRegistry &registry)
 
     // The foalings of the mare in the caller's KONJI buffer, of the period, of a book.
     registry.add(u"BrowseZdrebljenja"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(
-            call, foalingListDeclaration(FoalingList::OfMare, call.session->record<KONJI>().MIKROCIP));
+        return (new BrowseZdrebljenja(
+                    call, foalingListDeclaration(FoalingList::OfMare, call.session->record<KONJI>().MIKROCIP)))
+            ->execute();
     });
     registry.add(ui::FormWindow::procedure<UpdateZDREBLJ>(u"UpdateZDREBLJ"_s));
     registry.add(u"ZdrebljenjaSva"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {

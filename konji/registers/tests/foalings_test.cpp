@@ -9,6 +9,7 @@
 
 #include "konji/registers/foalings.h"
 
+#include "rudiv_dict/tables/KONJIAlias.h"
 #include "rudiv_dict/tables/Knjige.h"
 #include "rudiv_dict/tables/PRIPUST.h"
 #include "rudiv_dict/tables/ZDREB.h"
@@ -17,6 +18,7 @@
 #include "platform/data/exec.h"
 #include "platform/ui/form/formfield.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -218,6 +220,63 @@ TEST_P(RudivFoalings, AnUnknownSireIsRefusedAndAChangeKeepsTheSiresName)
               ResponseCode::Completed);
     EXPECT_EQ(rows(u"SELECT DATUM_O, OTAC_CIP, OTAC_IME FROM {ZDREBLJ} WHERE RECNO = 'k1'"_s),
               QStringList{u"0|%1|Stari"_s.arg(horse(6).chip)});
+}
+
+// The mating found at OK gives its sire as one typed: a stallion no longer in
+// the register opens the picker, and cancelled, nothing is saved; picked, the
+// foaling takes the stallion picked with his name.
+TEST_P(RudivFoalings, AMatingsSireNoLongerInTheRegisterIsAskedForAtOk)
+{
+    const qint32 d = core::dayNumber(2024, 5, 1);
+    mating(horse(2).chip, d - 320, u"999000000000001"_s);
+    horseInBuffer(horse(2).chip);
+    bool pick = false;
+    stub = [&](const QString &name, const ui::ProcedureCall &call) {
+        if (name != "IzaberiPastuva"_L1 || !pick)
+            return ResponseCode::Cancelled;
+        call.session->record<KONJIAlias>().MIKROCIP = horse(6).chip;
+        return ResponseCode::Completed;
+    };
+    stubOut(u"IzaberiPastuva"_s);
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "picked" : "cancelled");
+        pick = picked;
+        windows->record<ZDREBLJ>() = ZDREBLJ();
+        const ResponseCode response = callWindow(u"UpdateZDREBLJ"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            EXPECT_TRUE(uitest::enter(f, Z::DATUM_R, u"01/05/2024"_s));
+            started.clear();
+            EXPECT_EQ(f.pressOk(), picked);
+            EXPECT_EQ(started, QStringList{u"IzaberiPastuva"_s});
+        });
+        EXPECT_EQ(response, picked ? ResponseCode::Completed : ResponseCode::Cancelled);
+    }
+    EXPECT_EQ(rows(u"SELECT DATUM_O, OTAC_CIP, OTAC_IME FROM {ZDREBLJ} WHERE MAJKA_CIP = :dam"_s,
+                   {{u"dam"_s, horse(2).chip}}),
+              QStringList{u"%1|%2|%3"_s.arg(d - 320).arg(horse(6).chip, horse(6).name)});
+}
+
+// A mare's foalings name her above the list (whose they are) and hold her
+// rows only, by date.
+TEST_P(RudivFoalings, AMaresFoalingsNameHerAndHoldHerRowsOnly)
+{
+    foaling(u"x"_s, core::dayNumber(2023, 4, 1), QString(), 0, 0);
+    for (const auto &[key, day] : {std::pair{u"k2"_s, core::dayNumber(2024, 4, 9)}, std::pair{u"k1"_s, core::dayNumber(2022, 3, 2)}})
+        ASSERT_TRUE(datatest::insertRow<ZDREBLJ>(*session, [&](ZDREBLJ &z) {
+            z.RECNO = key;
+            z.MAJKA_CIP = horse(1).chip;
+            z.DATUM_R = day;
+        }));
+    horseInBuffer(horse(1).chip);
+    callWindow(u"BrowseZdrebljenja"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = uitest::asList(c);
+        const QLabel *chip = w.window()->findChild<QLabel *>(u"mareChip"_s);
+        const QLabel *name = w.window()->findChild<QLabel *>(u"mareName"_s);
+        ASSERT_TRUE(chip && name);
+        EXPECT_EQ(chip->text(), horse(1).chip);
+        EXPECT_EQ(name->text(), horse(1).name);
+        EXPECT_EQ(uitest::column(w, 0), (QStringList{u"02/03/2022"_s, u"09/04/2024"_s}));
+    });
 }
 
 // The period's first and last day in, the days around out; a book's

@@ -122,8 +122,8 @@ protected:
     }
 };
 
-// Service 5 and breed 12 give "05-12" and the book "05 LIPICANER"; breed
-// number 0 gives no code; numbered and excluded rows keep theirs; a second
+// Service 5 and breed 12 give "05-12" and the book "05 LIPICANER", to a
+// breed typed in any case too; breed number 0 gives no code; numbered and excluded rows keep theirs; a second
 // run adds no book. A service above 99 refuses the whole run.
 TEST_P(RudivRegister, BooksAreNamedByServiceAndBreedNumber)
 {
@@ -134,11 +134,13 @@ TEST_P(RudivRegister, BooksAreNamedByServiceAndBreedNumber)
     add({.key = "d", .born = dayNumber(2024, 3, 1), .dam = "M4", .name = "D", .book = "99-99", .year = 2024,
          .number = 4});
     add({.key = "e", .born = dayNumber(2024, 3, 1), .dam = "M5", .name = "E", .book = "", .excluded = 1});
+    // The form takes a breed as typed once the breeds' key (which ignores case) finds it.
+    add({.key = "g", .born = dayNumber(2024, 3, 1), .dam = "M7", .name = "G", .book = "", .breed = "Lipicaner"});
     br::AssignmentOutcome out = assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
     EXPECT_TRUE(out.failures.isEmpty()) << out.failures.join(u'\n').toStdString();
     EXPECT_EQ(out.booksAdded, 2);
     EXPECT_EQ(rows(u"SELECT RECNO, KNJIGA FROM {ZDREBLJ} ORDER BY RECNO"_s),
-              (QStringList{u"a|05-12"_s, u"b|07-03"_s, u"c|"_s, u"d|99-99"_s, u"e|"_s}));
+              (QStringList{u"a|05-12"_s, u"b|07-03"_s, u"c|"_s, u"d|99-99"_s, u"e|"_s, u"g|05-12"_s}));
     EXPECT_EQ(rows(u"SELECT KNJIGA, NAZIV, GODREG, REGBR, DATUM FROM {Knjige} ORDER BY KNJIGA"_s),
               (QStringList{u"05-12|05 LIPICANER|0|0|0"_s, u"07-03|07 BALKANSKI MAGARAC|0|0|0"_s}));
     out = assignNumberedBooks(*session, foalingRegisterProfile(), foalingRegisterRules());
