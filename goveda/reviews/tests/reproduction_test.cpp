@@ -3,6 +3,9 @@
 // first insemination after the last calving and the service period, against a
 // hand count; the print numbers the rows.
 
+#include "windowdriver.h"
+#include "programprocedures.h"
+
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
 #include "families/cattle/reproductionreviews/reviewworktables.h"
@@ -21,6 +24,10 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
 
 #include "reportgolden.h"
 
@@ -124,4 +131,38 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
     EXPECT_TRUE(out.contains(QStringLiteral("PREGLED REPRODUKTIVNOG STANJA GOVEDA U KONTROLISANIM ZAPATIMA")));
     EXPECT_TRUE(out.contains(QStringLiteral("| 2 | RS0002"))) << out.toStdString();
     report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/reproduction.txt"));
+}
+
+// With no breed chosen yet the review opens on the breed the period dialog
+// offers first ("ANGUS"), not on the dairy cows' "HF"; a breed chosen before stays.
+TEST_P(GovedaReproductionTest, TheReviewOpensOnTheDialogsBreedWhenNoneIsChosen)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    QString offered;
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     offered = ui::AppState::instance().period().breed;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    for (const QString &chosen : {QString(), QStringLiteral("SIMENTALAC")}) {
+        ui::Period p = state.period();
+        p.breed = chosen;
+        state.setPeriod(p);
+        offered.clear();
+        EXPECT_EQ(registry.call(QStringLiteral("PregledReprod"), ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_EQ(offered, chosen.isEmpty() ? QStringLiteral("ANGUS") : chosen) << chosen.toStdString();
+    }
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
 }
