@@ -82,8 +82,13 @@ protected:
             c.editable = false;
         d.queryButton.clear();
         d.prepare(QStringLiteral("OdrediPeriod"), [this] { return fill(); }, {&t});
+        // The print takes the period the rows were built for, whatever another
+        // window has set the shared period to since.
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                  .procedure = QStringLiteral("IspisPlodnosti"), .needsRows = false, .rereadAfter = false});
+                  .run = [this](ui::ListWindow &list, const data::FilterExpression &) {
+                      list.callProcedure(QStringLiteral("IspisPlodnosti"), {.value = m_period});
+                  },
+                  .needsRows = false, .rereadAfter = false});
     }
 
     int startup() override
@@ -99,6 +104,7 @@ private:
             return false;
         data::Session &s = *session();
         const ui::Period p = ui::AppState::instance().period();
+        m_period = p;
         fillReview(s, fertilityTable(s), QStringLiteral("#tmp_go_plodnost"), procedureName(),
                    QStringLiteral("Executing query..."),
                    fertilityReview(QStringLiteral("GODOBR"), {p.from, p.to, core::yearOf(p.to)}, m_tables),
@@ -108,6 +114,7 @@ private:
 
     WorkingYear m_year;
     ReviewTables m_tables;
+    ui::Period m_period;
 };
 
 } // namespace
@@ -184,12 +191,13 @@ void fillReview(data::Session &s, const data::TableDef &work, const QString &nam
         ui::MessageBox::show(f);
 }
 
-std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const WorkingYear &year, const ReviewTables &tables)
+std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const WorkingYear &year, const ReviewTables &tables,
+                                                   const ui::Period *kept)
 {
     const ReviewOffices &o = tables.offices;
     const data::TableDef &services = *s.dictionary().table(o.table.toLatin1().constData());
     const QString office = filterPrefix(services);
-    const ui::Period p = ui::AppState::instance().period();
+    const ui::Period p = kept ? *kept : ui::AppState::instance().period();
     // The number of cows before or after the three numbers it sums.
     const bool after = tables.fertility.cowsAfterTheirSum;
     const QList<report::Column> cols = {
@@ -256,7 +264,7 @@ void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear 
                  [year, tables](const ui::ProcedureCall &call) {
                      if (!call.session || !workingYear(year, call.caller))
                          return ui::ResponseCode::Cancelled;
-                     auto print = fertilityPrint(*call.session, year, tables);
+                     auto print = fertilityPrint(*call.session, year, tables, call.handed.valueAs<ui::Period>());
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

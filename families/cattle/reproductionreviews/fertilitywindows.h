@@ -20,7 +20,10 @@ class Session;
 struct TableDef;
 }
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
+namespace ui {
+class ProcedureRegistry;
+struct Period;
+}
 
 namespace cattle::reviews {
 
@@ -50,9 +53,11 @@ void fillReview(data::Session &session, const data::TableDef &work, const QStrin
 
 // IspisPlodnosti: the work table, every service on its own pages (their
 // names and seats from the tables' offices), titled with the working year
-// (its procedure prints nothing without one).
+// (its procedure prints nothing without one) and the period the review was
+// built for (`kept`, which its window hands over; none: the shared period).
 std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &session, const WorkingYear &year,
-                                                   const common::reviews::ReviewTables &tables);
+                                                   const common::reviews::ReviewTables &tables,
+                                                   const ui::Period *kept = nullptr);
 
 namespace Internal {
 // A value through a display picture; a setting of the program (the reviews' prints).

@@ -34,6 +34,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDateTime>
+#include <QtWidgets/QPushButton>
 
 #include "reportgolden.h"
 
@@ -190,4 +191,56 @@ TEST_P(GovedaFertilityTest, TheWindowPresetsTheCurrentYearWhenNoneIsSet)
         << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("ROO Sombor")));
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/fertility.txt"));
+}
+
+// Another window may move the shared period while the review is open: its
+// print still takes the period its rows were built for.
+TEST_P(GovedaFertilityTest, ThePrintTakesThePeriodTheReviewWasBuiltFor)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    for (const char *name : {"OdrediPeriod", "IspisPlodnosti"})
+        registry.remove(QString::fromLatin1(name));
+    registry.add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    std::optional<ui::Period> handed;
+    registry.add(QStringLiteral("IspisPlodnosti"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     if (const ui::Period *p = call.handed.valueAs<ui::Period>())
+                         handed = *p;
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QString printed;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledPlodnosti"),
+        [&](ui::ListWindow &list) {
+            ui::Period other = ui::AppState::instance().period();
+            other.from = core::dayNumber(2025, 1, 1);
+            other.to = core::dayNumber(2025, 3, 31);
+            ui::AppState::instance().setPeriod(other);
+            list.button(QStringLiteral("print"))->click();
+            ASSERT_TRUE(handed);
+            auto print = cattle::reviews::fertilityPrint(*list.session(), {.currentWhenEmpty = true},
+                                                         goveda::reviewTables(), &*handed);
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+            printed = text.text();
+        },
+        [&] { return registry.call(QStringLiteral("PregledPlodnosti"), ui::RequestCode::None, caller, nullptr); });
+    for (const char *name : {"OdrediPeriod", "IspisPlodnosti"})
+        registry.remove(QString::fromLatin1(name));
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->from, from);
+    EXPECT_EQ(handed->to, to);
+    EXPECT_TRUE(printed.contains(QStringLiteral("od 01.10.2024 do 30.09.2025"))) << printed.toStdString();
 }
