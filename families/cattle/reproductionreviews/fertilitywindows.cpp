@@ -108,7 +108,10 @@ private:
         fillReview(s, fertilityTable(s), QStringLiteral("#tmp_go_plodnost"), procedureName(),
                    QStringLiteral("Executing query..."),
                    fertilityReview(QStringLiteral("GODOBR"), {p.from, p.to, core::yearOf(p.to)}, m_tables),
-                   [&s, this] { return fertilityPercentages(s, QStringLiteral("GODOBR"), m_tables.fertility); });
+                   [&s, this] { return fertilityPercentages(s, QStringLiteral("GODOBR"), m_tables.fertility); },
+                   QStringLiteral("Procenti pregleda plodnosti nisu izračunati, pa procenti, „Oteljeno krava“, "
+                                  "„Nije se otelilo“ i „2 telenja“ nisu tačni. Zatvorite pregled i otvorite ga "
+                                  "ponovo; ako se greška ponovi, javite je podršci."));
         return true;
     }
 
@@ -164,8 +167,16 @@ bool refusesRoles(const ReviewTables &tables, ReviewRun run)
     return !missing.isEmpty();
 }
 
+QString workTableUnopened(const data::Result &failed)
+{
+    return QStringLiteral("Radna tabela pregleda nije otvorena, pa pregled nije napravljen. Zatvorite prozor i otvorite "
+                          "pregled ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
 void fillReview(data::Session &s, const data::TableDef &work, const QString &name, const QString &procedure,
-                const QString &text, const QList<LabelledStatement> &statements, const std::function<data::Result()> &after)
+                const QString &text, const QList<LabelledStatement> &statements, const std::function<data::Result()> &after,
+                const QString &afterFailed)
 {
     s.setName(data::NameVar{work.nameVariable}, name);
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery);
@@ -177,13 +188,13 @@ void fillReview(data::Session &s, const data::TableDef &work, const QString &nam
     progress.run([&](ui::ProcessWindow &w) {
         w.step();
         if (data::Result r = s.access(work).open(); !r) {
-            failures << QString::number(r.code()) + r.text();
+            failures << workTableUnopened(r);
             return false;
         }
         failures << runEach(s, statements, [&](int, int) { w.step(); });
         if (after) {
             if (data::Result r = after(); !r)
-                failures << QString::number(r.code()) + r.text();
+                failures << afterFailed + QLatin1Char('\n') + r.error().engineWords();
         }
         return false;
     });

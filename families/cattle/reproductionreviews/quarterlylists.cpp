@@ -444,7 +444,7 @@ private:
         QStringList failures;
         progress.run([&](ui::ProcessWindow &w) {
             if (data::Result r = s.access(work).open(); !r) {
-                failures << QString::number(r.code()) + r.text();
+                failures << workTableUnopened(r);
                 return false;
             }
             failures << runEach(s, statements, [&](int done, int) { w.setProgress(done + 1); });
@@ -457,7 +457,10 @@ private:
             data::Result counted;
             const QString leftOut = leftOutMessage(inseminationsLeftOut(s, table, period, m_profile.tables, &counted));
             if (!counted)
-                ui::MessageBox::show(QString::number(counted.code()) + counted.text());
+                ui::MessageBox::show(QStringLiteral("Nije prebrojano koliko osemenjavanja tromesečja spisak nije mogao da "
+                                                    "uzme; spisak je napravljen, ali proverite da li su u njemu sva "
+                                                    "osemenjavanja.\n")
+                                     + counted.error().engineWords());
             else if (!leftOut.isEmpty())
                 ui::MessageBox::show(leftOut, QString(), ui::MessageIcon::Exclamation);
         }

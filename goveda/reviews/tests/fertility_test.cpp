@@ -244,3 +244,53 @@ TEST_P(GovedaFertilityTest, ThePrintTakesThePeriodTheReviewWasBuiltFor)
     EXPECT_EQ(handed->to, to);
     EXPECT_TRUE(printed.contains(QStringLiteral("od 01.10.2024 do 30.09.2025"))) << printed.toStdString();
 }
+
+// The percentages are written after the counts: a write the engine refuses
+// is told in Serbian, with what it left wrong and what to do, then the
+// engine's words; the counts stay listed.
+TEST_P(GovedaFertilityTest, UnwrittenPercentagesAreToldInSerbian)
+{
+    if (std::string(GetParam()) != "sqlite")
+        GTEST_SKIP() << "the refusal is a trigger of the embedded engine";
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(QStringLiteral("OdrediPeriod"));
+    // The work table is made here, under the review's name, for the engine
+    // to refuse the percentages' write.
+    bool refused = false;
+    registry.add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     const data::TableDef &godobr = *call.session->dictionary().table("GODOBR");
+                     call.session->setName(data::NameVar{godobr.nameVariable}, QStringLiteral("#tmp_go_plodnost"));
+                     if (!call.session->access<goveda::GODOBR>().open())
+                         return ui::ResponseCode::Cancelled;
+                     QString work = call.session->access<goveda::GODOBR>().sqlName();
+                     work = work.mid(work.lastIndexOf(QLatin1Char('.')) + 1);
+                     refused = bool(call.session->connection().exec(
+                         QStringLiteral("CREATE TEMP TRIGGER refuse_percent BEFORE UPDATE OF POBACILOPROC ON %1"
+                                        " BEGIN SELECT RAISE(ABORT, 'percentages refused'); END")
+                             .arg(work)));
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    int listed = -1;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledPlodnosti"), [&](ui::ListWindow &list) { listed = list.list()->rowCount(); },
+        [&] { return registry.call(QStringLiteral("PregledPlodnosti"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("OdrediPeriod"));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(listed, 2);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().front().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Procenti pregleda plodnosti nisu izračunati"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("percentages refused"))) << told.toStdString();
+}
