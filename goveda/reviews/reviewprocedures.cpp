@@ -71,6 +71,9 @@ common::reviews::ReviewTables cattleTables()
 {
     common::reviews::ReviewTables t = cattle::reviewTables();
     t.fertility.cowsAfterTheirSum = true;
+    // The reproduction review opens on the breed the period dialog offers
+    // first when none was chosen (a beef herd's, not the dairy cows' HF).
+    t.defaultBreed = u"ANGUS"_s;
     t.matings = {.table = u"PRIPUST"_s, .animal = u"ID_KRAVE"_s, .bullId = u"IDG"_s, .from = u"ODDANA"_s,
                  .to = u"DODANA"_s, .checkDay = u"DATUMK"_s, .finding = u"NALAZ"_s, .expectedAfter = 290};
     return t;

@@ -82,8 +82,13 @@ protected:
             c.editable = false;
         d.queryButton.clear();
         d.prepare(QStringLiteral("OdrediPeriod"), [this] { return fill(); }, {&t});
+        // The print takes the period the rows were built for, whatever another
+        // window has set the shared period to since.
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                  .procedure = QStringLiteral("IspisPlodnosti"), .needsRows = false, .rereadAfter = false});
+                  .run = [this](ui::ListWindow &list, const data::FilterExpression &) {
+                      list.callProcedure(QStringLiteral("IspisPlodnosti"), {.value = m_period});
+                  },
+                  .needsRows = false, .rereadAfter = false});
     }
 
     int startup() override
@@ -99,15 +104,20 @@ private:
             return false;
         data::Session &s = *session();
         const ui::Period p = ui::AppState::instance().period();
+        m_period = p;
         fillReview(s, fertilityTable(s), QStringLiteral("#tmp_go_plodnost"), procedureName(),
                    QStringLiteral("Executing query..."),
                    fertilityReview(QStringLiteral("GODOBR"), {p.from, p.to, core::yearOf(p.to)}, m_tables),
-                   [&s, this] { return fertilityPercentages(s, QStringLiteral("GODOBR"), m_tables.fertility); });
+                   [&s, this] { return fertilityPercentages(s, QStringLiteral("GODOBR"), m_tables.fertility); },
+                   QStringLiteral("Procenti pregleda plodnosti nisu izračunati, pa procenti, „Oteljeno krava“, "
+                                  "„Nije se otelilo“ i „2 telenja“ nisu tačni. Zatvorite pregled i otvorite ga "
+                                  "ponovo; ako se greška ponovi, javite je podršci."));
         return true;
     }
 
     WorkingYear m_year;
     ReviewTables m_tables;
+    ui::Period m_period;
 };
 
 } // namespace
@@ -157,8 +167,16 @@ bool refusesRoles(const ReviewTables &tables, ReviewRun run)
     return !missing.isEmpty();
 }
 
+QString workTableUnopened(const data::Result &failed)
+{
+    return QStringLiteral("Radna tabela pregleda nije otvorena, pa pregled nije napravljen. Zatvorite prozor i otvorite "
+                          "pregled ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
 void fillReview(data::Session &s, const data::TableDef &work, const QString &name, const QString &procedure,
-                const QString &text, const QList<LabelledStatement> &statements, const std::function<data::Result()> &after)
+                const QString &text, const QList<LabelledStatement> &statements, const std::function<data::Result()> &after,
+                const QString &afterFailed)
 {
     s.setName(data::NameVar{work.nameVariable}, name);
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery);
@@ -170,13 +188,13 @@ void fillReview(data::Session &s, const data::TableDef &work, const QString &nam
     progress.run([&](ui::ProcessWindow &w) {
         w.step();
         if (data::Result r = s.access(work).open(); !r) {
-            failures << QString::number(r.code()) + r.text();
+            failures << workTableUnopened(r);
             return false;
         }
         failures << runEach(s, statements, [&](int, int) { w.step(); });
         if (after) {
             if (data::Result r = after(); !r)
-                failures << QString::number(r.code()) + r.text();
+                failures << afterFailed + QLatin1Char('\n') + r.error().engineWords();
         }
         return false;
     });
@@ -184,12 +202,13 @@ void fillReview(data::Session &s, const data::TableDef &work, const QString &nam
         ui::MessageBox::show(f);
 }
 
-std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const WorkingYear &year, const ReviewTables &tables)
+std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &s, const WorkingYear &year, const ReviewTables &tables,
+                                                   const ui::Period *kept)
 {
     const ReviewOffices &o = tables.offices;
     const data::TableDef &services = *s.dictionary().table(o.table.toLatin1().constData());
     const QString office = filterPrefix(services);
-    const ui::Period p = ui::AppState::instance().period();
+    const ui::Period p = kept ? *kept : ui::AppState::instance().period();
     // The number of cows before or after the three numbers it sums.
     const bool after = tables.fertility.cowsAfterTheirSum;
     const QList<report::Column> cols = {
@@ -256,7 +275,7 @@ void registerFertilityReview(ui::ProcedureRegistry &registry, const WorkingYear 
                  [year, tables](const ui::ProcedureCall &call) {
                      if (!call.session || !workingYear(year, call.caller))
                          return ui::ResponseCode::Cancelled;
-                     auto print = fertilityPrint(*call.session, year, tables);
+                     auto print = fertilityPrint(*call.session, year, tables, call.handed.valueAs<ui::Period>());
                      return reportui::runReport(print->controller(), print->request(), call.caller);
                  });
 }

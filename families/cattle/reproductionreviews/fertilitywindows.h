@@ -20,7 +20,10 @@ class Session;
 struct TableDef;
 }
 namespace report { class ViewReport; }
-namespace ui { class ProcedureRegistry; }
+namespace ui {
+class ProcedureRegistry;
+struct Period;
+}
 
 namespace cattle::reviews {
 
@@ -43,16 +46,25 @@ void presetFertilityYear(const WorkingYear &year, QWidget *parent);
 bool refusesRoles(const common::reviews::ReviewTables &tables, common::reviews::ReviewRun run);
 
 // Runs the statements under `name` for the work table in a progress window,
-// then `after`; every failure is shown afterwards, one message each.
+// then `after`; every failure is shown afterwards, one message each: a
+// statement's as its code, mark and text, a work table that does not open
+// and a failed `after` (`afterFailed` says what that left undone and what to
+// do) in Serbian, then the engine's words.
 void fillReview(data::Session &session, const data::TableDef &work, const QString &name, const QString &procedure,
                 const QString &text, const QList<common::breeding::LabelledStatement> &statements,
-                const std::function<data::Result()> &after = {});
+                const std::function<data::Result()> &after = {}, const QString &afterFailed = QString());
+
+// What the user is told when a review's work table does not open: nothing
+// was built, and what to do, then the engine's words.
+QString workTableUnopened(const data::Result &failed);
 
 // IspisPlodnosti: the work table, every service on its own pages (their
 // names and seats from the tables' offices), titled with the working year
-// (its procedure prints nothing without one).
+// (its procedure prints nothing without one) and the period the review was
+// built for (`kept`, which its window hands over; none: the shared period).
 std::unique_ptr<report::ViewReport> fertilityPrint(data::Session &session, const WorkingYear &year,
-                                                   const common::reviews::ReviewTables &tables);
+                                                   const common::reviews::ReviewTables &tables,
+                                                   const ui::Period *kept = nullptr);
 
 namespace Internal {
 // A value through a display picture; a setting of the program (the reviews' prints).

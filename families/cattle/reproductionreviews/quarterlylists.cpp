@@ -299,6 +299,20 @@ QString sendQuarterlyList(data::Session &s, const QuarterlyListProfile &profile,
     return QString();
 }
 
+bool numberQuarterlyList(data::Session &s, const QuarterlyListProfile &profile, ListKind kind)
+{
+    if (!profile.numberRows)
+        return true;
+    const data::Result r = numberListRows(s, QString::fromLatin1(lookOf(kind).work), kind, profile.dayEnding);
+    if (!r)
+        ui::MessageBox::show(QStringLiteral("Redni brojevi spiska nisu upisani, pa spisak nije ni poslat u GOO ni "
+                                            "odštampan. Pokušajte ponovo; ako se greška ponovi, zatvorite spisak, "
+                                            "napravite ga ponovo i javite grešku podršci.\n")
+                                 + r.error().engineWords(),
+                             QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true);
+    return bool(r);
+}
+
 namespace {
 
 // Prints the list; the work table's print may first send it under its code.
@@ -310,10 +324,8 @@ ui::ResponseCode printQuarterlyList(data::Session &s, const QuarterlyListProfile
     if (!asked)
         return ui::ResponseCode::Cancelled;
     QString printed = central ? code : QString();
-    if (!central && profile.numberRows) {
-        if (data::Result r = numberListRows(s, QString::fromLatin1(lookOf(kind).work), kind, profile.dayEnding); !r)
-            ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("# ") + r.text());
-    }
+    if (!central && !numberQuarterlyList(s, profile, kind))
+        return ui::ResponseCode::Cancelled;
     if (!central
         && ui::MessageBox::show(QStringLiteral("Konacna verzija, zelite li je automatski poslati i u GOO?"),
                                 QStringLiteral("SLANJE U GOO"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2)
@@ -432,7 +444,7 @@ private:
         QStringList failures;
         progress.run([&](ui::ProcessWindow &w) {
             if (data::Result r = s.access(work).open(); !r) {
-                failures << QString::number(r.code()) + r.text();
+                failures << workTableUnopened(r);
                 return false;
             }
             failures << runEach(s, statements, [&](int done, int) { w.setProgress(done + 1); });
@@ -445,7 +457,10 @@ private:
             data::Result counted;
             const QString leftOut = leftOutMessage(inseminationsLeftOut(s, table, period, m_profile.tables, &counted));
             if (!counted)
-                ui::MessageBox::show(QString::number(counted.code()) + counted.text());
+                ui::MessageBox::show(QStringLiteral("Nije prebrojano koliko osemenjavanja tromesečja spisak nije mogao da "
+                                                    "uzme; spisak je napravljen, ali proverite da li su u njemu sva "
+                                                    "osemenjavanja.\n")
+                                     + counted.error().engineWords());
             else if (!leftOut.isEmpty())
                 ui::MessageBox::show(leftOut, QString(), ui::MessageIcon::Exclamation);
         }

@@ -58,6 +58,12 @@ std::unique_ptr<report::ViewReport> quarterlyListPrint(data::Session &session, c
 QString sendQuarterlyList(data::Session &session, const QuarterlyListProfile &profile, ListKind kind,
                           const QString &code);
 
+// Numbers the work table's rows in print order where the profile prints
+// REDBR (nothing to do otherwise). A failure is told in Serbian, then the
+// engine's words, and answers false: the list is then neither sent nor printed,
+// since its rows would go out numbered 0.
+bool numberQuarterlyList(data::Session &session, const QuarterlyListProfile &profile, ListKind kind);
+
 void registerQuarterlyLists(ui::ProcedureRegistry &registry, const QuarterlyListProfile &profile);
 
 } // namespace cattle::reviews

@@ -90,8 +90,8 @@ protected:
                  q("SIFRA ASISTENTA", "VLA:SHASIST", "@n03"), q("SP", "SPE:UKMRT", "@n4")});
         d.prepare(QStringLiteral("UnosPeriodaIns"), [this] { return fill(); }, {&t});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                  .run = [](ui::ListWindow &list, const data::FilterExpression &query) {
-                      list.callProcedure(QStringLiteral("IspisReprod"), {.query = query.text()});
+                  .run = [this](ui::ListWindow &list, const data::FilterExpression &query) {
+                      list.callProcedure(QStringLiteral("IspisReprod"), {.query = query.text(), .value = m_period});
                   }});
     }
 
@@ -123,7 +123,10 @@ private:
     {
         if (refusesRoles(m_tables, ReviewRun::Status))
             return false;
+        // The day and breed stay the window's, whatever another window sets
+        // the shared period to later.
         const ui::Period p = ui::AppState::instance().period();
+        m_period = p;
         fillReview(*session(), statusTable(*session()), QStringLiteral("#tmp_pr_rep"), procedureName(),
                    QStringLiteral("PREGLED REPRODUKCIJE obrada u toku..."),
                    reproductionStatus(QStringLiteral("SPERIOD"),
@@ -135,11 +138,12 @@ private:
     {
         m_count->setText(QStringLiteral("Ukupno grla: %1   na dan %2")
                              .arg(Internal::formatted(QStringLiteral("@n6"), list()->total(QStringLiteral("UKGRLA"))),
-                                  Internal::formatted(QStringLiteral("@d6."), ui::AppState::instance().period().to)));
+                                  Internal::formatted(QStringLiteral("@d6."), m_period.to)));
     }
 
     WorkingYear m_year;
     ReviewTables m_tables;
+    ui::Period m_period;
     QLabel *m_count = nullptr;
 };
 
@@ -148,16 +152,16 @@ ui::ResponseCode runReproductionPrint(const ui::ProcedureCall &call, const Revie
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    auto print = reproductionPrint(*call.session, tables);
+    auto print = reproductionPrint(*call.session, tables, call.handed.valueAs<ui::Period>());
     print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
 } // namespace
 
-std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s, const ReviewTables &tables)
+std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s, const ReviewTables &tables, const ui::Period *kept)
 {
-    const ui::Period p = ui::AppState::instance().period();
+    const ui::Period p = kept ? *kept : ui::AppState::instance().period();
     const data::TableDef &services = *s.dictionary().table(tables.offices.table.toLatin1().constData());
     const QString serviceName =
         data::fieldValue(services, s.buffer(services), services.fieldIndex(tables.offices.name.toLatin1().constData()))

@@ -10,8 +10,11 @@
 
 namespace cattle::reviews {
 
-// IspisReprod: one numbered row per cow, in the order of the short identifier.
-std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &session, const common::reviews::ReviewTables &tables);
+// IspisReprod: one numbered row per cow, in the order of the short identifier,
+// headed with the day and breed the review was built for (`kept`, which its
+// window hands over; none: the shared period's).
+std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &session, const common::reviews::ReviewTables &tables,
+                                                      const ui::Period *kept = nullptr);
 
 // PregledReprod and IspisReprod over the program's tables.
 void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const common::reviews::ReviewTables &tables);

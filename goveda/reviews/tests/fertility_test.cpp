@@ -34,6 +34,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDateTime>
+#include <QtWidgets/QPushButton>
 
 #include "reportgolden.h"
 
@@ -190,4 +191,106 @@ TEST_P(GovedaFertilityTest, TheWindowPresetsTheCurrentYearWhenNoneIsSet)
         << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("ROO Sombor")));
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/fertility.txt"));
+}
+
+// Another window may move the shared period while the review is open: its
+// print still takes the period its rows were built for.
+TEST_P(GovedaFertilityTest, ThePrintTakesThePeriodTheReviewWasBuiltFor)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    for (const char *name : {"OdrediPeriod", "IspisPlodnosti"})
+        registry.remove(QString::fromLatin1(name));
+    registry.add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    std::optional<ui::Period> handed;
+    registry.add(QStringLiteral("IspisPlodnosti"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     if (const ui::Period *p = call.handed.valueAs<ui::Period>())
+                         handed = *p;
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QString printed;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledPlodnosti"),
+        [&](ui::ListWindow &list) {
+            ui::Period other = ui::AppState::instance().period();
+            other.from = core::dayNumber(2025, 1, 1);
+            other.to = core::dayNumber(2025, 3, 31);
+            ui::AppState::instance().setPeriod(other);
+            list.button(QStringLiteral("print"))->click();
+            ASSERT_TRUE(handed);
+            auto print = cattle::reviews::fertilityPrint(*list.session(), {.currentWhenEmpty = true},
+                                                         goveda::reviewTables(), &*handed);
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+            printed = text.text();
+        },
+        [&] { return registry.call(QStringLiteral("PregledPlodnosti"), ui::RequestCode::None, caller, nullptr); });
+    for (const char *name : {"OdrediPeriod", "IspisPlodnosti"})
+        registry.remove(QString::fromLatin1(name));
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->from, from);
+    EXPECT_EQ(handed->to, to);
+    EXPECT_TRUE(printed.contains(QStringLiteral("od 01.10.2024 do 30.09.2025"))) << printed.toStdString();
+}
+
+// The percentages are written after the counts: a write the engine refuses
+// is told in Serbian, with what it left wrong and what to do, then the
+// engine's words; the counts stay listed.
+TEST_P(GovedaFertilityTest, UnwrittenPercentagesAreToldInSerbian)
+{
+    if (std::string(GetParam()) != "sqlite")
+        GTEST_SKIP() << "the refusal is a trigger of the embedded engine";
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(QStringLiteral("OdrediPeriod"));
+    // The work table is made here, under the review's name, for the engine
+    // to refuse the percentages' write.
+    bool refused = false;
+    registry.add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     const data::TableDef &godobr = *call.session->dictionary().table("GODOBR");
+                     call.session->setName(data::NameVar{godobr.nameVariable}, QStringLiteral("#tmp_go_plodnost"));
+                     if (!call.session->access<goveda::GODOBR>().open())
+                         return ui::ResponseCode::Cancelled;
+                     QString work = call.session->access<goveda::GODOBR>().sqlName();
+                     work = work.mid(work.lastIndexOf(QLatin1Char('.')) + 1);
+                     refused = bool(call.session->connection().exec(
+                         QStringLiteral("CREATE TEMP TRIGGER refuse_percent BEFORE UPDATE OF POBACILOPROC ON %1"
+                                        " BEGIN SELECT RAISE(ABORT, 'percentages refused'); END")
+                             .arg(work)));
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    int listed = -1;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledPlodnosti"), [&](ui::ListWindow &list) { listed = list.list()->rowCount(); },
+        [&] { return registry.call(QStringLiteral("PregledPlodnosti"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("OdrediPeriod"));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(listed, 2);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().front().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Procenti pregleda plodnosti nisu izračunati"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("percentages refused"))) << told.toStdString();
 }

@@ -394,3 +394,39 @@ TEST_P(GovedaQuarterlyWindowTest, TheQuarterDialogOpensWithTheWorkingYearOrEmpty
         }
     }
 }
+
+// Goveda prints and sends the rows' own numbers: when the engine refuses to
+// number them the user is told in Serbian, then the engine's words, and the
+// list goes neither to the central table nor to paper (its rows would be 0),
+// nor is the send offered.
+TEST_P(GovedaQuarterlyWindowTest, UnnumberedListIsNeitherSentNorPrinted)
+{
+    if (std::string(GetParam()) != "sqlite")
+        GTEST_SKIP() << "the refusal is a trigger of the embedded engine";
+    insemination("RS0001", on(2024, 8, 1));
+    ui::ListWindow *w = start(QStringLiteral("SpisakOsemenjenih"), {QStringLiteral("4")});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 1);
+    QString work = shared->access<goveda::EIOSEMEN_L>().sqlName();
+    work = work.mid(work.lastIndexOf(QLatin1Char('.')) + 1);
+    ASSERT_TRUE(shared->connection().exec(
+        QStringLiteral("CREATE TEMP TRIGGER refuse_number BEFORE UPDATE OF REDBR ON %1"
+                       " BEGIN SELECT RAISE(ABORT, 'numbering refused'); END")
+            .arg(work)));
+    // The copies are asked through the program's registry.
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    const bool hadCopies = program.find(QStringLiteral("IzborBrojaKopija")) != nullptr;
+    program.add(QStringLiteral("IzborBrojaKopija"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::MessageRecorder messages(1);   // "Da", were the send offered
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    if (!hadCopies)
+        program.remove(QStringLiteral("IzborBrojaKopija"));
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().front().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Redni brojevi spiska nisu upisani, pa spisak nije ni poslat u GOO ni odštampan.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("numbering refused"))) << told.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIOSEMEN}")), QStringList{"0"});
+}

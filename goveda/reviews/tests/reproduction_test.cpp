@@ -3,6 +3,9 @@
 // first insemination after the last calving and the service period, against a
 // hand count; the print numbers the rows.
 
+#include "windowdriver.h"
+#include "programprocedures.h"
+
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
 #include "families/cattle/reproductionreviews/reviewworktables.h"
@@ -21,6 +24,13 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include "reportgolden.h"
 
@@ -124,4 +134,95 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
     EXPECT_TRUE(out.contains(QStringLiteral("PREGLED REPRODUKTIVNOG STANJA GOVEDA U KONTROLISANIM ZAPATIMA")));
     EXPECT_TRUE(out.contains(QStringLiteral("| 2 | RS0002"))) << out.toStdString();
     report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/reproduction.txt"));
+}
+
+// With no breed chosen yet the review opens on the breed the period dialog
+// offers first ("ANGUS"), not on the dairy cows' "HF"; a breed chosen before stays.
+TEST_P(GovedaReproductionTest, TheReviewOpensOnTheDialogsBreedWhenNoneIsChosen)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    QString offered;
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     offered = ui::AppState::instance().period().breed;
+                     return ui::ResponseCode::Cancelled;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    for (const QString &chosen : {QString(), QStringLiteral("SIMENTALAC")}) {
+        ui::Period p = state.period();
+        p.breed = chosen;
+        state.setPeriod(p);
+        offered.clear();
+        EXPECT_EQ(registry.call(QStringLiteral("PregledReprod"), ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_EQ(offered, chosen.isEmpty() ? QStringLiteral("ANGUS") : chosen) << chosen.toStdString();
+    }
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+}
+
+// Another window may move the shared period while the review is open: the
+// count's "na dan" and the print keep the day and breed the rows were built for.
+TEST_P(GovedaReproductionTest, TheWindowKeepsItsDayAndBreedForThePrint)
+{
+    cow("RS0001", "ANGUS", "01");
+    calving("RS0001", 100, 1);
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    for (const char *name : {"UnosPeriodaIns", "IspisReprod"})
+        registry.remove(QString::fromLatin1(name));
+    const qint32 day = base + 200;
+    registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.to = day;
+                     p.breed = QStringLiteral("ANGUS");
+                     p.regionalOffice = QStringLiteral("1");
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    std::optional<ui::Period> handed;
+    registry.add(QStringLiteral("IspisReprod"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     if (const ui::Period *p = call.handed.valueAs<ui::Period>())
+                         handed = *p;
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = shared;
+    QString shown;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledReprod"),
+        [&](ui::ListWindow &list) {
+            ui::Period other = ui::AppState::instance().period();
+            other.to = day + 30;
+            other.breed = QStringLiteral("HEREFORD");
+            ui::AppState::instance().setPeriod(other);
+            list.list()->refresh();
+            shown = list.widget()->window()->findChild<QLabel *>(QStringLiteral("count"))->text();
+            list.button(QStringLiteral("print"))->click();
+        },
+        [&] { return registry.call(QStringLiteral("PregledReprod"), ui::RequestCode::None, caller, nullptr); });
+    for (const char *name : {"UnosPeriodaIns", "IspisReprod"})
+        registry.remove(QString::fromLatin1(name));
+    EXPECT_EQ(shown, QStringLiteral("Ukupno grla:      1   na dan 19.07.2024")) << shown.toStdString();
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->to, day);
+    EXPECT_EQ(handed->breed, QStringLiteral("ANGUS"));
 }
