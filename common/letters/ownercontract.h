@@ -60,41 +60,74 @@ QList<exchange::TemplateMarker> ownerContractMarkers(const ContractOwner &owner,
 // Trailing blanks cut.
 QString untrailed(const QString &text);
 
-// The place `placeCode` and its regional organisation (blank when missing).
+// Reads the place `placeCode` and its regional organisation into `parties`
+// (blank when missing); a place or organisation that cannot be read (the
+// tables not opened, the engine failing the read) is the returned failure,
+// `parties` then left blank.
 template<class Places, class Offices>
-ContractParties contractParties(data::Session &session, const QString &placeCode)
+data::Result readContractParties(data::Session &session, const QString &placeCode, ContractParties *parties)
 {
-    ContractParties p;
-    if (!session.access<Places>().open() || !session.access<Offices>().open())
-        return p;
+    *parties = ContractParties();
+    if (data::Result r = session.access<Places>().open(); !r)
+        return r;
+    if (data::Result r = session.access<Offices>().open(); !r)
+        return r;
     data::Statement s(session, QStringLiteral("SELECT m.NAZIV, s.NAZIV1, s.ADRESA, s.OLICE, s.MESTO FROM {%1} m "
                                               "LEFT OUTER JOIN {%2} s ON s.SH_SLUZBE = m.SH_SLUZBE WHERE m.SH_MESTA = :place")
                                    .arg(QString::fromLatin1(Places::def().label), QString::fromLatin1(Offices::def().label)));
     s.bind(QStringLiteral("place"), placeCode.trimmed());
-    if (s.exec() && s.next()) {
-        p.place = untrailed(s.value(0).toString());
-        p.office = untrailed(s.value(1).toString());
-        p.officeAddress = untrailed(s.value(2).toString());
-        p.officeDirector = untrailed(s.value(3).toString());
-        p.officePlace = untrailed(s.value(4).toString());
+    if (data::Result r = s.exec(); !r)
+        return r;
+    if (s.next()) {
+        parties->place = untrailed(s.value(0).toString());
+        parties->office = untrailed(s.value(1).toString());
+        parties->officeAddress = untrailed(s.value(2).toString());
+        parties->officeDirector = untrailed(s.value(3).toString());
+        parties->officePlace = untrailed(s.value(4).toString());
     }
+    return s.readResult();
+}
+
+// The place `placeCode` and its regional organisation (blank when missing or
+// not read).
+template<class Places, class Offices>
+ContractParties contractParties(data::Session &session, const QString &placeCode)
+{
+    ContractParties p;
+    (void)readContractParties<Places, Offices>(session, placeCode, &p);
     return p;
 }
 
-// The template of contract type `type` (SH_UGOVORA, TEKSTUGOVORA): empty when
-// there is none or it holds one byte or none.
+// Reads the template of contract type `type` (SH_UGOVORA, TEKSTUGOVORA) into
+// `text`: empty when there is none or it holds one byte or none; a type that
+// cannot be read is the returned failure.
 template<class Contracts>
-QByteArray contractTemplate(data::Session &session, const QString &type)
+data::Result readContractTemplate(data::Session &session, const QString &type, QByteArray *text)
 {
-    if (!session.access<Contracts>().open())
-        return {};
+    *text = QByteArray();
+    if (data::Result r = session.access<Contracts>().open(); !r)
+        return r;
     data::Statement s(session, QStringLiteral("SELECT TEKSTUGOVORA FROM {%1} WHERE SH_UGOVORA = :type")
                                    .arg(QString::fromLatin1(Contracts::def().label)));
     s.bind(QStringLiteral("type"), type.trimmed());
-    if (!s.exec() || !s.next())
-        return {};
-    const QByteArray text = s.value(0).toByteArray();
-    return text.size() > 1 ? text : QByteArray();
+    if (data::Result r = s.exec(); !r)
+        return r;
+    if (s.next()) {
+        const QByteArray stored = s.value(0).toByteArray();
+        if (stored.size() > 1)
+            *text = stored;
+    }
+    return s.readResult();
+}
+
+// The template of contract type `type`: empty when there is none, it holds
+// one byte or none, or it cannot be read.
+template<class Contracts>
+QByteArray contractTemplate(data::Session &session, const QString &type)
+{
+    QByteArray text;
+    (void)readContractTemplate<Contracts>(session, type, &text);
+    return text;
 }
 
 // The owner's contract of type `type` merged, as RTF (an empty document

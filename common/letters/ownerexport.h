@@ -86,8 +86,13 @@ data::Result writeOwnerExport(data::Session &session, const QString &path, const
     if (!query.trimmed().isEmpty()) {
         QString error;
         const std::optional<C> listQuery = report::filterLanguage(view)(query, &error);
-        if (!listQuery)
-            return data::Error(data::BackEndError, error);
+        if (!listQuery) {
+            data::Error refused(data::BackEndError, error);
+            refused.setMessage({QString(), QStringLiteral("Upit liste vlasnika nije ispravan. Ispravite upit i pokrenite "
+                                                          "izvoz ponovo.\n")
+                                               + error.trimmed()});
+            return refused;
+        }
         filter = filter && *listQuery;
     }
     view.setFilter(filter);
@@ -147,9 +152,14 @@ data::Result writeOwnerExport(data::Session &session, const QString &path, const
     }
     owner = savedOwner;
     place = savedPlace;
+    // A read that failed half-way puts no file in place: the earlier one stays.
+    if (!r && r.code() != data::RecordNotFound) {
+        writer.cancel();
+        return r;
+    }
     if (!writer.close())
-        return data::Error(data::BackEndError, writer.errorString());
-    return r.code() == data::RecordNotFound ? data::Result() : r;
+        return data::Error(data::FileCreationError, writer.errorString());
+    return {};
 }
 
 // The cattle programs' export: the owners of GOVEDA by name, the laboratory

@@ -2,8 +2,8 @@
 // "KREIRAJ REGISTRACIONI FAJL ZA FARMU" of an owner register: asked first
 // ("Da|Ne", "Ne" the default); `record` written into the session's local file
 // `localName` and copied to `copy` (a path of the data root, "c:\tolvenk\...");
-// a refused code or a failed write or copy is told with its reason, the file
-// left as it was; else the copy's place is told and that it goes to the farm
+// a refused code or a failed write or copy is told (farmFileFailureText), the
+// file left as it was; else the copy's place is told and that it goes to the farm
 // program's folder. With `asksOverOthers`, a copy that another program
 // wrote is replaced only after "Da" (else nothing is written). The question
 // takes `askIcon`; a `doneText` that is not empty is told after a good copy
@@ -16,6 +16,11 @@
 namespace ui { class ListWindow; }
 
 namespace common {
+
+// A failed hand-off as the register tells it: "Greska prilikom kreiranja
+// registracionog fajla!", then what became of the file `local` and its copy
+// `copy` and what to do, then the engine's words (a refused code: the refusal).
+QString farmFileFailureText(FarmHandOffStep step, const data::Result &failure, const QString &local, const QString &copy);
 
 void writeFarmFile(ui::ListWindow &list, const QString &localName, const QString &copy, const FarmHandOff &record,
                    bool asksOverOthers = false, ui::MessageIcon askIcon = ui::MessageIcon::Question,

@@ -245,15 +245,24 @@ data::Result copyFarmHandOff(const QString &path, const QString &destination)
     return {};
 }
 
-data::Result handOffFarm(const QString &path, const QString &destination, const FarmHandOff &record)
+data::Result handOffFarm(const QString &path, const QString &destination, const FarmHandOff &record,
+                         FarmHandOffStep *failed)
 {
+    const auto fails = [failed](FarmHandOffStep step, data::Result r) {
+        if (failed)
+            *failed = step;
+        return r;
+    };
     const QString code = record.owner.trimmed();
     if (code.size() > farmOwnerWidth)
-        return data::Error(data::InvalidFieldValue,
-                           QStringLiteral("Šifra vlasnika %1 ima više od %2 znaka.").arg(code).arg(farmOwnerWidth));
+        return fails(FarmHandOffStep::Code,
+                     data::Error(data::InvalidFieldValue,
+                                 QStringLiteral("Šifra vlasnika %1 ima više od %2 znaka.").arg(code).arg(farmOwnerWidth)));
     if (data::Result written = writeFarmHandOff(path, record); !written)
-        return written;
-    return copyFarmHandOff(path, destination);
+        return fails(FarmHandOffStep::Write, written);
+    if (data::Result copied = copyFarmHandOff(path, destination); !copied)
+        return fails(FarmHandOffStep::Copy, copied);
+    return {};
 }
 
 } // namespace common

@@ -44,9 +44,18 @@ std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal
 // that the copy holds the same bytes; a failure says why.
 data::Result copyFarmHandOff(const QString &path, const QString &destination);
 
+// The step of handOffFarm that failed.
+enum class FarmHandOffStep {
+    Code,    // the owner's code is longer than the file holds: nothing written
+    Write,   // the file of the working folder was not written: it stays as it was
+    Copy,    // the file was written, but its copy was not made: an older copy stays
+};
+
 // A register's farm file: `record` written into `path` and copied to
 // `destination`. An owner code longer than farmOwnerWidth is refused (the file
-// stays as it was), and a failed write or copy is returned, each saying why.
-data::Result handOffFarm(const QString &path, const QString &destination, const FarmHandOff &record);
+// stays as it was), and a failed write or copy is returned, each saying why;
+// `failed` (when given) says which step it was.
+data::Result handOffFarm(const QString &path, const QString &destination, const FarmHandOff &record,
+                         FarmHandOffStep *failed = nullptr);
 
 } // namespace common

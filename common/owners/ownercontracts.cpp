@@ -2,9 +2,22 @@
 
 #include "common/letters/letterprint.h"
 
+#include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 namespace common {
+
+QString contractNotReadText(const QString &what, const data::Result &failure)
+{
+    return what + QStringLiteral(", pa ugovor nije odštampan. Proverite vezu sa bazom i pokušajte ponovo; ako se greška "
+                                 "ponovi, javite je podršci.\n")
+           + failure.error().engineWords().trimmed();
+}
+
+void tellContractNotMade(const QString &text, QWidget *parent)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+}
 
 ui::ResponseCode printQueuedLetters(const ui::ProcedureCall &call)
 {

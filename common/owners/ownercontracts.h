@@ -14,19 +14,46 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
+class QWidget;
+
 namespace common {
 
+// Shows `text` over `parent` with the one button "&OK".
+void tellContractNotMade(const QString &text, QWidget *parent);
+
+// A contract that could not be made as the user is told it: what was not
+// read, that nothing was printed, what to do, then the engine's words.
+QString contractNotReadText(const QString &what, const data::Result &failure);
+
+// The owner's contract; a null text, told over `parent` in Serbian, when his
+// contract type, place or regional organisation cannot be read: the caller
+// then queues and prints nothing. A type without a template, or a place
+// that is not in the list, still gives the contract with those parts empty.
 template<class Owners, class Places, class Offices, class Contracts>
-QByteArray ownerContract(data::Session &session, MatchRule rule)
+QByteArray ownerContract(data::Session &session, MatchRule rule, QWidget *parent = nullptr)
 {
     const Owners &owner = session.template record<Owners>();
-    ContractParties parties = contractParties<Places, Offices>(session, owner.SH_MESTA);
+    ContractParties parties;
+    if (const data::Result r = readContractParties<Places, Offices>(session, owner.SH_MESTA, &parties); !r) {
+        tellContractNotMade(contractNotReadText(QStringLiteral("Mesto vlasnika i njegova regionalna služba nisu pročitani"), r),
+                            parent);
+        return {};
+    }
+    QByteArray text;
+    if (const data::Result r = readContractTemplate<Contracts>(session, owner.SH_UGOVORA, &text); !r) {
+        tellContractNotMade(contractNotReadText(QStringLiteral("Vrsta ugovora vlasnika nije pročitana"), r), parent);
+        return {};
+    }
     ui::AppState &state = ui::AppState::instance();
     parties.organisation = untrailed(state.setting(QStringLiteral("NAZIVFIRME")));
     parties.organisationPlace = untrailed(state.setting(QStringLiteral("MESTO")));
     parties.organisationAddress = untrailed(state.setting(QStringLiteral("ADRESA")));
     parties.organisationRepresentative = untrailed(state.setting(QStringLiteral("KADAR1")));
-    return mergeOwnerContract<Contracts>(session, owner.SH_UGOVORA, contractOwner(owner), parties, rule);
+    QByteArray contract = TemplateMerge(rule).mergeRtf(text, ownerContractMarkers(contractOwner(owner), parties));
+    // An empty contract is a contract all the same (printed blank), never the null of one not made.
+    if (contract.isNull())
+        contract = QByteArray("", 0);
+    return contract;
 }
 
 // The contracts the caller's session queued (IspisUgovora), each whole, in

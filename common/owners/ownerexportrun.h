@@ -2,7 +2,7 @@
 // ExportVlasnici's run: the owners export written under its file name in the
 // program's folder, in its progress window with Cancel, the register's query
 // taken from the caller's session; the outcome told ("Kreirana je datoteka ...",
-// cancelled or failed with the reason).
+// cancelled, or failed with what to do and the engine's words).
 //
 //     return common::runOwnerExport(call, name, u"Processing Records"_s, [&](path, query, keepGoing, cancelled) {...});
 
@@ -30,6 +30,12 @@ struct OwnerExportDeclaration {
 
 ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExportDeclaration &declaration,
                                 const OwnerExporting &exporting);
+
+// A failed export as it is told: the file `name` of `folder` not made (an
+// earlier one kept), what to do (a file not written, the owners not read),
+// then the engine's words; where the failure was worded where it happened (a
+// refused query, a locked or full database, a lost server) that wording.
+QString ownerExportFailureText(const QString &name, const QString &folder, const data::Result &failure);
 
 // `name` a file name of the data root; `title` the progress window's; a stop
 // told as "Datoteka <name> nije kreirana: izvoz je prekinut.".

@@ -1,6 +1,7 @@
 #pragma once
 // A failure as Svinje's windows tell it: what happened and what to do in the
-// user's words, then the engine's code and text on a line of their own.
+// user's words, then the engine's code and text on a line of their own (and
+// the data layer's own wording of the failure, where it gave one).
 
 #include "platform/data/error.h"
 
@@ -13,9 +14,20 @@ inline QString failureText(const QString &whatAndWhatToDo, const QString &engine
     return whatAndWhatToDo + QStringLiteral("\n") + engineWords;
 }
 
+// The engine's code and text, as the program's windows have always named a
+// failed statement; where the data layer worded the failure itself (a locked
+// or full file, a damaged one, a lost server) what it says happened and what
+// to do follows on a line of its own, its last line (the engine's words, told
+// already) left off.
 inline QString failureText(const QString &whatAndWhatToDo, const data::Result &r)
 {
-    return failureText(whatAndWhatToDo, QStringLiteral("%1# %2").arg(r.code()).arg(r.text()));
+    QString engine = QStringLiteral("%1# %2").arg(r.code()).arg(r.text());
+    const QString worded = r.error().hasMessage() ? r.error().message().text.trimmed() : QString();
+    if (const qsizetype last = worded.lastIndexOf(QLatin1Char('\n')); last > 0)
+        engine += QLatin1Char('\n') + worded.left(last).trimmed();
+    else if (!worded.isEmpty() && worded != r.text().trimmed())
+        engine += QLatin1Char('\n') + worded;
+    return failureText(whatAndWhatToDo, engine);
 }
 
 // A file that could not be written (`engineWords`; empty when it was): the

@@ -19,15 +19,19 @@ common::MatchRule contractRule()
     return {.wholeWords = false, .caseSensitivity = Qt::CaseSensitive, .onePass = true};
 }
 
-QByteArray ownerContract(data::Session &session)
+QByteArray ownerContract(data::Session &session, QWidget *parent)
 {
-    return common::ownerContract<VLASNICI, MESTA, Sluzbe, Ugovori>(session, contractRule());
+    return common::ownerContract<VLASNICI, MESTA, Sluzbe, Ugovori>(session, contractRule(), parent);
 }
 
 void printOwnerContract(ui::ListWindow &list)
 {
+    // A contract that could not be made has been told: nothing is printed.
+    const QByteArray contract = ownerContract(*list.session(), list.window());
+    if (contract.isNull())
+        return;
     common::LetterQueue &queue = list.call().session->attachment<common::LetterQueue>();
-    queue.add(ownerContract(*list.session()));
+    queue.add(contract);
     list.callProcedure(u"IspisUgovora"_s);
     queue.clear();
 }

@@ -11,6 +11,8 @@
 namespace data { class Session; }
 namespace ui { class ListWindow; class ProcedureRegistry; }
 
+class QWidget;
+
 namespace svinje {
 
 // The 17 "U." markers, letter case kept, also inside words, in one pass: a
@@ -20,8 +22,9 @@ namespace svinje {
 common::MatchRule contractRule();
 
 // The contract of the owner in the session's VLASNICI buffer, as RTF: empty
-// when his type is missing or holds no template.
-QByteArray ownerContract(data::Session &session);
+// when his type is missing or holds no template; null, told over `parent`,
+// when his type, place or regional organisation cannot be read.
+QByteArray ownerContract(data::Session &session, QWidget *parent = nullptr);
 
 // "U&GOVOR": the highlighted owner's contract put on the register's letter
 // queue, IspisUgovora started, the queue emptied after it.

@@ -259,12 +259,12 @@ private:
     bool m_inactiveAtOpen = false;
 };
 
-// The owner's contract in the session's buffer, merged as RTF by the program's rule.
+// The owner's contract merged by the program's rule; null, told over `parent`, when unread.
 template<class T>
-QByteArray flockOwnerContract(data::Session &session)
+QByteArray flockOwnerContract(data::Session &session, QWidget *parent = nullptr)
 {
     return ownerContract<typename T::Owners, typename T::Places, typename T::Offices, typename T::Contracts>(
-        session, T::setup().contractRule);
+        session, T::setup().contractRule, parent);
 }
 
 } // namespace flock

@@ -33,11 +33,16 @@ protected:
 
     // "&UGOVOR": the highlighted owner's contract, merged into the window's
     // letter queue, printed by IspisUgovora, then the queue emptied. A
-    // contract type without a template prints an empty contract.
+    // contract type without a template prints an empty contract; one whose
+    // type, place or office cannot be read is told and prints nothing.
     void printContract() override
     {
+        // A contract that could not be made has been told: nothing is printed.
+        const QByteArray contract = flockOwnerContract<T>(*session(), window());
+        if (contract.isNull())
+            return;
         common::LetterQueue &queue = call().session->template attachment<common::LetterQueue>();
-        queue.add(flockOwnerContract<T>(*session()));
+        queue.add(contract);
         callProcedure(QStringLiteral("IspisUgovora"));
         queue.clear();
     }

@@ -177,6 +177,33 @@ TEST_P(SvinjeContracts, TheButtonFillsEveryMarkerInOnePass)
     EXPECT_TRUE(printed.at(0).contains(u"U.OOO d.o.o. u.ime"_s)) << printed.at(0).toStdString();
 }
 
+// A contract type that cannot be read prints no empty contract: the user is
+// told what was not read, that nothing was printed, what to do, then the
+// engine's words.
+TEST_P(SvinjeContracts, AContractTypeThatCannotBeReadIsToldAndNothingPrinted)
+{
+    setTemplate(u"U.IME"_s);
+    onOwner(u"0002"_s, [&](common::OwnerRegisterWindow &w) {
+        // With the register open, the contract types become a view whose
+        // template the engine fails to compute.
+        exec(u"DROP TABLE {Ugovori}"_s);
+        exec(isPostgres() ? u"CREATE VIEW {Ugovori} AS SELECT CAST('U1' AS varchar(2)) AS SH_UGOVORA, "
+                            "CAST(1 / (length(current_user) - length(current_user)) AS text) AS TEKSTUGOVORA"_s
+                          : u"CREATE VIEW {Ugovori} AS SELECT 'U1' AS SH_UGOVORA, "
+                            "abs(-9223372036854775807 - 1) AS TEKSTUGOVORA"_s);
+        click(w, u"contract"_s);
+        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
+    });
+    // No document reached the print (IspisUgovora prints nothing for an empty queue).
+    EXPECT_TRUE(merged.isEmpty());
+    ASSERT_FALSE(shown().isEmpty());
+    const QString told = shown().last();
+    const QString said = u": Vrsta ugovora vlasnika nije pročitana, pa ugovor nije odštampan. Proverite vezu sa bazom i "
+                         "pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+    EXPECT_TRUE(told.startsWith(said)) << told.toStdString();
+    EXPECT_GT(told.size(), said.size()) << "the engine's words follow";
+}
+
 // A template typed in the form's editor is stored whole, bold kept, a long
 // one after the warning; the fill keeps the bold run.
 TEST_P(SvinjeContracts, TheFormStoresTheTemplateWholeAndTheFillKeepsItsFormat)
