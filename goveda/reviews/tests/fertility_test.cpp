@@ -4,6 +4,7 @@
 // divisor); the window presets the current year's fertility year when the
 // working year is empty, and the print names that year.
 
+#include "reviewcalls.h"
 #include "windowdriver.h"
 #include "programprocedures.h"
 
@@ -169,9 +170,7 @@ TEST_P(GovedaFertilityTest, TheWindowPresetsTheCurrentYearWhenNoneIsSet)
                      asked = ui::AppState::instance().period();
                      return ui::ResponseCode::Completed;
                  });
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     QString printed;
     uitest::callAndAct<ui::ListWindow>(
         QStringLiteral("PregledPlodnosti"),
@@ -210,15 +209,8 @@ TEST_P(GovedaFertilityTest, ThePrintTakesThePeriodTheReviewWasBuiltFor)
     registry.add(QStringLiteral("OdrediPeriod"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     std::optional<ui::Period> handed;
-    registry.add(QStringLiteral("IspisPlodnosti"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [&](const ui::ProcedureCall &call) {
-                     if (const ui::Period *p = call.handed.valueAs<ui::Period>())
-                         handed = *p;
-                     return ui::ResponseCode::Completed;
-                 });
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    goveda_reviews_test::keepHandedPeriod(registry, QStringLiteral("IspisPlodnosti"), handed);
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     QString printed;
     uitest::callAndAct<ui::ListWindow>(
         QStringLiteral("PregledPlodnosti"),
@@ -278,9 +270,7 @@ TEST_P(GovedaFertilityTest, UnwrittenPercentagesAreToldInSerbian)
                              .arg(work)));
                      return ui::ResponseCode::Completed;
                  });
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     ui::MessageRecorder messages;
     int listed = -1;
     uitest::callAndAct<ui::ListWindow>(

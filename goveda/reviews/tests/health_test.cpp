@@ -3,6 +3,7 @@
 // out); the list after the period dialog and the print, where every line of
 // an animal counts its three treatments of the period.
 
+#include "reviewcalls.h"
 #include "windowdriver.h"
 #include "programprocedures.h"
 
@@ -125,9 +126,7 @@ TEST_P(GovedaHealthTest, TheListAndPrintShowThePeriodsTreatmentsOfTheBreedAndSer
     const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
     answerPeriodDialog(registry);
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     QString printed;
     uitest::callAndAct<ui::ListWindow>(
         QStringLiteral("PregledZdrStanja"),
@@ -166,9 +165,7 @@ TEST_P(GovedaHealthTest, AnOfficeThatDoesNotReadIsToldAndNothingIsPrinted)
     const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
     answerPeriodDialog(registry);
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     QStringList told;
     int dialogs = 0;
     uitest::callAndAct<ui::ListWindow>(

@@ -6,6 +6,7 @@
 // are added to the calendar. Then the window: the day asked, the list, the
 // print of the day.
 
+#include "reviewcalls.h"
 #include "windowdriver.h"
 #include "programprocedures.h"
 
@@ -185,9 +186,7 @@ protected:
         ASSERT_TRUE(shared->connect());
         const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
         ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = shared;
+        ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
         uitest::callAndAct<ui::ListWindow>(
             QStringLiteral("PregledBrojnoStanje"), act,
             [&] { return registry.call(QStringLiteral("PregledBrojnoStanje"), ui::RequestCode::None, caller, nullptr); });
@@ -262,9 +261,7 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
                      ui::AppState::instance().setPeriod(p);
                      return ui::ResponseCode::Completed;
                  });
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     QString printed;
     uitest::callAndAct<ui::ListWindow>(
         QStringLiteral("PregledBrojnoStanjeGaz"),
@@ -331,9 +328,7 @@ TEST_P(GovedaHerdCountTest, TheOfficeCountListsCorrectsAndPrintsTheWorkingYear)
     ASSERT_TRUE(shared->connect());
     const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     QString printed;
     uitest::callAndAct<ui::ListWindow>(
         QStringLiteral("PregledBrojnoStanje"),
@@ -371,9 +366,7 @@ TEST_P(GovedaHerdCountTest, AWorkingYearThatIsNoYearIsToldAndCountsThisYear)
     ASSERT_TRUE(shared->connect());
     const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
     ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     ui::MessageRecorder messages;
     int listed = -1;
     uitest::callAndAct<ui::ListWindow>(

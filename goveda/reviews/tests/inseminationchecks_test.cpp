@@ -2,6 +2,7 @@
 // questions, one insemination per cow and service date when two calvings name
 // two bulls, findings already entered kept, and a second run that changes nothing.
 
+#include "reviewcalls.h"
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/reviews/reviewprocedures.h"
 #include "goveda_dict/tables/Osemen.h"
@@ -81,9 +82,7 @@ protected:
             texts << m.text;
             return answers.isEmpty() ? 1 : answers.takeFirst();
         });
-        ui::ProcedureCall caller;
-        caller.name = QStringLiteral("Test");
-        caller.session = shared;
+        ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
         registry.call(QStringLiteral("UpisKontrolaOsemenjavanja"), ui::RequestCode::None, caller, nullptr);
         QApplication::processEvents();
         ui::MessageBox::setResponder({});

@@ -2,6 +2,7 @@
 // the working year (0, told, when the row holds no year), a known regional organisation
 // shows its name, and a second row of one year, organisation and breed is refused.
 
+#include "reviewcalls.h"
 #include "windowdriver.h"
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
@@ -109,9 +110,7 @@ TEST_P(GovedaOpeningNumbersTest, TheListShowsTheNumbersByYear)
             p.RASA = QStringLiteral("ANGUS");
             p.UKUPNO = year - 2000;
         });
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     uitest::callAndAct<ui::ListWindow>(
         QStringLiteral("PSzaPlodnost"),
         [](ui::ListWindow &list) {

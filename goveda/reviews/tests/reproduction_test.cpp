@@ -3,6 +3,7 @@
 // first insemination after the last calving and the service period, against a
 // hand count; the print numbers the rows.
 
+#include "reviewcalls.h"
 #include "windowdriver.h"
 #include "programprocedures.h"
 
@@ -155,9 +156,7 @@ TEST_P(GovedaReproductionTest, TheReviewOpensOnTheDialogsBreedWhenNoneIsChosen)
                      offered = ui::AppState::instance().period().breed;
                      return ui::ResponseCode::Cancelled;
                  });
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     for (const QString &chosen : {QString(), QStringLiteral("SIMENTALAC")}) {
         ui::Period p = state.period();
         p.breed = chosen;
@@ -197,15 +196,8 @@ TEST_P(GovedaReproductionTest, TheWindowKeepsItsDayAndBreedForThePrint)
                      return ui::ResponseCode::Completed;
                  });
     std::optional<ui::Period> handed;
-    registry.add(QStringLiteral("IspisReprod"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [&](const ui::ProcedureCall &call) {
-                     if (const ui::Period *p = call.handed.valueAs<ui::Period>())
-                         handed = *p;
-                     return ui::ResponseCode::Completed;
-                 });
-    ui::ProcedureCall caller;
-    caller.name = QStringLiteral("Test");
-    caller.session = shared;
+    goveda_reviews_test::keepHandedPeriod(registry, QStringLiteral("IspisReprod"), handed);
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
     QString shown;
     uitest::callAndAct<ui::ListWindow>(
         QStringLiteral("PregledReprod"),
