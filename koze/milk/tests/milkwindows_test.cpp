@@ -27,7 +27,8 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QEvent>
-#include <QtCore/QTimer>
+
+#include <functional>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -196,12 +197,16 @@ class ShownCount : public QObject
 {
 public:
     int shown = 0;
+    std::function<void()> onShown;   // as the widget shows
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::ShowToParent)
+        if (e->type() == QEvent::ShowToParent) {
             ++shown;
+            if (onShown)
+                onShown();
+        }
         return false;
     }
 };
@@ -230,6 +235,8 @@ TEST_P(KozeMilkWindows, AReadPairLightsTheLampInPlaceOfOkWhileItIsWritten)
         auto *pick = form.window()->findChild<QPushButton *>(u"pickAnimal"_s);
         ASSERT_TRUE(lamp && pick);
         ShownCount lamps;
+        // The OK button is away while the lamp is lit.
+        lamps.onShown = [&] { okHidden = !form.okButton()->isVisibleTo(form.window()); };
         lamp->installEventFilter(&lamps);
         int n = 0;
         for (const auto &sample : samples) {
@@ -241,8 +248,6 @@ TEST_P(KozeMilkWindows, AReadPairLightsTheLampInPlaceOfOkWhileItIsWritten)
                 type(form, U::TETOVIR, sample.typed);
             type(form, U::BCODE, u"B30%1"_s.arg(n++));
             EXPECT_FALSE(lamp->isVisibleTo(form.window()));
-            if (sample.lit)
-                QTimer::singleShot(200, form.window(), [&] { okHidden = !form.okButton()->isVisibleTo(form.window()); });
             EXPECT_FALSE(form.pressOk());   // saved, the form open for the next sample
             EXPECT_TRUE(QTest::qWaitFor([&] { return !lamp->isVisibleTo(form.window()); }, 120000));
             EXPECT_EQ(lamps.shown - before, sample.lit);
