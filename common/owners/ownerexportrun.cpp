@@ -1,11 +1,12 @@
 #include "ownerexportrun.h"
 
-
+#include "platform/core/atomicfile.h"
 #include "platform/core/dataroot.h"
 #include "platform/data/session.h"
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -28,29 +29,59 @@ QString ownerExportFailureText(const QString &name, const QString &folder, const
     return text + u'\n' + e.engineWords().trimmed();
 }
 
+// The export writes into a file of its own beside the named one, which takes
+// the named one's place only when every owner was written: a cancelled or
+// failed export leaves the earlier file whole and nothing half-written behind.
+// A failure's text names the file the user knows, never the one beside it.
 ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const OwnerExportDeclaration &declaration,
                                 const OwnerExporting &exporting)
 {
     const QString path = QDir(declaration.folder).filePath(declaration.name);
     const QString query = call.handed.query;
+    const QString cancelled = declaration.cancelledText.isEmpty() ? ownerExportCancelledText(declaration.name)
+                                                                  : declaration.cancelledText;
     const ui::ProcessDeclaration process{.procedure = u"ExportVlasnici"_s,
                                          .title = declaration.title,
                                          .doneText = u"Kreirana je datoteka "_s + declaration.name,
-                                         .cancelledText = declaration.cancelledText,
+                                         .cancelledText = cancelled,
                                          .failedMessage =
                                              [&](const data::Result &r) {
                                                  return ownerExportFailureText(declaration.name, declaration.folder, r);
                                              },
                                          .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(process, [&](ui::ProcessRun &run) {
+    return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(100);
-        bool cancelled = false;
-        const data::Result r = exporting(path, query, [&](int percent) {
+        QString message;
+        const QString partial = core::temporaryFileBeside(path, &message);
+        if (partial.isEmpty())
+            return data::Error(data::FileCreationError, message);
+        const auto known = [&](const data::Result &r) -> data::Result {
+            if (r || r.error().hasMessage())
+                return r;
+            return data::Error(r.code(), QString(r.text()).replace(QDir::toNativeSeparators(partial),
+                                                                   QDir::toNativeSeparators(path))
+                                             .replace(partial, path),
+                               r.error().sqlState());
+        };
+        bool stopped = false;
+        const data::Result r = exporting(partial, query, [&](int percent) {
             run.setProgress(percent);
             return run.keepGoing();
-        }, &cancelled);
-        return r && cancelled ? run.stopped() : r;
+        }, &stopped);
+        if (!r || stopped) {
+            QFile::remove(partial);
+            return r ? run.stopped() : known(r);
+        }
+        if (!core::replaceWithFile(partial, path, &message))
+            return data::Error(data::FileCreationError, message);
+        return {};
     }, call.caller);
+}
+
+QString ownerExportCancelledText(const QString &name)
+{
+    return u"Izvoz je prekinut: datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je "
+           "nepromenjena."_s.arg(name);
 }
 
 ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const QString &name, const QString &title,
@@ -60,7 +91,7 @@ ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const QString &na
                           {.name = name,
                            .folder = core::DataRoot::root(),
                            .title = title,
-                           .cancelledText = u"Datoteka %1 nije kreirana: izvoz je prekinut."_s.arg(name)},
+                           .cancelledText = QString()},
                           exporting);
 }
 
