@@ -141,22 +141,21 @@ static QString farmFileMessage(const QString &written)
 // The farm program learns its organisation and owner from this file: written
 // in the working folder, then copied into the data root for the user to take
 // to the farm. A code longer than the file's 4 characters is refused, the file
-// left as it was; a copy that fails is told as a failure.
+// left as it was; a failed write or copy is told with what became of the file
+// and its copy, what to do and the engine's words.
 void BrowseVLASNICI::writeFarmFile()
 {
     const VLASNICI &owner = session()->record<VLASNICI>();
-    const QString failed = u"Greska prilikom kreiranja registracionog fajla!"_s;
-    const auto fail = [&](const QString &why) {
-        ui::MessageBox::show(failed + u'\n' + why, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
-    };
     const common::FarmHandOff record{.organisation = ui::AppState::instance().organisationNumber(),
                                      .owner = owner.SH_VLASNIKA.trimmed(),
                                      .name = owner.IME.trimmed(),
                                      .program = ownerProfile().program};
+    const QString local = session()->localFilePath(QString::fromLatin1(kFarmFile));
     const QString target = core::DataRoot::resolve(QString::fromLatin1(kFarmCopy));
-    if (const data::Result r = common::handOffFarm(session()->localFilePath(QString::fromLatin1(kFarmFile)), target, record);
-        !r) {
-        fail(r.error().text());
+    common::FarmHandOffStep step = common::FarmHandOffStep::Write;
+    if (const data::Result r = common::handOffFarm(local, target, record, &step); !r) {
+        ui::MessageBox::show(common::farmFileFailureText(step, r, local, target), QString(), ui::MessageIcon::Error,
+                             u"&OK"_s, 1, false, window());
         return;
     }
     ui::MessageBox::show(farmFileMessage(target), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, window());

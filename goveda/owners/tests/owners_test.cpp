@@ -51,6 +51,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -727,7 +728,51 @@ TEST_P(GovedaOwnersTest, FarmHandOffReadsBackAsTheFarmProgramReadsItAndRefusesAL
                       QDir::toNativeSeparators(copy)));
         QFile before(copy);
         ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-        const QByteArray bytes = before.readAll();
+        QByteArray bytes = before.readAll();
+        before.close();
+
+        // A write or a copy that fails is told as the other registers tell it: what became of the file and
+        // its copy and what to do, then the engine's words; a failed write leaves the copy as it was.
+        const QString local = w.session()->localFilePath(QString::fromLatin1(kFarmFile));
+        const auto native = [](const QString &p) { return QDir::toNativeSeparators(p); };
+        const struct
+        {
+            const char *name;
+            QString blocked;   // made a folder, so that this step fails
+            QString told;
+        } failures[] = {
+            {"write", local,
+             u"Registracioni fajl %1 nije upisan, raniji je ostao kakav je bio, a kopija nije napravljena. Proverite "
+             "da li se u folder %2 sme pisati, da li na disku ima mesta i da li je fajl otvoren u drugom programu, pa "
+             "pokušajte ponovo."_s.arg(native(local), native(QFileInfo(local).absolutePath()))},
+            {"copy", copy,
+             u"Registracioni fajl je upisan u %1, ali nije kopiran u %2; ranija kopija, ako postoji, ostala je kakva "
+             "je bila. Proverite da li folder %3 postoji i da li se u njega sme pisati, pa pokušajte ponovo."_s
+                 .arg(native(local), native(copy), native(QFileInfo(copy).absolutePath()))},
+        };
+        for (const auto &f : failures) {
+            SCOPED_TRACE(f.name);
+            ASSERT_TRUE(QFile::remove(f.blocked));
+            ASSERT_TRUE(QDir().mkpath(f.blocked + u"/taken"_s));
+            const qsizetype shown = messageTexts().size();
+            w.runAction(u"farmFile"_s);
+            ASSERT_EQ(messageTexts().size(), shown + 1);
+            const QStringList lines = messageTexts().last().split(u'\n');
+            ASSERT_GE(lines.size(), 3) << messageTexts().last().toStdString();
+            EXPECT_EQ(lines.at(0), u"Greska prilikom kreiranja registracionog fajla!"_s);
+            EXPECT_EQ(lines.at(1), f.told);
+            EXPECT_FALSE(lines.mid(2).join(u'\n').trimmed().isEmpty()) << "the engine's words close the message";
+            if (f.blocked == local) {
+                QFile kept(copy);
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), bytes);
+            }
+            ASSERT_TRUE(QDir(f.blocked).removeRecursively());
+            w.runAction(u"farmFile"_s);
+            ASSERT_TRUE(common::readFarmHandOff(copy).has_value()) << messageTexts().last().toStdString();
+        }
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        bytes = before.readAll();
         before.close();
         if (!longCode)
             return;
