@@ -3,16 +3,12 @@
 #include "goveda/finance/balanceletters.h"
 
 #include "common/letters/letterqueue.h"
-#include "common/letters/ownercontract.h"
+#include "common/owners/ownercontracts.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/Ugovori.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "platform/core/picture.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
-#include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 
@@ -20,39 +16,33 @@ using namespace Qt::StringLiterals;
 
 namespace goveda {
 
-namespace {
-
-common::ContractParties contractParties(data::Session &session, const QString &placeCode)
+QByteArray mergeOwnerContract(data::Session &session, QWidget *parent)
 {
-    common::ContractParties p = common::contractParties<MESTA, Sluzbe>(session, placeCode);
-    ui::AppState &state = ui::AppState::instance();
-    p.organisation = common::untrailed(state.setting(u"NAZIVFIRME"_s));
-    p.organisationPlace = common::untrailed(state.setting(u"MESTO"_s));
-    p.organisationAddress = common::untrailed(state.setting(u"ADRESA"_s));
-    p.organisationRepresentative = common::untrailed(state.setting(u"KADAR1"_s));
-    return p;
-}
-
-} // namespace
-
-QByteArray mergeOwnerContract(data::Session &session, const VLASNICI &owner)
-{
-    return letterMerge().mergeRtf(common::contractTemplate<Ugovori>(session, owner.SH_UGOVORA),
-                                  common::ownerContractMarkers(common::contractOwner(owner),
-                                                               contractParties(session, owner.SH_MESTA)));
+    return common::ownerContract<VLASNICI, MESTA, Sluzbe, Ugovori>(session, letterMerge().rule(), parent);
 }
 
 void printOwnerContract(ui::ListWindow &list)
 {
     const std::shared_ptr<data::Session> session = list.call().session;
-    // No contract type, or one without a text: said, not shown as an empty page.
-    if (common::contractTemplate<Ugovori>(*session, session->record<VLASNICI>().SH_UGOVORA).isEmpty()) {
+    // No contract type, or one without a text: said, not shown as an empty
+    // page; a type that cannot be read is told as such, never as none.
+    QByteArray text;
+    if (const data::Result r = common::readContractTemplate<Ugovori>(*session, session->record<VLASNICI>().SH_UGOVORA, &text);
+        !r) {
+        common::tellContractNotMade(common::contractNotReadText(u"Vrsta ugovora vlasnika nije pročitana"_s, r),
+                                    list.window());
+        return;
+    }
+    if (text.isEmpty()) {
         ui::MessageBox::show(u"Vlasnik nema tip ugovora sa unetim tekstom ugovora."_s, u"UGOVOR"_s,
                              ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, list.window());
         return;
     }
+    const QByteArray contract = mergeOwnerContract(*session, list.window());
+    if (contract.isNull())
+        return;
     common::LetterQueue &queue = session->attachment<common::LetterQueue>();
-    queue.add(mergeOwnerContract(*session, session->record<VLASNICI>()));
+    queue.add(contract);
     list.callProcedure(u"IspisUgovora"_s);
     queue.clear();
 }

@@ -9,19 +9,23 @@
 
 #include <QtCore/QByteArray>
 
+class QWidget;
+
 namespace data { class Session; }
 namespace ui { class ListWindow; }
 
 namespace goveda {
 
-struct VLASNICI;
-
-// The owner's contract: his contract type's template (none, or one of at most
-// one byte: an empty document) merged with his data, as RTF.
-QByteArray mergeOwnerContract(data::Session &session, const VLASNICI &owner);
+// The contract of the owner in the session's VLASNICI buffer: his contract
+// type's template (none, or one of at most one byte: an empty document)
+// merged with his data, as RTF. Null when his contract type, place or
+// regional organisation cannot be read: that is told over `parent` (what
+// was not read, what to do, the engine's words) and nothing is to be printed.
+QByteArray mergeOwnerContract(data::Session &session, QWidget *parent = nullptr);
 
 // "UGOVOR": the highlighted owner's contract added to the list's letter
-// queue, printed by `IspisUgovora`, then the queue emptied.
+// queue, printed by `IspisUgovora`, then the queue emptied; a contract that
+// could not be read is told and nothing is printed.
 void printOwnerContract(ui::ListWindow &list);
 
 } // namespace goveda

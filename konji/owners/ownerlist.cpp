@@ -156,8 +156,12 @@ void BrowseVlasnici::writeFarmFile()
 void BrowseVlasnici::printContract()
 {
     const std::shared_ptr<data::Session> s = call().session;
+    // A contract that could not be read was told: nothing to print.
+    const QByteArray contract = mergeOwnerContract(*s, window());
+    if (contract.isNull())
+        return;
     common::LetterQueue &queue = s->attachment<common::LetterQueue>();
-    queue.add(mergeOwnerContract(*s, s->record<VLASNICI>()));
+    queue.add(contract);
     callProcedure(u"IspisUgovora"_s);
     queue.clear();
 }

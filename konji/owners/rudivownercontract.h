@@ -1,16 +1,21 @@
 #pragma once
 // The owner's contract of Rudiv: his contract type's template merged with
 // him, his place's regional organisation and the organisation
-// (common/letters/ownercontract.h), whole RTF.
+// (common/owners/ownercontracts.h), whole RTF.
 
 #include <QtCore/QByteArray>
+
+class QWidget;
 
 namespace data { class Session; }
 
 namespace rudiv {
 
-struct VLASNICI;
-
-QByteArray mergeOwnerContract(data::Session &session, const VLASNICI &owner);
+// The contract of the owner in the session's VLASNICI buffer; null when his
+// contract type, place or regional organisation cannot be read, which is
+// told over `parent` (what was not read, what to do, the engine's words):
+// nothing is then to be printed. A type without a template gives an empty
+// contract.
+QByteArray mergeOwnerContract(data::Session &session, QWidget *parent = nullptr);
 
 } // namespace rudiv

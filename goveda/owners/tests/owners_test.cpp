@@ -638,15 +638,15 @@ TEST_P(GovedaOwnersTest, ContractFillsEveryMarkerOnceByGovedasRule)
     });
     currentOwner(u"0001"_s);
     VLASNICI &v = windows->record<VLASNICI>();
-    EXPECT_EQ(plainOf(mergeOwnerContract(*windows, v)),
+    EXPECT_EQ(plainOf(mergeOwnerContract(*windows)),
               u"Marko U.BPG|Selo 7|Mrčajevci|123456789012|100200300|160-1-11|PSS Čačak|Cara Dušana 5|Jovan Jović|"
               u"Čačak|05.03.2024|17/24|0000101990710|Kraljevo|Glavna 1|Petar Perić|OOO Morava|u.ime|xMarko U.BPGx|"
               u"Marko U.BPG"_s);
     // A template of one byte, and no contract type at all: an empty document.
     v.SH_UGOVORA = u"K2"_s;
-    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows, v)).isEmpty());
+    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows)).isEmpty());
     v.SH_UGOVORA = QString();
-    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows, v)).isEmpty());
+    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows)).isEmpty());
 
     // "UGOVOR": the print finds the one contract in the list's queue, which is empty again afterwards.
     v.SH_UGOVORA = u"K1"_s;
@@ -670,6 +670,24 @@ TEST_P(GovedaOwnersTest, ContractFillsEveryMarkerOnceByGovedasRule)
         w.list()->setCurrentIndex(0);
         w.runAction(u"contract"_s);
         EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), u"Vlasnik nema tip ugovora sa unetim tekstom ugovora."_s);
+        // The contract types become a view whose template the engine fails to compute: a read that
+        // failed is told (what was not read, what to do, the engine's words), never printed as an
+        // empty contract nor told as a type without a text.
+        exec(u"UPDATE {VLASNICI} SET SH_UGOVORA = 'K1' WHERE SH_VLASNIKA = '0001'"_s);
+        exec(u"DROP TABLE {Ugovori}"_s);
+        exec(isPostgres() ? u"CREATE VIEW {Ugovori} AS SELECT CAST('K1' AS varchar(6)) AS SH_UGOVORA, "
+                            "CAST(1 / (length(current_user) - length(current_user)) AS text) AS TEKSTUGOVORA"_s
+                          : u"CREATE VIEW {Ugovori} AS SELECT 'K1' AS SH_UGOVORA, "
+                            "abs(-9223372036854775807 - 1) AS TEKSTUGOVORA"_s);
+        w.list()->refresh();
+        w.list()->setCurrentIndex(0);
+        w.runAction(u"contract"_s);
+        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
+        const QString told = messageTexts().value(messageTexts().size() - 1);
+        const QString said = u"Vrsta ugovora vlasnika nije pročitana, pa ugovor nije odštampan. Proverite vezu sa bazom i "
+                             "pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+        EXPECT_TRUE(told.startsWith(said)) << told.toStdString();
+        EXPECT_GT(told.size(), said.size()) << "the engine's words follow";
     });
     EXPECT_EQ(printed, (QStringList{u"Marko U.BPG"_s, u"Marko U.BPG"_s}));
 }

@@ -120,15 +120,56 @@ TEST_P(RudivOwnerPrints, ContractReplacesEveryPlaceholder)
 {
     contractType(u"K1"_s, rtfOf(u"U.IME|U.ADRESA|U.MESTO|U.BPG|U.PIB|U.RACUN|U.SLUZBA|U.SADRESA|U.DIREKTOR|U.SMESTO|"
                                 u"U.BROJ|U.JMBG|U.DATUM|U.JMBG|U.OOOMESTO|U.OOOADR|U.OOOZAST|U.OOO|u.ime|U.IME"_s));
-    VLASNICI v = owner(u"0007"_s);
-    EXPECT_EQ(plainOf(mergeOwnerContract(*windows, v)),
+    (void)owner(u"0007"_s);
+    VLASNICI &v = windows->record<VLASNICI>();
+    EXPECT_EQ(plainOf(mergeOwnerContract(*windows)),
               u"Petrović Marko Jovan|Selo 7|Kostolac|12345|100200300|160-1-11|RO Požarevac|Trg 3|Jovan Jović|Požarevac|"
               u"17/24|0123456789012|05.03.2024|0123456789012|Požarevac|Ergela 1|Petar Perić|OOO Ljubičevo|u.ime|"
               u"Petrović Marko Jovan"_s);
     v.JMBG = QString();
-    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows, v)).contains(u"|0000000000000|"_s));
+    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows)).contains(u"|0000000000000|"_s));
     v.SH_UGOVORA = QString();
-    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows, v)).isEmpty());
+    EXPECT_TRUE(plainOf(mergeOwnerContract(*windows)).isEmpty());
+}
+
+// A contract type that cannot be read prints no empty contract: "&UGOVOR"
+// tells what was not read, that nothing was printed, what to do, then the
+// engine's words.
+TEST_P(RudivOwnerPrints, AContractTypeThatCannotBeReadIsToldAndNothingPrinted)
+{
+    bool printed = false;
+    registry.remove(u"IspisUgovora"_s);
+    registry.add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &) {
+        printed = true;
+        return ResponseCode::Completed;
+    });
+    contractType(u"K1"_s, rtfOf(u"U.IME"_s));
+    ASSERT_TRUE(windows->access<Ugovori>().open());
+    callWindow(u"BrowseVlasnici"_s, RequestCode::None, [&](ui::WindowController &c) {
+        auto &w = asList(c);
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0007"_s));
+        // With the register open, the contract types become a view whose
+        // template the engine fails to compute.
+        exec(u"DROP TABLE {Ugovori}"_s);
+        exec(isPostgres() ? u"CREATE VIEW {Ugovori} AS SELECT CAST('K1' AS varchar(5)) AS SH_UGOVORA, "
+                            "CAST('Odgajivački' AS varchar(30)) AS NAZIVUGOVORA, CAST(0 AS float8) AS CENA, "
+                            "CAST(0 AS float8) AS OBELEZAVANJE, "
+                            "convert_to(CAST(1 / (length(current_user) - length(current_user)) AS text), 'UTF8') "
+                            "AS TEKSTUGOVORA"_s
+                          : u"CREATE VIEW {Ugovori} AS SELECT 'K1' AS SH_UGOVORA, 'Odgajivački' AS NAZIVUGOVORA, "
+                            "0.0 AS CENA, 0.0 AS OBELEZAVANJE, abs(-9223372036854775807 - 1) AS TEKSTUGOVORA"_s);
+        w.runAction(u"contract"_s);
+        EXPECT_TRUE(w.call().session->attachment<common::LetterQueue>().isEmpty());
+    });
+    EXPECT_FALSE(printed);
+    // (The list's refresh afterwards may tell its own failure over the same view.)
+    const QString said = u": Vrsta ugovora vlasnika nije pročitana, pa ugovor nije odštampan. Proverite vezu sa bazom i "
+                         "pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+    const QStringList all = shown();
+    const auto told = std::find_if(all.begin(), all.end(), [&](const QString &m) { return m.startsWith(said); });
+    ASSERT_NE(told, all.end()) << all.join(u'\n').toStdString();
+    EXPECT_GT(told->size(), said.size()) << "the engine's words follow";
 }
 
 // A contract of 70,000 characters is printed whole over its pages, and the
