@@ -117,7 +117,9 @@ int BrowseVlasnici::startup()
 }
 
 // An owner with an ID in the registry needs no application; one without is
-// sent only while his place's regional organisation has an ID there.
+// sent only while his place's regional organisation has an ID there. A place
+// or organisation that is missing leaves none; one that cannot be read is
+// told as such, never as an organisation without an ID.
 void BrowseVlasnici::applyToRegistry()
 {
     if (!applicationsTaken())
@@ -128,10 +130,23 @@ void BrowseVlasnici::applyToRegistry()
         return;
     qint32 office = 0;
     s.record<MESTA>().SH_MESTA = owner.SH_MESTA;
-    if (s.access<MESTA>().open() && s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI)) {
+    data::Result read = s.access<MESTA>().open();
+    if (read)
+        read = s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI);
+    if (read) {
         s.record<Sluzbe>().SH_SLUZBE = s.record<MESTA>().SH_SLUZBE;
-        if (s.access<Sluzbe>().open() && s.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
+        read = s.access<Sluzbe>().open();
+        if (read)
+            read = s.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe);
+        if (read)
             office = s.record<Sluzbe>().IDROO_O;
+    }
+    if (!read && read.code() != data::RecordNotFound) {
+        ui::MessageBox::show(u"Mesto vlasnika i njegova regionalna služba nisu pročitani, pa prijava nije poslata. "
+                             "Proverite vezu sa bazom i pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                 + read.error().engineWords().trimmed(),
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        return;
     }
     if (office == 0) {
         ui::MessageBox::beep();

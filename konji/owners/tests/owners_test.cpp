@@ -8,6 +8,7 @@
 #include "common/owners/farmhandoff.h"
 #include "konji/owners/ownerlist.h"
 #include "rudiv_dict/tables/KONJI.h"
+#include "rudiv_dict/tables/Sluzbe.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 #include "platform/core/dataroot.h"
 #include "platform/ui/form/formfield.h"
@@ -215,6 +216,27 @@ TEST_P(RudivOwners, ApplicationToTheRegistryIsCheckedFirst)
     state->setSetting(u"CENTRALNA"_s, u"1"_s);
     state->setOrganisationNumber(0);
     withRegister([&](BrowseVlasnici &w) { EXPECT_FALSE(w.button(u"application"_s)->isEnabled()); });
+
+    // The regional organisations cannot be read: told as a failed read with what to do and the
+    // engine's words, not as an organisation without an ID, and nothing is sent.
+    state->setOrganisationNumber(5);
+    answerMessages();
+    const int before = ui::MessageBox::beepCount();
+    withRegister([&](BrowseVlasnici &w) {
+        w.list()->setOrder(1);
+        w.activeBox()->setChecked(false);
+        ASSERT_TRUE(moveTo(w, u"0025"_s));
+        ASSERT_TRUE(w.session()->access<Sluzbe>().open());
+        exec(u"ALTER TABLE {Sluzbe} RENAME TO SLUZBE_PRIJE"_s);
+        w.runAction(u"application"_s);
+    });
+    const QString said = u": Mesto vlasnika i njegova regionalna služba nisu pročitani, pa prijava nije poslata. Proverite "
+                         "vezu sa bazom i pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().first().startsWith(said)) << shown().join(u'\n').toStdString();
+    EXPECT_GT(shown().first().size(), said.size()) << "the engine's words follow";
+    EXPECT_FALSE(shown().join(u'\n').contains(u"ePrijavaPKPO"_s));
+    EXPECT_EQ(ui::MessageBox::beepCount(), before);
 }
 
 // The buttons for a highlighted owner are off while the list is empty; the
