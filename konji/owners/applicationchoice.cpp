@@ -5,6 +5,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
@@ -105,26 +106,45 @@ private:
     }
 
     // A typed breed must be in the breeds' list; a missing one opens it, and
-    // a cancelled pick puts the focus back in the entry.
+    // a cancelled pick puts the focus back in the entry. A breeds' list that
+    // cannot be read is told, and the focus stays in the entry too.
     bool checkBreed()
     {
         const QString breed = m_breed->text().trimmed();
         if (breed.isEmpty())
             return true;
-        if (readBreed(breed).has_value() || pickBreed())
+        QString code;
+        const data::Result read = readBreed(breed, &code);
+        if (read)
             return true;
+        if (read.code() == data::RecordNotFound && pickBreed())
+            return true;
+        if (read.code() != data::RecordNotFound)
+            tellBreedUnread(read);
         m_breed->setFocus();
         return false;
     }
 
-    // The breed's show form code; nothing when the breed is not in the list.
-    std::optional<QString> readBreed(const QString &breed)
+    // The breed's show form code into `code`; RecordNotFound when the breed
+    // is not in the list, any other failure when the list cannot be read.
+    data::Result readBreed(const QString &breed, QString *code)
     {
         data::TableAccess &breeds = session()->access<RASE>();
         session()->record<RASE>().RASA = breed;
-        if (!breeds.open() || !breeds.fetch(RASE::Key::PO_RASI))
-            return std::nullopt;
-        return session()->record<RASE>().IZBORSMOTRE.trimmed();
+        data::Result r = breeds.open();
+        if (r)
+            r = breeds.fetch(RASE::Key::PO_RASI);
+        if (r)
+            *code = session()->record<RASE>().IZBORSMOTRE.trimmed();
+        return r;
+    }
+
+    void tellBreedUnread(const data::Result &failure)
+    {
+        ui::MessageBox::show(u"Rasa nije pročitana iz šifarnika rasa, pa prijava nije odštampana. Proverite vezu sa "
+                             "bazom i pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                 + failure.error().engineWords().trimmed(),
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, widget());
     }
 
     // The breed is read again at OK, so a breed typed, picked or left as it
@@ -145,8 +165,17 @@ private:
         p.reportDate = day.day();
         p.breed = m_breed->text().trimmed();
         state.setPeriod(p);
-        const bool lipizzaner = !p.breed.isEmpty() && readBreed(p.breed).value_or(QString()) == u"LIP"_s;
-        callProcedure(applicationFormName(m_person->checkedId() == 1, lipizzaner));
+        // The form follows the breed's code: a breed that cannot be read
+        // prints no form, rather than perhaps the wrong one.
+        QString code;
+        if (!p.breed.isEmpty()) {
+            if (const data::Result read = readBreed(p.breed, &code); !read && read.code() != data::RecordNotFound) {
+                tellBreedUnread(read);
+                m_breed->setFocus();
+                return;
+            }
+        }
+        callProcedure(applicationFormName(m_person->checkedId() == 1, code == u"LIP"_s));
         finish(ui::ResponseCode::Completed);
     }
 

@@ -242,6 +242,27 @@ TEST_P(RudivOwnerPrints, ApplicationChoiceStartsTheFormOfPersonAndBreed)
     EXPECT_EQ(choose(false, QString()), ResponseCode::Completed);
     EXPECT_EQ(started, (QStringList{u"IspisPrijaveF"_s, u"IspisPrijaveP"_s, u"IspisPrijavePL"_s, u"IspisPrijaveFL"_s,
                                     u"IspisPrijaveFL"_s, u"IspisPrijaveF"_s}));
+
+    // The breeds cannot be read: told (what to do, the engine's words), no picker and no form, which
+    // could be the wrong one; the dialog stays open with the breed as typed.
+    started.clear();
+    answerMessages();
+    ASSERT_TRUE(windows->access<RASE>().open());
+    exec(u"ALTER TABLE {RASE} RENAME TO RASE_PRIJE"_s);
+    QString kept;
+    EXPECT_EQ(callWindow(u"IzborPrijave"_s, RequestCode::None, [&](ui::WindowController &c) {
+                  c.window()->findChild<QLineEdit *>(u"RASA"_s)->setText(u"Lipicaner"_s);
+                  c.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                  kept = c.window()->findChild<QLineEdit *>(u"RASA"_s)->text();
+              }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(started, QStringList());
+    EXPECT_EQ(kept, u"Lipicaner"_s);
+    const QString said = u": Rasa nije pročitana iz šifarnika rasa, pa prijava nije odštampana. Proverite vezu sa bazom "
+                         "i pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().first().startsWith(said)) << shown().first().toStdString();
+    EXPECT_GT(shown().first().size(), said.size()) << "the engine's words follow";
 }
 
 // The registers: the program's active owners but 999, each with his first
