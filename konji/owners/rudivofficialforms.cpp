@@ -218,30 +218,48 @@ DrawnForm applicationForm(ApplicationForm kind)
     return f;
 }
 
-// The owner's horses not culled: the stallions ("M") and every other as a mare.
-std::pair<int, int> horseCounts(data::Session &session, const QString &owner)
+// The owner's horses not culled into `stallions` and `mares`: the stallions
+// ("M") and every other as a mare; a failure when they cannot be read.
+data::Result horseCounts(data::Session &session, const QString &owner, int *stallions, int *mares)
 {
-    if (!session.access<KONJI>().open())
-        return {0, 0};
+    *stallions = *mares = 0;
+    if (data::Result r = session.access<KONJI>().open(); !r)
+        return r;
     data::Statement s(session, u"SELECT COALESCE(SUM(CASE WHEN POL = 'M' THEN 1 ELSE 0 END), 0), COUNT(*) FROM {KONJI} "
                                u"WHERE SH_VLASNIKA = :owner AND COALESCE(STATUS_GRLA, '') <> 'I'"_s);
     s.bind(u"owner"_s, owner.trimmed());
-    if (!s.exec() || !s.next())
-        return {0, 0};
-    const int stallions = s.value(0).toInt();
-    return {stallions, s.value(1).toInt() - stallions};
+    if (data::Result r = s.exec(); !r)
+        return r;
+    if (s.next()) {
+        *stallions = s.value(0).toInt();
+        *mares = s.value(1).toInt() - *stallions;
+    }
+    return s.readResult();
 }
 
-// The address of the owner's lowest holding, else his own holding address.
-QString holdingAddress(data::Session &session, const QString &owner, const QString &ownAddress)
+// The address of the owner's lowest holding, else his own holding address,
+// into `address`; a failure when the holdings cannot be read.
+data::Result holdingAddress(data::Session &session, const QString &owner, const QString &ownAddress, QString *address)
 {
-    if (session.access<HIDOVI>().open()) {
-        data::Statement s(session, u"SELECT HIDADRESA, HIDMESTO FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
-        s.bind(u"owner"_s, owner.trimmed());
-        if (s.exec() && s.next())
-            return (clipped(s.value(0)) + u", "_s + clipped(s.value(1))).left(60);
-    }
-    return clipped(ownAddress).left(60);
+    *address = clipped(ownAddress).left(60);
+    if (data::Result r = session.access<HIDOVI>().open(); !r)
+        return r;
+    data::Statement s(session, u"SELECT HIDADRESA, HIDMESTO FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
+    s.bind(u"owner"_s, owner.trimmed());
+    if (data::Result r = s.exec(); !r)
+        return r;
+    if (s.next())
+        *address = (clipped(s.value(0)) + u", "_s + clipped(s.value(1))).left(60);
+    return s.readResult();
+}
+
+// An application whose counts or holding could not be read, as it is told:
+// nothing is printed, rather than a form with wrong figures.
+QString applicationUnread(const QString &what, const data::Result &failure)
+{
+    return what + u" nisu pročitani, pa prijava nije odštampana. Proverite vezu sa bazom i pokušajte ponovo; ako se "
+                  "greška ponovi, javite je podršci.\n"_s
+           + failure.error().engineWords().trimmed();
 }
 
 // The owner of `code` with his method, place and its regional organisation.
@@ -266,8 +284,15 @@ std::unique_ptr<report::ViewReport> applicationPrint(data::Session &session, App
     print->setStartValues({{u"NAZIVFIRME"_s, organisationName()}, {u"RASA"_s, breed}, {u"DANAS"_s, day}});
     data::Session *s = &session;
     const bool natural = form == ApplicationForm::Natural || form == ApplicationForm::NaturalLipizzaner;
-    print->onRecord([s, natural](report::ReportEngine &e, const report::Row &row) {
+    print->onRecordChecked([s, natural](report::ReportEngine &e, const report::Row &row) -> QString {
         const QString code = row.value(u"SH_VLASNIKA"_s).toString();
+        QString holding;
+        if (const data::Result r = holdingAddress(*s, code, row.value(u"HIDADRESA"_s).toString(), &holding); !r)
+            return applicationUnread(u"Gazdinstva vlasnika"_s, r);
+        int stallions = 0;
+        int mares = 0;
+        if (const data::Result r = horseCounts(*s, code, &stallions, &mares); !r)
+            return applicationUnread(u"Konji vlasnika"_s, r);
         if (natural) {
             // Surname first: the given name is the last word.
             const common::applications::PersonName name = common::applications::splitName(row.value(u"IME"_s).toString());
@@ -277,14 +302,14 @@ std::unique_ptr<report::ViewReport> applicationPrint(data::Session &session, App
         const QString address = clipped(row.value(u"ADRESA"_s)) + u", "_s + clipped(row.value(u"MES:NAZIV"_s));
         e.setValue(u"AM"_s, address.left(50));
         e.setValue(u"ADRESABPG"_s, address.left(60));
-        e.setValue(u"ADRESAHID"_s, holdingAddress(*s, code, row.value(u"HIDADRESA"_s).toString()));
-        const auto [stallions, mares] = horseCounts(*s, code);
+        e.setValue(u"ADRESAHID"_s, holding);
         e.setValue(u"PRIPLODNIP"_s, 0);
         e.setValue(u"PASTUVI"_s, stallions);
         e.setValue(u"KOBILE"_s, mares);
         e.setValue(u"PODMLADAK"_s, 0);
         e.setValue(u"ZDREBAD"_s, 0);
         e.setValue(u"UKUPNO"_s, stallions + mares);
+        return QString();
     });
     return print;
 }

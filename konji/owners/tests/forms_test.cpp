@@ -103,6 +103,40 @@ TEST_P(RudivOfficialForms, ApplicationsAsRendered)
     EXPECT_TRUE(text.contains(u"| Pašnjak bb"_s)) << text.toStdString();
 }
 
+// Horses or holdings that cannot be read print no application with wrong
+// figures (no horses, the owner's own holding address): the print fails,
+// saying what was not read, what to do and the engine's words.
+TEST_P(RudivOfficialForms, AnApplicationWhoseHorsesOrHoldingsCannotBeReadIsNotPrinted)
+{
+    ASSERT_TRUE(windows->access<KONJI>().open());
+    ASSERT_TRUE(windows->access<HIDOVI>().open());
+    const QString after = u" nisu pročitani, pa prijava nije odštampana. Proverite vezu sa bazom i pokušajte ponovo; "
+                          "ako se greška ponovi, javite je podršci.\n"_s;
+    const struct
+    {
+        const char *name;
+        const char *rename;   // the table that cannot be read from now on
+        QString told;
+    } cases[] = {
+        {"horses", "ALTER TABLE {KONJI} RENAME TO KONJI_PRIJE", u"Konji vlasnika"_s + after},
+        {"holdings", "ALTER TABLE {HIDOVI} RENAME TO HIDOVI_PRIJE", u"Gazdinstva vlasnika"_s + after},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QString::fromLatin1(c.rename));
+        for (ApplicationForm form : {ApplicationForm::Natural, ApplicationForm::Legal}) {
+            const auto print = applicationPrint(*windows, form, u"0007"_s, u"NONIUS"_s, core::dayNumber(2024, 5, 6));
+            report::TextRenderer text;
+            print->controller().setFixedOutput(&text);
+            EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Failed);
+            const QString told = print->controller().errorString();
+            EXPECT_TRUE(told.startsWith(c.told)) << told.toStdString();
+            EXPECT_GT(told.size(), c.told.size()) << "the engine's words follow";
+            EXPECT_EQ(text.pageCount(), 0);
+        }
+    }
+}
+
 TEST_P(RudivOfficialForms, SubsidyLandRequestAndSelectionAsRendered)
 {
     expectPrint(*subsidyPrint(*windows, u"0007"_s), u"subsidy_0007.txt"_s);
