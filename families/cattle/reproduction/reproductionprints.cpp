@@ -133,11 +133,12 @@ QList<Item> animalHeader(data::Session &s, const Tables &t, const QString &title
             Item::text(110, 13, QStringLiteral("Datum rodjenja")), Item::text(135, 13, shown(QStringLiteral("@D5"), value(s, t.animals, t.a.birth)))};
 }
 
-// The date and time of the printing and the page number after "Strana".
+// The date and time of the printing in the system's short forms and the
+// page number after "Strana".
 QList<Item> dateTimeFooter()
 {
     ui::AppState &state = ui::AppState::instance();
-    QList<Item> items = report::dateTimeFooter(state.today(), state.clock().now().time());
+    QList<Item> items = report::shortDateTimeFooter(state.today(), state.clock().now().time());
     items.append(Item::text(165, 2, QStringLiteral("Strana")));
     return items;
 }
