@@ -135,15 +135,24 @@ void UpdateBIKOVI::pickCentral()
 bool UpdateBIKOVI::takeOver(bool keepGenes, qint32 key, const QString &herdBook)
 {
     data::TableAccess &central = session()->access<GBIKOVI>();
-    if (!central.open())
-        return false;
-    central.clearBuffer();
     GBIKOVI &g = record<GBIKOVI>();
-    g.KLJUC = key;
-    const bool found = bool(central.fetch(GBIKOVI::Key::PO_KLJUC));
-    central.close();
-    if (!found)
+    data::Result read = central.open();
+    if (read) {
+        central.clearBuffer();
+        g.KLJUC = key;
+        read = central.fetch(GBIKOVI::Key::PO_KLJUC);
+        central.close();
+    }
+    if (!read) {
+        // A central bull no longer there takes nothing over; a central list
+        // that could not be read is told, the form keeping what it holds.
+        if (read.code() != data::RecordNotFound)
+            showError(u"Form BIKOVI"_s,
+                      u"Podaci bika nisu preuzeti iz GOO: centralni spisak bikova nije pročitan. Proverite vezu sa "
+                      "bazom i pokušajte ponovo.\n"_s
+                          + read.error().engineWords());
         return false;
+    }
     BIKOVI &b = record();
     if (keepGenes || b.HB.trimmed().isEmpty())
         b.HB = herdBook;

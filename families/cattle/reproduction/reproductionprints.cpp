@@ -91,6 +91,21 @@ QString clip(const QString &text)
 
 QString firmName() { return ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")); }
 
+// A row's values read from elsewhere failed: what was not read and what to
+// do, then the engine's words. The print ends there, so that no card or list
+// goes out with blank cells standing for data that could not be read.
+QString unreadText(const QString &notRead, const data::Result &failure)
+{
+    return notRead + QStringLiteral(", pa ispis nije završen. Pokušajte ponovo; ako se greška ponovi, javite je "
+                                    "podršci.\n")
+        + failure.error().engineWords();
+}
+
+QString calvingsUnread(const QString &animal, const data::Result &failure)
+{
+    return unreadText(QStringLiteral("Teljenja grla %1 nisu pročitana").arg(animal), failure);
+}
+
 QString shown(const QString &picture, const QVariant &value)
 {
     return core::Picture::cached(picture).format(value);
@@ -118,11 +133,12 @@ QList<Item> animalHeader(data::Session &s, const Tables &t, const QString &title
             Item::text(110, 13, QStringLiteral("Datum rodjenja")), Item::text(135, 13, shown(QStringLiteral("@D5"), value(s, t.animals, t.a.birth)))};
 }
 
-// The date and time of the printing and the page number after "Strana".
+// The date and time of the printing in the system's short forms and the
+// page number after "Strana".
 QList<Item> dateTimeFooter()
 {
     ui::AppState &state = ui::AppState::instance();
-    QList<Item> items = report::dateTimeFooter(state.today(), state.clock().now().time());
+    QList<Item> items = report::shortDateTimeFooter(state.today(), state.clock().now().time());
     items.append(Item::text(165, 2, QStringLiteral("Strana")));
     return items;
 }
@@ -312,20 +328,29 @@ std::unique_ptr<report::ViewReport> holdingInseminations(data::Session &s, const
     const QString sireSql = QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :hb")
                                 .arg(col(t.bulls, t.b.name), col(t.bulls, t.b.breed), QString::fromLatin1(t.bulls.label),
                                      col(t.bulls, t.b.number));
-    print->onRecord([session, sireField, sireSql](report::ReportEngine &e, const report::Row &row) {
+    const QString cowField = ref(t.inseminations, t.i.animal);
+    print->onRecordChecked([session, sireField, sireSql, cowField](report::ReportEngine &e, const report::Row &row) {
         e.setValue(QStringLiteral("RBR"), e.value(QStringLiteral("RBR")).toInt() + 1);
         QString name, breed;
         const QString sire = clip(row.value(sireField).toString());
         if (!sire.isEmpty()) {
             data::Statement q(*session, sireSql);
             q.bind(QStringLiteral("hb"), sire);
-            if (q.exec() && q.next()) {
+            data::Result read = q.exec();
+            if (read && q.next()) {
                 name = clip(q.value(0).toString()).left(20);
                 breed = clip(q.value(1).toString()).left(20);
             }
+            if (read)
+                read = q.readResult();
+            // An unknown sire prints blank; one that could not be read ends the print.
+            if (!read)
+                return unreadText(QStringLiteral("Podaci o ocu grla %1 nisu pročitani").arg(clip(row.value(cowField).toString())),
+                                  read);
         }
         e.setValue(QStringLiteral("IMEBIKA"), name);
         e.setValue(QStringLiteral("RASABIKA"), breed);
+        return QString();
     });
     return print;
 }
@@ -394,8 +419,9 @@ void addCalvingCells(report::Band &band)
 }
 
 // The calvings of the animal in calving-date order, at most nine, into the
-// card's variables; the rest of the nine cleared.
-void fillCalvings(data::Session &s, const PrintProfile &profile, report::ReportEngine &e, const QString &animal)
+// card's variables; the rest of the nine cleared. Answers the failure's text
+// when the calvings could not be read (empty when they were).
+QString fillCalvings(data::Session &s, const PrintProfile &profile, report::ReportEngine &e, const QString &animal)
 {
     int n = 0;
     const Tables t(profile.tables);
@@ -414,7 +440,8 @@ void fillCalvings(data::Session &s, const PrintProfile &profile, report::ReportE
                                         QString::fromLatin1(t.bulls.label), col(t.bulls, t.b.number), bull, p(t.c.dam),
                                         p(t.c.day), p(t.c.rowId)));
     q.bind(QStringLiteral("idg"), animal);
-    if (q.exec()) {
+    data::Result read = q.exec();
+    if (read) {
         while (n < 9 && q.next()) {
             ++n;
             const qint32 inseminated = q.value(0).toInt();
@@ -434,13 +461,17 @@ void fillCalvings(data::Session &s, const PrintProfile &profile, report::ReportE
             e.setValue(nth("REGG", n), !register2.isEmpty() || !year ? QString() : QString::number(year));
             e.setValue(nth("REGK", n), !register2.isEmpty() ? QString() : clip(q.value(9).toString()));
         }
+        read = q.readResult();
     }
+    if (!read)
+        return calvingsUnread(animal, read);
     for (int k = n + 1; k <= 9; ++k) {
         for (const char *name : {"GOD", "DOS", "DT"})
             e.setValue(nth(name, k), 0);
         for (const char *name : {"BIK", "POL", "ID", "TET", "REG", "REGG", "REGK"})
             e.setValue(nth(name, k), QString());
     }
+    return QString();
 }
 
 std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t, const PrintProfile &profile,
@@ -469,8 +500,8 @@ std::unique_ptr<report::ViewReport> cardImage(data::Session &s, const Tables &t,
     selectAnimals(s, t, *print, ownersAnimals);
     if (withCalvings) {
         data::Session *session = &s;
-        print->onRecord([session, profile, id](report::ReportEngine &e, const report::Row &row) {
-            fillCalvings(*session, profile, e, clip(row.value(id).toString()));
+        print->onRecordChecked([session, profile, id](report::ReportEngine &e, const report::Row &row) {
+            return fillCalvings(*session, profile, e, clip(row.value(id).toString()));
         });
     }
     return print;
@@ -551,7 +582,7 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
                                    .arg(c(t.c.day), c(t.c.sex), c(t.c.book), c(t.c.registerNumber), c(t.c.registerYear),
                                         c(t.c.young), c(t.c.youngTattoo), QString::fromLatin1(t.births.label), c(t.c.dam))
                                + QStringLiteral(" AND %1 = :day ORDER BY %2").arg(c(t.c.serviceOfCard), c(t.c.rowId));
-    print->onRecord([session, cow, day, bull, bullName, calvingSql](report::ReportEngine &e, const report::Row &row) {
+    print->onRecordChecked([session, cow, day, bull, bullName, calvingSql](report::ReportEngine &e, const report::Row &row) {
         const QString bullNumber = clip(row.value(bull).toString());
         e.setValue(QStringLiteral("BIK_OS_TEXT"),
                    (bullNumber + QStringLiteral(",") + clip(row.value(bullName).toString())).left(25));
@@ -561,7 +592,8 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
         data::Statement q(*session, calvingSql);
         q.bind(QStringLiteral("idg"), clip(row.value(cow).toString()));
         q.bind(QStringLiteral("day"), row.value(day).toInt());
-        if (q.exec()) {
+        data::Result read = q.exec();
+        if (read) {
             while (q.next()) {
                 calved = q.value(0).toInt();
                 sex = clip(q.value(1).toString());
@@ -570,12 +602,16 @@ std::unique_ptr<report::ViewReport> cardTable(data::Session &s, const Tables &t,
                 calf = clip(q.value(5).toString()).left(13);
                 tattoo = clip(q.value(6).toString()).left(5);
             }
+            read = q.readResult();
         }
+        if (!read)
+            return calvingsUnread(clip(row.value(cow).toString()), read);
         e.setValue(QStringLiteral("DATUMTEL"), calved);
         e.setValue(QStringLiteral("POL"), sex);
         e.setValue(QStringLiteral("REG_BR"), reg);
         e.setValue(QStringLiteral("ID_TELETA"), calf);
         e.setValue(QStringLiteral("TETOVIR_TELATA"), tattoo);
+        return QString();
     });
     return print;
 }

@@ -87,11 +87,23 @@ void TreatmentForm::fillCombo(QComboBox *box)
     data::TableAccess &a = session()->access(*c.table);
     const QString current = box->currentText();
     box->clear();
-    if (!a.open())
-        return;
-    for (data::Result r = a.first(c.key); r; r = a.next())
-        box->addItem(ui::Internal::readField(*c.table, buffer(*c.table), c.text).toString());
+    data::Result r = a.open();
+    if (r) {
+        for (r = a.first(c.key); r; r = a.next())
+            box->addItem(ui::Internal::readField(*c.table, buffer(*c.table), c.text).toString());
+    }
     box->setEditText(current);
+    // The end of the list is the one answer that is not a failure.
+    if (r.code() != data::RecordNotFound)
+        tellUnread(box, r, QStringLiteral("Lista za polje %1 nije pročitana cela; tekst koji upišete biće proveren "
+                                          "pri izlasku iz polja."));
+}
+
+// A code list that could not be read: what happened and what to do, then the
+// engine's words. The typed text stays in its combo.
+void TreatmentForm::tellUnread(QComboBox *box, const data::Result &failure, const QString &whatAndWhatToDo)
+{
+    showError(QString(), whatAndWhatToDo.arg(box->objectName()) + QLatin1Char('\n') + failure.error().engineWords());
 }
 
 void TreatmentForm::onRefresh()
@@ -112,11 +124,20 @@ bool TreatmentForm::takeCombo(QComboBox *box)
         return true;
     }
     data::TableAccess &a = session()->access(*c.table);
-    if (!a.open())
+    data::Result found = a.open();
+    if (found) {
+        a.clearBuffer();
+        ui::Internal::writeField(*c.table, buffer(*c.table), c.text, text);
+        found = a.fetch(c.key);
+    }
+    // A list that could not be read says nothing of the text: it is not
+    // offered for adding, it stays in the combo and the form stays open.
+    if (!found && found.code() != data::RecordNotFound) {
+        tellUnread(box, found, QStringLiteral("Polje %1 nije provereno u šifarniku: šifarnik nije pročitan. "
+                                              "Proverite vezu sa bazom i pokušajte ponovo."));
         return false;
-    a.clearBuffer();
-    ui::Internal::writeField(*c.table, buffer(*c.table), c.text, text);
-    if (!a.fetch(c.key)) {
+    }
+    if (!found) {
         const int answer = ui::MessageBox::show(m_profile.question.arg(text), m_profile.caption,
                                                 ui::MessageIcon::Question, QStringLiteral("&Yes|&No"), 1, false,
                                                 window());

@@ -10,6 +10,7 @@
 #include "platform/ui/form/formwindow.h"
 
 class QComboBox;
+namespace data { class Result; }
 
 namespace cattle {
 
@@ -62,6 +63,7 @@ private:
     // after the question when the list does not hold it; false: withdrawn.
     bool takeCombo(QComboBox *box);
     void fillCombo(QComboBox *box);
+    void tellUnread(QComboBox *box, const data::Result &failure, const QString &whatAndWhatToDo);
 
     TreatmentFormProfile m_profile;
     QComboBox *m_finding = nullptr;

@@ -458,6 +458,36 @@ TEST_P(BullsTest, FormTakesOverThePickedCentralBull)
     });
 }
 
+// A central list that cannot be read when the picked bull is taken over is
+// told with the engine's words; the form keeps what it held.
+TEST_P(BullsTest, UnreadCentralListIsToldAndTakesNothingOver)
+{
+    centralBull(41, u"5511"_s);
+    qint32 picked = 41;
+    cattletest::fakeCentralPicker<GBIKOVI>(picked, u"5511"_s);
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    // The central table taken away under the open session, as a lost link leaves it.
+    data::TableAccess &central = windows->access<GBIKOVI>();
+    ASSERT_TRUE(central.open());
+    const QString name = central.sqlName().remove(u'"');
+    const QString schema = name.contains(u'.') ? name.section(u'.', 0, 0) + u'.' : QString();
+    const QString table = name.section(u'.', -1);
+    exec(u"ALTER TABLE %1%2 RENAME TO %2_AWAY"_s.arg(schema, table));
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+        form.pickCentral();
+        EXPECT_EQ(form.record().KLJUC, 0);
+        EXPECT_TRUE(form.record().IME_BIKA.isEmpty());
+    });
+    exec(u"ALTER TABLE %1%2_AWAY RENAME TO %2"_s.arg(schema, table));
+    ASSERT_FALSE(messages->messages().isEmpty());
+    const QStringList told = messages->messages().first().text.split(u'\n');
+    ASSERT_GE(told.size(), 2);
+    EXPECT_EQ(told[0], u"Podaci bika nisu preuzeti iz GOO: centralni spisak bikova nije pročitan. Proverite vezu sa "
+                       "bazom i pokušajte ponovo."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {BIKOVI}"_s), QStringList{u"0"_s});
+}
+
 // The central picker's button stands right beside "TREBA:", the number it
 // fills, however wide the window; a viewed row keeps it disabled.
 // The central pick stands beside the number it fills: the check row's right

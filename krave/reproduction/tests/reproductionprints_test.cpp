@@ -17,6 +17,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -111,6 +112,27 @@ TEST_P(ReproductionPrintTest, CardTableShowsTheCalvingOfEachInsemination)
     current(QStringLiteral("COW4"));
     EXPECT_FALSE(print(Print::CardTable).contains(QStringLiteral("KARTON OSEMENJAVANJA")));
     EXPECT_TRUE(print(Print::BlankCard).contains(QStringLiteral("KARTON OSEMENJAVANJA")));
+}
+
+// Calvings that cannot be read end the card there, told with what to do and
+// the engine's words: no card goes out with blank calving cells standing for
+// calvings that are there.
+TEST_P(ReproductionPrintTest, CalvingsThatCannotBeReadFailTheCard)
+{
+    current(QStringLiteral("COW1"));
+    ASSERT_TRUE(data::exec(*windows, QStringLiteral("ALTER TABLE {Promene} RENAME COLUMN TBRT TO NEDOSTUPNA")));
+    for (const Print kind : {Print::CalvingCard, Print::OwnerCalvingCards, Print::CardTable, Print::OwnerCardTables}) {
+        auto p = reproduction::makePrint(*windows, kind);
+        report::TextRenderer text;
+        EXPECT_EQ(p->runTo(text), report::ReportOutcome::Failed) << int(kind);
+        const QStringList told = p->controller().errorString().split(QLatin1Char('\n'));
+        ASSERT_GE(told.size(), 2) << int(kind);
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("Teljenja grla COW1 nisu pročitana, pa ispis nije završen.")))
+            << told[0].toStdString();
+        EXPECT_FALSE(told.last().trimmed().isEmpty());   // the engine's words
+    }
+    ASSERT_TRUE(data::exec(*windows, QStringLiteral("ALTER TABLE {Promene} RENAME COLUMN NEDOSTUPNA TO TBRT")));
+    EXPECT_TRUE(print(Print::CalvingCard).contains(QStringLiteral("CALF01")));
 }
 
 // The owner's cards leave the culled animal out; she still prints alone.

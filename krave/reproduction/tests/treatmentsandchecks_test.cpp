@@ -15,6 +15,7 @@
 #include "families/cattle/reproduction/inseminationchecks.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/codelist.h"
@@ -102,6 +103,30 @@ TEST_P(TreatmentsAndChecksTest, NewFindingJoinsItsCodeListAfterTheQuestion)
     }));
     EXPECT_TRUE(messages->messages().isEmpty());
     EXPECT_EQ(countRows(QStringLiteral("LECNAL")), 1);
+}
+
+// A code list that cannot be read says nothing of the typed finding: it is
+// not offered for adding, the user is told with the engine's words, and
+// nothing is saved while the form keeps what was typed.
+TEST_P(TreatmentsAndChecksTest, UnreadCodeListIsToldNotTakenForAMissingFinding)
+{
+    current(QStringLiteral("T1"));
+    freshMessages(1);
+    bool renamed = false;
+    EXPECT_FALSE(treat(1, QStringLiteral("Mastitis"), [&](UpdateLECENJE &) {
+        renamed = bool(data::exec(*windows, QStringLiteral("ALTER TABLE {LECNAL} RENAME COLUMN NALAZ TO NEDOSTUPNA")));
+    }));
+    ASSERT_TRUE(renamed);
+    ASSERT_TRUE(data::exec(*windows, QStringLiteral("ALTER TABLE {LECNAL} RENAME COLUMN NEDOSTUPNA TO NALAZ")));
+    ASSERT_FALSE(messages->messages().isEmpty());
+    for (const auto &m : messages->messages())
+        EXPECT_NE(m.caption, QStringLiteral("Add New Record"));
+    const QStringList told = messages->messages().first().text.split(QLatin1Char('\n'));
+    ASSERT_GE(told.size(), 2);
+    EXPECT_EQ(told[0], QStringLiteral("Polje NALAZ nije provereno u šifarniku: šifarnik nije pročitan. Proverite vezu "
+                                      "sa bazom i pokušajte ponovo."));
+    EXPECT_EQ(countRows(QStringLiteral("LECENJE")), 0);
+    EXPECT_EQ(countRows(QStringLiteral("LECNAL")), 0);
 }
 
 // One serial number once per animal; another animal may use it.
