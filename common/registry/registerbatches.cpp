@@ -111,12 +111,11 @@ void fillMissingHoldings(data::Session &session, const AnimalProfile &kind, cons
     *insert = runBatch(session,
                   QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) "
                                  "SELECT G.%6, G.%7, COALESCE(V.%8, ''), '' FROM %9 G JOIN %10 V ON V.%11 = G.%6 "
-                                 "WHERE G.%7 <> '' AND NOT EXISTS (SELECT 1 FROM %1 H WHERE H.%3 = G.%7%12) "
+                                 "WHERE G.%7 <> '' AND NOT EXISTS (SELECT 1 FROM %1 H WHERE H.%3 = G.%7) "
                                  "GROUP BY G.%6, G.%7, V.%8")
                       .arg(hl, batchColumn(h, t.holdingOwner), batchColumn(h, t.holdingId), batchColumn(h, t.holdingAddress), batchColumn(h, t.holdingPlace),
                            gOwner, gHid, vAddress, gl)
-                      .arg(vl, vCode,
-                           t.perOwner ? QStringLiteral(" AND H.%1 = G.%2").arg(batchColumn(h, t.holdingOwner), gOwner) : QString()),
+                      .arg(vl, vCode),
                   {}, &b);
     if (!*insert) {
         (void)tx.rollback();

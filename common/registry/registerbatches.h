@@ -35,10 +35,6 @@ struct HoldingTables
     int holdingId = -1;
     int holdingAddress = -1;
     int holdingPlace = -1;
-    // The fill's step B looks for a holding of the same owner and identifier
-    // (else of the identifier under any owner, so that another owner's
-    // holding stands for this owner's too).
-    bool perOwner = false;
 };
 
 enum class HoldingTarget {
@@ -53,8 +49,8 @@ data::Result writeHolding(data::Session &session, const AnimalProfile &kind, con
 // Fills missing holding identifiers: (A) every animal without one takes its
 // owner's first identifier (which may be empty); (B) every owner and
 // identifier pair the animals carry whose identifier is held by no owner in
-// the holdings' table yet (by no row of that owner, `perOwner`) becomes a
-// row, with the owner's holding address.
+// the holdings' table yet (another owner's holding stands for this owner's
+// too) becomes a row, with the owner's holding address.
 // One transaction: when A fails, B is not run (`insert` stays successful);
 // when B (or the commit) fails, A is undone too. `updated` and `inserted`
 // receive the rows of each step.

@@ -334,6 +334,42 @@ void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
+// upper(x) and lower(x) in Unicode's case mapping, as Qt's toUpper and
+// toLower make them: the engine's own pair maps only a-z, so a search that
+// compares UPPER(column) with a text Qt put in upper case would never find
+// "ČAČAK" for "čačak". NULL gives NULL; any other value that is not text (a
+// number, a blob) gives what the engine's own pair gives, its text with a-z
+// mapped. Plain ASCII, most of what is stored, is mapped byte by byte into
+// one allocation the result takes over, as the engine does it.
+template<bool Upper>
+void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    const auto text = reinterpret_cast<const unsigned char *>(sqlite3_value_text(argv[0]));
+    if (!text)
+        return;   // NULL
+    const int size = sqlite3_value_bytes(argv[0]);
+    if (type != SQLITE_TEXT || plainAscii(text, size)) {
+        auto out = static_cast<char *>(sqlite3_malloc64(sqlite3_uint64(size) + 1));
+        if (!out) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        for (int i = 0; i < size; ++i) {
+            const unsigned char c = text[i];
+            if constexpr (Upper)
+                out[i] = asciiUpper(c);
+            else
+                out[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+        sqlite3_result_text(ctx, out, size, sqlite3_free);
+        return;
+    }
+    const QString in = QString::fromUtf8(reinterpret_cast<const char *>(text), size);
+    const QByteArray mapped = (Upper ? in.toUpper() : in.toLower()).toUtf8();
+    sqlite3_result_text(ctx, mapped.constData(), int(mapped.size()), SQLITE_TRANSIENT);
+}
+
 // hb_contains(text, needle): whether the needle, as it is, stands in the text
 // folded as hb_fold folds it; 0 for a blank or NULL needle and a NULL text.
 // The "contains" locators call it on every row: plain ASCII is searched in
@@ -571,9 +607,14 @@ Result prepareDatabase(QSqlDatabase &db, const QString &name, const ConnectionSe
 }
 
 // The Serbian collation and the folding and searching functions the dialect's
-// statements call.
+// statements call; upper and lower in place of the engine's own, which leave
+// č ć ž š đ and Cyrillic as they are. No index, view or trigger of a herd-book
+// file is built on upper or lower, so none depends on the pair it replaces.
 void registerSqliteFunctions(sqlite3 *h)
 {
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function(h, "upper", 1, flags, nullptr, caseFunction<true>, nullptr, nullptr);
+    sqlite3_create_function(h, "lower", 1, flags, nullptr, caseFunction<false>, nullptr, nullptr);
     sqlite3_create_collation(h, "HB_SR", SQLITE_UTF8, nullptr, serbianCollation);
     sqlite3_create_function(h, "hb_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction,
                             nullptr, nullptr);

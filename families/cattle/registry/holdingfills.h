@@ -19,8 +19,7 @@ common::HoldingTables holdingTables()
             .holdingOwner = HIDOVI::Field::SH_VLASNIKA,
             .holdingId = HIDOVI::Field::HID,
             .holdingAddress = HIDOVI::Field::HIDADRESA,
-            .holdingPlace = HIDOVI::Field::HIDMESTO,
-            .perOwner = false};
+            .holdingPlace = HIDOVI::Field::HIDMESTO};
 }
 
 } // namespace cattle

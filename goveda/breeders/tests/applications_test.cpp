@@ -194,6 +194,7 @@ TEST_P(GovedaApplicationsTest, FormsPrintTheOwnerAndTheCounts)
 TEST_P(GovedaApplicationsTest, ChoiceSeeksTheTypedBreedAndPrintsTheNamedForm)
 {
     datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"ANGUS"_s; });
+    datatest::insertRow<Rase>(*session, [](Rase &r) { r.RASA = u"BUŠA"_s; });
     ui::ErrorManager errors;
     ui::AppState state;
     core::FixedClock clock(QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
@@ -230,6 +231,7 @@ TEST_P(GovedaApplicationsTest, ChoiceSeeksTheTypedBreedAndPrintsTheNamedForm)
         QStringList printed, listStarts;
     } cases[] = {
         {"a listed breed in any letter case", "angus", false, false, "", {u"IspisPrijaveF angus "_s + day}, {}},
+        {"a listed breed with a Serbian letter, in lower case", "buša", false, false, "", {u"IspisPrijaveF buša "_s + day}, {}},
         {"no breed", "", true, false, "", {u"IspisPrijaveP  "_s + day}, {}},
         {"an unlisted breed chosen in the list", "HERE", false, true, "HEREFORD", {u"IspisPrijaveFA HEREFORD "_s + day}, {u"HERE"_s}},
         {"an unlisted breed, nothing chosen", "HERE", true, true, "", {}, {u"HERE"_s}},
@@ -253,7 +255,7 @@ TEST_P(GovedaApplicationsTest, ChoiceSeeksTheTypedBreedAndPrintsTheNamedForm)
             for (QRadioButton *b : page->findChildren<QRadioButton *>())
                 if (b->text() == (c.legal ? u"PRAVNO LICE"_s : u"FIZIČKO LICE"_s))
                     b->setChecked(true);
-            page->findChild<QLineEdit *>(u"RASA"_s)->setText(QString::fromLatin1(c.typed));
+            page->findChild<QLineEdit *>(u"RASA"_s)->setText(QString::fromUtf8(c.typed));
             page->findChild<QCheckBox *>(u"AUT_RASA"_s)->setChecked(c.autochthonous);
             page->findChild<QPushButton *>(u"ok"_s)->click();
             EXPECT_EQ(w.isOpen(), c.printed.isEmpty());

@@ -20,7 +20,6 @@
 #include "krave_dict/tables/METODE.h"
 #include "platform/core/codepage.h"
 #include "platform/data/exec.h"
-#include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "krave/lactations/reviewparameters.h"
@@ -34,6 +33,7 @@
 #include "checkedpages.h"
 #include "programprocedures.h"
 #include "reportgolden.h"
+#include "tableaway.h"
 #include "windowdriver.h"
 
 #include <QtCore/QDir>
@@ -230,20 +230,15 @@ TEST_P(BreedersListTest, CountsThatFailOpenNoListAndAreTold)
     {
         ~Unregister() { ui::ProcedureRegistry::program().remove(u"UnosBrojaGrla"_s); }
     } unregister;
-    // The lactations opened once, so that the session reads them as there; then taken away.
-    data::TableAccess &lactations = shared->access<ZLaktac>();
-    ASSERT_TRUE(lactations.open());
-    lactations.close();
-    const QString table = lactations.sqlName();
-    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
-    ASSERT_TRUE(data::exec(*shared, u"ALTER TABLE %1 RENAME TO ZLAKTAC_AWAY"_s.arg(table)));
     ui::ProcedureCall caller;
     caller.name = u"Test"_s;
     caller.session = shared;
     bool opened = false;
-    uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &) { opened = true; },
-                                       [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
-    ASSERT_TRUE(data::exec(*shared, u"ALTER TABLE %1ZLAKTAC_AWAY RENAME TO %2"_s.arg(schema, table.section(u'.', -1))));
+    {
+        datatest::TableAway away(*shared, ZLaktac::def());
+        uitest::callAndAct<ui::ListWindow>(u"SpisakOdgajivaca"_s, [&](ui::ListWindow &) { opened = true; },
+                                           [&] { return registry.call(u"SpisakOdgajivaca"_s, ui::RequestCode::None, caller, nullptr); });
+    }
     EXPECT_FALSE(opened);
     ASSERT_EQ(messages.messages().size(), 1);
     const QString told = messages.messages().first().text;

@@ -21,12 +21,11 @@
 
 #include "krave/breeders/breederprocedures.h"
 #include "platform/core/daynumber.h"
-#include "platform/data/exec.h"
-#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "programprocedures.h"
+#include "tableaway.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -195,11 +194,6 @@ TEST_P(BreedersXmlTest, AFileNotMadeIsToldAndTheEarlierOneStays)
     const QString path = breedersXmlPath();
     const QString shown = QDir::toNativeSeparators(path);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    data::TableAccess &breeds = session->access<Rase>();
-    ASSERT_TRUE(breeds.open());   // read as there from now on
-    breeds.close();
-    const QString table = breeds.sqlName();
-    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) + u'.' : QString();
     const auto call = [&] {
         ui::ProcedureCall caller;
         caller.name = u"SpisakOdgajivaca"_s;
@@ -217,9 +211,10 @@ TEST_P(BreedersXmlTest, AFileNotMadeIsToldAndTheEarlierOneStays)
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier");
     }
-    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1 RENAME TO RASE_AWAY"_s.arg(table)));
-    EXPECT_EQ(call(), ui::ResponseCode::Cancelled);
-    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1RASE_AWAY RENAME TO %2"_s.arg(schema, table.section(u'.', -1))));
+    {
+        datatest::TableAway away(*session, Rase::def());
+        EXPECT_EQ(call(), ui::ResponseCode::Cancelled);
+    }
     told(QString::fromUtf8("Grla odgajivača nisu prebrojana, pa datoteka %1 nije kreirana; ranija datoteka tog imena, "
                            "ako postoji, ostala je nepromenjena. Pokrenite izvoz u XML ponovo; ako se greška ponovi, "
                            "javite je podršci."));

@@ -10,6 +10,7 @@
 
 #include "kravetestsupport.h"
 #include "readcut.h"
+#include "tableaway.h"
 #include "windowdriver.h"
 
 #include "common/frame/profile.h"
@@ -49,30 +50,6 @@ using namespace krave;
 namespace {
 
 constexpr qint32 kLabWindowDay = 81000;
-
-// A table taken away under its session (renamed), as a damaged file or a
-// lost connection would leave it: every read of it fails with the engine's
-// words, on either engine; it is put back when the guard goes.
-class TableAway
-{
-public:
-    TableAway(data::Session &session, data::TableAccess &table) : m_session(session)
-    {
-        EXPECT_TRUE(table.open());
-        const QString name = table.sqlName().remove(u'"');
-        m_schema = name.contains(u'.') ? name.section(u'.', 0, 0) + u'.' : QString();
-        m_name = name.section(u'.', -1);
-        EXPECT_TRUE(data::exec(m_session, u"ALTER TABLE %1%2 RENAME TO %2_AWAY"_s.arg(m_schema, m_name)));
-    }
-    ~TableAway() { EXPECT_TRUE(data::exec(m_session, u"ALTER TABLE %1%2_AWAY RENAME TO %2"_s.arg(m_schema, m_name))); }
-    TableAway(const TableAway &) = delete;
-    TableAway &operator=(const TableAway &) = delete;
-
-private:
-    data::Session &m_session;
-    QString m_schema, m_name;
-};
-
 
 class LaboratoryWindowsTest : public kravetest::EngineTest
 {
@@ -375,7 +352,7 @@ TEST_P(LaboratoryWindowsTest, AnAnimalReadThatFailsIsToldAndPairsNoCow)
         ui::FormField *read = form.field(UPARENO::F::OCITANO);
         read->typeText(u"0000000002"_s);
         ASSERT_TRUE(read->accept());
-        TableAway away(*forms, forms->access<GRLA>());
+        datatest::TableAway away(*forms, GRLA::def());
         auto *transponder = form.window()->findChild<QLineEdit *>(u"transponder"_s);
         transponder->setText(u"12345"_s);
         Q_EMIT transponder->returnPressed();
@@ -417,7 +394,7 @@ TEST_P(LaboratoryWindowsTest, PairingDialogTellsAnOwnerNotRead)
         auto *code = w.window()->findChild<QLineEdit *>(u"owner"_s);
         auto *name = w.window()->findChild<QLabel *>(u"ownerName"_s);
         shownBefore = name->text();
-        TableAway away(*forms, forms->access<VLASNICI>());
+        datatest::TableAway away(*forms, VLASNICI::def());
         code->setText(u"0001"_s);
         Q_EMIT code->editingFinished();
         shown = name->text();
