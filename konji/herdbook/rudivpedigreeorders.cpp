@@ -55,7 +55,7 @@ data::Result takeOverHorses(data::Session &session, qint32 order, const QString 
         if (!r)
             return r;
     // The breed as its key compares it: without case, Serbian letters folded
-    // too (the engine's own UPPER leaves č, ć, ž, š and đ as they are).
+    // too.
     const data::Dialect &d = session.dialect();
     data::Statement insert(session, u"INSERT INTO {PEDS} (BROJ, IME_GRLA, MIKROCIP, RB_SMOTRA, DATUM_PRODAJE) "
                                     u"SELECT :broj, k.IME_GRLA, k.MIKROCIP, k.RB_SMOTRA, :prodaja FROM {KONJI} k "
