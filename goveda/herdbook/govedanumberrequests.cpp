@@ -59,6 +59,7 @@ cattle::requests::NumberRequestListProfile govedaRequestListProfile()
     p.queryBreedPicture = u"@s19"_s;
     p.queryShowPicture = u"@n-7"_s;
     p.caselessQuery = true;
+    p.fillProgress = true;   // "OBRADA U TOKU..." / "Executing query..." while the statement runs
     p.nameTable = [](data::Session &s) { s.setName(goveda::names::ZahbName, u"#tmp_hbroo"_s); };
     p.fill = [](data::Session &s, bool fromRegister, int office) {
         const GovedaNumberRequest request = currentNumberRequest(office);
