@@ -8,17 +8,42 @@
 #include "platform/data/session.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 
 using namespace Qt::StringLiterals;
 
 namespace goveda {
+
+namespace {
+
+// The first-calvers' rows are corrected, never removed: the frame's delete
+// button does nothing while the list is active.
+class GovedaFirstCalverList : public cattle::FirstCalverListWindow
+{
+public:
+    explicit GovedaFirstCalverList(const ui::ProcedureCall &call)
+        : FirstCalverListWindow(call, &declareGovedaFirstCalverList, u"@d5"_s)
+    {
+    }
+
+protected:
+    int startup() override
+    {
+        if (const int level = FirstCalverListWindow::startup(); level != 0)
+            return level;
+        toolbar().setHandler(ui::ToolbarAction::Delete, {});
+        return 0;
+    }
+};
+
+} // namespace
 
 void registerHerdBookProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(u"SpisakPrvotelki"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new cattle::FirstCalverListWindow(call, &declareGovedaFirstCalverList, u"@d5"_s))->execute();
+        return (new GovedaFirstCalverList(call))->execute();
     });
     registerNumberRequests(r);
     for (const bool extract : {false, true}) {

@@ -33,9 +33,11 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 #include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
 #include "programprocedures.h"
+#include "progresswindows.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -176,6 +178,10 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
             const bool red = d.rowColours(*w.list(), row).text == QColor(255, 0, 0);
             EXPECT_EQ(red, w.list()->view().value(row, 0, Promene::F::IDG.index).toString().trimmed() == u"C2"_s);
         }
+        // The rows are corrected in place; the frame's delete does nothing here.
+        EXPECT_TRUE(w.toolbar().handles(ui::ToolbarAction::Change));
+        EXPECT_FALSE(w.toolbar().handles(ui::ToolbarAction::Delete));
+        EXPECT_FALSE(w.toolbar().dispatch(ui::ToolbarAction::Delete));
     });
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
@@ -365,6 +371,46 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
         EXPECT_TRUE(acted) << name.toStdString();
     }
     registry.remove(u"SetHBbroja"_s);
+}
+
+// The two request lists fill their work table under a small window: the one
+// from first-calvers "OBRADA U TOKU...", the one from the register "Executing
+// query..." past "Open Files..." to "Obrada u toku...".
+TEST_P(GovedaFirstCalversTest, TheRequestListsFillUnderAProgressWindow)
+{
+    herd();
+    const uitest::ProgramProcedures procedures(&registerHerdBookProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"SetHBbroja"_s);   // the dialog answers at once
+    registry.add(u"SetHBbroja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    shared->record<Sluzbe>().SH_SLUZBE = 1;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    const struct
+    {
+        const char *name;
+        QStringList shown, closed;
+    } cases[] = {
+        {"ZahtevZaHBizPrvo", {u"OBRADA U TOKU...|"_s}, {u"OBRADA U TOKU...|"_s}},
+        {"BrowseHBizGrla", {u"Executing query...|Open Files..."_s}, {u"Executing query...|Obrada u toku..."_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        uitest::ProgressWindows progress;
+        int rows = -1;
+        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) { rows = w.list()->rowCount(); },
+                                           [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_GT(rows, 0);
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), c.shown);
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), c.closed);
+    }
+    registry.remove(u"SetHBbroja"_s);
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaFirstCalversTest, HB_ENGINES);
