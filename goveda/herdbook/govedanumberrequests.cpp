@@ -22,6 +22,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -111,6 +112,8 @@ protected:
             if (QPushButton *b = button(u"delete"_s))
                 b->hide();
         } else {
+            // A row of the register's request is corrected or taken out, never added.
+            toolbar().setHandler(ui::ToolbarAction::Insert, {});
             m_autochthonous = new QCheckBox(u"A"_s);
             m_autochthonous->setObjectName(u"IDUOCENE"_s);
             bottomArea()->addWidget(m_autochthonous);

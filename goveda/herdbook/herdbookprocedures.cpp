@@ -16,8 +16,8 @@ namespace goveda {
 
 namespace {
 
-// The first-calvers' rows are corrected, never removed: the frame's delete
-// button does nothing while the list is active.
+// The first-calvers' rows are corrected, never added or removed: the
+// frame's insert and delete buttons do nothing while the list is active.
 class GovedaFirstCalverList : public cattle::FirstCalverListWindow
 {
 public:
@@ -31,7 +31,8 @@ protected:
     {
         if (const int level = FirstCalverListWindow::startup(); level != 0)
             return level;
-        toolbar().setHandler(ui::ToolbarAction::Delete, {});
+        for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
+            toolbar().setHandler(a, {});
         return 0;
     }
 };

@@ -178,10 +178,11 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
             const bool red = d.rowColours(*w.list(), row).text == QColor(255, 0, 0);
             EXPECT_EQ(red, w.list()->view().value(row, 0, Promene::F::IDG.index).toString().trimmed() == u"C2"_s);
         }
-        // The rows are corrected in place; the frame's delete does nothing here.
+        // The rows are corrected in place; the frame's insert and delete do nothing here.
         EXPECT_TRUE(w.toolbar().handles(ui::ToolbarAction::Change));
-        EXPECT_FALSE(w.toolbar().handles(ui::ToolbarAction::Delete));
-        EXPECT_FALSE(w.toolbar().dispatch(ui::ToolbarAction::Delete));
+        for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
+            EXPECT_FALSE(w.toolbar().dispatch(a)) << int(a);
+        EXPECT_EQ(w.list()->rowCount(), 4);
     });
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
@@ -367,6 +368,9 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
             EXPECT_EQ(remove && !remove->isHidden(), fromRegister);
             EXPECT_TRUE(!change || change->isHidden());
             EXPECT_EQ(bool(w.button(u"printByOwner"_s)), fromRegister);
+            // From the register a row is corrected or taken out through the frame, never added.
+            EXPECT_FALSE(w.toolbar().handles(ui::ToolbarAction::Insert));
+            EXPECT_EQ(w.toolbar().handles(ui::ToolbarAction::Delete), fromRegister && w.list()->rowCount() > 0);
         }, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
         EXPECT_TRUE(acted) << name.toStdString();
     }
