@@ -59,16 +59,6 @@ struct GovedaPedigreeOrders : cattle::PedigreeOrderRecords<PEDN, PEDS, GRLA, VLA
     static const ex::ExtractProfile &profile() { return extracts::extractProfile(); }
 };
 
-// The culling statement refused: nothing was culled, what to do, then the
-// engine's code after "#A " and its words.
-QString cullingFailure(const data::Result &r)
-{
-    return u"Grla naloga nisu izlučena: baza nije primila izmenu i nijedno grlo nije promenjeno. "
-           "Proverite vezu sa bazom, pa grla izlučite u evidenciji grla.\n%1 #A %2"_s
-        .arg(r.error().code())
-        .arg(r.text());
-}
-
 QString govedaSetting(const QString &name)
 {
     return ui::AppState::instance().setting(name).trimmed();
@@ -198,7 +188,7 @@ private:
         data::Session &s = *call().session;
         int culled = 0;
         if (const data::Result r = ex::cullOrderAnimals(s, extracts::extractProfile(), s.record<PEDN>().BROJ, reason(), chosen, &culled); !r)
-            ui::MessageBox::show(cullingFailure(r), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            ui::MessageBox::show(ex::orderparts::cullingFailure(r), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
         else
             ui::MessageBox::show(u"Izlučeno grla: %1"_s.arg(culled), QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                                  false, window());

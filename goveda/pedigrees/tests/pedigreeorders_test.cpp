@@ -469,25 +469,30 @@ TEST_P(GovedaPedigreeWindowTest, AClosedCullingWindowCullsTheUsualWayAndNoAnswer
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
 }
 
-// A culling the database refuses is told: nothing culled and what to do,
-// then the engine's code after "#A " and its words; the window still ends
-// completed, and no animal is changed.
+// A culling the database refuses is told, from the window's OK and from its
+// closing alike: nothing culled and what to do, then the engine's code after
+// "#A " and its words; the hand-over still ends completed, no animal changed.
 TEST_P(GovedaPedigreeWindowTest, ARefusedCullingIsToldWithWhatToDo)
 {
-    block(u"GRLA"_s, u"UPDATE"_s, windows.get());
-    const ui::ResponseCode r = handOverActing([](ui::WindowController &w) {
+    const std::function<void(ui::WindowController &)> ok = [](ui::WindowController &w) {
         w.window()->findChild<QPushButton *>(u"ok"_s)->click();
-    });
-    unblock(u"GRLA"_s, windows.get());
-    EXPECT_EQ(r, ui::ResponseCode::Completed);
-    const auto failure = std::find_if(told.cbegin(), told.cend(), [](const QString &t) { return t.contains(u" #A "_s); });
-    ASSERT_NE(failure, told.cend()) << told.join(u" / "_s).toStdString();
-    EXPECT_TRUE(failure->startsWith(u"Grla naloga nisu izlučena: baza nije primila izmenu i nijedno grlo nije promenjeno. "
-                                    "Proverite vezu sa bazom, pa grla izlučite u evidenciji grla.\n"_s))
-        << failure->toStdString();
-    EXPECT_TRUE(failure->contains(u"blocked"_s)) << failure->toStdString();
-    EXPECT_FALSE(told.contains(u"Izlučeno grla: 0"_s));
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"0"_s});
+    };
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed ? "OK" : "closed");
+        told.clear();
+        block(u"GRLA"_s, u"UPDATE"_s, windows.get());
+        const ui::ResponseCode r = handOverActing(confirmed ? ok : std::function<void(ui::WindowController &)>());
+        unblock(u"GRLA"_s, windows.get());
+        EXPECT_EQ(r, ui::ResponseCode::Completed);
+        const auto failure = std::find_if(told.cbegin(), told.cend(), [](const QString &t) { return t.contains(u" #A "_s); });
+        ASSERT_NE(failure, told.cend()) << told.join(u" / "_s).toStdString();
+        EXPECT_TRUE(failure->startsWith(u"Grla naloga nisu izlučena: baza nije primila izmenu i nijedno grlo nije "
+                                        "promenjeno. Proverite vezu sa bazom, pa grla izlučite u evidenciji grla.\n"_s))
+            << failure->toStdString();
+        EXPECT_TRUE(failure->contains(u"blocked"_s)) << failure->toStdString();
+        EXPECT_FALSE(told.contains(u"Izlučeno grla: 0"_s));
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"0"_s});
+    }
 }
 
 TEST_P(GovedaPedigreeWindowTest, TheOtherMainOrganisationsRequestIsNotWritten)
