@@ -10,6 +10,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/toolbardispatcher.h"
 
+#include <QtWidgets/QPushButton>
+
 using namespace Qt::StringLiterals;
 
 namespace goveda {
@@ -18,6 +20,7 @@ namespace {
 
 // The first-calvers' rows are corrected, never added or removed: the
 // frame's insert and delete buttons do nothing while the list is active.
+// The herd-book number request stands out in bold blue.
 class GovedaFirstCalverList : public cattle::FirstCalverListWindow
 {
 public:
@@ -33,6 +36,14 @@ protected:
             return level;
         for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
             toolbar().setHandler(a, {});
+        if (QPushButton *request = button(u"request"_s)) {
+            QFont bold = request->font();
+            bold.setBold(true);
+            request->setFont(bold);
+            QPalette blue = request->palette();
+            blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+            request->setPalette(blue);
+        }
         return 0;
     }
 };

@@ -183,6 +183,10 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
         for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
             EXPECT_FALSE(w.toolbar().dispatch(a)) << int(a);
         EXPECT_EQ(w.list()->rowCount(), 4);
+        const QPushButton *request = w.button(u"request"_s);
+        ASSERT_TRUE(request);
+        EXPECT_TRUE(request->font().bold());
+        EXPECT_EQ(request->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
     });
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
