@@ -18,8 +18,10 @@ namespace goveda {
 
 namespace {
 
-// The first-calvers' rows are corrected, never added or removed: the
-// frame's insert and delete buttons do nothing while the list is active.
+// The first-calvers' rows are corrected in place (a double click, or the
+// frame's change button), never added or removed: the window has no change
+// button of its own, and the frame's insert and delete buttons do nothing
+// while the list is active.
 // The herd-book number request stands out in bold blue.
 class GovedaFirstCalverList : public cattle::FirstCalverListWindow
 {
@@ -36,12 +38,16 @@ protected:
             return level;
         for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
             toolbar().setHandler(a, {});
+        if (QPushButton *change = button(u"change"_s))
+            change->hide();
         if (QPushButton *request = button(u"request"_s)) {
             QFont bold = request->font();
             bold.setBold(true);
             request->setFont(bold);
             QPalette blue = request->palette();
-            blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+            // Blue while it can be pressed; greyed as any other while the list is empty.
+            for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+                blue.setColor(g, QPalette::ButtonText, QColor(0, 0, 255));
             request->setPalette(blue);
         }
         return 0;

@@ -180,13 +180,16 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
         }
         // The rows are corrected in place; the frame's insert and delete do nothing here.
         EXPECT_TRUE(w.toolbar().handles(ui::ToolbarAction::Change));
+        for (const char *name : {"insert", "change", "delete"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget())) << name;
         for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
             EXPECT_FALSE(w.toolbar().dispatch(a)) << int(a);
         EXPECT_EQ(w.list()->rowCount(), 4);
         const QPushButton *request = w.button(u"request"_s);
         ASSERT_TRUE(request);
         EXPECT_TRUE(request->font().bold());
-        EXPECT_EQ(request->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+        EXPECT_EQ(request->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+        EXPECT_NE(request->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 255));
     });
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
