@@ -106,13 +106,14 @@ protected:
         }
     }
 
+    // The window has no delete button of its own: a row of the register's
+    // request is taken out through the frame's delete button, corrected in
+    // place, never added.
     void addWidgets() override
     {
-        if (!fromRegister()) {
-            if (QPushButton *b = button(u"delete"_s))
-                b->hide();
-        } else {
-            // A row of the register's request is corrected or taken out, never added.
+        if (QPushButton *b = button(u"delete"_s))
+            b->hide();
+        if (fromRegister()) {
             toolbar().setHandler(ui::ToolbarAction::Insert, {});
             m_autochthonous = new QCheckBox(u"A"_s);
             m_autochthonous->setObjectName(u"IDUOCENE"_s);

@@ -329,9 +329,10 @@ TEST_P(GovedaFirstCalversTest, ThePrintsKeepValuesAtTheirFullWidthsApart)
 }
 
 // The request windows Goveda shares with Krave: the dialog keeps the switch and
-// the typed period even when cancelled, the switch enabling the dates; the
-// first-calvers' request list offers no delete, the register's takes rows out
-// and carries the title switch "A"; both count their rows.
+// the typed period even when cancelled, the switch enabling the dates; neither
+// list has buttons of its own to add, change or delete; the first-calvers'
+// request list takes no row out, the register's takes one out through the
+// frame's delete and carries the title switch "A"; both count their rows.
 TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
 {
     herd();
@@ -363,6 +364,7 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
     registry.remove(u"SetHBbroja"_s);
     registry.add(u"SetHBbroja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::MessageRecorder confirmed;   // the delete's question answered with its first button
     for (const bool fromRegister : {false, true}) {
         const QString name = fromRegister ? u"BrowseHBizGrla"_s : u"ZahtevZaHBizPrvo"_s;
         acted = false;
@@ -371,13 +373,17 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
             EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(),
                       u"Ukupno grla: %1"_s.arg(w.list()->rowCount()));
             EXPECT_EQ(bool(w.widget()->findChild<QCheckBox *>(u"IDUOCENE"_s)), fromRegister);
-            const QPushButton *remove = w.button(u"delete"_s), *change = w.button(u"change"_s);
-            EXPECT_EQ(remove && !remove->isHidden(), fromRegister);
-            EXPECT_TRUE(!change || change->isHidden());
+            for (const char *button : {"insert", "change", "delete"}) {
+                const QPushButton *b = w.button(QString::fromLatin1(button));
+                EXPECT_TRUE(!b || b->isHidden()) << button;
+            }
             EXPECT_EQ(bool(w.button(u"printByOwner"_s)), fromRegister);
-            // From the register a row is corrected or taken out through the frame, never added.
+            // From the register a row is taken out through the frame's delete, never added.
             EXPECT_FALSE(w.toolbar().handles(ui::ToolbarAction::Insert));
-            EXPECT_EQ(w.toolbar().handles(ui::ToolbarAction::Delete), fromRegister && w.list()->rowCount() > 0);
+            const int rows = w.list()->rowCount();
+            ASSERT_GT(rows, 0);
+            EXPECT_EQ(w.toolbar().dispatch(ui::ToolbarAction::Delete), fromRegister);
+            EXPECT_EQ(w.list()->rowCount(), fromRegister ? rows - 1 : rows);
         }, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
         EXPECT_TRUE(acted) << name.toStdString();
     }
