@@ -81,6 +81,8 @@ public:
 protected:
     void complete(ui::ListOf<ZAHB> &d) override
     {
+        // What is typed narrows the list to the rows whose breed contains it.
+        d.orders[0].locator = ui::LocatorKind::Contains;
         if (fromRegister()) {
             // The owner code of a row is corrected and single rows are taken out, in the work table alone.
             d.writeRow = [](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *) -> data::Result {

@@ -40,7 +40,9 @@
 #include "progresswindows.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -365,11 +367,25 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
     registry.add(u"SetHBbroja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
     ui::MessageRecorder confirmed;   // the delete's question answered with its first button
+    ASSERT_TRUE(data::Statement(*shared, u"UPDATE {GRLA} SET RASA = CASE WHEN IDG = 'C1' THEN 'ANGUS' ELSE 'LIMUZIN' END"_s).exec());
     for (const bool fromRegister : {false, true}) {
         const QString name = fromRegister ? u"BrowseHBizGrla"_s : u"ZahtevZaHBizPrvo"_s;
         acted = false;
         uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) {
             acted = true;
+            // The locator narrows the list to the breeds that contain what is typed.
+            auto *locator = w.widget()->findChild<QLineEdit *>(u"locator"_s);
+            ASSERT_TRUE(locator);
+            const int all = w.list()->rowCount();
+            int angus = 0;   // C1 alone, and only from the register: the dialog above moved the period past her calving
+            for (int i = 0; i < all; ++i)
+                angus += w.list()->row(i)->texts.contains(u"ANGUS"_s) ? 1 : 0;
+            EXPECT_EQ(angus, fromRegister ? 1 : 0);
+            QTest::keyClicks(locator, u"NGU"_s);
+            EXPECT_EQ(w.list()->rowCount(), angus);
+            EXPECT_LT(w.list()->rowCount(), all);
+            QTest::keyClick(locator, Qt::Key_Escape);
+            EXPECT_EQ(w.list()->rowCount(), all);
             EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(),
                       u"Ukupno grla: %1"_s.arg(w.list()->rowCount()));
             EXPECT_EQ(bool(w.widget()->findChild<QCheckBox *>(u"IDUOCENE"_s)), fromRegister);
