@@ -80,7 +80,7 @@ void cullAfterHandOver(const ui::ProcedureCall &call, const ExtractProfile &prof
     // The window closed without a choice: culled the usual way.
     int culled = 0;
     if (const data::Result r = cullOrderAnimals(*call.session, profile, order, 0, u"Prekid kontrole"_s, &culled); !r) {
-        tell(u"%1 #A %2"_s.arg(r.error().code()).arg(r.text()), call.caller, ui::MessageIcon::Error);
+        tell(cullingFailure(r), call.caller, ui::MessageIcon::Error);
         return;
     }
     tell(u"Izlučeno grla: %1"_s.arg(culled), call.caller);
@@ -101,6 +101,14 @@ QString organisationSetting(const QString &name)
 void tell(const QString &text, QWidget *parent, ui::MessageIcon icon)
 {
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
+}
+
+QString cullingFailure(const data::Result &refused)
+{
+    return u"Grla naloga nisu izlučena: baza nije primila izmenu i nijedno grlo nije promenjeno. "
+           "Proverite vezu sa bazom, pa grla izlučite u evidenciji grla.\n%1 #A %2"_s
+        .arg(refused.error().code())
+        .arg(refused.text());
 }
 
 

@@ -22,6 +22,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -59,6 +60,7 @@ cattle::requests::NumberRequestListProfile govedaRequestListProfile()
     p.queryBreedPicture = u"@s19"_s;
     p.queryShowPicture = u"@n-7"_s;
     p.caselessQuery = true;
+    p.fillProgress = true;   // "OBRADA U TOKU..." / "Executing query..." while the statement runs
     p.nameTable = [](data::Session &s) { s.setName(goveda::names::ZahbName, u"#tmp_hbroo"_s); };
     p.fill = [](data::Session &s, bool fromRegister, int office) {
         const GovedaNumberRequest request = currentNumberRequest(office);
@@ -79,6 +81,8 @@ public:
 protected:
     void complete(ui::ListOf<ZAHB> &d) override
     {
+        // What is typed narrows the list to the rows whose breed contains it.
+        d.orders[0].locator = ui::LocatorKind::Contains;
         if (fromRegister()) {
             // The owner code of a row is corrected and single rows are taken out, in the work table alone.
             d.writeRow = [](ui::RecordListView &list, ui::RowWrite write, const data::ViewRow *) -> data::Result {
@@ -104,12 +108,15 @@ protected:
         }
     }
 
+    // The window has no delete button of its own: a row of the register's
+    // request is taken out through the frame's delete button, corrected in
+    // place, never added.
     void addWidgets() override
     {
-        if (!fromRegister()) {
-            if (QPushButton *b = button(u"delete"_s))
-                b->hide();
-        } else {
+        if (QPushButton *b = button(u"delete"_s))
+            b->hide();
+        if (fromRegister()) {
+            toolbar().setHandler(ui::ToolbarAction::Insert, {});
             m_autochthonous = new QCheckBox(u"A"_s);
             m_autochthonous->setObjectName(u"IDUOCENE"_s);
             bottomArea()->addWidget(m_autochthonous);

@@ -188,8 +188,7 @@ private:
         data::Session &s = *call().session;
         int culled = 0;
         if (const data::Result r = ex::cullOrderAnimals(s, extracts::extractProfile(), s.record<PEDN>().BROJ, reason(), chosen, &culled); !r)
-            ui::MessageBox::show(u"%1 #A %2"_s.arg(r.error().code()).arg(r.text()), QString(), ui::MessageIcon::Error,
-                                 u"&OK"_s, 1, false, window());
+            ui::MessageBox::show(ex::orderparts::cullingFailure(r), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
         else
             ui::MessageBox::show(u"Izlučeno grla: %1"_s.arg(culled), QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
                                  false, window());

@@ -33,12 +33,16 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 #include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
 #include "programprocedures.h"
+#include "progresswindows.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -176,6 +180,18 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
             const bool red = d.rowColours(*w.list(), row).text == QColor(255, 0, 0);
             EXPECT_EQ(red, w.list()->view().value(row, 0, Promene::F::IDG.index).toString().trimmed() == u"C2"_s);
         }
+        // The rows are corrected in place; the frame's insert and delete do nothing here.
+        EXPECT_TRUE(w.toolbar().handles(ui::ToolbarAction::Change));
+        for (const char *name : {"insert", "change", "delete"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget())) << name;
+        for (const ui::ToolbarAction a : {ui::ToolbarAction::Insert, ui::ToolbarAction::Delete})
+            EXPECT_FALSE(w.toolbar().dispatch(a)) << int(a);
+        EXPECT_EQ(w.list()->rowCount(), 4);
+        const QPushButton *request = w.button(u"request"_s);
+        ASSERT_TRUE(request);
+        EXPECT_TRUE(request->font().bold());
+        EXPECT_EQ(request->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+        EXPECT_NE(request->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 255));
     });
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
@@ -315,9 +331,10 @@ TEST_P(GovedaFirstCalversTest, ThePrintsKeepValuesAtTheirFullWidthsApart)
 }
 
 // The request windows Goveda shares with Krave: the dialog keeps the switch and
-// the typed period even when cancelled, the switch enabling the dates; the
-// first-calvers' request list offers no delete, the register's takes rows out
-// and carries the title switch "A"; both count their rows.
+// the typed period even when cancelled, the switch enabling the dates; neither
+// list has buttons of its own to add, change or delete; the first-calvers'
+// request list takes no row out, the register's takes one out through the
+// frame's delete and carries the title switch "A"; both count their rows.
 TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
 {
     herd();
@@ -349,22 +366,84 @@ TEST_P(GovedaFirstCalversTest, TheRequestDialogAndListsAsGovedaDeclaresThem)
     registry.remove(u"SetHBbroja"_s);
     registry.add(u"SetHBbroja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    ui::MessageRecorder confirmed;   // the delete's question answered with its first button
+    ASSERT_TRUE(data::Statement(*shared, u"UPDATE {GRLA} SET RASA = CASE WHEN IDG = 'C1' THEN 'ANGUS' ELSE 'LIMUZIN' END"_s).exec());
     for (const bool fromRegister : {false, true}) {
         const QString name = fromRegister ? u"BrowseHBizGrla"_s : u"ZahtevZaHBizPrvo"_s;
         acted = false;
         uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) {
             acted = true;
+            // The locator narrows the list to the breeds that contain what is typed.
+            auto *locator = w.widget()->findChild<QLineEdit *>(u"locator"_s);
+            ASSERT_TRUE(locator);
+            const int all = w.list()->rowCount();
+            int angus = 0;   // C1 alone, and only from the register: the dialog above moved the period past her calving
+            for (int i = 0; i < all; ++i)
+                angus += w.list()->row(i)->texts.contains(u"ANGUS"_s) ? 1 : 0;
+            EXPECT_EQ(angus, fromRegister ? 1 : 0);
+            QTest::keyClicks(locator, u"NGU"_s);
+            EXPECT_EQ(w.list()->rowCount(), angus);
+            EXPECT_LT(w.list()->rowCount(), all);
+            QTest::keyClick(locator, Qt::Key_Escape);
+            EXPECT_EQ(w.list()->rowCount(), all);
             EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(),
                       u"Ukupno grla: %1"_s.arg(w.list()->rowCount()));
             EXPECT_EQ(bool(w.widget()->findChild<QCheckBox *>(u"IDUOCENE"_s)), fromRegister);
-            const QPushButton *remove = w.button(u"delete"_s), *change = w.button(u"change"_s);
-            EXPECT_EQ(remove && !remove->isHidden(), fromRegister);
-            EXPECT_TRUE(!change || change->isHidden());
+            for (const char *button : {"insert", "change", "delete"}) {
+                const QPushButton *b = w.button(QString::fromLatin1(button));
+                EXPECT_TRUE(!b || b->isHidden()) << button;
+            }
             EXPECT_EQ(bool(w.button(u"printByOwner"_s)), fromRegister);
+            // From the register a row is taken out through the frame's delete, never added.
+            EXPECT_FALSE(w.toolbar().handles(ui::ToolbarAction::Insert));
+            const int rows = w.list()->rowCount();
+            ASSERT_GT(rows, 0);
+            EXPECT_EQ(w.toolbar().dispatch(ui::ToolbarAction::Delete), fromRegister);
+            EXPECT_EQ(w.list()->rowCount(), fromRegister ? rows - 1 : rows);
         }, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
         EXPECT_TRUE(acted) << name.toStdString();
     }
     registry.remove(u"SetHBbroja"_s);
+}
+
+// The two request lists fill their work table under a small window: the one
+// from first-calvers "OBRADA U TOKU...", the one from the register "Executing
+// query..." past "Open Files..." to "Obrada u toku...".
+TEST_P(GovedaFirstCalversTest, TheRequestListsFillUnderAProgressWindow)
+{
+    herd();
+    const uitest::ProgramProcedures procedures(&registerHerdBookProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(u"SetHBbroja"_s);   // the dialog answers at once
+    registry.add(u"SetHBbroja"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    shared->record<Sluzbe>().SH_SLUZBE = 1;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    ui::MessageRecorder messages;
+    const struct
+    {
+        const char *name;
+        QStringList shown, closed;
+    } cases[] = {
+        {"ZahtevZaHBizPrvo", {u"OBRADA U TOKU...|"_s}, {u"OBRADA U TOKU...|"_s}},
+        {"BrowseHBizGrla", {u"Executing query...|Open Files..."_s}, {u"Executing query...|Obrada u toku..."_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        uitest::ProgressWindows progress;
+        int rows = -1;
+        uitest::callAndAct<ui::ListWindow>(name, [&](ui::ListWindow &w) { rows = w.list()->rowCount(); },
+                                           [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
+        EXPECT_GT(rows, 0);
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.shown), c.shown);
+        EXPECT_EQ(uitest::ProgressWindows::lines(progress.closed), c.closed);
+    }
+    registry.remove(u"SetHBbroja"_s);
+    for (const ui::MessageRequest &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaFirstCalversTest, HB_ENGINES);

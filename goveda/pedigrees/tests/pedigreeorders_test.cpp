@@ -50,6 +50,8 @@
 #include "windowdriver.h"
 
 #include <QtCore/QRegularExpression>
+
+#include <algorithm>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -158,24 +160,26 @@ protected:
         data::Statement probe(*session, u"SELECT 1 FROM {%1}"_s.arg(table));
         return QRegularExpression(u"FROM (.+)$"_s).match(probe.sql()).captured(1).trimmed();
     }
-    // Every `what` (INSERT, DELETE) on `table` fails until unblocked.
-    void block(const QString &table, const QString &what)
+    // Every `what` (INSERT, DELETE, UPDATE) on `table` fails until unblocked,
+    // for the statements of `on` (the test's session when none).
+    void block(const QString &table, const QString &what, data::Session *on = nullptr)
     {
+        data::Session &s = on ? *on : *session;
         const QString name = sqlName(table);
         if (isPostgres()) {
-            ASSERT_TRUE(data::Statement(*session, u"CREATE OR REPLACE FUNCTION gp_block() RETURNS trigger LANGUAGE plpgsql "
-                                                  "AS $f$ BEGIN RAISE EXCEPTION 'blocked'; END $f$"_s).exec());
-            ASSERT_TRUE(data::Statement(*session, u"CREATE TRIGGER gp_block BEFORE %1 ON %2 FOR EACH ROW "
-                                                  "EXECUTE FUNCTION gp_block()"_s.arg(what, name)).exec());
+            ASSERT_TRUE(data::Statement(s, u"CREATE OR REPLACE FUNCTION gp_block() RETURNS trigger LANGUAGE plpgsql "
+                                           "AS $f$ BEGIN RAISE EXCEPTION 'blocked'; END $f$"_s).exec());
+            ASSERT_TRUE(data::Statement(s, u"CREATE TRIGGER gp_block BEFORE %1 ON %2 FOR EACH ROW "
+                                           "EXECUTE FUNCTION gp_block()"_s.arg(what, name)).exec());
         } else {
-            ASSERT_TRUE(data::Statement(*session, u"CREATE TEMP TRIGGER gp_block BEFORE %1 ON %2 "
-                                                  "BEGIN SELECT RAISE(ABORT, 'blocked'); END"_s.arg(what, name)).exec());
+            ASSERT_TRUE(data::Statement(s, u"CREATE TEMP TRIGGER gp_block BEFORE %1 ON %2 "
+                                           "BEGIN SELECT RAISE(ABORT, 'blocked'); END"_s.arg(what, name)).exec());
         }
     }
-    void unblock(const QString &table)
+    void unblock(const QString &table, data::Session *on = nullptr)
     {
-        ASSERT_TRUE(data::Statement(*session, isPostgres() ? u"DROP TRIGGER gp_block ON %1"_s.arg(sqlName(table))
-                                                           : u"DROP TRIGGER gp_block"_s).exec());
+        ASSERT_TRUE(data::Statement(on ? *on : *session, isPostgres() ? u"DROP TRIGGER gp_block ON %1"_s.arg(sqlName(table))
+                                                                       : u"DROP TRIGGER gp_block"_s).exec());
     }
     common::TakeOverRequest takeOver(int organisation, const QString &issued)
     {
@@ -463,6 +467,32 @@ TEST_P(GovedaPedigreeWindowTest, AClosedCullingWindowCullsTheUsualWayAndNoAnswer
     recipient.reset();
     EXPECT_EQ(handOverActing({}), ui::ResponseCode::Cancelled);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
+}
+
+// A culling the database refuses is told, from the window's OK and from its
+// closing alike: nothing culled and what to do, then the engine's code after
+// "#A " and its words; the hand-over still ends completed, no animal changed.
+TEST_P(GovedaPedigreeWindowTest, ARefusedCullingIsToldWithWhatToDo)
+{
+    const std::function<void(ui::WindowController &)> ok = [](ui::WindowController &w) {
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    };
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed ? "OK" : "closed");
+        told.clear();
+        block(u"GRLA"_s, u"UPDATE"_s, windows.get());
+        const ui::ResponseCode r = handOverActing(confirmed ? ok : std::function<void(ui::WindowController &)>());
+        unblock(u"GRLA"_s, windows.get());
+        EXPECT_EQ(r, ui::ResponseCode::Completed);
+        const auto failure = std::find_if(told.cbegin(), told.cend(), [](const QString &t) { return t.contains(u" #A "_s); });
+        ASSERT_NE(failure, told.cend()) << told.join(u" / "_s).toStdString();
+        EXPECT_TRUE(failure->startsWith(u"Grla naloga nisu izlučena: baza nije primila izmenu i nijedno grlo nije "
+                                        "promenjeno. Proverite vezu sa bazom, pa grla izlučite u evidenciji grla.\n"_s))
+            << failure->toStdString();
+        EXPECT_TRUE(failure->contains(u"blocked"_s)) << failure->toStdString();
+        EXPECT_FALSE(told.contains(u"Izlučeno grla: 0"_s));
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"0"_s});
+    }
 }
 
 TEST_P(GovedaPedigreeWindowTest, TheOtherMainOrganisationsRequestIsNotWritten)
