@@ -53,8 +53,7 @@ namespace orderparts {
 QColor lockedColour();
 QString organisationSetting(const QString &name);
 void tell(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information);
-// The culling of an order's animals refused: nothing culled and what to do,
-// then the engine's code after "#A " and its words.
+// A refused culling of an order's animals: what to do, then the engine's code and words.
 QString cullingFailure(const data::Result &refused);
 // The request print of the order's main organisation: only "NS" has one.
 QString requestPrint(const QString &mainOrganisation);
