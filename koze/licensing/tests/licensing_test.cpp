@@ -194,7 +194,7 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
 // words and leaves the earlier file; one whose file cannot be written says
 // why, leaves the earlier file whole and prints nothing. Neither tells of a
 // file made.
-TEST_P(KozeLicensing, TheBuckListThatCannotReadOrWriteSaysSoAndMakesNoFile)
+TEST_P(KozeLicensing, TheBuckListThatCannotReadOrWriteSaysSoAndKeepsTheEarlierFile)
 {
     QTemporaryDir root;
     const QByteArray before = qgetenv("HERDBOOK_DATA_ROOT");
