@@ -18,6 +18,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
@@ -179,6 +181,14 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
     report::TextRenderer text;
     EXPECT_EQ(list.runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/bucklist.txt"));
+    // The goats' order of columns fits the sheet, no text over another.
+    {
+        flock::shows::SireListPrint again(licensingProfiles().sires, lines);
+        report::PageCollector pages;
+        ASSERT_EQ(again.runTo(pages), report::ReportOutcome::Completed);
+        for (const report::Page &page : pages.pages)
+            EXPECT_EQ(report::layoutFaults(page), QStringList());
+    }
 
     ASSERT_TRUE(flocklicensingtest::addTextBlock<PIZVEST>(*session, 1));
     session->record<PIZVEST>().RBI = 1;
