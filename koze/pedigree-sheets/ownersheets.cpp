@@ -69,7 +69,7 @@ ui::ResponseCode printWorkSheet(const ui::ProcedureCall &call)
     QList<report::Row> rows;
     QString error;
     if (!workSheetRows(s, call.handed.query, &rows, &error)) {
-        ui::MessageBox::show(error, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        ui::MessageBox::show(error, u"RADNI LIST"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     const report::ReportDefinition def = workSheetDefinition(s);
@@ -84,6 +84,13 @@ ui::ResponseCode printWorkSheet(const ui::ProcedureCall &call)
 }
 
 } // namespace
+
+QString workSheetUnread(const data::Result &failed)
+{
+    return u"Radni list nije odštampan: koze vlasnika nisu pročitane. Pokušajte ponovo; ako se greška ponovi, javite "
+           u"je podršci.\n"_s
+           + failed.error().engineWords();
+}
 
 bool workSheetRows(data::Session &session, const QString &query, QList<report::Row> *rows, QString *error)
 {
@@ -100,16 +107,19 @@ bool workSheetRows(data::Session &session, const QString &query, QList<report::R
                                    u" AND COALESCE(DATUMIZL, 0) = 0 AND (POL IS NULL OR POL <> 'M')"
                                    u" ORDER BY TETOVIR, ACS"_s);
     goats.bind(u"v"_s, session.record<VLASNICI>().SH_VLASNIKA.trimmed());
-    if (data::Result r = goats.exec(); !r) {
+    // A sheet short of goats would pass for the whole one: none is made.
+    const auto unread = [error](const data::Result &r) {
         if (error)
-            *error = r.text();
+            *error = workSheetUnread(r);
         return false;
-    }
+    };
+    if (data::Result r = goats.exec(); !r)
+        return unread(r);
     int number = 0;
     while (goats.next()) {
         Ovce goat;
-        if (!goats.readInto(goat))
-            continue;
+        if (data::Result r = goats.readInto(goat); !r)
+            return unread(r);
         if (!filter.isEmpty()) {
             const QVariant passes = filter.evaluate([&](int, int field) { return data::fieldValue(Ovce::def(), &goat, field); });
             if (!passes.toBool())
@@ -120,11 +130,8 @@ bool workSheetRows(data::Session &session, const QString &query, QList<report::R
                       {u"ACS"_s, goat.ACS.trimmed()},
                       {u"TETOVIR_O"_s, goat.TETOVIR_O.trimmed()}});
     }
-    if (const data::Result r = goats.readResult(); !r) {
-        if (error)
-            *error = r.text();
-        return false;
-    }
+    if (const data::Result r = goats.readResult(); !r)
+        return unread(r);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QtCore/QList>
 
 namespace data {
+class Result;
 class Session;
 }
 
@@ -30,7 +31,8 @@ namespace koze {
 
 // The work sheet's lines: the owner's does not left out of the shows and not
 // culled, yearlings included, by tattoo; false with the reason when the
-// query cannot be read.
+// query cannot be read, or with workSheetUnread() when the goats cannot.
+QString workSheetUnread(const data::Result &failed);
 bool workSheetRows(data::Session &session, const QString &query, QList<report::Row> *rows, QString *error = nullptr);
 report::ReportDefinition workSheetDefinition(data::Session &session);
 

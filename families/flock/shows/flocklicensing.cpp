@@ -78,7 +78,14 @@ bool queriedAnimals(data::Session &s, const LicenceListProfile &p, const QString
     report::Row row;
     while (rows.next(row))
         ids->insert(row.value(id).toString().trimmed().toUpper());
+    // A walk cut short would leave out the sires of the animals not reached.
+    const QString stopped = rows.readError();
     rows.close();
+    if (!stopped.isEmpty()) {
+        if (error)
+            *error = stopped;
+        return false;
+    }
     return true;
 }
 
@@ -122,10 +129,20 @@ QList<SireLine> flockSireLines(data::Session &session, const FlockLicensingProfi
 {
     QSet<QString> kept;
     const bool limited = p.words.sireListTakesQuery && !query.trimmed().isEmpty();
-    if (limited && !queriedAnimals(session, p.licences, query, &kept, error))
+    QString engine;
+    QList<SireLine> lines;
+    if (!limited || queriedAnimals(session, p.licences, query, &kept, &engine))
+        lines = sireLines(session, p.sires, ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")), &engine,
+                          limited ? &kept : nullptr);
+    if (!engine.isEmpty()) {
+        if (error)
+            *error = QString::fromUtf8("%1 nije napravljen: grla matične evidencije nisu pročitana, pa ni datoteka "
+                                       "%2 nije upisana. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+                         .arg(p.words.sireTitle, p.words.sireFile)
+                     + engine;
         return {};
-    const QString firm = ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME"));
-    return sireLines(session, p.sires, firm, error, limited ? &kept : nullptr);
+    }
+    return lines;
 }
 
 void registerFlockShowLists(ui::ProcedureRegistry &r, const FlockLicensingProfiles &p)
@@ -183,13 +200,13 @@ void registerFlockSireList(ui::ProcedureRegistry &r, const FlockLicensingProfile
         QString error;
         const QList<SireLine> lines = flockSireLines(*call.session, profiles, call.handed.query, &error);
         if (!error.isEmpty()) {
-            ui::MessageBox::show(error, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
+            ui::MessageBox::show(error, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
             return ui::ResponseCode::Cancelled;
         }
         const QString path = QDir(core::DataRoot::root()).filePath(p.fileName);
-        if (!writeSireList(path, sireListText(lines))) {
-            ui::MessageBox::show(QStringLiteral("Datoteka %1 nije kreirana.").arg(QDir::toNativeSeparators(path)), QString(),
-                                 ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+        // The list was read; a file that cannot be written is told with its cause and what to do.
+        if (QString message; !writeSireList(path, sireListText(lines), &message)) {
+            ui::MessageBox::show(message, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
             return ui::ResponseCode::Cancelled;
         }
         ui::MessageBox::show(QStringLiteral("Kreirana je datoteka %1").arg(p.fileName), QString(), ui::MessageIcon::Information,

@@ -43,6 +43,8 @@ struct FlockLicensingWords
     QString countCaption;     // "UKUPNO ...:"
     // The sire list: its file in the data folder, its print and title.
     QString sireFile, sireReport, sireTitle;
+    // The sire print's columns by field, left to right (SireListProfile::columns).
+    QStringList sireColumns;
     // The register list's query limits the offspring whose sires are listed
     // (else the whole register is read and the query dropped).
     bool sireListTakesQuery = false;
@@ -243,6 +245,7 @@ flock::shows::SireListProfile flockSireListProfile(const FlockLicensingWords &w)
     p.fileName = w.sireFile;
     p.reportName = w.sireReport;
     p.title = w.sireTitle;
+    p.columns = w.sireColumns;
     return p;
 }
 

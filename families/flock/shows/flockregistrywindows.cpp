@@ -53,6 +53,27 @@ qint32 showDay(const QVariant &value)
     return date.isValid() ? core::dayNumber(date) : 0;
 }
 
+QString showTakeUnopened(const data::Result &failed)
+{
+    return QString::fromUtf8("Smotra nije preuzeta: tabele smotre i grla se ne mogu otvoriti, pa nijedno grlo nije "
+                             "upisano. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
+QString showTakeUnread(const data::Result &failed)
+{
+    return QString::fromUtf8("Smotra nije preuzeta: redovi smotre iz centralne baze nisu pročitani, pa nijedno grlo "
+                             "nije upisano. Proverite vezu sa centralnom bazom i pokušajte ponovo.\n")
+           + failed.error().engineWords();
+}
+
+QString showSummaryUnopened(const data::Result &failed)
+{
+    return QString::fromUtf8("Smotre nisu prikazane: tabele smotre se ne mogu otvoriti. Zatvorite prozor i otvorite "
+                             "ga ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no animal took is told.
 void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected)
@@ -60,7 +81,7 @@ void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const Regis
     using namespace Qt::StringLiterals;
     RegistryShows shows(*w.session(), profile, core::Clock::current());
     if (data::Result opened = shows.open(); !opened) {
-        ui::MessageBox::show(opened.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
+        ui::MessageBox::show(showTakeUnopened(opened), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, w.window());
         return;
     }
     QProgressDialog progress(w.window());
@@ -76,7 +97,8 @@ void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const Regis
     });
     progress.close();
     if (!result.result)
-        ui::MessageBox::show(result.result.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
+        ui::MessageBox::show(showTakeUnread(result.result), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true,
+                             w.window());
     for (const TakeFailure &f : result.failures)
         ui::MessageBox::show(u"Greska smotra nije upisana za grlo. ID:"_s + f.identifier + u" TETOVIR:"_s + f.tattoo
                                  + (f.error.isEmpty() ? QString() : u"\n"_s + f.error),

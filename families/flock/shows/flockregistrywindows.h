@@ -69,6 +69,12 @@ QString registrationNumber();
 QString setting(const QString &name);
 // An SQL date of the registry's rows as a day number.
 qint32 showDay(const QVariant &value);
+// What the take tells when the tables do not open, or the central rows do
+// not read (nothing written either way), and what the summaries tell when
+// their tables do not open; the engine's words after.
+QString showTakeUnopened(const data::Result &failed);
+QString showTakeUnread(const data::Result &failed);
+QString showSummaryUnopened(const data::Result &failed);
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no animal took is told.
 void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected);
@@ -153,7 +159,8 @@ private:
         T::nameSummaries(s);
         RegistryShows shows(s, T::registryProfile(), core::Clock::current());
         if (data::Result opened = shows.open(); !opened) {
-            ui::MessageBox::show(opened.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, widget());
+            ui::MessageBox::show(showSummaryUnopened(opened), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true,
+                                 widget());
             return true;
         }
         (void)s.access<SMOTRAROO>().removeAll();

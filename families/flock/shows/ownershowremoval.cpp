@@ -25,6 +25,13 @@ QString showYearMissingText()
     return u"Godina smotre mora biti uneta."_s;
 }
 
+QString showRemovalFailedText(const data::Result &failed)
+{
+    return u"Smotra nije obrisana: nijedno grlo nije promenjeno. Pokušajte ponovo; ako se greška ponovi, javite je "
+           u"podršci.\n"_s
+           + failed.error().engineWords();
+}
+
 ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColumns &a, const QString &owner, int year,
                                      OwnerMatch match, const std::function<void(int)> &visited)
 {
@@ -124,27 +131,39 @@ protected:
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(page);
         connect(ok, &QPushButton::clicked, this, [this, owner, year] {
+            // Without a year nothing is asked and the window stays with what was typed.
+            if (year->text().toInt() == 0) {
+                ui::MessageBox::show(showYearMissingText(), u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                                     true, window());
+                year->setFocus();
+                return;
+            }
             if (ui::MessageBox::show(u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s, u"BRISANJE SMOTRE"_s,
                                      ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, window())
-                == 1) {
-                // The animals gone through are counted in a small window.
-                ShowYearRemoval r;
-                ui::runProcess(ui::quietProcess(u"BrisanjeSmotre"_s, u"BRISANJE SMOTRE..."_s, u"0"_s),
-                               [&](ui::ProcessRun &run) -> data::Result {
-                                   r = removeOwnersShowYear(*session(), m_columns, owner->text(), year->text().toInt(),
-                                                            OwnerMatch::AnyCase, [&run](int seen) {
-                                                                run.setText(QString::number(seen));
-                                                                (void)run.keepGoing();
-                                                            });
-                                   return {};
-                               },
-                               window());
-                if (!r.result)
-                    ui::MessageBox::show(r.result.text(), u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                                         false, window());
-                else if (m_animals && r.changed > 0)
-                    session()->changed({m_animals, data::Change::Changed, {}});
+                != 1) {
+                finish(ui::ResponseCode::Completed);
+                return;
             }
+            // The animals gone through are counted in a small window.
+            ShowYearRemoval r;
+            ui::runProcess(ui::quietProcess(u"BrisanjeSmotre"_s, u"BRISANJE SMOTRE..."_s, u"0"_s),
+                           [&](ui::ProcessRun &run) -> data::Result {
+                               r = removeOwnersShowYear(*session(), m_columns, owner->text(), year->text().toInt(),
+                                                        OwnerMatch::AnyCase, [&run](int seen) {
+                                                            run.setText(QString::number(seen));
+                                                            (void)run.keepGoing();
+                                                        });
+                               return {};
+                           },
+                           window());
+            if (!r.result) {
+                // One transaction: no goat was changed, so the same owner and year can be tried again.
+                ui::MessageBox::show(showRemovalFailedText(r.result), u"BRISANJE SMOTRE"_s, ui::MessageIcon::Exclamation,
+                                     u"&OK"_s, 1, true, window());
+                return;
+            }
+            if (m_animals && r.changed > 0)
+                session()->changed({m_animals, data::Change::Changed, {}});
             finish(ui::ResponseCode::Completed);
         });
         finishOn(cancel, ui::ResponseCode::Cancelled);

@@ -37,6 +37,9 @@ struct ShowYearRemoval
 
 // The refusal of year 0.
 QString showYearMissingText();
+// What the window tells of a removal that failed (nothing written), the
+// engine's words after.
+QString showRemovalFailedText(const data::Result &failed);
 
 // How the owner's code finds the owner's animals.
 enum class OwnerMatch { AnyCase, AsTyped };
@@ -47,9 +50,9 @@ ShowYearRemoval removeOwnersShowYear(data::Session &session, const FlockShowColu
                                      const std::function<void(int)> &visited = nullptr);
 
 // `name`'s window "OBRISI SMOTRU VLASNIKA": the owner's code and the year, the
-// question, the removal counting the animals in "BRISANJE SMOTRE..."; a refusal
-// or failure is told. `animals` is told of
-// the change.
+// question, the removal counting the animals in "BRISANJE SMOTRE..."; a
+// missing year or a failure is told and the window stays open with what was
+// typed. `animals` is told of the change.
 void registerOwnersShowRemoval(ui::ProcedureRegistry &registry, const QString &name, const FlockShowColumns &columns,
                                const data::TableDef *animals);
 

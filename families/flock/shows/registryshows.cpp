@@ -397,9 +397,17 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                 progress(++done);
             continue;
         }
-        if (identified.open({{QStringLiteral("id"), row.identifier.toUpper().left(20)}}) && identified.next())
+        data::Result lookedUp = identified.open({{QStringLiteral("id"), row.identifier.toUpper().left(20)}});
+        if (lookedUp && identified.next())
             found = readAnimal(identified);
+        else if (lookedUp)
+            lookedUp = identified.readResult();
         identified.close();
+        if (!lookedUp) {
+            // Not known whether the identifier names a goat: the tattoo is not tried in its place.
+            settled = true;
+            error = lookedUp.error().engineWords();
+        }
         if (found) {
             settled = true;
             const Outcome o = update(*found, row, showYear, &error);
@@ -413,9 +421,17 @@ TakeResult RegistryShows::take(const RegistrySelection &selection, const std::fu
                 st.bind(QStringLiteral("tattoo"), row.tattoo);
                 st.bind(QStringLiteral("key"), row.key);
                 st.bind(QStringLiteral("holding"), row.ownerHolding);
-                if (st.exec())
+                data::Result read = st.exec();
+                if (read) {
                     while (st.next())
                         candidates << readAnimal(st);
+                    read = st.readResult();
+                }
+                if (!read) {
+                    // A tattoo path read short could pass over the goat of the row.
+                    error = read.error().engineWords();
+                    candidates.clear();
+                }
             }
             for (Animal &animal : candidates) {
                 if (update(animal, row, showYear, &error) == Outcome::Taken) {

@@ -64,7 +64,7 @@ QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, cons
     QList<SireLine> out;
     if (data::Result r = st.exec(); !r) {
         if (error)
-            *error = r.text();
+            *error = r.error().engineWords();
         return out;
     }
     QSet<QString> seen;
@@ -99,7 +99,7 @@ QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, cons
     }
     if (data::Result r = st.readResult(); !r) {
         if (error)
-            *error = r.text();
+            *error = r.error().engineWords();
         return {};
     }
     return out;
@@ -161,17 +161,40 @@ SireListPrint::SireListPrint(const SireListProfile &p, const QList<SireLine> &li
                 Item::text(0, 8, sireSetting("MESTO").left(64)),
                 Item::text(250, 0, d5.format(core::Clock::current().today())), Item::line(245, 5, 270, 5),
                 Item::text(252, 6, QStringLiteral("datum")).points(7), report::titleText(115, 12, p.title)};
-    r.columns = {{.title = QStringLiteral("Redni\nbroj"), .field = QStringLiteral("RB"), .picture = QStringLiteral("@n5"), .x = 0, .width = 9},
-                 {.title = QStringLiteral("HB broj"), .field = QStringLiteral("HB"), .picture = QStringLiteral("@s10"), .x = 11},
-                 {.title = QStringLiteral("TETOVIR\nbroj"), .field = QStringLiteral("TETOVIR"), .picture = QStringLiteral("@s13"), .x = 31},
-                 {.title = QStringLiteral("ID broj"), .field = QStringLiteral("ID"), .picture = QStringLiteral("@s15"), .x = 55},
-                 {.title = QStringLiteral("Datum rođ."), .field = QStringLiteral("DATUM"), .picture = QStringLiteral("@d5b"), .x = 83},
-                 {.title = QStringLiteral("Broj\npedigrea"), .field = QStringLiteral("PEDIGRE"), .picture = QStringLiteral("@s10"), .x = 99},
-                 {.title = QStringLiteral("Rasa"), .field = QStringLiteral("RASA"), .picture = QStringLiteral("@s25"), .x = 118},
-                 {.title = QStringLiteral("Redni broj na\nzapisniku smotre"), .field = QStringLiteral("SMOTRANO"), .picture = QStringLiteral("@n7b"), .x = 160, .width = 22},
-                 {.title = QStringLiteral("Vlasnik grla / mesto"), .field = QStringLiteral("VLASNIK"), .picture = QStringLiteral("@s40"), .x = 185},
-                 {.title = QStringLiteral("Status"), .field = QStringLiteral("STATUS"), .picture = QStringLiteral("@s12"), .x = 245},
-                 {.title = QStringLiteral("Broj uverenja\nza PP"), .field = QString(), .picture = QString(), .x = 260}};
+    // Each column with the room it takes up to the next one; the program's
+    // order lays them out from the left edge.
+    struct Slot
+    {
+        report::Column column;
+        double room;
+    };
+    const Slot sireColumns[] = {
+        {{.title = QStringLiteral("Redni\nbroj"), .field = QStringLiteral("RB"), .picture = QStringLiteral("@n5"), .width = 9}, 11},
+        {{.title = QStringLiteral("HB broj"), .field = QStringLiteral("HB"), .picture = QStringLiteral("@s10")}, 20},
+        {{.title = QStringLiteral("TETOVIR\nbroj"), .field = QStringLiteral("TETOVIR"), .picture = QStringLiteral("@s13")}, 24},
+        {{.title = QStringLiteral("ID broj"), .field = QStringLiteral("ID"), .picture = QStringLiteral("@s15")}, 28},
+        {{.title = QStringLiteral("Datum rođ."), .field = QStringLiteral("DATUM"), .picture = QStringLiteral("@d5b")}, 16},
+        {{.title = QStringLiteral("Broj\npedigrea"), .field = QStringLiteral("PEDIGRE"), .picture = QStringLiteral("@s10")}, 19},
+        {{.title = QStringLiteral("Rasa"), .field = QStringLiteral("RASA"), .picture = QStringLiteral("@s25")}, 42},
+        {{.title = QStringLiteral("Redni broj na\nzapisniku smotre"), .field = QStringLiteral("SMOTRANO"), .picture = QStringLiteral("@n7b"), .width = 22}, 25},
+        {{.title = QStringLiteral("Vlasnik grla / mesto"), .field = QStringLiteral("VLASNIK"), .picture = QStringLiteral("@s40")}, 60},
+        {{.title = QStringLiteral("Status"), .field = QStringLiteral("STATUS"), .picture = QStringLiteral("@s12")}, 15},
+        {{.title = QStringLiteral("Broj uverenja\nza PP"), .field = QString(), .picture = QString()}, 0}};
+    const QStringList order = p.columns.isEmpty() ? QStringList{QStringLiteral("RB"), QStringLiteral("HB"), QStringLiteral("TETOVIR"),
+                                                                QStringLiteral("ID"), QStringLiteral("DATUM"), QStringLiteral("PEDIGRE"),
+                                                                QStringLiteral("RASA"), QStringLiteral("SMOTRANO"), QStringLiteral("VLASNIK"),
+                                                                QStringLiteral("STATUS"), QString()}
+                                                  : p.columns;
+    double x = 0;
+    for (const QString &field : order) {
+        const auto slot = std::find_if(std::begin(sireColumns), std::end(sireColumns), [&](const Slot &s) { return s.column.field == field; });
+        if (slot == std::end(sireColumns))
+            continue;
+        report::Column column = slot->column;
+        column.x = x;
+        r.columns << column;
+        x += slot->room;
+    }
     r.footer = report::pageNumberFooter(QStringLiteral("Strana"), 12);
     d->def = r.definition();
     d->def.addBand(Band::reportFooter(22))

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,6 +37,12 @@ struct SireListProfile
     QString fileName;    // in the data folder
     QString reportName;  // the print's procedure
     QString title;       // of the print
+    // The print's columns left to right by their fields ("RB", "HB",
+    // "TETOVIR", "ID", "DATUM", "PEDIGRE", "RASA", "SMOTRANO", "VLASNIK",
+    // "STATUS" and "" for the empty column of the licence number); empty: the
+    // herd-book number after the running number, the show's number before the
+    // owner.
+    QStringList columns;
 };
 
 struct SireLine
@@ -47,7 +54,8 @@ struct SireLine
 };
 
 // The sires in the order the offspring's tattoos first name them; the owner
-// and place of a sire not found are "!!!," and `firm`.
+// and place of a sire not found are "!!!," and `firm`. A register that cannot
+// be read gives no lines and the engine's words in `error`.
 // `offspring`, when given, keeps only the offspring whose identifier it
 // holds (upper case), so a list's query limits the sires to its animals'.
 QList<SireLine> sireLines(data::Session &session, const SireListProfile &p, const QString &firm, QString *error,

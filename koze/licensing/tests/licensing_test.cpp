@@ -12,18 +12,27 @@
 #include "common/frame/workingyear.h"
 #include "families/flock/shows/flocklicensing.h"
 #include "families/flock/tests/shows/flocklicensingfixture.h"
+#include "platform/core/atomicfile.h"
 #include "platform/core/clock.h"
+#include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/tests/support/reportgolden.h"
+#include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/tests/support/windowdriver.h"
 #include "procedurewindows.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -172,6 +181,14 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
     report::TextRenderer text;
     EXPECT_EQ(list.runTo(text), report::ReportOutcome::Completed);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/bucklist.txt"));
+    // The goats' order of columns fits the sheet, no text over another.
+    {
+        flock::shows::SireListPrint again(licensingProfiles().sires, lines);
+        report::PageCollector pages;
+        ASSERT_EQ(again.runTo(pages), report::ReportOutcome::Completed);
+        for (const report::Page &page : pages.pages)
+            EXPECT_EQ(report::layoutFaults(page), QStringList());
+    }
 
     ASSERT_TRUE(flocklicensingtest::addTextBlock<PIZVEST>(*session, 1));
     session->record<PIZVEST>().RBI = 1;
@@ -181,6 +198,82 @@ TEST_P(KozeLicensing, TheBuckListAndTheSelectionReportsCarryTheGoatsWords)
         report::testing::expectMatchesGolden(render(*selectionReport(*session, licensing, QString())),
                                              QStringLiteral(HERDBOOK_TEST_DATA "/%1.txt")
                                                  .arg(licensing ? u"licensing"_s : u"selection"_s));
+}
+
+// The buck list that cannot read the register says so with the engine's
+// words and leaves the earlier file; one whose file cannot be written says
+// why, leaves the earlier file whole and prints nothing. Neither tells of a
+// file made.
+TEST_P(KozeLicensing, TheBuckListThatCannotReadOrWriteSaysSoAndKeepsTheEarlierFile)
+{
+    QTemporaryDir root;
+    const QByteArray before = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", QFile::encodeName(root.path()));
+    struct Restore
+    {
+        QByteArray value;
+        ~Restore() { value.isNull() ? qunsetenv("HERDBOOK_DATA_ROOT") : qputenv("HERDBOOK_DATA_ROOT", value); }
+    } restore{before};
+    const QString file = QDir(core::DataRoot::root()).filePath(u"spisak_ovnova.txt"_s);
+    animal(u"RS-J1"_s, u"V1"_s, [](Ovce &o) {
+        o.TETOVIR = u"J1"_s;
+        o.POL = u"M"_s;
+    });
+    animal(u"RS-K1"_s, u"V1"_s, [](Ovce &o) { o.TETOVIR_O = u"J1"_s; });
+    auto shared = sharedSession();
+    // An output choice offered would mean the list went on to its print: it is
+    // cancelled and counted, so that the test fails rather than waits.
+    int printsOffered = 0;
+    uitest::WindowEvents chooser([&] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            if (auto *choice = qobject_cast<reportui::OutputTargetDialog *>(top)) {
+                ++printsOffered;
+                choice->reject();
+            }
+    });
+    const auto run = [&](const QString &query) {
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseOvce"_s;
+        caller.session = shared;
+        caller.handed.query = query;
+        return ui::ProcedureRegistry::program().call(u"SpisakOvnova"_s, ui::RequestCode::None, caller, nullptr);
+    };
+
+    // The earlier list stays whole when the disk fills under the new one.
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier list\r\n");
+    }
+    const auto earlierStays = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "earlier list\r\n";
+    };
+    int shown = int(windows->texts().size());
+    {
+        core::testing::WriteLimit full(20);
+        EXPECT_EQ(run(QString()), ui::ResponseCode::Cancelled);
+    }
+    ASSERT_EQ(windows->texts().size(), shown + 1);
+    EXPECT_TRUE(windows->texts().last().startsWith(u"Datoteka "_s)) << qPrintable(windows->texts().last());
+    EXPECT_TRUE(windows->texts().last().contains(u"nije upisana"_s)) << qPrintable(windows->texts().last());
+    EXPECT_TRUE(earlierStays());
+
+    // The owners' names gone: the register's goats cannot be read, with the query or without.
+    exec(u"ALTER TABLE {VLASNICI} RENAME COLUMN IME TO IME_GONE"_s);
+    for (const QString &query : {QString(), u"UPPER(OVC:SH_VLASNIKA) = 'V1'"_s}) {
+        shown = int(windows->texts().size());
+        EXPECT_EQ(run(query), ui::ResponseCode::Cancelled) << qPrintable(query);
+        ASSERT_EQ(windows->texts().size(), shown + 1) << qPrintable(query);
+        const QString told = windows->texts().last();
+        EXPECT_TRUE(told.startsWith(u"SPISAK JARČEVA nije napravljen: grla matične evidencije nisu pročitana, pa ni "
+                                    u"datoteka spisak_ovnova.txt nije upisana. Pokušajte ponovo; ako se greška ponovi, "
+                                    u"javite je podršci.\n"_s))
+            << qPrintable(told);
+        EXPECT_GT(told.section(u'\n', 1).trimmed().size(), 0) << "the engine's words follow";
+        EXPECT_TRUE(earlierStays()) << qPrintable(query);
+    }
+    EXPECT_EQ(printsOffered, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLicensing, HB_ENGINES);

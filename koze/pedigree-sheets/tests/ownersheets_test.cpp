@@ -116,9 +116,9 @@ TEST_P(OwnerSheetsTest, ControlSheetTakesEveryBreedsDoesInMilk)
 
 // The goats, their lactations, test days or kiddings that cannot be read (a
 // lost or damaged table) print no sheet that would pass for the whole one:
-// the owners' list's "KONTROLA MUŽE" tells it in Serbian, what to do and the
-// engine's words after, and answers cancelled.
-TEST_P(OwnerSheetsTest, AControlSheetWhoseGoatsDoNotReadIsToldAndNotPrinted)
+// the owners' list's "KONTROLA MUŽE" and "&RADNI LIST" tell it in Serbian,
+// what to do and the engine's words after, and answer cancelled.
+TEST_P(OwnerSheetsTest, ASheetWhoseGoatsDoNotReadIsToldAndNotPrinted)
 {
     lactation("RS-1", 2024, 1, 300, 10, 9);
     current("RS-1");
@@ -164,6 +164,20 @@ TEST_P(OwnerSheetsTest, AControlSheetWhoseGoatsDoNotReadIsToldAndNotPrinted)
         EXPECT_FALSE(told.text.section(u'\n', 1).trimmed().isEmpty()) << "the engine's words follow";
         EXPECT_EQ(told.caption, u"KONTROLA MUŽE"_s);
     }
+    // The work sheet ("&RADNI LIST") of an owner whose goats do not read.
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    away(Ovce::def(), true);
+    const ui::ResponseCode worksheet = registry.call(u"IspisRLKoze2"_s, ui::RequestCode::None, call, nullptr);
+    away(Ovce::def(), false);
+    EXPECT_EQ(worksheet, ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_TRUE(messages->messages().first().text.startsWith(
+        u"Radni list nije odštampan: koze vlasnika nisu pročitane. Pokušajte ponovo; ako se greška ponovi, javite je "
+        "podršci.\n"_s))
+        << messages->messages().first().text.toStdString();
+    EXPECT_FALSE(messages->messages().first().text.section(u'\n', 1).trimmed().isEmpty()) << "the engine's words follow";
+    EXPECT_EQ(messages->messages().first().caption, u"RADNI LIST"_s);
     cancel.stop();
     EXPECT_EQ(asked, QStringList()) << "no output is asked for";
     QList<flock::SeasonControlAnimal> animals;

@@ -3,7 +3,7 @@
 // year in slot 4 empties the two-character class with the number from slot
 // 3; another owner's goat stays; a lower-case owner code finds the owner's
 // goats, counted in the progress window; year 0 is refused and a failure leaves
-// every goat as it was.
+// every goat as it was, the window open with what was typed.
 
 #include "goatrows.h"
 #include "progresswindows.h"
@@ -95,6 +95,36 @@ TEST_P(KozeShowDeletion, YearZeroAndAFailureChangeNothing)
     const flock::shows::ShowYearRemoval failed =
         flock::shows::removeOwnersShowYear(*session, goatShowSlots(), u"AB01"_s, 2024);
     EXPECT_FALSE(failed.result);
+    EXPECT_EQ(slotsNow(), before);
+}
+
+// The window keeps what was typed when it refuses or fails: no year asks
+// nothing; a failed write says that no goat changed, the engine's words
+// after, and the same owner and year can be sent again.
+TEST_P(KozeShowDeletion, TheWindowStaysWithWhatWasTypedWhenItRefusesOrFails)
+{
+    const QStringList before = slotsNow();
+    failOn(u"Ovce"_s, u"UPDATE"_s);
+    callWindow<ui::WindowController>(u"ObrisiSmotruVlasnika"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        auto *owner = w.window()->findChild<QLineEdit *>(u"VLASNIK"_s);
+        auto *year = w.window()->findChild<QLineEdit *>(u"GODSMOTRE"_s);
+        owner->setText(u"AB01"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        EXPECT_EQ(shownMessages(), QStringList{flock::shows::showYearMissingText()});
+        EXPECT_TRUE(w.isOpen());
+        year->setText(u"2024"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        const QStringList told = shownMessages();
+        ASSERT_EQ(told.size(), 3);
+        EXPECT_EQ(told[1], u"Obrisi smotru za unetu godinu kod odabranog vlasnika?"_s);
+        EXPECT_TRUE(told[2].startsWith(u"Smotra nije obrisana: nijedno grlo nije promenjeno. Pokušajte ponovo; ako se "
+                                       u"greška ponovi, javite je podršci.\n"_s))
+            << qPrintable(told[2]);
+        EXPECT_GT(told[2].section(u'\n', 1).trimmed().size(), 0) << "the engine's words follow";
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(owner->text(), u"AB01"_s);
+        EXPECT_EQ(year->text(), u"2024"_s);
+    });
     EXPECT_EQ(slotsNow(), before);
 }
 

@@ -1,7 +1,8 @@
 // The central database's goat shows taken into the goat register on every
 // engine: the summaries by office and owner, the paths by central key, by
 // identifier and by tattoo within the owner's holding, the rows no goat took
-// and the refused running number, and the measurement and class slots.
+// (a look-up that cannot read told with the engine's words) and the refused
+// running number, and the measurement and class slots.
 
 #include "showsfixture.h"
 
@@ -101,6 +102,37 @@ TEST_P(KozeRegistryShows, FindsEachRowsGoatByKeyByIdentifierOrByTattooWithinTheO
     EXPECT_EQ(storedAnimal(u"X5"_s).DATUMSMOTRE, 0);
     EXPECT_EQ(storedAnimal(u"RS006"_s).DATUMSMOTRE, 0) << "nothing of a refused row is written";
     EXPECT_EQ(storedAnimal(u"RS006"_s).GOD1, 0);
+}
+
+// A look-up that cannot read leaves its row to the message with the engine's
+// words: the holding of the tattoo path unread, the goat found by tattoo only
+// is not written; the identifier unread, the tattoo is not tried in its place.
+TEST_P(KozeRegistryShows, ARowWhoseGoatCannotBeLookedUpIsToldWithTheEnginesWords)
+{
+    const qint32 show = day(2024, 5, 10);
+    addGoat(u"X3"_s, u"T3"_s, u"V1"_s);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS003"_s, u"T3"_s, 0, show, 3);
+    const struct
+    {
+        const char *away;   // the column renamed away
+        const char *table;
+    } cases[] = {{"BPG", "VLASNICI"}, {"ACS", "Ovce"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.away);
+        const QString table = QString::fromLatin1(c.table), column = QString::fromLatin1(c.away);
+        exec(u"ALTER TABLE {%1} RENAME COLUMN %2 TO %2_GONE"_s.arg(table, column));
+        const flock::shows::TakeResult r = take(u"R1"_s, 2024);
+        exec(u"ALTER TABLE {%1} RENAME COLUMN %2_GONE TO %2"_s.arg(table, column));
+        ASSERT_TRUE(r.result.ok()) << r.result.text().toStdString();
+        EXPECT_EQ(r.taken, 0);
+        ASSERT_EQ(r.failures.size(), 1);
+        EXPECT_EQ(r.failures[0].identifier, u"RS003"_s);
+        EXPECT_FALSE(r.failures[0].error.trimmed().isEmpty()) << "the engine's words are told";
+        EXPECT_EQ(storedAnimal(u"X3"_s).RBNASMOTRI, 0);
+    }
+    // Both readable again: the tattoo path takes the row.
+    EXPECT_EQ(take(u"R1"_s, 2024).taken, 1);
+    EXPECT_EQ(storedAnimal(u"X3"_s).RBNASMOTRI, 3);
 }
 
 TEST_P(KozeRegistryShows, OneOwnersTakeReadsOnlyThatHoldingsRows)

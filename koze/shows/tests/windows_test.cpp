@@ -128,6 +128,28 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
     EXPECT_TRUE(shown.contains(u"Greska smotra nije upisana za grlo. ID:RS999 TETOVIR:T9"_s)) << shown.join(u'\n').toStdString();
 }
 
+// The central rows that cannot be read take nothing, and say so: what
+// happened, what to do and the engine's words; no goat is written.
+TEST_P(KozeShowWindows, ATakeWhoseCentralRowsDoNotReadIsToldAndWritesNothing)
+{
+    addGoat(u"RS001"_s, u"T1"_s, u"V1"_s);
+    addRow(u"R1"_s, 2024, u"B1"_s, u"RS001"_s, u"T1"_s, 0, show, 1);
+    callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
+        ASSERT_EQ(column(w, 0), QStringList{u"R1"_s});
+        exec(u"ALTER TABLE {SMOTRAGOO} RENAME COLUMN TETOVIR TO TETOVIR_GONE"_s);
+        w.runAction(u"take"_s);
+        exec(u"ALTER TABLE {SMOTRAGOO} RENAME COLUMN TETOVIR_GONE TO TETOVIR"_s);
+    });
+    EXPECT_EQ(storedAnimal(u"RS001"_s).DATUMSMOTRE, 0);
+    const QStringList shown = shownMessages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith(u"Smotra nije preuzeta: redovi smotre iz centralne baze nisu pročitani, pa "
+                                        u"nijedno grlo nije upisano. Proverite vezu sa centralnom bazom i pokušajte "
+                                        u"ponovo.\n"_s))
+        << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.last().section(u'\n', 1).trimmed().isEmpty()) << "the engine's words follow";
+}
+
 // The show year is typed whole into its box: the list follows once it is
 // entered, and Enter hands the focus to the list with its locator untouched.
 // Without a working year in the settings the box opens on today's show year.
