@@ -193,6 +193,27 @@ TEST_P(RudivCentralHorses, APickInAChangeKeepsTheRecordsOwnData)
     EXPECT_EQ(stored(u"Kobila Mara"_s).IME_GRLA, u"Kobila Mara"_s);
 }
 
+// The name check of a new record that cannot read the origin records is
+// told, not taken for a free name: the pick still fills the record, and the
+// warning of a taken name is not given in its place.
+TEST_P(RudivCentralHorses, ANameCheckThatCannotReadTheOriginsIsTold)
+{
+    answerMessages();
+    ASSERT_TRUE(windows->access<POREKLO>().open());
+    ASSERT_TRUE(windows->access<POREKLOAlias>().open());
+    exec(u"DROP TABLE {POREKLO}"_s);
+    callWindow(u"UpdatePOREKLO"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        pick(f, 136);
+        EXPECT_EQ(f.record<POREKLO>().IME_GRLA, u"KOBILA MARA"_s);
+        EXPECT_EQ(f.record<POREKLO>().KLJUC, 136);
+        f.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().first().startsWith(u": Podaci o poreklu nisu pročitani, pa nije provereno da li grlo imena KOBILA MARA"_s))
+        << shown().first().toStdString();
+}
+
 // The horse form: on a change and on a new horse without a chip the pick
 // only sets the keys, with no question; a chip that is not the registry's
 // (one character more) is refused; the take-over fills the horse and writes
