@@ -353,7 +353,11 @@ void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm)
         h.BROJ_GME = *herdBook;
     if (ownersForm) {
         const VLASNICI &owner = form.record<VLASNICI>();
-        h.SH_VLASNIKA = owner.SH_VLASNIKA == h.SH_VLASNIKA ? owner.SH_VLASNIKA : QString();
+        // The owner's code folds letters' case, as its key does: a code typed
+        // in other letters is the owner shown, and takes the owner's own.
+        const bool shown = !owner.SH_VLASNIKA.trimmed().isEmpty()
+            && owner.SH_VLASNIKA.trimmed().compare(h.SH_VLASNIKA.trimmed(), Qt::CaseInsensitive) == 0;
+        h.SH_VLASNIKA = shown ? owner.SH_VLASNIKA : QString();
     }
     h.DEO = horse.GME_DEO.left(1);
     h.RASA = horse.RASANAZIV.left(30);

@@ -12,6 +12,7 @@
 #include "konji/registry/registryprocedures.h"
 
 #include "rudiv_dict/tables/POREKLOAlias.h"
+#include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/registry/ancestorpositions.h"
 
@@ -191,6 +192,34 @@ TEST_P(RudivCentralHorses, APickInAChangeKeepsTheRecordsOwnData)
     });
     EXPECT_EQ(origins(), before);
     EXPECT_EQ(stored(u"Kobila Mara"_s).IME_GRLA, u"Kobila Mara"_s);
+}
+
+// The owner's twin gives the taken-over horse the owner the form shows: the
+// owner's own code also for a code typed in other letters, none for a code
+// without its owner.
+TEST_P(RudivCentralHorses, TheOwnersFormTakesOverWithTheOwnerItShows)
+{
+    ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = u"ĐB01"_s;
+        v.IME = u"Đurić Bora"_s;
+    }));
+    struct Case { const char *typed, *kept; };
+    const Case cases[] = {{"0002", "0002"}, {"đb01", "ĐB01"}, {"0009", ""}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.typed);
+        answerMessages();
+        windows->record<VLASNICI>() = VLASNICI();
+        callWindow(u"UpdateKONJIv"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            uitest::enter(f, KONJI::Field::MIKROCIP, u"941000000000001"_s);
+            f.record<KONJI>().SH_VLASNIKA = QString::fromUtf8(k.typed);
+            f.refresh();
+            pick(f, 101);
+            EXPECT_EQ(f.record<KONJI>().IME_GRLA, u"Grlo 1"_s);
+            EXPECT_EQ(f.record<KONJI>().SH_VLASNIKA, QString::fromUtf8(k.kept));
+            f.pressCancel();
+        });
+    }
 }
 
 // The name check of a new record that cannot read the origin records is
