@@ -19,6 +19,8 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QPushButton>
+
 using namespace Qt::StringLiterals;
 
 namespace rudiv {
@@ -103,9 +105,27 @@ protected:
     }
 };
 
+// The registry's list: its own "&VIDI GRLO" stands for the list's view
+// button, so the horse is viewed from one button, not two.
+class BrowseKonjiGOO : public ui::ListWindow
+{
+public:
+    explicit BrowseKonjiGOO(const ui::ProcedureCall &call) : ListWindow(call, centralHorseList()) {}
+
+protected:
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        if (QPushButton *view = button(u"view"_s))
+            view->hide();
+        return 0;
+    }
+};
+
 ui::ResponseCode runCentralHorses(const ui::ProcedureCall &call)
 {
-    return ui::ListWindow::run(call, centralHorseList());
+    return ui::ListWindow::run<BrowseKonjiGOO>(call);
 }
 
 ui::ResponseCode runCentralHorse(const ui::ProcedureCall &call)

@@ -469,6 +469,10 @@ TEST_P(RudivCentralHorses, TheRegistrysListPicksAndItsFormOnlyShows)
     callWindow(u"BrowseKonjiGOO"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = uitest::asList(c);
         ASSERT_TRUE(uitest::moveTo(w, u"101"_s, 1));
+        // One button views the horse: "&VIDI GRLO" in place of the list's own.
+        EXPECT_FALSE(w.button(u"view"_s)->isVisibleTo(w.window()));
+        EXPECT_TRUE(w.button(u"view-horse"_s)->isVisibleTo(w.window()));
+        EXPECT_EQ(w.button(u"view-horse"_s)->text(), u"&VIDI GRLO"_s);
         for (const char *button : {"insert", "change", "delete"}) {
             answerMessages();
             uitest::click(w, QString::fromLatin1(button));
