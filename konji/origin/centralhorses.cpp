@@ -19,6 +19,8 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QPushButton>
+
 using namespace Qt::StringLiterals;
 
 namespace rudiv {
@@ -103,9 +105,27 @@ protected:
     }
 };
 
+// The registry's list: its own "&VIDI GRLO" stands for the list's view
+// button, so the horse is viewed from one button, not two.
+class BrowseKonjiGOO : public ui::ListWindow
+{
+public:
+    explicit BrowseKonjiGOO(const ui::ProcedureCall &call) : ListWindow(call, centralHorseList()) {}
+
+protected:
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        if (QPushButton *view = button(u"view"_s))
+            view->hide();
+        return 0;
+    }
+};
+
 ui::ResponseCode runCentralHorses(const ui::ProcedureCall &call)
 {
-    return ui::ListWindow::run(call, centralHorseList());
+    return ui::ListWindow::run<BrowseKonjiGOO>(call);
 }
 
 ui::ResponseCode runCentralHorse(const ui::ProcedureCall &call)
@@ -353,7 +373,11 @@ void takeOverCentralHorse(ui::FormWindow &form, bool ownersForm)
         h.BROJ_GME = *herdBook;
     if (ownersForm) {
         const VLASNICI &owner = form.record<VLASNICI>();
-        h.SH_VLASNIKA = owner.SH_VLASNIKA == h.SH_VLASNIKA ? owner.SH_VLASNIKA : QString();
+        // The owner's code folds letters' case, as its key does: a code typed
+        // in other letters is the owner shown, and takes the owner's own.
+        const bool shown = !owner.SH_VLASNIKA.trimmed().isEmpty()
+            && owner.SH_VLASNIKA.trimmed().compare(h.SH_VLASNIKA.trimmed(), Qt::CaseInsensitive) == 0;
+        h.SH_VLASNIKA = shown ? owner.SH_VLASNIKA : QString();
     }
     h.DEO = horse.GME_DEO.left(1);
     h.RASA = horse.RASANAZIV.left(30);

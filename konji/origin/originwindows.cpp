@@ -195,9 +195,14 @@ void UpdatePOREKLO::pickFromRegistry()
             r.KLJUC = horse.GRLO;
             r.OKLJUC = horse.OTAC;
             r.MKLJUC = horse.MAJKA;
-            if (nameTaken(r.IME_GRLA))
+            const data::Result taken = nameTaken(r.IME_GRLA);
+            if (taken)
                 ui::MessageBox::show(u"Grlo sa tim imenom vec postoji u bazi!"_s, QString(), ui::MessageIcon::Exclamation,
                                      u"&OK"_s, 1, true, window());
+            else if (taken.code() != data::RecordNotFound)
+                tellFailure(u"Podaci o poreklu nisu pročitani, pa nije provereno da li grlo imena %1 već postoji: "
+                            u"poreklo se preuzima, a upis će odbiti ime koje već postoji."_s.arg(r.IME_GRLA.trimmed()),
+                            taken, taken.error().engineWords(), window());
         }
     }
     if (const data::Result walked = walkPedigree(s, r, pick->sire, pick->dam, window(), true); !walked)
@@ -218,16 +223,18 @@ void UpdatePOREKLO::walkOwnParents()
     refresh();
 }
 
-// An origin record of this name in any letters (the alias's key folds case).
-bool UpdatePOREKLO::nameTaken(const QString &name) const
+// An origin record of this name in any letters (the alias's key folds case):
+// ok when there is one, RecordNotFound when none, else the failed read.
+data::Result UpdatePOREKLO::nameTaken(const QString &name) const
 {
     data::Session &s = *session();
     data::TableAccess &other = s.access<POREKLOAlias>();
-    if (!other.isOpen() && !other.open())
-        return false;
+    if (!other.isOpen())
+        if (const data::Result opened = other.open(); !opened)
+            return opened;
     other.clearBuffer();
     s.record<POREKLOAlias>().IME_GRLA = name;
-    return bool(other.fetch(POREKLOAlias::Key::PK_IME));
+    return other.fetch(POREKLOAlias::Key::PK_IME);
 }
 
 void UpdatePOREKLO::onRefresh()

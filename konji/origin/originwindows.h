@@ -6,6 +6,7 @@
 // picker over the second buffer (male records; a new record a male) and the
 // dam picker (every other record; a new record a female).
 
+#include "platform/data/error.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listdeclaration.h"
 
@@ -51,7 +52,7 @@ private:
     void ancestors(const QStringList &positions);
     void pickFromRegistry();
     void walkOwnParents();
-    bool nameTaken(const QString &name) const;
+    data::Result nameTaken(const QString &name) const;
     OriginUse m_use;
     QPushButton *m_walk = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "photos.h"
 
+#include "konji/frame/failuremessage.h"
 #include "konji/origin/centralhorses.h"
 
 #include "rudiv_dict/tables/FOTO.h"
@@ -46,8 +47,13 @@ void UpdateKONJI::declare()
         // Only a chip typed and left on a new horse, not OK's pass over every field.
         if (formRequest() == ui::RequestCode::Insert && !isAcceptingAll()) {
             const QString holding = record<VLASNICI>().HID;
-            if (prefillFromFoaling(*session(), record(), holding))
+            const data::Result filled = prefillFromFoaling(*session(), record(), holding);
+            if (filled)
                 refresh();
+            else if (filled.code() != data::RecordNotFound)
+                tellFailure(u"Registar ždrebljenja nije pročitan, pa obrazac nije popunjen podacima ždrebeta: "
+                            u"ono što je upisano ostalo je kako je bilo."_s,
+                            filled, filled.error().engineWords(), window());
         }
         return true;
     });
@@ -222,8 +228,18 @@ bool UpdateKONJI::holdingAccepted()
     h = HIDOVI();
     h.SH_VLASNIKA = k.SH_VLASNIKA;
     h.HID = k.HID;
-    if (s.access<HIDOVI>().open() && s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU))
+    data::Result found = s.access<HIDOVI>().open();
+    if (found)
+        found = s.access<HIDOVI>().fetch(HIDOVI::Key::PO_HIDU);
+    if (found)
         return true;
+    if (found.code() != data::RecordNotFound) {
+        // Unread is not unknown: the list of holdings would offer no better.
+        tellFailure(u"Identifikacioni brojevi gazdinstava nisu pročitani, pa HID nije proveren: HID je ostao u "
+                    u"obrascu, a konj se ne upisuje dok se HID ne proveri."_s,
+                    found, found.error().engineWords(), window());
+        return false;
+    }
     if (callProcedure(u"BrowseHIDovi"_s, ui::RequestCode::Select) != ui::ResponseCode::Completed)
         return false;
     k.SH_VLASNIKA = h.SH_VLASNIKA;
@@ -263,8 +279,15 @@ void UpdateKONJI::showPhotos()
         FOTO &f = s.record<FOTO>();
         f = FOTO();
         f.MIKROCIP = record().MIKROCIP;
-        if (s.access<FOTO>().open() && s.access<FOTO>().fetch(FOTO::Key::PO_MIKROCIPU))
+        data::Result read = s.access<FOTO>().open();
+        if (read)
+            read = s.access<FOTO>().fetch(FOTO::Key::PO_MIKROCIPU);
+        if (read)
             pictures = {f.FOTO1, f.FOTO2, f.FOTO3};
+        else if (read.code() != data::RecordNotFound)
+            tellFailure(u"Fotografije konja nisu pročitane, pa okviri na kartici \"3) Fotografija\" pokazuju da "
+                        u"fotografije nema: fotografije same nisu izmenjene."_s,
+                        read, read.error().engineWords(), window());
     }
     for (int i = 0; i < 3; ++i) {
         QPixmap picture;
@@ -283,20 +306,24 @@ int UpdateKONJI::placeholders() const
 }
 
 // The foaling register's rows of the foal's chip in the register's order by
-// dam: each matching row is copied over the last, so the last one wins.
-bool UpdateKONJI::prefillFromFoaling(data::Session &session, KONJI &k, const QString &ownersHolding)
+// dam: each matching row is copied over the last, so the last one wins. The
+// rows fill a copy: a register that fails half-way leaves the horse whole.
+data::Result UpdateKONJI::prefillFromFoaling(data::Session &session, KONJI &horse, const QString &ownersHolding)
 {
-    const QString chip = k.MIKROCIP.trimmed();
+    const QString chip = horse.MIKROCIP.trimmed();
     if (chip.isEmpty())
-        return false;
+        return data::Error(data::RecordNotFound, u"ZDREBLJ"_s);
     data::View view(session, ZDREBLJ::def());
     view.setFilter(data::Condition::compare(0, ZDREBLJ::Field::ZDREBE_CIP, data::Condition::Op::Equal, chip));
     view.orderByKey(ZDREBLJ::Key::PO_MAJCI);
-    if (!view.open() || !view.first(200))
-        return false;
+    if (const data::Result opened = view.open(); !opened)
+        return opened;
+    KONJI k = horse;
     bool found = false;
     const ZDREBLJ &z = session.record<ZDREBLJ>();
-    for (;;) {
+    for (data::Result read = view.first(200);; read = view.next(200)) {
+        if (!read)
+            return read;
         for (const data::ViewRow &row : view.page()) {
             view.load(row);
             if (z.ZDREBE_CIP.trimmed() != chip)
@@ -324,10 +351,13 @@ bool UpdateKONJI::prefillFromFoaling(data::Session &session, KONJI &k, const QSt
             if (!z.ZIG_D.trimmed().isEmpty())
                 k.ZIGOVI = (k.ZIGOVI.trimmed() + u"D: ("_s + z.ZIG_D.trimmed() + u")"_s).left(20);
         }
-        if (view.atEnd() || !view.next(200))
+        if (view.atEnd())
             break;
     }
-    return found;
+    if (!found)
+        return data::Error(data::RecordNotFound, u"ZDREBLJ"_s);
+    horse = k;
+    return {};
 }
 
 } // namespace rudiv

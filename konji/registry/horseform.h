@@ -10,6 +10,7 @@
 // horse's chip, typed and left, fills the form from the foaling register
 // (the last matching foal wins); the third tab shows the horse's photos.
 
+#include "platform/data/error.h"
 #include "platform/ui/form/formwindow.h"
 
 #include "rudiv_dict/tables/KONJI.h"
@@ -32,8 +33,10 @@ public:
     QToolButton *registryButton() const { return m_registry; }
     QToolButton *holdingsButton() const { return m_holdings; }
 
-    // The foaling register's last row for a foal's chip, copied into the horse (no row: false).
-    static bool prefillFromFoaling(data::Session &session, KONJI &horse, const QString &ownersHolding);
+    // The foaling register's last row for a foal's chip, copied into the horse:
+    // ok when one was found, RecordNotFound when none, a register that could
+    // not be read its failure (the horse then as it was).
+    static data::Result prefillFromFoaling(data::Session &session, KONJI &horse, const QString &ownersHolding);
 
 protected:
     void declare() override;

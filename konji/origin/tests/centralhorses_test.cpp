@@ -12,6 +12,7 @@
 #include "konji/registry/registryprocedures.h"
 
 #include "rudiv_dict/tables/POREKLOAlias.h"
+#include "rudiv_dict/tables/VLASNICI.h"
 
 #include "common/registry/ancestorpositions.h"
 
@@ -191,6 +192,55 @@ TEST_P(RudivCentralHorses, APickInAChangeKeepsTheRecordsOwnData)
     });
     EXPECT_EQ(origins(), before);
     EXPECT_EQ(stored(u"Kobila Mara"_s).IME_GRLA, u"Kobila Mara"_s);
+}
+
+// The owner's twin gives the taken-over horse the owner the form shows: the
+// owner's own code also for a code typed in other letters, none for a code
+// without its owner.
+TEST_P(RudivCentralHorses, TheOwnersFormTakesOverWithTheOwnerItShows)
+{
+    ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = u"ĐB01"_s;
+        v.IME = u"Đurić Bora"_s;
+    }));
+    struct Case { const char *typed, *kept; };
+    const Case cases[] = {{"0002", "0002"}, {"đb01", "ĐB01"}, {"0009", ""}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.typed);
+        answerMessages();
+        windows->record<VLASNICI>() = VLASNICI();
+        callWindow(u"UpdateKONJIv"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            uitest::enter(f, KONJI::Field::MIKROCIP, u"941000000000001"_s);
+            f.record<KONJI>().SH_VLASNIKA = QString::fromUtf8(k.typed);
+            f.refresh();
+            pick(f, 101);
+            EXPECT_EQ(f.record<KONJI>().IME_GRLA, u"Grlo 1"_s);
+            EXPECT_EQ(f.record<KONJI>().SH_VLASNIKA, QString::fromUtf8(k.kept));
+            f.pressCancel();
+        });
+    }
+}
+
+// The name check of a new record that cannot read the origin records is
+// told, not taken for a free name: the pick still fills the record, and the
+// warning of a taken name is not given in its place.
+TEST_P(RudivCentralHorses, ANameCheckThatCannotReadTheOriginsIsTold)
+{
+    answerMessages();
+    ASSERT_TRUE(windows->access<POREKLO>().open());
+    ASSERT_TRUE(windows->access<POREKLOAlias>().open());
+    exec(u"DROP TABLE {POREKLO}"_s);
+    callWindow(u"UpdatePOREKLO"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = uitest::asForm(c);
+        pick(f, 136);
+        EXPECT_EQ(f.record<POREKLO>().IME_GRLA, u"KOBILA MARA"_s);
+        EXPECT_EQ(f.record<POREKLO>().KLJUC, 136);
+        f.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(shown().first().startsWith(u": Podaci o poreklu nisu pročitani, pa nije provereno da li grlo imena KOBILA MARA"_s))
+        << shown().first().toStdString();
 }
 
 // The horse form: on a change and on a new horse without a chip the pick
@@ -419,6 +469,10 @@ TEST_P(RudivCentralHorses, TheRegistrysListPicksAndItsFormOnlyShows)
     callWindow(u"BrowseKonjiGOO"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &w = uitest::asList(c);
         ASSERT_TRUE(uitest::moveTo(w, u"101"_s, 1));
+        // One button views the horse: "&VIDI GRLO" in place of the list's own.
+        EXPECT_FALSE(w.button(u"view"_s)->isVisibleTo(w.window()));
+        EXPECT_TRUE(w.button(u"view-horse"_s)->isVisibleTo(w.window()));
+        EXPECT_EQ(w.button(u"view-horse"_s)->text(), u"&VIDI GRLO"_s);
         for (const char *button : {"insert", "change", "delete"}) {
             answerMessages();
             uitest::click(w, QString::fromLatin1(button));

@@ -11,6 +11,7 @@
 #include "konji/registry/horseform.h"
 #include "konji/registry/registryprocedures.h"
 
+#include "rudiv_dict/tables/FOTO.h"
 #include "rudiv_dict/tables/POREKLOAlias.h"
 
 #include "platform/ui/form/formfield.h"
@@ -112,11 +113,11 @@ TEST_P(RudivHorseForm, ANewFoalsChipFillsTheFormFromTheFoalingRegisterOnInsertOn
     });
     KONJI filled;
     filled.MIKROCIP = foal;
-    EXPECT_TRUE(UpdateKONJI::prefillFromFoaling(*session, filled, u"H"_s));
+    EXPECT_TRUE(UpdateKONJI::prefillFromFoaling(*session, filled, u"H"_s).ok());
     EXPECT_EQ(filled.HID, u"H"_s);
     KONJI none;
     none.MIKROCIP = u"999"_s;
-    EXPECT_FALSE(UpdateKONJI::prefillFromFoaling(*session, none, QString()));
+    EXPECT_EQ(UpdateKONJI::prefillFromFoaling(*session, none, QString()).code(), data::RecordNotFound);
     EXPECT_TRUE(none.IME_GRLA.isEmpty());
 }
 
@@ -260,6 +261,56 @@ TEST_P(RudivHorseForm, TheKeyAndHoldingButtonsStandBesideTheirEntries)
         expectBesideEntry(f, HorseField::HID, f.holdingsButton());
         f.pressCancel();
     });
+}
+
+// A table the form reads that cannot be read is told, not taken for a row
+// that is not there: the foal's register leaves the new horse as typed, the
+// photos' table leaves the boxes empty, the holdings' table opens no picker
+// and keeps the horse from being written.
+TEST_P(RudivHorseForm, ATableThatCannotBeReadIsToldAndChangesNothing)
+{
+    const QString first = fortyHorses().first().chip;
+    ASSERT_TRUE(windows->access<ZDREBLJ>().open());
+    ASSERT_TRUE(windows->access<FOTO>().open());
+    ASSERT_TRUE(windows->access<HIDOVI>().open());
+    exec(u"DROP TABLE {ZDREBLJ}"_s);
+    exec(u"DROP TABLE {FOTO}"_s);
+    exec(u"DROP TABLE {HIDOVI}"_s);
+    struct Case { const char *what; RequestCode request; int field; const char *typed; const char *told; };
+    const Case cases[] = {
+        {"foal's chip", RequestCode::Insert, HorseField::MIKROCIP, "941000000000500", "Registar ždrebljenja nije pročitan"},
+        {"photos", RequestCode::Change, -1, "", "Fotografije konja nisu pročitane"},
+        {"holding", RequestCode::Insert, HorseField::HID, "XX", "Identifikacioni brojevi gazdinstava nisu pročitani"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        answerMessages();
+        started.clear();
+        if (k.request == RequestCode::Change)
+            horseInBuffer(first);
+        callWindow(u"UpdateKONJI"_s, k.request, [&](ui::WindowController &c) {
+            UpdateKONJI &f = form(c);
+            if (k.field == HorseField::MIKROCIP) {
+                uitest::enter(f, k.field, QString::fromLatin1(k.typed));
+                EXPECT_TRUE(f.record().IME_GRLA.isEmpty());
+                EXPECT_EQ(f.record().POL, u"M"_s);
+            } else if (k.field == HorseField::HID) {
+                uitest::enter(f, HorseField::MIKROCIP, u"941000000000999"_s);
+                answerMessages();
+                EXPECT_FALSE(uitest::enter(f, k.field, QString::fromLatin1(k.typed)));
+                EXPECT_EQ(f.record().HID, u"XX"_s);
+                EXPECT_FALSE(f.pressOk());
+                EXPECT_TRUE(f.isOpen());
+            } else {
+                EXPECT_EQ(f.placeholders(), 3);
+            }
+            f.pressCancel();
+        });
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_TRUE(shown().first().startsWith(u": "_s + QString::fromUtf8(k.told))) << shown().first().toStdString();
+        EXPECT_TRUE(started.isEmpty()) << started.join(u' ').toStdString();
+    }
+    EXPECT_EQ(count<KONJI>(HorseField::MIKROCIP, u"941000000000999"_s), 0);
 }
 
 // Viewing: every field read-only, the lookup and key buttons disabled, no
