@@ -117,6 +117,7 @@ struct FormWindow::Private
     bool allPass = false;     // OK's pass over every field is running
     bool justRefused = false; // a field was refused on leaving it, in this event
     bool lookupCancelled = false; // the last lookup's picker was cancelled
+    bool namesUnreadTold = false; // a code list the names beside are read from failed, and it was told
 
     // The texts typed into entries (other than `except`) that were refused or
     // do not read, and their putting back after a refresh: they stay there to
@@ -421,7 +422,7 @@ int FormWindow::startup()
     loadFields();
     // The display reads come before the rights hook, which may look at them
     // (the owner of the record, read beside its code, or by onRefresh()).
-    readLookups();
+    readLookups(m_request != RequestCode::Insert);
     onRefresh();
 
     if (const FormAccessCheck &check = formAccessCheck()) {
@@ -722,9 +723,15 @@ void FormWindow::loadFields()
 // ---- refresh and lookups ----
 
 // Reads every looked-up row again by the code in the record; a code with no
-// row clears that table's buffer, so the names shown beside it go blank.
-void FormWindow::readLookups()
+// row clears that table's buffer, so the names shown beside it go blank. A
+// code list that cannot be read blanks them too; with `tellUnread` (a stored
+// row's codes, which no field's check reads until it is typed) the user is
+// told that the names are missing, not the codes: once, until a pass reads
+// every list again.
+void FormWindow::readLookups(bool tellUnread)
 {
+    FormField *unread = nullptr;
+    data::Result failure;
     for (FormField *f : m_fields) {
         if (!f->hasLookup())
             continue;
@@ -732,11 +739,38 @@ void FormWindow::readLookups()
         const QVariant code = Internal::readField(*m_table, buffer(*m_table), f->fieldIndex());
         data::TableAccess &other = session()->access(*l.code.table);
         Internal::writeField(*l.code.table, buffer(*l.code.table), l.code.field, code);
-        if (isBlankValue(code) || !other.fetch(l.key))
+        if (isBlankValue(code)) {
             other.clearBuffer();
+            continue;
+        }
+        if (const data::Result found = other.fetch(l.key); !found) {
+            other.clearBuffer();
+            if (!unread && found.code() != data::RecordNotFound) {
+                unread = f;
+                failure = found;
+            }
+        }
     }
     for (FormField *f : m_fields)
         f->refreshShown();
+    if (!unread) {
+        d->namesUnreadTold = false;
+        return;
+    }
+    if (!tellUnread || d->namesUnreadTold)
+        return;
+    d->namesUnreadTold = true;
+    const data::Error &e = failure.error();
+    const QVariant code = Internal::readField(*m_table, buffer(*m_table), unread->fieldIndex());
+    const QString shown = unread->picture().isValid() ? unread->picture().format(code).trimmed()
+                                                      : code.toString().trimmed();
+    const QString after = e.hasMessage() ? e.message().text
+                                         : QStringLiteral("Šifre u formi su ostale kakve jesu. Proverite vezu sa "
+                                                          "bazom i otvorite formu ponovo.\n")
+                                               + e.engineWords();
+    showError(e.hasMessage() ? e.message().title : QString(),
+              QStringLiteral("%1: naziv uz šifru „%2“ nije pročitan iz šifarnika.\n%3")
+                  .arg(core::fieldNameOf(unread->name()), shown, after));
 }
 
 void FormWindow::refresh()
@@ -746,7 +780,7 @@ void FormWindow::refresh()
     // A text typed and refused (or not read yet) is not put under the
     // record's value: OK's pass still finds it and refuses it again.
     const QHash<FormField *, QString> typed = Private::typedToMend(m_fields, nullptr);
-    readLookups();
+    readLookups(m_request != RequestCode::Insert);
     for (FormField *f : m_fields)
         f->reload();
     Private::putBackTyped(typed);

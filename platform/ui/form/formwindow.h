@@ -203,7 +203,7 @@ private:
     QWidget *buildWindow();
     bool serves(RequestCode request) const;
     void loadFields();
-    void readLookups();
+    void readLookups(bool tellUnread = false);
     bool acceptAll();
     bool acceptField(FormField &field, bool allPass);
     void refreshChanged(FormField &accepted, const QList<QVariant> &before);

@@ -168,6 +168,38 @@ TEST_F(FormLookupTest, ACodeListTheEngineRefusesIsToldWithWhatToDo)
     EXPECT_TRUE(ran);
 }
 
+// The names beside the codes of a row opened for change, read from a code
+// list the engine refuses: the names stay blank, the code stays, and the user
+// is told once (what to do, the engine's words), not again on each refresh.
+TEST_F(FormLookupTest, NamesBesideACodeListTheEngineRefusesAreToldOnce)
+{
+    addMesto(u"21000"_s, u"Novi Sad"_s, 8);
+    positionMesto(u"21000"_s);
+    auto &t = session->access<TREZOR>();
+    ASSERT_TRUE(t.open());
+    const QString table = t.sqlName();
+    t.close();
+    ASSERT_TRUE(session->connection().exec(QStringLiteral("DROP TABLE %1").arg(table)));
+    ASSERT_TRUE(session->connection().exec(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS A").arg(table)));
+    const qsizetype before = messages->messages().size();
+    bool ran = false;
+    runForm(u"UpdateMesta"_s, RequestCode::Change, [&](FormWindow &form) {
+        ran = true;
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        const QString text = messages->messages().last().text;
+        EXPECT_TRUE(text.startsWith(u"Okrug: naziv uz šifru „008“ nije pročitan iz šifarnika.\nŠifre u formi su "
+                                    u"ostale kakve jesu. Proverite vezu sa bazom i otvorite formu ponovo.\n"_s))
+            << text.toStdString();
+        EXPECT_FALSE(text.section(u'\n', 2).trimmed().isEmpty()) << text.toStdString();
+        EXPECT_EQ(okrug(form).displayText(), u"008"_s);
+        EXPECT_EQ(shownName(form), QString());
+        form.refresh();
+        EXPECT_EQ(messages->messages().size(), before + 1);
+        form.pressCancel();
+    });
+    EXPECT_TRUE(ran);
+}
+
 // A code list that cannot be read (another program holds the database) is not
 // a code missing from it: no picker opens over the failure, the field keeps
 // what was typed and the cursor, the user is told in Serbian with the
