@@ -39,6 +39,9 @@ namespace {
 
 using F = SPRAS::Field;
 
+const QString kLitterNotSaved = u"Prašenje nije upisano: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                 "ostalo je u formi. Proverite vezu sa bazom i pokušajte ponovo."_s;
+
 void warnOnForm(const QString &text, QWidget *parent)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true, parent);
@@ -279,9 +282,19 @@ protected:
         user.administrator = true;
         const common::CalvingSaveResult r = service.save(w, 0, user);
         if (!r.saved()) {
-            showError(QString(), r.message);
+            // A refusal the data layer worded (a duplicate key, a row another
+            // workstation changed, a locked or full file) is told in its words;
+            // any other is told here, the engine's words after.
+            const data::Error &e = r.result.error();
+            if (r.refusal != common::CalvingRefusal::Failed)
+                showError(QString(), r.message);
+            else if (e.hasMessage())
+                showError(e.message().title, e.message().text);
+            else
+                showError(QString(), kLitterNotSaved + u"\n"_s + e.engineWords());
             return false;
         }
+        tellSettledWrite();
         return true;
     }
 

@@ -191,6 +191,39 @@ TEST_P(SvinjeLitters, ALitterWithoutItsBoarOrWithMorePigletsThanBornIsRefused)
     }
 }
 
+// A litter the database refuses is told in Serbian, what happened and what
+// to do, the engine's words after; the form stays open with what was typed,
+// nothing is written, and OK saves it once the database takes it.
+TEST_P(SvinjeLitters, ALitterTheDatabaseRefusesIsToldAndKeptInTheForm)
+{
+    ASSERT_TRUE(session->access<SPRAS>().open());
+    const QString table = session->access<SPRAS>().sqlName();
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+             "END $$ LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER hb_fail_litters BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s
+                 .arg(table));
+    } else {
+        exec(u"CREATE TRIGGER hb_fail_litters BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(table));
+    }
+    withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(enter(form, SF::DATUM, u"01.06.2024"_s));
+        EXPECT_TRUE(enter(form, SF::SH_VLAO, u"0001"_s));
+        EXPECT_TRUE(enter(form, SF::TETOVIRO, u"103"_s));
+        EXPECT_TRUE(enter(form, SF::ZIVIH, u"9"_s));
+        EXPECT_FALSE(form.pressOk());
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown().at(0).startsWith(u": Prašenje nije upisano: baza podataka nije prihvatila upis. Ono što ste "
+                                             "uneli ostalo je u formi. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+            << shown().at(0).toStdString();
+        EXPECT_TRUE(shown().at(0).contains(u"forced"_s)) << shown().at(0).toStdString();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"0"_s});
+        exec(isPostgres() ? u"DROP TRIGGER hb_fail_litters ON %1"_s.arg(table) : u"DROP TRIGGER hb_fail_litters"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT TETOVIRO, ZIVIH FROM {SPRAS}"_s), QStringList{u"103|9"_s});
+}
+
 TEST_P(SvinjeLitters, ASowTypedAsTheBoarOpensTheBreedersBoars)
 {
     withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
