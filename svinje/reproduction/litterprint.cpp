@@ -1,6 +1,10 @@
 #include "litterprint.h"
 
+#include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/frame/failuretext.h"
 #include "svinje/frame/printparts.h"
@@ -78,6 +82,16 @@ PrintedPig sowOf(data::Session &session, const QString &owner, const QString &ta
 PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo)
 {
     return printedPig(session, "SH_ODG", breeder, tattoo);
+}
+
+void joinLitterRelatives(data::View &view)
+{
+    using S = SVINJE::Field;
+    using Join = data::View::Join;
+    view.join(ASVINJE::def(), Join::LeftOuter, {{F::SH_VLAO, S::SH_ODG}, {F::TETOVIRO, S::TETOVIR}});
+    const int sow = view.join(SVINJE::def(), Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    const int owner = view.join(VLASNICI::def(), Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
+    view.join(MESTA::def(), Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
 }
 
 TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo)
@@ -168,6 +182,7 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
         .countPicture = selection.unweanedOnly ? u"@n6"_s : u"@n6B"_s,
         .footer = report::pageNumberFooter(QString(), 0, u"@pStrana <<#p"_s)};
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
+    joinLitterRelatives(print->view());
     print->view().orderByKey(all ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_TO);
     print->setBaseFilter(selectionFilter(selection));
     print->setStartValues(letterheadValues(selection.from, selection.to));
@@ -195,6 +210,7 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
 QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path)
 {
     data::View view(session, SPRAS::def());
+    joinLitterRelatives(view);
     if (const std::optional<QString> refused = filterWithQuery(view, selectionFilter(selection), selection.query))
         return failureText(u"Upit liste nije ispravan, pa datoteka nije upisana. Ispravite upit i pokušajte ponovo."_s,
                            *refused);

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace data { class Session; }
+namespace data { class Session; class View; }
 namespace report { struct Item; }
 
 namespace svinje {
@@ -46,6 +46,12 @@ PrintedPig boarOf(data::Session &session, const QString &breeder, const QString 
 // under it; and the values it shows.
 QList<report::Item> letterhead(const QString &title, double x);
 report::ViewReport::StartValues letterheadValues(qint32 from, qint32 to);
+
+// Joins to a view over the litters what their lists show beside a litter
+// and are asked by: the boar (ASV), the sow (SVI), her owner (VLA) and his
+// place (MES), all outer, so that a list's query reads in its prints and its
+// export as it reads in the list.
+void joinLitterRelatives(data::View &view);
 
 // Whose litters a print holds: one boar's (by breeder and tattoo), or every sow's.
 struct LitterSelection

@@ -274,6 +274,7 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
         .closing = signature(weanings ? 110 : 200),
         .footer = report::pageNumberFooter(QString(), 0, u"@pStrana <<#p"_s)};
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
+    joinLitterRelatives(print->view());
     print->view().orderByKey(SPRAS::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, weanings ? L::DATUMZ : L::DATUM, from, to));
     print->setStartValues(letterheadValues(from, to));

@@ -8,6 +8,7 @@
 
 #include "svinje/reproduction/alllitters.h"
 #include "svinje/reproduction/litterprint.h"
+#include "svinje/reproduction/periodlists.h"
 
 #include "svinje/frame/failuretext.h"
 
@@ -180,6 +181,61 @@ TEST_P(SvinjeAllLitters, AnExportWithAQueryItCannotApplyWritesNothing)
     EXPECT_TRUE(told.startsWith(u"Upit liste nije ispravan, pa datoteka nije upisana."_s)) << told.toStdString();
     EXPECT_GT(told.count(u'\n'), 0);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The lists ask by the sow's owner and his place ("VLASNIK", "MESTO",
+// "SIFRA SLUZBE"); their prints and the export hold the litters of that
+// query alone, as the list does, and never refuse it.
+TEST_P(SvinjeAllLitters, APrintOrExportNarrowedByTheOwnerHoldsHisLittersOnly)
+{
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [](SVINJE &p) {
+        p.SH_VLASNIKA = u"0002"_s;
+        p.SH_ODG = u"0002"_s;
+        p.TETOVIR = u"777"_s;
+        p.POL = u"Ž"_s;
+        p.RASA = u"LANDRAS"_s;
+    }));
+    for (auto [recno, farrowed, weaned] : {std::tuple{"x", core::dayNumber(2024, 3, 10), 0},
+                                           std::tuple{"y", core::dayNumber(2024, 2, 20), core::dayNumber(2024, 3, 15)}})
+        ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [&](SPRAS &l) {
+            l.SH_VLAM = u"0002"_s;
+            l.TETOVIRM = u"777"_s;
+            l.DATUM = farrowed;
+            l.DATUMZ = weaned;
+            l.RECNO = QString::fromLatin1(recno);
+            l.MTETOD = 1;
+            l.MTETDO = 3;
+        }));
+    exec(u"UPDATE {SPRAS} SET DATUMZ = :d WHERE RECNO = 'b'"_s, {{u"d"_s, core::dayNumber(2024, 3, 20)}});
+    const ui::Period p = state->period();
+    const struct
+    {
+        const char *name;
+        std::function<std::unique_ptr<report::ViewReport>(const QString &)> print;
+    } prints[] = {
+        {"IspisSvihPrasenja", [&](const QString &q) { return litterPrint(*windows, {QString(), QString(), p.from, p.to, q}); }},
+        {"IspisNezalucenih", [&](const QString &q) { return litterPrint(*windows, {QString(), QString(), p.from, p.to, q, true}); }},
+        {"IspisPrasadSve", [&](const QString &q) { return litterRegisterPrint(*windows, false, p.from, p.to, q); }},
+        {"IspisZalucenjeSve", [&](const QString &q) { return litterRegisterPrint(*windows, true, p.from, p.to, q); }},
+    };
+    for (const QString &query : {u"UPPER(VLA:IME) = 'FARMA DUBRAVICA'"_s, u"UPPER(MES:NAZIV) = 'POŽAREVAC' AND "
+                                                                          "VLA:SH_VLASNIKA = '0002'"_s}) {
+        for (const auto &print : prints) {
+            SCOPED_TRACE(std::string(print.name) + " " + query.toStdString());
+            const auto report = print.print(query);
+            report::TextRenderer text;
+            report->runTo(text, report->request());
+            EXPECT_TRUE(text.text().contains(u"777"_s)) << text.text().toStdString();
+            EXPECT_FALSE(text.text().contains(u"HB1234"_s)) << text.text().toStdString();   // sow 101's litters
+        }
+        const QString path = folder.filePath(u"export.txt"_s);
+        ASSERT_EQ(exportLitters(*windows, {QString(), QString(), p.from, p.to, query}, path), QString());
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        ASSERT_EQ(lines.size(), 3);   // the heading, the litter, the end of the last line
+        EXPECT_TRUE(lines.at(1).contains("\t777\t")) << lines.at(1).toStdString();
+    }
 }
 
 TEST_P(SvinjeAllLitters, TheBoarsListIsNotWrittenYet)
