@@ -95,10 +95,16 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
     if (!session.access<SVINJE>().open() || !session.access<SPRAS>().open())
         return out;
     const QVariantMap sow{{u"owner"_s, pigs.sowOwner.trimmed()}, {u"sow"_s, pigs.sow.trimmed()}};
-    const qint32 birth =
-        data::scalar(session, u"SELECT DATUM FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :sow"_s, sow).toInt();
+    // A sow without a pig record has no age and no litters to look at; one
+    // without a birth date no age.
+    const QVariant born = data::scalar(
+        session, u"SELECT COALESCE(DATUM, 0) FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :sow"_s, sow);
+    if (pigs.sow.trimmed().isEmpty() || born.isNull())
+        return out;
+    const qint32 birth = born.toInt();
+    const bool aged = birth != 0;
     const int age = day - birth;
-    if (age < youngLimit)
+    if (aged && age < youngLimit)
         out << u"Nazimica je mladja od %1 dana!"_s.arg(youngLimit);
     if (!newMating)
         return out;
@@ -114,7 +120,7 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
             weaned = litters.value(0).toInt();
         }
     if (!any) {
-        if (age > 300)
+        if (aged && age > 300)
             out << u"Nazimica je starija od 300 dana!"_s;
     } else if (weaned == 0 || day < weaned) {
         out << u"Krmača nije zalučena!"_s;

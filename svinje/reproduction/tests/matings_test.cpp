@@ -109,6 +109,18 @@ TEST_P(SvinjeMatings, AgesAndWeaningAreWarned)
     EXPECT_EQ(ageAndWeaningWarnings(s, pigs, kMating, 180, true), QStringList{u"Krmača nije zalučena!"_s});
     exec(u"UPDATE {SPRAS} SET DATUMZ = :d WHERE RECNO = '2'"_s, {{u"d"_s, kMating}});   // weaned that day
     EXPECT_TRUE(ageAndWeaningWarnings(s, pigs, kMating, 180, true).isEmpty());
+
+    // A sow the boar's form names without a pig record (her tattoo left
+    // blank or unknown) has no age, and a gilt without a birth date none
+    // either: neither is told she is older than 300 days.
+    const MatingPigs unknown{u"0001"_s, u"999"_s, u"0001"_s, u"103"_s};
+    EXPECT_TRUE(ageAndWeaningWarnings(s, unknown, kMating, 210, true).isEmpty());
+    EXPECT_TRUE(ageAndWeaningWarnings(s, {u"0001"_s, QString(), u"0001"_s, u"103"_s}, kMating, 210, true).isEmpty());
+    exec(u"DELETE FROM {SPRAS}"_s);
+    bornBefore(kMating);   // birth date 0
+    EXPECT_TRUE(ageAndWeaningWarnings(s, pigs, kMating, 210, true).isEmpty());
+    litter(kMating - 30, u"3"_s);   // her litter not weaned is told still
+    EXPECT_EQ(ageAndWeaningWarnings(s, pigs, kMating, 210, true), QStringList{u"Krmača nije zalučena!"_s});
 }
 
 TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
