@@ -154,8 +154,11 @@ MatingCycle matingCycle(data::Session &session, const MatingPigs &pigs, qint32 d
         start = before.toInt();
         c.mark = u"K"_s;
     }
+    // Her services from the start up to this one: those before the limit,
+    // and this one itself even on the limit's day (a mating on the period's
+    // last day, or on the day of the litter that follows).
     data::Statement services(session, u"SELECT DATUM FROM {PRIPUST} WHERE SH_V = :owner AND TETOVIR_K = :sow "
-                                      "AND DATUM >= :start AND DATUM < :limit ORDER BY DATUM"_s);
+                                      "AND DATUM >= :start AND (DATUM < :limit OR DATUM = :day) ORDER BY DATUM"_s);
     services.bind(sow);
     services.bind({{u"start"_s, start}, {u"limit"_s, limit}});
     if (services.exec())
