@@ -22,6 +22,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
 
@@ -207,7 +208,8 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
     return print;
 }
 
-QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path)
+QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path,
+                      ui::ProcessRun *progress)
 {
     data::View view(session, SPRAS::def());
     joinLitterRelatives(view);
@@ -220,6 +222,12 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
                            "pokušajte ponovo."_s,
                            r);
     };
+    if (progress) {
+        qint64 total = 0;
+        if (data::Result r = view.count(&total); !r)
+            return notRead(r);
+        progress->setRange(total);
+    }
     if (data::Result r = view.open(); !r)
         return notRead(r);
     // Written beside its name and put in its place at the end: a failed
@@ -242,6 +250,11 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
         if (!r)
             return notRead(r);
         for (const data::ViewRow &row : view.page()) {
+            if (progress) {
+                if (!progress->keepGoing())
+                    return progress->stopped().text();
+                progress->step();
+            }
             auto col = [&](int f) { return view.value(row, 0, f); };
             const PrintedPig sow = sowOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString());
             const PrintedPig boar = boarOf(session, col(F::SH_VLAO).toString(), col(F::TETOVIRO).toString());

@@ -12,6 +12,7 @@
 
 namespace data { class Session; class View; }
 namespace report { struct Item; }
+namespace ui { class ProcessRun; }
 
 namespace svinje {
 
@@ -66,7 +67,9 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
 // Writes the litters of the period (with the list's query) in register
 // order to `path`, replaced whole or not at all; an empty text when written,
 // else what the user is told: what happened and what to do, the engine's
-// words after.
-QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path);
+// words after. `progress` (when given) is stepped per litter; a run the user
+// cancels there writes nothing and answers the run's stopped text.
+QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path,
+                      ui::ProcessRun *progress = nullptr);
 
 } // namespace svinje

@@ -17,10 +17,13 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
+#include "platform/ui/processwindow.h"
 #include "reportgolden.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -170,6 +173,42 @@ TEST_P(SvinjeAllLitters, AnExportThatCannotBeWrittenIsToldAndLeavesTheFileBefore
     EXPECT_TRUE(told.endsWith(u"\n"_s + QDir::toNativeSeparators(nowhere))) << told.toStdString();
     EXPECT_FALSE(told.section(u'\n', -2, -2).isEmpty()) << told.toStdString();   // the system's words
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// The export runs under its progress window and says nothing when written;
+// a cancel there leaves the file before as it was and says none was written.
+TEST_P(SvinjeAllLitters, TheExportRunsUnderItsProgressWindowAndACancelWritesNothing)
+{
+    const QString path = folder.filePath(u"export.txt"_s);
+    ASSERT_EQ(callWindow(u"Prasenja2txt"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown(), QStringList());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+    bool ended = false;
+    bool ranInItsWindow = false;
+    std::function<void()> cancelTheRun = [&] {
+        if (ended)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *run = qobject_cast<ui::ProcessWindow *>(w); run && run->isRunning()) {
+                ranInItsWindow = true;
+                run->cancel();
+                return;
+            }
+        QTimer::singleShot(0, cancelTheRun);
+    };
+    exec(u"UPDATE {SPRAS} SET PRIMEDBA = 'drugi'"_s);
+    QTimer::singleShot(0, cancelTheRun);
+    EXPECT_EQ(callWindow(u"Prasenja2txt"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    ended = true;
+    EXPECT_TRUE(ranInItsWindow);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().at(0).endsWith(u"Izvoz je prekinut: datoteka "_s + path + u" nije upisana."_s))
+        << shown().at(0).toStdString();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), before);
 }
 
 // A list query the export cannot apply writes nothing and says so in the user's words.
