@@ -319,6 +319,30 @@ TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
     });
 }
 
+// A litter whose young animals are chosen for the test keeps its day: the
+// change is refused in the platform's words and the form stays open.
+TEST_P(SvinjeLitters, ALitterWithChosenAnimalsKeepsItsDay)
+{
+    litter(kFarrowing, u"1"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103'"_s);
+    exec(u"INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, POL) VALUES ('0001', '101', :d, 5, 'M')"_s,
+         {{u"d"_s, kFarrowing}});
+    currentSow();
+    windows->record<SPRAS>() = SPRAS();
+    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    callWindow(u"UpdateSPRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_TRUE(enter(form, SF::DATUM, u"02.06.2024"_s));
+        EXPECT_FALSE(form.pressOk());
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown().at(0).contains(u"ODABRANO"_s)) << shown().at(0).toStdString();   // the relation's own words
+        form.pressCancel();
+    });
+    EXPECT_EQ(rows(u"SELECT DATUM FROM {SPRAS}"_s), QStringList{QString::number(kFarrowing)});
+}
+
 // The boar's picker stands in his tattoo's row, and a litter only viewed
 // offers no pick.
 TEST_P(SvinjeLitters, TheBoarsPickerStandsBesideHisTattooAndRestsInView)
