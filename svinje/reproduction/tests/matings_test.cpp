@@ -149,6 +149,26 @@ TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
               QStringList{u"0001|101|0001|103"_s});
 }
 
+// A sow is mated once a day: a second mating of hers on that day is refused
+// by the table's key in the platform's words, and the form stays open.
+TEST_P(SvinjeMatings, ASecondMatingOfASowOnOneDayIsRefused)
+{
+    mating(kMating, 0);
+    currentSow();
+    callWindow(u"BrowsePripustK"_s, RequestCode::None, [&](ui::WindowController &c) {
+        withForm(asList(c), u"insert"_s, u"UpdatePripustK"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, PRIPUST::Field::DATUM, u"01.06.2024"_s));
+            EXPECT_TRUE(enter(form, PRIPUST::Field::SH_O, u"0001"_s));
+            EXPECT_TRUE(enter(form, PRIPUST::Field::TETOVIR_O, u"103"_s));
+            EXPECT_FALSE(form.pressOk());
+            ASSERT_FALSE(shown().isEmpty());
+            EXPECT_TRUE(shown().last().startsWith(u"Duplicate Key Error: "_s)) << shown().last().toStdString();
+            form.pressCancel();
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PRIPUST}"_s), QStringList{u"1"_s});
+}
+
 // The boar's picker is the mouse's way to his tattoo: it stands in the
 // tattoo's row, and a mating only viewed offers no pick.
 TEST_P(SvinjeMatings, TheBoarsPickerStandsBesideHisTattooAndRestsInView)
