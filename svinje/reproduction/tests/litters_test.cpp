@@ -66,6 +66,15 @@ protected:
             withForm(asList(c), button, u"UpdateSPRAS"_s, act);
         });
     }
+
+    // The only stored litter in the windows' litter buffer, as a list leaves it.
+    void currentLitter()
+    {
+        windows->record<SPRAS>() = SPRAS();
+        data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
+        ASSERT_TRUE(st.exec() && st.next());
+        ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    }
 };
 
 // A group's header fits over its columns: "ODABRANO" is not cut to its
@@ -245,10 +254,7 @@ TEST_P(SvinjeLitters, TheTwinFormChangesWeaningOnlyAndKeepsANumberedWeaning)
 {
     litter(kFarrowing, u"1"_s);
     exec(u"UPDATE {SPRAS} SET KNJIGA = 'RP03', REDBR = 17, REGZAL = 4"_s);
-    windows->record<SPRAS>() = SPRAS();
-    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
-    ASSERT_TRUE(st.exec() && st.next());
-    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    currentLitter();
     EXPECT_EQ(callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Insert), ResponseCode::Cancelled);
     callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Change, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
@@ -273,10 +279,7 @@ TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
          {{u"d"_s, kFarrowing - 200}});
     currentSow();
     windows->record<SVINJE>().RASA = u"VELIKI JORKSIR"_s;
-    windows->record<SPRAS>() = SPRAS();
-    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
-    ASSERT_TRUE(st.exec() && st.next());
-    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    currentLitter();
     callWindow(u"UpdateSPRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
         auto *table = form.widget()->window()->findChild<QTableView *>(u"selection"_s);
@@ -328,10 +331,7 @@ TEST_P(SvinjeLitters, ALitterWithChosenAnimalsKeepsItsDay)
     exec(u"INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, POL) VALUES ('0001', '101', :d, 5, 'M')"_s,
          {{u"d"_s, kFarrowing}});
     currentSow();
-    windows->record<SPRAS>() = SPRAS();
-    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
-    ASSERT_TRUE(st.exec() && st.next());
-    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    currentLitter();
     callWindow(u"UpdateSPRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
         EXPECT_TRUE(enter(form, SF::DATUM, u"02.06.2024"_s));
