@@ -232,12 +232,11 @@ protected:
         }
     }
 
-    // A new litter names its boar, and its males and females are of the
-    // piglets born alive; the refusal puts the cursor where the fault is.
+    // A litter is weaned on or after its farrowing; a new one names its boar,
+    // and its males and females are of the piglets born alive. The refusal
+    // puts the cursor where the fault is.
     bool validate() override
     {
-        if (m_variant != Variant::Sow)
-            return true;
         const SPRAS &l = record<SPRAS>();
         auto refuse = [this](const QString &text, int fieldIndex) {
             warnOnForm(text, widget());
@@ -245,6 +244,10 @@ protected:
                 f->setFocus();
             return false;
         };
+        if (const QString weaning = weaningRefusal(l.DATUM, l.DATUMZ); !weaning.isEmpty())
+            return refuse(weaning, F::DATUMZ);
+        if (m_variant != Variant::Sow)
+            return true;
         if (formRequest() == ui::RequestCode::Insert && (l.SH_VLAO.trimmed().isEmpty() || l.TETOVIRO.trimmed().isEmpty()))
             return refuse(kNoBoarRefusal, l.SH_VLAO.trimmed().isEmpty() ? int(F::SH_VLAO) : int(F::TETOVIRO));
         if (const QString counts = litterCountsRefusal(l.ZIVIH, l.UKM, l.UKZ); !counts.isEmpty())

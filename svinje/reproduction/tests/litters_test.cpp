@@ -50,6 +50,10 @@ TEST(LitterRules, WarningsRangesWeaningAndYears)
     EXPECT_EQ(daysToWeaning(0, kFarrowing, kFarrowing + 28), 28);
     EXPECT_EQ(daysToWeaning(30, kFarrowing, kFarrowing + 28), 30);
     EXPECT_EQ(daysToWeaning(0, kFarrowing, 0), 0);
+    EXPECT_EQ(daysToWeaning(0, kFarrowing, kFarrowing - 3), 0);   // a weaning typed before the farrowing
+    EXPECT_EQ(weaningRefusal(kFarrowing, kFarrowing - 1).isEmpty(), false);
+    EXPECT_EQ(weaningRefusal(kFarrowing, kFarrowing), QString());
+    EXPECT_EQ(weaningRefusal(kFarrowing, 0), QString());
 
     EXPECT_EQ(litterYear(core::dayNumber(2024, 9, 30)), 2024);
     EXPECT_EQ(litterYear(core::dayNumber(2024, 10, 1)), 2025);
@@ -231,6 +235,32 @@ TEST_P(SvinjeLitters, ALitterTheDatabaseRefusesIsToldAndKeptInTheForm)
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(rows(u"SELECT TETOVIRO, ZIVIH FROM {SPRAS}"_s), QStringList{u"103|9"_s});
+}
+
+// A weaning dated before the farrowing is refused on either litter form,
+// the cursor on the weaning date, and no days to weaning are made of it.
+TEST_P(SvinjeLitters, AWeaningBeforeTheFarrowingIsRefused)
+{
+    const QString refused = u": Datum zalučenja (28.05.2024) je pre datuma prašenja (01.06.2024). Ispravite datum "
+                            u"zalučenja ili prašenja."_s;
+    litter(kFarrowing, u"1"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103'"_s);
+    currentSow();
+    currentLitter();
+    for (const char *form : {"UpdateSPRAS", "UpdateSvaPrasenja"}) {
+        SCOPED_TRACE(form);
+        const qsizetype before = shown().size();
+        callWindow(QString::fromLatin1(form), RequestCode::Change, [&](ui::WindowController &c) {
+            ui::FormWindow &f = asForm(c);
+            EXPECT_TRUE(enter(f, SF::DATUMZ, u"28.05.2024"_s));
+            EXPECT_EQ(f.record<SPRAS>().SADANA, 0);
+            EXPECT_FALSE(f.pressOk());
+            EXPECT_EQ(shown().mid(before), QStringList{refused});
+            EXPECT_EQ(f.widget()->window()->focusWidget(), f.field(SF::DATUMZ)->widget());
+            f.pressCancel();
+        });
+        EXPECT_EQ(rows(u"SELECT DATUMZ, SADANA FROM {SPRAS}"_s), QStringList{u"0|0"_s});
+    }
 }
 
 TEST_P(SvinjeLitters, ASowTypedAsTheBoarOpensTheBreedersBoars)
