@@ -97,7 +97,8 @@ protected:
                 .onAccepted([this](ui::FormField &) { return boarAccepted(); })
                 .beside(pick);
             entry(u"RASA:"_s, F::ORASA, u"@s20"_s);
-            date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).onAccepted([this](ui::FormField &) {
+            // A litter is its farrowing: it is not stored without its day.
+            date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).required().onAccepted([this](ui::FormField &) {
                 return farrowingAccepted();
             });
             date(u"DATUM PRIPUSTA:"_s, F::DATUMP, u"@D5B"_s);

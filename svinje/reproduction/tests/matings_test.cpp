@@ -169,6 +169,33 @@ TEST_P(SvinjeMatings, ASecondMatingOfASowOnOneDayIsRefused)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PRIPUST}"_s), QStringList{u"1"_s});
 }
 
+// Neither a mating nor a litter is stored without its day: OK is refused
+// naming the date, and nothing is written.
+TEST_P(SvinjeMatings, AMatingOrALitterWithoutItsDayIsRefused)
+{
+    const struct { const char *list, *button, *form; int dateField, otherField; const char *other; } forms[] = {
+        {"BrowsePripustK", "insert", "UpdatePripustK", PRIPUST::Field::DATUM, PRIPUST::Field::PRIMEDBA, "bez datuma"},
+        {"BrowsePrasenja", "insert", "UpdateSPRAS", SPRAS::Field::DATUM, SPRAS::Field::PRIMEDBA, "bez datuma"},
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        currentSow();
+        callWindow(QString::fromLatin1(f.list), RequestCode::None, [&](ui::WindowController &c) {
+            withForm(asList(c), QString::fromLatin1(f.button), QString::fromLatin1(f.form), [&](ui::FormWindow &form) {
+                EXPECT_TRUE(enter(form, f.otherField, QString::fromLatin1(f.other)));
+                const qsizetype before = shown().size();
+                EXPECT_FALSE(form.pressOk());
+                ASSERT_GT(shown().size(), before);
+                EXPECT_TRUE(shown().at(before).startsWith(u"Obavezno polje: "_s)) << shown().at(before).toStdString();
+                EXPECT_EQ(form.widget()->window()->focusWidget(), form.field(f.dateField)->widget());
+                form.pressCancel();
+            });
+        });
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PRIPUST}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"0"_s});
+}
+
 // The boar's picker is the mouse's way to his tattoo: it stands in the
 // tattoo's row, and a mating only viewed offers no pick.
 TEST_P(SvinjeMatings, TheBoarsPickerStandsBesideHisTattooAndRestsInView)
