@@ -15,6 +15,7 @@
 #include "platform/ui/list/totalsbar.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -147,6 +148,34 @@ TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
     EXPECT_EQ(shown(), (QStringList{u": Nazimica je mladja od 180 dana!"_s, u": Nazimica je mladja od 180 dana!"_s}));
     EXPECT_EQ(rows(u"SELECT SH_V, TETOVIR_K, SH_O, TETOVIR_O FROM {PRIPUST} WHERE DATUM = :d"_s, {{u"d"_s, kMating}}),
               QStringList{u"0001|101|0001|103"_s});
+}
+
+// Each list names its pig above the rows; the boar's holds the matings
+// recorded under his breeder's code, not another breeder's of his tattoo.
+TEST_P(SvinjeMatings, EachListNamesItsPigAndTheBoarsHoldsHisBreedersMatings)
+{
+    mating(kMating, 30);
+    mating(kMating, 20);
+    exec(u"UPDATE {PRIPUST} SET SH_O = '0002' WHERE DATUM = :d"_s, {{u"d"_s, kMating - 20}});
+    const struct { const char *list; QString owner, breeder, tattoo, heading; QStringList dates; } lists[] = {
+        {"BrowsePripustK", u"0001"_s, u"0001"_s, u"101"_s, u"KRMAČA:  0001  101"_s, {u"02/05/24"_s, u"12/05/24"_s}},
+        {"BrowsePripustN", u"0003"_s, u"0001"_s, u"103"_s, u"NERAST:  0003  103"_s, {u"02/05/24"_s}},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list);
+        SVINJE &pig = windows->record<SVINJE>();
+        pig = SVINJE();
+        pig.SH_VLASNIKA = l.owner;
+        pig.SH_ODG = l.breeder;
+        pig.TETOVIR = l.tattoo;
+        callWindow(QString::fromLatin1(l.list), RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            auto *heading = w.widget()->window()->findChild<QLabel *>(u"pig"_s);
+            ASSERT_TRUE(heading);
+            EXPECT_EQ(heading->text(), l.heading);
+            EXPECT_EQ(column(w, 0), l.dates);
+        });
+    }
 }
 
 // A sow is mated once a day: a second mating of hers on that day is refused
