@@ -146,6 +146,7 @@ void registerAllLitters(ui::ProcedureRegistry &registry)
                                       for (const char *b : {"insert", "delete"})
                                           if (QPushButton *button = w.button(QLatin1String(b)))
                                               button->setVisible(false);
+                                      periodHeading(w);
                                   }));
         addPrint(registry, unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s,
                  [unweaned](data::Session &s, const ui::ProcedureCall &call) {

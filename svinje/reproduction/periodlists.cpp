@@ -288,10 +288,12 @@ void registerPeriodLists(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowsePripustiSvi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allMatings()); });
-    registry.add(u"BrowsePrasadSve"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allLitters(false)); });
-    registry.add(u"BrowseZalucenjaSve"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allLitters(true)); });
+    // The piglets' and the weanings' lists show their period above the rows.
+    for (const bool weanings : {false, true})
+        registry.add(weanings ? u"BrowseZalucenjaSve"_s : u"BrowsePrasadSve"_s, ui::ProcedureKind::ListWindow,
+                     ui::SessionUse::OwnSession,
+                     declaredList([weanings](ui::ListWindow &, ui::ListDeclaration &d) { d = allLitters(weanings); },
+                                  &periodHeading));
     addPrint(registry, u"IspisPripustaSve"_s, [](data::Session &s, const ui::ProcedureCall &call) {
         const ui::Period period = ui::AppState::instance().period();
         return allMatingsPrint(s, period.from, period.to, call.handed.query);

@@ -24,6 +24,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -106,6 +107,19 @@ TEST_P(SvinjeAllLitters, TheListHoldsThePeriodWithBothEnds)
         EXPECT_EQ(w.totalsBar()->shown(), QVariantList{qint64(2)});
         EXPECT_FALSE(w.button(u"insert"_s)->isVisible());
     });
+}
+
+// The lists of a period show it above their rows, as the period dialog left it.
+TEST_P(SvinjeAllLitters, ThePeriodListsShowTheirPeriod)
+{
+    for (const char *list : {"SvaPrasenja", "NezalucenaLegla", "BrowsePrasadSve", "BrowseZalucenjaSve"}) {
+        SCOPED_TRACE(list);
+        callWindow(QString::fromLatin1(list), RequestCode::None, [&](ui::WindowController &c) {
+            auto *period = c.widget()->window()->findChild<QLabel *>(u"period"_s);
+            ASSERT_TRUE(period);
+            EXPECT_EQ(period->text(), u"od 01.03.2024 do 31.03.2024"_s);
+        });
+    }
 }
 
 TEST_P(SvinjeAllLitters, ThePrintOfAllLitters)
