@@ -85,14 +85,16 @@ PrintedPig boarOf(data::Session &session, const QString &breeder, const QString 
     return printedPig(session, "SH_ODG", breeder, tattoo);
 }
 
-void joinLitterRelatives(data::View &view)
+LitterRelatives joinLitterRelatives(data::View &view)
 {
     using S = SVINJE::Field;
     using Join = data::View::Join;
-    view.join(ASVINJE::def(), Join::LeftOuter, {{F::SH_VLAO, S::SH_ODG}, {F::TETOVIRO, S::TETOVIR}});
-    const int sow = view.join(SVINJE::def(), Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
-    const int owner = view.join(VLASNICI::def(), Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, sow);
-    view.join(MESTA::def(), Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, owner);
+    LitterRelatives r;
+    r.boar = view.join(ASVINJE::def(), Join::LeftOuter, {{F::SH_VLAO, S::SH_ODG}, {F::TETOVIRO, S::TETOVIR}});
+    r.sow = view.join(SVINJE::def(), Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    r.owner = view.join(VLASNICI::def(), Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, r.sow);
+    r.place = view.join(MESTA::def(), Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, r.owner);
+    return r;
 }
 
 TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo)
@@ -212,7 +214,7 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
                       ui::ProcessRun *progress)
 {
     data::View view(session, SPRAS::def());
-    joinLitterRelatives(view);
+    const LitterRelatives joined = joinLitterRelatives(view);
     if (const std::optional<QString> refused = filterWithQuery(view, selectionFilter(selection), selection.query))
         return failureText(u"Upit liste nije ispravan, pa datoteka nije upisana. Ispravite upit i pokušajte ponovo."_s,
                            *refused);
@@ -255,9 +257,16 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
                     return progress->stopped().text();
                 progress->step();
             }
+            // The sow, her owner and the boar come with the row: a failed read
+            // is the page's, told as such, never a blank column.
             auto col = [&](int f) { return view.value(row, 0, f); };
-            const PrintedPig sow = sowOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString());
-            const PrintedPig boar = boarOf(session, col(F::SH_VLAO).toString(), col(F::TETOVIRO).toString());
+            auto pig = [&](int table, int f) { return view.value(row, table, f).toString(); };
+            using S = SVINJE::Field;
+            const PrintedPig sow{.breed = pig(joined.sow, S::RASA), .herdBook = pig(joined.sow, S::HB),
+                                 .registerNumber = pig(joined.sow, S::RB),
+                                 .ownerName = pig(joined.owner, VLASNICI::Field::IME)};
+            const PrintedPig boar{.breed = pig(joined.boar, S::RASA), .herdBook = pig(joined.boar, S::HB),
+                                  .registerNumber = pig(joined.boar, S::RB)};
             const TattooSpan t = tattooSpan(col(F::MTETOD).toInt(), col(F::MTETDO).toInt(), col(F::ZTETOD).toInt(),
                                             col(F::ZTETDO).toInt());
             QStringList line{serial.format(col(F::REDBR)), col(F::TETOVIRM).toString(), sow.breed,

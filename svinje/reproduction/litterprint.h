@@ -52,7 +52,12 @@ report::ViewReport::StartValues letterheadValues(qint32 from, qint32 to);
 // and are asked by: the boar (ASV), the sow (SVI), her owner (VLA) and his
 // place (MES), all outer, so that a list's query reads in its prints and its
 // export as it reads in the list.
-void joinLitterRelatives(data::View &view);
+// The joined tables' indexes in the view.
+struct LitterRelatives
+{
+    int boar = 0, sow = 0, owner = 0, place = 0;
+};
+LitterRelatives joinLitterRelatives(data::View &view);
 
 // Whose litters a print holds: one boar's (by breeder and tattoo), or every sow's.
 struct LitterSelection
