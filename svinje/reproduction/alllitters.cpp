@@ -20,6 +20,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -106,11 +107,20 @@ ui::ResponseCode exportAll(data::Session &session, const ui::ProcedureCall &call
     if (!answered(call, u"IzaberiDatoteku"_s)
         || exportFileName().trimmed().isEmpty())
         return ui::ResponseCode::Cancelled;
-    const QString failure = exportLitters(session, periodSelection(query), exportFileName().trimmed());
-    if (failure.isEmpty())
-        return ui::ResponseCode::Completed;
-    ui::MessageBox::show(failure, QString(), ui::MessageIcon::Exclamation);
-    return ui::ResponseCode::Cancelled;
+    // Under "Processing Records" with its Cancel and no word at the end; a
+    // cancelled or failed export leaves the file as it was.
+    const QString path = exportFileName().trimmed();
+    const ui::ProcessDeclaration process{
+        .procedure = u"Prasenja2txt"_s, .doneText = QString(),
+        .cancelledText = u"Izvoz je prekinut: datoteka "_s + path + u" nije upisana."_s,
+        .failedMessage = [](const data::Result &r) { return r.text(); },
+        .failedIcon = ui::MessageIcon::Exclamation};
+    return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        const QString failure = exportLitters(session, periodSelection(query), path, &run);
+        if (run.isCancelled())
+            return run.stopped();
+        return failure.isEmpty() ? data::Result() : data::Result(data::Error(-1, failure));
+    }, call.caller);
 }
 
 } // namespace
@@ -136,6 +146,7 @@ void registerAllLitters(ui::ProcedureRegistry &registry)
                                       for (const char *b : {"insert", "delete"})
                                           if (QPushButton *button = w.button(QLatin1String(b)))
                                               button->setVisible(false);
+                                      periodHeading(w);
                                   }));
         addPrint(registry, unweaned ? u"IspisNezalucenih"_s : u"IspisSvihPrasenja"_s,
                  [unweaned](data::Session &s, const ui::ProcedureCall &call) {

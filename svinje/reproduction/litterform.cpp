@@ -39,6 +39,9 @@ namespace {
 
 using F = SPRAS::Field;
 
+const QString kLitterNotSaved = u"Prašenje nije upisano: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                 "ostalo je u formi. Proverite vezu sa bazom i pokušajte ponovo."_s;
+
 void warnOnForm(const QString &text, QWidget *parent)
 {
     ui::MessageBox::show(text, QString(), ui::MessageIcon::None, u"&OK"_s, 1, true, parent);
@@ -94,7 +97,8 @@ protected:
                 .onAccepted([this](ui::FormField &) { return boarAccepted(); })
                 .beside(pick);
             entry(u"RASA:"_s, F::ORASA, u"@s20"_s);
-            date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).onAccepted([this](ui::FormField &) {
+            // A litter is its farrowing: it is not stored without its day.
+            date(u"DATUM PRAŠENJA:"_s, F::DATUM, u"@D5"_s).required().onAccepted([this](ui::FormField &) {
                 return farrowingAccepted();
             });
             date(u"DATUM PRIPUSTA:"_s, F::DATUMP, u"@D5B"_s);
@@ -229,12 +233,11 @@ protected:
         }
     }
 
-    // A new litter names its boar, and its males and females are of the
-    // piglets born alive; the refusal puts the cursor where the fault is.
+    // A litter is weaned on or after its farrowing; a new one names its boar,
+    // and its males and females are of the piglets born alive. The refusal
+    // puts the cursor where the fault is.
     bool validate() override
     {
-        if (m_variant != Variant::Sow)
-            return true;
         const SPRAS &l = record<SPRAS>();
         auto refuse = [this](const QString &text, int fieldIndex) {
             warnOnForm(text, widget());
@@ -242,6 +245,10 @@ protected:
                 f->setFocus();
             return false;
         };
+        if (const QString weaning = weaningRefusal(l.DATUM, l.DATUMZ); !weaning.isEmpty())
+            return refuse(weaning, F::DATUMZ);
+        if (m_variant != Variant::Sow)
+            return true;
         if (formRequest() == ui::RequestCode::Insert && (l.SH_VLAO.trimmed().isEmpty() || l.TETOVIRO.trimmed().isEmpty()))
             return refuse(kNoBoarRefusal, l.SH_VLAO.trimmed().isEmpty() ? int(F::SH_VLAO) : int(F::TETOVIRO));
         if (const QString counts = litterCountsRefusal(l.ZIVIH, l.UKM, l.UKZ); !counts.isEmpty())
@@ -279,9 +286,19 @@ protected:
         user.administrator = true;
         const common::CalvingSaveResult r = service.save(w, 0, user);
         if (!r.saved()) {
-            showError(QString(), r.message);
+            // A refusal the data layer worded (a duplicate key, a row another
+            // workstation changed, a locked or full file) is told in its words;
+            // any other is told here, the engine's words after.
+            const data::Error &e = r.result.error();
+            if (r.refusal != common::CalvingRefusal::Failed)
+                showError(QString(), r.message);
+            else if (e.hasMessage())
+                showError(e.message().title, e.message().text);
+            else
+                showError(QString(), kLitterNotSaved + u"\n"_s + e.engineWords());
             return false;
         }
+        tellSettledWrite();
         return true;
     }
 

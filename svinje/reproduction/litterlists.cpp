@@ -9,6 +9,7 @@
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/SVINJE.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/appstate.h"
@@ -115,6 +116,20 @@ void periodRange(ui::ListDeclaration &d, const QString &dateField, const QString
     d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
     d.filter = u"(%1 >= ODDATUMA AND %1 <= DODATUMA%2)"_s.arg(dateField, more.isEmpty() ? QString() : u" AND "_s + more);
     d.headerSorting = true;
+}
+
+void periodHeading(ui::ListWindow &w)
+{
+    auto *label = new QLabel;
+    label->setObjectName(u"period"_s);
+    w.topArea()->addWidget(label);
+    const auto show = [label] {
+        const ui::Period p = ui::AppState::instance().period();
+        const core::Picture &day = core::Picture::cached(u"@d6."_s);
+        label->setText(u"od %1 do %2"_s.arg(day.format(p.from), day.format(p.to)));
+    };
+    QObject::connect(w.list(), &ui::RecordListView::rowsReloaded, label, show);
+    show();
 }
 
 namespace {

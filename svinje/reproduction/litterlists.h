@@ -23,6 +23,10 @@ ui::ProcedureEntry headedList(const QString &name, DeclareHeaded declare);
 // given; its headers sort it.
 void periodRange(ui::ListDeclaration &d, const QString &dateField, const QString &more = QString());
 
+// The program's period above the list's rows ("od" and "do", read again at
+// each reload), in a label named "period".
+void periodHeading(ui::ListWindow &w);
+
 // The litters of one sow or boar as their lists show them (not editable), by
 // `key` with the farrowing date's locator: parity, dates of farrowing and
 // mating, the other parent (`code` and `tattoo`, under their headers), the

@@ -1,6 +1,10 @@
 #include "litterprint.h"
 
+#include "svinje_dict/tables/ASVINJE.h"
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
+#include "svinje_dict/tables/VLASNICI.h"
 
 #include "svinje/frame/failuretext.h"
 #include "svinje/frame/printparts.h"
@@ -18,6 +22,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/report/viewrowsource.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
 
@@ -78,6 +83,18 @@ PrintedPig sowOf(data::Session &session, const QString &owner, const QString &ta
 PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo)
 {
     return printedPig(session, "SH_ODG", breeder, tattoo);
+}
+
+LitterRelatives joinLitterRelatives(data::View &view)
+{
+    using S = SVINJE::Field;
+    using Join = data::View::Join;
+    LitterRelatives r;
+    r.boar = view.join(ASVINJE::def(), Join::LeftOuter, {{F::SH_VLAO, S::SH_ODG}, {F::TETOVIRO, S::TETOVIR}});
+    r.sow = view.join(SVINJE::def(), Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
+    r.owner = view.join(VLASNICI::def(), Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, r.sow);
+    r.place = view.join(MESTA::def(), Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, r.owner);
+    return r;
 }
 
 TattooSpan tattooSpan(qint32 maleFrom, qint32 maleTo, qint32 femaleFrom, qint32 femaleTo)
@@ -168,6 +185,7 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
         .countPicture = selection.unweanedOnly ? u"@n6"_s : u"@n6B"_s,
         .footer = report::pageNumberFooter(QString(), 0, u"@pStrana <<#p"_s)};
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
+    joinLitterRelatives(print->view());
     print->view().orderByKey(all ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_TO);
     print->setBaseFilter(selectionFilter(selection));
     print->setStartValues(letterheadValues(selection.from, selection.to));
@@ -192,9 +210,11 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
     return print;
 }
 
-QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path)
+QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path,
+                      ui::ProcessRun *progress)
 {
     data::View view(session, SPRAS::def());
+    const LitterRelatives joined = joinLitterRelatives(view);
     if (const std::optional<QString> refused = filterWithQuery(view, selectionFilter(selection), selection.query))
         return failureText(u"Upit liste nije ispravan, pa datoteka nije upisana. Ispravite upit i pokušajte ponovo."_s,
                            *refused);
@@ -204,6 +224,12 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
                            "pokušajte ponovo."_s,
                            r);
     };
+    if (progress) {
+        qint64 total = 0;
+        if (data::Result r = view.count(&total); !r)
+            return notRead(r);
+        progress->setRange(total);
+    }
     if (data::Result r = view.open(); !r)
         return notRead(r);
     // Written beside its name and put in its place at the end: a failed
@@ -226,9 +252,21 @@ QString exportLitters(data::Session &session, const LitterSelection &selection, 
         if (!r)
             return notRead(r);
         for (const data::ViewRow &row : view.page()) {
+            if (progress) {
+                if (!progress->keepGoing())
+                    return progress->stopped().text();
+                progress->step();
+            }
+            // The sow, her owner and the boar come with the row: a failed read
+            // is the page's, told as such, never a blank column.
             auto col = [&](int f) { return view.value(row, 0, f); };
-            const PrintedPig sow = sowOf(session, col(F::SH_VLAM).toString(), col(F::TETOVIRM).toString());
-            const PrintedPig boar = boarOf(session, col(F::SH_VLAO).toString(), col(F::TETOVIRO).toString());
+            auto pig = [&](int table, int f) { return view.value(row, table, f).toString(); };
+            using S = SVINJE::Field;
+            const PrintedPig sow{.breed = pig(joined.sow, S::RASA), .herdBook = pig(joined.sow, S::HB),
+                                 .registerNumber = pig(joined.sow, S::RB),
+                                 .ownerName = pig(joined.owner, VLASNICI::Field::IME)};
+            const PrintedPig boar{.breed = pig(joined.boar, S::RASA), .herdBook = pig(joined.boar, S::HB),
+                                  .registerNumber = pig(joined.boar, S::RB)};
             const TattooSpan t = tattooSpan(col(F::MTETOD).toInt(), col(F::MTETDO).toInt(), col(F::ZTETOD).toInt(),
                                             col(F::ZTETDO).toInt());
             QStringList line{serial.format(col(F::REDBR)), col(F::TETOVIRM).toString(), sow.breed,

@@ -10,8 +10,9 @@
 
 #include <memory>
 
-namespace data { class Session; }
+namespace data { class Session; class View; }
 namespace report { struct Item; }
+namespace ui { class ProcessRun; }
 
 namespace svinje {
 
@@ -47,6 +48,17 @@ PrintedPig boarOf(data::Session &session, const QString &breeder, const QString 
 QList<report::Item> letterhead(const QString &title, double x);
 report::ViewReport::StartValues letterheadValues(qint32 from, qint32 to);
 
+// Joins to a view over the litters what their lists show beside a litter
+// and are asked by: the boar (ASV), the sow (SVI), her owner (VLA) and his
+// place (MES), all outer, so that a list's query reads in its prints and its
+// export as it reads in the list.
+// The joined tables' indexes in the view.
+struct LitterRelatives
+{
+    int boar = 0, sow = 0, owner = 0, place = 0;
+};
+LitterRelatives joinLitterRelatives(data::View &view);
+
 // Whose litters a print holds: one boar's (by breeder and tattoo), or every sow's.
 struct LitterSelection
 {
@@ -60,7 +72,9 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
 // Writes the litters of the period (with the list's query) in register
 // order to `path`, replaced whole or not at all; an empty text when written,
 // else what the user is told: what happened and what to do, the engine's
-// words after.
-QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path);
+// words after. `progress` (when given) is stepped per litter; a run the user
+// cancels there writes nothing and answers the run's stopped text.
+QString exportLitters(data::Session &session, const LitterSelection &selection, const QString &path,
+                      ui::ProcessRun *progress = nullptr);
 
 } // namespace svinje

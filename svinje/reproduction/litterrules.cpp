@@ -7,6 +7,7 @@
 
 #include "common/birthregister/birthregister.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -89,7 +90,18 @@ QString litterCountsRefusal(int bornAlive, int males, int females)
 
 int daysToWeaning(int typed, qint32 farrowing, qint32 weaning)
 {
-    return typed == 0 && weaning != 0 ? weaning - farrowing : typed;
+    if (typed != 0 || weaning == 0)
+        return typed;
+    return weaning >= farrowing ? weaning - farrowing : 0;
+}
+
+QString weaningRefusal(qint32 farrowing, qint32 weaning)
+{
+    if (weaning == 0 || weaning >= farrowing)
+        return QString();
+    const core::Picture &day = core::Picture::cached(u"@d6."_s);
+    return u"Datum zalučenja (%1) je pre datuma prašenja (%2). Ispravite datum zalučenja ili prašenja."_s.arg(
+        day.format(weaning), day.format(farrowing));
 }
 
 QString litterBook(data::Session &session, const QString &owner)

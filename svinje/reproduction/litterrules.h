@@ -47,8 +47,12 @@ QString litterCountsRefusal(int bornAlive, int males, int females);
 inline const QString kNoBoarRefusal =
     QStringLiteral("Nerast nije unet. Unesite odgajivača i tetovir nerasta ili ga izaberite dugmetom pored tetovira.");
 
-// The days from farrowing to weaning where none are typed; `typed` otherwise.
+// The days from farrowing to weaning where none are typed; `typed` otherwise
+// (and 0 for a weaning dated before the farrowing).
 int daysToWeaning(int typed, qint32 farrowing, qint32 weaning);
+// A litter is weaned on or after its farrowing: a weaning dated before it is
+// refused with this text (empty when it fits or there is no weaning).
+QString weaningRefusal(qint32 farrowing, qint32 weaning);
 
 // The register book of a litter of `owner`'s sow: the owner's code when he
 // keeps registers of his own, else "RP" and the regional organisation of his

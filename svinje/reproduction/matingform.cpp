@@ -54,7 +54,8 @@ protected:
         const bool sowSide = m_side == Side::Sow;
         setTable<PRIPUST>(u"Form PRIPUST"_s);
         addTab(u"&1) General"_s);
-        date(u"DATUM:"_s, MF::DATUM, u"@D5"_s).onAccepted([this](ui::FormField &) { return dateAccepted(); });
+        // A mating is not stored without its day.
+        date(u"DATUM:"_s, MF::DATUM, u"@D5"_s).required().onAccepted([this](ui::FormField &) { return dateAccepted(); });
         entry(u"KNJIGA:"_s, MF::KNJIGA, u"@s5"_s).readOnly();
         entry(sowSide ? QString() : u"GODINA:"_s, MF::GODINA, u"@n04"_s).readOnly();
         entry(sowSide ? u"Reg.br."_s : u"REGBR:"_s, MF::REGBR, u"@n6"_s).readOnly();

@@ -156,9 +156,15 @@ void registerMatingLists(ui::ProcedureRegistry &registry)
 {
     for (const MatingSide side : {MatingSide::Sow, MatingSide::Boar}) {
         const bool sow = side == MatingSide::Sow;
+        // Above the rows the pig whose matings they are: her or his owner's code and tattoo.
         registry.add(sow ? u"BrowsePripustK"_s : u"BrowsePripustN"_s, ui::ProcedureKind::ListWindow,
-                     ui::SessionUse::CallersSession, onSession([side](data::Session &s, const ui::ProcedureCall &call) {
-                         return ui::ListWindow::run(call, matingsOf(s, side));
+                     ui::SessionUse::CallersSession,
+                     headedList(u"pig"_s, [side, sow](ui::ListWindow &w, ui::ListDeclaration &d) {
+                         data::Session &s = *w.session();
+                         d = matingsOf(s, side);
+                         const SVINJE &pig = s.record<SVINJE>();
+                         return u"%1  %2  %3"_s.arg(sow ? u"KRMAČA:"_s : u"NERAST:"_s, pig.SH_VLASNIKA.trimmed(),
+                                                    pig.TETOVIR.trimmed());
                      }));
         addPrint(registry, sow ? u"IspisPripustaK"_s : u"IspisPripustaN"_s,
                  [side](data::Session &s, const ui::ProcedureCall &call) { return matingPrintAfterPeriod(s, call, side); });

@@ -95,10 +95,16 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
     if (!session.access<SVINJE>().open() || !session.access<SPRAS>().open())
         return out;
     const QVariantMap sow{{u"owner"_s, pigs.sowOwner.trimmed()}, {u"sow"_s, pigs.sow.trimmed()}};
-    const qint32 birth =
-        data::scalar(session, u"SELECT DATUM FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :sow"_s, sow).toInt();
+    // A sow without a pig record has no age and no litters to look at; one
+    // without a birth date no age.
+    const QVariant born = data::scalar(
+        session, u"SELECT COALESCE(DATUM, 0) FROM {SVINJE} WHERE SH_VLASNIKA = :owner AND TETOVIR = :sow"_s, sow);
+    if (pigs.sow.trimmed().isEmpty() || born.isNull())
+        return out;
+    const qint32 birth = born.toInt();
+    const bool aged = birth != 0;
     const int age = day - birth;
-    if (age < youngLimit)
+    if (aged && age < youngLimit)
         out << u"Nazimica je mladja od %1 dana!"_s.arg(youngLimit);
     if (!newMating)
         return out;
@@ -114,7 +120,7 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
             weaned = litters.value(0).toInt();
         }
     if (!any) {
-        if (age > 300)
+        if (aged && age > 300)
             out << u"Nazimica je starija od 300 dana!"_s;
     } else if (weaned == 0 || day < weaned) {
         out << u"Krmača nije zalučena!"_s;
@@ -148,8 +154,11 @@ MatingCycle matingCycle(data::Session &session, const MatingPigs &pigs, qint32 d
         start = before.toInt();
         c.mark = u"K"_s;
     }
+    // Her services from the start up to this one: those before the limit,
+    // and this one itself even on the limit's day (a mating on the period's
+    // last day, or on the day of the litter that follows).
     data::Statement services(session, u"SELECT DATUM FROM {PRIPUST} WHERE SH_V = :owner AND TETOVIR_K = :sow "
-                                      "AND DATUM >= :start AND DATUM < :limit ORDER BY DATUM"_s);
+                                      "AND DATUM >= :start AND (DATUM < :limit OR DATUM = :day) ORDER BY DATUM"_s);
     services.bind(sow);
     services.bind({{u"start"_s, start}, {u"limit"_s, limit}});
     if (services.exec())

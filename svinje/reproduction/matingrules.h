@@ -37,7 +37,8 @@ QStringList kinshipMessages(data::Session &session, const MatingPigs &pigs);
 
 // The warnings of a mating on `day`: a gilt younger than `youngLimit` days;
 // for a new mating also a gilt (no litter) older than 300 days or a sow whose
-// last litter is not weaned before the mating day.
+// last litter is not weaned before the mating day. A sow without a pig row
+// gets none; one without a birth date no age warning.
 QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs, qint32 day, int youngLimit,
                                   bool newMating);
 
@@ -45,8 +46,9 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
 // print them: "K" for a sow (a litter before the mating, or the litter that
 // follows it of a parity above 1), "N" for a gilt; the mating's place among
 // the sow's first five services since her last litter (before the next one,
-// or up to `periodEnd` when none follows; a sow without an earlier litter
-// counts from her first mating), 1 when it is not among them; and the kind
+// or up to `periodEnd` when none follows, this mating itself always; a sow
+// without an earlier litter counts from her first mating), 1 when it is not
+// among them; and the kind
 // of service, the mating's own or "VO" when the boar's breeder is not the
 // sow's owner, else "PP".
 struct MatingCycle

@@ -274,6 +274,7 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
         .closing = signature(weanings ? 110 : 200),
         .footer = report::pageNumberFooter(QString(), 0, u"@pStrana <<#p"_s)};
     auto print = std::make_unique<report::ViewReport>(session, SPRAS::def(), layout.definition());
+    joinLitterRelatives(print->view());
     print->view().orderByKey(SPRAS::Key::PO_DATUMU);
     print->setBaseFilter(data::Condition::between(0, weanings ? L::DATUMZ : L::DATUM, from, to));
     print->setStartValues(letterheadValues(from, to));
@@ -287,10 +288,12 @@ void registerPeriodLists(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowsePripustiSvi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allMatings()); });
-    registry.add(u"BrowsePrasadSve"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allLitters(false)); });
-    registry.add(u"BrowseZalucenjaSve"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, allLitters(true)); });
+    // The piglets' and the weanings' lists show their period above the rows.
+    for (const bool weanings : {false, true})
+        registry.add(weanings ? u"BrowseZalucenjaSve"_s : u"BrowsePrasadSve"_s, ui::ProcedureKind::ListWindow,
+                     ui::SessionUse::OwnSession,
+                     declaredList([weanings](ui::ListWindow &, ui::ListDeclaration &d) { d = allLitters(weanings); },
+                                  &periodHeading));
     addPrint(registry, u"IspisPripustaSve"_s, [](data::Session &s, const ui::ProcedureCall &call) {
         const ui::Period period = ui::AppState::instance().period();
         return allMatingsPrint(s, period.from, period.to, call.handed.query);

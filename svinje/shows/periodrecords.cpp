@@ -31,6 +31,7 @@
 
 #include <QtCore/QHash>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <array>
 #include <limits>
@@ -423,7 +424,8 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
 
 namespace {
 
-// "ODREDI PERIOD": the end date and the show's day of the report.
+// "ODREDI PERIOD": the end date and the show's day of the report, each with
+// its calendar; what was typed is kept on Cancel too (the dates that read).
 class OdrediPeriodDo : public PeriodDialog
 {
 public:
@@ -432,8 +434,8 @@ public:
 protected:
     int startup() override
     {
-        addRow(u"do datuma"_s, {periodEntry("DoDatuma", &ui::Period::to, u"do datuma"_s)});
-        addRow(u"datum izveštaja"_s, {periodEntry("DATUMIZVESTAJA", &ui::Period::reportDate, u"datum izveštaja"_s)});
+        periodDateRow(u"do datuma"_s, "DoDatuma", &ui::Period::to);
+        periodDateRow(u"datum izveštaja"_s, "DATUMIZVESTAJA", &ui::Period::reportDate);
         addButtons([this] {
             if (!periodReads())
                 return;
@@ -441,6 +443,8 @@ protected:
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();
+        if (QPushButton *cancel = page()->findChild<QPushButton *>(u"cancel"_s))
+            connect(cancel, &QPushButton::pressed, this, [this] { keepPeriod(); });
         return 0;
     }
 };

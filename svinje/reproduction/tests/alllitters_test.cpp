@@ -8,6 +8,7 @@
 
 #include "svinje/reproduction/alllitters.h"
 #include "svinje/reproduction/litterprint.h"
+#include "svinje/reproduction/periodlists.h"
 
 #include "svinje/frame/failuretext.h"
 
@@ -16,10 +17,14 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
+#include "platform/ui/processwindow.h"
 #include "reportgolden.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -104,6 +109,19 @@ TEST_P(SvinjeAllLitters, TheListHoldsThePeriodWithBothEnds)
     });
 }
 
+// The lists of a period show it above their rows, as the period dialog left it.
+TEST_P(SvinjeAllLitters, ThePeriodListsShowTheirPeriod)
+{
+    for (const char *list : {"SvaPrasenja", "NezalucenaLegla", "BrowsePrasadSve", "BrowseZalucenjaSve"}) {
+        SCOPED_TRACE(list);
+        callWindow(QString::fromLatin1(list), RequestCode::None, [&](ui::WindowController &c) {
+            auto *period = c.widget()->window()->findChild<QLabel *>(u"period"_s);
+            ASSERT_TRUE(period);
+            EXPECT_EQ(period->text(), u"od 01.03.2024 do 31.03.2024"_s);
+        });
+    }
+}
+
 TEST_P(SvinjeAllLitters, ThePrintOfAllLitters)
 {
     core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
@@ -171,6 +189,42 @@ TEST_P(SvinjeAllLitters, AnExportThatCannotBeWrittenIsToldAndLeavesTheFileBefore
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 
+// The export runs under its progress window and says nothing when written;
+// a cancel there leaves the file before as it was and says none was written.
+TEST_P(SvinjeAllLitters, TheExportRunsUnderItsProgressWindowAndACancelWritesNothing)
+{
+    const QString path = folder.filePath(u"export.txt"_s);
+    ASSERT_EQ(callWindow(u"Prasenja2txt"_s, RequestCode::None), ui::ResponseCode::Completed);
+    EXPECT_EQ(shown(), QStringList());
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+    bool ended = false;
+    bool ranInItsWindow = false;
+    std::function<void()> cancelTheRun = [&] {
+        if (ended)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *run = qobject_cast<ui::ProcessWindow *>(w); run && run->isRunning()) {
+                ranInItsWindow = true;
+                run->cancel();
+                return;
+            }
+        QTimer::singleShot(0, cancelTheRun);
+    };
+    exec(u"UPDATE {SPRAS} SET PRIMEDBA = 'drugi'"_s);
+    QTimer::singleShot(0, cancelTheRun);
+    EXPECT_EQ(callWindow(u"Prasenja2txt"_s, RequestCode::None), ui::ResponseCode::Cancelled);
+    ended = true;
+    EXPECT_TRUE(ranInItsWindow);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().at(0).endsWith(u"Izvoz je prekinut: datoteka "_s + path + u" nije upisana."_s))
+        << shown().at(0).toStdString();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), before);
+}
+
 // A list query the export cannot apply writes nothing and says so in the user's words.
 TEST_P(SvinjeAllLitters, AnExportWithAQueryItCannotApplyWritesNothing)
 {
@@ -180,6 +234,61 @@ TEST_P(SvinjeAllLitters, AnExportWithAQueryItCannotApplyWritesNothing)
     EXPECT_TRUE(told.startsWith(u"Upit liste nije ispravan, pa datoteka nije upisana."_s)) << told.toStdString();
     EXPECT_GT(told.count(u'\n'), 0);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The lists ask by the sow's owner and his place ("VLASNIK", "MESTO",
+// "SIFRA SLUZBE"); their prints and the export hold the litters of that
+// query alone, as the list does, and never refuse it.
+TEST_P(SvinjeAllLitters, APrintOrExportNarrowedByTheOwnerHoldsHisLittersOnly)
+{
+    ASSERT_TRUE(datatest::insertRow<SVINJE>(*session, [](SVINJE &p) {
+        p.SH_VLASNIKA = u"0002"_s;
+        p.SH_ODG = u"0002"_s;
+        p.TETOVIR = u"777"_s;
+        p.POL = u"Ž"_s;
+        p.RASA = u"LANDRAS"_s;
+    }));
+    for (auto [recno, farrowed, weaned] : {std::tuple{"x", core::dayNumber(2024, 3, 10), 0},
+                                           std::tuple{"y", core::dayNumber(2024, 2, 20), core::dayNumber(2024, 3, 15)}})
+        ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [&](SPRAS &l) {
+            l.SH_VLAM = u"0002"_s;
+            l.TETOVIRM = u"777"_s;
+            l.DATUM = farrowed;
+            l.DATUMZ = weaned;
+            l.RECNO = QString::fromLatin1(recno);
+            l.MTETOD = 1;
+            l.MTETDO = 3;
+        }));
+    exec(u"UPDATE {SPRAS} SET DATUMZ = :d WHERE RECNO = 'b'"_s, {{u"d"_s, core::dayNumber(2024, 3, 20)}});
+    const ui::Period p = state->period();
+    const struct
+    {
+        const char *name;
+        std::function<std::unique_ptr<report::ViewReport>(const QString &)> print;
+    } prints[] = {
+        {"IspisSvihPrasenja", [&](const QString &q) { return litterPrint(*windows, {QString(), QString(), p.from, p.to, q}); }},
+        {"IspisNezalucenih", [&](const QString &q) { return litterPrint(*windows, {QString(), QString(), p.from, p.to, q, true}); }},
+        {"IspisPrasadSve", [&](const QString &q) { return litterRegisterPrint(*windows, false, p.from, p.to, q); }},
+        {"IspisZalucenjeSve", [&](const QString &q) { return litterRegisterPrint(*windows, true, p.from, p.to, q); }},
+    };
+    for (const QString &query : {u"UPPER(VLA:IME) = 'FARMA DUBRAVICA'"_s, u"UPPER(MES:NAZIV) = 'POŽAREVAC' AND "
+                                                                          "VLA:SH_VLASNIKA = '0002'"_s}) {
+        for (const auto &print : prints) {
+            SCOPED_TRACE(std::string(print.name) + " " + query.toStdString());
+            const auto report = print.print(query);
+            report::TextRenderer text;
+            report->runTo(text, report->request());
+            EXPECT_TRUE(text.text().contains(u"777"_s)) << text.text().toStdString();
+            EXPECT_FALSE(text.text().contains(u"HB1234"_s)) << text.text().toStdString();   // sow 101's litters
+        }
+        const QString path = folder.filePath(u"export.txt"_s);
+        ASSERT_EQ(exportLitters(*windows, {QString(), QString(), p.from, p.to, query}, path), QString());
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        ASSERT_EQ(lines.size(), 3);   // the heading, the litter, the end of the last line
+        EXPECT_TRUE(lines.at(1).contains("\t777\t")) << lines.at(1).toStdString();
+    }
 }
 
 TEST_P(SvinjeAllLitters, TheBoarsListIsNotWrittenYet)

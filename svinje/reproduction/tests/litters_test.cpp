@@ -50,6 +50,10 @@ TEST(LitterRules, WarningsRangesWeaningAndYears)
     EXPECT_EQ(daysToWeaning(0, kFarrowing, kFarrowing + 28), 28);
     EXPECT_EQ(daysToWeaning(30, kFarrowing, kFarrowing + 28), 30);
     EXPECT_EQ(daysToWeaning(0, kFarrowing, 0), 0);
+    EXPECT_EQ(daysToWeaning(0, kFarrowing, kFarrowing - 3), 0);   // a weaning typed before the farrowing
+    EXPECT_EQ(weaningRefusal(kFarrowing, kFarrowing - 1).isEmpty(), false);
+    EXPECT_EQ(weaningRefusal(kFarrowing, kFarrowing), QString());
+    EXPECT_EQ(weaningRefusal(kFarrowing, 0), QString());
 
     EXPECT_EQ(litterYear(core::dayNumber(2024, 9, 30)), 2024);
     EXPECT_EQ(litterYear(core::dayNumber(2024, 10, 1)), 2025);
@@ -65,6 +69,15 @@ protected:
         callWindow(u"BrowsePrasenja"_s, RequestCode::None, [&](ui::WindowController &c) {
             withForm(asList(c), button, u"UpdateSPRAS"_s, act);
         });
+    }
+
+    // The only stored litter in the windows' litter buffer, as a list leaves it.
+    void currentLitter()
+    {
+        windows->record<SPRAS>() = SPRAS();
+        data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
+        ASSERT_TRUE(st.exec() && st.next());
+        ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
     }
 };
 
@@ -191,6 +204,65 @@ TEST_P(SvinjeLitters, ALitterWithoutItsBoarOrWithMorePigletsThanBornIsRefused)
     }
 }
 
+// A litter the database refuses is told in Serbian, what happened and what
+// to do, the engine's words after; the form stays open with what was typed,
+// nothing is written, and OK saves it once the database takes it.
+TEST_P(SvinjeLitters, ALitterTheDatabaseRefusesIsToldAndKeptInTheForm)
+{
+    ASSERT_TRUE(session->access<SPRAS>().open());
+    const QString table = session->access<SPRAS>().sqlName();
+    if (isPostgres()) {
+        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
+             "END $$ LANGUAGE plpgsql"_s);
+        exec(u"CREATE TRIGGER hb_fail_litters BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s
+                 .arg(table));
+    } else {
+        exec(u"CREATE TRIGGER hb_fail_litters BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(table));
+    }
+    withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(enter(form, SF::DATUM, u"01.06.2024"_s));
+        EXPECT_TRUE(enter(form, SF::SH_VLAO, u"0001"_s));
+        EXPECT_TRUE(enter(form, SF::TETOVIRO, u"103"_s));
+        EXPECT_TRUE(enter(form, SF::ZIVIH, u"9"_s));
+        EXPECT_FALSE(form.pressOk());
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown().at(0).startsWith(u": Prašenje nije upisano: baza podataka nije prihvatila upis. Ono što ste "
+                                             "uneli ostalo je u formi. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+            << shown().at(0).toStdString();
+        EXPECT_TRUE(shown().at(0).contains(u"forced"_s)) << shown().at(0).toStdString();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"0"_s});
+        exec(isPostgres() ? u"DROP TRIGGER hb_fail_litters ON %1"_s.arg(table) : u"DROP TRIGGER hb_fail_litters"_s);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT TETOVIRO, ZIVIH FROM {SPRAS}"_s), QStringList{u"103|9"_s});
+}
+
+// A weaning dated before the farrowing is refused on either litter form,
+// the cursor on the weaning date, and no days to weaning are made of it.
+TEST_P(SvinjeLitters, AWeaningBeforeTheFarrowingIsRefused)
+{
+    const QString refused = u": Datum zalučenja (28.05.2024) je pre datuma prašenja (01.06.2024). Ispravite datum "
+                            u"zalučenja ili prašenja."_s;
+    litter(kFarrowing, u"1"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103'"_s);
+    currentSow();
+    currentLitter();
+    for (const char *form : {"UpdateSPRAS", "UpdateSvaPrasenja"}) {
+        SCOPED_TRACE(form);
+        const qsizetype before = shown().size();
+        callWindow(QString::fromLatin1(form), RequestCode::Change, [&](ui::WindowController &c) {
+            ui::FormWindow &f = asForm(c);
+            EXPECT_TRUE(enter(f, SF::DATUMZ, u"28.05.2024"_s));
+            EXPECT_EQ(f.record<SPRAS>().SADANA, 0);
+            EXPECT_FALSE(f.pressOk());
+            EXPECT_EQ(shown().mid(before), QStringList{refused});
+            EXPECT_EQ(f.widget()->window()->focusWidget(), f.field(SF::DATUMZ)->widget());
+            f.pressCancel();
+        });
+        EXPECT_EQ(rows(u"SELECT DATUMZ, SADANA FROM {SPRAS}"_s), QStringList{u"0|0"_s});
+    }
+}
+
 TEST_P(SvinjeLitters, ASowTypedAsTheBoarOpensTheBreedersBoars)
 {
     withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
@@ -212,10 +284,7 @@ TEST_P(SvinjeLitters, TheTwinFormChangesWeaningOnlyAndKeepsANumberedWeaning)
 {
     litter(kFarrowing, u"1"_s);
     exec(u"UPDATE {SPRAS} SET KNJIGA = 'RP03', REDBR = 17, REGZAL = 4"_s);
-    windows->record<SPRAS>() = SPRAS();
-    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
-    ASSERT_TRUE(st.exec() && st.next());
-    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    currentLitter();
     EXPECT_EQ(callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Insert), ResponseCode::Cancelled);
     callWindow(u"UpdateSvaPrasenja"_s, RequestCode::Change, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
@@ -240,10 +309,7 @@ TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
          {{u"d"_s, kFarrowing - 200}});
     currentSow();
     windows->record<SVINJE>().RASA = u"VELIKI JORKSIR"_s;
-    windows->record<SPRAS>() = SPRAS();
-    data::Statement st(*windows, u"SELECT * FROM {SPRAS}"_s);
-    ASSERT_TRUE(st.exec() && st.next());
-    ASSERT_TRUE(st.readInto(windows->record<SPRAS>()));
+    currentLitter();
     callWindow(u"UpdateSPRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
         ui::FormWindow &form = asForm(c);
         auto *table = form.widget()->window()->findChild<QTableView *>(u"selection"_s);
@@ -284,6 +350,27 @@ TEST_P(SvinjeLitters, TheSelectionTabKeepsTheLittersChosenAnimals)
         EXPECT_EQ(table->horizontalHeader()->visualIndex(1), 0);   // "ID" first
         asForm(c).pressCancel();
     });
+}
+
+// A litter whose young animals are chosen for the test keeps its day: the
+// change is refused in the platform's words and the form stays open.
+TEST_P(SvinjeLitters, ALitterWithChosenAnimalsKeepsItsDay)
+{
+    litter(kFarrowing, u"1"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103'"_s);
+    exec(u"INSERT INTO {ODABRANO} (SH_VLAM, TETOVIRM, DATUM, TETOVIR, POL) VALUES ('0001', '101', :d, 5, 'M')"_s,
+         {{u"d"_s, kFarrowing}});
+    currentSow();
+    currentLitter();
+    callWindow(u"UpdateSPRAS"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_TRUE(enter(form, SF::DATUM, u"02.06.2024"_s));
+        EXPECT_FALSE(form.pressOk());
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown().at(0).contains(u"ODABRANO"_s)) << shown().at(0).toStdString();   // the relation's own words
+        form.pressCancel();
+    });
+    EXPECT_EQ(rows(u"SELECT DATUM FROM {SPRAS}"_s), QStringList{QString::number(kFarrowing)});
 }
 
 // The boar's picker stands in his tattoo's row, and a litter only viewed

@@ -15,6 +15,7 @@
 #include "platform/ui/list/totalsbar.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_reproduction_test;
@@ -109,6 +110,18 @@ TEST_P(SvinjeMatings, AgesAndWeaningAreWarned)
     EXPECT_EQ(ageAndWeaningWarnings(s, pigs, kMating, 180, true), QStringList{u"Krmača nije zalučena!"_s});
     exec(u"UPDATE {SPRAS} SET DATUMZ = :d WHERE RECNO = '2'"_s, {{u"d"_s, kMating}});   // weaned that day
     EXPECT_TRUE(ageAndWeaningWarnings(s, pigs, kMating, 180, true).isEmpty());
+
+    // A sow the boar's form names without a pig record (her tattoo left
+    // blank or unknown) has no age, and a gilt without a birth date none
+    // either: neither is told she is older than 300 days.
+    const MatingPigs unknown{u"0001"_s, u"999"_s, u"0001"_s, u"103"_s};
+    EXPECT_TRUE(ageAndWeaningWarnings(s, unknown, kMating, 210, true).isEmpty());
+    EXPECT_TRUE(ageAndWeaningWarnings(s, {u"0001"_s, QString(), u"0001"_s, u"103"_s}, kMating, 210, true).isEmpty());
+    exec(u"DELETE FROM {SPRAS}"_s);
+    bornBefore(kMating);   // birth date 0
+    EXPECT_TRUE(ageAndWeaningWarnings(s, pigs, kMating, 210, true).isEmpty());
+    litter(kMating - 30, u"3"_s);   // her litter not weaned is told still
+    EXPECT_EQ(ageAndWeaningWarnings(s, pigs, kMating, 210, true), QStringList{u"Krmača nije zalučena!"_s});
 }
 
 TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
@@ -135,6 +148,81 @@ TEST_P(SvinjeMatings, TheSowsListCountsChecksAndItsFormTakesABoar)
     EXPECT_EQ(shown(), (QStringList{u": Nazimica je mladja od 180 dana!"_s, u": Nazimica je mladja od 180 dana!"_s}));
     EXPECT_EQ(rows(u"SELECT SH_V, TETOVIR_K, SH_O, TETOVIR_O FROM {PRIPUST} WHERE DATUM = :d"_s, {{u"d"_s, kMating}}),
               QStringList{u"0001|101|0001|103"_s});
+}
+
+// Each list names its pig above the rows; the boar's holds the matings
+// recorded under his breeder's code, not another breeder's of his tattoo.
+TEST_P(SvinjeMatings, EachListNamesItsPigAndTheBoarsHoldsHisBreedersMatings)
+{
+    mating(kMating, 30);
+    mating(kMating, 20);
+    exec(u"UPDATE {PRIPUST} SET SH_O = '0002' WHERE DATUM = :d"_s, {{u"d"_s, kMating - 20}});
+    const struct { const char *list; QString owner, breeder, tattoo, heading; QStringList dates; } lists[] = {
+        {"BrowsePripustK", u"0001"_s, u"0001"_s, u"101"_s, u"KRMAČA:  0001  101"_s, {u"02/05/24"_s, u"12/05/24"_s}},
+        {"BrowsePripustN", u"0003"_s, u"0001"_s, u"103"_s, u"NERAST:  0003  103"_s, {u"02/05/24"_s}},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list);
+        SVINJE &pig = windows->record<SVINJE>();
+        pig = SVINJE();
+        pig.SH_VLASNIKA = l.owner;
+        pig.SH_ODG = l.breeder;
+        pig.TETOVIR = l.tattoo;
+        callWindow(QString::fromLatin1(l.list), RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            auto *heading = w.widget()->window()->findChild<QLabel *>(u"pig"_s);
+            ASSERT_TRUE(heading);
+            EXPECT_EQ(heading->text(), l.heading);
+            EXPECT_EQ(column(w, 0), l.dates);
+        });
+    }
+}
+
+// A sow is mated once a day: a second mating of hers on that day is refused
+// by the table's key in the platform's words, and the form stays open.
+TEST_P(SvinjeMatings, ASecondMatingOfASowOnOneDayIsRefused)
+{
+    mating(kMating, 0);
+    currentSow();
+    callWindow(u"BrowsePripustK"_s, RequestCode::None, [&](ui::WindowController &c) {
+        withForm(asList(c), u"insert"_s, u"UpdatePripustK"_s, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, PRIPUST::Field::DATUM, u"01.06.2024"_s));
+            EXPECT_TRUE(enter(form, PRIPUST::Field::SH_O, u"0001"_s));
+            EXPECT_TRUE(enter(form, PRIPUST::Field::TETOVIR_O, u"103"_s));
+            EXPECT_FALSE(form.pressOk());
+            ASSERT_FALSE(shown().isEmpty());
+            EXPECT_TRUE(shown().last().startsWith(u"Duplicate Key Error: "_s)) << shown().last().toStdString();
+            form.pressCancel();
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PRIPUST}"_s), QStringList{u"1"_s});
+}
+
+// Neither a mating nor a litter is stored without its day: OK is refused
+// naming the date, and nothing is written.
+TEST_P(SvinjeMatings, AMatingOrALitterWithoutItsDayIsRefused)
+{
+    const struct { const char *list, *button, *form; int dateField, otherField; const char *other; } forms[] = {
+        {"BrowsePripustK", "insert", "UpdatePripustK", PRIPUST::Field::DATUM, PRIPUST::Field::PRIMEDBA, "bez datuma"},
+        {"BrowsePrasenja", "insert", "UpdateSPRAS", SPRAS::Field::DATUM, SPRAS::Field::PRIMEDBA, "bez datuma"},
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        currentSow();
+        callWindow(QString::fromLatin1(f.list), RequestCode::None, [&](ui::WindowController &c) {
+            withForm(asList(c), QString::fromLatin1(f.button), QString::fromLatin1(f.form), [&](ui::FormWindow &form) {
+                EXPECT_TRUE(enter(form, f.otherField, QString::fromLatin1(f.other)));
+                const qsizetype before = shown().size();
+                EXPECT_FALSE(form.pressOk());
+                ASSERT_GT(shown().size(), before);
+                EXPECT_TRUE(shown().at(before).startsWith(u"Obavezno polje: "_s)) << shown().at(before).toStdString();
+                EXPECT_EQ(form.widget()->window()->focusWidget(), form.field(f.dateField)->widget());
+                form.pressCancel();
+            });
+        });
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PRIPUST}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"0"_s});
 }
 
 // The boar's picker is the mouse's way to his tattoo: it stands in the

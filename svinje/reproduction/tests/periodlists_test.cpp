@@ -52,6 +52,8 @@ TEST_P(SvinjePeriodLists, TheMatingCycleValues)
     EXPECT_EQ(cycleOf(0).kind, u"PP"_s);
     EXPECT_EQ(cycleOf(0, QString(), u"0003"_s).kind, u"VO"_s);
     EXPECT_EQ(cycleOf(0, u"VOX"_s).kind, u"VO"_s);
+    // Her second mating on the last day of the period printed is her second still.
+    EXPECT_EQ(matingCycle(*session, {u"0001"_s, u"101"_s, u"0001"_s, u"103"_s}, kDay + 20, QString(), kDay + 20).place, 2);
     // The next litter of parity 1 leaves her a gilt; of parity 2 she is a sow.
     litter(kDay + 130, u"n"_s);
     exec(u"UPDATE {SPRAS} SET LEGLO = 1, REDBR = 7"_s);

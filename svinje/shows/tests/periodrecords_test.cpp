@@ -32,6 +32,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <QtTest/QTest>
 
 namespace svinje_shows_test {
 namespace {
@@ -516,6 +518,38 @@ TEST_P(PeriodRecords, TheEndDateDialogKeepsTheEndAndTheShowsDay)
               ui::ResponseCode::Completed);
     EXPECT_EQ(state->period().to, kShowDay);
     EXPECT_EQ(state->period().reportDate, day(2024, 3, 20));
+}
+
+// Each date has its calendar beside it; a date typed before Cancel stays,
+// and an empty show's day is taken as no date.
+TEST_P(PeriodRecords, TheEndDateDialogKeepsWhatWasTypedAndOffersTheCalendar)
+{
+    ui::Period before = state->period();
+    before.reportDate = day(2024, 3, 1);
+    state->setPeriod(before);
+    const struct
+    {
+        const char *end, *report, *button;
+        ui::ResponseCode response;
+        qint32 keptEnd, keptReport;
+    } cases[] = {
+        {"15/03/24", "20/03/24", "cancel", ui::ResponseCode::Cancelled, kShowDay, day(2024, 3, 20)},
+        {"16/03/24", "", "ok", ui::ResponseCode::Completed, day(2024, 3, 16), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(callWindow(u"OdrediPeriodDo"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+                      QWidget *page = w.widget();
+                      for (const char *name : {"DoDatumaCalendar", "DATUMIZVESTAJACalendar"})
+                          EXPECT_TRUE(page->findChild<QToolButton *>(QLatin1String(name))) << name;
+                      page->findChild<QLineEdit *>(u"DoDatuma"_s)->setText(QLatin1String(c.end));
+                      page->findChild<QLineEdit *>(u"DATUMIZVESTAJA"_s)->setText(QLatin1String(c.report));
+                      QTest::mouseClick(page->findChild<QPushButton *>(QLatin1String(c.button)), Qt::LeftButton);
+                  }),
+                  c.response);
+        EXPECT_EQ(state->period().to, c.keptEnd);
+        EXPECT_EQ(state->period().reportDate, c.keptReport);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodRecords, HB_ENGINES);
