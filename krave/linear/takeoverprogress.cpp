@@ -14,6 +14,9 @@ TakeOverProgress::TakeOverProgress(QWidget *parent) : QWidget(parent, Qt::Window
     m_animal->setObjectName(QStringLiteral("RADIM"));
     m_request = new QLabel(this);
     m_request->setObjectName(QStringLiteral("KOJIID"));
+    // Room for the animal's twenty characters, and for the title whole in the window's frame.
+    m_animal->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, u'N')));
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
     auto *layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Grlo:"), m_animal);
     layout->addRow(QStringLiteral("ZAHTEV ID:"), m_request);
