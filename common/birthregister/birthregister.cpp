@@ -166,7 +166,7 @@ AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &pro
     if (r)
         r = openTables(session, {b.table, t.owners.table, t.places.table, t.services.table, t.books.table});
     if (!r) {
-        out.failures.append(failed(r, QString()).text());
+        out.failures.append(failureWords(r));
         return out;
     }
     struct Statement
@@ -204,12 +204,12 @@ AssignmentOutcome assignBooks(data::Session &session, const RegisterProfile &pro
             step(i, total);
         const Statement &s = statements.at(i);
         if (data::Result r = data::exec(session, s.sql, s.values); !r)
-            out.failures.append(QString::number(r.code()) + QLatin1Char('#') + s.mark + QLatin1Char(' ') + r.text());
+            out.failures.append(failureText(r, QLatin1Char('#') + s.mark + QLatin1Char(' ')));
     }
     if (step)
         step(total - 1, total);
     if (data::Result r = addMissingBooks(session, profile, &out.booksAdded); !r)
-        out.failures.append(QString::number(r.code()) + r.text());
+        out.failures.append(failureText(r, QString()));
     return out;
 }
 

@@ -184,8 +184,16 @@ inline constexpr int kHighestService = 99;
 // "H" and 7 give "H07".
 QString bookCode(const QString &letter, int service);
 
-// What the book assignment did: the failed statements' messages (code, "#<mark> ",
-// driver text), each told by the caller; the run goes on after each.
+// A failed statement as the register's runs tell it: the engine's code, the
+// step's mark ("#MES ") and the words the platform gave the failure (what
+// happened and what to do, the engine's own on the last line), else the
+// driver's text.
+QString failureText(const data::Result &result, const QString &mark);
+// The platform's words for a failure, else the driver's text.
+QString failureWords(const data::Result &result);
+
+// What the book assignment did: the failed statements' messages (failureText
+// with "#<mark> "), each told by the caller; the run goes on after each.
 struct AssignmentOutcome
 {
     QStringList failures;

@@ -29,7 +29,10 @@ data::Result openTables(data::Session &session, const QStringList &labels)
 
 data::Result failed(const data::Result &result, const QString &mark)
 {
-    return data::Error(result.code(), mark + result.text(), result.error().sqlState());
+    data::Error e(result.code(), mark + result.text(), result.error().sqlState());
+    if (result.error().hasMessage())
+        e.setMessage(result.error().message());
+    return e;
 }
 
 data::Result lockBook(data::Session &session, const BookRoles &k, const QString &book)
@@ -141,3 +144,18 @@ bool startDeletion(data::Session &session, const RegisterProfile &profile, const
 }
 
 } // namespace common::birthregister::internal
+
+namespace common::birthregister {
+
+QString failureText(const data::Result &result, const QString &mark)
+{
+    return QString::number(result.code()) + mark + failureWords(result);
+}
+
+QString failureWords(const data::Result &result)
+{
+    const data::Error &e = result.error();
+    return (e.hasMessage() ? e.message().text : e.text()).trimmed();
+}
+
+} // namespace common::birthregister

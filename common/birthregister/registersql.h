@@ -18,7 +18,8 @@ namespace common::birthregister::internal {
 // Opens and closes each table named by its label, so that a missing one is made.
 data::Result openTables(data::Session &session, const QStringList &labels);
 
-// The failure with `mark` ("#Z ") before the driver's text, its code kept.
+// The failure with `mark` ("#Z ") before the driver's text, its code and the
+// words the platform gave it (what happened and what to do) kept.
 data::Result failed(const data::Result &result, const QString &mark);
 
 // Keeps every other closing or deletion of the book waiting until this

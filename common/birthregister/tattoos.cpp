@@ -27,11 +27,6 @@ QString tattooText(const RegisterProfile &profile, quint32 number)
     return QStringLiteral("%1").arg(number, profile.tattooDigits, 10, QLatin1Char('0'));
 }
 
-QString failureText(const data::Result &result)
-{
-    return QString::number(result.code()) + result.text();
-}
-
 namespace {
 
 using internal::assignedBook;
@@ -198,7 +193,7 @@ QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfil
     if (ready)
         ready = openTables(session, {b.table, a.table});
     if (!ready) {
-        failures.append(failureText(failed(ready, QStringLiteral("#A "))));
+        failures.append(failureText(ready, QStringLiteral("#A ")));
         return failures;
     }
     // The hand-typed designation goes along where both tables keep one.
@@ -226,7 +221,7 @@ QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfil
         if (step)
             step(i, int(statements.size()));
         if (data::Result r = data::exec(session, statements.at(i).second); !r)
-            failures.append(failureText(failed(r, statements.at(i).first)));
+            failures.append(failureText(r, statements.at(i).first));
     }
     return failures;
 }

@@ -70,7 +70,4 @@ QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfil
 // once that dam is in the animal register. One statement, marked "# ".
 data::Result settleDamIdentifiers(data::Session &session, const RegisterProfile &profile, int *moved = nullptr);
 
-// The message of a failed statement: code, the mark and the driver's text.
-QString failureText(const data::Result &result);
-
 } // namespace common::birthregister

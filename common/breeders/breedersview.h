@@ -85,6 +85,14 @@ inline void callWithListQuery(ui::ListWindow &list, const data::FilterExpression
     list.list()->table()->setFocus();
 }
 
+// The progress window a breeders list's fill runs under: its title (empty:
+// the small window's own "Executing query...") and its line of text.
+struct FillProgress
+{
+    QString title;
+    QString text = QStringLiteral("Obrada u toku...");
+};
+
 // The list window with the totals below it ("totals"), in the program's words.
 class BreedersListWindow : public ui::ListWindow
 {
@@ -106,15 +114,17 @@ protected:
         return 0;
     }
 
-    // Fills the work table under "Obrada u toku..."; a failed statement is
-    // told with its mark, or as `failed` words it.
+    // Fills the work table under `progress`; a failed statement is told with
+    // its mark, or as `failed` words it.
     FillOutcome fillShowingProgress(const std::function<FillOutcome()> &fill,
-                                    const std::function<QString(const FillOutcome &)> &failed = nullptr)
+                                    const std::function<QString(const FillOutcome &)> &failed = nullptr,
+                                    const FillProgress &progress = FillProgress())
     {
         FillOutcome outcome;
         const ui::ProcessDeclaration filling{
-            .procedure = QStringLiteral("SpisakOdgajivaca"), .look = ui::ProcessWindow::Look::ExecutingQuery,
-            .text = QStringLiteral("Obrada u toku..."), .cancellable = false, .doneText = QString(),
+            .procedure = QStringLiteral("SpisakOdgajivaca"), .title = progress.title,
+            .look = ui::ProcessWindow::Look::ExecutingQuery, .text = progress.text, .cancellable = false,
+            .doneText = QString(),
             .failedMessage = [&outcome, &failed](const data::Result &) {
                 return failed ? failed(outcome) : fillFailureText(outcome);
             },

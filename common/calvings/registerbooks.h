@@ -43,7 +43,9 @@ struct RegisterBookColumns
 ui::ListDeclaration registerBooksList(const data::TableDef &books, const RegisterBookColumns &columns,
                                       const RegisterBooksLayout &layout = {});
 
-// UpdateKnjige: the book's code (required), name, closing date, year and last number.
+// UpdateKnjige: the book's code (required), name, closing date, year and last
+// number, under the calving registers' prompts ("Knjiga" ... "Reg. br.", five
+// digits); a program whose form reads otherwise declares its own.
 ui::ProcedureInfo registerBookForm(const data::TableDef &books, const RegisterBookColumns &columns,
                                    const RegisterBooksLayout &layout = {});
 

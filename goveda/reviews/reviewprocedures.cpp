@@ -40,7 +40,8 @@ cattle::herdcounts::HerdCountProfile herdCountProfile()
 cattle::herdcounts::CountNames countNames()
 {
     cattle::herdcounts::CountNames n = cattle::countNames();
-    n.look = {.breedWidth = 25, .blankZeros = true, .openHeifersFirst = true, .officeOnTheRight = true};
+    n.look = {.breedWidth = 25, .blankZeros = true, .openHeifersFirst = true, .officeOnTheRight = true,
+              .holdingHeadingWidth = 40};
     return n;
 }
 

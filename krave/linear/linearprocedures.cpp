@@ -7,6 +7,7 @@
 #include "krave/linear/requestlists.h"
 #include "krave/linear/scorereport.h"
 #include "krave/linear/kravetakeover.h"
+#include "krave/linear/takeoverprogress.h"
 #include "krave/linear/textexport.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -56,7 +57,11 @@ ui::ResponseCode takeOverProcedure(const ui::ProcedureCall &call)
                              QStringLiteral("PREUZIMANJE LINEARNIH OCENA"), ui::MessageIcon::Exclamation,
                              QStringLiteral("DA|NE"), 1) != 1)
         return ui::ResponseCode::Cancelled;
-    const linear::TakeOverResult r = linear::takeOverRequest(*call.session, call.session->record<LOCENZ>().IDAUTO);
+    linear::TakeOverProgress progress(call.caller);
+    progress.show();
+    const linear::TakeOverResult r =
+        linear::takeOverRequest(*call.session, call.session->record<LOCENZ>().IDAUTO, progress.hooks());
+    progress.close();
     return r.outcome == linear::TakeOverOutcome::Taken ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 

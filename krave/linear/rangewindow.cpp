@@ -1,6 +1,7 @@
 #include "krave/linear/rangewindow.h"
 
 #include "krave/linear/kravetakeover.h"
+#include "krave/linear/takeoverprogress.h"
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
@@ -63,22 +64,10 @@ void RangeTakeOverWindow::accept()
 {
     keptRange().from = m_from->value();
     keptRange().to = m_to->value();
-    QWidget progress;
-    progress.setWindowTitle(QStringLiteral("PREUZIMANJE U TOKU..."));
-    auto *working = new QLabel(&progress);
-    auto *number = new QLabel(&progress);
-    auto *layout = new QFormLayout(&progress);
-    layout->addRow(QStringLiteral("Grlo:"), working);
-    layout->addRow(QStringLiteral("ZAHTEV ID:"), number);
+    TakeOverProgress progress(window());
     progress.show();
-    TakeOverHooks hooks;
-    hooks.working = [&](const QString &animal, qint32 request) {
-        working->setText(animal.left(20));
-        number->setText(QString::number(request));
-        QApplication::processEvents();
-    };
     (void)takeOverRange(*session(), ui::AppState::instance().setting(QStringLiteral("MaticniBrojOOO")), keptRange().from, keptRange().to,
-                        hooks);
+                        progress.hooks());
     progress.close();
     finish(ui::ResponseCode::Completed);
 }

@@ -32,4 +32,17 @@ RecordProcessor::Action RecordProcessor::onRecord(ReportEngine *engine, const Ro
     return Action::Continue;
 }
 
+void RecordProcessor::clearStepFailure()
+{
+    m_stepFailure.clear();
+    m_stepFailureWorded = false;
+}
+
+RecordProcessor::Action RecordProcessor::fail(const QString &why, bool worded)
+{
+    m_stepFailure = why;
+    m_stepFailureWorded = worded;
+    return Action::Stop;
+}
+
 } // namespace report

@@ -1,9 +1,13 @@
 #pragma once
 // Reads a report's rows (or a process's) and hands each one on. OpenView opens
 // the rows and applies, once, the filter the calling list handed over; OnRecord
-// is where a procedure counts, computes and chooses the bands of a row.
+// is where a procedure counts, computes and chooses the bands of a row; a row
+// whose step cannot do its part (a value it reads elsewhere fails) ends the
+// run as failed through fail().
 
 #include "platform/report/row.h"
+
+#include <QtCore/QString>
 
 namespace report {
 
@@ -27,8 +31,22 @@ public:
 
     RowSource &source() { return m_source; }
 
+    // Why a row's step ended the run (empty: none did), and whether that is
+    // worded for the user already (what happened and what to do, the
+    // engine's words after). Cleared when a run opens its rows.
+    QString stepFailure() const { return m_stepFailure; }
+    bool stepFailureWorded() const { return m_stepFailureWorded; }
+    void clearStepFailure();
+
+protected:
+    // For onRecord: this row's step could not do its part; the run ends
+    // there as failed with `why`, as one whose rows could not be read on.
+    Action fail(const QString &why, bool worded = false);
+
 private:
     RowSource &m_source;
+    QString m_stepFailure;
+    bool m_stepFailureWorded = false;
 };
 
 } // namespace report

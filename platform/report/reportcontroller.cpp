@@ -168,6 +168,7 @@ bool ReportController::prepare(ReportRequest &request)
     // The query is taken from the request only once the rows opened, so a
     // query still there after a failure means the rows did not open.
     const bool queried = !request.pendingFilter.trimmed().isEmpty();
+    d->processor.clearStepFailure();
     if (!d->processor.openView(request.pendingFilter, &error)) {
         d->fail(queried && request.pendingFilter.isEmpty() ? ReportFailure::Query : ReportFailure::Rows, error,
                 d->processor.source().failureWorded());
@@ -216,7 +217,9 @@ bool ReportController::processRows(int maxRows)
         ++d->rows;
         if (d->processor.onRecord(d->engine.get(), row) == RecordProcessor::Action::Stop) {
             d->state = Private::State::Done;
-            if (!d->engine->errorString().isEmpty())
+            if (!d->processor.stepFailure().isEmpty())
+                d->fail(ReportFailure::Rows, d->processor.stepFailure(), d->processor.stepFailureWorded());
+            else if (!d->engine->errorString().isEmpty())
                 d->engineFailed();
             return false;
         }

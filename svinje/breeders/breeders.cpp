@@ -161,7 +161,7 @@ protected:
         d.action(common::startWithListQuery(u"ISPIS"_s, u"IspisSpiskaOdg"_s)).name = u"print"_s;
         d.prepare(u"OdrediRasu"_s, [this, s] {
             return bool(fillShowingProgress([s] { return fillBreedersBreakdown(*s, common::breeders::listBreed(*s)); },
-                                            &fillFailure));
+                                            &fillFailure, {.title = u"OBRADA U TOKU.."_s, .text = QString()}));
         }, {&SPISODG::def()});
     }
 

@@ -127,17 +127,23 @@ PigMoveResult movePig(data::Session &session, const PigMove &moveIn)
                       && tattoo.compare(move.oldTattoo, Qt::CaseInsensitive) == 0
                       && newBreeder.compare(breeder, Qt::CaseInsensitive) == 0;
     if (!same) {
-        // Another pig under the new owner, or bred by the new breeder, with the tattoo.
-        data::Statement taken(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE TETOVIR = :t "
-                                       "AND (SH_VLASNIKA = :o OR SH_ODG = :b) AND NOT (SH_VLASNIKA = :oo AND TETOVIR = :ot)"_s);
-        // The pig itself as it is stored, whatever the case it was asked for in.
-        taken.bind({{u"o"_s, move.newOwner}, {u"t"_s, tattoo}, {u"b"_s, newBreeder},
-                    {u"oo"_s, pig.SH_VLASNIKA.trimmed()}, {u"ot"_s, pig.TETOVIR.trimmed()}});
-        if (data::Result r = taken.exec(); !r || !taken.next()) {
-            out.error = r ? data::Result(data::Error(-1, u"COUNT"_s)) : r;
+        // Another pig under the new owner, or bred by the new breeder, with
+        // the tattoo; the pig itself as it is stored, whatever the case it was
+        // asked for in. A count that could not be read is no answer: the move
+        // waits for one.
+        data::Result read;
+        const QVariant taken =
+            data::scalar(session, u"SELECT COUNT(*) FROM {SVINJE} WHERE TETOVIR = :t "
+                                  "AND (SH_VLASNIKA = :o OR SH_ODG = :b) AND NOT (SH_VLASNIKA = :oo AND TETOVIR = :ot)"_s,
+                         {{u"o"_s, move.newOwner}, {u"t"_s, tattoo}, {u"b"_s, newBreeder},
+                          {u"oo"_s, pig.SH_VLASNIKA.trimmed()}, {u"ot"_s, pig.TETOVIR.trimmed()}},
+                         &read);
+        if (!read || !taken.isValid()) {
+            out.error = read ? data::Result(data::Error(data::RecordNotFound, u"The count of the tattoo gave no row."_s)) : read;
+            out.checkUnread = true;
             return out;
         }
-        if (taken.value(0).toInt() > 0) {
+        if (taken.toInt() > 0) {
             out.outcome = PigMoveOutcome::Duplicate;
             return out;
         }
@@ -335,6 +341,10 @@ private:
     {
         if (r.outcome == PigMoveOutcome::Duplicate)
             tell(window(), duplicate);
+        else if (r.checkUnread)
+            tell(window(), failureText(u"Grlo nije prebačeno: nije pročitano da li novi vlasnik već ima grlo sa tim "
+                                       "tetovirom, pa ništa nije promenjeno. Proverite vezu sa bazom i pokušajte ponovo."_s,
+                                       r.error));
         else if (r.outcome == PigMoveOutcome::Failed)
             tell(window(), failureText(u"Grlo nije prebačeno, ni ono ni njegova prašenja i pripusti nisu promenjeni. "
                                        "Proverite vezu sa bazom i pokušajte ponovo."_s,

@@ -41,6 +41,8 @@ struct PigMoveResult
 {
     PigMoveOutcome outcome = PigMoveOutcome::Failed;
     data::Result error;         // of Failed
+    // Failed because the check for another pig with the tattoo could not be read.
+    bool checkUnread = false;
 };
 
 PigMoveResult movePig(data::Session &session, const PigMove &move);

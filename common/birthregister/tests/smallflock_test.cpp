@@ -6,6 +6,8 @@
 
 #include "common/birthregister/tattoos.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MESTA.h"
@@ -17,6 +19,8 @@
 #include "atonce.h"
 
 #include <QtCore/QSet>
+
+#include <optional>
 
 namespace {
 
@@ -250,6 +254,35 @@ TEST_P(SmallFlockRegisterTest, BookClosingsOnTwoWorkstationsAndAcrossOctoberGive
     EXPECT_EQ(rows(QStringLiteral("SELECT MAX(BROJ_REGISTRA) FROM {PJAG} WHERE KNJIGA = 'I03' AND GODREG = :y"),
                    {{QStringLiteral("y"), book.year}}),
               QStringList{QString::number(book.number)});
+}
+
+// A step the engine fails with words the platform gave it (here a file
+// another workstation is writing) is told in those words, what happened and
+// what to do with the engine's own after, under the engine's code and the
+// step's mark: never the engine's bare text alone. The other steps still run.
+TEST_P(SmallFlockRegisterTest, AFailedStepIsToldInThePlatformsWords)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a server session that went is opened again before the next statement";
+    settings.busyTimeoutMs = 50;
+    std::unique_ptr<data::Session> own = newSession();
+    ASSERT_TRUE(own->connect());
+    // The tables made, so that only the assignment's own statements meet the lock.
+    ASSERT_TRUE(birth::assignBooks(*own, flockRegister()).failures.isEmpty());
+    const QStringList before = lambs();
+    std::unique_ptr<data::Session> other = newSession();
+    ASSERT_TRUE(other->connect());
+    std::optional<data::Transaction> writing(std::in_place, *other);
+    ASSERT_TRUE(data::exec(*other, QStringLiteral("UPDATE {PJAG} SET RASA = RASA")));
+    const birth::AssignmentOutcome out = birth::assignBooks(*own, flockRegister());
+    writing.reset();
+    ASSERT_EQ(out.failures.size(), 2) << out.failures.join(QLatin1Char('|')).toStdString();   // the two book steps
+    for (const auto &[failure, mark] : {std::pair{out.failures.at(0), "#IF "}, {out.failures.at(1), "#VI "}}) {
+        EXPECT_TRUE(failure.startsWith(QString::number(data::BackEndError) + QLatin1String(mark))) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(QStringLiteral("je zauzeta"))) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(QStringLiteral("\ndatabase is locked"))) << failure.toStdString();
+    }
+    EXPECT_EQ(lambs(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockRegisterTest, HB_ENGINES);

@@ -94,11 +94,17 @@ public:
     {
         const QString id = row.value(m_animal).toString();
         if (id != m_current) {
-            m_current = id;
+            // A count that could not be read is no count of 0: the print ends
+            // there as failed, with the read's failure told.
+            data::Result read;
             m_count = data::scalar(m_session, m_countSql,
                                    {{QStringLiteral("id"), id}, {QStringLiteral("a"), m_query.from},
-                                    {QStringLiteral("b"), m_query.to}})
+                                    {QStringLiteral("b"), m_query.to}},
+                                   &read)
                           .toInt();
+            if (!read)
+                return fail(read.error().engineWords(), read.error().hasMessage());
+            m_current = id;
         }
         engine->setValue(QStringLiteral("UKINTER"), m_count);
         engine->setValue(QStringLiteral("REDBR"), engine->value(QStringLiteral("REDBR")).toInt() + 1);

@@ -68,7 +68,6 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
                    .orientation = QPageLayout::Landscape,
                    .margins = QMarginsF(8, 8, 8, 8),
                    .headerHeight = 44,
-                   .header = {Item::field(0, 0, QStringLiteral("NAZIVFIRME"), QStringLiteral("@s50")).bold()},
                    .titleY = 28,
                    .titleFont = {.points = 7},
                    .detailHeight = 6,
@@ -83,9 +82,11 @@ ReportDefinition herdCountPrintDefinition(const HerdCountProfile &profile, const
          {big(Item::field(185, 17, QStringLiteral("NADAN"), QStringLiteral("@d6."))), QStringLiteral("00.00.0000")}});
     const CountNames::PrintLook &look = names.look;
     const double breedSpan = look.breedWidth > 3 ? 2.0 * look.breedWidth - 5 : 20;
+    const QString heading = QStringLiteral("@s%1").arg(holding ? look.holdingHeadingWidth : 50);
+    r.header << Item::field(0, 0, QStringLiteral("NAZIVFIRME"), heading).bold();
     if (holding) {
-        r.header << Item::field(0, 5, QStringLiteral("ADRESAFIRME"), QStringLiteral("@s50"))
-                 << Item::field(0, 10, QStringLiteral("MESTOFIRME"), QStringLiteral("@s50"))
+        r.header << Item::field(0, 5, QStringLiteral("ADRESAFIRME"), heading)
+                 << Item::field(0, 10, QStringLiteral("MESTOFIRME"), heading)
                  << big(Item::text(40, 17, QStringLiteral("BROJNO STANJE GOVEDA U KONTROLISANIM ZAPATIMA NA DAN")))
                  << big(Item::field(190, 17, QStringLiteral("NADAN"), QStringLiteral("@d6.")));
         r.columns << Column{.title = QStringLiteral("VLASNIK"), .field = rowName(tableOf(dictionary, profile.owners), names.ownerName), .picture = QStringLiteral("@s25")};

@@ -64,6 +64,9 @@ struct CountNames
         // Per office: the organisation's name, address and place on the left,
         // "Organizacija:" with the office's name and place on the right.
         bool officeOnTheRight = false;
+        // Per holding: the characters of the organisation's name, address
+        // and place at the head of each page.
+        int holdingHeadingWidth = 50;
     };
     PrintLook look = PrintLook();
 };

@@ -20,6 +20,7 @@
 #include "families/cattle/herdcounts/healthwindow.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/tests/support/readcut.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
@@ -202,4 +203,44 @@ TEST_P(GovedaHealthTest, AnOfficeThatDoesNotReadIsToldAndNothingIsPrinted)
         "Pregled zdravstvenog stanja nije odštampan: naziv regionalne odgajivačke organizacije nije pročitan.")))
         << told.front().toStdString();
     EXPECT_FALSE(told.front().section(u'\n', 1).trimmed().isEmpty()) << told.front().toStdString();
+}
+
+// An animal's count of treatments that cannot be read is no count of 0: the
+// print ends at that row as failed, with the read's failure told, and nothing
+// of it is output.
+TEST_P(GovedaHealthTest, ATreatmentCountThatCannotBeReadFailsThePrint)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "PostgreSQL takes a run's whole result at once";
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    answerPeriodDialog(registry);
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
+    bool listed = false;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledZdrStanja"),
+        [&](ui::ListWindow &list) {
+            listed = true;
+            cattle::herdcounts::HealthPrint print(*list.session(), goveda::healthTables(),
+                                                  {QStringLiteral("PSS"), QStringLiteral("Sombor"), QStringLiteral("ROO 1"),
+                                                   {kFrom, kHealthTo, QStringLiteral("ANGUS"), 1}});
+            datatest::ReadCut cut(*list.session(), QStringLiteral("WHERE IDG = "), 1);
+            report::TextRenderer text;
+            report::ReportRequest request;
+            EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Failed);
+            EXPECT_EQ(cut.cuts(), 1);
+            EXPECT_EQ(print.controller().rowsRead(), 1);   // the first treatment's row, its count not read
+            EXPECT_EQ(print.controller().failure(), report::ReportFailure::Rows);
+            EXPECT_TRUE(print.controller().errorString().contains(QStringLiteral("interrupted")))
+                << print.controller().errorString().toStdString();
+            EXPECT_FALSE(text.text().contains(QStringLiteral("Mastitis"))) << text.text().toStdString();
+        },
+        [&] { return registry.call(QStringLiteral("PregledZdrStanja"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    EXPECT_TRUE(listed);
 }

@@ -268,7 +268,9 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
         [&](ui::ListWindow &list) {
             EXPECT_EQ(list.list()->rowCount(), 2);
             hc::HerdCountPrint print(*list.session(), goveda::herdCountProfile(), goveda::countNames(),
-                                    {QStringLiteral("PSS Mačva"), QStringLiteral("Glavna 1"), QStringLiteral("Šabac"), 0, R},
+                                    {QStringLiteral("Poljoprivredna stručna služba Mačva d.o.o. Šabac"),
+                                     QStringLiteral("Ulica vojvode Mišića broj 123, ulaz B, sprat 2"),
+                                     QStringLiteral("Šabac, Mačvanski upravni okrug, Srbija 15000"), 0, R},
                                     true);
             report::TextRenderer text;
             report::ReportRequest request;
@@ -277,7 +279,8 @@ TEST_P(GovedaHerdCountTest, TheWindowAsksTheDayListsAndPrintsIt)
         },
         [&] { return registry.call(QStringLiteral("PregledBrojnoStanjeGaz"), ui::RequestCode::None, caller, nullptr); });
     registry.remove(QStringLiteral("IzaberiDan"));
-    // The whole breed, the owners of the count (not the inactive one), the
+    // The organisation's name, address and place in 40 characters each, the
+    // whole breed, the owners of the count (not the inactive one), the
     // heifers not yet inseminated before the pregnant ones, the zeros of the
     // bulls, heifers and fattening animals blank.
     report::testing::expectMatchesGolden(printed, QStringLiteral(HERDBOOK_TEST_DATA "/herdcount_holding.txt"));

@@ -13,6 +13,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
 
 using lineartest::kOrganisation;
@@ -83,6 +85,45 @@ TEST_P(LinearProceduresTest, TheRangeWindowTakesOverTheEnteredRange)
     EXPECT_EQ(r, ui::ResponseCode::Completed);
     EXPECT_EQ(rows(QStringLiteral("SELECT SIFOSN FROM {LOCENZ} WHERE IDAUTO = %1").arg(n)).value(0).toInt(),
               krave::linear::kTakenOver);
+    EXPECT_EQ(rows(QStringLiteral("SELECT UOO FROM {GRLA} WHERE IDG = 'RS100'")).value(0), QStringLiteral("80"));
+}
+
+// The selected request is taken over under the small window "PREUZIMANJE U
+// TOKU...", open from after the question until the take-over ends: the
+// retake question comes while it shows the animal and its request.
+TEST_P(LinearProceduresTest, TheSelectedRequestIsTakenOverUnderItsProgressWindow)
+{
+    exec(QStringLiteral("UPDATE {GRLA} SET DATUMLO = 5 WHERE IDG = 'RS100'"));
+    exec(QStringLiteral("INSERT INTO {LOCENZ} (IDBROJ, REGBROJ_OSN, OCENJENO, SIFOSN) VALUES ('RS100', :osn, 1, 0)"),
+         {{QStringLiteral("osn"), kOrganisation}});
+    const qint32 n = rows(QStringLiteral("SELECT MAX(IDAUTO) FROM {LOCENZ}")).value(0).toInt();
+    datatest::insertRow<krave::LOCENK>(*session, [&](krave::LOCENK &k) {
+        k.BROJ_ZAHTEVA = n;
+        k.USNA_MARKICA = QStringLiteral("RS100");
+        k.DATUM_OCENJIVANJA = core::dayNumber(2024, 6, 3);
+        k.UOO = 80;
+    });
+    session->record<krave::LOCENZ>().IDAUTO = n;
+    // Each message with the progress window as it stood when it was asked.
+    const auto progress = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("PREUZIMANJE U TOKU..."))
+                return w->findChild<QLabel *>(QStringLiteral("RADIM"))->text() + u'/'
+                       + w->findChild<QLabel *>(QStringLiteral("KOJIID"))->text();
+        return QStringLiteral("none");
+    };
+    QStringList asked;
+    messages.reset();
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        asked << m.text + QStringLiteral(" | ") + progress();
+        return 1;
+    });
+    const ui::ResponseCode r = call(QStringLiteral("PreuzmiLinearneOcene"));
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(r, ui::ResponseCode::Completed);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Preuzmi linearne ocene za selektovano grlo? | none"),
+                                  QStringLiteral("RS100 Da li zelite ponovo preuzeti linearne ocene? | RS100/%1").arg(n)}));
+    EXPECT_EQ(progress(), QStringLiteral("none"));
     EXPECT_EQ(rows(QStringLiteral("SELECT UOO FROM {GRLA} WHERE IDG = 'RS100'")).value(0), QStringLiteral("80"));
 }
 

@@ -377,4 +377,44 @@ TEST(ReportController, PdfCarriesTheProceduresDocumentInformation)
     }
 }
 
+// A row's step that cannot do its part ends the run there as failed, with
+// its words and whether they are worded for the user; the next run of the
+// same processor starts with no failure.
+TEST(ReportController, AStepThatFailsEndsTheRunAsFailedWithItsWords)
+{
+    class FailingProcessor : public CulledProcessor
+    {
+    public:
+        using CulledProcessor::CulledProcessor;
+        Action onRecord(ReportEngine *engine, const Row &row) override
+        {
+            if (failAt > 0 && ++seen == failAt)
+                return fail(QStringLiteral("Broj nije pročitan.\nno such table # 1"), true);
+            return CulledProcessor::onRecord(engine, row);
+        }
+        int failAt = 0;
+        int seen = 0;
+    };
+    const ReportDefinition def = culledCowsForm();
+    MemoryRowSource source = culledSource();
+    FailingProcessor processor(source);
+    processor.failAt = 2;
+    CulledReport controller(def, processor);
+    TextRenderer text;
+    controller.setFixedOutput(&text);
+    ReportRequest request;
+    EXPECT_EQ(controller.run(request), ReportOutcome::Failed);
+    EXPECT_EQ(controller.failure(), ReportFailure::Rows);
+    EXPECT_EQ(controller.errorString(), QStringLiteral("Broj nije pročitan.\nno such table # 1"));
+    EXPECT_TRUE(controller.errorWorded());
+    EXPECT_EQ(controller.rowsRead(), 2);
+
+    processor.failAt = 0;
+    CulledReport again(def, processor);
+    TextRenderer whole;
+    again.setFixedOutput(&whole);
+    EXPECT_EQ(again.run(request), ReportOutcome::Completed);
+    EXPECT_TRUE(processor.stepFailure().isEmpty());
+}
+
 } // namespace

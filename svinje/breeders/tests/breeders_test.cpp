@@ -32,8 +32,10 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 #include "reportgolden.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -153,6 +155,24 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeBreeders, HB_ENGINES);
 
+// The progress windows shown while it lives: each one's title and text line.
+class ShownProgress : public QObject
+{
+public:
+    ShownProgress() { qApp->installEventFilter(this); }
+    ~ShownProgress() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<ui::ProcessWindow *>(watched))
+                shown << w->windowTitle() + u'|' + w->findChild<QLabel *>(u"textLabel"_s)->text();
+        return false;
+    }
+};
+
 TEST_P(SvinjeBreeders, EachPigInOneCountAndTheYoungStockApart)
 {
     // Owner | gilts | sows HB, RB, N, none | boars HB, RB, none | young stock M, Ž | total.
@@ -198,6 +218,8 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
         });
     };
     bool listed = false;
+    // The list fills under Svinje's own progress window.
+    ShownProgress progress;
     open(u"LANDRAS"_s, true, [&](ui::ListWindow &list) {
         listed = true;
         EXPECT_EQ(list.list()->rowCount(), 1);
@@ -207,6 +229,7 @@ TEST_P(SvinjeBreeders, TheListTotalsItsRowsUnderItsBreed)
         EXPECT_TRUE(list.button(u"print"_s)->isEnabled());
     });
     EXPECT_TRUE(listed);
+    EXPECT_EQ(progress.shown, QStringList{u"OBRADA U TOKU..|"_s});
     listed = false;
     open(u"PIETREN"_s, true, [&](ui::ListWindow &list) {
         listed = true;

@@ -11,6 +11,7 @@
 #include "svinje/registry/pigmoves.h"
 #include "common/frame/workingyear.h"
 
+#include "platform/data/tests/support/readcut.h"
 #include "platform/ui/tests/support/focusmarkcheck.h"
 
 #include "svinje_dict/tables/KZNAL.h"
@@ -310,6 +311,28 @@ TEST_P(SvinjePigMoves, AFailedMoveSaysWhatToDoAndChangesNothing)
     EXPECT_EQ(rows(u"SELECT SH_VLAM FROM {SPRAS} WHERE TETOVIRM = '101' UNION ALL "
                    "SELECT SH_VLASNIKA FROM {SVINJE} WHERE ID = 'RS7001'"_s),
               QStringList(3, u"0001"_s));
+}
+
+// The check for another pig with the new owner's tattoo cut short by the
+// engine is a read that failed, told so with what to do and the engine's
+// words: no pig is taken for a duplicate or moved on a check not made.
+TEST_P(SvinjePigMoves, ATattooCheckThatCannotBeReadIsToldAndMovesNothing)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "PostgreSQL takes a run's whole result at once";
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    windows->record<SVINJE>().TETOVIR = u"101"_s;
+    datatest::ReadCut cut(*windows, u"AND NOT (SH_VLASNIKA"_s, 1);
+    runWindow(u"PrenosSvinja"_s, {{u"newOwner"_s, u"0002"_s}});
+    EXPECT_EQ(cut.cuts(), 1);
+    const QStringList said = shown();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().startsWith(u": Grlo nije prebačeno: nije pročitano da li novi vlasnik već ima grlo sa "
+                                        "tim tetovirom, pa ništa nije promenjeno. Proverite vezu sa bazom i "
+                                        "pokušajte ponovo.\n"_s))
+        << said.first().toStdString();
+    EXPECT_TRUE(said.first().contains(u"interrupted"_s)) << said.first().toStdString();
+    EXPECT_EQ(sow(), QStringList(5, u"0001/101"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjePigMoves, HB_ENGINES);
