@@ -328,7 +328,10 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     const bool inVat = organisation.inVatSystem;
     const qint32 switchDay = profile.titleSwitchDay;
     const QString place = organisation.place;
-    m_print->onRecord([inVat, switchDay, place, owed](report::ReportEngine &e, const report::Row &row) {
+    // A program without young animals charges the grown ones alone: a count typed
+    // under the young ones is no quantity of its invoice.
+    const bool grownOnly = profile.noYoungAnimals;
+    m_print->onRecord([inVat, switchDay, place, owed, grownOnly](report::ReportEngine &e, const report::Row &row) {
         const SlipInvoiceAmounts a = slipInvoiceAmounts(money(row.value(u"STU:IZNOS"_s).toDouble()),
                                                         money(row.value(u"STU:CENA"_s).toDouble(), 4), inVat);
         (*owed)[row.value(u"STU:SH_VLASNIKA"_s).toString()][row.value(u"STU:RBR"_s).toInt()] = a;
@@ -339,7 +342,7 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         // The date and place of issue: "30.04.2022, Mesto".
         e.setValue(u"DMESTO"_s, core::Picture::cached(u"@d6."_s).format(day).trimmed() + u", "_s + place);
         e.setValue(u"VALUTA"_s, day + 15);
-        e.setValue(u"KOLICINA"_s, row.value(u"STU:BRGRLA"_s).toInt() + row.value(u"STU:BRJUNICA"_s).toInt());
+        e.setValue(u"KOLICINA"_s, row.value(u"STU:BRGRLA"_s).toInt() + (grownOnly ? 0 : row.value(u"STU:BRJUNICA"_s).toInt()));
         e.setValue(u"PIBJMBG"_s, slipBuyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
         e.setValue(u"BPGMAT"_s, buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString()));
         e.setValue(u"NUMBER"_s, QString::number(row.value(u"STU:RBR"_s).toInt()).rightJustified(5, u' ') + u'/'

@@ -32,7 +32,13 @@
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtGui/QTextDocument>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -205,6 +211,30 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     all += text.text();
     EXPECT_TRUE(all.contains(u"NIJE U SISTEMU PDVa!"_s));
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoices_2022.txt"));
+}
+
+// A slip's invoice charges the horses counted under "krava:" alone: a count
+// typed under "junica:" is no quantity of a program without young animals.
+TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
+{
+    ui::AppState state;
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500);
+    o.account = u"160-1234-56"_s;
+    ASSERT_TRUE(engine.createSlips(o, {}).ok());
+    ASSERT_TRUE(session->access<NUPLAT>().open());
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500, 0, 0, 1)"_s,
+         {{u"d"_s, o.day}});
+    exec(u"UPDATE {STUPLAT} SET BRJUNICA = 3 WHERE SH_VLASNIKA = '0001'"_s);
+    common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 12);
+    report::TextRenderer text;
+    ASSERT_EQ(slips.print().runTo(text), report::ReportOutcome::Completed);
+    QString line;
+    for (const QString &l : text.text().split(u'\n'))
+        if (l.contains(u"Troškovi selekcije"_s))
+            line = l.simplified();
+    EXPECT_TRUE(line.contains(u"Troškovi selekcije | 2 | kom"_s)) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceTest, HB_ENGINES);
