@@ -122,7 +122,7 @@ void registerInvoiceWindows(ui::ProcedureRegistry &r)
         InvoicePrint invoice(*call.session, R::profile(), R::organisation(), number);
         return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
     });
-    r.add(QStringLiteral("SetFakture"), K::PlainWindow, S::CallersSession, &askInvoiceRange);
+    r.add(QStringLiteral("SetFakture"), K::PlainWindow, S::CallersSession, &askInvoiceRangeOf<R>);
     r.add(QStringLiteral("IspisFaktura"), K::Report, S::CallersSession, &printInvoiceRange<R>);
     // The proforma invoice of the highlighted invoice with its slip.
     r.add(QStringLiteral("FakturaUplatnica"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -49,6 +49,8 @@ struct FinanceProfile
     // of invoices names `rangeVatRates` when they are given.
     QList<int> vatRates{10, 20};
     QList<int> rangeVatRates;
+    // "Do fakture" of the batch print the first time the program asks it.
+    qint32 invoiceRangeFirstTo = 999999;
     // Day number from which invoices print the new title; 0: one title always.
     qint32 titleSwitchDay = 0;
     bool ledgerCard = true;

@@ -17,6 +17,8 @@ const common::FinanceProfile &financeProfile()
     static const common::FinanceProfile profile = [] {
         common::FinanceProfile p;
         p.titleSwitchDay = core::dayNumber(2022, 5, 1);
+        // The range's "Do fakture" first 0.
+        p.invoiceRangeFirstTo = 0;
         p.ledgerCard = true;
         p.qrSlip = false;
         p.animals.table = QString::fromLatin1(KONJI::def().label);

@@ -26,6 +26,8 @@ const common::FinanceProfile &financeProfile()
         p.slipInvoiceNumberDigits = 5;
         p.invoiceBuyerX = 123;
         p.paddedHoldingNumber = true;
+        // The range first 0 to 0.
+        p.invoiceRangeFirstTo = 0;
         return p;
     }();
     return profile;
