@@ -71,16 +71,24 @@ void slipInvoiceHeader(Band &header, bool proforma, bool registrationNumber)
         header.add(Item::text(t.x, 95, QString::fromUtf8(t.title)).bold());
 }
 
+double slipInvoiceTotalsHeight(bool wholeVat)
+{
+    return 54 + (wholeVat ? 0 : 4 * kUnlabelledVatRows);
+}
+
 QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &gross, const QString &account,
-                              const QList<int> &labels, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf)
+                              const QList<int> &labels, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf,
+                              bool wholeVat)
 {
     const auto sum = [&group](double x, double y, const QString &field) {
         return Item::total(x, y, report::TotalKind::Sum, field, u"@n_14`2"_s).over(report::TotalScope::Group, group);
     };
-    // The rates' lines under "Ukupno": each rate's base left of its label, its VAT right of it.
+    // The rates' lines under "Ukupno": each rate's base left of its label, its VAT right of it;
+    // or the labels alone with the whole VAT beside the last.
     QList<Item> items{Item::text(148, 2, u"Ukupno"_s), sum(163, 2, net)};
-    items << vatRowItems(labels, {.labelX = 146, .baseX = 122, .vatX = 163, .top = 6, .picture = u"@n_14`2b"_s}, totalsOf);
-    const double dy = 4 * kUnlabelledVatRows;
+    const VatRowLayout layout{.labelX = 146, .baseX = 122, .vatX = 163, .top = 6, .picture = u"@n_14`2b"_s};
+    items << (wholeVat ? wholeVatItems(labels, layout, totalsOf) : vatRowItems(labels, layout, totalsOf));
+    const double dy = slipInvoiceTotalsHeight(wholeVat) - 54;
     items << QList<Item>{
             Item::line(130, 14 + dy, 194, 14 + dy),
             Item::text(131, 16 + dy, u"Ukupno za naplatu"_s).bold(), sum(171, 16 + dy, gross).bold(),
@@ -177,7 +185,8 @@ report::ReportDefinition slipsDefinition(bool plain)
 }
 
 // The invoice of each slip row, a page per owner, the slip at (6, 200) of the page.
-report::ReportDefinition slipInvoicesDefinition(bool single, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf)
+report::ReportDefinition slipInvoicesDefinition(bool single, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf,
+                                                bool wholeVat)
 {
     report::ReportDefinition r(single ? u"Ispis1FaktUpl"_s : u"IspisFaktUpl"_s);
     r.page.margins = {6, 6, 6, 0};
@@ -216,8 +225,8 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
     slip.items = invoiceSlipFrame();
     for (Item &i : slipItems(invoiceSlipLayout()))
         slip.add(std::move(i));
-    Band &totals = r.addBand(Band::groupFooter(u"owner"_s, 54 + 4 * kUnlabelledVatRows));
-    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s, {10, 20}, totalsOf);
+    Band &totals = r.addBand(Band::groupFooter(u"owner"_s, slipInvoiceTotalsHeight(wholeVat)));
+    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s, {10, 20}, totalsOf, wholeVat);
     return r;
 }
 
@@ -296,7 +305,7 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     };
     m_print = std::make_unique<report::ViewReport>(session, slips,
                                                    kind == SlipPrintKind::List ? slipListDefinition()
-                                                   : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf)
+                                                   : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf, profile.wholeVatOnLastLabel)
                                                               : slipsDefinition(kind == SlipPrintKind::PlainA4));
     data::View &v = m_print->view();
     using J = data::View::Join;
@@ -408,9 +417,10 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
         amount(126, 148, u"STA:IZNOSPDV"_s, u"@n_14`2"_s), amount(149, 171, u"STA:CENAPDV"_s, u"@n_14`2"_s),
         amount(172, 194, u"STA:IZNOSSAPDV"_s, u"@n_14`2"_s)};
     // The totals of the invoice after its last line, each rate's base and VAT beside its label.
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 52 + 4 * kUnlabelledVatRows));
+    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, slipInvoiceTotalsHeight(profile.wholeVatOnLastLabel) - 2));
     totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s, profile.vatRates,
-                                     [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); });
+                                     [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); },
+                                     profile.wholeVatOnLastLabel);
     // The slip at its fixed place of the invoice's first page, with the amount to pay; the lines
     // that would reach it go on on the next page.
     Band &slip = r.addBand(Band::detail(kInvoiceSlipHeight, u"slip"_s)).at(6, 200);

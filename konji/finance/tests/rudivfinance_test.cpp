@@ -213,6 +213,66 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoices_2022.txt"));
 }
 
+// Where each invoice print puts its title and its logo: the invoice titled by
+// its day in 16 points at (1, 63) of its head (the sheet's 7, 69) with no
+// logo, the range "FAKTURA:" at (10, 65) under "logo.jpg" of the working
+// folder at (79, 7), 44 x 36 mm, and neither logo where the folder has none.
+TEST_P(RudivFinanceTest, EachInvoicePrintPutsItsTitleAndLogoInItsPlace)
+{
+    ui::AppState state;
+    const qint32 day = core::dayNumber(2022, 5, 1);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (42, '0001', 'Usluge', :d, :d, 120, 20, 0)"_s, {{u"d"_s, day}});
+    exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, IZNOSSAPDV, "
+         u"STOPA, RECNO) VALUES (42, '0001', :d, 'A1', 1, 100, 120, 20, 100, 120, 20, 'a')"_s, {{u"d"_s, day}});
+    const QString home = QDir::currentPath();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const struct Case
+    {
+        const char *what;
+        bool range, logo;
+        const char *title;
+        double x, y;
+        bool logoShown;
+    } cases[] = {
+        {"one invoice", false, true, "PRILOG UZ FAKTURU", 7, 69, false},
+        {"the range", true, true, "FAKTURA:", 16, 71, true},
+        {"the range without a logo", true, false, "FAKTURA:", 16, 71, false},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(u"logo.jpg"_s);
+        if (c.logo) {
+            QImage logo(40, 30, QImage::Format_RGB32);
+            logo.fill(Qt::darkGreen);
+            ASSERT_TRUE(logo.save(u"logo.jpg"_s));
+        }
+        std::unique_ptr<common::InvoicePrint> print =
+            c.range ? std::make_unique<common::InvoicePrint>(*session, financeProfile(), financeOrganisation(), 40, 50, day, day)
+                    : std::make_unique<common::InvoicePrint>(*session, financeProfile(), financeOrganisation(), 42);
+        report::PageCollector pages;
+        ASSERT_EQ(print->print().runTo(pages), report::ReportOutcome::Completed) << c.what;
+        ASSERT_EQ(pages.pages.size(), 1) << c.what;
+        const report::PlacedItem *title = nullptr;
+        const report::PlacedItem *image = nullptr;
+        for (const report::PlacedItem &item : pages.pages[0].items) {
+            if (item.kind == report::PlacedItem::Kind::Text && item.text.trimmed() == QString::fromUtf8(c.title))
+                title = &item;
+            if (item.kind == report::PlacedItem::Kind::Image)
+                image = &item;
+        }
+        ASSERT_NE(title, nullptr) << c.what;
+        EXPECT_EQ(title->font.points, 16) << c.what;
+        EXPECT_TRUE(title->font.bold) << c.what;
+        EXPECT_EQ(title->rect.topLeft(), QPointF(c.x, c.y)) << c.what;
+        EXPECT_EQ(image != nullptr, c.logoShown) << c.what;
+        if (image)
+            EXPECT_EQ(image->rect, QRectF(85, 13, 44, 36)) << c.what;
+    }
+    ASSERT_TRUE(QDir::setCurrent(home));
+}
+
 // A slip's invoice charges the horses counted under "krava:" alone: a count
 // typed under "junica:" is no quantity of a program without young animals.
 TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
