@@ -225,6 +225,8 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
     const report::FontSpec text10{.points = 10};
     report::FontSpec bold10 = text10;
     bold10.bold = true;
+    // The place 12 mm after its postal code, or further where five digits need more.
+    const double placeX = x + std::max(12.0, report::textWidthMm(u"00000"_s, bold10) + 1.5);
     // The dates at 22 mm, or right after their captions where these end later in the printer's font.
     const double dateX = std::max(22.0, 10 + report::textWidthMm(u"Valuta:"_s, text10) + 1.5);
     header.items = {
@@ -237,7 +239,7 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
         Item::field(x, 45, u"VLA:IME"_s, u"@s25"_s).points(10).bold(),
         Item::field(x, 51, u"VLA:ADRESA"_s, u"@s25"_s).points(10).bold(),
         Item::field(x, 58, u"MES:PTT"_s, u"@s5"_s).points(10).bold(),
-        Item::field(x + 12, 58, u"MES:NAZIV"_s, u"@s25"_s).points(10).bold(),
+        Item::field(placeX, 58, u"MES:NAZIV"_s, u"@s25"_s).points(10).bold(),
         Item::field(x, 65, u"PIBJMBG"_s, u"@s20"_s).points(10).bold(),
         Item::field(x, byDate ? 72 : 73, u"BPGMAT"_s, u"@s25"_s).points(10).bold(),
         Item::field(x, byDate ? 78 : 80, u"VLA:SHKVIRN"_s, u"@n06b"_s).points(10),
@@ -258,8 +260,11 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
         header.add(invoiceNumberItem(77, 63, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).points(16).bold());
     } else {
         header.items << invoiceLogo(79, 7, 44, 36);
-        header.add(Item::text(10, 65, u"FAKTURA:"_s).points(16).bold());
-        header.add(invoiceNumberItem(41, 65, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).points(16).bold());
+        report::FontSpec title{.points = 16, .bold = true};
+        header.add(Item::text(10, 65, u"FAKTURA:"_s).font(title));
+        // The number at 41 mm, or a space after the title where this ends later.
+        const double numberX = std::max(41.0, 10 + report::textWidthMm(u"FAKTURA: "_s, title));
+        header.add(invoiceNumberItem(numberX, 65, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).font(title));
     }
     addColumnTitles(header, 89, 194, 6);
     addInvoiceLineBand(r);
@@ -283,7 +288,7 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
                 162, 194, amountWidth);
     for (qsizetype i = before; i < totals.items.size(); ++i)
         totals.items[i].font(bold10);
-    totals.add(Item::line(labelX, rule, 191, rule));
+    totals.add(Item::line(labelX, rule, 194, rule));
     totals.add(Item::text(labelX, rule + 2, u"UKUPNO ZA NAPLATU"_s).font(bold10));
     totals.add(amount(rule + 2, [](const InvoiceTotals &t) { return t.gross; }));
     // The account right after its sentence.
