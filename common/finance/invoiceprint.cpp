@@ -317,6 +317,48 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
                : compactInvoiceDefinition(profile, batch, totalsOf);
 }
 
+// The list of every invoice of a period on the full page: ruled columns,
+// the grand totals under the last invoice, the page number at the foot.
+report::ReportDefinition fullPageInvoiceListDefinition()
+{
+    report::ReportDefinition r(u"IspisSpiskaFaktura"_s);
+    r.page.margins = QMarginsF(6, 6, 10, 10);
+    const report::FontSpec text10{.points = 10};
+    report::FontSpec bold10 = text10;
+    bold10.bold = true;
+    // The period's dash at 94 mm and its end at 99, or after the dates where these end later.
+    const double dash = std::max(94.0, 76 + report::textWidthMm(u"00.00.0000"_s, bold10) + 0.5);
+    const double end = std::max(99.0, dash + report::textWidthMm(u" - "_s, bold10) + 0.5);
+    Band &header = r.addBand(Band::pageHeader(30));
+    header.items = {Item::field(2, 2, u"NAZIVFIRME"_s, u"@s45"_s).font(text10),
+                    Item::text(78, 13, u"SPISAK FAKTURA"_s).font(bold10),
+                    Item::field(76, 18, u"ODDATUMA"_s, u"@d6."_s).font(bold10),
+                    Item::text(dash, 18, u" - "_s).font(bold10),
+                    Item::field(end, 18, u"DODATUMA"_s, u"@d6."_s).font(bold10),
+                    Item::box(0, 24, 194, 6)};
+    const double rules[] = {14, 35, 55, 97, 143, 167};
+    for (double x : rules)
+        header.add(Item::line(x, 24, x, 30));
+    const struct { const char *title; double x; } titles[] = {
+        {"Broj", 4}, {"Datum", 19}, {"Valuta", 40}, {"Opis", 71}, {"Kupac", 114}, {"Iznos PDVa", 145}, {"Iznos", 174}};
+    for (const auto &t : titles)
+        header.add(Item::text(t.x, 25.5, QString::fromUtf8(t.title)).bold());
+    Band &detail = r.addBand(Band::detail(6));
+    detail.items = {Item::field(1, 1.5, u"FAK:BROJ"_s, u"@n07"_s), Item::field(16, 1.5, u"FAK:DATUM"_s, u"@d6."_s),
+                    Item::field(36, 1.5, u"FAK:VALUTA"_s, u"@d6.b"_s), Item::field(60, 1.5, u"FAK:OPIS"_s, u"@s20"_s),
+                    Item::field(99, 1.5, u"VLA:IME"_s, u"@s25"_s).width(35),
+                    columnAmount(166, 1.5, Item::field(0, 0, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s)),
+                    columnAmount(193, 1.5, Item::field(0, 0, u"FAK:IZNOS"_s, u"@n-15.2"_s), 25),
+                    Item::line(0, 6, 194, 6)};
+    for (double x : {0.0, 14.0, 35.0, 55.0, 97.0, 143.0, 167.0, 194.0})
+        detail.add(Item::line(x, 0, x, 6));
+    Band &totals = r.addBand(Band::reportFooter(8));
+    totals.add(columnAmount(166, 2, Item::total(0, 0, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s), 25));
+    totals.add(columnAmount(193, 2, Item::total(0, 0, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s), 25));
+    r.addBand(Band::pageFooter(6)).items = {Item::text(174, 1, u"Strana"_s), Item::pageNumber(184, 1)};
+    return r;
+}
+
 report::ReportDefinition invoiceListDefinition(bool ofOwner)
 {
     report::ReportDefinition r(ofOwner ? u"SpisakVFaktura"_s : u"IspisSpiskaFaktura"_s);
@@ -461,7 +503,9 @@ InvoiceListPrint::InvoiceListPrint(data::Session &session, const FinanceProfile 
     const data::TableDef &invoices = tableOf(session, profile.invoices);
     const data::TableDef &owners = tableOf(session, profile.owners);
     const data::TableDef &places = tableOf(session, profile.places);
-    m_print = std::make_unique<report::ViewReport>(session, invoices, invoiceListDefinition(!owner.isEmpty()));
+    const bool fullPage = owner.isEmpty() && profile.invoiceLayout == FinanceProfile::InvoiceLayout::FullPage;
+    m_print = std::make_unique<report::ViewReport>(session, invoices, fullPage ? fullPageInvoiceListDefinition()
+                                                                               : invoiceListDefinition(!owner.isEmpty()));
     data::View &v = m_print->view();
     const int buyer = v.join(owners, data::View::Join::LeftOuter,
                              {{invoices.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});

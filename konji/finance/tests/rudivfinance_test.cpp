@@ -2,9 +2,11 @@
 // living horses of every active owner at the order's price ("konja:" with the
 // count in four places, no young ones), none for an inactive, horseless or
 // all-culled owner or at price 0, the same twice, posted once under the
-// order's number; the invoices under the title of their day; the balance letters merge
-// both spellings of the markers case-sensitively, a negative balance with its
-// sign, the day as day/month/two-digit year.
+// order's number, a slip's invoice counting the grown horses alone; the
+// invoices under the title of their day on their full page, with the range's
+// logo, and the list of a period's invoices in ruled columns; the balance
+// letters merge both spellings of the markers case-sensitively, a negative
+// balance with its sign, the day as day/month/two-digit year.
 
 #include "konji/dictionary/tests/rudivenginetest.h"
 #include "konji/finance/rudivfinance.h"
@@ -83,6 +85,24 @@ protected:
         horses("0001", 1, "I");   // culled
         horses("0002", 2, "Ž");   // an inactive owner's
         horses("0004", 2, "I");   // every one culled
+    }
+
+    // Invoices 41 of 30 April and 42 of 1 May 2022 to owner 0001, each of three
+    // lines at 20 %, 0 % and 10 %.
+    void addInvoices2022()
+    {
+        exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011' WHERE SH_VLASNIKA = '0001'"_s);
+        for (auto [number, day] : {std::pair{41, core::dayNumber(2022, 4, 30)}, std::pair{42, core::dayNumber(2022, 5, 1)}}) {
+            exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+                 u"VALUES (:n, '0001', 'Usluge', :d, :v, 6460, 605.45, 0)"_s,
+                 {{u"n"_s, number}, {u"d"_s, day}, {u"v"_s, day + 15}});
+            for (auto [key, rate, net, vat] :
+                 {std::tuple{"a", 20, 300.0, 60.0}, std::tuple{"b", 0, 100.0, 0.0}, std::tuple{"c", 10, 5454.55, 545.45}})
+                exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+                     u"IZNOSSAPDV, STOPA, RECNO) VALUES (:n, '0001', :d, 'Pregled', 'A1', 3, :c, :cp, :pdv, :net, :gross, :s, :r)"_s,
+                     {{u"n"_s, number}, {u"d"_s, day}, {u"c"_s, net / 3}, {u"cp"_s, (net + vat) / 3}, {u"pdv"_s, vat}, {u"net"_s, net},
+                      {u"gross"_s, net + vat}, {u"s"_s, rate}, {u"r"_s, QString::number(number) + QString::fromLatin1(key)}});
+        }
     }
 
     common::SlipOrder order(double price)
@@ -180,18 +200,7 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     state.setSetting(u"ADRESA"_s, u"Ergela 1"_s);
     state.setSetting(u"MESTO"_s, u"Požarevac"_s);
     state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
-    exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011' WHERE SH_VLASNIKA = '0001'"_s);
-    for (auto [number, day] : {std::pair{41, core::dayNumber(2022, 4, 30)}, std::pair{42, core::dayNumber(2022, 5, 1)}}) {
-        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
-             u"VALUES (:n, '0001', 'Usluge', :d, :v, 6460, 605.45, 0)"_s,
-             {{u"n"_s, number}, {u"d"_s, day}, {u"v"_s, day + 15}});
-        for (auto [key, rate, net, vat] :
-             {std::tuple{"a", 20, 300.0, 60.0}, std::tuple{"b", 0, 100.0, 0.0}, std::tuple{"c", 10, 5454.55, 545.45}})
-            exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
-                 u"IZNOSSAPDV, STOPA, RECNO) VALUES (:n, '0001', :d, 'Pregled', 'A1', 3, :c, :cp, :pdv, :net, :gross, :s, :r)"_s,
-                 {{u"n"_s, number}, {u"d"_s, day}, {u"c"_s, net / 3}, {u"cp"_s, (net + vat) / 3}, {u"pdv"_s, vat}, {u"net"_s, net},
-                  {u"gross"_s, net + vat}, {u"s"_s, rate}, {u"r"_s, QString::number(number) + QString::fromLatin1(key)}});
-    }
+    addInvoices2022();
     // Each alone (the title by its day), then the two of the range, a page each.
     QString all;
     for (int number : {41, 42}) {
@@ -211,6 +220,20 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     all += text.text();
     EXPECT_TRUE(all.contains(u"NIJE U SISTEMU PDVa!"_s));
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoices_2022.txt"));
+}
+
+// The invoices of a period listed on their ruled page: number, dates, text,
+// buyer, VAT and total per invoice, the grand totals under the last one.
+TEST_P(RudivFinanceTest, TheInvoicesOfAPeriodListOnTheirRuledPage)
+{
+    addInvoices2022();
+    common::InvoiceListPrint list(*session, financeProfile(), u"Savez odgajivača konja"_s, QString(), core::dayNumber(2022, 1, 1),
+                                  core::dayNumber(2022, 12, 31));
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(list.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoicelist.txt"));
 }
 
 // Where each invoice print puts its title and its logo: the invoice titled by
