@@ -108,6 +108,10 @@ struct FinanceProfile
     // The amounts of the invoice with its slip carry a point between
     // thousands ("1.970,00"); otherwise a decimal comma alone ("1970,00").
     bool invoiceWithSlipGroupsThousands = false;
+    // The points of the titles of the invoice with its slip and of the slips'
+    // invoices ("FAKTURA", "PROFAKTURA" and their numbers, the proforma's "OVO
+    // NIJE FISKALNI RAČUN").
+    double invoiceWithSlipTitlePoints = 12;
     // A slip corrected by hand to no heads keeps its unit price; otherwise the
     // price becomes 0.
     bool headlessSlipKeepsPrice = false;

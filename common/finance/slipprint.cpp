@@ -17,6 +17,7 @@
 #include <QtCore/QHash>
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -186,7 +187,7 @@ report::ReportDefinition slipsDefinition(bool plain)
 
 // The invoice of each slip row, a page per owner, the slip at (6, 200) of the page.
 report::ReportDefinition slipInvoicesDefinition(bool single, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf,
-                                                bool wholeVat)
+                                                bool wholeVat, double titlePoints)
 {
     report::ReportDefinition r(single ? u"Ispis1FaktUpl"_s : u"IspisFaktUpl"_s);
     r.page.margins = {6, 6, 6, 0};
@@ -195,12 +196,12 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
     header.holdUntilFirstBand = true;
     slipInvoiceHeader(header, false);
     if (single) {
-        header.add(Item::field(0, 56, u"NAZIVISPISA"_s, u"@s20"_s).points(12).bold());
-        header.add(Item::field(64, 56, u"NUMBER"_s, u"@s11"_s).points(12).bold());
+        header.add(Item::field(0, 56, u"NAZIVISPISA"_s, u"@s20"_s).points(titlePoints).bold());
+        header.add(Item::field(64, 56, u"NUMBER"_s, u"@s11"_s).points(titlePoints).bold());
         header.add(Item::field(53, 45, u"TEKSTUPOZORENJA"_s, u"@s25"_s).bold());
     } else {
-        header.add(Item::text(30, 51, u"FAKTURA"_s).points(12).bold());
-        header.add(Item::field(57, 51, u"NUMBER"_s, u"@s11"_s).points(12).bold());
+        header.add(Item::text(30, 51, u"FAKTURA"_s).points(titlePoints).bold());
+        header.add(Item::field(57, 51, u"NUMBER"_s, u"@s11"_s).points(titlePoints).bold());
     }
     header.add(Item::text(4, 67, u"BROJ FI:"_s));
     header.add(Item::line(24, 71, 100, 71));
@@ -305,7 +306,8 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     };
     m_print = std::make_unique<report::ViewReport>(session, slips,
                                                    kind == SlipPrintKind::List ? slipListDefinition()
-                                                   : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf, profile.wholeVatOnLastLabel)
+                                                   : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf, profile.wholeVatOnLastLabel,
+                                                                                profile.invoiceWithSlipTitlePoints)
                                                               : slipsDefinition(kind == SlipPrintKind::PlainA4));
     data::View &v = m_print->view();
     using J = data::View::Join;
@@ -379,6 +381,7 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
     const bool asInvoice = profile.invoiceWithSlipIsInvoice;
     const int digits = profile.slipInvoiceNumberDigits;
     const QString &suffix = profile.invoiceNumberSuffix;
+    const double titlePoints = profile.invoiceWithSlipTitlePoints;
     report::ReportDefinition r(u"FakturaUplatnica"_s);
     r.page.margins = {6, 6, 6, 0};
     r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
@@ -387,8 +390,8 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
     slipInvoiceHeader(header, true, !profile.paddedHoldingNumber);
     if (asInvoice) {
         // As the slip invoices head their pages.
-        header.add(Item::text(30, 51, u"FAKTURA"_s).points(12).bold());
-        header.add(invoiceNumberItem(57, 51, digits, suffix).points(12).bold());
+        header.add(Item::text(30, 51, u"FAKTURA"_s).points(titlePoints).bold());
+        header.add(invoiceNumberItem(57, 51, digits, suffix).points(titlePoints).bold());
         header.add(Item::text(4, 67, u"BROJ FI:"_s));
         header.add(Item::field(24, 67, u"FAK:OPIS"_s, u"@s20"_s));
         header.add(Item::text(4, 77, u"DATUM I MESTO IZDAVANJA RAČUNA:"_s));
@@ -396,9 +399,9 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
         header.add(Item::text(4, 82, u"DATUM I MESTO PROMETA DOBARA I USLUGA:"_s));
         header.add(Item::field(76, 82, u"DMESTO"_s, u"@s40"_s));
     } else {
-        header.add(Item::text(20, 58, u"PROFAKTURA"_s).points(12).bold());
-        header.add(Item::field(59, 58, u"STA:BROJ"_s, u"@n07"_s).points(12).bold());
-        header.add(Item::text(12, 49, u"============== OVO NIJE FISKALNI RAČUN ==============="_s));
+        header.add(Item::text(20, 58, u"PROFAKTURA"_s).points(titlePoints).bold());
+        header.add(Item::field(59, 58, u"STA:BROJ"_s, u"@n07"_s).points(titlePoints).bold());
+        header.add(Item::text(12, 49, u"============== OVO NIJE FISKALNI RAČUN ==============="_s).points(std::max(8.0, titlePoints)));
         header.add(Item::text(4, 77, u"DATUM I MESTO:"_s));
         header.add(Item::field(30, 77, u"DMESTO"_s, u"@s40"_s));
     }

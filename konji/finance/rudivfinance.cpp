@@ -23,6 +23,7 @@ const common::FinanceProfile &financeProfile()
         p.wholeVatOnLastLabel = true;
         p.invoiceBuyerX = 123;
         p.invoiceRangeFirstTo = 0;
+        p.invoiceWithSlipTitlePoints = 14;
         p.ledgerCard = true;
         p.qrSlip = false;
         p.animals.table = QString::fromLatin1(KONJI::def().label);

@@ -40,6 +40,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -311,13 +312,23 @@ TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
          {{u"d"_s, o.day}});
     exec(u"UPDATE {STUPLAT} SET BRJUNICA = 3 WHERE SH_VLASNIKA = '0001'"_s);
     common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 12);
-    report::TextRenderer text;
-    ASSERT_EQ(slips.print().runTo(text), report::ReportOutcome::Completed);
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     QString line;
     for (const QString &l : text.text().split(u'\n'))
         if (l.contains(u"Troškovi selekcije"_s))
             line = l.simplified();
     EXPECT_TRUE(line.contains(u"Troškovi selekcije | 2 | kom"_s)) << line.toStdString();
+    // Titled in 14 points.
+    report::PageCollector pages;
+    ASSERT_EQ(slips.print().runTo(pages), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    const auto title = std::find_if(pages.pages[0].items.cbegin(), pages.pages[0].items.cend(),
+                                    [](const report::PlacedItem &i) { return i.text.trimmed() == u"FAKTURA"_s; });
+    ASSERT_NE(title, pages.pages[0].items.cend());
+    EXPECT_EQ(title->font.points, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceTest, HB_ENGINES);
