@@ -122,7 +122,7 @@ void registerInvoiceWindows(ui::ProcedureRegistry &r)
         InvoicePrint invoice(*call.session, R::profile(), R::organisation(), number);
         return reportui::runReport(invoice.print().controller(), invoice.print().request(), call.caller);
     });
-    r.add(QStringLiteral("SetFakture"), K::PlainWindow, S::CallersSession, &askInvoiceRange);
+    r.add(QStringLiteral("SetFakture"), K::PlainWindow, S::CallersSession, &askInvoiceRangeOf<R>);
     r.add(QStringLiteral("IspisFaktura"), K::Report, S::CallersSession, &printInvoiceRange<R>);
     // The proforma invoice of the highlighted invoice with its slip.
     r.add(QStringLiteral("FakturaUplatnica"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
@@ -154,11 +154,10 @@ void registerFinanceWindows(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("KreirajPocetnoStanje"), K::Process, S::CallersSession, &Internal::runOpeningBalance<R>);
     // The ledger card and the owners' list that opens it.
     r.add(QStringLiteral("BrowseFKartica"), K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        // The owner and period a caller handed over, else the caller's owner and the program's period.
+        // The owner and period a caller handed over, else the caller's owner and the program's period as it changes.
         if (const LedgerCardRequest *handed = call.handed.valueAs<LedgerCardRequest>())
-            return (new LedgerCard<R>(call, handed->owner, handed->from, handed->to))->execute();
-        const ui::Period period = ui::AppState::instance().period();
-        return (new LedgerCard<R>(call, call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to))->execute();
+            return (new LedgerCard<R>(call, handed->owner, ui::Period{.from = handed->from, .to = handed->to}))->execute();
+        return (new LedgerCard<R>(call, call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()))->execute();
     });
     r.add(ui::FormWindow::procedure<LedgerCardForm<R>>(QStringLiteral("UpdateFKartica")));
     r.add(QStringLiteral("IspisFKarice"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {

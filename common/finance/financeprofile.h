@@ -44,11 +44,27 @@ struct FinanceProfile
     bool everyActiveOwnerCharged = false;
     // The invoice's VAT field holds the net total instead of the VAT total.
     bool vatFieldHoldsNet = false;
-    // The VAT labels the invoice print names, one under the other; the last
-    // one carries the invoice's whole VAT, of every rate. The print of a range
-    // of invoices names `rangeVatRates` when they are given.
+    // The VAT labels the invoice print names, one under the other, each with
+    // its rate's base and VAT (the rates no label names on lines of their own
+    // under them). The print of a range of invoices names `rangeVatRates` when
+    // they are given.
     QList<int> vatRates{10, 20};
     QList<int> rangeVatRates;
+    // The invoice prints give one VAT total, the invoice's whole VAT beside the
+    // last of the labels and no amount beside the others.
+    bool wholeVatOnLastLabel = false;
+    // How the prints of one invoice and of a range lay out their page.
+    // Compact: the organisation's lines close under each other, the title in
+    // 12 points, the foot at the bottom margin. FullPage: the head 95 mm high
+    // from (6, 6), the lines from 101 mm, the foot 31 mm high at 242 mm, the
+    // title in 16 points; an invoice whose title follows its date has the title
+    // at (1, 63) with the warning above, the range (and an invoice of one
+    // title) "FAKTURA:" at (10, 65) under the logo, "logo.jpg" of the working
+    // folder when there is one.
+    enum class InvoiceLayout { Compact, FullPage };
+    InvoiceLayout invoiceLayout = InvoiceLayout::Compact;
+    // "Do fakture" of the batch print the first time the program asks it.
+    qint32 invoiceRangeFirstTo = 999999;
     // Day number from which invoices print the new title; 0: one title always.
     qint32 titleSwitchDay = 0;
     bool ledgerCard = true;
@@ -92,6 +108,10 @@ struct FinanceProfile
     // The amounts of the invoice with its slip carry a point between
     // thousands ("1.970,00"); otherwise a decimal comma alone ("1970,00").
     bool invoiceWithSlipGroupsThousands = false;
+    // The points of the titles of the invoice with its slip and of the slips'
+    // invoices ("FAKTURA", "PROFAKTURA" and their numbers, the proforma's "OVO
+    // NIJE FISKALNI RAČUN").
+    double invoiceWithSlipTitlePoints = 12;
     // A slip corrected by hand to no heads keeps its unit price; otherwise the
     // price becomes 0.
     bool headlessSlipKeepsPrice = false;

@@ -7,10 +7,14 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QImage>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -51,18 +55,89 @@ report::Item invoiceNumberItem(double x, double y, int digits, const QString &su
 
 namespace {
 
-report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
+// An amount that ends at its column's right edge, wide enough for 999,999,999.99.
+Item columnAmount(double right, double y, Item item, double width = 22)
+{
+    item.width(width).align(report::Align::Right);
+    item.rect.moveTopLeft(QPointF(right - width, y));
+    return item;
+}
+
+// One line of an invoice: its service, quantity, prices, rate and amounts.
+void addInvoiceLineBand(report::ReportDefinition &r)
+{
+    r.addBand(Band::detail(5)).items = {
+        Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
+        Item::field(12, 0, u"USL:NAZIV"_s, u"@s30"_s),
+        columnAmount(64, 0, Item::field(0, 0, u"STA:KOLICINA"_s, u"@n-15.2"_s)),
+        columnAmount(87, 0, Item::field(0, 0, u"STA:CENA"_s, u"@n-15.2"_s)),
+        Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s),
+        columnAmount(117, 0, Item::field(0, 0, u"STA:CENAPDV"_s, u"@n-15.2"_s)),
+        columnAmount(141, 0, Item::field(0, 0, u"STA:IZNOS"_s, u"@n-15.2"_s)),
+        columnAmount(165, 0, Item::field(0, 0, u"STA:IZNOSPDV"_s, u"@n-15.2"_s)),
+        columnAmount(190, 0, Item::field(0, 0, u"STA:IZNOSSAPDV"_s, u"@n-15.2"_s)),
+    };
+}
+
+// The titles over the line's columns, in their box.
+void addColumnTitles(Band &header, double y, double boxWidth, double boxHeight)
+{
+    header.add(Item::box(0, y, boxWidth, boxHeight));
+    const struct { const char *title; double x; } titles[] = {
+        {"Šifra", 1}, {"Opis", 12}, {"Količina", 50}, {"Cena", 76}, {"PDV %", 85}, {"Cena sa PDVom", 97},
+        {"Iznos", 132}, {"PDV", 158}, {"Ukupno", 178}};
+    for (const auto &t : titles)
+        header.add(Item::text(t.x, y + boxHeight / 2 - 1.5, QString::fromUtf8(t.title)).bold());
+}
+
+const QList<int> &printedVatRates(const FinanceProfile &profile, bool batch)
+{
+    return batch && !profile.rangeVatRates.isEmpty() ? profile.rangeVatRates : profile.vatRates;
+}
+
+// A part of the totals of the invoice a footer prints.
+report::ValueFunction invoiceAmount(const TotalsOf &totalsOf, const std::function<core::Decimal(const InvoiceTotals &)> &part)
+{
+    return [totalsOf, part](const report::ValueScope &v) {
+        return QVariant(part(totalsOf(v.value(u"STA:BROJ"_s).toInt())).rounded(2).toString());
+    };
+}
+
+// The VAT lines of the totals: one VAT total beside the last label, or each
+// rate's base and VAT beside its own (and the rates without a label under
+// them); `amountRight` is where the VAT ends. Returns how many lines they take.
+int addVatLines(Band &totals, const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf, const VatRowLayout &layout,
+                double baseRight, double amountRight, double amountWidth)
+{
+    const QList<int> &rates = printedVatRates(profile, batch);
+    const auto ofInvoice = [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); };
+    QList<Item> items = profile.wholeVatOnLastLabel ? wholeVatItems(rates, layout, ofInvoice)
+                                                    : vatRowItems(rates, layout, ofInvoice);
+    for (Item &i : items) {
+        if (i.kind == report::ItemKind::Text || i.rect.left() <= layout.labelX)
+            continue;
+        const double right = i.rect.left() >= layout.vatX ? amountRight : baseRight;
+        i = columnAmount(right, i.rect.top(), i, amountWidth);
+    }
+    totals.items << items;
+    return profile.wholeVatOnLastLabel ? int(rates.size()) : int(rates.size()) + kUnlabelledVatRows;
+}
+
+// The title by the invoice's date: from the profile's switch day the new one.
+std::function<bool(const report::ValueScope &)> newTitleOn(qint32 switchDay)
+{
+    return [switchDay](const report::ValueScope &v) { return switchDay > 0 && v.value(u"FAK:DATUM"_s).toInt() >= switchDay; };
+}
+
+report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
 {
     report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
     r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
     Band &header = r.addBand(Band::pageHeader(62));
     // Each page shows the invoice whose lines it holds.
     header.holdUntilFirstBand = true;
-    const qint32 switchDay = profile.titleSwitchDay;
     const double x = profile.invoiceBuyerX;
-    const auto newTitle = [switchDay](const report::ValueScope &v) {
-        return switchDay > 0 && v.value(u"FAK:DATUM"_s).toInt() >= switchDay;
-    };
+    const auto newTitle = newTitleOn(profile.titleSwitchDay);
     header.items = {
         Item::field(0, 0, u"NAZIVFIRME"_s, u"@s30"_s).bold(),
         Item::field(0, 4, u"ADRESA"_s, u"@s30"_s),
@@ -84,56 +159,27 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
         Item::field(x, 36, u"PIBJMBG"_s, u"@s20"_s),
         Item::field(x, 40, u"BPGMAT"_s, u"@s25"_s),
         Item::field(x, 44, u"VLA:SHKVIRN"_s, u"@n06b"_s),
-        Item::box(0, 54, 190, 7),
     };
     if (!profile.paddedHoldingNumber)
     {
         header.items.insert(6, Item::text(0, 20, u"MATIČNI BROJ:"_s));
         header.items.insert(7, Item::field(24, 20, u"MATBROJ"_s, u"@s10"_s));
     }
-    const struct { const char *title; double x; } titles[] = {
-        {"Šifra", 1}, {"Opis", 12}, {"Količina", 50}, {"Cena", 76}, {"PDV %", 85}, {"Cena sa PDVom", 97},
-        {"Iznos", 132}, {"PDV", 158}, {"Ukupno", 178}};
-    for (const auto &t : titles)
-        header.add(Item::text(t.x, 56, QString::fromUtf8(t.title)).bold());
-    // Amounts end at their column's right edge, wide enough for 999,999,999.99.
-    const auto column = [](double right, double y, Item item) {
-        item.width(22).align(report::Align::Right);
-        item.rect.moveTopLeft(QPointF(right - 22, y));
-        return item;
-    };
-    r.addBand(Band::detail(5)).items = {
-        Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
-        Item::field(12, 0, u"USL:NAZIV"_s, u"@s30"_s),
-        column(64, 0, Item::field(0, 0, u"STA:KOLICINA"_s, u"@n-15.2"_s)),
-        column(87, 0, Item::field(0, 0, u"STA:CENA"_s, u"@n-15.2"_s)),
-        Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s),
-        column(117, 0, Item::field(0, 0, u"STA:CENAPDV"_s, u"@n-15.2"_s)),
-        column(141, 0, Item::field(0, 0, u"STA:IZNOS"_s, u"@n-15.2"_s)),
-        column(165, 0, Item::field(0, 0, u"STA:IZNOSPDV"_s, u"@n-15.2"_s)),
-        column(190, 0, Item::field(0, 0, u"STA:IZNOSSAPDV"_s, u"@n-15.2"_s)),
-    };
-    const QList<int> &rates = batch && !profile.rangeVatRates.isEmpty() ? profile.rangeVatRates : profile.vatRates;
-    const int vatLines = int(rates.size()) + kUnlabelledVatRows;
+    addColumnTitles(header, 54, 190, 7);
+    addInvoiceLineBand(r);
+    const int vatLines = int(printedVatRates(profile, batch).size()) + (profile.wholeVatOnLastLabel ? 0 : kUnlabelledVatRows);
     Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * vatLines));
     totals.add(Item::text(110, 2, u"UKUPNO"_s).bold());
-    const auto amount = [totalsOf](const std::function<core::Decimal(const InvoiceTotals &)> &part) {
-        return [totalsOf, part](const report::ValueScope &v) {
-            return QVariant(part(totalsOf(v.value(u"STA:BROJ"_s).toInt())).rounded(2).toString());
-        };
-    };
-    totals.add(column(190, 2, Item::computed(0, 0, amount([](const InvoiceTotals &t) { return t.net; }), u"@n-15.2"_s)));
+    totals.add(columnAmount(190, 2, Item::computed(0, 0, invoiceAmount(totalsOf, [](const InvoiceTotals &t) { return t.net; }),
+                                                   u"@n-15.2"_s)));
     // Each rate's base under the lines' amounts and its VAT under their VAT.
-    QList<Item> vatItems = vatRowItems(rates, {.labelX = 100, .baseX = 119, .vatX = 143, .top = 6, .picture = u"@n-15.2b"_s},
-                                       [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); });
-    for (Item &i : vatItems)
-        if (i.rect.left() > 100)
-            i.width(22).align(report::Align::Right);
-    totals.items << vatItems;
+    addVatLines(totals, profile, batch, totalsOf, {.labelX = 100, .baseX = 119, .vatX = 143, .top = 6, .picture = u"@n-15.2b"_s},
+                141, 165, 22);
     const double y = 6 + 4 * vatLines;
     totals.add(Item::line(110, y + 1, 190, y + 1));
     totals.add(Item::text(110, y + 2, u"UKUPNO ZA NAPLATU"_s).bold());
-    totals.add(column(190, y + 2, Item::computed(0, 0, amount([](const InvoiceTotals &t) { return t.gross; }), u"@n-15.2"_s)).bold());
+    totals.add(columnAmount(190, y + 2, Item::computed(0, 0, invoiceAmount(totalsOf, [](const InvoiceTotals &t) { return t.gross; }),
+                                                       u"@n-15.2"_s)).bold());
     r.addBand(Band::pageFooter(30)).items = {
         Item::text(0, 0, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s),
         Item::field(85, 0, u"RACUN"_s, u"@s25"_s),
@@ -144,6 +190,172 @@ report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool b
     };
     if (!batch)
         r.bands.back().items << Item::text(165, 25, u"Strana"_s) << Item::pageNumber(178, 25);
+    return r;
+}
+
+// A text in `font`, made smaller by half points until it is at most `width` mm long.
+Item fittedText(double x, double y, const QString &text, report::FontSpec font, double width)
+{
+    while (font.points > 6 && report::textWidthMm(text, font) > width)
+        font.points -= 0.5;
+    return Item::text(x, y, text).font(font);
+}
+
+// The logo of the working folder ("logo.jpg"), nothing where it is missing.
+QList<Item> invoiceLogo(double x, double y, double w, double h)
+{
+    const QImage logo(u"logo.jpg"_s);
+    return logo.isNull() ? QList<Item>() : QList<Item>{Item::image(x, y, w, h, logo)};
+}
+
+report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
+{
+    report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
+    // The head 194 x 95 mm at (6, 6), the foot 194 x 31 mm at (6, 242).
+    r.page.margins = QMarginsF(6, 6, 10, 24);
+    r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
+    Band &header = r.addBand(Band::pageHeader(95));
+    // Each page shows the invoice whose lines it holds.
+    header.holdUntilFirstBand = true;
+    // One invoice titled by its date, or one title with the logo as the range has it.
+    const bool byDate = !batch && profile.titleSwitchDay > 0;
+    const double x = profile.invoiceBuyerX;
+    const auto newTitle = newTitleOn(profile.titleSwitchDay);
+    const double top = byDate ? 12 : 9;   // the organisation's block, a line higher under the logo
+    const report::FontSpec text10{.points = 10};
+    report::FontSpec bold10 = text10;
+    bold10.bold = true;
+    // The place 12 mm after its postal code, or further where five digits need more.
+    const double placeX = x + std::max(12.0, report::textWidthMm(u"00000"_s, bold10) + 1.5);
+    // The dates at 22 mm, or right after their captions where these end later in the printer's font.
+    const double dateX = std::max(22.0, 10 + report::textWidthMm(u"Valuta:"_s, text10) + 1.5);
+    header.items = {
+        Item::field(3, top, u"NAZIVFIRME"_s, u"@s30"_s).points(10).bold(),
+        Item::field(3, top + 5, u"ADRESA"_s, u"@s30"_s).points(10).bold(),
+        Item::field(3, top + 10, u"MESTO"_s, u"@s30"_s).points(10).bold(),
+        Item::field(3, top + 15, u"TELEFONI"_s, u"@s35"_s).points(10).bold(),
+        Item::text(3, 31, u"PIB:"_s).points(10).bold(),
+        Item::field(11, byDate ? 34 : 31, u"PIB"_s, u"@s9"_s).points(10).bold(),
+        Item::field(x, 45, u"VLA:IME"_s, u"@s25"_s).points(10).bold(),
+        Item::field(x, 51, u"VLA:ADRESA"_s, u"@s25"_s).points(10).bold(),
+        Item::field(x, 58, u"MES:PTT"_s, u"@s5"_s).points(10).bold(),
+        Item::field(placeX, 58, u"MES:NAZIV"_s, u"@s25"_s).points(10).bold(),
+        Item::field(x, 65, u"PIBJMBG"_s, u"@s20"_s).points(10).bold(),
+        Item::field(x, byDate ? 72 : 73, u"BPGMAT"_s, u"@s25"_s).points(10).bold(),
+        Item::field(x, byDate ? 78 : 80, u"VLA:SHKVIRN"_s, u"@n06b"_s).points(10),
+        Item::text(10, 75, u"Datum:"_s).points(10), Item::field(dateX, 75, u"FAK:DATUM"_s, u"@d5"_s).points(10),
+        Item::text(10, 81, u"Valuta:"_s).points(10), Item::field(dateX, 81, u"FAK:VALUTA"_s, u"@d5b"_s).points(10),
+    };
+    if (!profile.paddedHoldingNumber) {
+        header.add(Item::text(3, 38, u"MATIČNI BROJ:"_s).points(10).bold());
+        header.add(Item::field(byDate ? 31 : 32, byDate ? 41 : 38, u"MATBROJ"_s, u"@s10"_s).points(10).bold());
+    }
+    if (byDate) {
+        header.add(Item::computed(48, 3, [newTitle](const report::ValueScope &v) {
+            return QVariant(newTitle(v) ? u"OVO NIJE FISKALNI RAČUN"_s : QString());
+        }, u"@s25"_s).points(16).bold());
+        header.add(Item::computed(1, 63, [newTitle](const report::ValueScope &v) {
+            return QVariant(newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
+        }, u"@s20"_s).points(16).bold());
+        header.add(invoiceNumberItem(77, 63, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).points(16).bold());
+    } else {
+        header.items << invoiceLogo(79, 7, 44, 36);
+        report::FontSpec title{.points = 16, .bold = true};
+        header.add(Item::text(10, 65, u"FAKTURA:"_s).font(title));
+        // The number at 41 mm, or a space after the title where this ends later.
+        const double numberX = std::max(41.0, 10 + report::textWidthMm(u"FAKTURA: "_s, title));
+        header.add(invoiceNumberItem(numberX, 65, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).font(title));
+    }
+    addColumnTitles(header, 89, 194, 6);
+    addInvoiceLineBand(r);
+    // The totals in 10 points bold, their labels from 129 mm, the amounts ending
+    // at the box's edge; the labels start further left where a nine-digit
+    // amount would otherwise run into "UKUPNO ZA NAPLATU" in the printer's font.
+    const int vatLines = int(printedVatRates(profile, batch).size()) + (profile.wholeVatOnLastLabel ? 0 : kUnlabelledVatRows);
+    const double rule = 9 + 6 * vatLines;
+    const double amountWidth = std::max(28.0, report::textWidthMm(u"-999,999,999.99"_s, bold10) + 1);
+    const double labelX = std::min(129.0, 194 - amountWidth - 2 - report::textWidthMm(u"UKUPNO ZA NAPLATU"_s, bold10));
+    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, rule + 8));
+    const auto amount = [&totalsOf, amountWidth, bold10](double y, const std::function<core::Decimal(const InvoiceTotals &)> &part) {
+        return columnAmount(194, y, Item::computed(0, 0, invoiceAmount(totalsOf, part), u"@n-15.2"_s).font(bold10), amountWidth);
+    };
+    totals.add(Item::text(labelX, 3, u"UKUPNO"_s).font(bold10));
+    totals.add(amount(3, [](const InvoiceTotals &t) { return t.net; }));
+    const qsizetype before = totals.items.size();
+    addVatLines(totals, profile, batch, totalsOf,
+                {.labelX = profile.wholeVatOnLastLabel ? labelX : 100.0, .baseX = 130, .vatX = 194 - amountWidth, .top = 9,
+                 .step = 6, .picture = u"@n-15.2b"_s},
+                162, 194, amountWidth);
+    for (qsizetype i = before; i < totals.items.size(); ++i)
+        totals.items[i].font(bold10);
+    totals.add(Item::line(labelX, rule, 194, rule));
+    totals.add(Item::text(labelX, rule + 2, u"UKUPNO ZA NAPLATU"_s).font(bold10));
+    totals.add(amount(rule + 2, [](const InvoiceTotals &t) { return t.gross; }));
+    // The account right after its sentence.
+    const QString payTo = u"Uplatu izvršiti bezgotovinski na tekući račun broj "_s;
+    const Item payToItem = Item::text(3, 5, payTo).font(text10);
+    Band &footer = r.addBand(Band::pageFooter(31));
+    footer.items = {
+        payToItem,
+        Item::field(std::max(78.0, 3 + report::textWidthMm(payTo, payToItem.font_) + 1), 5, u"RACUN"_s, u"@s25"_s).points(10),
+        fittedText(3, 10, u"NAPOMENA O PORESKOM OSLOBOĐENJENJU: "_s + QString(71, u'*'), text10, 194 - 3),
+        Item::field(3, 15, u"USISTEMU"_s, u"@s60"_s).points(10),
+        Item::text(3, 20, u"Reklamacije primamo o roku od 3 dana. Za sve sporove nadležan je sud u mestu isporučioca robe."_s)
+            .points(10),
+        Item::text(3, 24, u"Račun je izrađen na računaru i punovažan je bez potpisa i pečata."_s).points(10),
+    };
+    // The page number on the print of one invoice, not on the range's.
+    if (!batch)
+        footer.items << Item::text(174, 26, u"Strana"_s) << Item::pageNumber(184, 26);
+    return r;
+}
+
+report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
+{
+    return profile.invoiceLayout == FinanceProfile::InvoiceLayout::FullPage
+               ? fullPageInvoiceDefinition(profile, batch, totalsOf)
+               : compactInvoiceDefinition(profile, batch, totalsOf);
+}
+
+// The list of every invoice of a period on the full page: ruled columns,
+// the grand totals under the last invoice, the page number at the foot.
+report::ReportDefinition fullPageInvoiceListDefinition()
+{
+    report::ReportDefinition r(u"IspisSpiskaFaktura"_s);
+    r.page.margins = QMarginsF(6, 6, 10, 10);
+    const report::FontSpec text10{.points = 10};
+    report::FontSpec bold10 = text10;
+    bold10.bold = true;
+    // The period's dash at 94 mm and its end at 99, or after the dates where these end later.
+    const double dash = std::max(94.0, 76 + report::textWidthMm(u"00.00.0000"_s, bold10) + 0.5);
+    const double end = std::max(99.0, dash + report::textWidthMm(u" - "_s, bold10) + 0.5);
+    Band &header = r.addBand(Band::pageHeader(30));
+    header.items = {Item::field(2, 2, u"NAZIVFIRME"_s, u"@s45"_s).font(text10),
+                    Item::text(78, 13, u"SPISAK FAKTURA"_s).font(bold10),
+                    Item::field(76, 18, u"ODDATUMA"_s, u"@d6."_s).font(bold10),
+                    Item::text(dash, 18, u" - "_s).font(bold10),
+                    Item::field(end, 18, u"DODATUMA"_s, u"@d6."_s).font(bold10),
+                    Item::box(0, 24, 194, 6)};
+    const double rules[] = {14, 35, 55, 97, 143, 167};
+    for (double x : rules)
+        header.add(Item::line(x, 24, x, 30));
+    const struct { const char *title; double x; } titles[] = {
+        {"Broj", 4}, {"Datum", 19}, {"Valuta", 40}, {"Opis", 71}, {"Kupac", 114}, {"Iznos PDVa", 145}, {"Iznos", 174}};
+    for (const auto &t : titles)
+        header.add(Item::text(t.x, 25.5, QString::fromUtf8(t.title)).bold());
+    Band &detail = r.addBand(Band::detail(6));
+    detail.items = {Item::field(1, 1.5, u"FAK:BROJ"_s, u"@n07"_s), Item::field(16, 1.5, u"FAK:DATUM"_s, u"@d6."_s),
+                    Item::field(36, 1.5, u"FAK:VALUTA"_s, u"@d6.b"_s), Item::field(60, 1.5, u"FAK:OPIS"_s, u"@s20"_s),
+                    Item::field(99, 1.5, u"VLA:IME"_s, u"@s25"_s).width(35),
+                    columnAmount(166, 1.5, Item::field(0, 0, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s)),
+                    columnAmount(193, 1.5, Item::field(0, 0, u"FAK:IZNOS"_s, u"@n-15.2"_s), 25),
+                    Item::line(0, 6, 194, 6)};
+    for (double x : {0.0, 14.0, 35.0, 55.0, 97.0, 143.0, 167.0, 194.0})
+        detail.add(Item::line(x, 0, x, 6));
+    Band &totals = r.addBand(Band::reportFooter(8));
+    totals.add(columnAmount(166, 2, Item::total(0, 0, report::TotalKind::Sum, u"FAK:IZNOSPDV"_s, u"@n-15.2b"_s), 25));
+    totals.add(columnAmount(193, 2, Item::total(0, 0, report::TotalKind::Sum, u"FAK:IZNOS"_s, u"@n-15.2"_s), 25));
+    r.addBand(Band::pageFooter(6)).items = {Item::text(174, 1, u"Strana"_s), Item::pageNumber(184, 1)};
     return r;
 }
 
@@ -291,7 +503,9 @@ InvoiceListPrint::InvoiceListPrint(data::Session &session, const FinanceProfile 
     const data::TableDef &invoices = tableOf(session, profile.invoices);
     const data::TableDef &owners = tableOf(session, profile.owners);
     const data::TableDef &places = tableOf(session, profile.places);
-    m_print = std::make_unique<report::ViewReport>(session, invoices, invoiceListDefinition(!owner.isEmpty()));
+    const bool fullPage = owner.isEmpty() && profile.invoiceLayout == FinanceProfile::InvoiceLayout::FullPage;
+    m_print = std::make_unique<report::ViewReport>(session, invoices, fullPage ? fullPageInvoiceListDefinition()
+                                                                               : invoiceListDefinition(!owner.isEmpty()));
     data::View &v = m_print->view();
     const int buyer = v.join(owners, data::View::Join::LeftOuter,
                              {{invoices.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});

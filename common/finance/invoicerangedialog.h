@@ -18,24 +18,35 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <optional>
+
 namespace common {
 
-// The number range of the batch print, kept for the program's run (0 to 999999 at first).
+// The number range of the batch print, kept for the program's run.
 struct InvoiceRange
 {
     qint32 from = 0;
     qint32 to = 999999;
 };
 
-inline InvoiceRange &invoiceRange()
+// The range kept; the first time the program asks it, 0 to `firstTo` (the
+// profile's `invoiceRangeFirstTo`).
+inline InvoiceRange &invoiceRange(qint32 firstTo = 999999)
 {
-    return ui::AppState::instance().keptInput<InvoiceRange>(QStringLiteral("finance.invoiceRange"));
+    struct Kept
+    {
+        std::optional<InvoiceRange> range;
+    };
+    Kept &kept = ui::AppState::instance().keptInput<Kept>(QStringLiteral("finance.invoiceRange"));
+    if (!kept.range)
+        kept.range = InvoiceRange{0, firstTo};
+    return *kept.range;
 }
 
 class InvoiceRangeDialog : public QDialog
 {
 public:
-    explicit InvoiceRangeDialog(QWidget *parent = nullptr) : QDialog(parent)
+    explicit InvoiceRangeDialog(QWidget *parent = nullptr, qint32 firstTo = 999999) : QDialog(parent), m_firstTo(firstTo)
     {
         setWindowTitle(QStringLiteral("ISPIS FAKTURA"));
         setObjectName(QStringLiteral("SetFakture"));
@@ -45,8 +56,8 @@ public:
             edit->setObjectName(QString::fromLatin1(name));
             return edit;
         };
-        m_fromNumber = line(QString::number(invoiceRange().from).rightJustified(7, u'0'), "fromNumber");
-        m_toNumber = line(QString::number(invoiceRange().to).rightJustified(7, u'0'), "toNumber");
+        m_fromNumber = line(QString::number(invoiceRange(m_firstTo).from).rightJustified(7, u'0'), "fromNumber");
+        m_toNumber = line(QString::number(invoiceRange(m_firstTo).to).rightJustified(7, u'0'), "toNumber");
         m_fromDay = line(day().format(period.from), "fromDay");
         m_toDay = line(day().format(period.to), "toDay");
         auto *form = new QFormLayout;
@@ -75,8 +86,8 @@ public:
             if (read)
                 value = picture.kind() == core::Picture::Kind::Date ? read.day() : qint32(read.number().toInteger());
         };
-        take(m_fromNumber, number(), invoiceRange().from);
-        take(m_toNumber, number(), invoiceRange().to);
+        take(m_fromNumber, number(), invoiceRange(m_firstTo).from);
+        take(m_toNumber, number(), invoiceRange(m_firstTo).to);
         ui::Period period = ui::AppState::instance().period();
         take(m_fromDay, day(), period.from);
         take(m_toDay, day(), period.to);
@@ -100,6 +111,7 @@ private:
         return true;
     }
 
+    qint32 m_firstTo;
     QLineEdit *m_fromNumber;
     QLineEdit *m_toNumber;
     QLineEdit *m_fromDay;

@@ -24,6 +24,15 @@ inline ui::ResponseCode askInvoiceRange(const ui::ProcedureCall &call)
     return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
+// `SetFakture` of a program whose "Do fakture" opens otherwise than at 999999
+// (its profile's `invoiceRangeFirstTo`).
+template<class R>
+ui::ResponseCode askInvoiceRangeOf(const ui::ProcedureCall &call)
+{
+    InvoiceRangeDialog dialog(call.caller, R::profile().invoiceRangeFirstTo);
+    return dialog.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+}
+
 // `IspisFaktura`: the range and period are asked through the program's
 // `SetFakture`, so a program (or a test) may put its own dialog there.
 template<class R>
@@ -34,8 +43,8 @@ ui::ResponseCode printInvoiceRange(const ui::ProcedureCall &call)
                != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     const ui::Period period = ui::AppState::instance().period();
-    InvoicePrint invoices(*call.session, R::profile(), R::organisation(), invoiceRange().from, invoiceRange().to, period.from,
-                          period.to);
+    const InvoiceRange range = invoiceRange(R::profile().invoiceRangeFirstTo);
+    InvoicePrint invoices(*call.session, R::profile(), R::organisation(), range.from, range.to, period.from, period.to);
     return reportui::runReport(invoices.print().controller(), invoices.print().request(), call.caller);
 }
 

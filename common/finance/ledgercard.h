@@ -14,6 +14,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/core/picture.h"
@@ -24,6 +25,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <optional>
+
 namespace common {
 
 // The order of the lines typed on a card.
@@ -33,8 +36,16 @@ inline constexpr char kCardLineNotSaved[] =
     "Stavka nije upisana na karticu (ni nalog ZZ za nju).\n"
     "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
 
+// The period of a card: the one handed to it, else the program's period as it
+// stands at each reading of the lines (a period chosen meanwhile in another
+// window is the card's at its next refresh).
+inline ui::Period ledgerCardPeriod(const std::optional<ui::Period> &handed)
+{
+    return handed ? *handed : ui::AppState::instance().period();
+}
+
 template<class R>
-ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qint32 to)
+ui::ListDeclaration ledgerCardDeclaration(const QString &owner, const std::optional<ui::Period> &period)
 {
     using FPromene = typename R::FPromene;
     ui::ListDeclaration d;
@@ -43,8 +54,8 @@ ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qin
     d.form = QStringLiteral("UpdateFKartica");
     d.order(QStringLiteral("&1) Vlasnik"), FPromene::Key::Po_Vlasniku);
     d.value(QStringLiteral("VLASNIK"), [owner] { return owner; });
-    d.value(QStringLiteral("ODDATUMA"), [from] { return from; });
-    d.value(QStringLiteral("DODATUMA"), [to] { return to; });
+    d.value(QStringLiteral("ODDATUMA"), [period] { return ledgerCardPeriod(period).from; });
+    d.value(QStringLiteral("DODATUMA"), [period] { return ledgerCardPeriod(period).to; });
     d.filter = QStringLiteral("FPR:SH_VLASNIKA = VLASNIK AND (FPR:DATUM >= ODDATUMA AND FPR:DATUM <= DODATUMA)");
     d.column(QStringLiteral("Datum"), FPromene::Field::DATUM, QStringLiteral("@d5"));
     d.column(QStringLiteral("Nalog"), FPromene::Field::NALOG, QStringLiteral("@s10"));
@@ -62,14 +73,23 @@ ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qin
     return d;
 }
 
+// The card over a fixed period.
+template<class R>
+ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qint32 to)
+{
+    return ledgerCardDeclaration<R>(owner, std::optional<ui::Period>(ui::Period{.from = from, .to = to}));
+}
+
 // The card as a window with the period and the owner (his code, name,
 // address and place) above the lines.
 template<class R>
 class LedgerCard : public ui::ListWindow
 {
 public:
-    LedgerCard(const ui::ProcedureCall &call, const QString &owner, qint32 from, qint32 to)
-        : ListWindow(call, ledgerCardDeclaration<R>(owner, from, to)), m_owner(owner), m_from(from), m_to(to)
+    // The card of `owner` over the period handed, or over the program's period
+    // followed as it changes when none is handed.
+    LedgerCard(const ui::ProcedureCall &call, const QString &owner, const std::optional<ui::Period> &period = std::nullopt)
+        : ListWindow(call, ledgerCardDeclaration<R>(owner, period)), m_owner(owner), m_period(period)
     {
     }
 
@@ -77,7 +97,6 @@ protected:
     void afterOpen() override
     {
         ListWindow::afterOpen();
-        const core::Picture &day = core::Picture::cached(QStringLiteral("@d5"));
         QStringList owner{m_owner};
         {
             const FinanceProfile &p = R::profile();
@@ -89,16 +108,28 @@ protected:
                 for (int i = 0; i < 3; ++i)
                     owner << read.value(i).toString().trimmed();
         }
-        auto *caption = new QLabel(QStringLiteral("PERIOD: ") + day.format(m_from) + QStringLiteral(" - ") + day.format(m_to)
-                                   + QStringLiteral("     ") + owner.join(QStringLiteral("  ")));
-        caption->setObjectName(QStringLiteral("owner"));
-        topArea()->insertWidget(0, caption);
+        m_ownerText = owner.join(QStringLiteral("  "));
+        m_caption = new QLabel;
+        m_caption->setObjectName(QStringLiteral("owner"));
+        topArea()->insertWidget(0, m_caption);
+        showPeriod();
+        // The period above the lines is the one they were read for.
+        QObject::connect(list(), &ui::RecordListView::rowsReloaded, m_caption, [this] { showPeriod(); });
     }
 
 private:
+    void showPeriod()
+    {
+        const core::Picture &day = core::Picture::cached(QStringLiteral("@d5"));
+        const ui::Period period = ledgerCardPeriod(m_period);
+        m_caption->setText(QStringLiteral("PERIOD: ") + day.format(period.from) + QStringLiteral(" - ") + day.format(period.to)
+                           + QStringLiteral("     ") + m_ownerText);
+    }
+
     QString m_owner;
-    qint32 m_from;
-    qint32 m_to;
+    std::optional<ui::Period> m_period;
+    QString m_ownerText;
+    QLabel *m_caption = nullptr;
 };
 
 template<class R>

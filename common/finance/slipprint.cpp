@@ -17,6 +17,7 @@
 #include <QtCore/QHash>
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -71,16 +72,24 @@ void slipInvoiceHeader(Band &header, bool proforma, bool registrationNumber)
         header.add(Item::text(t.x, 95, QString::fromUtf8(t.title)).bold());
 }
 
+double slipInvoiceTotalsHeight(bool wholeVat)
+{
+    return 54 + (wholeVat ? 0 : 4 * kUnlabelledVatRows);
+}
+
 QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &gross, const QString &account,
-                              const QList<int> &labels, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf)
+                              const QList<int> &labels, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf,
+                              bool wholeVat)
 {
     const auto sum = [&group](double x, double y, const QString &field) {
         return Item::total(x, y, report::TotalKind::Sum, field, u"@n_14`2"_s).over(report::TotalScope::Group, group);
     };
-    // The rates' lines under "Ukupno": each rate's base left of its label, its VAT right of it.
+    // The rates' lines under "Ukupno": each rate's base left of its label, its VAT right of it;
+    // or the labels alone with the whole VAT beside the last.
     QList<Item> items{Item::text(148, 2, u"Ukupno"_s), sum(163, 2, net)};
-    items << vatRowItems(labels, {.labelX = 146, .baseX = 122, .vatX = 163, .top = 6, .picture = u"@n_14`2b"_s}, totalsOf);
-    const double dy = 4 * kUnlabelledVatRows;
+    const VatRowLayout layout{.labelX = 146, .baseX = 122, .vatX = 163, .top = 6, .picture = u"@n_14`2b"_s};
+    items << (wholeVat ? wholeVatItems(labels, layout, totalsOf) : vatRowItems(labels, layout, totalsOf));
+    const double dy = slipInvoiceTotalsHeight(wholeVat) - 54;
     items << QList<Item>{
             Item::line(130, 14 + dy, 194, 14 + dy),
             Item::text(131, 16 + dy, u"Ukupno za naplatu"_s).bold(), sum(171, 16 + dy, gross).bold(),
@@ -177,7 +186,8 @@ report::ReportDefinition slipsDefinition(bool plain)
 }
 
 // The invoice of each slip row, a page per owner, the slip at (6, 200) of the page.
-report::ReportDefinition slipInvoicesDefinition(bool single, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf)
+report::ReportDefinition slipInvoicesDefinition(bool single, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf,
+                                                bool wholeVat, double titlePoints)
 {
     report::ReportDefinition r(single ? u"Ispis1FaktUpl"_s : u"IspisFaktUpl"_s);
     r.page.margins = {6, 6, 6, 0};
@@ -186,12 +196,12 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
     header.holdUntilFirstBand = true;
     slipInvoiceHeader(header, false);
     if (single) {
-        header.add(Item::field(0, 56, u"NAZIVISPISA"_s, u"@s20"_s).points(12).bold());
-        header.add(Item::field(64, 56, u"NUMBER"_s, u"@s11"_s).points(12).bold());
+        header.add(Item::field(0, 56, u"NAZIVISPISA"_s, u"@s20"_s).points(titlePoints).bold());
+        header.add(Item::field(64, 56, u"NUMBER"_s, u"@s11"_s).points(titlePoints).bold());
         header.add(Item::field(53, 45, u"TEKSTUPOZORENJA"_s, u"@s25"_s).bold());
     } else {
-        header.add(Item::text(30, 51, u"FAKTURA"_s).points(12).bold());
-        header.add(Item::field(57, 51, u"NUMBER"_s, u"@s11"_s).points(12).bold());
+        header.add(Item::text(30, 51, u"FAKTURA"_s).points(titlePoints).bold());
+        header.add(Item::field(57, 51, u"NUMBER"_s, u"@s11"_s).points(titlePoints).bold());
     }
     header.add(Item::text(4, 67, u"BROJ FI:"_s));
     header.add(Item::line(24, 71, 100, 71));
@@ -216,8 +226,8 @@ report::ReportDefinition slipInvoicesDefinition(bool single, const std::function
     slip.items = invoiceSlipFrame();
     for (Item &i : slipItems(invoiceSlipLayout()))
         slip.add(std::move(i));
-    Band &totals = r.addBand(Band::groupFooter(u"owner"_s, 54 + 4 * kUnlabelledVatRows));
-    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s, {10, 20}, totalsOf);
+    Band &totals = r.addBand(Band::groupFooter(u"owner"_s, slipInvoiceTotalsHeight(wholeVat)));
+    totals.items = slipInvoiceTotals(u"owner"_s, u"OSNOVICA"_s, u"STU:IZNOS"_s, u"NUP:RACUN"_s, {10, 20}, totalsOf, wholeVat);
     return r;
 }
 
@@ -296,7 +306,8 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     };
     m_print = std::make_unique<report::ViewReport>(session, slips,
                                                    kind == SlipPrintKind::List ? slipListDefinition()
-                                                   : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf)
+                                                   : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf, profile.wholeVatOnLastLabel,
+                                                                                profile.invoiceWithSlipTitlePoints)
                                                               : slipsDefinition(kind == SlipPrintKind::PlainA4));
     data::View &v = m_print->view();
     using J = data::View::Join;
@@ -328,7 +339,10 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
     const bool inVat = organisation.inVatSystem;
     const qint32 switchDay = profile.titleSwitchDay;
     const QString place = organisation.place;
-    m_print->onRecord([inVat, switchDay, place, owed](report::ReportEngine &e, const report::Row &row) {
+    // A program without young animals charges the grown ones alone: a count typed
+    // under the young ones is no quantity of its invoice.
+    const bool grownOnly = profile.noYoungAnimals;
+    m_print->onRecord([inVat, switchDay, place, owed, grownOnly](report::ReportEngine &e, const report::Row &row) {
         const SlipInvoiceAmounts a = slipInvoiceAmounts(money(row.value(u"STU:IZNOS"_s).toDouble()),
                                                         money(row.value(u"STU:CENA"_s).toDouble(), 4), inVat);
         (*owed)[row.value(u"STU:SH_VLASNIKA"_s).toString()][row.value(u"STU:RBR"_s).toInt()] = a;
@@ -339,7 +353,7 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         // The date and place of issue: "30.04.2022, Mesto".
         e.setValue(u"DMESTO"_s, core::Picture::cached(u"@d6."_s).format(day).trimmed() + u", "_s + place);
         e.setValue(u"VALUTA"_s, day + 15);
-        e.setValue(u"KOLICINA"_s, row.value(u"STU:BRGRLA"_s).toInt() + row.value(u"STU:BRJUNICA"_s).toInt());
+        e.setValue(u"KOLICINA"_s, row.value(u"STU:BRGRLA"_s).toInt() + (grownOnly ? 0 : row.value(u"STU:BRJUNICA"_s).toInt()));
         e.setValue(u"PIBJMBG"_s, slipBuyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));
         e.setValue(u"BPGMAT"_s, buyerHoldingLine(row.value(u"VLA:JMBG"_s).toString(), row.value(u"VLA:BPG"_s).toString()));
         e.setValue(u"NUMBER"_s, QString::number(row.value(u"STU:RBR"_s).toInt()).rightJustified(5, u' ') + u'/'
@@ -367,6 +381,7 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
     const bool asInvoice = profile.invoiceWithSlipIsInvoice;
     const int digits = profile.slipInvoiceNumberDigits;
     const QString &suffix = profile.invoiceNumberSuffix;
+    const double titlePoints = profile.invoiceWithSlipTitlePoints;
     report::ReportDefinition r(u"FakturaUplatnica"_s);
     r.page.margins = {6, 6, 6, 0};
     r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
@@ -375,8 +390,8 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
     slipInvoiceHeader(header, true, !profile.paddedHoldingNumber);
     if (asInvoice) {
         // As the slip invoices head their pages.
-        header.add(Item::text(30, 51, u"FAKTURA"_s).points(12).bold());
-        header.add(invoiceNumberItem(57, 51, digits, suffix).points(12).bold());
+        header.add(Item::text(30, 51, u"FAKTURA"_s).points(titlePoints).bold());
+        header.add(invoiceNumberItem(57, 51, digits, suffix).points(titlePoints).bold());
         header.add(Item::text(4, 67, u"BROJ FI:"_s));
         header.add(Item::field(24, 67, u"FAK:OPIS"_s, u"@s20"_s));
         header.add(Item::text(4, 77, u"DATUM I MESTO IZDAVANJA RAČUNA:"_s));
@@ -384,9 +399,9 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
         header.add(Item::text(4, 82, u"DATUM I MESTO PROMETA DOBARA I USLUGA:"_s));
         header.add(Item::field(76, 82, u"DMESTO"_s, u"@s40"_s));
     } else {
-        header.add(Item::text(20, 58, u"PROFAKTURA"_s).points(12).bold());
-        header.add(Item::field(59, 58, u"STA:BROJ"_s, u"@n07"_s).points(12).bold());
-        header.add(Item::text(12, 49, u"============== OVO NIJE FISKALNI RAČUN ==============="_s));
+        header.add(Item::text(20, 58, u"PROFAKTURA"_s).points(titlePoints).bold());
+        header.add(Item::field(59, 58, u"STA:BROJ"_s, u"@n07"_s).points(titlePoints).bold());
+        header.add(Item::text(12, 49, u"============== OVO NIJE FISKALNI RAČUN ==============="_s).points(std::max(8.0, titlePoints)));
         header.add(Item::text(4, 77, u"DATUM I MESTO:"_s));
         header.add(Item::field(30, 77, u"DMESTO"_s, u"@s40"_s));
     }
@@ -405,9 +420,10 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
         amount(126, 148, u"STA:IZNOSPDV"_s, u"@n_14`2"_s), amount(149, 171, u"STA:CENAPDV"_s, u"@n_14`2"_s),
         amount(172, 194, u"STA:IZNOSSAPDV"_s, u"@n_14`2"_s)};
     // The totals of the invoice after its last line, each rate's base and VAT beside its label.
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 52 + 4 * kUnlabelledVatRows));
+    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, slipInvoiceTotalsHeight(profile.wholeVatOnLastLabel) - 2));
     totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s, profile.vatRates,
-                                     [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); });
+                                     [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); },
+                                     profile.wholeVatOnLastLabel);
     // The slip at its fixed place of the invoice's first page, with the amount to pay; the lines
     // that would reach it go on on the next page.
     Band &slip = r.addBand(Band::detail(kInvoiceSlipHeight, u"slip"_s)).at(6, 200);

@@ -38,10 +38,14 @@ report::Item slipFormPicture(double x, double y, double w, double h);
 // (the account of the slip row) or of a proforma invoice (the organisation's account).
 void slipInvoiceHeader(report::Band &header, bool proforma, bool registrationNumber = true);
 // The totals of such an invoice over `group`: the sum of `net`, each rate's
-// base and VAT beside its label (`totalsOf`: the invoice's totals), the sum of
+// base and VAT beside its label (`totalsOf`: the invoice's totals) or, with
+// `wholeVat`, the invoice's whole VAT beside the last label alone, the sum of
 // `gross`, the account to pay to and the foot.
 QList<report::Item> slipInvoiceTotals(const QString &group, const QString &net, const QString &gross, const QString &account,
-                                      const QList<int> &labels, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf);
+                                      const QList<int> &labels, const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf,
+                                      bool wholeVat = false);
+// The height of that band.
+double slipInvoiceTotalsHeight(bool wholeVat);
 
 enum class SlipPrintKind { PrePrinted, PlainA4, Invoices, OneInvoice, List };
 

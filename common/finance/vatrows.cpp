@@ -71,4 +71,20 @@ QList<report::Item> vatRowItems(const QList<int> &labels, const VatRowLayout &la
     return items;
 }
 
+QList<report::Item> wholeVatItems(const QList<int> &labels, const VatRowLayout &layout,
+                                  const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf)
+{
+    QList<report::Item> items;
+    for (qsizetype line = 0; line < labels.size(); ++line)
+        items.append(report::Item::text(layout.labelX, layout.top + layout.step * double(line),
+                                        vatLabel(core::Decimal(labels.at(line)))));
+    if (!labels.isEmpty())
+        items.append(report::Item::computed(layout.vatX, layout.top + layout.step * double(labels.size() - 1),
+                                            [totalsOf](const report::ValueScope &v) {
+                                                return QVariant(totalsOf(v).vat.rounded(2).toString(2));
+                                            },
+                                            layout.picture));
+    return items;
+}
+
 } // namespace common

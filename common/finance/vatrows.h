@@ -44,4 +44,10 @@ struct VatRowLayout
 QList<report::Item> vatRowItems(const QList<int> &labels, const VatRowLayout &layout,
                                 const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf);
 
+// The labels one under the other and, beside the last, the invoice's whole
+// VAT of every rate (blank when zero): one VAT total, the other labels
+// without an amount. `layout.baseX` is not used.
+QList<report::Item> wholeVatItems(const QList<int> &labels, const VatRowLayout &layout,
+                                  const std::function<InvoiceTotals(const report::ValueScope &)> &totalsOf);
+
 } // namespace common

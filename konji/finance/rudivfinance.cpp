@@ -17,6 +17,13 @@ const common::FinanceProfile &financeProfile()
     static const common::FinanceProfile profile = [] {
         common::FinanceProfile p;
         p.titleSwitchDay = core::dayNumber(2022, 5, 1);
+        // The invoices on their full page: one VAT total beside "PDV 20%", the
+        // buyer from 123 mm; the range's "Do fakture" first 0.
+        p.invoiceLayout = common::FinanceProfile::InvoiceLayout::FullPage;
+        p.wholeVatOnLastLabel = true;
+        p.invoiceBuyerX = 123;
+        p.invoiceRangeFirstTo = 0;
+        p.invoiceWithSlipTitlePoints = 14;
         p.ledgerCard = true;
         p.qrSlip = false;
         p.animals.table = QString::fromLatin1(KONJI::def().label);

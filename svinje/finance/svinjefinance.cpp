@@ -26,6 +26,11 @@ const common::FinanceProfile &financeProfile()
         p.slipInvoiceNumberDigits = 5;
         p.invoiceBuyerX = 123;
         p.paddedHoldingNumber = true;
+        // The invoices on their full page, "FAKTURA:" under the logo, one VAT
+        // total beside the second label; the range first 0 to 0.
+        p.invoiceLayout = common::FinanceProfile::InvoiceLayout::FullPage;
+        p.wholeVatOnLastLabel = true;
+        p.invoiceRangeFirstTo = 0;
         return p;
     }();
     return profile;

@@ -398,9 +398,16 @@ protected:
                         return l.simplified();
                 return QString();
             };
-            // Each rate beside its own label, the 18 % no label names on a line of its own; "PDV 10%" has no figure.
-            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 200.00 | 40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
-            EXPECT_TRUE(lineWith(u"PDV 18%"_s).endsWith(u"PDV 18% | 100.00 | 18.00"_s)) << lineWith(u"PDV 18%"_s).toStdString();
+            if (profile().wholeVatOnLastLabel) {
+                // One VAT total, every rate's, beside the last label; no line for the 18 %.
+                EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 58.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+                EXPECT_EQ(lineWith(u"PDV 18%"_s), QString());
+            } else {
+                // Each rate beside its own label, the 18 % no label names on a line of its own.
+                EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 200.00 | 40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+                EXPECT_TRUE(lineWith(u"PDV 18%"_s).endsWith(u"PDV 18% | 100.00 | 18.00"_s)) << lineWith(u"PDV 18%"_s).toStdString();
+            }
+            // "PDV 10%" has no figure.
             EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10%"_s)) << lineWith(u"PDV 10%"_s).toStdString();
             EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"358.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();
             exec(u"DELETE FROM {StavkeF}"_s);
@@ -409,8 +416,9 @@ protected:
 
     // An invoice with lines at 20 %, 10 % and 0 % on the program's tables, as
     // the invoice and as the invoice with its slip: each rate's base and VAT
-    // beside its own label, the bases summing to the total without VAT; the
-    // slip inside its frame of 194 x 87 mm.
+    // beside its own label, the bases summing to the total without VAT (or the
+    // one VAT total beside "PDV 20%" of a program whose invoices carry one);
+    // the slip inside its frame of 194 x 87 mm.
     void invoiceOfThreeRatesPrintsAsText()
     {
         common::FinanceOrganisation firm;

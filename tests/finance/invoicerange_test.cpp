@@ -4,6 +4,8 @@
 // the program held; values that read are kept either way.
 
 #include "common/finance/invoicerangedialog.h"
+#include "goveda/finance/govedafinance.h"
+#include "konji/finance/rudivfinance.h"
 #include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
@@ -117,6 +119,31 @@ TEST(InvoiceRangeDialog, OkTakesTheTypedRangeAndPeriod)
     EXPECT_EQ(after.toNumber, 7);
     EXPECT_EQ(after.fromDay, dayOf(2026, 3, 1));
     EXPECT_EQ(after.toDay, dayOf(2026, 3, 31));
+}
+
+// The first time a program asks the range, "Od fakture" stands at 0 and "Do
+// fakture" where the program's profile opens it (999999 in Goveda, 0 in
+// Rudiv); afterwards what was last accepted.
+TEST(InvoiceRangeDialog, TheFirstRangeOpensWhereTheProgramOpensIt)
+{
+    const struct
+    {
+        const char *program;
+        const common::FinanceProfile &profile;
+        const char *firstTo;
+    } cases[] = {{"Goveda", goveda::financeProfile(), "0999999"}, {"Rudiv", rudiv::financeProfile(), "0000000"}};
+    for (const auto &c : cases) {
+        ui::AppState state;
+        InvoiceRangeDialog first(nullptr, c.profile.invoiceRangeFirstTo);
+        EXPECT_EQ(first.findChild<QLineEdit *>(QStringLiteral("fromNumber"))->text(), QStringLiteral("0000000")) << c.program;
+        EXPECT_EQ(first.findChild<QLineEdit *>(QStringLiteral("toNumber"))->text(), QString::fromLatin1(c.firstTo)) << c.program;
+        first.show();
+        type(first, "toNumber", QStringLiteral("12"));
+        press(first, "ok");
+        EXPECT_EQ(first.result(), QDialog::Accepted) << c.program;
+        InvoiceRangeDialog again(nullptr, c.profile.invoiceRangeFirstTo);
+        EXPECT_EQ(again.findChild<QLineEdit *>(QStringLiteral("toNumber"))->text(), QStringLiteral("0000012")) << c.program;
+    }
 }
 
 } // namespace

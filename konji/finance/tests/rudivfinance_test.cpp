@@ -2,9 +2,11 @@
 // living horses of every active owner at the order's price ("konja:" with the
 // count in four places, no young ones), none for an inactive, horseless or
 // all-culled owner or at price 0, the same twice, posted once under the
-// order's number; the invoices under the title of their day; the balance letters merge
-// both spellings of the markers case-sensitively, a negative balance with its
-// sign, the day as day/month/two-digit year.
+// order's number, a slip's invoice counting the grown horses alone; the
+// invoices under the title of their day on their full page, with the range's
+// logo, and the list of a period's invoices in ruled columns; the balance
+// letters merge both spellings of the markers case-sensitively, a negative
+// balance with its sign, the day as day/month/two-digit year.
 
 #include "konji/dictionary/tests/rudivenginetest.h"
 #include "konji/finance/rudivfinance.h"
@@ -32,7 +34,14 @@
 #include "platform/report/tests/support/checkedpages.h"
 #include "reportgolden.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtGui/QTextDocument>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +86,24 @@ protected:
         horses("0001", 1, "I");   // culled
         horses("0002", 2, "Ž");   // an inactive owner's
         horses("0004", 2, "I");   // every one culled
+    }
+
+    // Invoices 41 of 30 April and 42 of 1 May 2022 to owner 0001, each of three
+    // lines at 20 %, 0 % and 10 %.
+    void addInvoices2022()
+    {
+        exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011' WHERE SH_VLASNIKA = '0001'"_s);
+        for (auto [number, day] : {std::pair{41, core::dayNumber(2022, 4, 30)}, std::pair{42, core::dayNumber(2022, 5, 1)}}) {
+            exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+                 u"VALUES (:n, '0001', 'Usluge', :d, :v, 6460, 605.45, 0)"_s,
+                 {{u"n"_s, number}, {u"d"_s, day}, {u"v"_s, day + 15}});
+            for (auto [key, rate, net, vat] :
+                 {std::tuple{"a", 20, 300.0, 60.0}, std::tuple{"b", 0, 100.0, 0.0}, std::tuple{"c", 10, 5454.55, 545.45}})
+                exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+                     u"IZNOSSAPDV, STOPA, RECNO) VALUES (:n, '0001', :d, 'Pregled', 'A1', 3, :c, :cp, :pdv, :net, :gross, :s, :r)"_s,
+                     {{u"n"_s, number}, {u"d"_s, day}, {u"c"_s, net / 3}, {u"cp"_s, (net + vat) / 3}, {u"pdv"_s, vat}, {u"net"_s, net},
+                      {u"gross"_s, net + vat}, {u"s"_s, rate}, {u"r"_s, QString::number(number) + QString::fromLatin1(key)}});
+        }
     }
 
     common::SlipOrder order(double price)
@@ -174,18 +201,7 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     state.setSetting(u"ADRESA"_s, u"Ergela 1"_s);
     state.setSetting(u"MESTO"_s, u"Požarevac"_s);
     state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
-    exec(u"UPDATE {VLASNICI} SET PIB = '101234567', JMBG = '0101970710011' WHERE SH_VLASNIKA = '0001'"_s);
-    for (auto [number, day] : {std::pair{41, core::dayNumber(2022, 4, 30)}, std::pair{42, core::dayNumber(2022, 5, 1)}}) {
-        exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
-             u"VALUES (:n, '0001', 'Usluge', :d, :v, 6460, 605.45, 0)"_s,
-             {{u"n"_s, number}, {u"d"_s, day}, {u"v"_s, day + 15}});
-        for (auto [key, rate, net, vat] :
-             {std::tuple{"a", 20, 300.0, 60.0}, std::tuple{"b", 0, 100.0, 0.0}, std::tuple{"c", 10, 5454.55, 545.45}})
-            exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
-                 u"IZNOSSAPDV, STOPA, RECNO) VALUES (:n, '0001', :d, 'Pregled', 'A1', 3, :c, :cp, :pdv, :net, :gross, :s, :r)"_s,
-                 {{u"n"_s, number}, {u"d"_s, day}, {u"c"_s, net / 3}, {u"cp"_s, (net + vat) / 3}, {u"pdv"_s, vat}, {u"net"_s, net},
-                  {u"gross"_s, net + vat}, {u"s"_s, rate}, {u"r"_s, QString::number(number) + QString::fromLatin1(key)}});
-    }
+    addInvoices2022();
     // Each alone (the title by its day), then the two of the range, a page each.
     QString all;
     for (int number : {41, 42}) {
@@ -205,6 +221,114 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     all += text.text();
     EXPECT_TRUE(all.contains(u"NIJE U SISTEMU PDVa!"_s));
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoices_2022.txt"));
+}
+
+// The invoices of a period listed on their ruled page: number, dates, text,
+// buyer, VAT and total per invoice, the grand totals under the last one.
+TEST_P(RudivFinanceTest, TheInvoicesOfAPeriodListOnTheirRuledPage)
+{
+    addInvoices2022();
+    common::InvoiceListPrint list(*session, financeProfile(), u"Savez odgajivača konja"_s, QString(), core::dayNumber(2022, 1, 1),
+                                  core::dayNumber(2022, 12, 31));
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(list.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoicelist.txt"));
+}
+
+// Where each invoice print puts its title and its logo: the invoice titled by
+// its day in 16 points at (1, 63) of its head (the sheet's 7, 69) with no
+// logo, the range "FAKTURA:" at (10, 65) under "logo.jpg" of the working
+// folder at (79, 7), 44 x 36 mm, and neither logo where the folder has none.
+TEST_P(RudivFinanceTest, EachInvoicePrintPutsItsTitleAndLogoInItsPlace)
+{
+    ui::AppState state;
+    const qint32 day = core::dayNumber(2022, 5, 1);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (42, '0001', 'Usluge', :d, :d, 120, 20, 0)"_s, {{u"d"_s, day}});
+    exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, IZNOSSAPDV, "
+         u"STOPA, RECNO) VALUES (42, '0001', :d, 'A1', 1, 100, 120, 20, 100, 120, 20, 'a')"_s, {{u"d"_s, day}});
+    const QString home = QDir::currentPath();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const struct Case
+    {
+        const char *what;
+        bool range, logo;
+        const char *title;
+        double x, y;
+        bool logoShown;
+    } cases[] = {
+        {"one invoice", false, true, "PRILOG UZ FAKTURU", 7, 69, false},
+        {"the range", true, true, "FAKTURA:", 16, 71, true},
+        {"the range without a logo", true, false, "FAKTURA:", 16, 71, false},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(u"logo.jpg"_s);
+        if (c.logo) {
+            QImage logo(40, 30, QImage::Format_RGB32);
+            logo.fill(Qt::darkGreen);
+            ASSERT_TRUE(logo.save(u"logo.jpg"_s));
+        }
+        std::unique_ptr<common::InvoicePrint> print =
+            c.range ? std::make_unique<common::InvoicePrint>(*session, financeProfile(), financeOrganisation(), 40, 50, day, day)
+                    : std::make_unique<common::InvoicePrint>(*session, financeProfile(), financeOrganisation(), 42);
+        report::PageCollector pages;
+        ASSERT_EQ(print->print().runTo(pages), report::ReportOutcome::Completed) << c.what;
+        ASSERT_EQ(pages.pages.size(), 1) << c.what;
+        const report::PlacedItem *title = nullptr;
+        const report::PlacedItem *image = nullptr;
+        for (const report::PlacedItem &item : pages.pages[0].items) {
+            if (item.kind == report::PlacedItem::Kind::Text && item.text.trimmed() == QString::fromUtf8(c.title))
+                title = &item;
+            if (item.kind == report::PlacedItem::Kind::Image)
+                image = &item;
+        }
+        ASSERT_NE(title, nullptr) << c.what;
+        EXPECT_EQ(title->font.points, 16) << c.what;
+        EXPECT_TRUE(title->font.bold) << c.what;
+        EXPECT_EQ(title->rect.topLeft(), QPointF(c.x, c.y)) << c.what;
+        EXPECT_EQ(image != nullptr, c.logoShown) << c.what;
+        if (image)
+            EXPECT_EQ(image->rect, QRectF(85, 13, 44, 36)) << c.what;
+    }
+    ASSERT_TRUE(QDir::setCurrent(home));
+}
+
+// A slip's invoice charges the horses counted under "krava:" alone: a count
+// typed under "junica:" is no quantity of a program without young animals.
+TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
+{
+    ui::AppState state;
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    const common::SlipEngine engine(*session, financeProfile());
+    common::SlipOrder o = order(1500);
+    o.account = u"160-1234-56"_s;
+    ASSERT_TRUE(engine.createSlips(o, {}).ok());
+    ASSERT_TRUE(session->access<NUPLAT>().open());
+    exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500, 0, 0, 1)"_s,
+         {{u"d"_s, o.day}});
+    exec(u"UPDATE {STUPLAT} SET BRJUNICA = 3 WHERE SH_VLASNIKA = '0001'"_s);
+    common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), common::SlipPrintKind::Invoices, 12);
+    report::testing::CheckedPages text;
+    report::ReportRequest request;
+    ASSERT_EQ(slips.print().runTo(text, request), report::ReportOutcome::Completed);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+    QString line;
+    for (const QString &l : text.text().split(u'\n'))
+        if (l.contains(u"Troškovi selekcije"_s))
+            line = l.simplified();
+    EXPECT_TRUE(line.contains(u"Troškovi selekcije | 2 | kom"_s)) << line.toStdString();
+    // Titled in 14 points.
+    report::PageCollector pages;
+    ASSERT_EQ(slips.print().runTo(pages), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    const auto title = std::find_if(pages.pages[0].items.cbegin(), pages.pages[0].items.cend(),
+                                    [](const report::PlacedItem &i) { return i.text.trimmed() == u"FAKTURA"_s; });
+    ASSERT_NE(title, pages.pages[0].items.cend());
+    EXPECT_EQ(title->font.points, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFinanceTest, HB_ENGINES);

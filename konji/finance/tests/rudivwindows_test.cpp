@@ -44,6 +44,7 @@
 #include <QtGui/QShortcut>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -138,6 +139,34 @@ TEST_P(RudivFinanceWindowsTest, ACardLineNeedsAKnownOwnerAndMakesItsOrderOnce)
     int lines = -1;
     run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) { lines = w.list()->rowCount(); });
     EXPECT_EQ(lines, 2);
+}
+
+// The card opened from the owners' list reads the program's period at every
+// refresh: a period chosen in another window while it stands open is its own
+// at the next refresh, the lines and the "PERIOD:" above them alike.
+TEST_P(RudivFinanceWindowsTest, TheCardFollowsAPeriodChosenWhileItIsOpen)
+{
+    const qint32 day = core::dayNumber(2024, 3, 1);
+    for (auto [recno, offset] : {std::pair{"a", 0}, std::pair{"b", 30}})
+        exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+             u"VALUES ('N1', :d, 'rata', '0001', 5, 0, 0, :r)"_s,
+             {{u"d"_s, day + offset}, {u"r"_s, QString::fromLatin1(recno)}});
+    ui::Period period = state->period();
+    period.from = day;
+    period.to = day + 10;
+    state->setPeriod(period);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        const auto caption = [&w] { return w.window()->findChild<QLabel *>(u"owner"_s)->text(); };
+        EXPECT_EQ(w.list()->rowCount(), 1);
+        EXPECT_TRUE(caption().startsWith(u"PERIOD: 01/03/24 - 11/03/24"_s)) << caption().toStdString();
+        ui::Period later = state->period();
+        later.to = day + 30;
+        state->setPeriod(later);
+        w.list()->refresh();
+        EXPECT_EQ(w.list()->rowCount(), 2);
+        EXPECT_TRUE(caption().startsWith(u"PERIOD: 01/03/24 - 31/03/24"_s)) << caption().toStdString();
+    });
 }
 
 TEST_P(RudivFinanceWindowsTest, ALockedOrdersSlipsGoAtOnceWithoutAQuestion)

@@ -26,6 +26,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -38,6 +39,9 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
@@ -46,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -149,11 +154,13 @@ protected:
                     u"ORDER BY BROJ, RECNO"_s);
     }
 
+    // The print's text, its pages checked for a text into another or off the sheet.
     QString render(report::ViewReport &print)
     {
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         report::ReportRequest request;
         EXPECT_EQ(print.runTo(text, request), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
 };
@@ -254,10 +261,11 @@ TEST_P(SvinjeInvoicesTest, InvoicesPrintAsText)
     report::testing::expectMatchesGolden(invoice, QStringLiteral(HERDBOOK_TEST_DATA "/invoice.txt"));
     common::InvoicePrint range(*session, svinje::financeProfile(), firm, 41, 43, core::dayNumber(2024, 3, 1),
                                core::dayNumber(2024, 4, 30));
-    report::TextRenderer text;
+    report::testing::CheckedPages text;
     report::ReportRequest request;
     ASSERT_EQ(range.print().runTo(text, request), report::ReportOutcome::Completed);
     EXPECT_EQ(text.pageCount(), 2);
+    EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/invoicerange.txt"));
     common::ProformaPrint withSlip(*session, svinje::financeProfile(), firm, 41);
     const QString slip = render(withSlip.print());
@@ -267,6 +275,39 @@ TEST_P(SvinjeInvoicesTest, InvoicesPrintAsText)
     state->setSetting(u"EPPDV"_s, u"123456789"_s);
     common::InvoicePrint registered(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(), 41);
     EXPECT_FALSE(render(registered.print()).contains(u"NIJE U SISTEMU PDVa"_s));
+}
+
+// Both invoice prints carry "logo.jpg" of the working folder above "FAKTURA:"
+// when the folder has one (at 79, 7 of the head, 44 x 36 mm), and print
+// without it when it has none.
+TEST_P(SvinjeInvoicesTest, BothInvoicePrintsCarryTheLogoOfTheWorkingFolder)
+{
+    ASSERT_TRUE(addInvoice(41, u"0017"_s, core::dayNumber(2024, 3, 15)));
+    ASSERT_TRUE(addItem(41, u"A1"_s, 3));
+    const QString home = QDir::currentPath();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    for (const bool logo : {true, false}) {
+        QFile::remove(u"logo.jpg"_s);
+        if (logo) {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::darkRed);
+            ASSERT_TRUE(image.save(u"logo.jpg"_s));
+        }
+        for (const bool range : {false, true}) {
+            std::unique_ptr<common::InvoicePrint> print =
+                range ? std::make_unique<common::InvoicePrint>(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(),
+                                                               41, 41, core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31))
+                      : std::make_unique<common::InvoicePrint>(*session, svinje::financeProfile(),
+                                                               svinje::SvinjeFinance::organisation(), 41);
+            report::TextRenderer text;
+            ASSERT_EQ(print->print().runTo(text), report::ReportOutcome::Completed);
+            EXPECT_EQ(text.text().contains(u"[image 85.0,13.0 44.0x36.0]"_s), logo) << range << text.text().toStdString();
+            EXPECT_TRUE(text.text().contains(u"FAKTURA: | 0000041/1"_s)) << range;
+        }
+    }
+    ASSERT_TRUE(QDir::setCurrent(home));
 }
 
 // An item of no quantity charges nothing: refused with a word, nothing saved.
