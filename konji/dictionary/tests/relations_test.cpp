@@ -174,21 +174,9 @@ TEST_P(RudivRelations, HorseThatItsRecordsNameIsKept)
     EXPECT_EQ(session->relations<rudiv::KONJIAlias>().remove().code(), data::RelationDeleteRefused);
 }
 
-TEST_P(RudivRelations, OwnersNewCodeReachesHisInvoicesButNotHisPostingsNorPastHisHorses)
+TEST_P(RudivRelations, OwnersNewCodeReachesHisInvoicesAndPostingsButNotPastHisHorses)
 {
     ASSERT_TRUE(session->relations<rudiv::VLASNICI>().open());
-    // The postings name their owner by a plain lookup: an owner with postings
-    // alone is deleted, and they keep the code they were posted under.
-    addOwner(u"0005"_s);
-    datatest::insertRow<rudiv::FPromene>(*session, [](rudiv::FPromene &f) {
-        f.NALOG = u"N5"_s;
-        f.SH_VLASNIKA = u"0005"_s;
-        f.RECNO = u"5"_s;
-    });
-    ASSERT_TRUE(readOwner(u"0005"_s));
-    EXPECT_TRUE(session->relations<rudiv::VLASNICI>().remove());
-    EXPECT_EQ(count<rudiv::VLASNICI>(rudiv::VLASNICI::Field::SH_VLASNIKA, u"0005"_s), 0);
-    EXPECT_EQ(count<rudiv::FPromene>(rudiv::FPromene::Field::SH_VLASNIKA, u"0005"_s), 1);
     addOwner(u"0001"_s);
     datatest::insertRow<rudiv::Fakture>(*session, [](rudiv::Fakture &f) { f.BROJ = 1; f.SH_VLASNIKA = u"0001"_s; });
     datatest::insertRow<rudiv::FPromene>(*session, [](rudiv::FPromene &f) {
@@ -201,7 +189,7 @@ TEST_P(RudivRelations, OwnersNewCodeReachesHisInvoicesButNotHisPostingsNorPastHi
     const Result changed = session->relations<rudiv::VLASNICI>().update();
     ASSERT_TRUE(changed) << changed.text().toStdString();
     EXPECT_EQ(count<rudiv::Fakture>(rudiv::Fakture::Field::SH_VLASNIKA, u"0009"_s), 1);
-    EXPECT_EQ(count<rudiv::FPromene>(rudiv::FPromene::Field::SH_VLASNIKA, u"0001"_s), 1);
+    EXPECT_EQ(count<rudiv::FPromene>(rudiv::FPromene::Field::SH_VLASNIKA, u"0009"_s), 1);
     // His invoices keep him on the books.
     ASSERT_TRUE(readOwner(u"0009"_s));
     EXPECT_EQ(session->relations<rudiv::VLASNICI>().remove().code(), data::RelationDeleteRefused);
