@@ -44,6 +44,17 @@ protected:
         addTrezor(8, u"Sremski"_s);
     }
 
+    // The districts' table replaced by a view the engine refuses every read of
+    // with no message of the platform's own.
+    void putAViewInTheDistrictsPlace()
+    {
+        auto &t = session->access<TREZOR>();
+        ASSERT_TRUE(t.open());
+        const QString table = t.sqlName();
+        t.close();
+        ASSERT_TRUE(session->connection().exec(QStringLiteral("DROP TABLE %1").arg(table)));
+        ASSERT_TRUE(session->connection().exec(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS A").arg(table)));
+    }
     static ui::FormField &okrug(FormWindow &form) { return *form.fieldByPrompt(u"Okrug"_s); }
     static QString shownName(FormWindow &form) { return okrug(form).shownBeside().value(0)->text(); }
     // District 8 typed and the field left while its code list cannot be read:
@@ -149,12 +160,7 @@ TEST_F(FormLookupTest, AFieldThatKeepsTheCursorSaysWhy)
 // engine's words after.
 TEST_F(FormLookupTest, ACodeListTheEngineRefusesIsToldWithWhatToDo)
 {
-    auto &t = session->access<TREZOR>();
-    ASSERT_TRUE(t.open());
-    const QString table = t.sqlName();
-    t.close();
-    ASSERT_TRUE(session->connection().exec(QStringLiteral("DROP TABLE %1").arg(table)));
-    ASSERT_TRUE(session->connection().exec(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS A").arg(table)));
+    ASSERT_NO_FATAL_FAILURE(putAViewInTheDistrictsPlace());
     bool ran = false;
     runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
         ran = true;
@@ -175,12 +181,7 @@ TEST_F(FormLookupTest, NamesBesideACodeListTheEngineRefusesAreToldOnce)
 {
     addMesto(u"21000"_s, u"Novi Sad"_s, 8);
     positionMesto(u"21000"_s);
-    auto &t = session->access<TREZOR>();
-    ASSERT_TRUE(t.open());
-    const QString table = t.sqlName();
-    t.close();
-    ASSERT_TRUE(session->connection().exec(QStringLiteral("DROP TABLE %1").arg(table)));
-    ASSERT_TRUE(session->connection().exec(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS A").arg(table)));
+    ASSERT_NO_FATAL_FAILURE(putAViewInTheDistrictsPlace());
     const qsizetype before = messages->messages().size();
     bool ran = false;
     runForm(u"UpdateMesta"_s, RequestCode::Change, [&](FormWindow &form) {
