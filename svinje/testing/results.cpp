@@ -267,30 +267,59 @@ private:
     QString m_name;
 };
 
-// Who of the young animal's parents is registered: the dam under her
-// owner, the sire under his breeder.
-bool parentFound(data::Session &session, const char *by, const QString &code, const QString &tattoo)
+// Whether the young animal's parent is registered: the dam under her owner,
+// the sire under his breeder. A read that fails is answered as such, never
+// as a parent that is not there.
+data::Result parentRegistered(data::Session &session, const char *by, const QString &code, const QString &tattoo,
+                              bool &found)
 {
     const QString sql = u"SELECT 1 FROM {SVINJE} WHERE %1 = :code AND TETOVIR = :tattoo"_s.arg(QLatin1String(by));
-    return data::scalar(session, sql, {{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}}).isValid();
+    data::Result read;
+    found = data::scalar(session, sql, {{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}}, &read).isValid();
+    return read;
+}
+
+// What the transfer tells when a result could not be taken over because
+// something it needs could not be read: the result and its young animal stay
+// as they were, so that closing the results again takes it over.
+QString notTransferredText(const QString &tattoo, const QString &why)
+{
+    return u"Rezultat za tetovir:%1 nije prenet u matičnu evidenciju, odabrano grlo nije označeno kao šalirano. "
+           "Otvorite i zatvorite rezultate ponovo kada veza sa bazom bude ispravna; ako se greška ponovi, javite je podršci.\n"_s
+               .arg(tattoo)
+           + why;
 }
 
 // One result into the register, in one transaction: the pig made by the
 // register's builder from the young animal (or the completed register data of
 // the one already there) and the young animal's row marked measured with its
 // index and meat share. An unknown dam or sire is told and makes no pig; the
-// row is marked all the same.
-data::Result transferOne(data::Session &session, const TransferRun &run, const REZTEST &result, ODABRANO young,
-                         TransferOutcome &out)
+// row is marked all the same. Answers what to tell when the result was not
+// taken over (empty when it was).
+QString transferOne(data::Session &session, const TransferRun &run, const REZTEST &result, ODABRANO young,
+                    TransferOutcome &out)
 {
+    const QString tattoo = QString::number(result.TETOVIR);
+    // The parents and the owner's organisation are read first: a read that
+    // fails writes nothing.
+    bool damFound = false;
+    bool sireFound = false;
+    data::Result read = parentRegistered(session, "SH_VLASNIKA", young.SH_VLAM, young.TETOVIRM, damFound);
+    if (read)
+        read = parentRegistered(session, "SH_ODG", young.SH_VLAO, young.TETOVIRO, sireFound);
+    qint16 office = 0;
+    if (read)
+        office = qint16(data::scalar(session, u"SELECT SH_SLUZBE FROM {MESTA} WHERE SH_MESTA = :place"_s,
+                                     {{u"place"_s, run.place}}, &read)
+                            .toInt());
+    if (!read)
+        return notTransferredText(tattoo, failureText(u"Podaci o roditeljima grla ili o mestu vlasnika nisu pročitani."_s, read));
     SVINJE &pig = session.record<SVINJE>();
     pig = SVINJE();
     pig.SH_VLASNIKA = result.SH_VLAM;
     pig.SH_ODG = result.SH_VLAM;
     pig.SH_MESTA = run.place;
-    pig.SH_SLUZBE = qint16(data::scalar(session, u"SELECT SH_SLUZBE FROM {MESTA} WHERE SH_MESTA = :place"_s,
-                                        {{u"place"_s, run.place}})
-                               .toInt());
+    pig.SH_SLUZBE = office;
     pig.ID = young.ID;
     session.record<ODABRANO>() = young;
     SelectedAnimalRules rules;
@@ -300,23 +329,22 @@ data::Result transferOne(data::Session &session, const TransferRun &run, const R
     rules.litterRequired = false;
     rules.testDay = result.DATUM_T;
     rules.fatsFromResult = true;
-    const QString tattoo = QString::number(result.TETOVIR);
-    bool unknownParent = false;
-    if (!parentFound(session, "SH_VLASNIKA", young.SH_VLAM, young.TETOVIRM)) {
+    const bool unknownParent = !damFound || !sireFound;
+    if (!damFound)
         out.messages << u"Za tetovir:%1 nepoznata majka:%2 %3"_s.arg(tattoo, young.SH_VLAM.trimmed(), young.TETOVIRM.trimmed());
-        unknownParent = true;
-    }
-    if (!parentFound(session, "SH_ODG", young.SH_VLAO, young.TETOVIRO)) {
+    if (!sireFound)
         out.messages << u"Za tetovir:%1 nepoznat otac:%2 %3"_s.arg(tattoo, young.SH_VLAO.trimmed(), young.TETOVIRO.trimmed());
-        unknownParent = true;
+    // The pig is filled before anything is written: what it is filled from
+    // and cannot be read leaves the result as it was.
+    if (!unknownParent) {
+        if (const SelectedAnimalOutcome filled = pigFromSelectedAnimal(session, rules); !filled.filled)
+            return notTransferredText(tattoo, filled.message);
+        pig.DATUM = result.DATUM;
     }
     int created = 0;
     int existing = 0;
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
         if (!unknownParent) {
-            if (!pigFromSelectedAnimal(session, rules).filled)
-                return {};
-            pig.DATUM = result.DATUM;
             data::TableAccess &pigs = session.access<SVINJE>();
             if (data::Result step = pigs.open(); !step)
                 return step;
@@ -346,11 +374,11 @@ data::Result transferOne(data::Session &session, const TransferRun &run, const R
                            {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM},
                            {u"tattoo"_s, young.TETOVIR}});
     });
-    if (r) {
-        out.created += created;
-        out.existing += existing;
-    }
-    return r;
+    if (!r)
+        return u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text(), tattoo, young.ID.trimmed());
+    out.created += created;
+    out.existing += existing;
+    return {};
 }
 
 } // namespace
@@ -419,9 +447,8 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
             continue;
         }
         ++out.counted;
-        if (data::Result r = transferOne(session, run, result, animal, out); !r)
-            out.messages << u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text(), QString::number(result.TETOVIR),
-                                                              animal.ID.trimmed());
+        if (const QString told = transferOne(session, run, result, animal, out); !told.isEmpty())
+            out.messages << told;
     }
     return out;
 }

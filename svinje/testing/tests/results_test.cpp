@@ -8,12 +8,16 @@
 
 #include "svinje/testing/results.h"
 
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
 
 #include "svinje_dict/tables/Rase.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/totalsbar.h"
 
 #include <QtWidgets/QLineEdit>
@@ -248,6 +252,34 @@ TEST_P(SvinjeResults, AnAnimalThatCannotBeReadIsToldAsAnError)
     EXPECT_EQ(out.counted, 0);
     EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
     EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+}
+
+// What a result needs and cannot read (its parents, the owner's place, its
+// litter) is told as a failure, never as an unknown parent or as nothing:
+// no pig is made and its young animal is not marked, so that closing the
+// results again takes it over.
+TEST_P(SvinjeResults, WhatAResultNeedsAndCannotReadLeavesItAsItWas)
+{
+    young(7);
+    result(7, 112);
+    for (const data::TableDef *away : {&SVINJE::def(), &MESTA::def(), &SPRAS::def()}) {
+        SCOPED_TRACE(away->label);
+        TransferOutcome out;
+        {
+            datatest::TableAway gone(*session, *away);
+            out = transfer();
+        }
+        ASSERT_EQ(out.messages.size(), 1) << out.messages.join(u"\n"_s).toStdString();
+        EXPECT_TRUE(out.messages.first().startsWith(u"Rezultat za tetovir:7 nije prenet u matičnu evidenciju"_s))
+            << out.messages.first().toStdString();
+        EXPECT_EQ(out.created, 0);
+        EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
+        EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+    }
+    // Once it can be read, the result goes over whole.
+    EXPECT_EQ(transfer().created, 1);
+    EXPECT_EQ(values(u"SELECT SH_SLUZBE, KNJIGA, REGBR FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"5|RP|55"_s});
+    EXPECT_EQ(marked(), QStringList{u"7|1|112|58.25"_s});
 }
 
 TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
