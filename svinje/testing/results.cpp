@@ -144,8 +144,8 @@ protected:
     }
 
 private:
-    // The typed tattoo among the owner's chosen animals, else picked from the
-    // dam's; a cancelled pick keeps the cursor in the tattoo.
+    // The typed tattoo among the dam's chosen animals, else picked from
+    // them; a cancelled pick keeps the cursor in the tattoo.
     bool tattooAccepted(bool pickAtOnce)
     {
         takeScreen();
@@ -158,9 +158,12 @@ private:
             return true;
         bool found = false;
         if (!pickAtOnce) {
+            // The dam's young: one owner's tattoo may be on the young of two
+            // sows, and the result is taken over for its own dam's.
             data::Statement st(*session(), u"SELECT DATUM, ORASA, MRASA, TETOVIR FROM {ODABRANO} "
-                                           "WHERE SH_VLAM = :owner AND TETOVIR = :tattoo ORDER BY TETOVIRM, DATUM"_s);
-            st.bind({{u"owner"_s, r.SH_VLAM.trimmed()}, {u"tattoo"_s, r.TETOVIR}});
+                                           "WHERE SH_VLAM = :owner AND TETOVIR = :tattoo AND TETOVIRM = :dam "
+                                           "ORDER BY DATUM"_s);
+            st.bind({{u"owner"_s, r.SH_VLAM.trimmed()}, {u"tattoo"_s, r.TETOVIR}, {u"dam"_s, r.TETOVIRM.trimmed()}});
             // A failed read is not an unknown tattoo: the list would not read either.
             if (const data::Result read = st.exec(); !read) {
                 ui::MessageBox::show(failureText(u"Odabrana grla vlasnika nisu pročitana, pa tetovir nije proveren. "

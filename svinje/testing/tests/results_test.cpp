@@ -316,6 +316,32 @@ TEST_P(SvinjeResults, ANewResultTakesItsAnimalsBirthAndBreeds)
               QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn)});
 }
 
+// One owner's tattoo 7 on the young of sows 101 and 102: the result of
+// sow 102's young takes her young's birth date and breeds.
+TEST_P(SvinjeResults, ANewResultTakesTheBirthAndBreedsOfItsDamsYoung)
+{
+    young(7);
+    ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [&](ODABRANO &a) {
+        a.SH_VLAM = u"0001"_s;
+        a.TETOVIRM = u"102"_s;
+        a.DATUM = kBorn + 20;
+        a.TETOVIR = 7;
+        a.ORASA = u"DUROK"_s;
+        a.MRASA = u"DUROK"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &b) { b.RASA = u"DUROK"_s; }));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &f = asForm(c);
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"102"_s));
+        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
+        EXPECT_TRUE(enter(f, REZTEST::Field::SI, u"110"_s));
+        EXPECT_TRUE(f.pressOk());
+    });
+    EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA FROM {REZTEST}"_s),
+              QStringList{u"102|7|%1|DUROK"_s.arg(kBorn + 20)});
+}
+
 // A tattoo whose chosen animals cannot be read is told with the engine's
 // words and keeps the cursor in the entry, without the picker.
 TEST_P(SvinjeResults, ATattooThatCannotBeCheckedIsToldNotPicked)
