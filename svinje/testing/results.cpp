@@ -32,6 +32,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -84,8 +85,19 @@ protected:
                 m_day->setDay(*d);
             }
         });
+        // A day that does not read, or none, is refused: the results would go
+        // under another test day than the one typed.
         connect(ok, &QPushButton::clicked, this, [this] {
-            take();
+            const core::TypedValue day = m_day->read(u"DATUM");
+            if (!day) {
+                ui::showRefusal(m_day, day.refusal);
+                return;
+            }
+            if (day.day() == 0) {
+                ui::showRefusal(m_day, u"DATUM: datum testa nije unet. Unesite dan testa ili ga izaberite u kalendaru."_s);
+                return;
+            }
+            chosenTestDay() = day.day();
             finish(ui::ResponseCode::Completed);
         });
         finishOn(cancel, ui::ResponseCode::Cancelled);

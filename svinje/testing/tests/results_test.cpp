@@ -382,6 +382,25 @@ TEST_P(SvinjeResults, TheTestDayStartsTodayAndKeepsTheOneChosen)
     EXPECT_EQ(testDay(), kTested);
 }
 
+// A test day that does not read, or none, is refused naming the entry; the
+// dialog stays, and the day chosen before stays the program's.
+TEST_P(SvinjeResults, TheTestDayRefusesADayThatDoesNotReadOrNone)
+{
+    for (const QString &typed : {u"32/13/24"_s, QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        const qsizetype told = shown().size();
+        const ui::ResponseCode response = callWindow(u"IzaberiDatumTesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+            c.widget()->findChild<QLineEdit *>(u"day"_s)->setText(typed);
+            c.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            ASSERT_EQ(shown().size(), told + 1);
+            EXPECT_TRUE(shown().last().contains(u"DATUM"_s)) << shown().last().toStdString();
+            c.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_EQ(response, ui::ResponseCode::Cancelled);
+        EXPECT_EQ(testDay(), kTested);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeResults, HB_ENGINES);
 
 } // namespace
