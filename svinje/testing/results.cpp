@@ -354,7 +354,13 @@ QString transferOne(data::Session &session, const TransferRun &run, const REZTES
     if (!unknownParent) {
         if (const SelectedAnimalOutcome filled = pigFromSelectedAnimal(session, rules); !filled.filled)
             return notTransferredText(tattoo, filled.message);
-        pig.DATUM = result.DATUM;
+        // The pig is born on the result's day, as its form holds it (the
+        // young animal's when it holds none), and its ages at the test follow;
+        // its register data stay its litter's.
+        const qint32 born = result.DATUM != 0 ? result.DATUM : young.DATUM;
+        pig.DATUM = born;
+        pig.UZRAST_P = qint16(qMax(0, young.POCETAKD - born));
+        pig.UZRAST_K = qint16(qMax(0, young.KRAJD - born));
     }
     int created = 0;
     int existing = 0;

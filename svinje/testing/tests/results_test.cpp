@@ -137,6 +137,32 @@ TEST_P(SvinjeResults, AResultMakesItsPigAndMarksItsAnimal)
     EXPECT_EQ(marked(), (QStringList{u"7|1|112|58.25"_s, u"8|1|98|58.25"_s, u"9|0|0|0"_s}));
 }
 
+// The pig is born on its result's day, its ages at the test counted from
+// it, and on its young animal's when the result holds none; its register
+// data are its litter's either way.
+TEST_P(SvinjeResults, APigIsBornOnItsResultsDay)
+{
+    const struct
+    {
+        qint32 resultBorn;
+        qint32 pigBorn;
+        int startAge;
+        int endAge;
+    } cases[] = {{kBorn + 3, kBorn + 3, 67, 147}, {0, kBorn, 70, 150}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.resultBorn);
+        exec(u"DELETE FROM {SVINJE} WHERE ID = 'RS7'"_s);
+        exec(u"DELETE FROM {ODABRANO}"_s);
+        exec(u"DELETE FROM {REZTEST}"_s);
+        young(7);
+        result(7, 112);
+        exec(u"UPDATE {REZTEST} SET DATUM = :born"_s, {{u"born"_s, c.resultBorn}});
+        EXPECT_EQ(transfer().created, 1);
+        EXPECT_EQ(values(u"SELECT DATUM, UZRAST_P, UZRAST_K, KNJIGA, REGBR FROM {SVINJE} WHERE ID = 'RS7'"_s),
+                  QStringList{u"%1|%2|%3|RP|55"_s.arg(c.pigBorn).arg(c.startAge).arg(c.endAge)});
+    }
+}
+
 // One owner's tattoo 7 on the young of sows 101 and 102: each result finds
 // the young animal of its own dam; a result whose dam has no such young is
 // listed as not taken over and counts for nothing.
