@@ -9,9 +9,11 @@
 #include "svinje/testing/measuringrequest.h"
 #include "svinje/testing/selection.h"
 
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/recordlistview.h"
@@ -295,6 +297,27 @@ TEST_P(SvinjeSelection, AnimalsThatCannotBeReadMakeNoRequest)
                                         "kreirane."_s))
         << shown().last().toStdString();
     EXPECT_TRUE(shown().last().contains(files.failure)) << shown().last().toStdString();
+}
+
+// An owner's place that cannot be read makes no request either: told, with
+// the engine's words, before the output is asked.
+TEST_P(SvinjeSelection, APlaceThatCannotBeReadMakesNoRequest)
+{
+    const QString text = written(measuringTextPath(u"Petrović / Sin: d.o.o."_s, kToday));
+    QFile::remove(text);
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    ui::ResponseCode response;
+    {
+        datatest::TableAway away(*windows, MESTA::def());
+        response = request(true);
+    }
+    core::Clock::setCurrent(nullptr);
+    EXPECT_EQ(response, ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(QFile::exists(text));
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().contains(u"Mesto vlasnika nije pročitano, pa zahtev nije odštampan"_s))
+        << shown().last().toStdString();
 }
 
 TEST_P(SvinjeSelection, TheRequestsPdfHoldsItsPagesAsImages)
