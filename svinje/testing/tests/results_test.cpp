@@ -326,25 +326,10 @@ TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
     EXPECT_TRUE(shown().last().endsWith(u"U maticnoj evidenciji kreirano je    1 grla. Od pre je bilo kreirano    0 grla!"_s));
 }
 
-TEST_P(SvinjeResults, ANewResultTakesItsAnimalsBirthAndBreeds)
-{
-    young(7);
-    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &b) { b.RASA = u"PIETRENLANDRAS"_s; }));
-    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
-        ui::FormWindow &f = asForm(c);
-        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"101"_s));
-        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
-        EXPECT_TRUE(enter(f, REZTEST::Field::SI, u"110"_s));
-        EXPECT_TRUE(f.pressOk());
-    });
-    EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA, SI FROM {REZTEST}"_s),
-              QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn)});
-}
-
-// One owner's tattoo 7 on the young of sows 101 and 102: the result of
-// sow 102's young takes her young's birth date and breeds.
-TEST_P(SvinjeResults, ANewResultTakesTheBirthAndBreedsOfItsDamsYoung)
+// One owner's tattoo 7 on the young of sows 101 and 102: a new result takes
+// the birth date and breeds of its own dam's young (the breed the dam's when
+// both parents' are the same, else both joined).
+TEST_P(SvinjeResults, ANewResultTakesItsDamsYoungsBirthAndBreeds)
 {
     young(7);
     ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [&](ODABRANO &a) {
@@ -355,17 +340,19 @@ TEST_P(SvinjeResults, ANewResultTakesTheBirthAndBreedsOfItsDamsYoung)
         a.ORASA = u"DUROK"_s;
         a.MRASA = u"DUROK"_s;
     }));
-    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &b) { b.RASA = u"DUROK"_s; }));
+    for (const char *breed : {"PIETRENLANDRAS", "DUROK"})
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &b) { b.RASA = QString::fromLatin1(breed); }));
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
-        ui::FormWindow &f = asForm(c);
-        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"102"_s));
-        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
-        EXPECT_TRUE(enter(f, REZTEST::Field::SI, u"110"_s));
-        EXPECT_TRUE(f.pressOk());
-    });
-    EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA FROM {REZTEST}"_s),
-              QStringList{u"102|7|%1|DUROK"_s.arg(kBorn + 20)});
+    for (const QString &dam : {u"101"_s, u"102"_s})
+        callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = asForm(c);
+            EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, dam));
+            EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
+            EXPECT_TRUE(enter(f, REZTEST::Field::SI, u"110"_s));
+            EXPECT_TRUE(f.pressOk());
+        });
+    EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA, SI FROM {REZTEST} ORDER BY TETOVIRM"_s),
+              (QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn), u"102|7|%1|DUROK|110"_s.arg(kBorn + 20)}));
 }
 
 // A tattoo whose chosen animals cannot be read is told with the engine's
