@@ -47,8 +47,17 @@ protected:
             p.HB = u"HB-101"_s;
             p.OTAC = u"11"_s;
             p.MAJKA = u"12"_s;
+            p.ODG_OO = u"0006"_s;
+            p.OO = u"21"_s;
+            p.MM = u"24"_s;
         });
-        pig(u"0002"_s, u"103"_s, u"PIETREN"_s, u"M"_s, [](SVINJE &p) { p.HB = u"HB-103"_s; });
+        pig(u"0002"_s, u"103"_s, u"PIETREN"_s, u"M"_s, [](SVINJE &p) {
+            p.HB = u"HB-103"_s;
+            p.ODG_OTAC = u"0007"_s;
+            p.OTAC = u"31"_s;
+            p.MAJKA = u"32"_s;
+            p.OM = u"33"_s;
+        });
         litter(u"0001"_s, u"101"_s, kBorn, [](SPRAS &l) {
             l.KNJIGA = u"RP"_s;
             l.REGPRAS = 55;
@@ -132,9 +141,12 @@ TEST_P(SvinjeResults, AResultMakesItsPigAndMarksItsAnimal)
                      "GODREG, ODG_OTAC, OTAC, ODG_MAJKA, MAJKA, OO, MO, MM, HBOCA, HBMAJKE, SI, UZRAST_P, UZRAST_K, "
                      "MASA_K, PRIRAST_D, LEDJNA, BOCNA, UDEOMESA, OCENAEXT FROM {SVINJE} WHERE TETOVIR IN ('7', '8') "
                      "ORDER BY TETOVIR"_s),
-              (QStringList{u"7|RS7|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101||11|12|HB-103|HB-101|112|70|150|102|850|12|11|58.25|4"_s.arg(kBorn),
-                           u"8|RS8|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101||11|12|HB-103|HB-101|98|0|150|102|850|12|11|58.25|4"_s.arg(kBorn)}));
+              (QStringList{u"7|RS7|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101|31|11|12|HB-103|HB-101|112|70|150|102|850|12|11|58.25|4"_s.arg(kBorn),
+                           u"8|RS8|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101|31|11|12|HB-103|HB-101|98|0|150|102|850|12|11|58.25|4"_s.arg(kBorn)}));
     EXPECT_EQ(marked(), (QStringList{u"7|1|112|58.25"_s, u"8|1|98|58.25"_s, u"9|0|0|0"_s}));
+    // The sire's parents and grandparents, and the dam's, each by its place from the pig.
+    EXPECT_EQ(values(u"SELECT ODG_OO, OO, OM, OOM, ODG_MOO, MOO, MMM FROM {SVINJE} WHERE TETOVIR = '7'"_s),
+              QStringList{u"0007|31|32|33|0006|21|24"_s});
 }
 
 // The pig is born on its result's day, its ages at the test counted from
