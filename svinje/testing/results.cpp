@@ -460,11 +460,14 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
         const bool found = read && young.next();
         if (found)
             read = young.readInto(animal);
+        else if (read)
+            read = young.readResult();   // a read cut short is no missing row
         if (!read || !found) {
             // An animal's row that cannot be read is not one that is missing.
+            const QString tattoo = QString::number(result.TETOVIR);
             out.messages << (read ? u"Za tetovir:%1 majka:%2 nema odabranog grla, rezultat nije prenet."_s
-                                        .arg(QString::number(result.TETOVIR), result.TETOVIRM.trimmed())
-                                  : u"Error:%1 Tetovir:%2"_s.arg(read.text(), QString::number(result.TETOVIR)));
+                                        .arg(tattoo, result.TETOVIRM.trimmed())
+                                  : notTransferredText(tattoo, failureText(u"Odabrano grlo nije pročitano."_s, read)));
             continue;
         }
         ++out.counted;

@@ -276,17 +276,18 @@ TEST_P(SvinjeResults, AResultThatCannotBeReadTransfersNone)
     EXPECT_EQ(marked(), (QStringList{u"7|0|0|0"_s, u"8|0|0|0"_s}));
 }
 
-// A young animal's row that cannot be read is told as the engine's error, not
-// as an animal that is missing, and makes no pig.
-TEST_P(SvinjeResults, AnAnimalThatCannotBeReadIsToldAsAnError)
+// A young animal's row that cannot be read is told as a failure, what to do
+// and the engine's words, not as an animal that is missing, and makes no pig.
+TEST_P(SvinjeResults, AnAnimalThatCannotBeReadIsToldAsAFailure)
 {
     young(7);
     result(7, 112);
     unreadable(u"ODABRANO"_s, u"DUBINA_S"_s, u"TETOVIR = 7"_s);
     const TransferOutcome out = transfer();
     ASSERT_EQ(out.messages.size(), 1);
-    EXPECT_TRUE(out.messages.first().startsWith(u"Error:"_s)) << out.messages.first().toStdString();
-    EXPECT_TRUE(out.messages.first().endsWith(u" Tetovir:7"_s)) << out.messages.first().toStdString();
+    EXPECT_TRUE(out.messages.first().startsWith(u"Rezultat za tetovir:7 nije prenet u matičnu evidenciju"_s))
+        << out.messages.first().toStdString();
+    EXPECT_TRUE(out.messages.first().contains(u"Odabrano grlo nije pročitano.\n"_s)) << out.messages.first().toStdString();
     EXPECT_EQ(out.counted, 0);
     EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
     EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
