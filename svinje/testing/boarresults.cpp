@@ -14,8 +14,6 @@
 #include "svinje_dict/tables/VLASNICI.h"
 #include "svinje_dict/tables/VOREZ.h"
 
-#include "common/owners/queryaction.h"
-
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
@@ -25,6 +23,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
 
@@ -53,9 +52,13 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
     d.title = u"REZULTATI KORIŠĆENJA NERASTOVA VO"_s;
     d.table<VOREZ>();
     w.session()->setName(names::VorezName, kVorezTable);
+    // The period the results are filled for, which the print is handed.
+    auto filled = std::make_shared<MusSelection>();
     fillAfterDialog(w, d, {.dialog = u"OdrediPeriod"_s,
-                           .fill = [&w] {
+                           .fill = [&w, filled] {
                                const ui::Period period = ui::AppState::instance().period();
+                               filled->from = period.from;
+                               filled->to = period.to;
                                return fillBoarResults(*w.session(), period.from, period.to);
                            },
                            .tables = {&VOREZ::def()},
@@ -86,7 +89,12 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
                                         {u"OPRASENO"_s, u"VOR:UK_OPR"_s, u"@n-14"_s},
                                         {u"UKUPNO PRASADI"_s, u"VOR:UK_PRASADI_UK"_s, u"@n-14"_s},
                                         {u"PROSEK PRASADI"_s, u"VOR:UK_LEGLO_UK"_s, u"@n10.2"_s}});
-    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisRezultataVO"_s)).name = u"IspisRezultataVO"_s;
+    d.action({.name = u"IspisRezultataVO"_s, .text = u"&ISPIS"_s,
+              .run = [filled](ui::ListWindow &list, const data::FilterExpression &query) {
+                  list.list()->loadCurrent();
+                  list.callProcedure(u"IspisRezultataVO"_s, {.query = query.text(), .value = *filled});
+                  list.list()->refresh();
+              }});
 }
 
 } // namespace
@@ -238,7 +246,7 @@ void registerBoarResults(ui::ProcedureRegistry &registry)
                  const std::optional<QString> order = reportui::chooseOrder(kResultOrders, call.caller);
                  if (!order)
                      return nullptr;
-                 const ui::Period period = ui::AppState::instance().period();
+                 const MusSelection period = handedSelection(call);
                  return boarResultsPrint(s, period.from, period.to, *order, call.handed.query);
              });
 }

@@ -1,5 +1,6 @@
 #include "measuringrequest.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/registerxml.h"
 
@@ -316,12 +317,24 @@ void registerMeasuringRequest(ui::ProcedureRegistry &registry)
                      if (!answered(call, u"OdrediPeriod"_s))
                          return ui::ResponseCode::Cancelled;
                      const VLASNICI owner = s.record<VLASNICI>();
-                     // The owner's place for the print's head.
+                     // The owner's place for the print's head: none leaves it
+                     // blank; one that cannot be read makes no request.
                      MESTA &place = s.record<MESTA>();
                      place = MESTA();
                      place.SH_MESTA = owner.SH_MESTA;
-                     if (s.access<MESTA>().open())
-                         (void)s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI);
+                     data::Result read = s.access<MESTA>().open();
+                     if (read)
+                         read = s.access<MESTA>().fetch(MESTA::Key::PO_SIFRI);
+                     if (!read && read.code() != data::RecordNotFound) {
+                         ui::MessageBox::show(failureText(u"Mesto vlasnika nije pročitano, pa zahtev nije odštampan i "
+                                                          "datoteke nisu kreirane. Pokušajte ponovo; ako se greška "
+                                                          "ponovi, javite je podršci."_s,
+                                                          read),
+                                              u"ZAHTEV ŠALIRANJE"_s, ui::MessageIcon::Exclamation);
+                         return ui::ResponseCode::Cancelled;
+                     }
+                     if (!read)
+                         place = MESTA();
                      const ui::Period period = ui::AppState::instance().period();
                      const qint32 today = ui::AppState::instance().today();
                      const MeasuringFiles files = measuringFiles(s, owner.SH_VLASNIKA.trimmed(), owner.IME,

@@ -86,7 +86,7 @@ void mus1Form(ui::ListWindow &w, ui::ListDeclaration &d)
 {
     d.title = u"MUS 1"_s;
     d.table<MUS1>();
-    prepareForm(w, d, nameMus1Tables, &fillMus1, {&MUS1::def(), &BILO::def()});
+    const auto filled = prepareForm(w, d, nameMus1Tables, &fillMus1, {&MUS1::def(), &BILO::def()});
     d.column(u"GENOTIP"_s, M::RASA, u"@s20"_s);
     d.column(u"Broj krmaca"_s, M::BROJKRMACA, u"@n-14"_s);
     d.column(u"Broj legala"_s, M::BROJLEGALA, u"@n-14"_s);
@@ -104,8 +104,8 @@ void mus1Form(ui::ListWindow &w, ui::ListDeclaration &d)
     sumTotal(d, u"Krmača:"_s, u"M1:BROJKRMACA"_s);
     sumTotal(d, u"Legala:"_s, u"M1:BROJLEGALA"_s);
     sumTotal(d, u"Zalučenih:"_s, u"M1:BROJZALUCENIH"_s);
-    printAction(d, u"&ISPIS"_s, u"IspisMUS1"_s);
-    printAction(d, u"ODGAJIVAČKI PROGRAM"_s, u"IspisMUS1odg"_s);
+    printAction(d, u"&ISPIS"_s, u"IspisMUS1"_s, filled);
+    printAction(d, u"ODGAJIVAČKI PROGRAM"_s, u"IspisMUS1odg"_s, filled);
 }
 
 // The columns of the two layouts: x, width, title, field, whether a quotient.
@@ -227,7 +227,7 @@ void registerMus1(ui::ProcedureRegistry &registry)
                                 std::pair{"IspisMUS1odg", Mus1Layout::BreedingProgramme}})
         addPrint(registry, QString::fromLatin1(name), [layout](data::Session &s, const ui::ProcedureCall &call) {
             QString failure;
-            auto print = mus1Print(s, musSelection(), layout, &failure);
+            auto print = mus1Print(s, handedSelection(call), layout, &failure);
             if (!print)
                 ui::MessageBox::show(failure, u"Report MUS1"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true,
                                      call.caller);

@@ -59,7 +59,7 @@ void mus2Form(ui::ListWindow &w, ui::ListDeclaration &d)
     static const QString kKinds[3] = {u"Nazimica"_s, u"Krmaca"_s, u"Ukupno"_s};
     d.title = u"MUS 2"_s;
     d.table<MUS2>();
-    prepareForm(w, d, nameMus2Tables, &fillMus2, {&MUS2::def(), &BILO::def()});
+    const auto filled = prepareForm(w, d, nameMus2Tables, &fillMus2, {&MUS2::def(), &BILO::def()});
     d.column(u"GENOTIP"_s, M2f::RASA, u"@s20"_s);
     d.column(u"Broj Nerastova"_s, M2f::BROJNERASTOVA, u"@n-14"_s);
     for (auto [head, fields] : {std::pair{"PRIPUSTENO GRLA", std::array{M2f::PRIPUSTENON, M2f::PRIPUSTENOK, M2f::PRIPUSTENOU}},
@@ -75,7 +75,7 @@ void mus2Form(ui::ListWindow &w, ui::ListDeclaration &d)
                                   std::pair{"Oprašeno nazimica:", "OPRASENON"}, std::pair{"krmača: ", "OPRASENOK"},
                                   std::pair{"ukupno: ", "OPRASENOU"}})
         sumTotal(d, QString::fromUtf8(caption), u"M2:"_s + QString::fromLatin1(field));
-    printAction(d, u"&ISPIS"_s, u"IspisMUS2"_s);
+    printAction(d, u"&ISPIS"_s, u"IspisMUS2"_s, filled);
     d.action({.name = u"VidiMUS2Nerastove"_s, .text = u"NERASTOVI"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
                   list.list()->loadCurrent();
@@ -193,7 +193,8 @@ void registerMus2(ui::ProcedureRegistry &registry)
                  declaredList(&mus2Form, &showOffice));
     registry.add(u"VidiMUS2Nerastove"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  declaredList(&mus2Boars));
-    addPrint(registry, u"IspisMUS2"_s, [](data::Session &s, const ui::ProcedureCall &) { return mus2Print(s, musSelection()); });
+    addPrint(registry, u"IspisMUS2"_s,
+             [](data::Session &s, const ui::ProcedureCall &call) { return mus2Print(s, handedSelection(call)); });
     // "MUS 3" has no form yet.
     registry.add(u"OOO_MUS3"_s, ui::ProcedureKind::Process, ui::SessionUse::OwnSession,
                  [](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(u"OOO_MUS3"_s); });

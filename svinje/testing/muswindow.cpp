@@ -19,6 +19,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedure.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QLabel>
@@ -81,16 +82,22 @@ void setMusDefaultPeriod(QWidget *parent)
 
 } // namespace
 
-void prepareForm(ui::ListWindow &w, ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables,
-                 MusFill fill, const QList<const data::TableDef *> &workTables)
+std::shared_ptr<const MusSelection> prepareForm(ui::ListWindow &w, ui::ListDeclaration &d,
+                                                const std::function<void(data::Session &)> &nameTables, MusFill fill,
+                                                const QList<const data::TableDef *> &workTables)
 {
     setMusDefaultPeriod(w.window());
     nameTables(*w.session());   // made under the form's names before the fill
+    auto filled = std::make_shared<MusSelection>();
     fillAfterDialog(w, d, {.dialog = u"OdrediMUS"_s,
-                           .fill = [&w, fill] { return fill(*w.session(), musSelection()); },
+                           .fill = [&w, fill, filled] {
+                               *filled = musSelection();
+                               return fill(*w.session(), *filled);
+                           },
                            .tables = workTables,
                            .failure = u"Obrazac nije izračunat. Proverite vezu sa bazom i otvorite obrazac ponovo."_s,
                            .caption = u"OBRADA U TOKU..."_s});
+    return filled;
 }
 
 data::Result emptyWorkTables(std::initializer_list<data::TableAccess *> tables)
@@ -126,13 +133,21 @@ void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &exp
     d.showTotals(u"@n-14"_s, QString(), false);
 }
 
-void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure)
+void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure,
+                 std::shared_ptr<const MusSelection> filled)
 {
-    d.action({.name = procedure, .text = text, .run = [procedure](ui::ListWindow &list, const data::FilterExpression &) {
-                  list.callProcedure(procedure);
+    d.action({.name = procedure, .text = text,
+              .run = [procedure, filled](ui::ListWindow &list, const data::FilterExpression &) {
+                  list.callProcedure(procedure, {.value = *filled});
                   list.list()->refresh();
                   list.list()->table()->setFocus();
               }});
+}
+
+MusSelection handedSelection(const ui::ProcedureCall &call)
+{
+    const MusSelection *handed = call.handed.valueAs<MusSelection>();
+    return handed ? *handed : musSelection();
 }
 
 void showOffice(ui::ListWindow &w)

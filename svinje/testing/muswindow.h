@@ -15,16 +15,21 @@
 #include <QtCore/QVariantMap>
 
 #include <functional>
+#include <memory>
 
 namespace data { class TableAccess; struct TableDef; }
+namespace ui { struct ProcedureCall; }
 
 namespace svinje {
 
 // A MUS form's list `w`: the default period, the dialog, then `fill` into
 // `workTables` (named in the session by `nameTables` before they are made).
+// Answers the selection the tables are filled for, which the window's
+// prints are handed: what another window sets meanwhile is not theirs.
 using MusFill = std::function<data::Result(data::Session &, const MusSelection &)>;
-void prepareForm(ui::ListWindow &w, ui::ListDeclaration &d, const std::function<void(data::Session &)> &nameTables,
-                 MusFill fill, const QList<const data::TableDef *> &workTables);
+std::shared_ptr<const MusSelection> prepareForm(ui::ListWindow &w, ui::ListDeclaration &d,
+                                                const std::function<void(data::Session &)> &nameTables, MusFill fill,
+                                                const QList<const data::TableDef *> &workTables);
 // The organisation's name above a form's list, once it stands.
 void showOffice(ui::ListWindow &w);
 
@@ -37,8 +42,12 @@ ui::ListColumn &quotientColumn(ui::ListDeclaration &d, const QString &header, in
 report::Item quotientItem(double x, double y, const QString &field);
 // A sum shown in the totals bar.
 void sumTotal(ui::ListDeclaration &d, const QString &caption, const QString &expression);
-// A button (and pop-up entry) that runs `procedure`, then reads the list again.
-void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure);
+// A button (and pop-up entry) that runs `procedure` handed `filled` (the
+// selection of the window's tables), then reads the list again.
+void printAction(ui::ListDeclaration &d, const QString &text, const QString &procedure,
+                 std::shared_ptr<const MusSelection> filled);
+// The selection a form's print was handed by its window, else the program's.
+MusSelection handedSelection(const ui::ProcedureCall &call);
 
 // One column of a form's print: place and width (mm), title (lines split by
 // "\n"), field, and whether it is a quotient that may be blank.

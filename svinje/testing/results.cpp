@@ -32,6 +32,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -84,8 +85,19 @@ protected:
                 m_day->setDay(*d);
             }
         });
+        // A day that does not read, or none, is refused: the results would go
+        // under another test day than the one typed.
         connect(ok, &QPushButton::clicked, this, [this] {
-            take();
+            const core::TypedValue day = m_day->read(u"DATUM");
+            if (!day) {
+                ui::showRefusal(m_day, day.refusal);
+                return;
+            }
+            if (day.day() == 0) {
+                ui::showRefusal(m_day, u"DATUM: datum testa nije unet. Unesite dan testa ili ga izaberite u kalendaru."_s);
+                return;
+            }
+            chosenTestDay() = day.day();
             finish(ui::ResponseCode::Completed);
         });
         finishOn(cancel, ui::ResponseCode::Cancelled);
@@ -144,8 +156,8 @@ protected:
     }
 
 private:
-    // The typed tattoo among the owner's chosen animals, else picked from the
-    // dam's; a cancelled pick keeps the cursor in the tattoo.
+    // The typed tattoo among the dam's chosen animals, else picked from
+    // them; a cancelled pick keeps the cursor in the tattoo.
     bool tattooAccepted(bool pickAtOnce)
     {
         takeScreen();
@@ -158,9 +170,12 @@ private:
             return true;
         bool found = false;
         if (!pickAtOnce) {
+            // The dam's young: one owner's tattoo may be on the young of two
+            // sows, and the result is taken over for its own dam's.
             data::Statement st(*session(), u"SELECT DATUM, ORASA, MRASA, TETOVIR FROM {ODABRANO} "
-                                           "WHERE SH_VLAM = :owner AND TETOVIR = :tattoo ORDER BY TETOVIRM, DATUM"_s);
-            st.bind({{u"owner"_s, r.SH_VLAM.trimmed()}, {u"tattoo"_s, r.TETOVIR}});
+                                           "WHERE SH_VLAM = :owner AND TETOVIR = :tattoo AND TETOVIRM = :dam "
+                                           "ORDER BY DATUM"_s);
+            st.bind({{u"owner"_s, r.SH_VLAM.trimmed()}, {u"tattoo"_s, r.TETOVIR}, {u"dam"_s, r.TETOVIRM.trimmed()}});
             // A failed read is not an unknown tattoo: the list would not read either.
             if (const data::Result read = st.exec(); !read) {
                 ui::MessageBox::show(failureText(u"Odabrana grla vlasnika nisu pročitana, pa tetovir nije proveren. "
@@ -267,30 +282,59 @@ private:
     QString m_name;
 };
 
-// Who of the young animal's parents is registered: the dam under her
-// owner, the sire under his breeder.
-bool parentFound(data::Session &session, const char *by, const QString &code, const QString &tattoo)
+// Whether the young animal's parent is registered: the dam under her owner,
+// the sire under his breeder. A read that fails is answered as such, never
+// as a parent that is not there.
+data::Result parentRegistered(data::Session &session, const char *by, const QString &code, const QString &tattoo,
+                              bool &found)
 {
     const QString sql = u"SELECT 1 FROM {SVINJE} WHERE %1 = :code AND TETOVIR = :tattoo"_s.arg(QLatin1String(by));
-    return data::scalar(session, sql, {{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}}).isValid();
+    data::Result read;
+    found = data::scalar(session, sql, {{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}}, &read).isValid();
+    return read;
+}
+
+// What the transfer tells when a result could not be taken over because
+// something it needs could not be read: the result and its young animal stay
+// as they were, so that closing the results again takes it over.
+QString notTransferredText(const QString &tattoo, const QString &why)
+{
+    return u"Rezultat za tetovir:%1 nije prenet u matičnu evidenciju, odabrano grlo nije označeno kao šalirano. "
+           "Otvorite i zatvorite rezultate ponovo kada veza sa bazom bude ispravna; ako se greška ponovi, javite je podršci.\n"_s
+               .arg(tattoo)
+           + why;
 }
 
 // One result into the register, in one transaction: the pig made by the
 // register's builder from the young animal (or the completed register data of
 // the one already there) and the young animal's row marked measured with its
 // index and meat share. An unknown dam or sire is told and makes no pig; the
-// row is marked all the same.
-data::Result transferOne(data::Session &session, const TransferRun &run, const REZTEST &result, ODABRANO young,
-                         TransferOutcome &out)
+// row is marked all the same. Answers what to tell when the result was not
+// taken over (empty when it was).
+QString transferOne(data::Session &session, const TransferRun &run, const REZTEST &result, ODABRANO young,
+                    TransferOutcome &out)
 {
+    const QString tattoo = QString::number(result.TETOVIR);
+    // The parents and the owner's organisation are read first: a read that
+    // fails writes nothing.
+    bool damFound = false;
+    bool sireFound = false;
+    data::Result read = parentRegistered(session, "SH_VLASNIKA", young.SH_VLAM, young.TETOVIRM, damFound);
+    if (read)
+        read = parentRegistered(session, "SH_ODG", young.SH_VLAO, young.TETOVIRO, sireFound);
+    qint16 office = 0;
+    if (read)
+        office = qint16(data::scalar(session, u"SELECT SH_SLUZBE FROM {MESTA} WHERE SH_MESTA = :place"_s,
+                                     {{u"place"_s, run.place}}, &read)
+                            .toInt());
+    if (!read)
+        return notTransferredText(tattoo, failureText(u"Podaci o roditeljima grla ili o mestu vlasnika nisu pročitani."_s, read));
     SVINJE &pig = session.record<SVINJE>();
     pig = SVINJE();
     pig.SH_VLASNIKA = result.SH_VLAM;
     pig.SH_ODG = result.SH_VLAM;
     pig.SH_MESTA = run.place;
-    pig.SH_SLUZBE = qint16(data::scalar(session, u"SELECT SH_SLUZBE FROM {MESTA} WHERE SH_MESTA = :place"_s,
-                                        {{u"place"_s, run.place}})
-                               .toInt());
+    pig.SH_SLUZBE = office;
     pig.ID = young.ID;
     session.record<ODABRANO>() = young;
     SelectedAnimalRules rules;
@@ -300,23 +344,28 @@ data::Result transferOne(data::Session &session, const TransferRun &run, const R
     rules.litterRequired = false;
     rules.testDay = result.DATUM_T;
     rules.fatsFromResult = true;
-    const QString tattoo = QString::number(result.TETOVIR);
-    bool unknownParent = false;
-    if (!parentFound(session, "SH_VLASNIKA", young.SH_VLAM, young.TETOVIRM)) {
+    const bool unknownParent = !damFound || !sireFound;
+    if (!damFound)
         out.messages << u"Za tetovir:%1 nepoznata majka:%2 %3"_s.arg(tattoo, young.SH_VLAM.trimmed(), young.TETOVIRM.trimmed());
-        unknownParent = true;
-    }
-    if (!parentFound(session, "SH_ODG", young.SH_VLAO, young.TETOVIRO)) {
+    if (!sireFound)
         out.messages << u"Za tetovir:%1 nepoznat otac:%2 %3"_s.arg(tattoo, young.SH_VLAO.trimmed(), young.TETOVIRO.trimmed());
-        unknownParent = true;
+    // The pig is filled before anything is written: what it is filled from
+    // and cannot be read leaves the result as it was.
+    if (!unknownParent) {
+        if (const SelectedAnimalOutcome filled = pigFromSelectedAnimal(session, rules); !filled.filled)
+            return notTransferredText(tattoo, filled.message);
+        // The pig is born on the result's day, as its form holds it (the
+        // young animal's when it holds none), and its ages at the test follow;
+        // its register data stay its litter's.
+        const qint32 born = result.DATUM != 0 ? result.DATUM : young.DATUM;
+        pig.DATUM = born;
+        pig.UZRAST_P = qint16(qMax(0, young.POCETAKD - born));
+        pig.UZRAST_K = qint16(qMax(0, young.KRAJD - born));
     }
     int created = 0;
     int existing = 0;
     const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
         if (!unknownParent) {
-            if (!pigFromSelectedAnimal(session, rules).filled)
-                return {};
-            pig.DATUM = result.DATUM;
             data::TableAccess &pigs = session.access<SVINJE>();
             if (data::Result step = pigs.open(); !step)
                 return step;
@@ -346,11 +395,11 @@ data::Result transferOne(data::Session &session, const TransferRun &run, const R
                            {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM},
                            {u"tattoo"_s, young.TETOVIR}});
     });
-    if (r) {
-        out.created += created;
-        out.existing += existing;
-    }
-    return r;
+    if (!r)
+        return u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text(), tattoo, young.ID.trimmed());
+    out.created += created;
+    out.existing += existing;
+    return {};
 }
 
 } // namespace
@@ -411,17 +460,19 @@ TransferOutcome transferResults(data::Session &session, const TransferRun &run)
         const bool found = read && young.next();
         if (found)
             read = young.readInto(animal);
+        else if (read)
+            read = young.readResult();   // a read cut short is no missing row
         if (!read || !found) {
             // An animal's row that cannot be read is not one that is missing.
+            const QString tattoo = QString::number(result.TETOVIR);
             out.messages << (read ? u"Za tetovir:%1 majka:%2 nema odabranog grla, rezultat nije prenet."_s
-                                        .arg(QString::number(result.TETOVIR), result.TETOVIRM.trimmed())
-                                  : u"Error:%1 Tetovir:%2"_s.arg(read.text(), QString::number(result.TETOVIR)));
+                                        .arg(tattoo, result.TETOVIRM.trimmed())
+                                  : notTransferredText(tattoo, failureText(u"Odabrano grlo nije pročitano."_s, read)));
             continue;
         }
         ++out.counted;
-        if (data::Result r = transferOne(session, run, result, animal, out); !r)
-            out.messages << u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text(), QString::number(result.TETOVIR),
-                                                              animal.ID.trimmed());
+        if (const QString told = transferOne(session, run, result, animal, out); !told.isEmpty())
+            out.messages << told;
     }
     return out;
 }

@@ -6,11 +6,8 @@
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
-#include "svinje/reproduction/litterlists.h"
 
 #include "svinje_dict/tables/ODABRANO.h"
-
-#include "common/owners/queryaction.h"
 
 #include "platform/core/clock.h"
 #include "platform/core/picture.h"
@@ -33,37 +30,64 @@ namespace {
 using O = ODABRANO::Field;
 using report::Item;
 
-void selectionList(ui::ListWindow &, ui::ListDeclaration &d)
+// The list keeps the period answered when it opens: its rows, the period
+// above them and its print stay that period's, whatever period another
+// window sets meanwhile.
+class SelectionList : public ui::ListWindow
 {
-    d.title = u"Odabir"_s;
-    d.table<ODABRANO>();
-    periodRange(d, u"ODA:DATUM"_s);
-    d.form = u"UpdateOdabrano"_s;
-    d.column(u"Šifra"_s, O::SH_VLAM, u"@s4"_s);
-    d.column(u"Tetovir Majke"_s, O::TETOVIRM, u"@s9"_s);
-    d.column(u"Tetovir"_s, O::TETOVIR, u"@n_6"_s);
-    d.column(u"ID"_s, O::ID, u"@s18"_s);
-    d.column(u"Pol"_s, O::POL, u"@s1"_s);
-    d.column(u"Početak"_s, O::POCETAKD, u"@D5B"_s);
-    d.column(u"Kraj"_s, O::KRAJD, u"@D5B"_s);
-    d.column(u"Masa P"_s, O::MASAP, u"@n10.2b"_s);
-    d.column(u"Masa K"_s, O::MASAK, u"@n10.2b"_s);
-    d.column(u"Datum"_s, O::DATUM, u"@D5"_s);
-    notEditedInPlace(d);
-    d.order(u"&1) Tetovir"_s, ODABRANO::Key::PO_TET);
-    d.storeSortOrder = true;
-    d.queryFromColumns(u"BrowseOdabir"_s);
-    d.action(common::startWithListQuery(u"&ISPIS"_s, u"IspisOdabira"_s)).name = u"IspisOdabira"_s;
-}
+public:
+    using ListWindow::ListWindow;
 
-void selectionListBuilt(ui::ListWindow &w)
-{
-    const ui::Period p = ui::AppState::instance().period();
-    const core::Picture &d5 = core::Picture::cached(u"@d5"_s);
-    auto *period = new QLabel(u"Od %1   Do %2"_s.arg(d5.format(p.from), d5.format(p.to)));
-    period->setObjectName(u"period"_s);
-    w.topArea()->addWidget(period);
-}
+protected:
+    void declare(ui::ListDeclaration &d) override
+    {
+        d.title = u"Odabir"_s;
+        d.table<ODABRANO>();
+        d.prepare(u"OdrediPeriod"_s, [this] {
+            m_period = ui::AppState::instance().period();
+            return true;
+        });
+        d.value(u"ODDATUMA"_s, [this] { return m_period.from; });
+        d.value(u"DODATUMA"_s, [this] { return m_period.to; });
+        d.filter = u"(ODA:DATUM >= ODDATUMA AND ODA:DATUM <= DODATUMA)"_s;
+        d.headerSorting = true;
+        d.form = u"UpdateOdabrano"_s;
+        d.column(u"Šifra"_s, O::SH_VLAM, u"@s4"_s);
+        d.column(u"Tetovir Majke"_s, O::TETOVIRM, u"@s9"_s);
+        d.column(u"Tetovir"_s, O::TETOVIR, u"@n_6"_s);
+        d.column(u"ID"_s, O::ID, u"@s18"_s);
+        d.column(u"Pol"_s, O::POL, u"@s1"_s);
+        d.column(u"Početak"_s, O::POCETAKD, u"@D5B"_s);
+        d.column(u"Kraj"_s, O::KRAJD, u"@D5B"_s);
+        d.column(u"Masa P"_s, O::MASAP, u"@n10.2b"_s);
+        d.column(u"Masa K"_s, O::MASAK, u"@n10.2b"_s);
+        d.column(u"Datum"_s, O::DATUM, u"@D5"_s);
+        notEditedInPlace(d);
+        d.order(u"&1) Tetovir"_s, ODABRANO::Key::PO_TET);
+        d.storeSortOrder = true;
+        d.queryFromColumns(u"BrowseOdabir"_s);
+        d.action({.name = u"IspisOdabira"_s, .text = u"&ISPIS"_s,
+                  .run = [this](ui::ListWindow &list, const data::FilterExpression &query) {
+                      list.list()->loadCurrent();
+                      list.callProcedure(u"IspisOdabira"_s, {.query = query.text(), .value = m_period});
+                      list.list()->refresh();
+                  }});
+    }
+
+    int startup() override
+    {
+        if (const int level = ListWindow::startup(); level != 0)
+            return level;
+        const core::Picture &d5 = core::Picture::cached(u"@d5"_s);
+        auto *period = new QLabel(u"Od %1   Do %2"_s.arg(d5.format(m_period.from), d5.format(m_period.to)));
+        period->setObjectName(u"period"_s);
+        topArea()->addWidget(period);
+        return 0;
+    }
+
+private:
+    ui::Period m_period;
+};
 
 } // namespace
 
@@ -100,9 +124,11 @@ std::unique_ptr<report::ViewReport> selectionPrint(data::Session &session, qint3
 void registerSelection(ui::ProcedureRegistry &registry)
 {
     registry.add(u"BrowseOdabir"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 declaredList(&selectionList, &selectionListBuilt));
+                 &ui::ListWindow::run<SelectionList>);
+    // The period of the list that starts the print, else the program's.
     addPrint(registry, u"IspisOdabira"_s, [](data::Session &s, const ui::ProcedureCall &call) {
-        const ui::Period period = ui::AppState::instance().period();
+        const ui::Period *handed = call.handed.valueAs<ui::Period>();
+        const ui::Period period = handed ? *handed : ui::AppState::instance().period();
         return selectionPrint(s, period.from, period.to, call.handed.query);
     });
 }

@@ -16,6 +16,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
 
+#include <QtWidgets/QPushButton>
+
 using namespace Qt::StringLiterals;
 using namespace svinje_testing_test;
 using ui::RequestCode;
@@ -295,6 +297,49 @@ TEST_P(SvinjeBoars, TwoFormsOfOneNameNeverMeet)
     ASSERT_TRUE(other.next());
     EXPECT_EQ(other.value(0).toString(), u"LANDRAS"_s);
     EXPECT_FALSE(other.next());
+}
+
+// A form's print is handed the selection its window's tables were filled
+// for: a period and organisation set meanwhile by another window head no
+// print of rows that are not theirs.
+TEST_P(SvinjeBoars, APrintKeepsTheSelectionItsWindowWasFilledFor)
+{
+    boar(u"0001"_s, u"1"_s, u"LANDRAS"_s);
+    boar(u"0002"_s, u"11"_s, u"LANDRAS"_s);
+    pig(u"0001"_s, u"9"_s, u"PIETREN"_s);
+    litter(u"0001"_s, u"9"_s, kFrom + 5);
+    mating(u"0001"_s, u"a"_s, u"0001"_s, u"1"_s, kFrom - 100);
+    mating(u"0001"_s, u"b"_s, u"0002"_s, u"11"_s, kFrom + 10, u"VO"_s);
+    registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    const struct
+    {
+        const char *window;
+        const char *print;
+    } cases[] = {{"OOO_MUS1", "IspisMUS1"}, {"OOO_MUS1", "IspisMUS1odg"}, {"OOO_MUS2", "IspisMUS2"},
+                 {"RezultatiNerastovaVO", "IspisRezultataVO"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.print);
+        const QString print = QString::fromLatin1(c.print);
+        std::optional<MusSelection> printed;
+        registry.remove(print);
+        registry.add(print, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+            if (const MusSelection *handed = call.handed.valueAs<MusSelection>())
+                printed = *handed;
+            return ui::ResponseCode::Completed;
+        });
+        setMusSelection({kFrom, kTo, 5, QString()});
+        callWindow(QString::fromLatin1(c.window), RequestCode::None, [&](ui::WindowController &w) {
+            setMusSelection({kFrom + 1, kTo - 1, 6, QString()});
+            QPushButton *button = asList(w).button(print);
+            ASSERT_TRUE(button && button->isEnabled());
+            button->click();
+        });
+        ASSERT_TRUE(printed.has_value());
+        EXPECT_EQ(std::pair(printed->from, printed->to), std::pair(kFrom, kTo));
+        if (QByteArray(c.window) != "RezultatiNerastovaVO")
+            EXPECT_EQ(printed->office, 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeBoars, HB_ENGINES);

@@ -8,12 +8,16 @@
 
 #include "svinje/testing/results.h"
 
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
 #include "svinje_dict/tables/REZTEST.h"
+#include "svinje_dict/tables/SPRAS.h"
+#include "svinje_dict/tables/SVINJE.h"
 
 #include "svinje_dict/tables/Rase.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/totalsbar.h"
 
 #include <QtWidgets/QLineEdit>
@@ -43,8 +47,17 @@ protected:
             p.HB = u"HB-101"_s;
             p.OTAC = u"11"_s;
             p.MAJKA = u"12"_s;
+            p.ODG_OO = u"0006"_s;
+            p.OO = u"21"_s;
+            p.MM = u"24"_s;
         });
-        pig(u"0002"_s, u"103"_s, u"PIETREN"_s, u"M"_s, [](SVINJE &p) { p.HB = u"HB-103"_s; });
+        pig(u"0002"_s, u"103"_s, u"PIETREN"_s, u"M"_s, [](SVINJE &p) {
+            p.HB = u"HB-103"_s;
+            p.ODG_OTAC = u"0007"_s;
+            p.OTAC = u"31"_s;
+            p.MAJKA = u"32"_s;
+            p.OM = u"33"_s;
+        });
         litter(u"0001"_s, u"101"_s, kBorn, [](SPRAS &l) {
             l.KNJIGA = u"RP"_s;
             l.REGPRAS = 55;
@@ -128,9 +141,38 @@ TEST_P(SvinjeResults, AResultMakesItsPigAndMarksItsAnimal)
                      "GODREG, ODG_OTAC, OTAC, ODG_MAJKA, MAJKA, OO, MO, MM, HBOCA, HBMAJKE, SI, UZRAST_P, UZRAST_K, "
                      "MASA_K, PRIRAST_D, LEDJNA, BOCNA, UDEOMESA, OCENAEXT FROM {SVINJE} WHERE TETOVIR IN ('7', '8') "
                      "ORDER BY TETOVIR"_s),
-              (QStringList{u"7|RS7|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101||11|12|HB-103|HB-101|112|70|150|102|850|12|11|58.25|4"_s.arg(kBorn),
-                           u"8|RS8|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101||11|12|HB-103|HB-101|98|0|150|102|850|12|11|58.25|4"_s.arg(kBorn)}));
+              (QStringList{u"7|RS7|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101|31|11|12|HB-103|HB-101|112|70|150|102|850|12|11|58.25|4"_s.arg(kBorn),
+                           u"8|RS8|0001|0001|5|PIETRENLANDRAS|M|%1|Ž|RP|55|2024|0002|103|0005|101|31|11|12|HB-103|HB-101|98|0|150|102|850|12|11|58.25|4"_s.arg(kBorn)}));
     EXPECT_EQ(marked(), (QStringList{u"7|1|112|58.25"_s, u"8|1|98|58.25"_s, u"9|0|0|0"_s}));
+    // The sire's parents and grandparents, and the dam's, each by its place from the pig.
+    EXPECT_EQ(values(u"SELECT ODG_OO, OO, OM, OOM, ODG_MOO, MOO, MMM FROM {SVINJE} WHERE TETOVIR = '7'"_s),
+              QStringList{u"0007|31|32|33|0006|21|24"_s});
+}
+
+// The pig is born on its result's day, its ages at the test counted from
+// it, and on its young animal's when the result holds none; its register
+// data are its litter's either way.
+TEST_P(SvinjeResults, APigIsBornOnItsResultsDay)
+{
+    const struct
+    {
+        qint32 resultBorn;
+        qint32 pigBorn;
+        int startAge;
+        int endAge;
+    } cases[] = {{kBorn + 3, kBorn + 3, 67, 147}, {0, kBorn, 70, 150}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.resultBorn);
+        exec(u"DELETE FROM {SVINJE} WHERE ID = 'RS7'"_s);
+        exec(u"DELETE FROM {ODABRANO}"_s);
+        exec(u"DELETE FROM {REZTEST}"_s);
+        young(7);
+        result(7, 112);
+        exec(u"UPDATE {REZTEST} SET DATUM = :born"_s, {{u"born"_s, c.resultBorn}});
+        EXPECT_EQ(transfer().created, 1);
+        EXPECT_EQ(values(u"SELECT DATUM, UZRAST_P, UZRAST_K, KNJIGA, REGBR FROM {SVINJE} WHERE ID = 'RS7'"_s),
+                  QStringList{u"%1|%2|%3|RP|55"_s.arg(c.pigBorn).arg(c.startAge).arg(c.endAge)});
+    }
 }
 
 // One owner's tattoo 7 on the young of sows 101 and 102: each result finds
@@ -234,20 +276,49 @@ TEST_P(SvinjeResults, AResultThatCannotBeReadTransfersNone)
     EXPECT_EQ(marked(), (QStringList{u"7|0|0|0"_s, u"8|0|0|0"_s}));
 }
 
-// A young animal's row that cannot be read is told as the engine's error, not
-// as an animal that is missing, and makes no pig.
-TEST_P(SvinjeResults, AnAnimalThatCannotBeReadIsToldAsAnError)
+// A young animal's row that cannot be read is told as a failure, what to do
+// and the engine's words, not as an animal that is missing, and makes no pig.
+TEST_P(SvinjeResults, AnAnimalThatCannotBeReadIsToldAsAFailure)
 {
     young(7);
     result(7, 112);
     unreadable(u"ODABRANO"_s, u"DUBINA_S"_s, u"TETOVIR = 7"_s);
     const TransferOutcome out = transfer();
     ASSERT_EQ(out.messages.size(), 1);
-    EXPECT_TRUE(out.messages.first().startsWith(u"Error:"_s)) << out.messages.first().toStdString();
-    EXPECT_TRUE(out.messages.first().endsWith(u" Tetovir:7"_s)) << out.messages.first().toStdString();
+    EXPECT_TRUE(out.messages.first().startsWith(u"Rezultat za tetovir:7 nije prenet u matičnu evidenciju"_s))
+        << out.messages.first().toStdString();
+    EXPECT_TRUE(out.messages.first().contains(u"Odabrano grlo nije pročitano.\n"_s)) << out.messages.first().toStdString();
     EXPECT_EQ(out.counted, 0);
     EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
     EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+}
+
+// What a result needs and cannot read (its parents, the owner's place, its
+// litter) is told as a failure, never as an unknown parent or as nothing:
+// no pig is made and its young animal is not marked, so that closing the
+// results again takes it over.
+TEST_P(SvinjeResults, WhatAResultNeedsAndCannotReadLeavesItAsItWas)
+{
+    young(7);
+    result(7, 112);
+    for (const data::TableDef *away : {&SVINJE::def(), &MESTA::def(), &SPRAS::def()}) {
+        SCOPED_TRACE(away->label);
+        TransferOutcome out;
+        {
+            datatest::TableAway gone(*session, *away);
+            out = transfer();
+        }
+        ASSERT_EQ(out.messages.size(), 1) << out.messages.join(u"\n"_s).toStdString();
+        EXPECT_TRUE(out.messages.first().startsWith(u"Rezultat za tetovir:7 nije prenet u matičnu evidenciju"_s))
+            << out.messages.first().toStdString();
+        EXPECT_EQ(out.created, 0);
+        EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
+        EXPECT_EQ(marked(), QStringList{u"7|0|0|0"_s});
+    }
+    // Once it can be read, the result goes over whole.
+    EXPECT_EQ(transfer().created, 1);
+    EXPECT_EQ(values(u"SELECT SH_SLUZBE, KNJIGA, REGBR FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"5|RP|55"_s});
+    EXPECT_EQ(marked(), QStringList{u"7|1|112|58.25"_s});
 }
 
 TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
@@ -268,20 +339,33 @@ TEST_P(SvinjeResults, TheListClosesIntoTheTransfer)
     EXPECT_TRUE(shown().last().endsWith(u"U maticnoj evidenciji kreirano je    1 grla. Od pre je bilo kreirano    0 grla!"_s));
 }
 
-TEST_P(SvinjeResults, ANewResultTakesItsAnimalsBirthAndBreeds)
+// One owner's tattoo 7 on the young of sows 101 and 102: a new result takes
+// the birth date and breeds of its own dam's young (the breed the dam's when
+// both parents' are the same, else both joined).
+TEST_P(SvinjeResults, ANewResultTakesItsDamsYoungsBirthAndBreeds)
 {
     young(7);
-    ASSERT_TRUE(datatest::insertRow<Rase>(*session, [](Rase &b) { b.RASA = u"PIETRENLANDRAS"_s; }));
+    ASSERT_TRUE(datatest::insertRow<ODABRANO>(*session, [&](ODABRANO &a) {
+        a.SH_VLAM = u"0001"_s;
+        a.TETOVIRM = u"102"_s;
+        a.DATUM = kBorn + 20;
+        a.TETOVIR = 7;
+        a.ORASA = u"DUROK"_s;
+        a.MRASA = u"DUROK"_s;
+    }));
+    for (const char *breed : {"PIETRENLANDRAS", "DUROK"})
+        ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &b) { b.RASA = QString::fromLatin1(breed); }));
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
-    callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
-        ui::FormWindow &f = asForm(c);
-        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, u"101"_s));
-        EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
-        EXPECT_TRUE(enter(f, REZTEST::Field::SI, u"110"_s));
-        EXPECT_TRUE(f.pressOk());
-    });
-    EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA, SI FROM {REZTEST}"_s),
-              QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn)});
+    for (const QString &dam : {u"101"_s, u"102"_s})
+        callWindow(u"UpdateREZTEST"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = asForm(c);
+            EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIRM, dam));
+            EXPECT_TRUE(enter(f, REZTEST::Field::TETOVIR, u"7"_s));
+            EXPECT_TRUE(enter(f, REZTEST::Field::SI, u"110"_s));
+            EXPECT_TRUE(f.pressOk());
+        });
+    EXPECT_EQ(values(u"SELECT TETOVIRM, TETOVIR, DATUM, RASA, SI FROM {REZTEST} ORDER BY TETOVIRM"_s),
+              (QStringList{u"101|7|%1|PIETRENLANDRAS|110"_s.arg(kBorn), u"102|7|%1|DUROK|110"_s.arg(kBorn + 20)}));
 }
 
 // A tattoo whose chosen animals cannot be read is told with the engine's
@@ -322,6 +406,25 @@ TEST_P(SvinjeResults, TheTestDayStartsTodayAndKeepsTheOneChosen)
     });
     core::Clock::setCurrent(nullptr);
     EXPECT_EQ(testDay(), kTested);
+}
+
+// A test day that does not read, or none, is refused naming the entry; the
+// dialog stays, and the day chosen before stays the program's.
+TEST_P(SvinjeResults, TheTestDayRefusesADayThatDoesNotReadOrNone)
+{
+    for (const QString &typed : {u"32/13/24"_s, QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        const qsizetype told = shown().size();
+        const ui::ResponseCode response = callWindow(u"IzaberiDatumTesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+            c.widget()->findChild<QLineEdit *>(u"day"_s)->setText(typed);
+            c.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            ASSERT_EQ(shown().size(), told + 1);
+            EXPECT_TRUE(shown().last().contains(u"DATUM"_s)) << shown().last().toStdString();
+            c.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_EQ(response, ui::ResponseCode::Cancelled);
+        EXPECT_EQ(testDay(), kTested);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeResults, HB_ENGINES);

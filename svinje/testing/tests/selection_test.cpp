@@ -9,17 +9,22 @@
 #include "svinje/testing/measuringrequest.h"
 #include "svinje/testing/selection.h"
 
+#include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/ODABRANO.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +132,32 @@ TEST_P(SvinjeSelection, TheListHoldsThePeriodOfEveryOwnerAndRefusesAnAnimalWitho
         });
     });
     EXPECT_EQ(values(u"SELECT COUNT(*) FROM {ODABRANO} WHERE TETOVIR = 44"_s), QStringList{u"0"_s});
+}
+
+// The list keeps the period answered when it opened: another window's
+// period, set meanwhile, changes neither its rows read again, nor the period
+// above them, nor what its print covers.
+TEST_P(SvinjeSelection, TheListItsHeadAndItsPrintKeepThePeriodItOpenedWith)
+{
+    std::optional<ui::Period> printed;
+    registry.remove(u"IspisOdabira"_s);
+    registry.add(u"IspisOdabira"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     if (const ui::Period *p = call.handed.valueAs<ui::Period>())
+                         printed = *p;
+                     return ui::ResponseCode::Completed;
+                 });
+    callWindow(u"BrowseOdabir"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        const QString head = c.widget()->findChild<QLabel *>(u"period"_s)->text();
+        state->setPeriod({kTo + 1, kTo + 1, kToday, kToday, QString(), QString()});
+        w.list()->refresh();
+        EXPECT_EQ(column(w, 2), (QStringList{u"3"_s, u"7"_s, u"7"_s, u"9"_s, u"1"_s}));
+        EXPECT_EQ(c.widget()->findChild<QLabel *>(u"period"_s)->text(), head);
+        w.button(u"IspisOdabira"_s)->click();
+    });
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_EQ(std::pair(printed->from, printed->to), std::pair(kFrom, kTo));
 }
 
 TEST_P(SvinjeSelection, ThePrintOfTheSelectionWithAQuery)
@@ -266,6 +297,27 @@ TEST_P(SvinjeSelection, AnimalsThatCannotBeReadMakeNoRequest)
                                         "kreirane."_s))
         << shown().last().toStdString();
     EXPECT_TRUE(shown().last().contains(files.failure)) << shown().last().toStdString();
+}
+
+// An owner's place that cannot be read makes no request either: told, with
+// the engine's words, before the output is asked.
+TEST_P(SvinjeSelection, APlaceThatCannotBeReadMakesNoRequest)
+{
+    const QString text = written(measuringTextPath(u"Petrović / Sin: d.o.o."_s, kToday));
+    QFile::remove(text);
+    core::FixedClock clock(QDateTime(QDate(2024, 10, 15), QTime(9, 30)));
+    core::Clock::setCurrent(&clock);
+    ui::ResponseCode response;
+    {
+        datatest::TableAway away(*windows, MESTA::def());
+        response = request(true);
+    }
+    core::Clock::setCurrent(nullptr);
+    EXPECT_EQ(response, ui::ResponseCode::Cancelled);
+    EXPECT_FALSE(QFile::exists(text));
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_TRUE(shown().last().contains(u"Mesto vlasnika nije pročitano, pa zahtev nije odštampan"_s))
+        << shown().last().toStdString();
 }
 
 TEST_P(SvinjeSelection, TheRequestsPdfHoldsItsPagesAsImages)
