@@ -53,14 +53,16 @@ std::optional<int> askRecipient(QWidget *parent)
 
 
 
-// "Transaction Error - " and the failed step of a hand-over.
-QString transferFailure(const PedigreeTransferOutcome &out)
+// A hand-over that failed as the user is told it: nothing was handed over
+// and the order kept its code, what to do, then the engine's words behind
+// the number of the statement that failed.
+QString transferFailure(quint32 order, const PedigreeTransferOutcome &out)
 {
-    const QString text = out.failedStep > 0 ? u"%1 #%2 %3"_s.arg(QString::number(out.result.error().code()))
-                                                  .arg(out.failedStep, 2, 10, QChar(u'0'))
-                                                  .arg(out.result.text())
-                                            : out.result.text();
-    return u"Transaction Error - "_s + text;
+    const QString words = out.result.error().engineWords().trimmed();
+    return u"Grla naloga %1 nisu predata drugoj OOO: prenos nije upisan, ništa nije predato i nalog je zadržao "
+           "raniji kod. Proverite vezu sa centralnom bazom i ponovite IZVOZ; ako se greška ponovi, javite je podršci.\n"_s
+               .arg(order)
+           + (out.failedStep > 0 ? u"#%1 %2"_s.arg(out.failedStep, 2, 10, QChar(u'0')).arg(words) : words);
 }
 
 // The culling after the hand-over by the program's look; told how many.
@@ -230,7 +232,7 @@ ui::ResponseCode handOver(const ui::ProcedureCall &call, const PedigreeTransferT
     }
     if (!out.result) {
         QApplication::beep();
-        tell(transferFailure(out), call.caller, ui::MessageIcon::Error);
+        tell(transferFailure(order, out), call.caller, ui::MessageIcon::Error);
         return ui::ResponseCode::Cancelled;
     }
     issued(out.issued, state.today());

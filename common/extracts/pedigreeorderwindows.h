@@ -53,7 +53,7 @@ namespace orderparts {
 QColor lockedColour();
 QString organisationSetting(const QString &name);
 void tell(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information);
-// A refused culling of an order's animals: what to do, then the engine's code and words.
+// A refused culling of an order's animals: nothing culled, what to do, "#A ", the engine's code and words.
 QString cullingFailure(const data::Result &refused);
 // The request print of the order's main organisation: only "NS" has one.
 QString requestPrint(const QString &mainOrganisation);
@@ -80,8 +80,8 @@ void addItemsHead(ui::ListWindow &items, quint32 order, qint32 day, QLabel *&cou
 // The items' count shown; where it differs from `counted`, the order recounted and the new count.
 std::optional<quint32> recountItems(const ui::ListWindow &items, QLabel *count, const ExtractProfile &profile, quint32 order,
                                     quint32 counted);
-// IzvozGrlaPoNalogu: the order's animals handed over to the organisation the user names; `issued`
-// keeps the code and day in the order's buffer; the code told, then the culling offered.
+// IzvozGrlaPoNalogu: the order's animals handed over to the organisation the user names; `issued` keeps
+// the code and day in the order's buffer; the code told, then the culling offered (a failure told, no more).
 ui::ResponseCode handOver(const ui::ProcedureCall &call, const PedigreeTransferTables &tables, const ExtractProfile &profile,
                           quint32 order, const PedigreeOrderLook &look,
                           const std::function<void(const QString &code, qint32 day)> &issued);

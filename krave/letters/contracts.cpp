@@ -2,6 +2,8 @@
 
 #include "lettersupport.h"
 
+#include "common/owners/ownercontracts.h"
+
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/PISMA.h"
@@ -28,23 +30,23 @@ const common::TemplateMerge &letterMerge()
     return merge;
 }
 
-QList<exchange::TemplateMarker> contractMarkers(const QString &contractCode, const VLASNICI &owner, const MESTA &place,
-                                                const Sluzbe &office, const Organisation &organisation)
+QList<exchange::TemplateMarker> contractMarkers(const QString &contractCode, const VLASNICI &owner,
+                                                const common::ContractParties &parties, const Organisation &organisation)
 {
     // A personal number that is not a number is 0: thirteen zeros, as for none.
     const QString personalNumber = pictured(u"@n013"_s, clipped(owner.JMBG).toLongLong());
     QList<exchange::TemplateMarker> m = {
         {u"U.IME"_s, clipped(owner.IME)},       {u"U.ADRESA"_s, clipped(owner.ADRESA)},
-        {u"U.MESTO"_s, clipped(place.NAZIV)},   {u"U.BPG"_s, clipped(owner.BPG)},
+        {u"U.MESTO"_s, clipped(parties.place)}, {u"U.BPG"_s, clipped(owner.BPG)},
         {u"U.PIB"_s, clipped(owner.PIB)},       {u"U.RACUN"_s, clipped(owner.RACUN)},
     };
     if (clipped(contractCode).compare(QLatin1String(kFrameworkContract), Qt::CaseInsensitive) == 0)
         m.append({u"U.JMBG"_s, personalNumber});
     m.append({
-        {u"U.SLUZBA"_s, clipped(office.NAZIV1)},
-        {u"U.SADRESA"_s, clipped(office.ADRESA)},
-        {u"U.DIREKTOR"_s, clipped(office.OLICE)},
-        {u"U.SMESTO"_s, clipped(office.MESTO)},
+        {u"U.SLUZBA"_s, clipped(parties.office)},
+        {u"U.SADRESA"_s, clipped(parties.officeAddress)},
+        {u"U.DIREKTOR"_s, clipped(parties.officeDirector)},
+        {u"U.SMESTO"_s, clipped(parties.officePlace)},
         {u"U.DATUM"_s, clipped(pictured(u"@d5"_s, owner.DATUMUGOVORA))},
         {u"U.BROJ"_s, clipped(owner.BROJUGOVORA)},
         {u"U.JMBG"_s, personalNumber},
@@ -57,21 +59,18 @@ QList<exchange::TemplateMarker> contractMarkers(const QString &contractCode, con
 }
 
 quint32 mergeContract(data::Session &session, common::LetterQueue &queue, const QString &contractCode,
-                      const Organisation &organisation)
+                      const Organisation &organisation, QWidget *parent)
 {
-    const VLASNICI &owner = session.record<VLASNICI>();
-    const MESTA place = Internal::readRow<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) {
-                            m.SH_MESTA = owner.SH_MESTA;
-                        }).value_or(MESTA());
-    const Sluzbe office = Internal::readRow<Sluzbe>(session, Sluzbe::Key::Po_ShSluzbe, [&](Sluzbe &s) {
-                              s.SH_SLUZBE = place.SH_SLUZBE;
-                          }).value_or(Sluzbe());
-    const std::optional<Ugovori> type = Internal::readRow<Ugovori>(session, Ugovori::Key::Po_ShUgovora, [&](Ugovori &u) {
-        u.SH_UGOVORA = contractCode;
-    });
-    // A stored template of no more than one byte is no template.
-    const QByteArray text = type && type->TEKSTUGOVORA.size() > 1 ? type->TEKSTUGOVORA : QByteArray();
-    return queue.add(letterMerge().mergeRtf(text, contractMarkers(contractCode, owner, place, office, organisation)));
+    const QByteArray contract = common::ownerContractOfType<VLASNICI, MESTA, Sluzbe, Ugovori>(
+        session, contractCode, letterMerge().rule(),
+        [&](const VLASNICI &owner, const common::ContractParties &parties) {
+            return contractMarkers(contractCode, owner, parties, organisation);
+        },
+        parent);
+    // Not read: told already, and nothing goes to the print.
+    if (contract.isNull())
+        return 0;
+    return queue.add(contract);
 }
 
 QList<exchange::TemplateMarker> balanceLetterMarkers(const BalanceLetterValues &values, const VLASNICI &owner,

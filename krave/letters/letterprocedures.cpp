@@ -48,7 +48,11 @@ using S = ui::SessionUse;
 ui::ResponseCode printContract(const ui::ProcedureCall &call, const QString &code)
 {
     common::LetterQueue &queue = call.session->attachment<common::LetterQueue>();
-    mergeContract(*call.session, queue, code, Organisation::fromSettings());
+    // A contract that could not be read is told and not printed, not even blank.
+    if (mergeContract(*call.session, queue, code, Organisation::fromSettings(), call.caller) == 0) {
+        queue.clear();
+        return ui::ResponseCode::Cancelled;
+    }
     ui::ResponseCode response;
     {
         common::LetterPrint print(call.name, queue.documents());

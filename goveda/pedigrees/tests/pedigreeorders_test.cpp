@@ -1,7 +1,7 @@
 // Goveda's pedigree orders: the hand-over of an order's animals under the
 // code to the organisation named (rows column for column, replaced on a
 // second hand-over, the code shown and read back, a failure at each of the six
-// statements changing nothing, an order above 999,999 refused), the take-over
+// statements changing nothing and told in the window, an order above 999,999 refused), the take-over
 // refusing a code handed to another organisation, the culling with the way
 // and reason chosen or the fallback, the item fill's calf and herd-book rules,
 // and an order deleted with its items.
@@ -493,6 +493,27 @@ TEST_P(GovedaPedigreeWindowTest, ARefusedCullingIsToldWithWhatToDo)
         EXPECT_FALSE(told.contains(u"Izlučeno grla: 0"_s));
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"0"_s});
     }
+}
+
+// A hand-over the database refuses is told: nothing handed over, what to do,
+// then the number of the statement that failed and the engine's words; no
+// code shown, nothing culled, the order keeps its code.
+TEST_P(GovedaPedigreeWindowTest, ARefusedHandOverIsToldWithWhatToDo)
+{
+    const QStringList order = rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s);
+    block(u"YYPROMENE"_s, u"INSERT"_s, windows.get());
+    const ui::ResponseCode r = handOverActing({});
+    unblock(u"YYPROMENE"_s, windows.get());
+    EXPECT_EQ(r, ui::ResponseCode::Cancelled);
+    ASSERT_EQ(told.size(), 1) << told.join(u" / "_s).toStdString();
+    const QString said = u"Grla naloga 12 nisu predata drugoj OOO: prenos nije upisan, ništa nije predato i nalog je "
+                         "zadržao raniji kod. Proverite vezu sa centralnom bazom i ponovite IZVOZ; ako se greška "
+                         "ponovi, javite je podršci.\n#06 "_s;
+    EXPECT_TRUE(told.front().startsWith(said)) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(u"blocked"_s)) << told.front().toStdString();
+    EXPECT_EQ(rows(u"SELECT KOD, DATUMKODA FROM {PEDN}"_s), order);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {YYGRLA}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"0"_s});
 }
 
 TEST_P(GovedaPedigreeWindowTest, TheOtherMainOrganisationsRequestIsNotWritten)

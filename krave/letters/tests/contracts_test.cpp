@@ -1,6 +1,7 @@
 // Contracts and balance letters merged from their templates, read back as text
 // after the RTF round trip: every contract marker, whole words and letter case,
-// the framework contract, a missing contract type, a contract of 70,000
+// the framework contract, a missing contract type, a read that fails told
+// and nothing queued, a contract of 70,000
 // characters printed whole; the balance letter on a balance row's values.
 
 #include "letterstest.h"
@@ -13,6 +14,8 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -100,6 +103,50 @@ TEST_P(ContractsTest, FrameworkContractMissingTypeAndNumbersGoingOn)
     EXPECT_EQ(contract(u"0002"_s, u"ZZ"_s), QString());
     // The list's own place buffer is left as it was.
     EXPECT_TRUE(session->record<krave::MESTA>().SH_MESTA.isEmpty() || session->record<krave::MESTA>().SH_MESTA == u"25000"_s);
+}
+
+// A contract type, place or regional organisation that cannot be read gives
+// no empty contract: nothing is queued (so nothing is printed) and the user
+// is told what was not read, that nothing was printed, what to do, then the
+// engine's words.
+TEST_P(ContractsTest, AReadThatFailsIsToldAndNothingQueued)
+{
+    contractType(u"A"_s, rtfOf(u"Ugovor U.IME"_s));
+    // Each table in turn becomes a view the engine fails to read (a text column
+    // it cannot compute), then one that reads again.
+    const QString failing = isPostgres() ? u"CAST(1 / (length(current_user) - length(current_user)) AS text)"_s
+                                         : u"abs(-9223372036854775807 - 1)"_s;
+    const QString sound = isPostgres() ? u"CAST('' AS text)"_s : u"''"_s;
+    struct Case { const char16_t *table; QString view; const char16_t *said; };
+    const Case cases[] = {
+        {u"Ugovori", u"SELECT CAST('A' AS varchar(6)) AS SH_UGOVORA, %1 AS TEKSTUGOVORA"_s,
+         u"Vrsta ugovora vlasnika nije pročitana"},
+        {u"Sluzbe", u"SELECT 3 AS SH_SLUZBE, %1 AS NAZIV1, '' AS ADRESA, '' AS OLICE, '' AS MESTO"_s,
+         u"Mesto vlasnika i njegova regionalna služba nisu pročitani"},
+        {u"MESTA", u"SELECT CAST('25000' AS varchar(5)) AS SH_MESTA, %1 AS NAZIV, 3 AS SH_SLUZBE"_s,
+         u"Mesto vlasnika i njegova regionalna služba nisu pročitani"},
+    };
+    selectOwner(u"0001"_s);
+    auto exec = [&](const QString &sql) { ASSERT_TRUE(data::Statement(*session, sql).exec()) << sql.toStdString(); };
+    for (const Case &c : cases) {
+        const QString table = QString::fromUtf16(c.table);
+        SCOPED_TRACE(table.toStdString());
+        ui::MessageRecorder messages(1);
+        exec(u"DROP TABLE {%1}"_s.arg(table));
+        exec(u"CREATE VIEW {%1} AS "_s.arg(table) + c.view.arg(failing));
+        EXPECT_EQ(krave::mergeContract(*session, queue, u"A"_s, krave::Organisation::fromSettings()), 0u);
+        EXPECT_TRUE(queue.isEmpty());
+        ASSERT_EQ(messages.messages().size(), 1);
+        const QString told = messages.messages().front().text;
+        const QString said = QString::fromUtf16(c.said)
+                             + u", pa ugovor nije odštampan. Proverite vezu sa bazom i pokušajte ponovo; ako se greška "
+                               "ponovi, javite je podršci.\n"_s;
+        EXPECT_TRUE(told.startsWith(said)) << told.toStdString();
+        EXPECT_GT(told.size(), said.size()) << "the engine's words follow";
+        // The next table's case finds this one read again.
+        exec(u"DROP VIEW {%1}"_s.arg(table));
+        exec(u"CREATE VIEW {%1} AS "_s.arg(table) + c.view.arg(sound));
+    }
 }
 
 TEST_P(ContractsTest, ContractOf70000CharactersIsPrintedWhole)

@@ -185,7 +185,7 @@ TEST_F(LetterWindowsTest, SubsidySettingsKeepTheCopiesUntilCancelled)
     EXPECT_EQ(copiesOffered(u"2"_s, true), u"1"_s);
 }
 
-TEST_F(LetterWindowsTest, AContractPrintEmptiesTheQueueWhateverTheOutputChoiceAndNumbersGoOn)
+TEST_F(LetterWindowsTest, AContractPrintEmptiesTheQueueWhateverTheOutputChoiceAndNumbersGoOnAndAFailedReadIsTold)
 {
     datatest::insertRow<krave::VLASNICI>(*session, [](krave::VLASNICI &v) {
         v.SH_VLASNIKA = u"0001"_s;
@@ -210,8 +210,22 @@ TEST_F(LetterWindowsTest, AContractPrintEmptiesTheQueueWhateverTheOutputChoiceAn
     common::LetterQueue &queue = session->attachment<common::LetterQueue>();
     for (const char *name : {"IspisUgovora", "IspisLUgovora"})
         EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(rejected, 2);
+    // Contract types the engine cannot read: told, no output asked for, nothing queued nor numbered.
+    ASSERT_TRUE(data::Statement(*session, u"DROP TABLE {Ugovori}"_s).exec());
+    ASSERT_TRUE(data::Statement(*session, u"CREATE VIEW {Ugovori} AS SELECT c.code AS SH_UGOVORA, "
+                                          "abs(-9223372036854775807 - 1) AS TEKSTUGOVORA "
+                                          "FROM (SELECT 'A' AS code UNION ALL SELECT 'UL') c"_s).exec());
+    session->record<krave::VLASNICI>().SH_UGOVORA = u"A"_s;
+    const qsizetype told = messages->messages().size();
+    for (const char *name : {"IspisUgovora", "IspisLUgovora"})
+        EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
     reject.stop();
     EXPECT_EQ(rejected, 2);
+    ASSERT_EQ(messages->messages().size(), told + 2);
+    for (qsizetype i = told; i < told + 2; ++i)
+        EXPECT_TRUE(messages->messages().at(i).text.startsWith(u"Vrsta ugovora vlasnika nije pročitana, pa ugovor nije odštampan."_s))
+            << messages->messages().at(i).text.toStdString();
     EXPECT_TRUE(queue.isEmpty());
     EXPECT_EQ(queue.add("x"), 3u);
 }
