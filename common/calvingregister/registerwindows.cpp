@@ -3,6 +3,7 @@
 #include "common/birthregister/tattoos.h"
 #include "common/registry/animalprofile.h"
 #include "common/frame/dateentry.h"
+#include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -73,6 +74,48 @@ const char *const kClearingFailed = "Tetovir brojevi nisu obrisani: svi su ostal
                                     "bazom podataka i ponovo pokrenite brisanje tetovir brojeva.";
 const char *const kHeifersFailed = "Junice nisu kreirane: nijedna nije upisana u matičnu evidenciju. Proverite vezu "
                                    "sa bazom podataka i ponovo pokrenite kreiranje junica.";
+
+// The rows a run went past as the user is told them: `told` (how many were
+// written, how many not, what to do), then each refusal's rows ("krava ...,
+// tele ..., teljenje 01.03.2024"), the first few of them, and the engine's
+// words after them.
+QString unwrittenTold(const QString &told, const QList<br::UnwrittenBirth> &rows, const QString &damWord,
+                      const QString &dayWord)
+{
+    constexpr int kShown = 10;
+    QStringList reasons;
+    QList<QStringList> named;
+    QList<int> more;
+    for (const br::UnwrittenBirth &row : rows) {
+        const QString words = row.error.engineWords();
+        qsizetype i = reasons.indexOf(words);
+        if (i < 0) {
+            reasons.append(words);
+            named.append(QStringList());
+            more.append(0);
+            i = reasons.size() - 1;
+        }
+        if (named[i].size() >= kShown) {
+            ++more[i];
+            continue;
+        }
+        QStringList parts;
+        if (!row.dam.isEmpty())
+            parts << damWord + QLatin1Char(' ') + row.dam;
+        if (!row.newborn.isEmpty())
+            parts << QStringLiteral("tele ") + row.newborn;
+        parts << dayWord + QLatin1Char(' ') + core::dateOf(row.day).toString(QStringLiteral("dd.MM.yyyy"));
+        named[i].append(parts.join(QStringLiteral(", ")));
+    }
+    QString text = told;
+    for (qsizetype i = 0; i < reasons.size(); ++i) {
+        text += QStringLiteral("\n\n") + named[i].join(QLatin1Char('\n'));
+        if (more[i] > 0)
+            text += QStringLiteral("\n... i još %1 takvih").arg(more[i]);
+        text += QLatin1Char('\n') + reasons[i];
+    }
+    return text;
+}
 
 // The closing with the window's values; the refusals keep the window open.
 ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
@@ -331,6 +374,19 @@ ui::ResponseCode giveTattoos(const RegisterWindows &w, const ui::ProcedureCall &
     if (out.exhausted)
         ui::MessageBox::show(br::kTattoosExhausted.arg(br::tattooText(profile, br::highestTattoo(profile))),
                              QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+    if (!out.unwritten.isEmpty()) {
+        const QString told =
+            QStringLiteral("Dodeljeno tetovir brojeva: %1. Tetovir broj nije upisan kod teljenja (%2) navedenih "
+                           "ispod: baza podataka nije prihvatila upis, pa su ta teljenja ostala bez tetovir broja, "
+                           "a njihove brojeve su dobila sledeća teljenja. Proverite ta teljenja (možda ih upravo "
+                           "menja druga radna stanica), pa ponovo pokrenite dodelu tetovir brojeva za isti period "
+                           "od broja %3: dobiće ih samo teljenja koja još nemaju tetovir broj.")
+                .arg(out.given)
+                .arg(out.unwritten.size())
+                .arg(br::tattooText(profile, out.next));
+        ui::MessageBox::show(unwrittenTold(told, out.unwritten, QStringLiteral("krava"), QStringLiteral("teljenje")), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+    }
     return response;
 }
 
@@ -478,6 +534,17 @@ ui::ResponseCode createHeifers(const RegisterWindows &w, const ui::ProcedureCall
     }, parent);
     if (out.result)
         ui::MessageBox::show(br::heiferCountMessage(out.added));
+    if (out.result && !out.unwritten.isEmpty()) {
+        const QString told =
+            QStringLiteral("Upisano je junica: %1. Telad navedena ispod (%2) nisu upisana u matičnu evidenciju: "
+                           "baza podataka nije prihvatila upis, pa su preskočena i nisu dobila matični broj. "
+                           "Ispravite podatke tih teladi u teljenju, pa ponovo pokrenite kreiranje junica: biće "
+                           "dodate samo junice koje još nisu u matičnoj evidenciji.")
+                .arg(out.added)
+                .arg(out.unwritten.size());
+        ui::MessageBox::show(unwrittenTold(told, out.unwritten, QStringLiteral("majka"), QStringLiteral("rođeno")), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+    }
     return response;
 }
 
