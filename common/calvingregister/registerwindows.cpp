@@ -76,28 +76,25 @@ const char *const kHeifersFailed = "Junice nisu kreirane: nijedna nije upisana u
                                    "sa bazom podataka i ponovo pokrenite kreiranje junica.";
 
 // The rows a run went past as the user is told them: `told` (how many were
-// written, how many not, what to do), then each refusal's rows ("krava ...,
-// tele ..., teljenje 01.03.2024"), the first few of them, and the engine's
-// words after them.
+// written, how many not, what to do), then the first ten rows ("krava ...,
+// tele ..., teljenje 01.03.2024") grouped by their refusal, each group
+// followed by the engine's words, and how many more were not written.
 QString unwrittenTold(const QString &told, const QList<br::UnwrittenBirth> &rows, const QString &damWord,
                       const QString &dayWord)
 {
     constexpr int kShown = 10;
     QStringList reasons;
     QList<QStringList> named;
-    QList<int> more;
+    int shown = 0;
     for (const br::UnwrittenBirth &row : rows) {
+        if (shown == kShown)
+            break;
         const QString words = row.error.engineWords();
         qsizetype i = reasons.indexOf(words);
         if (i < 0) {
             reasons.append(words);
             named.append(QStringList());
-            more.append(0);
             i = reasons.size() - 1;
-        }
-        if (named[i].size() >= kShown) {
-            ++more[i];
-            continue;
         }
         QStringList parts;
         if (!row.dam.isEmpty())
@@ -106,14 +103,13 @@ QString unwrittenTold(const QString &told, const QList<br::UnwrittenBirth> &rows
             parts << QStringLiteral("tele ") + row.newborn;
         parts << dayWord + QLatin1Char(' ') + core::dateOf(row.day).toString(QStringLiteral("dd.MM.yyyy"));
         named[i].append(parts.join(QStringLiteral(", ")));
+        ++shown;
     }
     QString text = told;
-    for (qsizetype i = 0; i < reasons.size(); ++i) {
-        text += QStringLiteral("\n\n") + named[i].join(QLatin1Char('\n'));
-        if (more[i] > 0)
-            text += QStringLiteral("\n... i još %1 takvih").arg(more[i]);
-        text += QLatin1Char('\n') + reasons[i];
-    }
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        text += QStringLiteral("\n\n") + named[i].join(QLatin1Char('\n')) + QLatin1Char('\n') + reasons[i];
+    if (rows.size() > shown)
+        text += QStringLiteral("\n\nOvde nije navedeno još: %1.").arg(rows.size() - shown);
     return text;
 }
 
@@ -375,15 +371,17 @@ ui::ResponseCode giveTattoos(const RegisterWindows &w, const ui::ProcedureCall &
         ui::MessageBox::show(br::kTattoosExhausted.arg(br::tattooText(profile, br::highestTattoo(profile))),
                              QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
     if (!out.unwritten.isEmpty()) {
+        // The numbers of the rows refused went on to the rows after them, where any were given.
         const QString told =
             QStringLiteral("Dodeljeno tetovir brojeva: %1. Tetovir broj nije upisan kod teljenja (%2) navedenih "
-                           "ispod: baza podataka nije prihvatila upis, pa su ta teljenja ostala bez tetovir broja, "
-                           "a njihove brojeve su dobila sledeća teljenja. Proverite ta teljenja (možda ih upravo "
-                           "menja druga radna stanica), pa ponovo pokrenite dodelu tetovir brojeva za isti period "
-                           "od broja %3: dobiće ih samo teljenja koja još nemaju tetovir broj.")
+                           "ispod: baza podataka nije prihvatila upis, pa su ta teljenja ostala bez tetovir "
+                           "broja%3. Proverite ta teljenja (možda ih upravo menja druga radna stanica), pa ponovo "
+                           "pokrenite dodelu tetovir brojeva za isti period od broja %4: dobiće ih samo teljenja "
+                           "koja još nemaju tetovir broj.")
                 .arg(out.given)
                 .arg(out.unwritten.size())
-                .arg(br::tattooText(profile, out.next));
+                .arg(out.given > 0 ? QStringLiteral(", a njihove brojeve su dobila sledeća teljenja") : QString(),
+                     br::tattooText(profile, out.next));
         ui::MessageBox::show(unwrittenTold(told, out.unwritten, QStringLiteral("krava"), QStringLiteral("teljenje")), QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
     }

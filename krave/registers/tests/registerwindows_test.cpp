@@ -146,6 +146,31 @@ TEST_P(RegisterWindowsTest, RunsNameTheRowsTheDatabaseRefusedAndCountTheRest)
     EXPECT_TRUE(texts[1].contains(QStringLiteral("grlo nije primljeno"))) << texts[1].toStdString();
 }
 
+// Many refused rows: the first ten are named, the rest counted, so the
+// message stays on the screen.
+TEST_P(RegisterWindowsTest, ATattooRunNamesTheFirstTenRefusedRowsAndCountsTheRest)
+{
+    kravetest::Herd herd(*session);
+    for (int i = 1; i <= 12; ++i)
+        herd.calving(QStringLiteral("RS01"), core::dayNumber(2024, 5, 10 + i), 1,
+                     [&](Promene &p) { p.RECID = QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0')); });
+    refuseStatements(QStringLiteral("Promene"), QStringLiteral("UPDATE"), QString(), QStringLiteral("zaključano"));
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(QStringLiteral("DodelaTetovira"), ui::RequestCode::None, caller,
+                                                    nullptr, {.value = common::RegisterWindowValues{.firstTattoo = 1}}),
+              ui::ResponseCode::Completed);
+    ASSERT_FALSE(messages->messages().isEmpty());
+    const QString text = messages->messages().last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Dodeljeno tetovir brojeva: 0. Tetovir broj nije upisan kod teljenja (12)")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("sledeća teljenja"))) << text.toStdString();   // none had a number
+    EXPECT_EQ(text.count(QStringLiteral("krava RS01")), 10) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("zaključano")), 1) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Ovde nije navedeno još: 2."))) << text.toStdString();
+}
+
 // The closing dialog's title is the program's word for its register, which
 // the register windows' engine takes from the program.
 TEST_P(RegisterWindowsTest, TheClosingDialogNamesTheCalvingRegister)
