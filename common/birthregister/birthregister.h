@@ -192,6 +192,17 @@ QString failureText(const data::Result &result, const QString &mark);
 // The platform's words for a failure, else the driver's text.
 QString failureWords(const data::Result &result);
 
+// A birth row a run went past because the database refused to write it (its
+// tattoo, or the heifer made from it): the dam, the newborn and the birth day
+// by which the user finds it, and the refusal.
+struct UnwrittenBirth
+{
+    QString dam = QString();
+    QString newborn = QString();
+    qint32 day = 0;
+    data::Error error = {};
+};
+
 // What the book assignment did: the failed statements' messages (failureText
 // with "#<mark> "), each told by the caller; the run goes on after each.
 struct AssignmentOutcome

@@ -33,6 +33,8 @@ using internal::requireRoles;
 struct Birth
 {
     QString newborn;
+    QString dam;
+    qint32 day = 0;
     QString book;
     int year = 0;
     qint32 number = 0;
@@ -187,7 +189,8 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
             // The declared columns' sources follow the register data, each
             // column's birth source then its dam source ("NULL" where none).
             QStringList select{QStringLiteral("p.") + pb.newborn, QStringLiteral("p.") + pb.book,
-                               QStringLiteral("p.") + pb.registerYear, QStringLiteral("p.") + pb.registerNumber};
+                               QStringLiteral("p.") + pb.registerYear, QStringLiteral("p.") + pb.registerNumber,
+                               QStringLiteral("p.") + pb.dam, QStringLiteral("p.") + pb.birthDay};
             for (const HeiferColumn &c : rules.columns) {
                 select << columnOrNull(c.birth, QLatin1StringView("p")) << columnOrNull(c.dam, QLatin1StringView("d"));
             }
@@ -198,11 +201,11 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
             if (data::Result r = st.exec(); !r)
                 return r;
             while (st.next()) {
-                Birth b{st.value(0).toString().trimmed(), st.value(1).toString().trimmed(), st.value(2).toInt(),
-                        st.value(3).toInt(), {}, {}};
+                Birth b{st.value(0).toString().trimmed(), st.value(4).toString().trimmed(), st.value(5).toInt(),
+                        st.value(1).toString().trimmed(), st.value(2).toInt(), st.value(3).toInt(), {}, {}};
                 for (int i = 0; i < rules.columns.size(); ++i) {
-                    b.fromBirth.append(st.value(4 + 2 * i));
-                    b.fromDam.append(st.value(5 + 2 * i));
+                    b.fromBirth.append(st.value(6 + 2 * i));
+                    b.fromDam.append(st.value(7 + 2 * i));
                 }
                 rows.append(b);
             }
@@ -233,10 +236,14 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
             if (!there) {
                 if (r = fillHeifer(access, b, a, rules); !r)
                     return r;
-                // A refused heifer is skipped: its savepoint is rolled back and no number is used.
-                if (rules.numberAfterHighest ? bool(insertAfterHighest(session, animals, &next))
-                                             : bool(RegisterNumber::insertAnimal(session, animals)))
+                // A refused heifer is skipped and named: its savepoint is
+                // rolled back and no number is used.
+                const data::Result added = rules.numberAfterHighest ? insertAfterHighest(session, animals, &next)
+                                                                    : RegisterNumber::insertAnimal(session, animals);
+                if (added)
                     ++out.added;
+                else
+                    out.unwritten.append({.dam = b.dam, .newborn = b.newborn, .day = b.day, .error = added.error()});
             }
             if (r = data::exec(session, fillIn,
                                {{QStringLiteral("book"), b.book}, {QStringLiteral("year"), b.year},
@@ -247,8 +254,10 @@ HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profi
         return {};
     });
     def.copyBuffer(access.buffer(), saved.get());
-    if (!out.result)
+    if (!out.result) {
         out.added = 0;
+        out.unwritten.clear();
+    }
     return out;
 }
 

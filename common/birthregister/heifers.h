@@ -55,6 +55,9 @@ struct HeiferOutcome
 {
     data::Result result;          // a failure rolls the run back
     int added = 0;
+    // The births whose heifer the database refused, in the run's order: they
+    // got no record and took no number; the run went on past them.
+    QList<UnwrittenBirth> unwritten = {};
 };
 
 // "Preneto je     3  junica u matičnu evidenciju"
@@ -66,8 +69,8 @@ QString heiferCountMessage(int added);
 // With `correctNumbers` every such newborn's record loses its register data
 // first. Each newborn without a record gets one (the allocator's serial
 // number, or the highest plus one; a heifer); a record without register data
-// takes the birth's. A heifer the database refuses is skipped and takes no
-// number.
+// takes the birth's. A heifer the database refuses is skipped, takes no
+// number and is named in `unwritten`.
 // `step(done, total)` follows the births.
 HeiferOutcome createHeifers(data::Session &session, const RegisterProfile &profile, const AnimalProfile &animals,
                             const HeiferRules &rules, const HeiferRequest &request,

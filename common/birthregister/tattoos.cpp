@@ -2,6 +2,8 @@
 
 #include "registersql.h"
 
+#include "common/roles/rolemap.h"
+
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -64,14 +66,17 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
     if (out.result = openTables(session, {b.table}); !out.result)
         return out;
     const QVariantMap dead{{QStringLiteral("dead"), b.deadNewborn}};
-    // The candidates are read to the end before the first save.
+    // The candidates are read to the end before the first save, each with
+    // what names it to the user should its save be refused.
     QStringList rows;
+    QList<UnwrittenBirth> named;
     {
         data::Statement st(session,
-                           QStringLiteral("SELECT %2 FROM {%1} WHERE %3 <> 0 AND %3 >= :from AND %3 <= :to"
+                           QStringLiteral("SELECT %2, %3, %7, %8 FROM {%1} WHERE %3 <> 0 AND %3 >= :from AND %3 <= :to"
                                           "%4 AND COALESCE(%5, '') = ''%6 ORDER BY %3, %2")
                                .arg(b.table, b.rowId, b.birthDay, bornAlive(b), b.tattoo,
-                                    request.allBooks ? QString() : QStringLiteral(" AND %1 = :book").arg(assignedBook(b))));
+                                    request.allBooks ? QString() : QStringLiteral(" AND %1 = :book").arg(assignedBook(b)),
+                                    columnOrNull(b.dam), columnOrNull(b.newborn)));
         st.bind(QStringLiteral("from"), request.from);
         st.bind(QStringLiteral("to"), request.to);
         if (!b.newbornStatus.isEmpty())
@@ -80,8 +85,11 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
             st.bind(QStringLiteral("book"), request.book.trimmed());
         if (out.result = st.exec(); !out.result)
             return out;
-        while (st.next())
+        while (st.next()) {
             rows.append(st.value(0).toString());
+            named.append({.dam = st.value(2).toString().trimmed(), .newborn = st.value(3).toString().trimmed(),
+                          .day = st.value(1).toInt()});
+        }
         if (out.result = st.readResult(); !out.result)
             return out;
     }
@@ -110,7 +118,11 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
             const data::Result r = request.allOrNothing
                 ? data::Transaction::run(session, [&] { return data::exec(session, save, values, &written); })
                 : data::exec(session, save, values, &written);
-            if (r && written > 0) {
+            if (!r) {
+                UnwrittenBirth refused = named.at(i);
+                refused.error = r.error();
+                out.unwritten.append(refused);
+            } else if (written > 0) {
                 ++out.given;
                 ++out.next;
             }
@@ -125,6 +137,7 @@ TattooOutcome assignTattoos(data::Session &session, const RegisterProfile &profi
     if (!out.result) {
         out.given = 0;
         out.next = request.first;
+        out.unwritten.clear();
     }
     return out;
 }

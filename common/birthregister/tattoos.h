@@ -30,6 +30,9 @@ struct TattooOutcome
     bool exhausted = false;       // the numbers ran past the highest one; the rest got none
     bool refused = false;         // all or nothing: the run would pass the highest, nothing written
     data::Result result;          // a failed read of the births
+    // The rows whose save the database refused, in the run's order: they keep
+    // no tattoo, and their numbers went to the rows after them.
+    QList<UnwrittenBirth> unwritten = {};
 };
 
 // The highest tattoo number the profile's digits hold (99999 for five).
@@ -46,7 +49,8 @@ inline const QString kTattoosExhausted =
 // tattoo and no dead newborn consecutive numbers from `first`, in birth
 // date order (one date's rows by row identifier), each row saved on its own.
 // A row another run numbered meanwhile is skipped and uses no number; a row
-// whose save fails is skipped and its number goes to the next row. A number
+// whose save fails is skipped, named in `unwritten`, and its number goes to
+// the next row. A number
 // past the highest is never given: the run stops there (all or nothing: the
 // run is refused before the first save and runs in one transaction, each
 // row's save under its own savepoint). `step(done, total)` follows the rows.

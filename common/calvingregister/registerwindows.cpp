@@ -3,6 +3,7 @@
 #include "common/birthregister/tattoos.h"
 #include "common/registry/animalprofile.h"
 #include "common/frame/dateentry.h"
+#include "platform/core/daynumber.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -73,6 +74,44 @@ const char *const kClearingFailed = "Tetovir brojevi nisu obrisani: svi su ostal
                                     "bazom podataka i ponovo pokrenite brisanje tetovir brojeva.";
 const char *const kHeifersFailed = "Junice nisu kreirane: nijedna nije upisana u matičnu evidenciju. Proverite vezu "
                                    "sa bazom podataka i ponovo pokrenite kreiranje junica.";
+
+// The rows a run went past as the user is told them: `told` (how many were
+// written, how many not, what to do), then the first ten rows ("krava ...,
+// tele ..., teljenje 01.03.2024") grouped by their refusal, each group
+// followed by the engine's words, and how many more were not written.
+QString unwrittenTold(const QString &told, const QList<br::UnwrittenBirth> &rows, const QString &damWord,
+                      const QString &dayWord)
+{
+    constexpr int kShown = 10;
+    QStringList reasons;
+    QList<QStringList> named;
+    int shown = 0;
+    for (const br::UnwrittenBirth &row : rows) {
+        if (shown == kShown)
+            break;
+        const QString words = row.error.engineWords();
+        qsizetype i = reasons.indexOf(words);
+        if (i < 0) {
+            reasons.append(words);
+            named.append(QStringList());
+            i = reasons.size() - 1;
+        }
+        QStringList parts;
+        if (!row.dam.isEmpty())
+            parts << damWord + QLatin1Char(' ') + row.dam;
+        if (!row.newborn.isEmpty())
+            parts << QStringLiteral("tele ") + row.newborn;
+        parts << dayWord + QLatin1Char(' ') + core::dateOf(row.day).toString(QStringLiteral("dd.MM.yyyy"));
+        named[i].append(parts.join(QStringLiteral(", ")));
+        ++shown;
+    }
+    QString text = told;
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        text += QStringLiteral("\n\n") + named[i].join(QLatin1Char('\n')) + QLatin1Char('\n') + reasons[i];
+    if (rows.size() > shown)
+        text += QStringLiteral("\n\nOvde nije navedeno još: %1.").arg(rows.size() - shown);
+    return text;
+}
 
 // The closing with the window's values; the refusals keep the window open.
 ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &call, QWidget *parent,
@@ -331,6 +370,21 @@ ui::ResponseCode giveTattoos(const RegisterWindows &w, const ui::ProcedureCall &
     if (out.exhausted)
         ui::MessageBox::show(br::kTattoosExhausted.arg(br::tattooText(profile, br::highestTattoo(profile))),
                              QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+    if (!out.unwritten.isEmpty()) {
+        // The numbers of the rows refused went on to the rows after them, where any were given.
+        const QString told =
+            QStringLiteral("Dodeljeno tetovir brojeva: %1. Tetovir broj nije upisan kod teljenja (%2) navedenih "
+                           "ispod: baza podataka nije prihvatila upis, pa su ta teljenja ostala bez tetovir "
+                           "broja%3. Proverite ta teljenja (možda ih upravo menja druga radna stanica), pa ponovo "
+                           "pokrenite dodelu tetovir brojeva za isti period od broja %4: dobiće ih samo teljenja "
+                           "koja još nemaju tetovir broj.")
+                .arg(out.given)
+                .arg(out.unwritten.size())
+                .arg(out.given > 0 ? QStringLiteral(", a njihove brojeve su dobila sledeća teljenja") : QString(),
+                     br::tattooText(profile, out.next));
+        ui::MessageBox::show(unwrittenTold(told, out.unwritten, QStringLiteral("krava"), QStringLiteral("teljenje")), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+    }
     return response;
 }
 
@@ -478,6 +532,17 @@ ui::ResponseCode createHeifers(const RegisterWindows &w, const ui::ProcedureCall
     }, parent);
     if (out.result)
         ui::MessageBox::show(br::heiferCountMessage(out.added));
+    if (out.result && !out.unwritten.isEmpty()) {
+        const QString told =
+            QStringLiteral("Upisano je junica: %1. Telad navedena ispod (%2) nisu upisana u matičnu evidenciju: "
+                           "baza podataka nije prihvatila upis, pa su preskočena i nisu dobila matični broj. "
+                           "Ispravite podatke tih teladi u teljenju, pa ponovo pokrenite kreiranje junica: biće "
+                           "dodate samo junice koje još nisu u matičnoj evidenciji.")
+                .arg(out.added)
+                .arg(out.unwritten.size());
+        ui::MessageBox::show(unwrittenTold(told, out.unwritten, QStringLiteral("majka"), QStringLiteral("rođeno")), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
+    }
     return response;
 }
 

@@ -1,6 +1,8 @@
 #include "books.h"
 
-#include <QtWidgets/QLabel>
+#include "common/calvings/registerbooks.h"
+
+#include "rudiv_dict/tables/Knjige.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,29 +10,30 @@ namespace rudiv {
 
 namespace {
 
-using K = Knjige::Field;
+common::RegisterBookColumns bookColumns()
+{
+    return {.code = u"KNJIGA"_s, .name = u"NAZIV"_s, .closed = u"DATUM"_s, .year = u"GODREG"_s,
+            .lastNumber = u"REGBR"_s, .byCode = u"PO_KNJIZI"_s, .byName = u"PO_NAZIVU"_s};
+}
+
+// Codes of five characters ("05-12"), the closing date and the year blank when 0.
+common::RegisterBooksLayout bookLayout()
+{
+    return {.closedPicture = u"@d5b"_s, .yearPicture = u"@n04b"_s, .codePicture = u"@s5"_s};
+}
 
 } // namespace
 
 ui::ListDeclaration bookListDeclaration(BookList use)
 {
-    ui::ListDeclaration d;
+    ui::ListDeclaration d = common::registerBooksList(Knjige::def(), bookColumns(), bookLayout());
     d.title = u"KNJIGE (REGISTRI ŽDREBLJENJA)"_s;
-    d.table<Knjige>();
-    d.headerSorting = true;
-    d.filter = u"KNJ:KNJIGA <> ''"_s;
-    d.column(u"Knjiga"_s, K::KNJIGA, u"@s5"_s);
-    d.column(u"Naziv knjige"_s, K::NAZIV, u"@s30"_s);
-    d.column(u"Datum zaključenja"_s, K::DATUM, u"@d5b"_s);
-    d.column(u"GODINA"_s, K::GODREG, u"@n04b"_s).group = u"POSLEDNJI"_s;
-    d.column(u"REG.BR."_s, K::REGBR, u"@n5b"_s).group = u"POSLEDNJI"_s;
+    // A book's register is seen through the choice of a book, not from the books.
+    d.actions.clear();
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
-    d.order(u"&1) Knjiga"_s, Knjige::Key::PO_KNJIZI);
-    d.order(u"&2) Naziv"_s, Knjige::Key::PO_NAZIVU);
-    if (use == BookList::Books) {
-        d.form = u"UpdateKnjige"_s;
-    } else {
+    if (use == BookList::RegisterChoice) {
+        d.form.clear();
         ui::ListAction a;
         a.name = u"book"_s;
         a.text = u"VIDI KNJIGU"_s;
@@ -41,17 +44,9 @@ ui::ListDeclaration bookListDeclaration(BookList use)
     return d;
 }
 
-void UpdateKnjige::declare()
+ui::ProcedureInfo bookForm()
 {
-    setTable(u"Form Knjige"_s);
-    addTab(u"&1) General"_s);
-    entry(u"Knjiga"_s, F::KNJIGA, u"@s5"_s);
-    entry(u"Naziv"_s, F::NAZIV, u"@s30"_s);
-    date(u"Datum"_s, F::DATUM, u"@d5"_s);
-    addControl(new QLabel(u"(poslednji datum zaključenja)"_s));
-    entry(u"Godina"_s, F::GODREG, u"@n04b"_s);
-    entry(u"Reg. br."_s, F::REGBR, u"@n5b"_s);
-    addControl(new QLabel(u"(poslednji evidentirani broj registra)"_s));
+    return common::registerBookForm(Knjige::def(), bookColumns(), bookLayout());
 }
 
 } // namespace rudiv

@@ -3,12 +3,12 @@
 // ŽDREBLJENJA)" with its form (BrowseKnjige, UpdateKnjige; also the book
 // picker of the closing and the deletion), and the choice of a book whose
 // register of the period is shown (IzborKnjigeRegistra, "VIDI KNJIGU").
-// A book with a blank code is never listed.
+// Both are the calving registers' shared book list and form over Rudiv's
+// table, with its five-character codes; a book with a blank code is never
+// listed.
 
-#include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listdeclaration.h"
-
-#include "rudiv_dict/tables/Knjige.h"
+#include "platform/ui/procedure.h"
 
 namespace rudiv {
 
@@ -16,14 +16,7 @@ enum class BookList { Books, RegisterChoice };
 
 ui::ListDeclaration bookListDeclaration(BookList use);
 
-class UpdateKnjige : public ui::FormOf<Knjige>
-{
-    Q_OBJECT
-public:
-    using FormOf::FormOf;
-
-protected:
-    void declare() override;
-};
+// UpdateKnjige: the book's code (required), name, closing date, year and last number.
+ui::ProcedureInfo bookForm();
 
 } // namespace rudiv

@@ -58,7 +58,7 @@ void registerRegisterProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"BrowseKnjige"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, bookListDeclaration(BookList::Books));
     });
-    registry.add(ui::FormWindow::procedure<UpdateKnjige>(u"UpdateKnjige"_s));
+    registry.add(bookForm());
     registry.add(u"IzborKnjigeRegistra"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, bookListDeclaration(BookList::RegisterChoice));
     });

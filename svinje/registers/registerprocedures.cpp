@@ -51,10 +51,13 @@ const common::RegisterBooksLayout &bookLayout()
 
 // The books as Svinje lists them: its headings and pictures, every column
 // shown (the last number as wide as six digits), the tab last chosen kept.
+// Every book is listed, one without a code too, so that a row left so by an
+// earlier program or a hand edit can be seen, corrected or deleted.
 ui::ListDeclaration booksList(int columns)
 {
     ui::ListDeclaration d = common::registerBooksList(Knjige::def(), bookColumns(), bookLayout());
     d.title = u"KNJIGE REGISTRA"_s;
+    d.filter.clear();
     d.actions.clear();
     d.storeSortOrder = true;
     const QStringList headers{u"Knjiga"_s, u"Naziv"_s, u"Datum"_s, u"Godina"_s, u"Red. br."_s};

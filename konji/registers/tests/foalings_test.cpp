@@ -352,6 +352,45 @@ TEST_P(RudivFoalings, BooksWithoutACodeAreHiddenAndOnlyRegisterRowsKeepABook)
     EXPECT_TRUE(shown().join(u'\n').contains(u"Referential Integrity"_s)) << shown().join(u'\n').toStdString();
 }
 
+// The books' list and form under Rudiv's texts: codes of five characters
+// kept whole, a blank code refused; the list of the books opens no book's
+// register, the choice of a book does and edits no book.
+TEST_P(RudivFoalings, BooksKeepFiveCharacterCodesAndOnlyTheChoiceShowsARegister)
+{
+    using B = Knjige::Field;
+    for (const char *code : {"05-12", ""}) {
+        callWindow(u"UpdateKnjige"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            for (const char *prompt : {"Knjiga", "Naziv", "Datum", "Godina", "Reg. br."})
+                EXPECT_NE(f.fieldByPrompt(QString::fromLatin1(prompt)), nullptr) << prompt;
+            uitest::enter(f, B::KNJIGA, QString::fromLatin1(code));
+            uitest::enter(f, B::NAZIV, u"05 Lipicaner"_s);
+            EXPECT_EQ(f.pressOk(), *code != 0) << code;
+            if (*code == 0)
+                c.finish(ResponseCode::Cancelled);
+        });
+    }
+    EXPECT_EQ(rows(u"SELECT KNJIGA, NAZIV FROM {Knjige}"_s), QStringList{u"05-12|05 Lipicaner"_s});
+    const QStringList headers{u"Knjiga"_s, u"Naziv knjige"_s, u"Datum zaključenja"_s, u"GODINA"_s, u"REG.BR."_s};
+    for (const char *name : {"BrowseKnjige", "IzborKnjigeRegistra"}) {
+        const bool choice = QLatin1StringView(name) == "IzborKnjigeRegistra"_L1;
+        callWindow(QString::fromLatin1(name), RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &list = uitest::asList(c);
+            EXPECT_EQ(list.declaration().title, u"KNJIGE (REGISTRI ŽDREBLJENJA)"_s) << name;
+            QStringList shown;
+            for (const ui::ListColumn &column : list.declaration().columns)
+                shown << column.header;
+            EXPECT_EQ(shown, headers) << name;
+            EXPECT_EQ(uitest::column(list, 0), QStringList{u"05-12"_s}) << name;
+            EXPECT_EQ(list.declaration().form.isEmpty(), choice) << name;
+            QStringList actions;
+            for (const ui::ListAction &a : list.declaration().actions)
+                actions << a.text + u" > "_s + a.procedure;
+            EXPECT_EQ(actions, choice ? QStringList{u"VIDI KNJIGU > VidiKnjigu"_s} : QStringList()) << name;
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFoalings, HB_ENGINES);
 
 } // namespace

@@ -265,6 +265,30 @@ TEST_P(BirthRegisterTest, TattoosByDateSkippingDeadAndTattooedCalves)
     EXPECT_EQ(rows(QStringLiteral("SELECT TBRT FROM {Promene} WHERE RECID = 'T7'")), QStringList{""});
 }
 
+// A calving whose save the database refuses keeps no tattoo and is named with
+// the refusal; its number goes to the next calving, and the run goes on.
+TEST_P(BirthRegisterTest, ATattooTheDatabaseRefusesIsNamedAndItsNumberGoesOn)
+{
+    for (int i = 1; i <= 3; ++i)
+        calving(QStringLiteral("R%1").arg(i), registerDay(2024, 3, i),
+                [&](Promene &p) { p.ID_TELETA = QStringLiteral("RS10%1").arg(i); });
+    refuseStatements(QStringLiteral("Promene"), QStringLiteral("UPDATE"), QStringLiteral("OLD.RECID = 'R2'"),
+                     QStringLiteral("tele nije za tetoviranje"));
+    const bir::TattooOutcome out = bir::assignTattoos(*session, calvingRegisterProfile(false),
+                                                      {.first = 7, .from = registerDay(2024, 3, 1), .to = registerDay(2024, 3, 31)});
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.given, 2);
+    EXPECT_EQ(out.next, 9u);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RECID, TBRT FROM {Promene} ORDER BY RECID")),
+              (QStringList{"R1|00007", "R2|", "R3|00008"}));
+    ASSERT_EQ(out.unwritten.size(), 1);
+    EXPECT_EQ(out.unwritten[0].dam, QStringLiteral("RS01"));
+    EXPECT_EQ(out.unwritten[0].newborn, QStringLiteral("RS102"));
+    EXPECT_EQ(out.unwritten[0].day, registerDay(2024, 3, 2));
+    EXPECT_TRUE(out.unwritten[0].error.engineWords().contains(QStringLiteral("tele nije za tetoviranje")))
+        << out.unwritten[0].error.engineWords().toStdString();
+}
+
 TEST_P(BirthRegisterTest, ClearingTattoosFromAFirstNumberKeepsCalvingsOutsideTheBooks)
 {
     const auto tattooed = [](const char *tattoo, const char *book) {
@@ -390,6 +414,25 @@ TEST_P(HeiferTest, MakesHeifersOfTheAgeWindowOnceWithTheAllocatorsNumbers)
     out = run(*session);
     ASSERT_TRUE(out.result);
     EXPECT_EQ(bir::heiferCountMessage(out.added), QStringLiteral("Preneto je     0  junica u matičnu evidenciju"));
+}
+
+// A heifer the database refuses is named with the refusal and takes no
+// number; the heifers after it are still made.
+TEST_P(HeiferTest, AHeiferTheDatabaseRefusesIsNamedAndTakesNoNumber)
+{
+    refuseStatements(QStringLiteral("GRLA"), QStringLiteral("INSERT"), QStringLiteral("NEW.IDG = 'RS123456789'"),
+                     QStringLiteral("grlo nije primljeno"));
+    const bir::HeiferOutcome out = run(*session);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.added, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, MATBR FROM {GRLA} WHERE JUNICA = 1 ORDER BY IDG")),
+              QStringList{"RS200000001|42"});
+    ASSERT_EQ(out.unwritten.size(), 1);
+    EXPECT_EQ(out.unwritten[0].newborn, QStringLiteral("RS123456789"));
+    EXPECT_EQ(out.unwritten[0].dam, QStringLiteral("RS05"));
+    EXPECT_EQ(out.unwritten[0].day, registerDay(2022, 12, 1));
+    EXPECT_TRUE(out.unwritten[0].error.engineWords().contains(QStringLiteral("grlo nije primljeno")))
+        << out.unwritten[0].error.engineWords().toStdString();
 }
 
 TEST_P(HeiferTest, CorrectsTheRegisterNumberOfAHeiferMadeBeforeOnlyWhenAsked)

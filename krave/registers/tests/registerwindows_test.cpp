@@ -82,6 +82,95 @@ TEST_P(RegisterWindowsTest, ARunCalledByNameTakesTheHandedValuesWhichTheWindowOf
     EXPECT_EQ(firstTattooOffered(), QStringLiteral("1"));
 }
 
+// A run that went past rows the database refused says how many it wrote and
+// which rows it did not, what to do, and the engine's words: the tattoos of
+// the period's calvings, the heifers of the register.
+TEST_P(RegisterWindowsTest, RunsNameTheRowsTheDatabaseRefusedAndCountTheRest)
+{
+    kravetest::Herd herd(*session);
+    for (int i = 1; i <= 3; ++i)
+        herd.calving(QStringLiteral("RS01"), core::dayNumber(2024, 5, 10 + i), 1, [&](Promene &p) {
+            p.RECID = QStringLiteral("T%1").arg(i);
+            p.ID_TELETA = QStringLiteral("RS90%1").arg(i);
+            p.POL = QStringLiteral("Ž");
+        });
+    refuseStatements(QStringLiteral("Promene"), QStringLiteral("UPDATE"), QStringLiteral("OLD.RECID = 'T2'"),
+                     QStringLiteral("tele nije za tetoviranje"));
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = windows;
+    const auto said = [&](const QString &name, const common::RegisterWindowValues &values) {
+        const qsizetype before = messages->messages().size();
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(name, ui::RequestCode::None, caller, nullptr, {.value = values}),
+                  ui::ResponseCode::Completed);
+        QStringList texts;
+        for (qsizetype i = before; i < messages->messages().size(); ++i)
+            texts << messages->messages().at(i).text;
+        return texts;
+    };
+
+    QStringList texts = said(QStringLiteral("DodelaTetovira"), {.firstTattoo = 7});
+    EXPECT_EQ(rows(QStringLiteral("SELECT RECID, TBRT FROM {Promene} WHERE RECID LIKE 'T%' ORDER BY RECID")),
+              (QStringList{"T1|00007", "T2|", "T3|00008"}));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral(
+        "Dodeljeno tetovir brojeva: 2. Tetovir broj nije upisan kod teljenja (1) navedenih ispod: baza podataka nije "
+        "prihvatila upis, pa su ta teljenja ostala bez tetovir broja, a njihove brojeve su dobila sledeća teljenja. "
+        "Proverite ta teljenja (možda ih upravo menja druga radna stanica), pa ponovo pokrenite dodelu tetovir "
+        "brojeva za isti period od broja 00009: dobiće ih samo teljenja koja još nemaju tetovir broj.\n\n"
+        "krava RS01, tele RS902, teljenje 12.05.2024\n"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("tele nije za tetoviranje"))) << texts[0].toStdString();
+
+    // The heifers: six months old on the period's last day, one refused.
+    herd.calving(QStringLiteral("RS01"), core::dayNumber(2023, 10, 1), 1, [&](Promene &p) {
+        p.RECID = QStringLiteral("J1");
+        p.ID_TELETA = QStringLiteral("RS800");
+        p.POL = QStringLiteral("Ž");
+    });
+    herd.calving(QStringLiteral("RS01"), core::dayNumber(2023, 10, 2), 1, [&](Promene &p) {
+        p.RECID = QStringLiteral("J2");
+        p.ID_TELETA = QStringLiteral("RS801");
+        p.POL = QStringLiteral("Ž");
+    });
+    refuseStatements(QStringLiteral("GRLA"), QStringLiteral("INSERT"), QStringLiteral("NEW.IDG = 'RS801'"),
+                     QStringLiteral("grlo nije primljeno"));
+    texts = said(QStringLiteral("KreiranjeJunica"), {.heiferAge = 1});
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG FROM {GRLA} WHERE JUNICA = 1 ORDER BY IDG")), QStringList{"RS800"});
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], QStringLiteral("Preneto je     1  junica u matičnu evidenciju"));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral(
+        "Upisano je junica: 1. Telad navedena ispod (1) nisu upisana u matičnu evidenciju: baza podataka nije "
+        "prihvatila upis, pa su preskočena i nisu dobila matični broj. Ispravite podatke tih teladi u teljenju, pa "
+        "ponovo pokrenite kreiranje junica: biće dodate samo junice koje još nisu u matičnoj evidenciji.\n\n"
+        "majka RS01, tele RS801, rođeno 02.10.2023\n"))) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("grlo nije primljeno"))) << texts[1].toStdString();
+}
+
+// Many refused rows: the first ten are named, the rest counted, so the
+// message stays on the screen.
+TEST_P(RegisterWindowsTest, ATattooRunNamesTheFirstTenRefusedRowsAndCountsTheRest)
+{
+    kravetest::Herd herd(*session);
+    for (int i = 1; i <= 12; ++i)
+        herd.calving(QStringLiteral("RS01"), core::dayNumber(2024, 5, 10 + i), 1,
+                     [&](Promene &p) { p.RECID = QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0')); });
+    refuseStatements(QStringLiteral("Promene"), QStringLiteral("UPDATE"), QString(), QStringLiteral("zaključano"));
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(QStringLiteral("DodelaTetovira"), ui::RequestCode::None, caller,
+                                                    nullptr, {.value = common::RegisterWindowValues{.firstTattoo = 1}}),
+              ui::ResponseCode::Completed);
+    ASSERT_FALSE(messages->messages().isEmpty());
+    const QString text = messages->messages().last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Dodeljeno tetovir brojeva: 0. Tetovir broj nije upisan kod teljenja (12)")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("sledeća teljenja"))) << text.toStdString();   // none had a number
+    EXPECT_EQ(text.count(QStringLiteral("krava RS01")), 10) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("zaključano")), 1) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Ovde nije navedeno još: 2."))) << text.toStdString();
+}
+
 // The closing dialog's title is the program's word for its register, which
 // the register windows' engine takes from the program.
 TEST_P(RegisterWindowsTest, TheClosingDialogNamesTheCalvingRegister)

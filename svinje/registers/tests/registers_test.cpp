@@ -171,6 +171,30 @@ TEST_P(SvinjeRegisters, TheBookListsKeepTheirTab)
     }
 }
 
+// Every book is listed, also one without a code (left by the previous
+// program), so that it can be seen and deleted.
+TEST_P(SvinjeRegisters, TheBookListsShowABookWithoutACode)
+{
+    ASSERT_TRUE(datatest::insertRow<Knjige>(*session, [](Knjige &k) { k.NAZIV = u"Bez šifre"_s; }));
+    const auto firstRow = [&](const QString &name) {
+        QStringList first;
+        const auto look = [&](ui::ListWindow &list) { first = list.list()->row(0)->texts.mid(0, 2); };
+        if (name == u"BrowseKnjige"_s)
+            callWindow(name, RequestCode::None, [&](ui::WindowController &w) { look(asList(w)); });
+        else
+            choose(name, [](ui::WindowController &d) { typePeriod(d, day(2026, 1, 1), day(2026, 3, 14)); }, look);
+        return first;
+    };
+    for (const QString &name : {u"BrowseKnjige"_s, u"SetReg"_s, u"RegistriNovi"_s})
+        EXPECT_EQ(firstRow(name), (QStringList{QString(), u"Bez šifre"_s})) << name.toStdString();
+    callWindow(u"BrowseKnjige"_s, RequestCode::None, [&](ui::WindowController &w) {
+        ui::ListWindow &list = asList(w);
+        ASSERT_EQ(list.list()->current()->texts.value(1), u"Bez šifre"_s);
+        click(list, u"delete"_s);
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Knjige} WHERE NAZIV = 'Bez šifre'"_s), QStringList{u"0"_s});
+}
+
 // Each button of each window opens its register with the highlighted book and the period.
 TEST_P(SvinjeRegisters, TheChoiceWindowsHandBookAndPeriodToTheRegisters)
 {
