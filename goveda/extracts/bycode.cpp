@@ -1,4 +1,5 @@
 #include "bycode.h"
+#include "failuretexts.h"
 #include "govedaorders.h"
 
 #include "common/extracts/orderwindows.h"
@@ -118,7 +119,7 @@ protected:
                       CodePrintRequest r{.member = m, .code = code(), .orderDay = orderDay()};
                       r.only = ex::OrderWindows<GovedaOrders>::queriedSentRows(*w.session(), q, &error);
                       if (!error.isEmpty()) {
-                          note(error, w.window(), ui::MessageIcon::Error);
+                          note(queryUnread(error), w.window(), ui::MessageIcon::Error);
                           return;
                       }
                       runCodePrint(*w.session(), r, [&w] { return common::askCopies(w); }, w.window());
@@ -183,7 +184,7 @@ CodePrint codePrint(data::Session &s, const CodePrintRequest &request)
     data::Result r;
     out.lines = cattle::extracts::sentLines(s, selection, &r);
     if (!r) {
-        out.error = r.text();
+        out.error = extractUnread(u"Izvod"_s, r);
         return out;
     }
     QHash<QString, int> counts;

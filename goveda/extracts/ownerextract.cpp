@@ -1,4 +1,5 @@
 #include "ownerextract.h"
+#include "failuretexts.h"
 #include "govedaextractprofile.h"
 
 #include "families/cattle/owners/owneroptions.h"
@@ -37,7 +38,7 @@ ui::ResponseCode printExtract(const ui::ProcedureCall &call, const ExtractKind &
     data::Result error;
     const QList<ex::ExtractLine> lines = ownerExtractLines(s, owner, kind, options.withNumber, &error);
     if (!error) {
-        ui::MessageBox::show(error.text(), kind.procedure, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        ui::MessageBox::show(extractUnread(u"Izvod"_s, error), kind.procedure, ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     auto print = ownerExtractReport(lines, kind, options.withDate ? state.period().reportDate : 0);

@@ -574,6 +574,37 @@ TEST_P(GovedaOrderTest, ACancelledOutputSendsNothingAndLeavesTheOrder)
     EXPECT_EQ(rows(u"SELECT COALESCE(POSLEDNJI_KOD, ''), BROJ_GRLA FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{u"|0"_s});
 }
 
+// An order's animals, or a code's central rows, that cannot be read print and
+// send nothing: the user is told what happened and what to do, then the
+// engine's words; the order keeps its code.
+TEST_P(GovedaOrderTest, RowsThatCannotBeReadAreToldAndNothingIsSent)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun first = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(first.sent.sent) << first.sent.error.toStdString();
+    const QStringList sentBefore = rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s);
+    const QString told = u"Izvod nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; ako "
+                         u"se greška ponovi, javite je podršci.\n"_s;
+
+    exec(u"ALTER TABLE {EIIZVODKRAVE} RENAME COLUMN DEO TO DEO_GONE"_s);
+    gx::CodePrintRequest byCode{.member = gx::extractMember(u"IspisIzvodaPoKodu"_s), .code = first.sent.mark};
+    const gx::CodePrint print = gx::codePrint(*shared, byCode);
+    EXPECT_TRUE(print.error.startsWith(told)) << print.error.toStdString();
+    EXPECT_GT(print.error.size(), told.size());
+    EXPECT_FALSE(print.pages);
+    exec(u"ALTER TABLE {EIIZVODKRAVE} RENAME COLUMN DEO_GONE TO DEO"_s);
+
+    exec(u"ALTER TABLE {GRLA} RENAME COLUMN HB TO HB_GONE"_s);
+    for (const char16_t *member : {u"IspisIzvodaPoNalogu", u"IspisDopunePoNaloguD"}) {
+        const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(QString::fromUtf16(member)), std::nullopt, true);
+        EXPECT_TRUE(run.error.startsWith(told)) << run.error.toStdString();
+        EXPECT_GT(run.error.size(), told.size());
+        EXPECT_FALSE(run.sent.sent);
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), sentBefore);
+    EXPECT_EQ(rows(u"SELECT POSLEDNJI_KOD FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{first.sent.mark});
+}
+
 TEST_P(GovedaOrderTest, ANumberTakenMeanwhileGivesTheNextFreeOne)
 {
     ui::MessageRecorder messages(1);

@@ -241,6 +241,32 @@ TEST_P(GovedaOwnerExtractTest, TheChooserRunsTheExtractOfTheKind)
         registry.remove(QString::fromUtf16(name));
 }
 
+// An owner's animals that cannot be read print no extract that would pass for
+// an owner without animals: the user is told in Serbian what happened and what
+// to do, then the engine's words.
+TEST_P(GovedaOwnerExtractTest, AnExtractWhoseAnimalsCannotBeReadIsTold)
+{
+    const uitest::ProgramProcedures procedures(&registerExtractProcedures);
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(data::Statement(*shared, u"ALTER TABLE {GRLA} RENAME COLUMN HB TO HB_GONE"_s).exec());
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    for (const char16_t *name : {u"Ispis1Izvoda2", u"IzvodDopunaDOJ"}) {
+        const QString procedure = QString::fromUtf16(name);
+        data::Result failed;
+        (void)gx::ownerExtractLines(*shared, u"0001"_s, *gx::extractKind(procedure), false, &failed);
+        ASSERT_FALSE(failed) << procedure.toStdString();
+        ui::MessageRecorder messages;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(procedure, ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text,
+                  u"Izvod nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; ako se "
+                  u"greška ponovi, javite je podršci.\n"_s + failed.error().engineWords());
+        EXPECT_FALSE(failed.error().engineWords().isEmpty());
+    }
+}
+
 TEST_P(GovedaOwnerExtractTest, TheMarkBatchesClearEveryAnimalNotCulled)
 {
     auto marked = [&](const char *flag) {
