@@ -23,10 +23,10 @@ namespace ex = common::extracts;
 const ExtractKind kKinds[] = {
     {u"Ispis1Izvoda2"_s, u"Tovne"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, false},
     {u"IspisAUTIzvoda"_s, u"Autohtone"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ГРЛА ГОВЕДА"_s, false},
-    {u"IspisDOJIzvoda"_s, u"Dojilje"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, false},
+    {u"IspisDOJIzvoda"_s, u"Dojilje"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, false, true},
     {u"IzvodDopuna"_s, u"Tovne"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, true},
-    {u"IzvodDopunaAUT"_s, u"Autohtone"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ГРЛА ГОВЕДА"_s, true},
-    {u"IzvodDopunaDOJ"_s, u"Dojilje"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, true},
+    {u"IzvodDopunaAUT"_s, u"Autohtone"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ГРЛА ГОВЕДА"_s, true, true},
+    {u"IzvodDopunaDOJ"_s, u"Dojilje"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, true, true},
 };
 
 ui::ResponseCode printExtract(const ui::ProcedureCall &call, const ExtractKind &kind)
@@ -105,6 +105,9 @@ std::unique_ptr<ExtractPrint> ownerExtractReport(const QList<ex::ExtractLine> &l
     layout.title = kind.title;
     layout.animals = kind.animals;
     layout.signatureDay = signatureDay;
+    layout.runningNumber = kind.numbered;
+    if (kind.numbered)
+        layout.placeSeparator = u", "_s;
     QList<ex::ExtractLine> printed = lines;
     for (ex::ExtractLine &l : printed)
         l.sire = sireText(l);

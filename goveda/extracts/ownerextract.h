@@ -21,6 +21,9 @@ struct ExtractKind
     QString title;        // the first title line
     QString animals;      // the second title line after "ЗА" and the count
     bool supplement = false;
+    // The suckler cows' extract and the supplements of suckler cows and autochthonous
+    // breeds: numbered 1, 2, ... and the main organisation's place followed by a comma.
+    bool numbered = false;
 };
 
 // The extracts by procedure name; nullptr for another name.

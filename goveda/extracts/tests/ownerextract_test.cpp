@@ -241,6 +241,41 @@ TEST_P(GovedaOwnerExtractTest, TheChooserRunsTheExtractOfTheKind)
         registry.remove(QString::fromUtf16(name));
 }
 
+// The suckler cows' extract and the supplements of suckler cows and
+// autochthonous breeds number their animals 1, 2, ... and put a comma after
+// the main organisation's place; the other extracts print the serial number.
+TEST_P(GovedaOwnerExtractTest, EachExtractNumbersItsAnimalsAsItsKindDoes)
+{
+    ASSERT_TRUE(data::Statement(*shared, u"UPDATE {GRLA} SET VRSTA = 'Dojilje', FLAG3 = 1 WHERE IDG IN ('A01', 'A02')"_s).exec());
+    ASSERT_TRUE(data::Statement(*shared, u"UPDATE {GRLA} SET FLAG3 = 1 WHERE IDG = 'A10'"_s).exec());
+    const struct { const char16_t *procedure; QStringList numbers; const char16_t *place; } cases[] = {
+        {u"Ispis1Izvoda2", {u"11"_s}, u"Beograd 01.09.2025"},
+        {u"IspisAUTIzvoda", {u"9"_s}, u"Beograd 01.09.2025"},
+        {u"IzvodDopuna", {u"6"_s}, u"Beograd 01.09.2025"},
+        {u"IspisDOJIzvoda", {u"1"_s, u"2"_s, u"3"_s}, u"Beograd, 01.09.2025"},
+        {u"IzvodDopunaDOJ", {u"1"_s, u"2"_s, u"3"_s}, u"Beograd, 01.09.2025"},
+        {u"IzvodDopunaAUT", {u"1"_s}, u"Beograd, 01.09.2025"},
+    };
+    for (const auto &c : cases) {
+        const QString procedure = QString::fromUtf16(c.procedure);
+        const gx::ExtractKind &kind = *gx::extractKind(procedure);
+        auto print = gx::ownerExtractReport(gx::ownerExtractLines(*shared, u"0001"_s, kind, false), kind,
+                                            core::dayNumber(2025, 9, 1));
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        // The numbers stand on each animal's second line, before its number and part "A".
+        QStringList numbers;
+        for (const QString &line : text.text().split(u'\n')) {
+            const QStringList cells = line.split(u" | "_s);
+            if (cells.size() > 3 && cells[3] == u"A"_s && !cells[1].isEmpty()
+                && std::all_of(cells[1].cbegin(), cells[1].cend(), [](QChar ch) { return ch.isDigit(); }))
+                numbers << cells[1];
+        }
+        EXPECT_EQ(numbers, c.numbers) << procedure.toStdString() << "\n" << text.text().toStdString();
+        EXPECT_TRUE(text.text().contains(QString::fromUtf16(c.place))) << procedure.toStdString();
+    }
+}
+
 // An owner's animals that cannot be read print no extract that would pass for
 // an owner without animals: the user is told in Serbian what happened and what
 // to do, then the engine's words.
