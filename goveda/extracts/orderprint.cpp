@@ -192,9 +192,11 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     head.add(Item::text(99, countY, u"ЗА"_s));
     head.add(Item::field(107, countY, u"UKGRLA"_s, u"@n6b"_s));
     head.add(Item::text(122, countY, title.animals));
+    // The supplements of marked animals name the owner's place before his address.
+    const bool placeFirst = m.family == PF::Supplement;
     head.add(Item::field(205, 5, u"VLASNIK"_s, u"@s49"_s));
-    head.add(Item::field(205, 9, u"ADRESA"_s, u"@s25"_s));
-    head.add(Item::field(205, 13, u"MESTO"_s, u"@s49"_s));
+    head.add(Item::field(205, placeFirst ? 13 : 9, u"ADRESA"_s, u"@s25"_s));
+    head.add(Item::field(205, placeFirst ? 9 : 13, u"MESTO"_s, u"@s49"_s));
     head.add(Item::field(205, 17, u"IDVLASNIKA"_s, u"@s19"_s));
     head.add(Item::text(236, 22, u"ДАТУМ:"_s));
     head.add(Item::text(251, 22, core::Picture::cached(u"@d5"_s).format(values.day)));

@@ -48,6 +48,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
@@ -632,8 +633,20 @@ TEST_P(GovedaOrderTest, ANumberTakenMeanwhileGivesTheNextFreeOne)
 TEST_P(GovedaOrderTest, ASupplementIsSentWithItsMarkAndTheBullsLastOffspring)
 {
     order(4, u"Dopuna izvoda"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s});
+    exec(u"UPDATE {VLASNICI} SET ADRESA = 'Cara Dušana 5' WHERE SH_VLASNIKA = '0001'"_s);
     const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisDopunePoNalogu"_s), std::nullopt, true);
     ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    // The supplement's owner block: the name, the place, the address, the holding.
+    const QStringList heading = printed(*run.pages).split(u'\n');
+    const auto lineOf = [&heading](const QString &text) {
+        return heading.indexOf(QRegularExpression(u".*"_s + QRegularExpression::escape(text) + u".*"_s));
+    };
+    EXPECT_LT(lineOf(u"Petrović Marko"_s), lineOf(u"Bogatić"_s));
+    EXPECT_LT(lineOf(u"Bogatić"_s), lineOf(u"Cara Dušana 5"_s));
+    EXPECT_LT(lineOf(u"Cara Dušana 5"_s), lineOf(u"BPG0001"_s));
+    const gx::OrderRun extract = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, false);
+    const QString extractText = printed(*extract.pages);
+    EXPECT_LT(extractText.indexOf(u"Cara Dušana 5"_s), extractText.indexOf(u"Bogatić"_s));   // the extract: address first
     EXPECT_EQ(rows(u"SELECT ID, DOPUNA, POL, PARITET FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
               (QStringList{u"RS0001000002|9|Z|0"_s, u"RS0001000004|9|M|0"_s, u"RS0001000007|9|Z|0"_s}));
     EXPECT_EQ(run.lines[1].lastCalving, core::dayNumber(2025, 12, 1));   // no cut-off: his latest offspring
