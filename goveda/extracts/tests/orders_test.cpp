@@ -423,6 +423,9 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     EXPECT_FALSE(t.contains(u"PROMENJEN"_s));
     EXPECT_TRUE(t.contains(u"KOD: "_s + code));
     EXPECT_TRUE(t.contains(u"20/08/25"_s));
+    // The sent dates with the four-digit year, as the main organisation certifies them.
+    EXPECT_TRUE(t.contains(u"01.12.2025"_s) && t.contains(u"05.01.2024"_s)) << t.toStdString();
+    EXPECT_FALSE(t.contains(u"01/12/25"_s));
     QStringList titles;
     for (const QString &line : t.split(u'\n'))
         if (line.contains(u"ЗА"_s))
