@@ -48,6 +48,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -445,15 +446,28 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     EXPECT_EQ(file.readAll(), QByteArray("Jovi\xE6/Ana-") + code.toLatin1() + "\r\nRS0002000001\r\nRS0002000003\r\n");
     file.close();
     {
-        // A disk that takes nothing: the file written before stays, the user is told why.
+        // A disk that takes nothing: the file written before stays, the user is told what
+        // failed, what to do, then the system's words.
         const core::testing::WriteLimit full(0);
         const data::Result failed = gx::writeIdentifierFile(path, one.ownerName, code, {});
         ASSERT_FALSE(failed);
         EXPECT_TRUE(failed.text().contains(u"nema dovoljno mesta"_s)) << failed.text().toStdString();
+        const gx::IdentifierFileOutcome told = gx::writeOwnersIdentifierFile(one.ownerName, code, {});
+        EXPECT_FALSE(told.written);
+        const QStringList lines = told.message.split(u'\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[0], u"Datoteka "_s + QDir::toNativeSeparators(path)
+                                + u" sa ID brojevima grla nije kreirana; ranija datoteka tog imena, ako je bilo, ostaje "
+                                  u"kakva je bila. Proverite da li na disku ima mesta i da li se u fasciklu može pisati, "
+                                  u"pa odštampajte izvod ponovo."_s);
+        EXPECT_TRUE(lines.mid(1).join(u'\n').contains(u"nema dovoljno mesta"_s)) << told.message.toStdString();
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Jovi\xE6/Ana-") + code.toLatin1() + "\r\nRS0002000001\r\nRS0002000003\r\n");
     file.close();
+    const gx::IdentifierFileOutcome written = gx::writeOwnersIdentifierFile(one.ownerName, code, print.lines);
+    EXPECT_TRUE(written.written);
+    EXPECT_EQ(written.message, u"Kreirana je datoteka "_s + QDir::toNativeSeparators(path) + u" sa ID brojevima grla za Jović/Ana."_s);
     QFile::remove(path);
 
     // The certified copy: none before certification, then the certified rows.
