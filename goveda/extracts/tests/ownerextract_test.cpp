@@ -30,12 +30,26 @@
 #include "platform/ui/procedureregistry.h"
 #include "programprocedures.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using namespace goveda;
 namespace gx = goveda::extracts;
+
+// The output as a test chooses it: a PDF file, or a cancel.
+class OwnerOutput : public report::OutputChooser
+{
+public:
+    explicit OwnerOutput(std::optional<report::OutputChoice> choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    std::optional<report::OutputChoice> m_choice;
+};
 
 struct Animal
 {
@@ -276,6 +290,34 @@ TEST_P(GovedaOwnerExtractTest, EachExtractNumbersItsAnimalsAsItsKindDoes)
     }
 }
 
+// The suckler cows' extract and the numbered supplements go to PDF as 200-dpi
+// page images; a cancelled output prints nothing.
+TEST_P(GovedaOwnerExtractTest, TheSucklerCowsExtractIsAScannedPdf)
+{
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    QTemporaryDir dir;
+    ui::MessageRecorder messages;
+    for (const char16_t *name : {u"IspisDOJIzvoda", u"IzvodDopunaAUT"}) {
+        const QString procedure = QString::fromUtf16(name);
+        const QString file = dir.filePath(procedure + u".pdf"_s);
+        OwnerOutput pdf(report::OutputChoice{report::OutputChoice::Target::Pdf, file});
+        ASSERT_TRUE(gx::printOwnerExtract(*shared, *gx::extractKind(procedure), pdf, 0, nullptr)) << procedure.toStdString();
+        ASSERT_TRUE(QFile::exists(file));
+        if (report::testing::toolAvailable(u"pdfimages"_s) && report::testing::toolAvailable(u"pdftotext"_s)) {
+            EXPECT_TRUE(report::testing::runTool(u"pdftotext"_s, {file, u"-"_s}).simplified().isEmpty());
+            const QStringList images =
+                report::testing::runTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts);
+            ASSERT_GT(images.size(), 2);
+            for (const QString &image : images.mid(2))
+                EXPECT_EQ(image.simplified().split(u' ').value(12), u"200"_s) << image.toStdString();
+        }
+    }
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    OwnerOutput none(std::nullopt);
+    EXPECT_FALSE(gx::printOwnerExtract(*shared, *gx::extractKind(u"IspisDOJIzvoda"_s), none, 0, nullptr));
+}
+
 // An owner's animals that cannot be read print no extract that would pass for
 // an owner without animals: the user is told in Serbian what happened and what
 // to do, then the engine's words.
@@ -286,7 +328,7 @@ TEST_P(GovedaOwnerExtractTest, AnExtractWhoseAnimalsCannotBeReadIsTold)
     ASSERT_TRUE(data::Statement(*shared, u"ALTER TABLE {GRLA} RENAME COLUMN HB TO HB_GONE"_s).exec());
     ui::ProcedureCall caller;
     caller.session = shared;
-    for (const char16_t *name : {u"Ispis1Izvoda2", u"IzvodDopunaDOJ"}) {
+    for (const char16_t *name : {u"Ispis1Izvoda2", u"IzvodDopuna"}) {
         const QString procedure = QString::fromUtf16(name);
         data::Result failed;
         (void)gx::ownerExtractLines(*shared, u"0001"_s, *gx::extractKind(procedure), false, &failed);
@@ -300,6 +342,16 @@ TEST_P(GovedaOwnerExtractTest, AnExtractWhoseAnimalsCannotBeReadIsTold)
                   u"greška ponovi, javite je podršci.\n"_s + failed.error().engineWords());
         EXPECT_FALSE(failed.error().engineWords().isEmpty());
     }
+    // The scanned extract asks its output first, then tells the read that failed.
+    data::Result failed;
+    (void)gx::ownerExtractLines(*shared, u"0001"_s, *gx::extractKind(u"IspisDOJIzvoda"_s), false, &failed);
+    QTemporaryDir dir;
+    OwnerOutput pdf(report::OutputChoice{report::OutputChoice::Target::Pdf, dir.filePath(u"a.pdf"_s)});
+    ui::MessageRecorder messages;
+    EXPECT_FALSE(gx::printOwnerExtract(*shared, *gx::extractKind(u"IspisDOJIzvoda"_s), pdf, 0, nullptr));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.endsWith(u'\n' + failed.error().engineWords()));
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"a.pdf"_s)));
 }
 
 TEST_P(GovedaOwnerExtractTest, TheMarkBatchesClearEveryAnimalNotCulled)
