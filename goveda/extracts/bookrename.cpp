@@ -1,4 +1,5 @@
 #include "bookrename.h"
+#include "failuretexts.h"
 
 #include "goveda_dict/tables/Promene.h"
 #include "platform/data/dialect.h"
@@ -52,7 +53,7 @@ ui::ResponseCode saroleBooksProcedure(const ui::ProcedureCall &call)
         .procedure = call.name, .title = u"PROMENA KNJIGE ZA SAROLE..."_s, .look = ui::ProcessWindow::Look::ExecutingQuery,
         .cancellable = false, .caption = u"PROMENA KNJIGE REGISTRA"_s,
         .doneText = u"Promenjena je knjiga registra kod %1 telenja i prethodna knjiga kod %2 telenja."_s,
-        .failedMessage = [](const data::Result &r) { return QString::number(r.code()) + u"#A "_s + r.text(); },
+        .failedMessage = [](const data::Result &r) { return saroleBooksUnchanged(r); },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(renaming, [&](ui::ProcessRun &run) {
         BookRename counts;

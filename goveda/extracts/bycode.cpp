@@ -1,4 +1,5 @@
 #include "bycode.h"
+#include "failuretexts.h"
 #include "govedaorders.h"
 
 #include "common/extracts/orderwindows.h"
@@ -71,20 +72,15 @@ ui::ResponseCode runCodePrint(data::Session &s, const CodePrintRequest &request,
         note(print.error, parent, ui::MessageIcon::Error);
         return ui::ResponseCode::Cancelled;
     }
-    QString written;
+    IdentifierFileOutcome file;
     if (request.member->family == PrintFamily::ByCodeOwner) {
-        const QString path = identifierFilePath(request.ownerName, request.code);
-        if (const data::Result r = writeIdentifierFile(path, request.ownerName, request.code, print.lines); !r)
-            note(u"Datoteka %1 nije kreirana: %2"_s.arg(QDir::toNativeSeparators(path), r.text()), parent,
-                 ui::MessageIcon::Error);
-        else
-            written = path;
+        file = writeOwnersIdentifierFile(request.ownerName, request.code, print.lines);
+        if (!file.written)
+            note(file.message, parent, ui::MessageIcon::Error);
     }
     showExtractPages(*print.pages, *choice, *copies, parent);
-    if (!written.isEmpty())
-        note(u"Kreirana je datoteka "_s + QDir::toNativeSeparators(written) + u" sa ID brojevima grla za "_s
-                 + request.ownerName.trimmed() + u"."_s,
-             parent);
+    if (file.written)
+        note(file.message, parent);
     return ui::ResponseCode::Completed;
 }
 
@@ -118,7 +114,7 @@ protected:
                       CodePrintRequest r{.member = m, .code = code(), .orderDay = orderDay()};
                       r.only = ex::OrderWindows<GovedaOrders>::queriedSentRows(*w.session(), q, &error);
                       if (!error.isEmpty()) {
-                          note(error, w.window(), ui::MessageIcon::Error);
+                          note(queryUnread(error), w.window(), ui::MessageIcon::Error);
                           return;
                       }
                       runCodePrint(*w.session(), r, [&w] { return common::askCopies(w); }, w.window());
@@ -170,6 +166,18 @@ data::Result writeIdentifierFile(const QString &path, const QString &owner, cons
     return {};
 }
 
+IdentifierFileOutcome writeOwnersIdentifierFile(const QString &owner, const QString &code, const QList<ex::ExtractLine> &lines)
+{
+    const QString path = identifierFilePath(owner, code);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (const data::Result r = writeIdentifierFile(path, owner, code, lines); !r)
+        return {false, u"Datoteka %1 sa ID brojevima grla nije kreirana; ranija datoteka tog imena, ako je bilo, ostaje "
+                       "kakva je bila. Proverite da li na disku ima mesta i da li se u fasciklu može pisati, pa "
+                       "odštampajte izvod ponovo.\n"_s.arg(shown)
+                           + r.error().engineWords()};
+    return {true, u"Kreirana je datoteka "_s + shown + u" sa ID brojevima grla za "_s + owner.trimmed() + u"."_s};
+}
+
 CodePrint codePrint(data::Session &s, const CodePrintRequest &request)
 {
     CodePrint out;
@@ -183,7 +191,7 @@ CodePrint codePrint(data::Session &s, const CodePrintRequest &request)
     data::Result r;
     out.lines = cattle::extracts::sentLines(s, selection, &r);
     if (!r) {
-        out.error = r.text();
+        out.error = extractUnread(u"Izvod"_s, r);
         return out;
     }
     QHash<QString, int> counts;

@@ -26,6 +26,16 @@ QString identifierFilePath(const QString &owner, const QString &code);
 data::Result writeIdentifierFile(const QString &path, const QString &owner, const QString &code,
                                  const QList<common::extracts::ExtractLine> &lines);
 
+// The file of a one-owner print written, and what the user is told of it: its name
+// when written, else what failed and what to do, then the system's words.
+struct IdentifierFileOutcome
+{
+    bool written = false;
+    QString message;
+};
+IdentifierFileOutcome writeOwnersIdentifierFile(const QString &owner, const QString &code,
+                                                const QList<common::extracts::ExtractLine> &lines);
+
 // What a print of a code reads: the member (its family says the table: the central
 // rows or the certified copy, and whether one owner), the code, the owner (his
 // identifier as sent, and his name for the file), the order's day, the list's query.

@@ -1,4 +1,5 @@
 #include "esend.h"
+#include "failuretexts.h"
 #include "govedaextractprofile.h"
 
 #include "goveda/calvings/calvingregister.h"
@@ -62,7 +63,7 @@ ex::ExtractSendOutcome sendLines(data::Session &session, const QList<ex::Extract
 QString closingMessage(bool asked, const ex::ExtractSendOutcome &outcome)
 {
     if (asked && !outcome.sent)
-        return u"Došlo je do greške prilikom slanja eIzvoda"_s;
+        return u"Došlo je do greške prilikom slanja eIzvoda\n"_s + sendFailedAdvice(outcome.error);
     if (asked)
         return u"Uspešno je poslan i eIzvod pod oznakom:"_s + outcome.mark + u" Ukupno grla:"_s + QString::number(outcome.rows);
     return u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;

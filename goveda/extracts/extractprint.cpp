@@ -82,11 +82,15 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
     QHash<QString, int> perOwner;
     for (const ex::ExtractLine &l : lines)
         ++perOwner[l.ownerCode];
+    QString previous;
+    int number = 0;
     for (const ex::ExtractLine &l : lines) {
         const QString extract = layout.perOwner ? l.ownerCode : QString();
         const int count = layout.perOwner ? perOwner.value(l.ownerCode) : int(lines.size());
+        number = number > 0 && extract == previous ? number + 1 : 1;
+        previous = extract;
         m_rows->append(report::Row(printedLayout(),
-                                   QVariantList{extract, count, l.serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
+                                   QVariantList{extract, count, layout.runningNumber ? number : l.serial, l.name, l.tattoo, l.number, l.part, l.id, l.born,
                                                 l.calfRegister.left(14), l.showNumber, l.sire.left(layout.sireWidth),
                                                 l.damTattoo, l.damNumber, l.damPart, l.damId, l.sex, l.lastCalving,
                                                 l.breed, l.owner, l.place}));
@@ -126,7 +130,7 @@ ExtractPrint::ExtractPrint(const QList<ex::ExtractLine> &lines, const QString &m
 
     report::Band &close = def.addBand(report::Band::groupFooter(u"extract"_s, 30));
     cattle::extracts::addExtractSignatures(close, {.lineY = 18, .nameY = 20, .mainNameY = 20, .placeY = 25, .regionalLineEnd = 170, .mainX = 180,
-                                     .placeSeparator = u" "_s},
+                                     .placeSeparator = layout.placeSeparator},
                              letterhead(u"NAZIVFIRME"_s).left(45), layout.threeSignatures, true, letterhead(u"NazivGOO"_s),
                              letterhead(u"MestoGOO"_s), layout.signatureDay);
     report::Band &foot = def.addBand(report::Band::pageFooter(8));

@@ -36,6 +36,8 @@ struct ExtractPrintLayout
     QString firstAnimalHeading = {};
     QString firstDamHeading = {};
     int sireWidth = 50;                                        // the sire's text (`ExtractLine::sire`) is cut here
+    bool runningNumber = false;                                // "Редни број" counts 1, 2, ... per extract; else MATBR
+    QString placeSeparator = QStringLiteral(" ");              // between the main organisation's place and the day
 };
 
 // The print of `lines` in their order; `mark` in the page footers.

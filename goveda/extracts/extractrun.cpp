@@ -1,6 +1,7 @@
 #include "extractrun.h"
 
 #include "esend.h"
+#include "failuretexts.h"
 
 #include "families/cattle/extracts/extractoutput.h"
 
@@ -47,7 +48,7 @@ ExtractRunOutcome runExtract(data::Session &s, const ExtractRun &run, QWidget *p
         data::Result error;
         const QList<ex::ExtractLine> lines = run.lines(&error);
         if (!error) {
-            ui::MessageBox::show(error.text(), run.layout.name, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+            ui::MessageBox::show(extractUnread(u"Izvod"_s, error), run.layout.name, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
             return out;
         }
         if (sending)

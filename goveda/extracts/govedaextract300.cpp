@@ -1,6 +1,7 @@
 #include "govedaextract300.h"
 
 #include "esend.h"
+#include "failuretexts.h"
 #include "govedaextractprofile.h"
 
 #include "families/cattle/extracts/extract300window.h"
@@ -187,9 +188,11 @@ void printExtract300(data::Session &session, report::OutputChooser &chooser, int
     const bool asked = askToSend(session, parent);
     const std::optional<report::OutputChoice> choice = chooser.chooseOutput(u"IspisIzvoda300"_s);
     data::Result r;
-    const QList<ex::ExtractLine> lines = cattle::extracts::extract300Lines(session, extractProfile(), &r);
+    // A cancelled output reads nothing.
+    const QList<ex::ExtractLine> lines =
+        choice ? cattle::extracts::extract300Lines(session, extractProfile(), &r) : QList<ex::ExtractLine>();
     if (!r) {
-        ui::MessageBox::show(r.text(), u"IspisIzvoda300"_s, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        ui::MessageBox::show(extractUnread(u"Izvod 300"_s, r), u"IspisIzvoda300"_s, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
         return;
     }
     // Sent before the pages are laid out, so that they carry the mark really sent.

@@ -3,6 +3,7 @@
 
 #include "animaljoins.h"
 #include "extractrun.h"
+#include "failuretexts.h"
 
 #include "common/extracts/queriedrows.h"
 #include "families/cattle/extracts/extractlists.h"
@@ -74,7 +75,7 @@ protected:
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
             if (const data::Result r = fillFirstCalverTable(*session(), p.from, p.to); !r)
-                ui::MessageBox::show(QString::number(r.error().code()) + u"# "_s + r.text(), QString(),
+                ui::MessageBox::show(firstCalversUnfilled(r), QString(),
                                      ui::MessageIcon::Error, u"&OK"_s, 1, false, nullptr);
             return true;
         }, {&AINC::def()});

@@ -1,4 +1,5 @@
 #include "govedaorders.h"
+#include "failuretexts.h"
 #include "govedaextractprofile.h"
 
 #include "esend.h"
@@ -117,7 +118,7 @@ void GovedaOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &q
     QString error;
     const std::optional<QSet<QString>> only = ex::OrderWindows<GovedaOrders>::queriedAnimals(s, query, &error);
     if (!error.isEmpty()) {
-        tell(error, w.window(), ui::MessageIcon::Error);
+        tell(queryUnread(error), w.window(), ui::MessageIcon::Error);
         return;
     }
     printAndSend(s, *m, only, w.window());
@@ -134,7 +135,7 @@ OrderRun runOrder(data::Session &s, const ExtractMember &member, const std::opti
     data::Result r;
     run.lines = ex::orderLines(s, extractProfile(), selection, &r);
     if (!r) {
-        run.error = r.text();
+        run.error = extractUnread(u"Izvod"_s, r);
         return run;
     }
     run.asked = send && !run.lines.isEmpty();

@@ -192,9 +192,11 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     head.add(Item::text(99, countY, u"ЗА"_s));
     head.add(Item::field(107, countY, u"UKGRLA"_s, u"@n6b"_s));
     head.add(Item::text(122, countY, title.animals));
+    // The supplements of marked animals name the owner's place before his address.
+    const bool placeFirst = m.family == PF::Supplement;
     head.add(Item::field(205, 5, u"VLASNIK"_s, u"@s49"_s));
-    head.add(Item::field(205, 9, u"ADRESA"_s, u"@s25"_s));
-    head.add(Item::field(205, 13, u"MESTO"_s, u"@s49"_s));
+    head.add(Item::field(205, placeFirst ? 13 : 9, u"ADRESA"_s, u"@s25"_s));
+    head.add(Item::field(205, placeFirst ? 9 : 13, u"MESTO"_s, u"@s49"_s));
     head.add(Item::field(205, 17, u"IDVLASNIKA"_s, u"@s19"_s));
     head.add(Item::text(236, 22, u"ДАТУМ:"_s));
     head.add(Item::text(251, 22, core::Picture::cached(u"@d5"_s).format(values.day)));
@@ -204,15 +206,17 @@ ExtractPages::ExtractPages(const QList<ex::ExtractLine> &lines, const ExtractMem
     const struct { double x, y; const char16_t *field, *picture; } fields[] = {
         {0.5, 7, u"RBR", u"@n-7"}, {11.5, 1, u"IME_GRLA", u"@s20"}, {47, 1, u"TETOVIR_GR", u"@s13"},
         {11.5, 7, u"HBRB", u"@s13"}, {64, 7, u"DEOGME", u"@s1"}, {11.5, 13, u"IDG", u"@s14"}, {44, 13, u"ID4", u"@s4"},
-        {72.5, 1, u"DATUM", u"@d5"}, {72.5, 7, u"REGISTAR", u"@s19"}, {72.5, 13, u"RBNASMOTRI", u"@n6b"},
+        {72.5, 7, u"REGISTAR", u"@s19"}, {72.5, 13, u"RBNASMOTRI", u"@n6b"},
         {100.5, 1, u"BIK", u"@s35"}, {100.5, 7, u"TM", u"@s13"}, {126, 7, u"HBMAJKE", u"@s20"},
         {155.5, 7, u"DEOMAJKE", u"@s1"}, {100.5, 13, u"IDMAJKE", u"@s14"},
     };
     for (const auto &f : fields)
         detail.add(Item::field(f.x, f.y, QString::fromUtf16(f.field), QString::fromUtf16(f.picture)).points(7));
+    // What was sent prints its dates with the four-digit year.
+    detail.add(Item::field(72.5, 1, u"DATUM"_s, sent ? u"@d6."_s : u"@d5"_s).points(7));
     if (m.sex >= 0)
         detail.add(Item::field(m.sex + 1, 7, u"POL"_s, u"@s1"_s).points(7));
-    detail.add(Item::field(m.date + 0.5, 7, u"DATUMTT"_s, u"@d5b"_s).points(7));
+    detail.add(Item::field(m.date + 0.5, 7, u"DATUMTT"_s, sent ? u"@d6.b"_s : u"@d5b"_s).points(7));
     detail.add(Item::field(m.breed + 0.5, 7, u"RASA"_s, u"@s25"_s).points(7));
     detail.add(Item::field(m.parity + 0.5, 7, u"PARITET"_s, u"@n2b"_s).points(7));
     detail.add(Item::field(m.holding + 0.5, 1, u"HID"_s, u"@s12"_s).points(7));

@@ -1,14 +1,18 @@
 #include "ownerextract.h"
+#include "failuretexts.h"
 #include "govedaextractprofile.h"
 
+#include "families/cattle/extracts/extractoutput.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "platform/data/session.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 using namespace Qt::StringLiterals;
@@ -22,10 +26,10 @@ namespace ex = common::extracts;
 const ExtractKind kKinds[] = {
     {u"Ispis1Izvoda2"_s, u"Tovne"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, false},
     {u"IspisAUTIzvoda"_s, u"Autohtone"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ГРЛА ГОВЕДА"_s, false},
-    {u"IspisDOJIzvoda"_s, u"Dojilje"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, false},
+    {u"IspisDOJIzvoda"_s, u"Dojilje"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, false, true},
     {u"IzvodDopuna"_s, u"Tovne"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА ТОВНИХ РАСА ГОВЕДА"_s, true},
-    {u"IzvodDopunaAUT"_s, u"Autohtone"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ГРЛА ГОВЕДА"_s, true},
-    {u"IzvodDopunaDOJ"_s, u"Dojilje"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, true},
+    {u"IzvodDopunaAUT"_s, u"Autohtone"_s, u"ИЗВОД ИЗ МАТИЧНЕ ЕВИДЕНЦИЈЕ АУТОХТОНИХ РАСА"_s, u"ГРЛА ГОВЕДА"_s, true, true},
+    {u"IzvodDopunaDOJ"_s, u"Dojilje"_s, u"ИЗВОД ИЗ ГЛАВНЕ МАТИЧНЕ ЕВИДЕНЦИЈЕ"_s, u"ГРЛА КРАВА ДОЈИЉА"_s, true, true},
 };
 
 ui::ResponseCode printExtract(const ui::ProcedureCall &call, const ExtractKind &kind)
@@ -33,11 +37,18 @@ ui::ResponseCode printExtract(const ui::ProcedureCall &call, const ExtractKind &
     data::Session &s = *call.session;
     ui::AppState &state = ui::AppState::instance();
     const cattle::OwnerOptions options = cattle::ownerOptions();
+    // The suckler cows' extract and the numbered supplements go to PDF as scanned pages.
+    if (kind.numbered) {
+        reportui::OutputTargetDialog target(&state.printer(), call.caller);
+        return printOwnerExtract(s, kind, target, options.withDate ? state.period().reportDate : 0, call.caller)
+                   ? ui::ResponseCode::Completed
+                   : ui::ResponseCode::Cancelled;
+    }
     const QString owner = s.record<VLASNICI>().SH_VLASNIKA.trimmed();
     data::Result error;
     const QList<ex::ExtractLine> lines = ownerExtractLines(s, owner, kind, options.withNumber, &error);
     if (!error) {
-        ui::MessageBox::show(error.text(), kind.procedure, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+        ui::MessageBox::show(extractUnread(u"Izvod"_s, error), kind.procedure, ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     auto print = ownerExtractReport(lines, kind, options.withDate ? state.period().reportDate : 0);
@@ -104,10 +115,34 @@ std::unique_ptr<ExtractPrint> ownerExtractReport(const QList<ex::ExtractLine> &l
     layout.title = kind.title;
     layout.animals = kind.animals;
     layout.signatureDay = signatureDay;
+    layout.runningNumber = kind.numbered;
+    if (kind.numbered)
+        layout.placeSeparator = u", "_s;
     QList<ex::ExtractLine> printed = lines;
     for (ex::ExtractLine &l : printed)
         l.sire = sireText(l);
     return std::make_unique<ExtractPrint>(printed, QString(), layout);
+}
+
+bool printOwnerExtract(data::Session &s, const ExtractKind &kind, report::OutputChooser &chooser, qint32 signatureDay,
+                       QWidget *parent)
+{
+    const std::optional<report::OutputChoice> choice = chooser.chooseOutput(kind.procedure);
+    if (!choice)
+        return false;
+    data::Result error;
+    const QList<ex::ExtractLine> lines =
+        ownerExtractLines(s, s.record<VLASNICI>().SH_VLASNIKA.trimmed(), kind, cattle::ownerOptions().withNumber, &error);
+    if (!error) {
+        ui::MessageBox::show(extractUnread(u"Izvod"_s, error), kind.procedure, ui::MessageIcon::Error, u"&OK"_s, 1, false,
+                             parent);
+        return false;
+    }
+    auto print = ownerExtractReport(lines, kind, signatureDay);
+    report::PdfReportWriter writer;
+    writer.setScanCopy(true, 200);
+    return cattle::printOnChosenOutput(print->controller(), print->request(), *choice, kind.procedure, 1, parent, &writer)
+           == report::ReportOutcome::Completed;
 }
 
 void registerOwnerExtracts(ui::ProcedureRegistry &registry)

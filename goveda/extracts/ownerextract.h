@@ -9,7 +9,9 @@
 
 #include <memory>
 
+class QWidget;
 namespace data { class Session; }
+namespace report { class OutputChooser; }
 namespace ui { class ProcedureRegistry; }
 
 namespace goveda::extracts {
@@ -21,6 +23,9 @@ struct ExtractKind
     QString title;        // the first title line
     QString animals;      // the second title line after "ЗА" and the count
     bool supplement = false;
+    // The suckler cows' extract and the supplements of suckler cows and autochthonous
+    // breeds: numbered 1, 2, ... and the main organisation's place followed by a comma.
+    bool numbered = false;
 };
 
 // The extracts by procedure name; nullptr for another name.
@@ -38,6 +43,12 @@ QString sireText(const common::extracts::ExtractLine &line);
 // The printed extract of the owner's lines; `signatureDay` 0 leaves the date blank.
 std::unique_ptr<ExtractPrint> ownerExtractReport(const QList<common::extracts::ExtractLine> &lines, const ExtractKind &kind,
                                                  qint32 signatureDay);
+
+// The extract of `kind` of the owner in the VLASNICI buffer onto the output `chooser` gives
+// (a cancel prints nothing), its PDF pages as 200-dpi images; `signatureDay` as above. A
+// failed read is told and prints nothing. False when nothing was printed.
+bool printOwnerExtract(data::Session &session, const ExtractKind &kind, report::OutputChooser &chooser, qint32 signatureDay,
+                       QWidget *parent);
 
 void registerOwnerExtracts(ui::ProcedureRegistry &registry);
 

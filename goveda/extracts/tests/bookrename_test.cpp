@@ -84,6 +84,29 @@ TEST_P(GovedaBookRenameTest, CBooksBecomeShBooksOnce)
     EXPECT_EQ(again.books + again.previousBooks, 0);
 }
 
+// The second column refused: neither changes, and the user is told in Serbian
+// what happened and what to do, then the engine's words.
+TEST_P(GovedaBookRenameTest, ARefusedRenameChangesNothingAndIsTold)
+{
+    ASSERT_TRUE(data::Statement(*session, u"ALTER TABLE {Promene} RENAME COLUMN KNJIGA TO KNJIGA_GONE"_s).exec());
+    gbx::BookRename counts;
+    const data::Result failed = gbx::renameSaroleBooks(*session, &counts);
+    ASSERT_FALSE(failed);
+    ui::ProcedureCall call;
+    call.name = u"PromenaKnjigeSarole"_s;
+    call.session = session;
+    {
+        ui::MessageRecorder yes(1);
+        gbx::saroleBooksProcedure(call);
+        ASSERT_FALSE(yes.messages().isEmpty());
+        EXPECT_EQ(yes.messages().back().text,
+                  u"Knjige registra nisu promenjene ni kod jednog telenja. Pokušajte ponovo; ako se greška ponovi, "
+                  u"javite je podršci.\n"_s + failed.error().engineWords());
+    }
+    ASSERT_TRUE(data::Statement(*session, u"ALTER TABLE {Promene} RENAME COLUMN KNJIGA_GONE TO KNJIGA"_s).exec());
+    EXPECT_EQ(books(), (QStringList{u"C12/C12"_s, u"C07/A01"_s, u"c33/B44"_s, u"S10/C99"_s, u"/"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaBookRenameTest, HB_ENGINES);
 
 } // namespace

@@ -127,7 +127,8 @@ TEST_P(GovedaESendTest, AFailureOnTheFifthRowSendsNone)
     const cx::ExtractSendOutcome out = gx::sendLines(*session, lines, 0);
     EXPECT_FALSE(out.sent);
     EXPECT_EQ(out.mark, u"NEUSPELO SLANJE eIZVODA"_s);
-    EXPECT_EQ(gx::closingMessage(true, out), u"Došlo je do greške prilikom slanja eIzvoda"_s);
+    EXPECT_TRUE(gx::closingMessage(true, out).startsWith(u"Došlo je do greške prilikom slanja eIzvoda\nNijedno grlo nije poslato u GOO"_s));
+    EXPECT_TRUE(gx::closingMessage(true, out).endsWith(u'\n' + out.error.trimmed()));
     EXPECT_TRUE(sent().isEmpty());
 }
 

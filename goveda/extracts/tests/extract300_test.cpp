@@ -359,6 +359,28 @@ TEST_P(GovedaExtract300Test, NothingIsSentOnACancelOrWithoutThePermission)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// The work table that cannot be read prints and sends nothing, "Da" answered:
+// the user is told what happened and what to do, then the engine's words.
+TEST_P(GovedaExtract300Test, AWorkTableThatCannotBeReadPrintsAndSendsNothing)
+{
+    allowSending();
+    ASSERT_TRUE(fill());
+    ASSERT_TRUE(data::Statement(*session, u"ALTER TABLE {ZZIZVOD} RENAME COLUMN IDG TO IDG_GONE"_s).exec());
+    data::Result failed;
+    (void)cattle::extracts::extract300Lines(*session, gx::extractProfile(), &failed);
+    ASSERT_FALSE(failed);
+    QTemporaryDir dir;
+    FixedOutput pdf(report::OutputChoice{report::OutputChoice::Target::Pdf, dir.filePath(u"a.pdf"_s)});
+    ui::MessageRecorder yes(1);
+    gx::printExtract300(*session, pdf, 1, nullptr);
+    ASSERT_EQ(yes.messages().size(), 2);
+    EXPECT_EQ(yes.messages()[1].text,
+              u"Izvod 300 nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; ako se "
+              u"greška ponovi, javite je podršci.\n"_s + failed.error().engineWords());
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"a.pdf"_s)));
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST_P(GovedaExtract300Test, TheSubsidyListTakesTheSecondPartsCowsWithACalf)
 {
     ASSERT_TRUE(fill());

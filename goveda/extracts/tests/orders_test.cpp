@@ -48,6 +48,8 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
@@ -422,6 +424,9 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     EXPECT_FALSE(t.contains(u"PROMENJEN"_s));
     EXPECT_TRUE(t.contains(u"KOD: "_s + code));
     EXPECT_TRUE(t.contains(u"20/08/25"_s));
+    // The sent dates with the four-digit year, as the main organisation certifies them.
+    EXPECT_TRUE(t.contains(u"01.12.2025"_s) && t.contains(u"05.01.2024"_s)) << t.toStdString();
+    EXPECT_FALSE(t.contains(u"01/12/25"_s));
     QStringList titles;
     for (const QString &line : t.split(u'\n'))
         if (line.contains(u"ЗА"_s))
@@ -441,15 +446,28 @@ TEST_P(GovedaOrderTest, ByCodeTheCentralRowsArePrintedAsTheyWereSent)
     EXPECT_EQ(file.readAll(), QByteArray("Jovi\xE6/Ana-") + code.toLatin1() + "\r\nRS0002000001\r\nRS0002000003\r\n");
     file.close();
     {
-        // A disk that takes nothing: the file written before stays, the user is told why.
+        // A disk that takes nothing: the file written before stays, the user is told what
+        // failed, what to do, then the system's words.
         const core::testing::WriteLimit full(0);
         const data::Result failed = gx::writeIdentifierFile(path, one.ownerName, code, {});
         ASSERT_FALSE(failed);
         EXPECT_TRUE(failed.text().contains(u"nema dovoljno mesta"_s)) << failed.text().toStdString();
+        const gx::IdentifierFileOutcome told = gx::writeOwnersIdentifierFile(one.ownerName, code, {});
+        EXPECT_FALSE(told.written);
+        const QStringList lines = told.message.split(u'\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[0], u"Datoteka "_s + QDir::toNativeSeparators(path)
+                                + u" sa ID brojevima grla nije kreirana; ranija datoteka tog imena, ako je bilo, ostaje "
+                                  u"kakva je bila. Proverite da li na disku ima mesta i da li se u fasciklu može pisati, "
+                                  u"pa odštampajte izvod ponovo."_s);
+        EXPECT_TRUE(lines.mid(1).join(u'\n').contains(u"nema dovoljno mesta"_s)) << told.message.toStdString();
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Jovi\xE6/Ana-") + code.toLatin1() + "\r\nRS0002000001\r\nRS0002000003\r\n");
     file.close();
+    const gx::IdentifierFileOutcome written = gx::writeOwnersIdentifierFile(one.ownerName, code, print.lines);
+    EXPECT_TRUE(written.written);
+    EXPECT_EQ(written.message, u"Kreirana je datoteka "_s + QDir::toNativeSeparators(path) + u" sa ID brojevima grla za Jović/Ana."_s);
     QFile::remove(path);
 
     // The certified copy: none before certification, then the certified rows.
@@ -574,6 +592,37 @@ TEST_P(GovedaOrderTest, ACancelledOutputSendsNothingAndLeavesTheOrder)
     EXPECT_EQ(rows(u"SELECT COALESCE(POSLEDNJI_KOD, ''), BROJ_GRLA FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{u"|0"_s});
 }
 
+// An order's animals, or a code's central rows, that cannot be read print and
+// send nothing: the user is told what happened and what to do, then the
+// engine's words; the order keeps its code.
+TEST_P(GovedaOrderTest, RowsThatCannotBeReadAreToldAndNothingIsSent)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun first = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(first.sent.sent) << first.sent.error.toStdString();
+    const QStringList sentBefore = rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s);
+    const QString told = u"Izvod nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; ako "
+                         u"se greška ponovi, javite je podršci.\n"_s;
+
+    exec(u"ALTER TABLE {EIIZVODKRAVE} RENAME COLUMN DEO TO DEO_GONE"_s);
+    gx::CodePrintRequest byCode{.member = gx::extractMember(u"IspisIzvodaPoKodu"_s), .code = first.sent.mark};
+    const gx::CodePrint print = gx::codePrint(*shared, byCode);
+    EXPECT_TRUE(print.error.startsWith(told)) << print.error.toStdString();
+    EXPECT_GT(print.error.size(), told.size());
+    EXPECT_FALSE(print.pages);
+    exec(u"ALTER TABLE {EIIZVODKRAVE} RENAME COLUMN DEO_GONE TO DEO"_s);
+
+    exec(u"ALTER TABLE {GRLA} RENAME COLUMN HB TO HB_GONE"_s);
+    for (const char16_t *member : {u"IspisIzvodaPoNalogu", u"IspisDopunePoNaloguD"}) {
+        const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(QString::fromUtf16(member)), std::nullopt, true);
+        EXPECT_TRUE(run.error.startsWith(told)) << run.error.toStdString();
+        EXPECT_GT(run.error.size(), told.size());
+        EXPECT_FALSE(run.sent.sent);
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), sentBefore);
+    EXPECT_EQ(rows(u"SELECT POSLEDNJI_KOD FROM {IZVNAL} WHERE BROJ = 2"_s), QStringList{first.sent.mark});
+}
+
 TEST_P(GovedaOrderTest, ANumberTakenMeanwhileGivesTheNextFreeOne)
 {
     ui::MessageRecorder messages(1);
@@ -601,8 +650,20 @@ TEST_P(GovedaOrderTest, ANumberTakenMeanwhileGivesTheNextFreeOne)
 TEST_P(GovedaOrderTest, ASupplementIsSentWithItsMarkAndTheBullsLastOffspring)
 {
     order(4, u"Dopuna izvoda"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s});
+    exec(u"UPDATE {VLASNICI} SET ADRESA = 'Cara Dušana 5' WHERE SH_VLASNIKA = '0001'"_s);
     const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisDopunePoNalogu"_s), std::nullopt, true);
     ASSERT_TRUE(run.sent.sent) << run.sent.error.toStdString();
+    // The supplement's owner block: the name, the place, the address, the holding.
+    const QStringList heading = printed(*run.pages).split(u'\n');
+    const auto lineOf = [&heading](const QString &text) {
+        return heading.indexOf(QRegularExpression(u".*"_s + QRegularExpression::escape(text) + u".*"_s));
+    };
+    EXPECT_LT(lineOf(u"Petrović Marko"_s), lineOf(u"Bogatić"_s));
+    EXPECT_LT(lineOf(u"Bogatić"_s), lineOf(u"Cara Dušana 5"_s));
+    EXPECT_LT(lineOf(u"Cara Dušana 5"_s), lineOf(u"BPG0001"_s));
+    const gx::OrderRun extract = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, false);
+    const QString extractText = printed(*extract.pages);
+    EXPECT_LT(extractText.indexOf(u"Cara Dušana 5"_s), extractText.indexOf(u"Bogatić"_s));   // the extract: address first
     EXPECT_EQ(rows(u"SELECT ID, DOPUNA, POL, PARITET FROM {EIIZVODKRAVE} ORDER BY REDBR"_s),
               (QStringList{u"RS0001000002|9|Z|0"_s, u"RS0001000004|9|M|0"_s, u"RS0001000007|9|Z|0"_s}));
     EXPECT_EQ(run.lines[1].lastCalving, core::dayNumber(2025, 12, 1));   // no cut-off: his latest offspring

@@ -30,12 +30,26 @@
 #include "platform/ui/procedureregistry.h"
 #include "programprocedures.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using namespace goveda;
 namespace gx = goveda::extracts;
+
+// The output as a test chooses it: a PDF file, or a cancel.
+class OwnerOutput : public report::OutputChooser
+{
+public:
+    explicit OwnerOutput(std::optional<report::OutputChoice> choice) : m_choice(std::move(choice)) {}
+    std::optional<report::OutputChoice> chooseOutput(const QString &) override { return m_choice; }
+
+private:
+    std::optional<report::OutputChoice> m_choice;
+};
 
 struct Animal
 {
@@ -239,6 +253,105 @@ TEST_P(GovedaOwnerExtractTest, TheChooserRunsTheExtractOfTheKind)
     for (const char16_t *name : {u"IzborVrsteIzvoda", u"IzborVrsteDopune", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IspisDOJIzvoda",
                                  u"IzvodDopuna", u"IzvodDopunaAUT", u"IzvodDopunaDOJ"})
         registry.remove(QString::fromUtf16(name));
+}
+
+// The suckler cows' extract and the supplements of suckler cows and
+// autochthonous breeds number their animals 1, 2, ... and put a comma after
+// the main organisation's place; the other extracts print the serial number.
+TEST_P(GovedaOwnerExtractTest, EachExtractNumbersItsAnimalsAsItsKindDoes)
+{
+    ASSERT_TRUE(data::Statement(*shared, u"UPDATE {GRLA} SET VRSTA = 'Dojilje', FLAG3 = 1 WHERE IDG IN ('A01', 'A02')"_s).exec());
+    ASSERT_TRUE(data::Statement(*shared, u"UPDATE {GRLA} SET FLAG3 = 1 WHERE IDG = 'A10'"_s).exec());
+    const struct { const char16_t *procedure; QStringList numbers; const char16_t *place; } cases[] = {
+        {u"Ispis1Izvoda2", {u"11"_s}, u"Beograd 01.09.2025"},
+        {u"IspisAUTIzvoda", {u"9"_s}, u"Beograd 01.09.2025"},
+        {u"IzvodDopuna", {u"6"_s}, u"Beograd 01.09.2025"},
+        {u"IspisDOJIzvoda", {u"1"_s, u"2"_s, u"3"_s}, u"Beograd, 01.09.2025"},
+        {u"IzvodDopunaDOJ", {u"1"_s, u"2"_s, u"3"_s}, u"Beograd, 01.09.2025"},
+        {u"IzvodDopunaAUT", {u"1"_s}, u"Beograd, 01.09.2025"},
+    };
+    for (const auto &c : cases) {
+        const QString procedure = QString::fromUtf16(c.procedure);
+        const gx::ExtractKind &kind = *gx::extractKind(procedure);
+        auto print = gx::ownerExtractReport(gx::ownerExtractLines(*shared, u"0001"_s, kind, false), kind,
+                                            core::dayNumber(2025, 9, 1));
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
+        // The numbers stand on each animal's second line, before its number and part "A".
+        QStringList numbers;
+        for (const QString &line : text.text().split(u'\n')) {
+            const QStringList cells = line.split(u" | "_s);
+            if (cells.size() > 3 && cells[3] == u"A"_s && !cells[1].isEmpty()
+                && std::all_of(cells[1].cbegin(), cells[1].cend(), [](QChar ch) { return ch.isDigit(); }))
+                numbers << cells[1];
+        }
+        EXPECT_EQ(numbers, c.numbers) << procedure.toStdString() << "\n" << text.text().toStdString();
+        EXPECT_TRUE(text.text().contains(QString::fromUtf16(c.place))) << procedure.toStdString();
+    }
+}
+
+// The suckler cows' extract and the numbered supplements go to PDF as 200-dpi
+// page images; a cancelled output prints nothing.
+TEST_P(GovedaOwnerExtractTest, TheSucklerCowsExtractIsAScannedPdf)
+{
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    QTemporaryDir dir;
+    ui::MessageRecorder messages;
+    for (const char16_t *name : {u"IspisDOJIzvoda", u"IzvodDopunaAUT"}) {
+        const QString procedure = QString::fromUtf16(name);
+        const QString file = dir.filePath(procedure + u".pdf"_s);
+        OwnerOutput pdf(report::OutputChoice{report::OutputChoice::Target::Pdf, file});
+        ASSERT_TRUE(gx::printOwnerExtract(*shared, *gx::extractKind(procedure), pdf, 0, nullptr)) << procedure.toStdString();
+        ASSERT_TRUE(QFile::exists(file));
+        if (report::testing::toolAvailable(u"pdfimages"_s) && report::testing::toolAvailable(u"pdftotext"_s)) {
+            EXPECT_TRUE(report::testing::runTool(u"pdftotext"_s, {file, u"-"_s}).simplified().isEmpty());
+            const QStringList images =
+                report::testing::runTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts);
+            ASSERT_GT(images.size(), 2);
+            for (const QString &image : images.mid(2))
+                EXPECT_EQ(image.simplified().split(u' ').value(12), u"200"_s) << image.toStdString();
+        }
+    }
+    for (const auto &m : messages.messages())
+        ADD_FAILURE() << m.text.toStdString();
+    OwnerOutput none(std::nullopt);
+    EXPECT_FALSE(gx::printOwnerExtract(*shared, *gx::extractKind(u"IspisDOJIzvoda"_s), none, 0, nullptr));
+}
+
+// An owner's animals that cannot be read print no extract that would pass for
+// an owner without animals: the user is told in Serbian what happened and what
+// to do, then the engine's words.
+TEST_P(GovedaOwnerExtractTest, AnExtractWhoseAnimalsCannotBeReadIsTold)
+{
+    const uitest::ProgramProcedures procedures(&registerExtractProcedures);
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(data::Statement(*shared, u"ALTER TABLE {GRLA} RENAME COLUMN HB TO HB_GONE"_s).exec());
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    for (const char16_t *name : {u"Ispis1Izvoda2", u"IzvodDopuna"}) {
+        const QString procedure = QString::fromUtf16(name);
+        data::Result failed;
+        (void)gx::ownerExtractLines(*shared, u"0001"_s, *gx::extractKind(procedure), false, &failed);
+        ASSERT_FALSE(failed) << procedure.toStdString();
+        ui::MessageRecorder messages;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(procedure, ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text,
+                  u"Izvod nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; ako se "
+                  u"greška ponovi, javite je podršci.\n"_s + failed.error().engineWords());
+        EXPECT_FALSE(failed.error().engineWords().isEmpty());
+    }
+    // The scanned extract asks its output first, then tells the read that failed.
+    data::Result failed;
+    (void)gx::ownerExtractLines(*shared, u"0001"_s, *gx::extractKind(u"IspisDOJIzvoda"_s), false, &failed);
+    QTemporaryDir dir;
+    OwnerOutput pdf(report::OutputChoice{report::OutputChoice::Target::Pdf, dir.filePath(u"a.pdf"_s)});
+    ui::MessageRecorder messages;
+    EXPECT_FALSE(gx::printOwnerExtract(*shared, *gx::extractKind(u"IspisDOJIzvoda"_s), pdf, 0, nullptr));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.endsWith(u'\n' + failed.error().engineWords()));
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"a.pdf"_s)));
 }
 
 TEST_P(GovedaOwnerExtractTest, TheMarkBatchesClearEveryAnimalNotCulled)

@@ -419,7 +419,50 @@ TEST_P(GovedaSentExtractsTest, ACancelOrAFailedRowSendsNone)
         EXPECT_FALSE(out.sent.sent);
         EXPECT_TRUE(out.printed);
         EXPECT_TRUE(text.contains(u"NEUSPELO SLANJE eIZVODA"_s));
-        EXPECT_EQ(out.message, u"Došlo je do greške prilikom slanja eIzvoda"_s);
+        // What happened, what to do, then the engine's words.
+        const QStringList told = out.message.split(u'\n');
+        ASSERT_GE(told.size(), 3) << out.message.toStdString();
+        EXPECT_EQ(told[0], u"Došlo je do greške prilikom slanja eIzvoda"_s);
+        EXPECT_EQ(told[1], u"Nijedno grlo nije poslato u GOO, pa izvod nema kod i ne može se overiti. Proverite vezu sa "
+                           u"serverom GOO i odštampajte izvod ponovo sa slanjem."_s);
+        EXPECT_EQ(told.mid(2).join(u'\n'), out.sent.error.trimmed());
+        EXPECT_FALSE(told[2].isEmpty());
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+}
+
+// Animals that cannot be read print nothing and send nothing, "Da" answered or
+// not: the user is told what happened and what to do, then the engine's words.
+TEST_P(GovedaSentExtractsTest, AnimalsThatCannotBeReadPrintAndSendNothing)
+{
+    permission(1);
+    ASSERT_TRUE(gx::fillFirstCalverTable(*session, kSentFrom, kSentTo));
+    ASSERT_TRUE(data::Statement(*session, u"ALTER TABLE {GRLA} RENAME COLUMN HB TO HB_GONE"_s).exec());
+    const struct { const char16_t *procedure; bool organisation; } prints[] = {
+        {u"IspisIzvodaPrvotelki", false}, {u"IspisIzvodaPrvoOOO", false}, {u"IzvodZaOOO", true}};
+    for (const auto &p : prints) {
+        gx::ExtractRun failing = firstCalvers(QString::fromUtf16(p.procedure));
+        if (p.organisation) {
+            failing.layout = gx::organisationExtractLayout(0);
+            failing.supplement = 0;
+            failing.parity = false;
+            failing.lines = [this](data::Result *error) { return gx::organisationExtractLines(*session, false, error); };
+        }
+        data::Result failed;
+        (void)failing.lines(&failed);
+        ASSERT_FALSE(failed);
+        for (int answer : {1, 2}) {
+            ui::MessageRecorder messages(answer);
+            QString text;
+            const gx::ExtractRunOutcome out = run(failing, true, &text);
+            EXPECT_FALSE(out.printed);
+            EXPECT_TRUE(text.isEmpty());
+            ASSERT_FALSE(messages.messages().isEmpty());
+            EXPECT_EQ(messages.messages().last().text,
+                      u"Izvod nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; ako se "
+                      u"greška ponovi, javite je podršci.\n"_s + failed.error().engineWords())
+                << QString::fromUtf16(p.procedure).toStdString();
+        }
     }
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
 }
