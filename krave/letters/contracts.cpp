@@ -6,7 +6,6 @@
 
 #include "krave/frame/kraveprofile.h"
 #include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/PISMA.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -71,33 +70,6 @@ quint32 mergeContract(data::Session &session, common::LetterQueue &queue, const 
     if (contract.isNull())
         return 0;
     return queue.add(contract);
-}
-
-QList<exchange::TemplateMarker> balanceLetterMarkers(const BalanceLetterValues &values, const VLASNICI &owner,
-                                                     const MESTA &place, qint32 documentDate)
-{
-    const core::Picture &amount = core::Picture::cached(u"@n-12.2"_s);
-    return {
-        {u"P:IME"_s, clipped(values.name)},
-        {u"P:Duguje"_s, amount.format(values.debit)},
-        {u"P:Potrazuje"_s, amount.format(values.credit)},
-        {u"P:Saldo"_s, amount.format(values.balance)},
-        {u"P:Adresa"_s, clipped(owner.ADRESA)},
-        {u"P:MESTO"_s, clipped(place.NAZIV)},
-        {u"P:JMBG"_s, clipped(owner.JMBG)},
-        {u"P:BPG"_s, clipped(owner.BPG)},
-        {u"P:PIB"_s, clipped(owner.PIB)},
-        {u"P:DATUM"_s, clipped(pictured(u"@d5"_s, documentDate))},
-    };
-}
-
-quint32 mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &templateName,
-                    const QList<exchange::TemplateMarker> &markers)
-{
-    const std::optional<PISMA> letter = Internal::readRow<PISMA>(session, PISMA::Key::Po_Nazivu, [&](PISMA &p) {
-        p.NAZIVPISMA = templateName;
-    });
-    return queue.add(letterMerge().mergeRtf(letter ? letter->TEKST.toLatin1() : QByteArray(), markers));
 }
 
 } // namespace krave

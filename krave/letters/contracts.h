@@ -1,13 +1,12 @@
 #pragma once
-// Contracts and balance letters merged from their templates: the markers an
-// owner's contract and a balance letter take, and the merge of one document
-// into a list's queue (common/letters). Markers match as whole words without
-// regard to case, so "U.OOO" never replaces the start of "U.OOOMESTO".
+// Contracts merged from their templates: the markers an owner's contract
+// takes, and the merge of one contract into a list's queue (common/letters).
+// Markers match as whole words without regard to case, so "U.OOO" never
+// replaces the start of "U.OOOMESTO".
 
 #include "common/letters/letterqueue.h"
 #include "common/letters/ownercontract.h"
 #include "common/letters/templatemerge.h"
-#include "platform/core/decimal.h"
 
 #include "krave_dict/fwd.h"
 
@@ -49,23 +48,6 @@ QList<exchange::TemplateMarker> contractMarkers(const QString &contractCode, con
 // organisation cannot be read, which the user is told over `parent`.
 quint32 mergeContract(data::Session &session, common::LetterQueue &queue, const QString &contractCode,
                       const Organisation &organisation, QWidget *parent = nullptr);
-
-// What a balance letter says of an owner's account (a row of the balances).
-struct BalanceLetterValues
-{
-    QString name;
-    core::Decimal debit;
-    core::Decimal credit;
-    core::Decimal balance;
-};
-
-QList<exchange::TemplateMarker> balanceLetterMarkers(const BalanceLetterValues &values, const VLASNICI &owner,
-                                                     const MESTA &place, qint32 documentDate);
-
-// The letter template named `templateName` (an empty letter when there is
-// none) merged with `markers` and added to `queue`. Returns the number.
-quint32 mergeLetter(data::Session &session, common::LetterQueue &queue, const QString &templateName,
-                    const QList<exchange::TemplateMarker> &markers);
 
 const common::TemplateMerge &letterMerge();
 

@@ -21,6 +21,7 @@
 #include "krave_dict/tables/VLANAPOM.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/picture.h"
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
@@ -59,6 +60,31 @@ void ownerRegisterColumns(ui::ListDeclaration &d, int place)
     d.column(QStringLiteral("Prezime i ime"), V::IME, QStringLiteral("@s25"));
     d.column(QStringLiteral("Mesto"), MESTA::Field::NAZIV, QStringLiteral("@s25"), place);
     d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
+}
+
+// "UGOVOR": the highlighted owner, read again, into the buffer the contract
+// is filled from, then IspisUgovora. No owner highlighted (an empty list), or
+// one that cannot be read, is told and nothing is printed.
+void printHighlightedContract(ui::ListWindow &list)
+{
+    data::Result read;
+    if (list.list()->loadCurrent(&read)) {
+        list.callProcedure(QStringLiteral("IspisUgovora"));
+        return;
+    }
+    QString text;
+    if (read)
+        text = QStringLiteral("Nije izabran vlasnik: spisak je prazan, pa ugovor nije odštampan. Izaberite vlasnika "
+                              "u spisku, pa pritisnite \"UGOVOR\" ponovo.");
+    else if (read.code() == data::RecordNotFound)
+        text = QStringLiteral("Izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi korisnik), pa "
+                              "ugovor nije odštampan. Izaberite vlasnika u osveženom spisku.");
+    else
+        text = QStringLiteral("Izabrani vlasnik nije pročitan, pa ugovor nije odštampan. Pokušajte ponovo; ako se "
+                              "greška ponovi, javite je administratoru.\n\n")
+               + read.error().engineWords();
+    ui::MessageBox::show(text, QStringLiteral("UGOVOR"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true,
+                         list.window());
 }
 
 } // namespace
@@ -103,7 +129,15 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
               .withCurrentRow = true, .menuOrder = 6});
     d.action(ownerButton({.name = "heifers", .text = "RADNI LIST (junice)", .procedure = "RadniListVlasnik", .needsRows = false}))
         .inMenu = false;
-    d.action(ownerButton({.name = "contract", .text = "UGOVOR", .procedure = "IspisUgovora", .needsRows = false})).inMenu = false;
+    {
+        // Stays enabled on an empty list; with no owner highlighted there is
+        // no contract to fill, so the buffer (blank, or the owner a former
+        // query left in it) is never printed.
+        ui::ListAction &contract =
+            d.action(ownerButton({.name = "contract", .text = "UGOVOR", .procedure = "IspisUgovora", .needsRows = false}));
+        contract.inMenu = false;
+        contract.run = [](ui::ListWindow &list, const data::FilterExpression &) { printHighlightedContract(list); };
+    }
     d.action(ownerButton({"labContract", "UGOVOR KVIRN", "IspisLUgovora"}))
         .menuOrder = 13;
     {

@@ -238,13 +238,15 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
     print->request().pendingFilter = selection.query;
     data::Session *s = &session;
     const bool owners = !selection.owner.isEmpty();
-    print->onRecord([s, owners](report::ReportEngine &e, const report::Row &row) {
+    print->onRecordChecked([s, owners](report::ReportEngine &e, const report::Row &row) {
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
         // The owner's register prints its owner and office as its opener left them.
-        setLitterLineValues(e, *s, row, !owners);
+        if (const QString notRead = setLitterLineValues(e, *s, row, !owners); !notRead.isEmpty())
+            return notRead;
         const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
         e.setValue(u"UKM"_s, males);
         e.setValue(u"UKZ"_s, females);
+        return QString();
     });
     return print;
 }

@@ -140,19 +140,29 @@ std::unique_ptr<report::ViewReport> naturalMatingsPrint(data::Session &session, 
                            {u"ZIVOTINJA"_s, animal}, {u"SVI:HB"_s, boar.HB}});
     data::Session *s = &session;
     auto line = std::make_shared<int>(0);
-    print->onRecord([s, line](report::ReportEngine &e, const report::Row &row) {
-        e.setValue(u"RB"_s, ++*line);
+    // A sow that could not be read ends the print there, told; never blank columns.
+    print->onRecordChecked([s, line](report::ReportEngine &e, const report::Row &row) {
         data::Statement st(*s, u"SELECT p.ID, p.HB, p.RASA, p.DATUM, o.HB, o.RASA FROM {SVINJE} p "
                                 "LEFT JOIN {SVINJE} o ON o.SH_ODG = p.ODG_OTAC AND o.TETOVIR = p.OTAC "
                                 "WHERE p.SH_VLASNIKA = :owner AND p.TETOVIR = :sow"_s);
         st.bind({{u"owner"_s, row.value(u"PRI:SH_V"_s).toString().trimmed()},
                  {u"sow"_s, row.value(u"PRI:TETOVIR_K"_s).toString().trimmed()}});
-        const bool found = st.exec() && st.next();
+        data::Result read = st.exec();
+        const bool found = read && st.next();
+        if (read)
+            read = st.readResult();
+        if (!read) {
+            const QString sow = row.value(u"PRI:TETOVIR_K"_s).toString().trimmed();
+            const QString owner = row.value(u"PRI:SH_V"_s).toString().trimmed();
+            return printNotMade(u"Krmača %1 vlasnika %2 nije pročitana"_s.arg(sow, owner), read);
+        }
+        e.setValue(u"RB"_s, ++*line);
         const QStringList names{u"SOW_ID"_s, u"SOW_HB"_s, u"SOW_RASA"_s, u"SOW_DATUM"_s, u"SIRE_HB"_s, u"SIRE_RASA"_s};
         for (int i = 0; i < names.size(); ++i)
             e.setValue(names[i], found ? st.value(i) : (i == 3 ? QVariant(0) : QVariant(QString())));
         e.setValue(u"PRVO"_s, QString());
         e.setValue(u"OSTALA"_s, QString());
+        return QString();
     });
     return print;
 }

@@ -26,6 +26,8 @@
 
 #include <QtCore/QDir>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -36,8 +38,11 @@ using F = SPRAS::Field;
 using report::Item;
 using Op = data::Condition::Op;
 
-// The pig whose `by` column holds `code`, with its owner's name, code and office.
-PrintedPig printedPig(data::Session &session, const char *by, const QString &code, const QString &tattoo)
+// The pig whose `by` column holds `code`, with its owner's name, code and
+// office; blank when there is none. A read that fails answers `notRead`
+// worded for `read` (the pig's code and tattoo), and a blank pig.
+PrintedPig printedPig(data::Session &session, const char *by, const QString &code, const QString &tattoo,
+                      QString *notRead, const std::function<QString(const data::Result &)> &wording)
 {
     data::Statement st(session, u"SELECT p.ID, p.RASA, p.HB, p.RB, o.IME, o.SIFRA, r.NAZIV1 FROM {SVINJE} p "
                                  "LEFT JOIN {VLASNICI} o ON o.SH_VLASNIKA = p.SH_VLASNIKA "
@@ -45,7 +50,16 @@ PrintedPig printedPig(data::Session &session, const char *by, const QString &cod
                                  "LEFT JOIN {Sluzbe} r ON r.SH_SLUZBE = m.SH_SLUZBE "
                                  "WHERE p.%1 = :code AND p.TETOVIR = :tattoo"_s.arg(QLatin1String(by)));
     st.bind({{u"code"_s, code.trimmed()}, {u"tattoo"_s, tattoo.trimmed()}});
-    if (!st.exec() || !st.next())
+    data::Result read = st.exec();
+    const bool found = read && st.next();
+    if (read)
+        read = st.readResult();
+    if (!read) {
+        if (notRead)
+            *notRead = wording(read);
+        return {};
+    }
+    if (!found)
         return {};
     auto text = [&](int i) { return st.value(i).toString(); };
     return {.id = text(0), .breed = text(1), .herdBook = text(2), .registerNumber = text(3), .ownerName = text(4),
@@ -75,14 +89,25 @@ QString field(const QString &value)
 
 } // namespace
 
-PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo)
+PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo, QString *notRead)
 {
-    return printedPig(session, "SH_VLASNIKA", owner, tattoo);
+    return printedPig(session, "SH_VLASNIKA", owner, tattoo, notRead, [&](const data::Result &r) {
+        return printNotMade(u"Krmača %1 vlasnika %2 nije pročitana"_s.arg(tattoo.trimmed(), owner.trimmed()), r);
+    });
 }
 
-PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo)
+PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo, QString *notRead)
 {
-    return printedPig(session, "SH_ODG", breeder, tattoo);
+    return printedPig(session, "SH_ODG", breeder, tattoo, notRead, [&](const data::Result &r) {
+        return printNotMade(u"Nerast %1 odgajivača %2 nije pročitan"_s.arg(tattoo.trimmed(), breeder.trimmed()), r);
+    });
+}
+
+QString printNotMade(const QString &whatWasNotRead, const data::Result &read)
+{
+    return failureText(whatWasNotRead + u", pa izveštaj nije prikazan, odštampan ni upisan u datoteku. Proverite vezu "
+                                        "sa bazom i pokušajte ponovo."_s,
+                       read);
 }
 
 LitterRelatives joinLitterRelatives(data::View &view)
@@ -191,11 +216,17 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
     print->setStartValues(letterheadValues(selection.from, selection.to));
     print->request().pendingFilter = selection.query;
     data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
+    // A sow or boar that could not be read ends the print there, told; never blank columns.
+    print->onRecordChecked([s](report::ReportEngine &e, const report::Row &row) {
         auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
         auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-        const PrintedPig sow = sowOf(*s, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
-        const PrintedPig boar = boarOf(*s, text("SPR:SH_VLAO"), text("SPR:TETOVIRO"));
+        QString notRead;
+        const PrintedPig sow = sowOf(*s, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"), &notRead);
+        if (!notRead.isEmpty())
+            return notRead;
+        const PrintedPig boar = boarOf(*s, text("SPR:SH_VLAO"), text("SPR:TETOVIRO"), &notRead);
+        if (!notRead.isEmpty())
+            return notRead;
         e.setValue(u"SOW_RASA"_s, sow.breed);
         e.setValue(u"HBRBM"_s, herdBookText(sow.herdBook, sow.registerNumber));
         e.setValue(u"HBRBO"_s, herdBookText(boar.herdBook, boar.registerNumber));
@@ -206,6 +237,7 @@ std::unique_ptr<report::ViewReport> litterPrint(data::Session &session, const Li
         const auto [males, females] = bornAlive(number("SPR:UKM"), number("SPR:UKZ"), number("SPR:ZIVIH"));
         e.setValue(u"UKM"_s, males);
         e.setValue(u"UKZ"_s, females);
+        return QString();
     });
     return print;
 }

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace data { class Session; class View; }
+namespace data { class Result; class Session; class View; }
 namespace report { struct Item; }
 namespace ui { class ProcessRun; }
 
@@ -34,13 +34,21 @@ std::pair<int, int> bornAlive(int males, int females, int alive);
 // A litter's or mating's pig as the prints show it: a sow under her owner,
 // a boar under his breeder; its ID, breed, herd-book and register numbers,
 // its owner's name and code and the regional office of the owner's place.
-// All blank when there is no such pig.
+// All blank when there is no such pig. A read that fails gives a blank pig
+// and sets `notRead` (when given) to what a print tells of it: which pig
+// was not read, that nothing was printed and what to do, the engine's words
+// after (a text of more than one line, for ViewReport::onRecordChecked).
 struct PrintedPig
 {
     QString id, breed, herdBook, registerNumber, ownerName, ownerCode, office;
 };
-PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo);
-PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo);
+PrintedPig sowOf(data::Session &session, const QString &owner, const QString &tattoo, QString *notRead = nullptr);
+PrintedPig boarOf(data::Session &session, const QString &breeder, const QString &tattoo, QString *notRead = nullptr);
+
+// What a print tells when what a row shows beside its own could not be read:
+// `whatWasNotRead` ("Krmača 101 vlasnika 0001 nije pročitana"), that nothing
+// was printed and what to do, then the engine's words.
+QString printNotMade(const QString &whatWasNotRead, const data::Result &read);
 
 // The head of the litters' prints: the organisation's name, address and
 // place at the left, `title` at `x` with "od" and "do" the period's ends

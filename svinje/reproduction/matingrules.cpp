@@ -129,27 +129,42 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
 }
 
 MatingCycle matingCycle(data::Session &session, const MatingPigs &pigs, qint32 day, const QString &kind,
-                        qint32 periodEnd)
+                        qint32 periodEnd, data::Result *read)
 {
     MatingCycle c;
     c.mark = u"N"_s;
-    if (!session.access<SPRAS>().open() || !session.access<PRIPUST>().open())
-        return c;
+    data::Result r = session.access<SPRAS>().open();
+    if (r)
+        r = session.access<PRIPUST>().open();
+    const auto failed = [&](const data::Result &why) {
+        if (read)
+            *read = why;
+        return MatingCycle{u"N"_s, 1, QString()};
+    };
+    if (!r)
+        return failed(r);
     const QVariantMap sow{{u"owner"_s, pigs.sowOwner.trimmed()}, {u"sow"_s, pigs.sow.trimmed()}, {u"day"_s, day}};
     // The litter that follows: the first on or after the mating day.
     qint32 limit = periodEnd;
     data::Statement next(session, u"SELECT DATUM, LEGLO FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow "
                                   "AND DATUM >= :day ORDER BY DATUM, RECNO"_s);
     next.bind(sow);
-    if (next.exec() && next.next()) {
+    if (r = next.exec(); !r)
+        return failed(r);
+    if (next.next()) {
         limit = next.value(0).toInt();
         if (next.value(1).toInt() > 1)
             c.mark = u"K"_s;
     }
+    if (r = next.readResult(); !r)
+        return failed(r);
     // The litter before: her services count from it; without one, from her first mating.
     qint32 start = 0;
     const QVariant before = data::scalar(
-        session, u"SELECT MAX(DATUM) FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM < :day"_s, sow);
+        session, u"SELECT MAX(DATUM) FROM {SPRAS} WHERE SH_VLAM = :owner AND TETOVIRM = :sow AND DATUM < :day"_s, sow,
+        &r);
+    if (!r)
+        return failed(r);
     if (!before.isNull()) {
         start = before.toInt();
         c.mark = u"K"_s;
@@ -161,17 +176,22 @@ MatingCycle matingCycle(data::Session &session, const MatingPigs &pigs, qint32 d
                                       "AND DATUM >= :start AND (DATUM < :limit OR DATUM = :day) ORDER BY DATUM"_s);
     services.bind(sow);
     services.bind({{u"start"_s, start}, {u"limit"_s, limit}});
-    if (services.exec())
-        for (int place = 1; place <= 5 && services.next(); ++place)
-            if (services.value(0).toInt() == day) {
-                c.place = place;
-                break;
-            }
+    if (r = services.exec(); !r)
+        return failed(r);
+    for (int place = 1; place <= 5 && services.next(); ++place)
+        if (services.value(0).toInt() == day) {
+            c.place = place;
+            break;
+        }
+    if (r = services.readResult(); !r)
+        return failed(r);
     const QString own = kind.trimmed();
     if (!own.isEmpty())
         c.kind = own.left(2);
     else
         c.kind = pigs.boarBreeder.trimmed().compare(pigs.sowOwner.trimmed(), Qt::CaseInsensitive) != 0 ? u"VO"_s : u"PP"_s;
+    if (read)
+        *read = {};
     return c;
 }
 

@@ -7,7 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-namespace data { class Session; }
+namespace data { class Result; class Session; }
 
 namespace svinje {
 
@@ -50,7 +50,8 @@ QStringList ageAndWeaningWarnings(data::Session &session, const MatingPigs &pigs
 // without an earlier litter counts from her first mating), 1 when it is not
 // among them; and the kind
 // of service, the mating's own or "VO" when the boar's breeder is not the
-// sow's owner, else "PP".
+// sow's owner, else "PP". A read that fails sets `read` (when given) to why;
+// the values are then no count of anything.
 struct MatingCycle
 {
     QString mark;
@@ -58,6 +59,6 @@ struct MatingCycle
     QString kind;
 };
 MatingCycle matingCycle(data::Session &session, const MatingPigs &pigs, qint32 day, const QString &kind,
-                        qint32 periodEnd);
+                        qint32 periodEnd, data::Result *read = nullptr);
 
 } // namespace svinje

@@ -178,27 +178,43 @@ std::unique_ptr<report::ViewReport> allMatingsPrint(data::Session &session, qint
                            {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
     print->request().pendingFilter = query;
     data::Session *s = &session;
-    print->onRecord([s, to](report::ReportEngine &e, const report::Row &row) {
+    // A sow, boar or cycle that could not be read ends the print there, told; never blank or guessed columns.
+    print->onRecordChecked([s, to](report::ReportEngine &e, const report::Row &row) {
         auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
         const MatingPigs pigs{text("PRI:SH_V"), text("PRI:TETOVIR_K"), text("PRI:SH_O"), text("PRI:TETOVIR_O")};
-        const MatingCycle c = matingCycle(*s, pigs, row.value(u"PRI:DATUM"_s).toInt(), text("PRI:VOPP"), to);
+        data::Result read;
+        const MatingCycle c = matingCycle(*s, pigs, row.value(u"PRI:DATUM"_s).toInt(), text("PRI:VOPP"), to, &read);
+        if (!read)
+            return printNotMade(u"Pripusti i prašenja krmače %1 vlasnika %2 nisu pročitani"_s.arg(pigs.sow.trimmed(),
+                                                                                                pigs.sowOwner.trimmed()),
+                                read);
+        QString notRead;
+        const PrintedPig sow = sowOf(*s, pigs.sowOwner, pigs.sow, &notRead);
+        const PrintedPig boar = notRead.isEmpty() ? boarOf(*s, pigs.boarBreeder, pigs.boar, &notRead) : PrintedPig();
+        if (!notRead.isEmpty())
+            return notRead;
         e.setValue(u"KN"_s, c.mark);
         e.setValue(u"RB"_s, c.place);
         e.setValue(u"VOPP"_s, c.kind);
-        const PrintedPig sow = sowOf(*s, pigs.sowOwner, pigs.sow);
         e.setValue(u"SOW_ID"_s, sow.id);
         e.setValue(u"SOW_RASA"_s, sow.breed);
         e.setValue(u"VLA_SIFRA"_s, sow.ownerCode);
-        e.setValue(u"BOAR_RASA"_s, boarOf(*s, pigs.boarBreeder, pigs.boar).breed);
+        e.setValue(u"BOAR_RASA"_s, boar.breed);
+        return QString();
     });
     return print;
 }
 
-void setLitterLineValues(report::ReportEngine &e, data::Session &session, const report::Row &row, bool owner)
+QString setLitterLineValues(report::ReportEngine &e, data::Session &session, const report::Row &row, bool owner)
 {
     auto text = [&](const char *name) { return row.value(QLatin1String(name)).toString(); };
     auto number = [&](const char *name) { return row.value(QLatin1String(name)).toInt(); };
-    const PrintedPig sow = sowOf(session, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"));
+    QString notRead;
+    const PrintedPig sow = sowOf(session, text("SPR:SH_VLAM"), text("SPR:TETOVIRM"), &notRead);
+    const PrintedPig boar =
+        notRead.isEmpty() ? boarOf(session, text("SPR:SH_VLAO"), text("SPR:TETOVIRO"), &notRead) : PrintedPig();
+    if (!notRead.isEmpty())
+        return notRead;
     e.setValue(u"SOW_ID"_s, sow.id);
     e.setValue(u"SOW_RASA"_s, sow.breed);
     e.setValue(u"HBRBM"_s, markedHerdBook(sow.herdBook, sow.registerNumber));
@@ -206,13 +222,13 @@ void setLitterLineValues(report::ReportEngine &e, data::Session &session, const 
         e.setValue(u"VLA_SIFRA"_s, sow.ownerCode);
         e.setValue(u"SLU_NAZIV1"_s, sow.office);
     }
-    const PrintedPig boar = boarOf(session, text("SPR:SH_VLAO"), text("SPR:TETOVIRO"));
     e.setValue(u"HBRBO"_s, markedHerdBook(boar.herdBook, boar.registerNumber));
     e.setValue(u"PRASAD_RASA"_s, pigletBreed(text("SPR:ORASA"), sow.breed).left(30));
     const TattooSpan t = tattooSpan(number("SPR:MTETOD"), number("SPR:MTETDO"), number("SPR:ZTETOD"), number("SPR:ZTETDO"));
     const core::Picture &six = core::Picture::cached(u"@n_6"_s);
     e.setValue(u"ODTET"_s, t.first != 0 ? six.format(t.first) : u"/"_s);
     e.setValue(u"DOTET"_s, t.last != 0 ? six.format(t.last) : u"/"_s);
+    return QString();
 }
 
 QString markedHerdBook(const QString &herdBook, const QString &registerNumber)
@@ -280,7 +296,9 @@ std::unique_ptr<report::ViewReport> litterRegisterPrint(data::Session &session, 
     print->setStartValues(letterheadValues(from, to));
     print->request().pendingFilter = query;
     data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &e, const report::Row &row) { setLitterLineValues(e, *s, row, true); });
+    print->onRecordChecked([s](report::ReportEngine &e, const report::Row &row) {
+        return setLitterLineValues(e, *s, row, true);
+    });
     return print;
 }
 

@@ -30,8 +30,10 @@ QString pigletBreed(const QString &sireBreed, const QString &damBreed);
 // The values a litter's register line shows beside its own (`SPR:` row):
 // SOW_ID, SOW_RASA, HBRBM, the boar's HBRBO, PRASAD_RASA (30 characters) and
 // the piglets' first and last tattoo ODTET and DOTET ("/" for none); with
-// `owner`, the sow owner's VLA_SIFRA and office SLU_NAZIV1 as well.
-void setLitterLineValues(report::ReportEngine &engine, data::Session &session, const report::Row &row, bool owner);
+// `owner`, the sow owner's VLA_SIFRA and office SLU_NAZIV1 as well. When the
+// sow or boar cannot be read nothing is set and the answer is what the print
+// tells (for ViewReport::onRecordChecked); empty when set.
+[[nodiscard]] QString setLitterLineValues(report::ReportEngine &engine, data::Session &session, const report::Row &row, bool owner);
 
 void registerPeriodLists(ui::ProcedureRegistry &registry);
 

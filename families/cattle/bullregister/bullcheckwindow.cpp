@@ -1,5 +1,6 @@
 #include "families/cattle/bullregister/bullcheckwindow.h"
 
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
@@ -28,6 +29,39 @@ ui::ProcessDeclaration checkProcess()
 {
     return {.procedure = u"ProveraBikova"_s, .title = u"OBRADA U TOKU..."_s, .cancellable = false,
             .caption = kCheckCaption, .doneText = QString()};
+}
+
+// Why a row cannot be replaced, worded before anything is asked: no entered
+// number (the records without a bull), no correct number, or no central bull
+// picked for it in the row's form. Empty when it can be tried.
+QString replaceRefusal(const CheckedNumber &row)
+{
+    const QString from = row.entered.trimmed();
+    const QString to = row.correct.trimmed();
+    if (from.isEmpty())
+        return u"Bik nije promenjen: red bez unetog broja čine grla i zapisi bez bika, a njima se jedan bik ne "
+               "dodeljuje svima odjednom. Bika upišite svakom grlu posebno."_s;
+    if (to.isEmpty())
+        return u"Bik %1 nije promenjen: nije izabran ispravan broj (TREBA). Izaberite bika iz centralnog spiska u "
+               "formi reda, pa pritisnite \"PROMENI\" ponovo."_s.arg(from);
+    if (row.key == 0)
+        return u"Bik %1 nije promenjen: bik %2 nije izabran iz centralnog spiska (nema ključ). Izaberite ga u formi "
+               "reda dugmetom pored TREBA, pa pritisnite \"PROMENI\" ponovo."_s.arg(from, to);
+    return QString();
+}
+
+// The replacement is one transaction: a failure leaves every record as it was.
+// A central bull missing from the copy is worded here; any other failure is
+// the engine's, told after what was not done and what to do.
+QString replaceFailure(const CheckedNumber &row, const data::Result &result)
+{
+    const QString from = row.entered.trimmed();
+    if (result.code() == data::RecordNotFound)
+        return u"Bik %1 nije promenjen: bika sa ključem %2 nema u centralnom spisku. Zatvorite i ponovo otvorite "
+               "proveru, pa u formi reda izaberite bika iz osveženog spiska."_s.arg(from).arg(row.key);
+    return u"Bik %1 nije zamenjen bikom %2 i nijedan zapis nije izmenjen. Pokušajte ponovo; ako se greška ponovi, "
+           "javite je administratoru.\n\n"_s.arg(from, row.correct.trimmed())
+           + result.error().engineWords();
 }
 
 } // namespace
@@ -157,18 +191,24 @@ void BullCheckWindow::send()
 void BullCheckWindow::replace()
 {
     const CheckedNumber row = checkedRow();
-    const QString &from = row.entered;
-    const QString &to = row.correct;
+    const QString from = row.entered.trimmed();
+    const QString to = row.correct.trimmed();
+    const auto notReplaced = [this](const QString &text) {
+        ui::MessageBox::show(text, u"PROMENA BIKA"_s, ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+        if (m_profile.refreshWhenNotReplaced)
+            list()->refresh();
+    };
+    if (const QString refusal = replaceRefusal(row); !refusal.isEmpty()) {
+        notReplaced(refusal);
+        return;
+    }
     if (!ui::MessageBox::ask(u"ZAMENI BIKA "_s + from + u" >>> "_s + to, u"PROMENA BIKA"_s, u"Da|Ne"_s, 1, window())) {
         if (m_profile.refreshWhenNotReplaced)
             list()->refresh();
         return;
     }
-    if (!cattle::replaceCheckedNumber(*session(), m_profile.tables(), from, to, row.key)) {
-        ui::MessageBox::show(u"GRESKA PRILIKOM PROMENE BIKA, POKUSAJTE PONOVO !!!"_s, u"PROMENA BIKA"_s,
-                             ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
-        if (m_profile.refreshWhenNotReplaced)
-            list()->refresh();
+    if (const data::Result r = cattle::replaceCheckedNumber(*session(), m_profile.tables(), from, to, row.key); !r) {
+        notReplaced(replaceFailure(row, r));
         return;
     }
     list()->refresh();

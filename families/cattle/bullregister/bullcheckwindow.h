@@ -54,6 +54,8 @@ public:
     QString totalText() const;
 
     void send();
+    // "PROMENI": the row's number replaced everywhere, after the question; a
+    // row that cannot be replaced is refused before it, a failure is told.
     void replace();
 
 protected:

@@ -337,15 +337,43 @@ TEST_P(GovedaBullsTest, CheckBelongsToItsSession)
     EXPECT_EQ(checkRows(*other), (QStringList{u"S1||1"_s, u"S2||1"_s}));
 }
 
+// A replacement that cannot be made changes nothing and says why in Serbian:
+// a row the program refuses before asking, or a central bull gone from the
+// copy, in its own words; a failing statement with the engine's words after.
 TEST_P(GovedaBullsTest, ReplacingAWrongNumberEverywhere)
 {
     centralBull(50, u"C50_1"_s);
-    struct Case { const char *name; bool registered; qint32 key; bool fails; const char *table; };
+    const QString engineFailed =
+        u"Bik W1 nije zamenjen bikom C50_1 i nijedan zapis nije izmenjen. Pokušajte ponovo; ako se greška ponovi, "
+        "javite je administratoru.\n\n"_s;
+    struct Case
+    {
+        const char *name;
+        const char *entered;
+        const char *correct;
+        bool registered;
+        qint32 key;
+        const char *failingTable;
+        QString told;        // the whole message, or its start when `engineWords`
+        bool asked;          // "ZAMENI BIKA ..." was asked first
+        bool engineWords;    // the engine's words follow
+    };
     const Case cases[] = {
-        {"added from the copy", false, 50, false, nullptr},
-        {"updated, other fields kept", true, 50, false, nullptr},
-        {"key 0", false, 0, true, nullptr},
-        {"a failing inseminations update", false, 50, true, "Osemen"},
+        {"added from the copy", "W1", "C50_1", false, 50, nullptr, u"Uspesno je promenjen bik."_s, true, false},
+        {"updated, other fields kept", "W1", "C50_1", true, 50, nullptr, u"Uspesno je promenjen bik."_s, true, false},
+        {"no central bull picked", "W1", "C50_1", false, 0, nullptr,
+         u"Bik W1 nije promenjen: bik C50_1 nije izabran iz centralnog spiska (nema ključ). Izaberite ga u formi "
+         "reda dugmetom pored TREBA, pa pritisnite \"PROMENI\" ponovo."_s, false, false},
+        {"the records without a bull", "", "C50_1", false, 50, nullptr,
+         u"Bik nije promenjen: red bez unetog broja čine grla i zapisi bez bika, a njima se jedan bik ne "
+         "dodeljuje svima odjednom. Bika upišite svakom grlu posebno."_s, false, false},
+        {"no correct number", "W1", "", false, 50, nullptr,
+         u"Bik W1 nije promenjen: nije izabran ispravan broj (TREBA). Izaberite bika iz centralnog spiska u formi "
+         "reda, pa pritisnite \"PROMENI\" ponovo."_s, false, false},
+        {"gone from the central list", "W1", "C50_1", false, 51, nullptr,
+         u"Bik W1 nije promenjen: bika sa ključem 51 nema u centralnom spisku. Zatvorite i ponovo otvorite "
+         "proveru, pa u formi reda izaberite bika iz osveženog spiska."_s, true, false},
+        {"a failing inseminations update", "W1", "C50_1", false, 50, "Osemen", engineFailed, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,24 +393,32 @@ TEST_P(GovedaBullsTest, ReplacingAWrongNumberEverywhere)
                 b.DATUMR = 70000;
             });
         }
-        if (c.table)
-            failOn(QString::fromLatin1(c.table), u"UPDATE"_s);
+        if (c.failingTable)
+            failOn(QString::fromLatin1(c.failingTable), u"UPDATE"_s);
         const qsizetype before = messages->messages().size();
         check([&](BullCheckWindow &w) {
             XXB &row = bullCheckRow(*windows);
-            row.UNETO = u"W1"_s;
-            row.TREBA = u"C50_1"_s;
+            row.UNETO = QString::fromLatin1(c.entered);
+            row.TREBA = QString::fromLatin1(c.correct);
             row.KLJUC = c.key;
             w.replace();
         });
-        ASSERT_GT(messages->messages().size(), before);
+        ASSERT_EQ(messages->messages().size(), before + (c.asked ? 2 : 1));
+        if (c.asked)
+            EXPECT_EQ(messages->messages().at(before).text, u"ZAMENI BIKA %1 >>> %2"_s.arg(QString::fromLatin1(c.entered), QString::fromLatin1(c.correct)));
         const QString told = messages->messages().last().text;
-        if (c.fails) {
-            EXPECT_EQ(told, u"GRESKA PRILIKOM PROMENE BIKA, POKUSAJTE PONOVO !!!"_s);
+        if (c.engineWords) {
+            EXPECT_TRUE(told.startsWith(c.told)) << told.toStdString();
+            EXPECT_TRUE(told.contains(u"forced"_s)) << told.toStdString();
+        } else {
+            EXPECT_EQ(told, c.told);
+            EXPECT_FALSE(told.contains(u"No number"_s) || told.contains(u"not found"_s, Qt::CaseInsensitive));
+        }
+        if (told != u"Uspesno je promenjen bik."_s) {
+            EXPECT_EQ(messages->messages().last().caption, u"PROMENA BIKA"_s);
             EXPECT_EQ(uses(), QStringList{u"W1|W1|W1"_s});
             EXPECT_EQ(bulls(), QStringList());
         } else {
-            EXPECT_EQ(told, u"Uspesno je promenjen bik."_s);
             EXPECT_EQ(uses(), QStringList{u"C50_1|C50_1|C50_1"_s});
             EXPECT_EQ(rows(u"SELECT HB, HB_GOO, IME_BIKA, MAJKA_ID, KLJUC, OMKLJUC, NAPOMENA, DATUMR FROM {BIKOVI}"_s),
                       QStringList{c.registered ? u"C50_1|C50|Bik C50_1|RS123456789012|50|56|Stara|70000"_s

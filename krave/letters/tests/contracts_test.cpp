@@ -1,8 +1,7 @@
-// Contracts and balance letters merged from their templates, read back as text
-// after the RTF round trip: every contract marker, whole words and letter case,
-// the framework contract, a missing contract type, a read that fails told
-// and nothing queued, a contract of 70,000
-// characters printed whole; the balance letter on a balance row's values.
+// Contracts merged from their templates, read back as text after the RTF
+// round trip: every contract marker, whole words and letter case, the
+// framework contract, a missing contract type, a read that fails told and
+// nothing queued, a contract of 70,000 characters printed whole.
 
 #include "letterstest.h"
 
@@ -10,7 +9,6 @@
 #include "krave/letters/contracts.h"
 #include "common/letters/letterprint.h"
 #include "krave_dict/tables/MESTA.h"
-#include "krave_dict/tables/PISMA.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "platform/core/daynumber.h"
@@ -174,30 +172,6 @@ TEST_P(ContractsTest, ContractOf70000CharactersIsPrintedWhole)
     EXPECT_EQ(count, paragraph);
     EXPECT_TRUE(inOrder);
     EXPECT_TRUE(rendered.contains(u"Potpis: Šćekić Đorđe"_s));
-}
-
-TEST_P(ContractsTest, BalanceLetterOnABalanceRow)
-{
-    ASSERT_TRUE(datatest::insertRow<krave::PISMA>(*session, [](krave::PISMA &p) {
-        p.NAZIVPISMA = u"Opomena"_s;
-        p.TEKST = QString::fromLatin1(rtfOf(u"Poštovani P:IME (P:JMBG), P:Adresa, P:mesto, BPG P:BPG, PIB P:PIB\n"
-                                            "duguje P:DUGUJE, potražuje P:Potrazuje, saldo p:saldo na dan P:DATUM."_s));
-    }));
-    selectOwner(u"0002"_s);   // no personal number
-    const krave::VLASNICI owner = session->record<krave::VLASNICI>();
-    krave::MESTA place;
-    place.NAZIV = u"Čonoplja"_s;
-    const krave::BalanceLetterValues row{u"Bez Podataka"_s, core::Decimal::fromString(u"1234.5"), core::Decimal::fromString(u"200"),
-                                         core::Decimal::fromString(u"-1034.5")};
-    const auto markers = krave::balanceLetterMarkers(row, owner, place, core::dayNumber(2025, 10, 15));
-    krave::mergeLetter(*session, queue, u"OPOMENA"_s, markers);   // the name in any case
-    EXPECT_EQ(textOf(queue.documents().last().rtf),
-              u"Poštovani Bez Podataka (), , Čonoplja, BPG , PIB \n"
-              "duguje     1,234.50, potražuje       200.00, saldo    -1,034.50 na dan 15/10/25."_s);
-    // A template name with no row: an empty letter, still added.
-    krave::mergeLetter(*session, queue, u"Nema ga"_s, markers);
-    EXPECT_EQ(queue.documents().size(), 2);
-    EXPECT_EQ(textOf(queue.documents().last().rtf), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ContractsTest, LETTERS_ENGINES);

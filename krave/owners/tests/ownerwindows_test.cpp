@@ -1,9 +1,9 @@
 // The owners' windows on each engine: the owner register's filter, colours
-// and the query it hands to a print; the owner form's milking interval and the
-// culling on deactivation, undone with the owner row when a write fails; the
-// owner's animals with their colours, service-period days and counters; the
-// animal form's rights; the deletion refused to a user who may only look; the
-// change-of-owner window's refusals.
+// and the query it hands to a print; "UGOVOR" without an owner to print; the
+// owner form's milking interval and the culling on deactivation, undone with
+// the owner row when a write fails; the owner's animals with their colours,
+// service-period days and counters; the animal form's rights; the deletion
+// refused to a user who may only look; the change-of-owner window's refusals.
 
 #include "tools/testmain/dataroothere.h"
 #include "ownersfixture.h"
@@ -158,6 +158,58 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
         EXPECT_FALSE(w.deleteShown());
         EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("SH_VLASNIKA = :c"), {{QStringLiteral("c"), highlighted}}), 0);
         EXPECT_EQ(count(QStringLiteral("VLASNICI")), 4);
+    });
+    EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// "UGOVOR" stays enabled on an empty list, where no owner is highlighted: it
+// tells so and prints nothing, not the owner an earlier tab left in the buffer;
+// with an owner highlighted it prints his contract, and one deleted meanwhile
+// by another station is told, not printed.
+TEST_P(OwnerWindowsTest, ContractWantsAHighlightedOwner)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"));
+    QStringList printed;
+    ui::ProcedureRegistry::program().add(QStringLiteral("IspisUgovora"), ui::ProcedureKind::Report,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+                                             printed << c.session->record<VLASNICI>().SH_VLASNIKA;
+                                             return ResponseCode::Completed;
+                                         });
+    names << QStringLiteral("IspisUgovora");
+    bool opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        ui::RecordListView &list = *w.list();
+        ASSERT_EQ(list.rowCount(), 2);
+        list.setCurrentIndex(1);
+        w.runAction(QStringLiteral("contract"));
+        EXPECT_EQ(printed, QStringList{QStringLiteral("0002")});
+        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+
+        // A place without cattle owners: the buffer still holds Bora.
+        w.setPlace(QStringLiteral("00003"));
+        list.setOrder(2);
+        ASSERT_EQ(list.rowCount(), 0);
+        ASSERT_TRUE(w.button(QStringLiteral("contract")));
+        EXPECT_TRUE(w.button(QStringLiteral("contract"))->isEnabled());
+        w.runAction(QStringLiteral("contract"));
+        EXPECT_EQ(printed, QStringList{QStringLiteral("0002")});
+        ASSERT_EQ(messageTexts().size(), 1);
+        EXPECT_EQ(messageTexts().last(),
+                  QStringLiteral("Nije izabran vlasnik: spisak je prazan, pa ugovor nije odštampan. Izaberite vlasnika "
+                                 "u spisku, pa pritisnite \"UGOVOR\" ponovo."));
+
+        // Deleted by another station after the list read it.
+        list.setOrder(1);
+        ASSERT_EQ(list.rowCount(), 2);
+        list.setCurrentIndex(0);
+        ASSERT_TRUE(data::Statement(*session, QStringLiteral("DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'")).exec());
+        w.runAction(QStringLiteral("contract"));
+        EXPECT_EQ(printed, QStringList{QStringLiteral("0002")});
+        ASSERT_EQ(messageTexts().size(), 2);
+        EXPECT_TRUE(messageTexts().last().startsWith(QStringLiteral("Izabrani vlasnik više ne postoji")))
+            << messageTexts().last().toStdString();
     });
     EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
 }

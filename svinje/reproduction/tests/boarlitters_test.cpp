@@ -1,12 +1,14 @@
 // The litters of a boar on every engine: the period offered from his birth,
 // his litters by his breeder's code (not his owner's), the totals of piglets
-// born alive and dead and of litters, and the program's period start kept.
+// born alive and dead and of litters, the program's period start kept, and
+// the record of natural matings, whole and failing on a sow not read.
 
 #include "litterfixture.h"
 
 #include "svinje/reproduction/boarlitters.h"
 
 #include "platform/core/clock.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
@@ -91,6 +93,32 @@ TEST_P(SvinjeBoarLitters, TheRecordOfNaturalMatings)
     print->runTo(text, print->request());
     core::Clock::setCurrent(nullptr);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/evidencija_pp.txt"));
+}
+
+// A sow of the record that cannot be read fails the print there, told which
+// sow and what to do with the engine's words after, never with her columns blank.
+TEST_P(SvinjeBoarLitters, TheRecordOfNaturalMatingsFailsOnASowNotRead)
+{
+    const qint32 day = core::dayNumber(2024, 6, 1);
+    exec(u"INSERT INTO {PRIPUST} (SH_V, TETOVIR_K, SH_O, TETOVIR_O, DATUM) VALUES ('0001', '101', '0001', '103', :d)"_s,
+         {{u"d"_s, day}});
+    {
+        data::Statement st(*windows, u"SELECT * FROM {SVINJE} WHERE TETOVIR = '103'"_s);
+        ASSERT_TRUE(st.exec() && st.next());
+        ASSERT_TRUE(st.readInto(windows->record<SVINJE>()));
+    }
+    exec(u"DROP TABLE {SVINJE}"_s);
+    exec(u"CREATE VIEW {SVINJE} AS SELECT '0001' AS SH_VLASNIKA, '101' AS TETOVIR, '0001' AS SH_ODG, '' AS ODG_OTAC, "
+         "'' AS OTAC, '' AS HB, '' AS RASA, 0 AS DATUM, "_s
+         + (isPostgres() ? u"CAST(1 / (length(current_user) - length(current_user)) AS text) AS ID"_s
+                         : u"abs(-9223372036854775807 - 1) AS ID"_s));
+    const auto print = naturalMatingsPrint(*windows, day - 30, day);
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+    const QStringList told = print->controller().errorString().split(u'\n');
+    EXPECT_EQ(told.value(0), u"Krmača 101 vlasnika 0001 nije pročitana, pa izveštaj nije prikazan, odštampan ni "
+                             "upisan u datoteku. Proverite vezu sa bazom i pokušajte ponovo."_s);
+    EXPECT_FALSE(told.value(1).trimmed().isEmpty());   // the engine's words
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeBoarLitters, HB_ENGINES);

@@ -1,10 +1,12 @@
 // The period's matings, piglets and weanings on every engine: the
 // mating-cycle values (a litter before: K; the next litter of parity 2: K;
 // none: N; the places 1 to 5 and a sixth service; VO/PP), the lists' period
-// edges on both tabs, and the matings' print compared whole.
+// edges on both tabs, the matings' print compared whole, and the prints of
+// a sow that cannot be read failing with the read told.
 
 #include "litterfixture.h"
 
+#include "svinje/reproduction/litterprint.h"
 #include "svinje/reproduction/matingrules.h"
 #include "svinje/reproduction/periodlists.h"
 
@@ -172,6 +174,71 @@ TEST_P(SvinjePeriodLists, ASowWithoutAPigRecordLeavesHerColumnsBlank)
         EXPECT_FALSE(litter.contains(u"P1"_s)) << litter.toStdString();
         EXPECT_FALSE(litter.contains(u"JORKSIR"_s)) << litter.toStdString();
     }
+}
+
+// A sow the print cannot read (her owner's regional office fails to compute)
+// fails the litters' and matings' prints there, told which sow and what to do
+// with the engine's words after; no print comes out with her columns blank.
+TEST_P(SvinjePeriodLists, APrintWhoseSowCannotBeReadFailsWithTheReadTold)
+{
+    mating(kDay, 0);
+    litter(kDay, u"a"_s);
+    litter(kDay + 3, u"b"_s);
+    exec(u"UPDATE {SPRAS} SET SH_VLAO = '0001', TETOVIRO = '103'"_s);
+    exec(u"UPDATE {SPRAS} SET DATUMZ = DATUM + 1 WHERE RECNO = 'b'"_s);
+    exec(u"DROP TABLE IF EXISTS {Sluzbe}"_s);
+    exec(isPostgres() ? u"CREATE VIEW {Sluzbe} AS SELECT 5 AS SH_SLUZBE, "
+                        "CAST(1 / (length(current_user) - length(current_user)) AS text) AS NAZIV1"_s
+                      : u"CREATE VIEW {Sluzbe} AS SELECT 5 AS SH_SLUZBE, abs(-9223372036854775807 - 1) AS NAZIV1"_s);
+    const qint32 from = kDay - 10, to = kDay + 30;
+    const struct
+    {
+        const char *name;
+        std::function<std::unique_ptr<report::ViewReport>()> print;
+    } prints[] = {
+        {"IspisSvihPrasenja", [&] { return litterPrint(*windows, {QString(), QString(), from, to, QString()}); }},
+        {"IspisNezalucenih", [&] { return litterPrint(*windows, {QString(), QString(), from, to, QString(), true}); }},
+        {"IspisPrasenjaNer", [&] { return litterPrint(*windows, {u"0001"_s, u"103"_s, from, to, QString()}); }},
+        {"IspisPrasadSve", [&] { return litterRegisterPrint(*windows, false, from, to, QString()); }},
+        {"IspisZalucenjeSve", [&] { return litterRegisterPrint(*windows, true, from, to, QString()); }},
+        {"IspisPripustaSve", [&] { return allMatingsPrint(*windows, from, to, QString()); }},
+    };
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.name);
+        const auto print = p.print();
+        report::TextRenderer text;
+        ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+        const QStringList told = print->controller().errorString().split(u'\n');
+        EXPECT_EQ(told.value(0), u"Krmača 101 vlasnika 0001 nije pročitana, pa izveštaj nije prikazan, odštampan ni "
+                                 "upisan u datoteku. Proverite vezu sa bazom i pokušajte ponovo."_s);
+        EXPECT_GT(told.size(), 1);   // the engine's words
+        EXPECT_FALSE(told.value(1).trimmed().isEmpty());
+        EXPECT_TRUE(print->controller().errorWorded());
+    }
+}
+
+// A mating cycle whose litters cannot be read says so, not that she is a
+// gilt on her first service (the matings' print then fails with it).
+TEST_P(SvinjePeriodLists, AMatingCycleNotReadIsTold)
+{
+    mating(kDay, 0);
+    const MatingPigs pigs{u"0001"_s, u"101"_s, u"0001"_s, u"103"_s};
+    data::Result read;
+    matingCycle(*windows, pigs, kDay, QString(), kDay + 1000, &read);
+    EXPECT_TRUE(read) << read.text().toStdString();
+    exec(u"DROP TABLE IF EXISTS {SPRAS}"_s);
+    exec(isPostgres() ? u"CREATE VIEW {SPRAS} AS SELECT '0001' AS SH_VLAM, '101' AS TETOVIRM, 'x' AS RECNO, 2 AS LEGLO, "
+                        "1 / (length(current_user) - length(current_user)) AS DATUM"_s
+                      : u"CREATE VIEW {SPRAS} AS SELECT '0001' AS SH_VLAM, '101' AS TETOVIRM, 'x' AS RECNO, 2 AS LEGLO, "
+                        "abs(-9223372036854775807 - 1) AS DATUM"_s);
+    matingCycle(*windows, pigs, kDay, QString(), kDay + 1000, &read);
+    EXPECT_FALSE(read);
+    const auto print = allMatingsPrint(*windows, kDay - 10, kDay + 30, QString());
+    report::TextRenderer text;
+    ASSERT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+    EXPECT_TRUE(print->controller().errorString().startsWith(u"Pripusti i prašenja krmače 101 vlasnika 0001 nisu "
+                                                             "pročitani, pa izveštaj nije prikazan"_s))
+        << print->controller().errorString().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjePeriodLists, HB_ENGINES);
