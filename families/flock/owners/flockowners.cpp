@@ -132,6 +132,13 @@ QString missingOfficeText()
     return u"Mesto vlasnika ili njegova ROO nisu registrovani u šifarniku!"_s;
 }
 
+QString officeNotReadText(const data::Result &failure)
+{
+    return u"Mesto vlasnika ili njegova ROO nisu pročitani, pa gazdinstvo nije povezano. Proverite vezu sa bazom i "
+           u"pokušajte ponovo.\n"_s
+           + failure.error().engineWords().trimmed();
+}
+
 FlockOwnerFormBase::FlockOwnerFormBase(const ui::ProcedureCall &call, const OwnerProfile &profile,
                                        const FlockOwnerFormTables &tables)
     : ui::FormWindow(call), m_profile(profile), m_tables(tables),

@@ -212,6 +212,8 @@ void tellApplication(const data::Result &result, bool sent, QWidget *parent);
 
 // The holding picker's refusal of an owner without a registered office.
 QString missingOfficeText();
+// The holding picker's answer when the owner's place or its office could not be read.
+QString officeNotReadText(const data::Result &failure);
 
 // The tables the owner form reads: the owners, their places, the
 // assistants, the methods and the contract types.
