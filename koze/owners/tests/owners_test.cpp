@@ -550,6 +550,33 @@ TEST_P(KozeOwnerPrints, FormsPrintTheOwnerOverTheGoatsForms)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerPrints, HB_ENGINES);
 
+// The breeders whose contract ended within the period, by name, each numbered
+// by his owner's code under "R. br."; a contract ended the day before or after
+// the period, or never, leaves its owner out; the list's query narrows them.
+TEST_P(KozeOwners, InactiveBreedersPrintNumbersThemByTheirCode)
+{
+    core::FixedClock clock(QDateTime(QDate(2023, 7, 5), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    const qint32 from = core::dayNumber(2023, 1, 1);
+    const qint32 to = core::dayNumber(2023, 6, 30);
+    state->setPeriod(ui::Period{.from = from, .to = to, .reportDate = 0, .workingDate = core::dayNumber(2023, 7, 5),
+                                .breed = {}, .regionalOffice = {}});
+    const struct { const char *code; qint32 ended; const char *reason; } contracts[] = {
+        {"0002", from, "Prodao stado"}, {"0006", to, "Preselio se"}, {"0003", from - 1, "Ranije"},
+        {"0004", to + 1, "Kasnije"},     {"0005", 0, ""},           {"0017", from + 30, "Penzija"}};
+    for (const auto &c : contracts)
+        exec(u"UPDATE {VLASNICI} SET DATUMRASKIDA = :ended, RAZLOGRASKIDA = :reason, ADRESA = :address "
+             u"WHERE SH_VLASNIKA = :code"_s,
+             {{u"ended"_s, c.ended}, {u"reason"_s, QString::fromUtf8(c.reason)},
+              {u"address"_s, u"Ulica "_s + QString::fromLatin1(c.code)}, {u"code"_s, QString::fromLatin1(c.code)}});
+    for (const auto &[query, file] : {std::pair{QString(), "inactive_breeders.txt"},
+                                      std::pair{u"UPPER(MES:NAZIV) = 'PIROT'"_s, "inactive_breeders_pirot.txt"}}) {
+        SCOPED_TRACE(file);
+        const auto print = flock::flockInactiveBreedersPrint<OwnerTables>(*windows, query);
+        report::testing::expectMatchesGolden(rendered(*print), golden(file));
+    }
+}
+
 // Owner 0001's goats of three breeds (Alpina, Balkanska, Sanska in breed
 // order): does by their number ("rb" and "Rb" register numbers, one
 // beginning with a blank a herd-book number), a buck yearling counted once as
