@@ -264,13 +264,24 @@ bool writeFlockBreedersXml(data::Session &session, const FlockBreedersSetup &set
     setup.source.nameTable(session);
     QString why;
     const auto document = flockBreedersXml(session, setup, query, listBreed(session), &why);
+    const QString file = QDir::toNativeSeparators(setup.words.xmlPath);
     if (!document) {
-        ui::MessageBox::show(u"# "_s + why, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        ui::MessageBox::show(u"Spisak odgajivača nije pročitan, pa datoteka %1 nije kreirana; ranija datoteka tog "
+                             u"imena, ako postoji, ostala je nepromenjena. Zatvorite spisak, otvorite ga ponovo i "
+                             u"pritisnite \"&XML\" još jednom.\n"_s.arg(file)
+                                 + why.trimmed(),
+                             QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!exchange::writeXmlFile(*document, path, &why)) {
-        ui::MessageBox::show(why, exchange::XmlDocument::errorCaption(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        ui::MessageBox::show(u"Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je "
+                             u"nepromenjena. Proverite da li folder %2 postoji, da li se u njega sme pisati, da li je "
+                             u"datoteka otvorena u drugom programu i da li na disku ima mesta, pa pritisnite \"&XML\" "
+                             u"ponovo.\n"_s
+                                     .arg(file, QDir::toNativeSeparators(QFileInfo(path).absolutePath()))
+                                 + why.trimmed(),
+                             exchange::XmlDocument::errorCaption(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
         return false;
     }
     ui::MessageBox::show(u"Kreirana je datoteka "_s + setup.words.xmlPath, QString(), ui::MessageIcon::Information,

@@ -360,12 +360,17 @@ TEST_P(KozeBreeders, TheFileIsWrittenOrItsFailureTold)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(core::decodeText(written.readAll(), core::CodePage::Cp1250).contains(u"<!-- SANSKA -->\r\n"_s));
-    // A folder that cannot be made (a file stands in its place): told, and not said to be created.
+    // A folder that cannot be made (a file stands in its place): told in Serbian with what to do,
+    // the writer's words after, and not said to be created.
     QFile blocker(folder.filePath(u"blocked"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(cbr::writeFlockBreedersXml(*session, breedersSetup(), QString(), folder.filePath(u"blocked/x.XML"_s), nullptr));
     ASSERT_EQ(messages.messages().size(), 2);
-    EXPECT_TRUE(messages.messages()[1].text.contains(u"blocked/x.XML"_s)) << messages.messages()[1].text.toStdString();
-    EXPECT_FALSE(messages.messages()[1].text.contains(u"Kreirana"_s));
+    const QString notWritten = messages.messages()[1].text;
+    EXPECT_TRUE(notWritten.startsWith(u"Datoteka c:\\tolvenk\\xml\\spisak_odgajivaca_koze.XML nije kreirana; ranija "
+                                      u"datoteka tog imena, ako postoji, ostala je nepromenjena. Proverite da li folder "_s))
+        << notWritten.toStdString();
+    EXPECT_TRUE(notWritten.section(u'\n', 1).contains(u"blocked/x.XML"_s)) << notWritten.toStdString();
+    EXPECT_FALSE(notWritten.contains(u"Kreirana"_s));
 }
