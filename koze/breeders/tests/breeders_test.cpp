@@ -311,6 +311,20 @@ TEST_P(KozeBreeders, TheListTotalsItsRowsAndKeepsItsBreed)
     EXPECT_FALSE(listed);
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
+    // Goats that cannot be counted: told with what to do, the statement's mark and the engine's words; no list.
+    const QString goats = data::Statement(*session, u"SELECT 1 FROM {Ovce}"_s).sql().section(u" FROM "_s, 1).trimmed();
+    const QString schema = goats.contains(u'.') ? goats.section(u'.', 0, 0) + u'.' : QString();
+    const QString name = goats.section(u'.', -1).remove(u'"');
+    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1 RENAME TO \"%2_STARO\""_s.arg(goats, name)));
+    open(QString(), true, [&](ui::ListWindow &) { listed = true; });
+    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1\"%2_STARO\" RENAME TO \"%2\""_s.arg(schema, name)));
+    EXPECT_FALSE(listed);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages()[0].text;
+    EXPECT_TRUE(told.startsWith(u"Grla odgajivača nisu prebrojana, pa spisak odgajivača nije otvoren. Otvorite spisak "
+                                u"ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.section(u'\n', 1).contains(u"#A "_s)) << told.toStdString();
 }
 
 TEST_P(KozeBreeders, BothPrintsComparedWhole)
