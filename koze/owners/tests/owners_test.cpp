@@ -652,7 +652,8 @@ TEST_P(KozeApplications, FormsPrintTheOwnerAndHisFirstTwoBreeds)
     EXPECT_FALSE(form(F::LegalPerson, "0001", u"Saanen"_s).contains(u"Balkanska"_s));
 }
 
-// A goat table that cannot be read stops the form with a message; nothing is printed.
+// A goat table that cannot be read stops the form with what to do and the
+// engine's words; nothing is printed.
 TEST_P(KozeApplications, UnreadableGoatsStopTheFormWithAMessage)
 {
     // A view of the table's name without its columns: the table is there, its columns are not.
@@ -667,7 +668,10 @@ TEST_P(KozeApplications, UnreadableGoatsStopTheFormWithAMessage)
     caller.session = windows;
     EXPECT_EQ(registry.call(u"IspisPrijaveOP"_s, RequestCode::None, caller, frame.get()), ResponseCode::Cancelled);
     ASSERT_EQ(shown().size(), 1);
-    EXPECT_TRUE(shown().at(0).startsWith(u"Prijava: Grla vlasnika se ne mogu pročitati: "_s)) << shown().at(0).toStdString();
+    EXPECT_TRUE(shown().at(0).startsWith(u"Prijava: Grla vlasnika se ne mogu pročitati, pa prijava nije odštampana. "
+                                         u"Proverite vezu sa bazom i pokušajte ponovo; ako se greška ponovi, javite je "
+                                         u"podršci.\n"_s + error))
+        << shown().at(0).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeApplications, HB_ENGINES);
