@@ -9,6 +9,7 @@
 #include "platform/core/clippedtext.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/exchange/xmldocument.h"
@@ -339,7 +340,15 @@ protected:
         layout->addLayout(grid);
         layout->addLayout(buttons);
         setWidget(page);
-        finishOn(ok, ui::ResponseCode::Completed);
+        // A report date that does not read is refused: the window stays open with it.
+        QObject::connect(ok, &QPushButton::clicked, this, [this, page] {
+            if (const core::TypedValue date = m_date->read(u"Datum izveštaja"); !date) {
+                ui::MessageBox::show(date.refusal, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, page);
+                m_date->setFocus();
+                return;
+            }
+            finish(ui::ResponseCode::Completed);
+        });
         finishOn(cancel, ui::ResponseCode::Cancelled);
         if (navigator()) {
             navigator()->excludeControl(ok);
@@ -354,8 +363,7 @@ protected:
             return;
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
-        bool ok = false;
-        if (const qint32 day = m_date->day(&ok); ok && day > 0)
+        if (const qint32 day = m_date->read(u"Datum izveštaja").day(); day > 0)
             period.workingDate = day;
         state.setPeriod(period);
         setLastBreed(m_breed->text());

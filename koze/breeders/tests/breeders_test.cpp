@@ -325,6 +325,24 @@ TEST_P(KozeBreeders, TheListTotalsItsRowsAndKeepsItsBreed)
                                 u"ponovo; ako se greška ponovi, javite je podršci.\n"_s))
         << told.toStdString();
     EXPECT_TRUE(told.section(u'\n', 1).contains(u"#A "_s)) << told.toStdString();
+    // A report date that does not read is refused, the window kept open with what was typed; no list.
+    const qint32 working = state->period().workingDate;
+    listed = false;
+    uitest::callAndAct<ui::ListWindow>(u"BrowseSpisakOdg"_s, [&](ui::ListWindow &) { listed = true; }, [&] {
+        return uitest::callAndAct<ui::WindowController>(u"KojaRasa"_s, [&](ui::WindowController &dialog) {
+            auto *date = dialog.window()->findChild<QLineEdit *>(u"DATUM"_s);
+            date->setText(u"31.02.2026"_s);
+            dialog.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            EXPECT_TRUE(dialog.isOpen());
+            EXPECT_EQ(dialog.response(), ui::ResponseCode::None);
+            EXPECT_EQ(date->text(), u"31.02.2026"_s);
+            dialog.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        }, [&] { return registry.call(u"BrowseSpisakOdg"_s, ui::RequestCode::None, caller, nullptr); });
+    });
+    EXPECT_FALSE(listed);
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[1].text, u"Datum izveštaja: „31.02.2026“ nije ispravan datum. Upišite datum kao 15/10/25."_s);
+    EXPECT_EQ(state->period().workingDate, working);
 }
 
 TEST_P(KozeBreeders, BothPrintsComparedWhole)
