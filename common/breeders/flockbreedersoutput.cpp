@@ -23,6 +23,7 @@
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
@@ -341,10 +342,9 @@ protected:
         layout->addLayout(buttons);
         setWidget(page);
         // A report date that does not read is refused: the window stays open with it.
-        QObject::connect(ok, &QPushButton::clicked, this, [this, page] {
+        QObject::connect(ok, &QPushButton::clicked, this, [this] {
             if (const core::TypedValue date = m_date->read(u"Datum izveštaja"); !date) {
-                ui::MessageBox::show(date.refusal, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, page);
-                m_date->setFocus();
+                ui::showRefusal(m_date, date.refusal);
                 return;
             }
             finish(ui::ResponseCode::Completed);
