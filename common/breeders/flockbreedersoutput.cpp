@@ -9,6 +9,7 @@
 #include "platform/core/clippedtext.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/exchange/xmldocument.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/reportrunner.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QDir>
@@ -264,13 +266,24 @@ bool writeFlockBreedersXml(data::Session &session, const FlockBreedersSetup &set
     setup.source.nameTable(session);
     QString why;
     const auto document = flockBreedersXml(session, setup, query, listBreed(session), &why);
+    const QString file = QDir::toNativeSeparators(setup.words.xmlPath);
     if (!document) {
-        ui::MessageBox::show(u"# "_s + why, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        ui::MessageBox::show(u"Spisak odgajivača nije pročitan, pa datoteka %1 nije kreirana; ranija datoteka tog "
+                             u"imena, ako postoji, ostala je nepromenjena. Zatvorite spisak, otvorite ga ponovo i "
+                             u"pritisnite \"&XML\" još jednom.\n"_s.arg(file)
+                                 + why.trimmed(),
+                             QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!exchange::writeXmlFile(*document, path, &why)) {
-        ui::MessageBox::show(why, exchange::XmlDocument::errorCaption(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        ui::MessageBox::show(u"Datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je "
+                             u"nepromenjena. Proverite da li folder %2 postoji, da li se u njega sme pisati, da li je "
+                             u"datoteka otvorena u drugom programu i da li na disku ima mesta, pa pritisnite \"&XML\" "
+                             u"ponovo.\n"_s
+                                     .arg(file, QDir::toNativeSeparators(QFileInfo(path).absolutePath()))
+                                 + why.trimmed(),
+                             exchange::XmlDocument::errorCaption(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
         return false;
     }
     ui::MessageBox::show(u"Kreirana je datoteka "_s + setup.words.xmlPath, QString(), ui::MessageIcon::Information,
@@ -328,7 +341,14 @@ protected:
         layout->addLayout(grid);
         layout->addLayout(buttons);
         setWidget(page);
-        finishOn(ok, ui::ResponseCode::Completed);
+        // A report date that does not read is refused: the window stays open with it.
+        QObject::connect(ok, &QPushButton::clicked, this, [this] {
+            if (const core::TypedValue date = m_date->read(u"Datum izveštaja"); !date) {
+                ui::showRefusal(m_date, date.refusal);
+                return;
+            }
+            finish(ui::ResponseCode::Completed);
+        });
         finishOn(cancel, ui::ResponseCode::Cancelled);
         if (navigator()) {
             navigator()->excludeControl(ok);
@@ -343,8 +363,7 @@ protected:
             return;
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
-        bool ok = false;
-        if (const qint32 day = m_date->day(&ok); ok && day > 0)
+        if (const qint32 day = m_date->read(u"Datum izveštaja").day(); day > 0)
             period.workingDate = day;
         state.setPeriod(period);
         setLastBreed(m_breed->text());

@@ -35,6 +35,8 @@ const flock::FlockOwnerSetup &OwnerTables::setup()
         s.holdingsInRegistration = false;
         // The holding takes the owner's office's ID in the registry: an owner without one is refused.
         s.holdingNeedsOffice = true;
+        // "R. br." of the inactive breeders' print is the owner's code.
+        s.inactiveNumberedByCode = true;
         return s;
     }();
     return setup;

@@ -134,7 +134,8 @@ protected:
                       }});
         }
         d.prepare(u"KojaRasa"_s, [this, s] {
-            return bool(fillShowingProgress([&] { return fillFlockBreeders(*s, m_setup, common::breeders::listBreed(*s)); }));
+            return bool(fillShowingProgress([&] { return fillFlockBreeders(*s, m_setup, common::breeders::listBreed(*s)); },
+                                            &countsNotMadeText));
         }, {&Work::def()});
     }
 
@@ -154,6 +155,16 @@ protected:
     }
 
 private:
+    // A statement of the filling that failed: the list does not open; its
+    // mark ("#A", "#B", "#C") and the engine's words follow what to do.
+    static QString countsNotMadeText(const common::breeders::FillOutcome &outcome)
+    {
+        using namespace Qt::StringLiterals;
+        return u"Grla odgajivača nisu prebrojana, pa spisak odgajivača nije otvoren. Otvorite spisak ponovo; ako se "
+               u"greška ponovi, javite je podršci.\n%1#%2 "_s.arg(outcome.result.code()).arg(QChar::fromLatin1(outcome.step))
+               + outcome.result.error().engineWords().trimmed();
+    }
+
     const common::breeders::FlockBreedersSetup &m_setup;
 };
 

@@ -85,7 +85,7 @@ inline QString holdingNotLinkedText()
 // another JMBG or BPG, the user is asked first, with both shown; "Ne" links
 // nothing. The row takes the owner's regional organisation, BPG, HID and JMBG
 // and is marked active. Returns the holding's ID, or 0 when nothing was
-// linked (a failed write is told with holdingNotLinkedText()).
+// linked (a failed write is told with holdingNotLinkedText() and the engine's words).
 template<class Pkpo>
 qint32 linkHolding(data::Session &session, const HoldingOwner &owner, QWidget *parent)
 {
@@ -119,8 +119,8 @@ qint32 linkHolding(data::Session &session, const HoldingOwner &owner, QWidget *p
     }
     if (!r) {
         row = chosen;
-        ui::MessageBox::show(holdingNotLinkedText(), QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
-                             false, parent);
+        ui::MessageBox::show(holdingNotLinkedText() + QLatin1Char('\n') + r.error().engineWords().trimmed(), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
         return 0;
     }
     return row.IDPKPO;
@@ -130,6 +130,54 @@ qint32 linkHolding(data::Session &session, const HoldingOwner &owner, QWidget *p
 inline QString unregisteredOfficeText()
 {
     return QStringLiteral("ROO nije registrovana u šifarniku!");
+}
+
+// The place `placeCode` and its regional office read by key into `place` and
+// `office`, the session's buffers left as they were. A place or an office that
+// is missing leaves its row cleared; one that cannot be read is the answer.
+template<class Places, class Offices>
+data::Result readOwnerOffice(data::Session &session, const QString &placeCode, Places &place, Offices &office)
+{
+    const auto byKey = [&session]<class Row>(Row &found, int key, const auto &setKey) -> data::Result {
+        Row &buffer = session.record<Row>();
+        const Row kept = buffer;
+        buffer = Row();
+        setKey(buffer);
+        data::Result r = session.access<Row>().open();
+        if (r)
+            r = session.access<Row>().fetch(key);
+        found = r ? buffer : Row();
+        buffer = kept;
+        return r.code() == data::RecordNotFound ? data::Result() : r;
+    };
+    if (data::Result r = byKey(place, Places::Key::PO_SIFRI, [&placeCode](Places &p) { p.SH_MESTA = placeCode; }); !r)
+        return r;
+    return byKey(office, Offices::Key::PO_SHSLUZBE, [&place](Offices &o) { o.SH_SLUZBE = place.SH_SLUZBE; });
+}
+
+// What "ePRIJAVA" tells when the owner's place or regional organisation could
+// not be read (a place or an office that is simply missing is the refusal
+// above): nothing was sent.
+inline QString applicationNotReadText(const data::Result &failure)
+{
+    return QStringLiteral("Mesto vlasnika ili njegova ROO nisu pročitani, pa prijava nije poslata u GOO. Proverite "
+                          "vezu sa bazom i pokušajte ponovo.\n")
+           + failure.error().engineWords().trimmed();
+}
+
+// What "ePRIJAVA" tells when the registry did not take the owner's row: an
+// owner whose application is there already (the registry's key on the
+// organisation and the owner), else a row the central database refused or
+// could not be reached for.
+inline QString applicationNotSentText(const data::Result &failure)
+{
+    const QString what =
+        failure.code() == data::DuplicateKey
+            ? QStringLiteral("Vlasnik je već prijavljen u GOO, pa prijava nije poslata ponovo. Prijavu koja čeka "
+                             "registraciju vidite u listi \"Vlasnici (u postupku registracije)\".\n")
+            : QStringLiteral("Prijava vlasnika nije upisana u GOO. Proverite internet konekciju i vezu sa GOO, pa "
+                             "pokušajte ponovo.\n");
+    return what + failure.error().engineWords().trimmed();
 }
 
 // "ePRIJAVA": the owner in the session's `Owners` buffer applies to the
@@ -148,27 +196,13 @@ data::Result applyToRegistry(data::Session &session, qint32 organisation, qint32
         return {};
     Places place;
     Offices office;
-    {
-        Places &p = session.record<Places>();
-        const Places kept = p;
-        p = Places();
-        p.SH_MESTA = owner.SH_MESTA;
-        if (session.access<Places>().open() && session.access<Places>().fetch(Places::Key::PO_SIFRI))
-            place = p;
-        p = kept;
-        Offices &o = session.record<Offices>();
-        const Offices keptOffice = o;
-        o = Offices();
-        o.SH_SLUZBE = place.SH_SLUZBE;
-        if (session.access<Offices>().open() && session.access<Offices>().fetch(Offices::Key::PO_SHSLUZBE))
-            office = o;
-        o = keptOffice;
-    }
+    if (data::Result r = readOwnerOffice(session, owner.SH_MESTA, place, office); !r)
+        return data::Error(r.code(), applicationNotReadText(r));
     if (office.IDROO_O == 0)
         return data::Error(data::InvalidFieldValue, unregisteredOfficeText());
     data::TableAccess &access = session.access<PkpoIn>();
     if (data::Result r = access.open(); !r)
-        return r;
+        return data::Error(r.code(), applicationNotSentText(r));
     PkpoIn &row = session.record<PkpoIn>();
     row = PkpoIn();
     row.SH_VLASNIKA = owner.SH_VLASNIKA;
@@ -198,7 +232,7 @@ data::Result applyToRegistry(data::Session &session, qint32 organisation, qint32
     row.IDROO = decltype(row.IDROO)(office.IDROO_O);
     row.DATUMPRIJAVE = today;
     if (data::Result r = access.insert(); !r)
-        return r;
+        return data::Error(r.code(), applicationNotSentText(r));
     if (sent)
         *sent = true;
     return {};

@@ -132,7 +132,8 @@ void setApplicationValues(report::ReportEngine &engine, const report::Row &row, 
 void registerApplicationChoice(ui::ProcedureRegistry &registry, const FlockApplicationSetup &setup);
 
 // The application of owner `code` with his animals of `breed` (blank: all),
-// dated `day`; nothing, with `error` set, when his animals cannot be read.
+// dated `day`; nothing, with `error` set to the engine's words, when his
+// animals cannot be read.
 template<class T>
 std::unique_ptr<report::ViewReport> flockApplicationReport(data::Session &session, ApplicationForm form,
                                                           const QString &code, const QString &breed, qint32 day,
@@ -144,7 +145,7 @@ std::unique_ptr<report::ViewReport> flockApplicationReport(data::Session &sessio
     QList<BreedTally> tally;
     if (const data::Result read = flockBreedTally(session, T::Animals::def(), code, breed, tally); !read) {
         if (error)
-            *error = read.text();
+            *error = read.error().engineWords().trimmed();
         return nullptr;
     }
     const ApplicationLayout *layout = &setup.forms[0];
@@ -187,8 +188,12 @@ void registerFlockApplications(ui::ProcedureRegistry &registry)
                              *call.session, form, call.session->record<typename T::Owners>().SH_VLASNIKA, p.breed,
                              p.workingDate, &error);
                          if (!print) {
-                             ui::MessageBox::show(QStringLiteral("Grla vlasnika se ne mogu pročitati: %1").arg(error),
-                                                  QStringLiteral("Prijava"), ui::MessageIcon::Error);
+                             ui::MessageBox::show(QStringLiteral("Grla vlasnika se ne mogu pročitati, pa prijava nije "
+                                                                 "odštampana. Proverite vezu sa bazom i pokušajte "
+                                                                 "ponovo; ako se greška ponovi, javite je podršci.\n")
+                                                      + error,
+                                                  QStringLiteral("Prijava"), ui::MessageIcon::Error, QStringLiteral("&OK"),
+                                                  1, false, call.caller);
                              return ui::ResponseCode::Cancelled;
                          }
                          return reportui::runReport(print->controller(), print->request(), call.caller);

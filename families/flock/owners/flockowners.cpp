@@ -132,6 +132,13 @@ QString missingOfficeText()
     return u"Mesto vlasnika ili njegova ROO nisu registrovani u šifarniku!"_s;
 }
 
+QString officeNotReadText(const data::Result &failure)
+{
+    return u"Mesto vlasnika ili njegova ROO nisu pročitani, pa gazdinstvo nije povezano. Proverite vezu sa bazom i "
+           u"pokušajte ponovo.\n"_s
+           + failure.error().engineWords().trimmed();
+}
+
 FlockOwnerFormBase::FlockOwnerFormBase(const ui::ProcedureCall &call, const OwnerProfile &profile,
                                        const FlockOwnerFormTables &tables)
     : ui::FormWindow(call), m_profile(profile), m_tables(tables),
@@ -352,7 +359,8 @@ void FlockOwnerFormBase::documentButton(ui::FormField &document, const QString &
 }
 
 // Asked after the owner is saved: his animals still in the flock are culled
-// together, all or none; a failure is told and the owner stays as saved.
+// together, all or none; a failure is told with how to cull them again, the
+// mark "#A" and the engine's words, and the owner stays as saved.
 void FlockOwnerFormBase::cullWhenDeactivated(bool inactiveAtOpen, bool inactiveNow, const QString &owner)
 {
     if (!OwnerEngine::asksToCull(m_profile, formRequest() == ui::RequestCode::Change, inactiveAtOpen, inactiveNow))
@@ -362,8 +370,13 @@ void FlockOwnerFormBase::cullWhenDeactivated(bool inactiveAtOpen, bool inactiveN
         return;
     const data::Result r = OwnerEngine(*session(), m_profile).cullLiveAnimals(owner, ui::AppState::instance().today());
     if (!r)
-        ui::MessageBox::show(u"%1 #A %2"_s.arg(r.error().code()).arg(r.text()), u"IZLUČENJE GRLA"_s,
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+        ui::MessageBox::show(u"Grla vlasnika %1 nisu izlučena, a vlasnik je sačuvan kao neaktivan. Da biste ih "
+                             u"izlučili, sačuvajte vlasnika ponovo kao aktivnog, pa ga opet označite kao neaktivnog i "
+                             u"na pitanje odgovorite „Da“.\n%2 #A %3"_s
+                                 .arg(owner.trimmed())
+                                 .arg(r.error().code())
+                                 .arg(r.error().engineWords().trimmed()),
+                             u"IZLUČENJE GRLA"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
 }
 
 int flockWorkingYear()

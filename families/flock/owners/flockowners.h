@@ -99,6 +99,8 @@ struct FlockOwnerSetup
     // The holding picker refuses an active owner whose place, or its office,
     // or the office's ID in the registry is missing (else the holding takes 0).
     bool holdingNeedsOffice = false;
+    // The inactive breeders' print numbers its owners by their code (else in turn).
+    bool inactiveNumberedByCode = false;
 };
 
 // The record types the owners' windows read, as both flock programs name
@@ -212,6 +214,8 @@ void tellApplication(const data::Result &result, bool sent, QWidget *parent);
 
 // The holding picker's refusal of an owner without a registered office.
 QString missingOfficeText();
+// The holding picker's answer when the owner's place or its office could not be read.
+QString officeNotReadText(const data::Result &failure);
 
 // The tables the owner form reads: the owners, their places, the
 // assistants, the methods and the contract types.
@@ -322,6 +326,17 @@ int flockWorkingYear();
 // The export's header line: the 13 fields' names.
 QString flockOwnerExportHeader();
 
+// IspisNeaktivnihO: the breeders whose contract ended within the period, by
+// name, under the setup's species word, numbered as the setup says, `query`
+// (the list's) narrowing them.
+template<class T>
+std::unique_ptr<report::ViewReport> flockInactiveBreedersPrint(data::Session &session, const QString &query)
+{
+    using Owners = typename T::Owners;
+    return common::inactiveBreedersPrint<Owners, typename T::Places>(session, Owners::Key::PO_IMENU, T::setup().species,
+                                                                     query, T::setup().inactiveNumberedByCode);
+}
+
 // Registers the owners' windows: BrowseVLASNICI, UpdateVLASNICI,
 // SelectOdgajivac, BrowsePKPO and BrowsePKPOup, BrowseNeaktivnihO with
 // IspisNeaktivnihO, ExportVlasnici, IspisUgovora, the application procedure,
@@ -356,8 +371,7 @@ void registerFlockOwners(ui::ProcedureRegistry &r)
             ->execute();
     });
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const auto print = common::inactiveBreedersPrint<Owners, Places>(*call.session, Owners::Key::PO_IMENU,
-                                                                 T::setup().species, call.handed.query);
+        const auto print = flockInactiveBreedersPrint<T>(*call.session, call.handed.query);
         return reportui::runReport(print->controller(), print->request(), call.caller);
     });
     r.add(u"ExportVlasnici"_s, K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {

@@ -90,12 +90,14 @@ protected:
         data::Session &s = *session();
         const Owners &v = this->template record<Owners>();
         flock::HoldingOwner owner{.active = v.NEAKTIVAN == 0, .bpg = v.BPG, .hid = v.HID, .jmbg = v.JMBG};
-        s.record<Places>().SH_MESTA = v.SH_MESTA;
-        if (s.access<Places>().open() && s.access<Places>().fetch(Places::Key::PO_SIFRI)) {
-            s.record<Offices>().SH_SLUZBE = s.record<Places>().SH_SLUZBE;
-            if (s.access<Offices>().open() && s.access<Offices>().fetch(Offices::Key::PO_SHSLUZBE))
-                owner.regionalOrganisation = s.record<Offices>().IDROO_O;
+        Places place;
+        Offices office;
+        if (const data::Result r = readOwnerOffice(s, v.SH_MESTA, place, office); !r) {
+            ui::MessageBox::show(officeNotReadText(r), QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                                 false, window());
+            return;
         }
+        owner.regionalOrganisation = office.IDROO_O;
         if (owner.active && owner.regionalOrganisation == 0 && T::setup().holdingNeedsOffice) {
             ui::MessageBox::show(missingOfficeText(), QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
                                  false, window());

@@ -311,6 +311,38 @@ TEST_P(KozeBreeders, TheListTotalsItsRowsAndKeepsItsBreed)
     EXPECT_FALSE(listed);
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
+    // Goats that cannot be counted: told with what to do, the statement's mark and the engine's words; no list.
+    const QString goats = data::Statement(*session, u"SELECT 1 FROM {Ovce}"_s).sql().section(u" FROM "_s, 1).trimmed();
+    const QString schema = goats.contains(u'.') ? goats.section(u'.', 0, 0) + u'.' : QString();
+    const QString name = goats.section(u'.', -1).remove(u'"');
+    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1 RENAME TO \"%2_STARO\""_s.arg(goats, name)));
+    open(QString(), true, [&](ui::ListWindow &) { listed = true; });
+    ASSERT_TRUE(data::exec(*session, u"ALTER TABLE %1\"%2_STARO\" RENAME TO \"%2\""_s.arg(schema, name)));
+    EXPECT_FALSE(listed);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages()[0].text;
+    EXPECT_TRUE(told.startsWith(u"Grla odgajivača nisu prebrojana, pa spisak odgajivača nije otvoren. Otvorite spisak "
+                                u"ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.section(u'\n', 1).contains(u"#A "_s)) << told.toStdString();
+    // A report date that does not read is refused, the window kept open with what was typed; no list.
+    const qint32 working = state->period().workingDate;
+    listed = false;
+    uitest::callAndAct<ui::ListWindow>(u"BrowseSpisakOdg"_s, [&](ui::ListWindow &) { listed = true; }, [&] {
+        return uitest::callAndAct<ui::WindowController>(u"KojaRasa"_s, [&](ui::WindowController &dialog) {
+            auto *date = dialog.window()->findChild<QLineEdit *>(u"DATUM"_s);
+            date->setText(u"31.02.2026"_s);
+            dialog.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            EXPECT_TRUE(dialog.isOpen());
+            EXPECT_EQ(dialog.response(), ui::ResponseCode::None);
+            EXPECT_EQ(date->text(), u"31.02.2026"_s);
+            dialog.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        }, [&] { return registry.call(u"BrowseSpisakOdg"_s, ui::RequestCode::None, caller, nullptr); });
+    });
+    EXPECT_FALSE(listed);
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages()[1].text, u"Datum izveštaja: „31.02.2026“ nije ispravan datum. Upišite datum kao 15/10/25."_s);
+    EXPECT_EQ(state->period().workingDate, working);
 }
 
 TEST_P(KozeBreeders, BothPrintsComparedWhole)
@@ -360,12 +392,17 @@ TEST_P(KozeBreeders, TheFileIsWrittenOrItsFailureTold)
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(core::decodeText(written.readAll(), core::CodePage::Cp1250).contains(u"<!-- SANSKA -->\r\n"_s));
-    // A folder that cannot be made (a file stands in its place): told, and not said to be created.
+    // A folder that cannot be made (a file stands in its place): told in Serbian with what to do,
+    // the writer's words after, and not said to be created.
     QFile blocker(folder.filePath(u"blocked"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(cbr::writeFlockBreedersXml(*session, breedersSetup(), QString(), folder.filePath(u"blocked/x.XML"_s), nullptr));
     ASSERT_EQ(messages.messages().size(), 2);
-    EXPECT_TRUE(messages.messages()[1].text.contains(u"blocked/x.XML"_s)) << messages.messages()[1].text.toStdString();
-    EXPECT_FALSE(messages.messages()[1].text.contains(u"Kreirana"_s));
+    const QString notWritten = messages.messages()[1].text;
+    EXPECT_TRUE(notWritten.startsWith(u"Datoteka c:\\tolvenk\\xml\\spisak_odgajivaca_koze.XML nije kreirana; ranija "
+                                      u"datoteka tog imena, ako postoji, ostala je nepromenjena. Proverite da li folder "_s))
+        << notWritten.toStdString();
+    EXPECT_TRUE(notWritten.section(u'\n', 1).contains(u"blocked/x.XML"_s)) << notWritten.toStdString();
+    EXPECT_FALSE(notWritten.contains(u"Kreirana"_s));
 }

@@ -161,8 +161,9 @@ TEST_P(KozeOwners, RegisterFiltersColoursCountsAndListsAPlace)
 
 // "ePRIJAVA": the owner's row in registration column by column; refused
 // while his office has no ID in the registry; a second application of the
-// same owner refused by the registry's key; off while the registry cannot
-// take it; nothing for an owner linked already.
+// same owner refused by the registry's key, and a row the central database
+// refuses, each told with what to do and the engine's words; off while the
+// registry cannot take it; nothing for an owner linked already.
 TEST_P(KozeOwners, ApplicationSendsTheOwnersRowAndIsRefusedWhereItMust)
 {
     exec(u"UPDATE {VLASNICI} SET IDPO_O = 0, JMBG = '0101990710011', HID = 'RS07', HID1 = 'H1', HID2 = 'H2', HID3 = 'H3', "
@@ -192,10 +193,26 @@ TEST_P(KozeOwners, ApplicationSendsTheOwnersRowAndIsRefusedWhereItMust)
                                          core::dateOf(state->today()).toString(Qt::ISODate))});
     EXPECT_EQ(shown(), QStringList{u": Prijava je registrovana."_s});
 
+    // What the registry does not take is told in Serbian, what to do, then the engine's words.
+    const auto toldRefused = [&](const QString &what) {
+        const QString told = shown().last();
+        EXPECT_TRUE(told.startsWith(u": "_s + what)) << told.toStdString();
+        EXPECT_GT(told.indexOf(u"\n"_s), told.indexOf(what)) << told.toStdString();
+        EXPECT_GT(told.section(u'\n', 1).trimmed().size(), 0) << told.toStdString();
+    };
     apply(u"0007"_s);   // twice: the registry's key on organisation and owner refuses it
     EXPECT_EQ(rows(sql).size(), 1);
     ASSERT_EQ(shown().size(), 2);
-    EXPECT_NE(shown().last(), u": Prijava je registrovana."_s);
+    toldRefused(u"Vlasnik je već prijavljen u GOO, pa prijava nije poslata ponovo."_s);
+
+    exec(u"UPDATE {VLASNICI} SET SH_MESTA = '20' WHERE SH_VLASNIKA = '0003'"_s);
+    refuseStatements(u"pkpoIN"_s, u"INSERT"_s);   // the central database refuses the row
+    apply(u"0003"_s);
+    toldRefused(u"Prijava vlasnika nije upisana u GOO. Proverite internet konekciju i vezu sa GOO, pa pokušajte ponovo."_s);
+    EXPECT_TRUE(shown().last().contains(u"refused"_s)) << shown().last().toStdString();
+    EXPECT_EQ(rows(sql).size(), 1);
+    allowStatements(u"pkpoIN"_s);
+    exec(u"UPDATE {VLASNICI} SET SH_MESTA = '12' WHERE SH_VLASNIKA = '0003'"_s);
 
     apply(u"0003"_s);   // place 12, office 1 without an ID in the registry
     EXPECT_EQ(shown().last(), u": "_s + flock::unregisteredOfficeText());
@@ -289,9 +306,44 @@ TEST_P(KozeHoldings, PickerRefusesAndKeepsTheLinkAsItWas)
     messages->setAnswer(1);
     refuseUpdates(u"pkpo"_s);
     pickHolding(u"0001"_s, 7);
-    EXPECT_TRUE(shown().last().endsWith(flock::holdingNotLinkedText())) << shown().last().toStdString();
+    // The registry's refusal, then the engine's words.
+    EXPECT_TRUE(shown().last().startsWith(u": "_s + flock::holdingNotLinkedText() + u'\n')) << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().contains(u"refused"_s)) << shown().last().toStdString();
     EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
     EXPECT_EQ(holding(7), seven);
+}
+
+// A place the picker cannot read is told as such, with the engine's words, and
+// links nothing; it is not taken for an owner without a registered office.
+TEST_P(KozeHoldings, PlaceThatCannotBeReadIsToldAndLinksNothing)
+{
+    const QStringList seven = holding(7);
+    const qsizetype told = shown().size();
+    // The places' table under another name while the picker reads it.
+    const QString places = data::Statement(*session, u"SELECT 1 FROM {MESTA}"_s).sql().section(u" FROM "_s, 1).trimmed();
+    const QString schema = places.contains(u'.') ? places.section(u'.', 0, 0) + u'.' : QString();
+    const QString name = places.section(u'.', -1).remove(u'"');
+    onOwner(u"0001"_s, [&](Register &w) {
+        withForm(w, u"change"_s, [&](ui::FormWindow &f) {
+            uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
+                ASSERT_TRUE(moveTo(asList(p), u"00000007"_s));
+                exec(u"ALTER TABLE %1 RENAME TO \"%2_STARO\""_s.arg(places, name));
+                asList(p).selectCurrent();
+            }, [&] {
+                f.widget()->window()->findChild<QPushButton *>(u"pickHolding"_s)->click();
+                return ResponseCode::None;
+            });
+            exec(u"ALTER TABLE %1\"%2_STARO\" RENAME TO \"%2\""_s.arg(schema, name));
+            f.pressCancel();
+        });
+    });
+    ASSERT_EQ(shown().size(), told + 1);
+    const QString text = shown().last();
+    EXPECT_TRUE(text.startsWith(u": Mesto vlasnika ili njegova ROO nisu pročitani, pa gazdinstvo nije povezano."_s))
+        << text.toStdString();
+    EXPECT_GT(text.section(u'\n', 1).trimmed().size(), 0) << text.toStdString();
+    EXPECT_EQ(holding(7), seven);
+    EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
 }
 
 // The menu's list of the holdings, without the HID the owner form's picker shows.
@@ -498,6 +550,33 @@ TEST_P(KozeOwnerPrints, FormsPrintTheOwnerOverTheGoatsForms)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeOwnerPrints, HB_ENGINES);
 
+// The breeders whose contract ended within the period, by name, each numbered
+// by his owner's code under "R. br."; a contract ended the day before or after
+// the period, or never, leaves its owner out; the list's query narrows them.
+TEST_P(KozeOwners, InactiveBreedersPrintNumbersThemByTheirCode)
+{
+    core::FixedClock clock(QDateTime(QDate(2023, 7, 5), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    const qint32 from = core::dayNumber(2023, 1, 1);
+    const qint32 to = core::dayNumber(2023, 6, 30);
+    state->setPeriod(ui::Period{.from = from, .to = to, .reportDate = 0, .workingDate = core::dayNumber(2023, 7, 5),
+                                .breed = {}, .regionalOffice = {}});
+    const struct { const char *code; qint32 ended; const char *reason; } contracts[] = {
+        {"0002", from, "Prodao stado"}, {"0006", to, "Preselio se"}, {"0003", from - 1, "Ranije"},
+        {"0004", to + 1, "Kasnije"},     {"0005", 0, ""},           {"0017", from + 30, "Penzija"}};
+    for (const auto &c : contracts)
+        exec(u"UPDATE {VLASNICI} SET DATUMRASKIDA = :ended, RAZLOGRASKIDA = :reason, ADRESA = :address "
+             u"WHERE SH_VLASNIKA = :code"_s,
+             {{u"ended"_s, c.ended}, {u"reason"_s, QString::fromUtf8(c.reason)},
+              {u"address"_s, u"Ulica "_s + QString::fromLatin1(c.code)}, {u"code"_s, QString::fromLatin1(c.code)}});
+    for (const auto &[query, file] : {std::pair{QString(), "inactive_breeders.txt"},
+                                      std::pair{u"UPPER(MES:NAZIV) = 'PIROT'"_s, "inactive_breeders_pirot.txt"}}) {
+        SCOPED_TRACE(file);
+        const auto print = flock::flockInactiveBreedersPrint<OwnerTables>(*windows, query);
+        report::testing::expectMatchesGolden(rendered(*print), golden(file));
+    }
+}
+
 // Owner 0001's goats of three breeds (Alpina, Balkanska, Sanska in breed
 // order): does by their number ("rb" and "Rb" register numbers, one
 // beginning with a blank a herd-book number), a buck yearling counted once as
@@ -573,7 +652,8 @@ TEST_P(KozeApplications, FormsPrintTheOwnerAndHisFirstTwoBreeds)
     EXPECT_FALSE(form(F::LegalPerson, "0001", u"Saanen"_s).contains(u"Balkanska"_s));
 }
 
-// A goat table that cannot be read stops the form with a message; nothing is printed.
+// A goat table that cannot be read stops the form with what to do and the
+// engine's words; nothing is printed.
 TEST_P(KozeApplications, UnreadableGoatsStopTheFormWithAMessage)
 {
     // A view of the table's name without its columns: the table is there, its columns are not.
@@ -588,7 +668,10 @@ TEST_P(KozeApplications, UnreadableGoatsStopTheFormWithAMessage)
     caller.session = windows;
     EXPECT_EQ(registry.call(u"IspisPrijaveOP"_s, RequestCode::None, caller, frame.get()), ResponseCode::Cancelled);
     ASSERT_EQ(shown().size(), 1);
-    EXPECT_TRUE(shown().at(0).startsWith(u"Prijava: Grla vlasnika se ne mogu pročitati: "_s)) << shown().at(0).toStdString();
+    EXPECT_TRUE(shown().at(0).startsWith(u"Prijava: Grla vlasnika se ne mogu pročitati, pa prijava nije odštampana. "
+                                         u"Proverite vezu sa bazom i pokušajte ponovo; ako se greška ponovi, javite je "
+                                         u"podršci.\n"_s + error))
+        << shown().at(0).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeApplications, HB_ENGINES);

@@ -287,7 +287,7 @@ TEST_P(OvceOwnerHoldings, OwnerKeepsHisIdWhenNothingIsLinked)
     messages->setAnswer(1);
     refuseUpdates(u"pkpo"_s);
     pickHolding(u"0001"_s, 7);
-    EXPECT_TRUE(shown().last().endsWith(flock::holdingNotLinkedText())) << shown().last().toStdString();
+    EXPECT_TRUE(shown().last().startsWith(u": "_s + flock::holdingNotLinkedText() + u'\n')) << shown().last().toStdString();
     EXPECT_EQ(centralId(u"0001"_s), QStringList{u"1001"_s});
 }
 

@@ -100,8 +100,12 @@ protected:
         deactivate(u"0001"_s, 1);
         const QStringList shown = this->shown();
         ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
-        EXPECT_TRUE(shown.at(1).startsWith(u"IZLUČENJE GRLA: "_s)) << shown.at(1).toStdString();
-        EXPECT_TRUE(shown.at(1).contains(u" #A "_s)) << shown.at(1).toStdString();
+        EXPECT_TRUE(shown.at(1).startsWith(u"IZLUČENJE GRLA: Grla vlasnika 0001 nisu izlučena, a vlasnik je sačuvan kao "
+                                           u"neaktivan. Da biste ih izlučili, sačuvajte vlasnika ponovo kao aktivnog, pa "
+                                           u"ga opet označite kao neaktivnog i na pitanje odgovorite „Da“.\n"_s))
+            << shown.at(1).toStdString();
+        EXPECT_TRUE(shown.at(1).section(u'\n', 1).contains(u" #A "_s)) << shown.at(1).toStdString();
+        EXPECT_TRUE(shown.at(1).contains(u"refused"_s)) << shown.at(1).toStdString();
         EXPECT_EQ(ownerInactive(), QStringList{u"1"_s});
         EXPECT_EQ(animals(), before);
     }
