@@ -27,6 +27,8 @@
 
 #include "families/flock/owners/centralholdings.h"
 #include "common/owners/farmfileaction.h"
+#include "families/flock/owners/flockinactivebreeders.h"
+#include "families/flock/owners/flockownerexport.h"
 #include "families/flock/owners/holdinglistwindow.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/inactivebreederswindow.h"
@@ -298,43 +300,6 @@ template<class T>
 ui::ListDeclaration flockBreederPicker()
 {
     return flockBreederPickerOf(T::AllOwners::def(), T::AllPlaces::def(), &T::setup);
-}
-
-// ExportVlasnici's rows: the active owners of the species the query lets
-// through, by code, into `path` (replacing the older file only when finished).
-template<class T>
-data::Result exportFlockOwners(data::Session &session, const QString &path, const QString &query,
-                               const std::function<bool(int percent)> &keepGoing = {}, bool *cancelled = nullptr)
-{
-    using Owners = typename T::Owners;
-    const common::OwnerExportLayout layout{.speciesFlag = T::setup().profile->speciesFlag,
-                                   .orderKey = Owners::Key::PO_SHVLASNIKA,
-                                   .header = T::setup().exportHeader,
-                                   .labCode = false,
-                                   .commaQuoting = false,
-                                   .lineLimit = 1024,
-                                   .emptyZeroDate = true};
-    return replaceWithOwnerExport<Owners, typename T::Places, typename T::Offices>(session, path, query, layout,
-                                                                                   keepGoing, cancelled);
-}
-
-// ExportVlasnici: "Vlasnici_<organisation>.txt" in the data root, in its progress window.
-ui::ResponseCode runOwnerExport(const ui::ProcedureCall &call, const common::OwnerExporting &exporting);
-QString flockOwnerExportFileName(const QString &organisation);
-// The working year (the setting GODINA; 0 when it is none).
-int flockWorkingYear();
-// The export's header line: the 13 fields' names.
-QString flockOwnerExportHeader();
-
-// IspisNeaktivnihO: the breeders whose contract ended within the period, by
-// name, under the setup's species word, numbered as the setup says, `query`
-// (the list's) narrowing them.
-template<class T>
-std::unique_ptr<report::ViewReport> flockInactiveBreedersPrint(data::Session &session, const QString &query)
-{
-    using Owners = typename T::Owners;
-    return common::inactiveBreedersPrint<Owners, typename T::Places>(session, Owners::Key::PO_IMENU, T::setup().species,
-                                                                     query, T::setup().inactiveNumberedByCode);
 }
 
 // Registers the owners' windows: BrowseVLASNICI, UpdateVLASNICI,
