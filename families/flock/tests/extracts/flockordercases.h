@@ -21,6 +21,8 @@
 
 #include "families/flock/tests/extracts/flockorderfixture.h"
 
+#include "common/extracts/orderwindowparts.h"
+
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/tests/support/windowdriver.h"
@@ -122,6 +124,66 @@ protected:
                 form.pressCancel();
             },
             [&] { return w->callUpdate(ui::RequestCode::Insert); });
+    }
+
+    // The first births' marks that the database refuses: the clearing of the earlier marks
+    // and the marking are each told in Serbian, the engine's words after, and no mark changes.
+    void aRefusedFirstBirthMarkingIsToldWithWhatToDo()
+    {
+        using namespace Qt::StringLiterals;
+        datatest::insertRow<Animal>(*shared, [](Animal &o) {
+            o.ACS = u"RS01"_s;
+            o.SH_VLASNIKA = u"0001"_s;
+            o.HB = u"11"_s;
+            o.POL = u"Ž"_s;
+            o.FLAG1 = 1;
+        });
+        datatest::insertRow<Animal>(*shared, [](Animal &o) {
+            o.ACS = u"RS02"_s;
+            o.SH_VLASNIKA = u"0001"_s;
+            o.HB = u"12"_s;
+            o.POL = u"Ž"_s;
+        });
+        this->refuseStatements(QString::fromLatin1(Animal::def().label), u"UPDATE"_s);
+        ui::Period period = state->period();
+        period.from = 0;
+        period.to = core::dayNumber(2030, 1, 1);
+        state->setPeriod(period);
+        const QString notMarked = u"Oznake za dopunu izvoda nisu postavljene, nijedno grlo nije obeleženo. Pokušajte ponovo; "
+                                  "ako se greška ponovi, javite je podršci.\n"_s;
+        const struct { bool office; const char16_t *notCleared; } cases[] = {
+            {false, u"Ranije postavljene oznake za dopunu izvoda nisu uklonjene (B)"},
+            {true, u"Ranije postavljene oznake za dopunu izvoda u regionalnoj službi nisu uklonjene (A)"},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.office ? "one office" : "the organisation");
+            common::extracts::OwnerFill &fill = common::extracts::orderparts::ownerFill();
+            fill.office = c.office;
+            fill.officeCode = c.office ? 7 : 0;
+            fill.organisation = !c.office;
+            ui::MessageRecorder told(1);
+            ui::ProcedureCall caller;
+            caller.session = shared;
+            caller.frame = this->frame.get();
+            uitest::callAndAct<ui::WindowController>(
+                u"ObeleziPrvoJagZaDopunu"_s,
+                [&](ui::WindowController &w) {
+                    w.window()->findChild<QCheckBox *>(u"UKLONISTARE"_s)->setChecked(true);
+                    w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                },
+                [&] { return registry.call(u"ObeleziPrvoJagZaDopunu"_s, ui::RequestCode::None, caller, nullptr); });
+            const QStringList texts = uitest::messageTexts(told);
+            ASSERT_EQ(texts.size(), 2) << texts.join(u" | "_s).toStdString();
+            const QString cleared = QString::fromUtf16(c.notCleared)
+                                    + u"; nove oznake se ipak postavljaju. Ponovite obeležavanje sa uklanjanjem oznaka kada "
+                                      "se greška otkloni.\n"_s;
+            EXPECT_TRUE(texts.at(0).startsWith(cleared)) << texts.at(0).toStdString();
+            EXPECT_GT(texts.at(0).mid(cleared.size()).trimmed().size(), 0) << "the engine's words";
+            EXPECT_TRUE(texts.at(1).startsWith(notMarked)) << texts.at(1).toStdString();
+            EXPECT_GT(texts.at(1).mid(notMarked.size()).trimmed().size(), 0) << "the engine's words";
+            EXPECT_EQ(rows(u"SELECT ACS, FLAG1 FROM {"_s + QString::fromLatin1(Animal::def().label) + u"} ORDER BY ACS"_s),
+                      (QStringList{u"RS01|1"_s, u"RS02|0"_s}));
+        }
     }
 
     void theOwnersOfAnOrderAreColouredClearedAndSummed()
@@ -353,6 +415,7 @@ protected:
 #define FLOCK_EXTRACT_ORDER_TESTS(Suite)                                                                                        \
     TEST_P(Suite, AnOrderIsNumberedAndTakesTheOwnersOfItsScope) { anOrderIsNumberedAndTakesTheOwnersOfItsScope(); }             \
     TEST_P(Suite, TheFormShowsItsScopeAndFirstBirthsByRequestAndKind) { theFormShowsItsScopeAndFirstBirthsByRequestAndKind(); } \
+    TEST_P(Suite, ARefusedFirstBirthMarkingIsToldWithWhatToDo) { aRefusedFirstBirthMarkingIsToldWithWhatToDo(); }             \
     TEST_P(Suite, TheOwnersOfAnOrderAreColouredClearedAndSummed) { theOwnersOfAnOrderAreColouredClearedAndSummed(); }           \
     TEST_P(Suite, AnEmptyOrderHasItsButtonsDisabledAndWritesZeros) { anEmptyOrderHasItsButtonsDisabledAndWritesZeros(); }       \
     TEST_P(Suite, TheExtractListsTheQualifyingAnimalsOfTheLine) { theExtractListsTheQualifyingAnimalsOfTheLine(); }             \
