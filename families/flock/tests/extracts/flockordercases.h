@@ -256,6 +256,66 @@ protected:
         EXPECT_EQ(rows(u"SELECT BROJ_VLASNIKA, BROJ_GRLA FROM {IZVNAL} WHERE BROJ = 3"_s), QStringList{u"2|42"_s});
     }
 
+    // The writes of an order's owners that the database refuses, each told with what
+    // became of the order and what to do, the engine's words after: the lines of a new
+    // order, "OBRIŠI SVE" and the totals written at closing.
+    void aRefusedWriteOfTheOwnersIsToldWithWhatToDo()
+    {
+        using namespace Qt::StringLiterals;
+        using IZVNAL = typename T::IZVNAL;
+        const QString lines = QString::fromLatin1(IZVSTAV::def().label), orders = QString::fromLatin1(IZVNAL::def().label);
+        const auto expectTold = [](const ui::MessageRecorder &told, const QString &whatAndWhatToDo) {
+            const QStringList texts = uitest::messageTexts(told);
+            ASSERT_EQ(texts.size(), 1) << texts.join(u" | "_s).toStdString();
+            EXPECT_TRUE(texts.at(0).startsWith(whatAndWhatToDo + u'\n')) << texts.at(0).toStdString();
+            EXPECT_FALSE(texts.at(0).mid(whatAndWhatToDo.size() + 1).trimmed().isEmpty()) << "the engine's words";
+        };
+        order(3, u"Izvod"_s, {{u"0001"_s, 29}, {u"0002"_s, 30, u"00003-81000-0000001"_s}});
+        this->refuseStatements(lines, u"DELETE"_s);
+        this->refuseStatements(orders, u"UPDATE"_s);
+        ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+        ASSERT_TRUE(w);
+        {
+            SCOPED_TRACE("OBRIŠI SVE");
+            ui::MessageRecorder told(1);
+            pressCtrlD(*w);
+            w->runAction(u"deleteAll"_s);
+            expectTold(told, u"Vlasnici bez koda nisu obrisani sa naloga. Pokušajte ponovo; ako se greška ponovi, javite je "
+                             "podršci."_s);
+            EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {"_s + lines + u"} WHERE BROJ = 3"_s), QStringList{u"2"_s});
+        }
+        {
+            SCOPED_TRACE("the totals at closing");
+            ui::MessageRecorder told(1);
+            w->window()->close();
+            QApplication::processEvents();
+            expectTold(told, u"Broj vlasnika i grla nije upisan u nalog, nalog zadržava raniji broj. Otvorite vlasnike naloga "
+                             "ponovo i zatvorite ih da se broj upiše."_s);
+            EXPECT_EQ(rows(u"SELECT BROJ_VLASNIKA, BROJ_GRLA FROM {"_s + orders + u"} WHERE BROJ = 3"_s), QStringList{u"0|0"_s});
+        }
+        this->allowStatements(lines);
+        this->allowStatements(orders);
+        {
+            SCOPED_TRACE("a new order's owners");
+            this->refuseStatements(lines, u"INSERT"_s);
+            ui::MessageRecorder told(1);
+            ui::ListWindow *list = start(u"IzvodiNalozi"_s);
+            ASSERT_TRUE(list);
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateIZVNAL"_s,
+                [&](ui::FormWindow &form) {
+                    box(form, u"CELA OOO"_s)->setChecked(true);
+                    form.fieldByPrompt(u"BROJ:"_s)->typeText(u"8"_s);
+                    EXPECT_TRUE(form.pressOk());
+                },
+                [&] { return list->callUpdate(ui::RequestCode::Insert); });
+            expectTold(told, u"Nalog je upisan, ali vlasnici nisu upisani na nalog. Obrišite nalog i unesite ga ponovo."_s);
+            EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {"_s + lines + u"} WHERE BROJ = 8"_s), QStringList{u"0"_s});
+            list->window()->close();
+            QApplication::processEvents();
+        }
+    }
+
     void anEmptyOrderHasItsButtonsDisabledAndWritesZeros()
     {
         using namespace Qt::StringLiterals;
@@ -417,6 +477,7 @@ protected:
     TEST_P(Suite, TheFormShowsItsScopeAndFirstBirthsByRequestAndKind) { theFormShowsItsScopeAndFirstBirthsByRequestAndKind(); } \
     TEST_P(Suite, ARefusedFirstBirthMarkingIsToldWithWhatToDo) { aRefusedFirstBirthMarkingIsToldWithWhatToDo(); }             \
     TEST_P(Suite, TheOwnersOfAnOrderAreColouredClearedAndSummed) { theOwnersOfAnOrderAreColouredClearedAndSummed(); }           \
+    TEST_P(Suite, ARefusedWriteOfTheOwnersIsToldWithWhatToDo) { aRefusedWriteOfTheOwnersIsToldWithWhatToDo(); }               \
     TEST_P(Suite, AnEmptyOrderHasItsButtonsDisabledAndWritesZeros) { anEmptyOrderHasItsButtonsDisabledAndWritesZeros(); }       \
     TEST_P(Suite, TheExtractListsTheQualifyingAnimalsOfTheLine) { theExtractListsTheQualifyingAnimalsOfTheLine(); }             \
     TEST_P(Suite, EachMarkIsClearedFromEveryAnimalAfterDaAndTheOthersKept)                                                      \
