@@ -1,4 +1,5 @@
 #include "flockextractsummaries.h"
+#include "flockfailure.h"
 
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/workingyear.h"
@@ -109,8 +110,13 @@ ui::ResponseCode summary(const ui::ProcedureCall &call, const FlockSummaryProfil
     data::Result r;
     std::unique_ptr<FlockSummaryReport> pages = flockSummaryPrint(*call.session, profile, head.number, core::clipped(head.description),
                                                                   order->compare(u"PO BPG"_s, Qt::CaseInsensitive) == 0, &r);
-    if (!r)
-        summaryError(QString::number(r.error().code()) + u"#a "_s + r.text(), call.caller);
+    // A read that failed is told, never printed as an order without sent extracts.
+    if (!r) {
+        tellFlockFailure(u"Poslati izvodi naloga nisu pročitani, specifikacija nije odštampana. Pokušajte ponovo; ako se "
+                         u"greška ponovi, javite je podršci."_s,
+                         r, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     report::ReportRequest request;
     return reportui::runReport(pages->controller, request, call.caller);
 }
@@ -332,7 +338,10 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
                                     },
                                     call.caller);
                      if (!document) {
-                         summaryError(u"# "_s + error, call.caller);
+                         summaryError(u"XML datoteka nije napravljena: vlasnici naloga nisu pročitani. Pokušajte ponovo; "
+                                      u"ako se greška ponovi, javite je podršci.\n"_s
+                                          + error,
+                                      call.caller);
                          return ui::ResponseCode::Cancelled;
                      }
                      const QString path = flockSummaryXmlPath(profile);
