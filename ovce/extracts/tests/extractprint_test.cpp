@@ -495,4 +495,14 @@ TEST_P(OvceExtractPrint, ThePedigreeSheetsOfTheSheepSentUnderTheCode)
     EXPECT_EQ(QDir(core::DataRoot::mlistFolder(u"OVCE"_s)).entryList(QDir::Files).size(), 4);
     seen.removeDuplicates();
     EXPECT_EQ(seen, (QStringList{u"100"_s, u"101"_s, u"102"_s, u"103"_s}));
+    // The sent rows that cannot be read: told with what to do, no sheet made.
+    datatest::TableAway away(*session, EIZVODO::def());
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    EXPECT_EQ(extracts::writeSheetsOfCode(*session, false, nullptr), 0);
+    const QString unread = u"Grla izvoda sa kodom nisu pročitana do kraja, matični listovi nisu napravljeni za sva grla. "
+                           "Pokrenite izradu ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().constLast().startsWith(unread)) << messageTexts().constLast().toStdString();
+    EXPECT_FALSE(messageTexts().constLast().mid(unread.size()).trimmed().isEmpty()) << "the engine's words";
 }
