@@ -26,7 +26,8 @@ const flock::extracts::FlockPrintProfile &printProfile()
                         .internalSupplementMark = u"SAMO ZA INTERNU UPOTREBU"_s,
                         .extractProgress = u"Report Ovce"_s,
                         .idFileSuffix = u" OVCE.txt"_s,
-                        .idFolder = u"c:\\tolvenk\\"_s});
+                        .idFolder = u"c:\\tolvenk\\"_s,
+                        .scanCopyWholeOrder = true});
     return profile;
 }
 

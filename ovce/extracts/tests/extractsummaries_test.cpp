@@ -135,12 +135,14 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
     session->record<IZVNAL>().OPIS = u"Izvodi jesen"_s;
     for (const bool byCode : {false, true}) {
         auto subsidy = ov::subsidyPrint(*session, byCode);
+        EXPECT_TRUE(subsidy->scanned.isScanCopy());   // its PDF as page images
         expectPrint(subsidy->controller(), subsidy->request(),
                     byCode ? "extract_summary_subsidy_by_code.txt" : "extract_summary_subsidy.txt", 150, 1);
     }
     // A second coded line in office 7: numbered 1 and 2 there, 1 again in office 3.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '00031-C', BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0003'"_s));
     auto offices = ov::officesPrint(*session, false);
+    EXPECT_TRUE(offices->scanned.isScanCopy());
     expectPrint(offices->controller(), offices->request(), "extract_summary_by_office.txt", 140, 3);
 }
 
