@@ -44,9 +44,12 @@ QString summarySetting(const char *name)
     return core::clipped(ui::AppState::instance().setting(QString::fromLatin1(name)));
 }
 
+// "Date:" and "Time:" in the desktop's short formats, set when the report opens, and
+// "Page" with the page number.
 QList<Item> dateFooter()
 {
-    return report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
+    return report::shortDateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time(), 180,
+                                       u"@pPage <<#p"_s);
 }
 
 report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const QString &description)
@@ -228,9 +231,7 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
                     {u"B deo"_s, u"IZS:UKUPNO_B"_s, u"@n-7"_s, 144, 14},
                     {u"C deo"_s, u"IZS:UKUPNO_C"_s, u"@n-7"_s, 163, 14},
                     {u"Ukupno"_s, u"IZS:BROJ_GRLA"_s, u"@n-7"_s, 182, 14}},
-        .footer = {Item::text(0, 1, u"Date:"_s),
-                   Item::text(12, 1, core::Picture::cached(u"@d6."_s).format(ui::AppState::instance().today())),
-                   Item::text(40, 1, u"Time:"_s), Item::text(52, 1, core::Clock::current().now().time().toString(u"HH:mm"_s))}};
+        .footer = dateFooter().mid(0, 4)};   // no page number
     report::ReportDefinition def = columns.definition();
     def.addGroup({.name = u"office"_s, .fields = {u"SLU:SH_SLUZBE"_s}, .pageBreakAfter = true,
                   .restartPageNumbers = profile.officePagesFromOne});
