@@ -364,7 +364,11 @@ protected:
             if (!settled) {
                 if (r)
                     r = settled;
-                orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
+                orderparts::inform(flockFailureText(u"Izvod sa kodom nije kopiran u vašu bazu podataka, overa nije upisana. "
+                                                    u"Pokušajte ponovo da sačuvate overu; ako se greška ponovi, javite je "
+                                                    u"podršci."_s,
+                                                    r),
+                                   this->window(), ui::MessageIcon::Error);
                 return false;
             }
             this->tellSettledWrite();
@@ -375,7 +379,10 @@ protected:
                                                    T::organisationId(), &r);
         }
         if (!r)
-            orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
+            orderparts::inform(flockFailureText(u"Vlasnik je overen, ali izvod sa kodom nije kopiran u vašu bazu podataka. "
+                                                u"Otvorite overu ponovo i sačuvajte je da se izvod kopira."_s,
+                                                r),
+                               this->window(), ui::MessageIcon::Error);
         else if (copy.copied)
             orderparts::inform(u"Uspesno je kopiran izvod sa kodom iz GOO u vasu bazu podataka. "_s + this->record().KOD.trimmed(),
                                this->window());

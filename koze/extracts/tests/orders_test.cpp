@@ -87,7 +87,10 @@ TEST_P(KozeOrderTest, AFailedCertifiedCopyLeavesTheLineUncertified)
         },
         [&] { return w->callUpdate(ui::RequestCode::Change); });
     ASSERT_FALSE(told.messages().isEmpty());
-    EXPECT_TRUE(told.messages()[0].text.contains(u"#A "_s)) << told.messages()[0].text.toStdString();
+    const QString notCopied = u"Izvod sa kodom nije kopiran u vašu bazu podataka, overa nije upisana. Pokušajte ponovo da "
+                              "sačuvate overu; ako se greška ponovi, javite je podršci.\n"_s;
+    EXPECT_TRUE(told.messages()[0].text.startsWith(notCopied)) << told.messages()[0].text.toStdString();
+    EXPECT_FALSE(told.messages()[0].text.mid(notCopied.size()).trimmed().isEmpty()) << "the engine's words";
     EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVSTAV} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0|0"_s});
 }
 
