@@ -27,7 +27,8 @@ const flock::extracts::FlockPrintProfile &printProfile()
                         .extractProgress = u"Report Ovce"_s,
                         .idFileSuffix = u" OVCE.txt"_s,
                         .idFolder = u"c:\\tolvenk\\"_s,
-                        .scanCopyWholeOrder = true});
+                        .scanCopyWholeOrder = true,
+                        .showOrganisation = true});
     return profile;
 }
 

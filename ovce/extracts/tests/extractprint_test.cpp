@@ -449,6 +449,8 @@ TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
     // identifier says, and a lambing of hers known by her tattoo alone; the culled RS105 marked.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, TETOVIR_O = '103', O_ID = 'RS900' WHERE ACS = 'RS102'"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'RS105'"_s));
+    // The show's organisation beside RS100's number on the extract; none on the supplement.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET NAZIVOOO_SMOTRA = 'OOO Kula' WHERE ACS IN ('RS100', 'RS102')"_s));
     birth(u"3"_s, QString(), QString(), extractDay(2023, 3, 1), 0);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '102' WHERE RECNO = '3'"_s));
     workingExtractAndSupplementOfOwner0001();
