@@ -411,6 +411,43 @@ protected:
         }
     }
 
+    // Owner 0002's coded line of order 3 certified while the certified copy's table lacks a
+    // column of the central one, so that the copy fails: the messages told, in order;
+    // `stayed` tells whether the form stayed open after OK (it is then cancelled).
+    QStringList certifyWithAFailingCopy(bool &stayed)
+    {
+        using namespace Qt::StringLiterals;
+        state->setSetting(u"MATICNIBROJ"_s, u"0812"_s);
+        const QString code = u"00003-81000-0000001"_s;
+        exec(u"INSERT INTO {EIZVODO} (IDOOO, IDPKPO, REDBR, ID, OZNAKA, SH_VLASNIKA) VALUES ('0812', 5, 1, 'RS01', :c, '0002')"_s,
+             {{u"c"_s, code}});
+        data::TableAccess &copies = shared->access(*shared->dictionary().table("IZVODI_OVERENI"));
+        EXPECT_TRUE(copies.open());   // made before a column is taken from it
+        copies.close();
+        exec(u"ALTER TABLE {IZVODI_OVERENI} DROP COLUMN HIDMESTO"_s);
+        order(3, u"Izvod"_s, {{u"0002"_s, 30, code}});
+        ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+        if (!w) {
+            ADD_FAILURE() << "no owners' list";
+            return {};
+        }
+        w->list()->setCurrentIndex(0);
+        ui::MessageRecorder told(1);
+        uitest::callAndAct<ui::FormWindow>(
+            u"UpdateIZVSTAV"_s,
+            [&](ui::FormWindow &form) {
+                ui::FormField *box = form.fieldByPrompt(u"OVEREN"_s);
+                box->typeText(u"1"_s);
+                box->accept();
+                form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.09.2025"_s);
+                stayed = !form.pressOk();
+                if (stayed)
+                    form.pressCancel();
+            },
+            [&] { return w->callUpdate(ui::RequestCode::Change); });
+        return uitest::messageTexts(told);
+    }
+
     void aCertifiedLineTakesItsExtractOnceAndTheSupplementListsTheMarked()
     {
         using namespace Qt::StringLiterals;
