@@ -124,11 +124,11 @@ private:
             const FirstBirthOutcome out = markFlockFirstBirths(
                 *session(), *m_declaration.tables,
                 {.from = period.from, .to = period.to, .office = office, .clearFirst = m_clear->isChecked()});
-            // The clearing that failed (A the office's, B the organisation's) leaves the
+            // The clearing that failed, the office's or the organisation's, leaves the
             // earlier marks; the marking runs all the same.
             if (!out.cleared)
-                tellFlockFailure((office ? u"Ranije postavljene oznake za dopunu izvoda u regionalnoj službi nisu uklonjene (A)"_s
-                                         : u"Ranije postavljene oznake za dopunu izvoda nisu uklonjene (B)"_s)
+                tellFlockFailure((office ? u"Ranije postavljene oznake za dopunu izvoda u regionalnoj službi nisu uklonjene"_s
+                                         : u"Ranije postavljene oznake za dopunu izvoda nisu uklonjene"_s)
                                      + u"; nove oznake se ipak postavljaju. Ponovite obeležavanje sa uklanjanjem oznaka "
                                        u"kada se greška otkloni."_s,
                                  out.cleared, window());

@@ -152,8 +152,8 @@ protected:
         const QString notMarked = u"Oznake za dopunu izvoda nisu postavljene, nijedno grlo nije obeleženo. Pokušajte ponovo; "
                                   "ako se greška ponovi, javite je podršci.\n"_s;
         const struct { bool office; const char16_t *notCleared; } cases[] = {
-            {false, u"Ranije postavljene oznake za dopunu izvoda nisu uklonjene (B)"},
-            {true, u"Ranije postavljene oznake za dopunu izvoda u regionalnoj službi nisu uklonjene (A)"},
+            {false, u"Ranije postavljene oznake za dopunu izvoda nisu uklonjene"},
+            {true, u"Ranije postavljene oznake za dopunu izvoda u regionalnoj službi nisu uklonjene"},
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(c.office ? "one office" : "the organisation");
