@@ -26,7 +26,9 @@ const flock::extracts::FlockPrintProfile &printProfile()
                         .internalSupplementMark = u"SAMO ZA INTERNU UPOTREBU"_s,
                         .extractProgress = u"Report Ovce"_s,
                         .idFileSuffix = u" OVCE.txt"_s,
-                        .idFolder = u"c:\\tolvenk\\"_s});
+                        .idFolder = u"c:\\tolvenk\\"_s,
+                        .scanCopyWholeOrder = true,
+                        .showOrganisation = true});
     return profile;
 }
 

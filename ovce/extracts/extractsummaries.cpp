@@ -15,6 +15,7 @@ const flock::extracts::FlockSummaryProfile &summaryProfile()
     static const flock::extracts::FlockSummaryProfile profile =
         flock::extracts::flockSummaryProfile<OvceOrders>(printProfile(),
                                                           {.animals = u"ovce"_s,
+                                                           .scanCopy = true,
                                                            .xmlFile = u"c:\\tolvenk\\xml\\specifikacijaODG.XML"_s});
     return profile;
 }

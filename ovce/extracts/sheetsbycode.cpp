@@ -57,7 +57,10 @@ int writeSheetsOfCode(data::Session &session, bool printer, QWidget *parent, con
     });
     run.run(work.walk, work.prepare, work.write);
     if (!run.readError().isEmpty())
-        ui::MessageBox::show(u"# "_s + run.readError(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        ui::MessageBox::show(u"Grla izvoda sa kodom nisu pročitana do kraja, matični listovi nisu napravljeni za sva grla. "
+                             u"Pokrenite izradu ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                                 + run.readError(),
+                             QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
     return run.written();
 }
 

@@ -1,4 +1,5 @@
 #include "firstbirthwindow.h"
+#include "flockfailure.h"
 #include "common/extracts/orderwindows.h"
 
 #include "common/frame/dateentry.h"
@@ -123,12 +124,18 @@ private:
             const FirstBirthOutcome out = markFlockFirstBirths(
                 *session(), *m_declaration.tables,
                 {.from = period.from, .to = period.to, .office = office, .clearFirst = m_clear->isChecked()});
+            // The clearing that failed, the office's or the organisation's, leaves the
+            // earlier marks; the marking runs all the same.
             if (!out.cleared)
-                ui::MessageBox::show(QString::number(out.cleared.error().code()) + u'#' + QChar::fromLatin1(out.step) + u' '
-                                         + out.cleared.text(),
-                                     QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+                tellFlockFailure((office ? u"Ranije postavljene oznake za dopunu izvoda u regionalnoj službi nisu uklonjene"_s
+                                         : u"Ranije postavljene oznake za dopunu izvoda nisu uklonjene"_s)
+                                     + u"; nove oznake se ipak postavljaju. Ponovite obeležavanje sa uklanjanjem oznaka "
+                                       u"kada se greška otkloni."_s,
+                                 out.cleared, window());
             if (!out.result)
-                ui::MessageBox::show(u"# "_s + out.result.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+                tellFlockFailure(u"Oznake za dopunu izvoda nisu postavljene, nijedno grlo nije obeleženo. Pokušajte ponovo; "
+                                 u"ako se greška ponovi, javite je podršci."_s,
+                                 out.result, window());
         }
     }
 

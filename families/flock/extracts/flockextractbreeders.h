@@ -67,7 +67,7 @@ std::unique_ptr<report::ViewReport> flockExtractBreedersPrint(data::Session &ses
                     {u"HB brojem"_s, u"SAHB"_s, count, 120, 14},
                     {u"RB brojem"_s, u"SARB"_s, count, 150, 14},
                     {u"Ukupno"_s, u"QSP:UKIZVOD"_s, count, 176, 14}},
-        .footer = report::dateTimeFooter(state.today(), core::Clock::current().now().time())};
+        .footer = report::shortDateTimeFooter(state.today(), core::Clock::current().now().time(), 180, u"@pPage <<#p"_s)};
     report::ReportDefinition def = columns.definition();
     // The closing block sums the owners printed, each sum under its column,
     // set to the right as the counts are.

@@ -1,4 +1,5 @@
 #include "flockextractprint.h"
+#include "flockfailure.h"
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/ruminantsettings.h"
@@ -211,11 +212,6 @@ qint32 workingDay()
     return state.period().workingDate ? state.period().workingDate : state.today();
 }
 
-void showError(const QString &text, QWidget *parent)
-{
-    ui::MessageBox::show(text, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
-}
-
 } // namespace
 
 struct FlockExtractPrint::Parts
@@ -270,7 +266,9 @@ bool FlockExtractPrint::startup()
     m_parts->lines = flockExtractRows(m_session, *m_profile.tables,
                                       {.owner = line.owner, .cutOff = order.cutOff, .supplement = m_supplement}, &r);
     if (!r) {
-        showError(u"# "_s + r.text(), m_parent);
+        tellFlockFailure(u"Grla vlasnika nisu pročitana: izvod nije odštampan ni poslat u GOO, a vlasnik na nalogu je "
+                         u"ostao kakav je bio. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s,
+                         r, m_parent);
         m_unread = true;
         return false;
     }
@@ -308,7 +306,9 @@ bool FlockExtractPrint::startReport(report::ReportEngine &engine)
             m_profile.setLine(m_session, line);
         } else {
             m_code = u"NEUSPELO SLANJE eIZVODA"_s.left(20);
-            showError(u"# "_s + out.result.text(), m_parent);
+            tellFlockFailure(u"eIzvod nije poslat u GOO: u centralnu bazu nije upisano nijedno grlo, a vlasnik na nalogu "
+                             u"je ostao kakav je bio. Proverite vezu sa centralnom bazom i ponovite ispis sa slanjem."_s,
+                             out.result, m_parent);
         }
     }
     engine.setValue(u"OZNAKA"_s, m_code);
@@ -374,7 +374,9 @@ bool FlockInternalExtractPrint::startup()
         m_session, *m_profile.tables,
         {.owner = m_profile.bufferedOwner(m_session), .supplement = m_supplement, .byTattoo = m_supplement}, &r);
     if (!r) {
-        showError(u"# "_s + r.text(), m_parent);
+        tellFlockFailure(u"Grla vlasnika nisu pročitana, izvod nije odštampan. Pokušajte ponovo; ako se greška ponovi, "
+                         u"javite je podršci."_s,
+                         r, m_parent);
         return false;
     }
     const qint32 working = workingDay();
@@ -446,7 +448,9 @@ bool FlockByCodePrint::startup()
         counts.insert(core::clipped(line.owner), line.animals);
     }
     if (!r) {
-        showError(u"# "_s + r.text(), m_parent);
+        tellFlockFailure(u"Grla izvoda sa kodom nisu pročitana, izvod nije odštampan. Pokušajte ponovo; ako se greška "
+                         u"ponovi, javite je podršci."_s,
+                         r, m_parent);
         return false;
     }
     m_read = true;
@@ -475,7 +479,9 @@ void FlockByCodePrint::shutdown()
     // The identifiers of the rows read; none when the output was not chosen.
     const QStringList ids = rowsRead() > 0 ? m_ids.mid(0, int(rowsRead())) : QStringList();
     if (const data::Result r = writeFlockIdFile(path, named, line.code, ids); !r) {
-        showError(u"# "_s + r.text(), m_parent);
+        tellFlockFailure(u"Datoteka sa ID brojevima grla nije upisana: "_s + path
+                             + u". Proverite da li je folder dostupan i da li na disku ima mesta, pa ponovite ispis."_s,
+                         r, m_parent);
         return;
     }
     m_idFile = path;

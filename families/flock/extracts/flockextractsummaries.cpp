@@ -1,4 +1,5 @@
 #include "flockextractsummaries.h"
+#include "flockfailure.h"
 
 #include "common/frame/ruminantsettings.h"
 #include "common/frame/workingyear.h"
@@ -43,9 +44,12 @@ QString summarySetting(const char *name)
     return core::clipped(ui::AppState::instance().setting(QString::fromLatin1(name)));
 }
 
+// "Date:" and "Time:" in the desktop's short formats, set when the report opens, and
+// "Page" with the page number.
 QList<Item> dateFooter()
 {
-    return report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
+    return report::shortDateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time(), 180,
+                                       u"@pPage <<#p"_s);
 }
 
 report::ReportDefinition summaryLayout(const FlockSummaryProfile &profile, const QString &description)
@@ -109,8 +113,13 @@ ui::ResponseCode summary(const ui::ProcedureCall &call, const FlockSummaryProfil
     data::Result r;
     std::unique_ptr<FlockSummaryReport> pages = flockSummaryPrint(*call.session, profile, head.number, core::clipped(head.description),
                                                                   order->compare(u"PO BPG"_s, Qt::CaseInsensitive) == 0, &r);
-    if (!r)
-        summaryError(QString::number(r.error().code()) + u"#a "_s + r.text(), call.caller);
+    // A read that failed is told, never printed as an order without sent extracts.
+    if (!r) {
+        tellFlockFailure(u"Poslati izvodi naloga nisu pročitani, specifikacija nije odštampana. Pokušajte ponovo; ako se "
+                         u"greška ponovi, javite je podršci."_s,
+                         r, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     report::ReportRequest request;
     return reportui::runReport(pages->controller, request, call.caller);
 }
@@ -222,9 +231,7 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
                     {u"B deo"_s, u"IZS:UKUPNO_B"_s, u"@n-7"_s, 144, 14},
                     {u"C deo"_s, u"IZS:UKUPNO_C"_s, u"@n-7"_s, 163, 14},
                     {u"Ukupno"_s, u"IZS:BROJ_GRLA"_s, u"@n-7"_s, 182, 14}},
-        .footer = {Item::text(0, 1, u"Date:"_s),
-                   Item::text(12, 1, core::Picture::cached(u"@d6."_s).format(ui::AppState::instance().today())),
-                   Item::text(40, 1, u"Time:"_s), Item::text(52, 1, core::Clock::current().now().time().toString(u"HH:mm"_s))}};
+        .footer = dateFooter().mid(0, 4)};   // no page number
     report::ReportDefinition def = columns.definition();
     def.addGroup({.name = u"office"_s, .fields = {u"SLU:SH_SLUZBE"_s}, .pageBreakAfter = true,
                   .restartPageNumbers = profile.officePagesFromOne});
@@ -332,7 +339,10 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
                                     },
                                     call.caller);
                      if (!document) {
-                         summaryError(u"# "_s + error, call.caller);
+                         summaryError(u"XML datoteka nije napravljena: vlasnici naloga nisu pročitani. Pokušajte ponovo; "
+                                      u"ako se greška ponovi, javite je podršci.\n"_s
+                                          + error,
+                                      call.caller);
                          return ui::ResponseCode::Cancelled;
                      }
                      const QString path = flockSummaryXmlPath(profile);

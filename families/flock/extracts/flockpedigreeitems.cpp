@@ -2,6 +2,7 @@
 // item's form (UpdatePEDO).
 
 #include "flockpedigreeparts.h"
+#include "flockfailure.h"
 
 #include "common/extracts/pedigreeorderwindows.h"
 
@@ -127,7 +128,9 @@ private:
         if (const data::Result r = data::exec(*session(), u"UPDATE {PEDO_N} SET BROJGRLA = :n WHERE BROJ = :broj"_s,
                                               {{u"n"_s, counted}, {u"broj"_s, number()}});
             !r) {
-            ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            tellFlockFailure(u"Broj grla nije upisan u nalog za pedigre, nalog zadržava raniji broj. Zatvorite stavke i "
+                             u"otvorite ih ponovo da se broj upiše."_s,
+                             r, window());
             return;
         }
         o.set("BROJGRLA", counted);
@@ -143,7 +146,8 @@ private:
         if (ui::MessageBox::show(question, caption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, window()) == 1) {
             int changed = 0;
             if (const data::Result r = data::exec(*session(), sql, values, &changed); !r)
-                ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+                tellFlockFailure(u"Stavke naloga nisu promenjene. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s, r,
+                                 window());
             else if (!outcome.isEmpty())
                 ui::MessageBox::show(outcome.arg(changed), QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false,
                                      window());

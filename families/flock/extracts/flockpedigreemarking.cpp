@@ -2,6 +2,7 @@
 // form UpdateT1ped, and the marking table's statements.
 
 #include "flockpedigreeparts.h"
+#include "flockfailure.h"
 
 #include "common/extracts/extractprofile.h"
 
@@ -134,7 +135,8 @@ protected:
         d.total(u"UK"_s, ui::ListTotal::Sum, u"T1:RB"_s);
         const auto all = [&t = m_t](ui::ListWindow &list, int value) {
             if (const data::Result r = markAll(*list.session(), t, value); !r)
-                ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, list.widget());
+                tellFlockFailure(u"Oznake grla nisu promenjene. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s, r,
+                                 list.widget());
             list.list()->refresh();
             list.list()->table()->setFocus();
         };
@@ -150,7 +152,9 @@ protected:
             const data::Result r = fillMarking(*session(), m_t, order.text("SH_VLASNIKA"), order.text("RASA"));
             delete progress;
             if (!r)
-                ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, widget());
+                tellFlockFailure(u"Grla vlasnika nisu preuzeta za izbor, lista pokazuje samo ranije preuzeta grla. Zatvorite "
+                                 u"izbor i otvorite ga ponovo; ako se greška ponovi, javite je podršci."_s,
+                                 r, widget());
             return true;   // the list shows what the table holds
         };
     }

@@ -3,6 +3,7 @@
 // one transaction.
 
 #include "flockpedigreeparts.h"
+#include "flockfailure.h"
 
 #include "common/extracts/pedigreeorderwindows.h"
 
@@ -139,7 +140,9 @@ protected:
             return {};
         });
         if (!r) {
-            ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            tellFlockFailure(u"Nalog i njegove stavke nisu obrisani. Pokušajte ponovo; ako se greška ponovi, javite je "
+                             u"podršci."_s,
+                             r, window());
             return 1;
         }
         s.changed({m_t.items, data::Change::Deleted, {}});
@@ -218,7 +221,7 @@ protected:
             fill.organisationName = common::extracts::orderparts::organisationSetting(u"NAZIVFIRME"_s);
         }
         order().text("SH_VLASNIKA") = owner;
-        QString failed;
+        data::Result failed;
         bool headRefused = false;
         const auto write = [&]() -> data::Result {
             headRefused = false;
@@ -237,7 +240,7 @@ protected:
             const data::Result t = fillOrderFromHolding(s, m_t, fill, &added);
             progress.close();
             if (!t)
-                failed = t.text();
+                failed = t;
             return t;
         };
         // A number drawn for 0 that another workstation took meanwhile is
@@ -256,11 +259,12 @@ protected:
         // animals were stored (together or not at all).
         r = access().settleLostWrite(r, data::TableAccess::Write::Insert);
         if (!r) {
-            if (failed.isEmpty() && !r.text().isEmpty())
+            if (failed && !r.text().isEmpty())
                 showError(r.error().message().title, r.error().message().text);
-            if (!failed.isEmpty())
-                ui::MessageBox::show(u"Stavke pedigrea nisu upisane, nalog nije upisan: "_s + failed, QString(),
-                                     ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            if (!failed)
+                tellFlockFailure(u"Stavke pedigrea nisu upisane, nalog nije upisan. Ono što ste uneli je ostalo u formi; "
+                                 u"pokušajte ponovo da ga sačuvate."_s,
+                                 failed, window());
             return false;
         }
         tellSettledWrite();

@@ -23,6 +23,7 @@
 //                                                     // the line uncertified
 
 #include "common/extracts/orders.h"
+#include "families/flock/extracts/flockfailure.h"
 #include "common/extracts/orderwindows.h"
 
 #include "platform/data/tableaccess.h"
@@ -158,8 +159,10 @@ protected:
             common::extracts::fillOrderOwners(s, T::profile(), this->record().BROJ, orderparts::ownerFill(), &step,
                             common::extracts::OwnerLineRule{.knownPlace = true, .ownCodes = true});
             if (!step)
-                orderparts::inform(QString::number(step.error().code()) + u"# "_s + step.text(), this->window(),
-                                   ui::MessageIcon::Error);
+                orderparts::inform(flockFailureText(u"Nalog je upisan, ali vlasnici nisu upisani na nalog. Obrišite nalog i "
+                                                    u"unesite ga ponovo."_s,
+                                                    step),
+                                   this->window(), ui::MessageIcon::Error);
         }
         return true;
     }
@@ -228,8 +231,10 @@ protected:
                   .run = [this](ui::ListWindow &w, const data::FilterExpression &) {
                       m_clearShown = false;
                       if (data::Result r = common::extracts::clearUncodedLines(*w.session(), T::profile(), m_order); !r)
-                          orderparts::inform(QString::number(r.error().code()) + u"# "_s + r.text(), w.window(),
-                                             ui::MessageIcon::Error);
+                          orderparts::inform(flockFailureText(u"Vlasnici bez koda nisu obrisani sa naloga. Pokušajte ponovo; "
+                                                              u"ako se greška ponovi, javite je podršci."_s,
+                                                              r),
+                                             w.window(), ui::MessageIcon::Error);
                   },
                   .needsRows = false, .inMenu = false, .visible = [this] { return m_clearShown; }});
         T::lineActions(*this, d);
@@ -271,7 +276,10 @@ protected:
             }
             if (data::Result r = common::extracts::writeOrderTotals(*session(), T::profile(), m_order, owners, animals);
                 !r)
-                orderparts::inform(QString::number(r.error().code()) + u"# "_s + r.text(), window(), ui::MessageIcon::Error);
+                orderparts::inform(flockFailureText(u"Broj vlasnika i grla nije upisan u nalog, nalog zadržava raniji broj. "
+                                                    u"Otvorite vlasnike naloga ponovo i zatvorite ih da se broj upiše."_s,
+                                                    r),
+                                   window(), ui::MessageIcon::Error);
         }
         ListWindow::shutdown();
     }
@@ -356,7 +364,11 @@ protected:
             if (!settled) {
                 if (r)
                     r = settled;
-                orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
+                orderparts::inform(flockFailureText(u"Izvod sa kodom nije kopiran u vašu bazu podataka, overa nije upisana. "
+                                                    u"Pokušajte ponovo da sačuvate overu; ako se greška ponovi, javite je "
+                                                    u"podršci."_s,
+                                                    r),
+                                   this->window(), ui::MessageIcon::Error);
                 return false;
             }
             this->tellSettledWrite();
@@ -367,7 +379,10 @@ protected:
                                                    T::organisationId(), &r);
         }
         if (!r)
-            orderparts::inform(QString::number(r.error().code()) + u"#A "_s + r.text(), this->window(), ui::MessageIcon::Error);
+            orderparts::inform(flockFailureText(u"Vlasnik je overen, ali izvod sa kodom nije kopiran u vašu bazu podataka. "
+                                                u"Otvorite overu ponovo i sačuvajte je da se izvod kopira."_s,
+                                                r),
+                               this->window(), ui::MessageIcon::Error);
         else if (copy.copied)
             orderparts::inform(u"Uspesno je kopiran izvod sa kodom iz GOO u vasu bazu podataka. "_s + this->record().KOD.trimmed(),
                                this->window());

@@ -60,34 +60,18 @@ FLOCK_EXTRACT_ORDER_TESTS(KozeOrderTest);
 
 } // namespace
 
+// The copy and "OVEREN" in one transaction: a failed copy is told, the line stays
+// uncertified and the form open.
 TEST_P(KozeOrderTest, AFailedCertifiedCopyLeavesTheLineUncertified)
 {
-    state->setSetting(u"MATICNIBROJ"_s, u"0812"_s);
-    const QString code = u"00003-81000-0000001"_s;
-    exec(u"INSERT INTO {EIZVODO} (IDOOO, IDPKPO, REDBR, ID, OZNAKA, SH_VLASNIKA) VALUES ('0812', 5, 1, 'RS01', :c, '0002')"_s,
-         {{u"c"_s, code}});
-    // The copy's table lacks a column of the central one: its insert fails.
-    ASSERT_TRUE(shared->access<IZVODI_OVERENI>().open());
-    shared->access<IZVODI_OVERENI>().close();
-    exec(u"ALTER TABLE {IZVODI_OVERENI} DROP COLUMN HIDMESTO"_s);
-    order(3, u"Izvod"_s, {{u"0002"_s, 30, code}});
-    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
-    ASSERT_TRUE(w);
-    w->list()->setCurrentIndex(0);
-    ui::MessageRecorder told(1);
-    uitest::callAndAct<ui::FormWindow>(
-        u"UpdateIZVSTAV"_s,
-        [&](ui::FormWindow &form) {
-            ui::FormField *box = form.fieldByPrompt(u"OVEREN"_s);
-            box->typeText(u"1"_s);
-            box->accept();
-            form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.09.2025"_s);
-            EXPECT_FALSE(form.pressOk());   // told, and the form stays
-            form.pressCancel();
-        },
-        [&] { return w->callUpdate(ui::RequestCode::Change); });
-    ASSERT_FALSE(told.messages().isEmpty());
-    EXPECT_TRUE(told.messages()[0].text.contains(u"#A "_s)) << told.messages()[0].text.toStdString();
+    bool stayed = false;
+    const QStringList told = certifyWithAFailingCopy(stayed);
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(told.isEmpty());
+    const QString notCopied = u"Izvod sa kodom nije kopiran u vašu bazu podataka, overa nije upisana. Pokušajte ponovo da "
+                              "sačuvate overu; ako se greška ponovi, javite je podršci.\n"_s;
+    EXPECT_TRUE(told[0].startsWith(notCopied)) << told[0].toStdString();
+    EXPECT_FALSE(told[0].mid(notCopied.size()).trimmed().isEmpty()) << "the engine's words";
     EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVSTAV} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0|0"_s});
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/core/dataroot.h"
 #include "platform/data/exec.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportservices.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -30,6 +31,7 @@
 #include "tools/testmain/qstringprinter.h"
 
 #include <QtCore/QDir>
+#include <algorithm>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -246,6 +248,14 @@ TEST_P(OvceExtractPrint, AFailedRowOrLineLeavesAllAsBefore)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"1"_s});
     EXPECT_EQ(line(), u"|0|0|0"_s);
     EXPECT_EQ(messageTexts().last(), u"Došlo je do greške prilikom slanja eIzvoda"_s);
+    // The failure itself is told first: what became of the send and what to do, the engine's words after.
+    const QStringList told = messageTexts();
+    ASSERT_GE(told.size(), 3);
+    EXPECT_TRUE(told.at(told.size() - 2).startsWith(
+        u"eIzvod nije poslat u GOO: u centralnu bazu nije upisano nijedno grlo, a vlasnik na nalogu je ostao kakav je "
+        "bio. Proverite vezu sa centralnom bazom i ponovite ispis sa slanjem.\n"_s))
+        << told.at(told.size() - 2).toStdString();
+    EXPECT_GT(told.at(told.size() - 2).section(u'\n', 1).trimmed().size(), 0);
     EXPECT_TRUE(run.text.contains(u"NEUSPELO SLANJE eIZV"_s));
     // The line gone: the rows are not kept either.
     ASSERT_TRUE(data::exec(*session, u"DELETE FROM {EIZVODO}"_s));
@@ -253,6 +263,80 @@ TEST_P(OvceExtractPrint, AFailedRowOrLineLeavesAllAsBefore)
     run = print(1);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s), QStringList{u"0"_s});
     EXPECT_EQ(messageTexts().last(), u"Došlo je do greške prilikom slanja eIzvoda"_s);
+}
+
+// A register or a central table that cannot be read, and a file of identifiers that
+// cannot be written, are told in Serbian, the engine's words after; nothing is sent.
+TEST_P(OvceExtractPrint, AReadOrAWriteThatFailsIsToldWithWhatToDo)
+{
+    ASSERT_EQ(print(1).outcome, report::ReportOutcome::Completed);
+    const QString sent = line();
+    ASSERT_FALSE(sent.startsWith(u'|'));
+    const QString unread = u"Grla vlasnika nisu pročitana: izvod nije odštampan ni poslat u GOO, a vlasnik na nalogu je ostao "
+                           "kakav je bio. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+    const QString workingUnread =
+        u"Grla vlasnika nisu pročitana, izvod nije odštampan. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+    const QString codeUnread = u"Grla izvoda sa kodom nisu pročitana, izvod nije odštampan. Pokušajte ponovo; ako se greška "
+                               "ponovi, javite je podršci.\n"_s;
+    // The first message that tells the failure, the engine's words on its lines after.
+    const auto toldFirst = [&](const QString &expected) {
+        const QStringList texts = messageTexts();
+        const auto it = std::find_if(texts.cbegin(), texts.cend(), [&](const QString &m) { return m.startsWith(expected); });
+        ASSERT_NE(it, texts.cend()) << texts.join(u" | "_s).toStdString();
+        EXPECT_GT(it->mid(expected.size()).trimmed().size(), 0) << "the engine's words";
+    };
+    {
+        SCOPED_TRACE("the order line's extract");
+        const int before = rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s).value(0).toInt();
+        datatest::TableAway away(*session, Ovce::def());
+        print(1);
+        toldFirst(unread);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZVODO}"_s).value(0).toInt(), before);
+        EXPECT_EQ(line(), sent);
+    }
+    {
+        SCOPED_TRACE("the owner's working extract");
+        session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        datatest::TableAway away(*session, Ovce::def());
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        extracts::InternalExtractPrint p(*session, false, nullptr);
+        report::TextRenderer text;
+        p.setFixedOutput(&text);
+        report::ReportRequest request;
+        p.run(request);
+        toldFirst(workingUnread);
+    }
+    const auto byCode = [&](const QString &idFolder) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        extracts::ByCodePrint p(*session, extracts::ByCode::Central, nullptr);
+        p.setIdFolder(idFolder);
+        report::TextRenderer text;
+        p.setFixedOutput(&text);
+        report::ReportRequest request;
+        p.run(request);
+        return p.idFile();
+    };
+    {
+        SCOPED_TRACE("the extract by code");
+        datatest::TableAway away(*session, EIZVODO::def());
+        EXPECT_TRUE(byCode(folder.path()).isEmpty());
+        toldFirst(codeUnread);
+    }
+    {
+        SCOPED_TRACE("the file of identifiers");
+        // A file stands where the folder should be.
+        const QString blocked = folder.path() + u"/blocked"_s;
+        QFile plain(blocked);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        EXPECT_TRUE(byCode(blocked).isEmpty());
+        const QString text = messageTexts().value(messageTexts().size() - 1);
+        EXPECT_TRUE(text.startsWith(u"Datoteka sa ID brojevima grla nije upisana: "_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u". Proverite da li je folder dostupan i da li na disku ima mesta, pa ponovite ispis.\n"_s))
+            << text.toStdString();
+    }
 }
 
 // A line sent before: a cancel after "Da" and a print answered "Ne" send
@@ -365,6 +449,8 @@ TEST_P(OvceExtractPrint, TheOwnersWorkingExtractAndSupplement)
     // identifier says, and a lambing of hers known by her tattoo alone; the culled RS105 marked.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, TETOVIR_O = '103', O_ID = 'RS900' WHERE ACS = 'RS102'"_s));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'RS105'"_s));
+    // The show's organisation beside RS100's number on the extract; none on the supplement.
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET NAZIVOOO_SMOTRA = 'OOO Kula' WHERE ACS IN ('RS100', 'RS102')"_s));
     birth(u"3"_s, QString(), QString(), extractDay(2023, 3, 1), 0);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET TETOVIR_M = '102' WHERE RECNO = '3'"_s));
     workingExtractAndSupplementOfOwner0001();
@@ -411,4 +497,14 @@ TEST_P(OvceExtractPrint, ThePedigreeSheetsOfTheSheepSentUnderTheCode)
     EXPECT_EQ(QDir(core::DataRoot::mlistFolder(u"OVCE"_s)).entryList(QDir::Files).size(), 4);
     seen.removeDuplicates();
     EXPECT_EQ(seen, (QStringList{u"100"_s, u"101"_s, u"102"_s, u"103"_s}));
+    // The sent rows that cannot be read: told with what to do, no sheet made.
+    datatest::TableAway away(*session, EIZVODO::def());
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    EXPECT_EQ(extracts::writeSheetsOfCode(*session, false, nullptr), 0);
+    const QString unread = u"Grla izvoda sa kodom nisu pročitana do kraja, matični listovi nisu napravljeni za sva grla. "
+                           "Pokrenite izradu ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(messageTexts().constLast().startsWith(unread)) << messageTexts().constLast().toStdString();
+    EXPECT_FALSE(messageTexts().constLast().mid(unread.size()).trimmed().isEmpty()) << "the engine's words";
 }

@@ -19,6 +19,15 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
+#include "platform/data/tests/support/tableaway.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -126,11 +135,64 @@ TEST_P(OvceExtractSummaries, TheSubsidyListAndTheListByOffice)
     session->record<IZVNAL>().OPIS = u"Izvodi jesen"_s;
     for (const bool byCode : {false, true}) {
         auto subsidy = ov::subsidyPrint(*session, byCode);
+        EXPECT_TRUE(subsidy->scanned.isScanCopy());   // its PDF as page images
         expectPrint(subsidy->controller(), subsidy->request(),
                     byCode ? "extract_summary_subsidy_by_code.txt" : "extract_summary_subsidy.txt", 150, 1);
     }
     // A second coded line in office 7: numbered 1 and 2 there, 1 again in office 3.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {IZVSTAV} SET KOD = '00031-C', BROJ_GRLA = 3 WHERE SH_VLASNIKA = '0003'"_s));
     auto offices = ov::officesPrint(*session, false);
+    EXPECT_TRUE(offices->scanned.isScanCopy());
     expectPrint(offices->controller(), offices->request(), "extract_summary_by_office.txt", 140, 3);
+}
+
+// A summary whose rows cannot be read tells so with what to do and prints nothing (it
+// is not shown as an order without extracts); the order owners' XML file the same.
+TEST_P(OvceExtractSummaries, AnUnreadSummaryIsToldAndPrintsNothing)
+{
+    ui::ProcedureRegistry registry;
+    ov::registerExtractSummaries(registry);
+    session->record<IZVNAL>().BROJ = 31;
+    session->record<IZVNAL>().OPIS = u"Izvodi jesen"_s;
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    // "Select the Order" answered with its first order; any other dialog (the output's
+    // choice, which must not come) given up.
+    int others = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&others] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            if (dialog->objectName() == u"selectOrder"_s) {
+                dialog->findChild<QPushButton *>(u"ok"_s)->click();
+            } else {
+                ++others;
+                dialog->reject();
+            }
+        }
+    });
+    answer.start(10);
+    const struct { const char *procedure; const data::TableDef &away; QString told; } cases[] = {
+        {"SpecifikacijaIzvod", EIZVODO::def(),
+         u"Poslati izvodi naloga nisu pročitani, specifikacija nije odštampana. Pokušajte ponovo; ako se greška ponovi, "
+         "javite je podršci.\n"_s},
+        {"ExportSpecifikacijaOdgajivacaXML", IZVSTAV::def(),
+         u"XML datoteka nije napravljena: vlasnici naloga nisu pročitani. Pokušajte ponovo; ako se greška ponovi, javite je "
+         "podršci.\n"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        ui::MessageRecorder told(1);
+        datatest::TableAway away(*session, c.away);
+        EXPECT_EQ(registry.call(QString::fromLatin1(c.procedure), ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        const QStringList texts = uitest::messageTexts(told);
+        ASSERT_EQ(texts.size(), 1) << texts.join(u" | "_s).toStdString();
+        EXPECT_TRUE(texts.at(0).startsWith(c.told)) << texts.at(0).toStdString();
+        EXPECT_FALSE(texts.at(0).mid(c.told.size()).trimmed().isEmpty()) << "the engine's words";
+    }
+    answer.stop();
+    EXPECT_EQ(others, 0);
 }

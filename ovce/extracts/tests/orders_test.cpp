@@ -45,3 +45,18 @@ class OvceOrderTest : public flockextracttest::OrderCases<OvceOrders>
 FLOCK_EXTRACT_ORDER_TESTS(OvceOrderTest);
 
 } // namespace
+
+// A certified copy the database refuses: the owner stays certified, and the user is told
+// that the extract was not copied and how to copy it, the engine's words after.
+TEST_P(OvceOrderTest, AFailedCertifiedCopyIsToldAndTheLineStaysCertified)
+{
+    bool stayed = true;
+    const QStringList told = certifyWithAFailingCopy(stayed);
+    EXPECT_FALSE(stayed);
+    const QString notCopied = u"Vlasnik je overen, ali izvod sa kodom nije kopiran u vašu bazu podataka. Otvorite overu "
+                              "ponovo i sačuvajte je da se izvod kopira.\n"_s;
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told[0].startsWith(notCopied)) << told[0].toStdString();
+    EXPECT_FALSE(told[0].mid(notCopied.size()).trimmed().isEmpty()) << "the engine's words";
+    EXPECT_EQ(rows(u"SELECT OVEREN FROM {IZVSTAV} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"1"_s});
+}

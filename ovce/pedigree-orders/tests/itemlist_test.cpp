@@ -127,6 +127,30 @@ TEST_P(OvceItemList, TheOrderCountsItsItems)
               lines(QStringList{u"RS01|DA"_s, u"RS02|NE"_s}));
 }
 
+// The order's count and the hidden batches the database refuses are told with what
+// became of them and what to do; the order and its items stay as they were.
+TEST_P(OvceItemList, ARefusedCountOrBatchIsToldWithWhatToDo)
+{
+    refuseStatements(u"PEDO_N"_s, u"UPDATE"_s);
+    refuseStatements(u"PEDO"_s, u"UPDATE"_s);
+    refuseStatements(u"PEDO"_s, u"DELETE"_s);
+    messages->setAnswer(1);
+    onItems([&](ui::ListWindow &w) {
+        press(w, Qt::Key_B);
+        w.button(u"pregnant"_s)->click();
+        press(w, Qt::Key_D);
+        w.button(u"clear"_s)->click();
+        EXPECT_EQ(w.list()->rowCount(), 2);
+    });
+    expectTold(u"Broj grla nije upisan u nalog za pedigre, nalog zadržava raniji broj. Zatvorite stavke i otvorite ih "
+               "ponovo da se broj upiše."_s);
+    expectTold(u"Stavke naloga nisu promenjene. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s);
+    EXPECT_EQ(shownMessages().filter(u"Stavke naloga nisu promenjene."_s).size(), 2);
+    EXPECT_EQ(rows(u"SELECT BROJGRLA FROM {PEDO_N} WHERE BROJ = 5"_s), QStringList{u"0"_s});
+    EXPECT_EQ(lines(rows(u"SELECT ID, BREMENITOST FROM {PEDO} WHERE BROJ = 5 ORDER BY RB"_s)),
+              lines(QStringList{u"RS01|NE"_s, u"RS02|NE"_s}));
+}
+
 // "&MATIČNI LIST": the highlighted item's sheep, owner, place and office in
 // their buffers, then the sheet of its sex and of the office's organisation.
 TEST_P(OvceItemList, TheItemsSheetFollowsItsSexAndOffice)

@@ -13,6 +13,7 @@
 #include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -120,6 +121,35 @@ TEST_P(OvceOrderForm, AnOrderWithItemsKeepsItsNumberAndGoesWithThem)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"0"_s});
 }
 
+// A new order's items or a deletion the database refuses is told with what became of
+// the order and what to do: the new order is not written and its form stays open, the
+// order to delete keeps its items.
+TEST_P(OvceOrderForm, ARefusedFillOrDeletionIsToldWithWhatToDo)
+{
+    ASSERT_TRUE(session->access<PEDO>().open());   // made before the refusal is set on it
+    refuseStatements(u"PEDO"_s, u"INSERT"_s);
+    bool stayed = false;
+    newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
+        form.pressOk();
+        stayed = form.isOpen();
+    });
+    EXPECT_TRUE(stayed);
+    expectTold(u"Stavke pedigrea nisu upisane, nalog nije upisan. Ono što ste uneli je ostalo u formi; pokušajte ponovo "
+               "da ga sačuvate."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO_N}"_s), QStringList{u"0"_s});
+    allowStatements(u"PEDO"_s);
+    newOrder(u"0"_s, u"0001"_s);
+    ASSERT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO} WHERE BROJ = 1"_s), QStringList{u"3"_s});
+    refuseStatements(u"PEDO"_s, u"DELETE"_s);
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [&](ui::ListWindow &list) {
+        list.list()->setCurrentIndex(0);
+        uitest::withForm(list, u"delete"_s, u"UpdatePEDO_N"_s, {});
+    });
+    expectTold(u"Nalog i njegove stavke nisu obrisani. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO_N}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"3"_s});
+}
+
 // The seller's lookup button is the narrow "..." every field's lookup carries,
 // told on hover, and out of the way of Tab and Enter.
 TEST_P(OvceOrderForm, SellersLookupButtonIsLikeTheBreeds)
@@ -167,6 +197,21 @@ TEST_P(OvceOrderForm, TakesTheSheepMarkedInTheChoice)
     EXPECT_EQ(count, u"1"_s);
     EXPECT_EQ(lines(rows(u"SELECT BROJ, RB, ID, BREMENITOST FROM {PEDO} ORDER BY RB"_s)), lines({u"1|1|RS02|NE"_s}));
     EXPECT_FALSE(shownMessages().contains(u"Upisi svi grlima bremenitost?"_s));
+}
+
+// A register that cannot be read when the choice fills is told with what to do; the
+// choice opens on what it holds.
+TEST_P(OvceOrderForm, AnUnreadRegisterForTheChoiceIsToldWithWhatToDo)
+{
+    QStringList shown{u"none"_s};
+    newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
+        datatest::TableAway away(*windows, Ovce::def());
+        chooseItems(form, [&](ui::ListWindow &list) { shown = itemsShown(list); });
+        form.pressCancel();
+    });
+    expectTold(u"Grla vlasnika nisu preuzeta za izbor, lista pokazuje samo ranije preuzeta grla. Zatvorite izbor i "
+               "otvorite ga ponovo; ako se greška ponovi, javite je podršci."_s);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u" "_s).toStdString();
 }
 
 TEST_P(OvceOrderForm, TheMarkingTableIsFilledOnceAndMarkedAsAWhole)

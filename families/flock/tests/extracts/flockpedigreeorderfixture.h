@@ -226,6 +226,21 @@ protected:
         return uitest::messageTexts(*messages);
     }
 
+    // A failure told as the user reads it: `whatAndWhatToDo` on its first line, the
+    // engine's words on the lines after.
+    void expectTold(const QString &whatAndWhatToDo) const
+    {
+        const QStringList texts = shownMessages();
+        const QString first = whatAndWhatToDo + QLatin1Char('\n');
+        for (const QString &text : texts)
+            if (text.startsWith(first)) {
+                EXPECT_FALSE(text.mid(first.size()).trimmed().isEmpty()) << "the engine's words";
+                return;
+            }
+        ADD_FAILURE() << "not told: " << whatAndWhatToDo.toStdString() << "\nshown: "
+                      << texts.join(QLatin1String(" | ")).toStdString();
+    }
+
     std::shared_ptr<data::Session> windows;
     std::unique_ptr<ui::AppState> state;
     std::unique_ptr<ui::IniManager> ini;
