@@ -269,6 +269,31 @@ TEST_P(OvceCentralPedigree, TheTakeOverWindowTellsItsCountsAndTheTattooInHand)
                          "A001;K1;--M:\r\n"));
 }
 
+// A sheep another workstation fills while the pass runs is left whole: the
+// value typed there stays, and none of the sheep's values is written or logged.
+TEST_P(OvceCentralPedigree, ASheepFilledMeanwhileIsLeft)
+{
+    sheep(u"B1"_s, {{"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}});
+    sheep(u"B2"_s, {{"TETOVIR", "K2"}, {"TETOVIR_O", "KS"}});
+    for (const char *tattoo : {"K1", "K2"})
+        central({{"ID", u"C-"_s + QLatin1String(tattoo)}, {"TETOVIR", tattoo}, {"TETOVIR_O", "KS"}, {"ID_O", "C-KS"},
+                 {"ID_M", "C-KD"}, {"IDOOO", 9}});
+    const QString log = folder.filePath(u"UpisaniID_poreklo.txt"_s);
+    flock::TakeOverCount count;
+    ASSERT_TRUE(flock::takeOverIds(*session, ovce::sheepCentralPedigree(), log, &count, [&](const flock::TakeOverCount &c) {
+        if (c.animals == 1)   // B1 is read; its dam's ID typed elsewhere
+            exec(u"UPDATE {Ovce} SET M_ID = 'TYPED' WHERE ACS = 'B1'"_s);
+        return true;
+    }));
+    EXPECT_EQ(count.written, 2);
+    EXPECT_EQ(count.changedMeanwhile, 1);
+    EXPECT_EQ(file(log), QByteArray("VLASNIK;TETOVIR;ID_O;ID_M;ID_OO,ID_OM;ID_MO;ID_MM\r\n"
+                                    "A001;K2;--O:C-KS\r\n"
+                                    "A001;K2;--M:C-KD\r\n"));
+    EXPECT_EQ(rows(u"SELECT ACS, O_ID, M_ID FROM {Ovce} ORDER BY ACS"_s),
+              (QStringList{u"B1||TYPED"_s, u"B2|C-KS|C-KD"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceCentralPedigree, HB_ENGINES);
 
 } // namespace
