@@ -270,29 +270,31 @@ TEST_P(OvceCentralPedigree, TheTakeOverWindowTellsItsCountsAndTheTattooInHand)
                          "A001;K1;--M:\r\n"));
 }
 
-// A sheep another workstation fills while the pass runs is left whole: the
-// value typed there stays, and none of the sheep's values is written or logged.
+// A sheep another workstation completes while the other data are taken over
+// is left whole: the herd-book number typed there stays, and none of the
+// sheep's values is written, counted or logged; the next sheep is filled.
 TEST_P(OvceCentralPedigree, ASheepFilledMeanwhileIsLeft)
 {
-    sheep(u"B1"_s, {{"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}});
-    sheep(u"B2"_s, {{"TETOVIR", "K2"}, {"TETOVIR_O", "KS"}});
-    for (const char *tattoo : {"K1", "K2"})
-        central({{"ID", u"C-"_s + QLatin1String(tattoo)}, {"TETOVIR", tattoo}, {"TETOVIR_O", "KS"}, {"ID_O", "C-KS"},
-                 {"ID_M", "C-KD"}, {"IDOOO", 9}});
-    const QString log = folder.filePath(u"UpisaniID_poreklo.txt"_s);
+    for (const char *acs : {"D1", "D2"})
+        sheep(QLatin1String(acs), {{"TETOVIR", u"T"_s + QLatin1String(acs)}, {"O_ID", "FAR"}});
+    central({{"ID", "FAR"}, {"DATUM", 70000}, {"HB", "HB-FAR"}, {"KLASA", "E"}, {"IDOOO", 9}});
+    const QString log = folder.filePath(u"UpisanoOST_poreklo.txt"_s);
     flock::TakeOverCount count;
-    ASSERT_TRUE(flock::takeOverIds(*session, ovce::sheepCentralPedigree(), log, &count, [&](const flock::TakeOverCount &c) {
-        if (c.animals == 1)   // B1 is read; its dam's ID typed elsewhere
-            exec(u"UPDATE {Ovce} SET M_ID = 'TYPED' WHERE ACS = 'B1'"_s);
+    ASSERT_TRUE(flock::takeOverData(*session, ovce::sheepCentralPedigree(), log, &count, [&](const flock::TakeOverCount &c) {
+        if (c.tattoo == u"TD1"_s)
+            exec(u"UPDATE {Ovce} SET O_HB = 'TYPED' WHERE ACS = 'D1'"_s);
         return true;
     }));
-    EXPECT_EQ(count.written, 2);
     EXPECT_EQ(count.changedMeanwhile, 1);
-    EXPECT_EQ(file(log), QByteArray("VLASNIK;TETOVIR;ID_O;ID_M;ID_OO,ID_OM;ID_MO;ID_MM\r\n"
-                                    "A001;K2;--O:C-KS\r\n"
-                                    "A001;K2;--M:C-KD\r\n"));
-    EXPECT_EQ(rows(u"SELECT ACS, O_ID, M_ID FROM {Ovce} ORDER BY ACS"_s),
-              (QStringList{u"B1||TYPED"_s, u"B2|C-KS|C-KD"_s}));
+    EXPECT_EQ(count.written, 5);
+    EXPECT_EQ(rows(u"SELECT ACS, O_DATUM, O_HB, O_KLASA FROM {Ovce} ORDER BY ACS"_s),
+              (QStringList{u"D1|0|TYPED|"_s, u"D2|70000|HB-FAR|E"_s}));
+    EXPECT_EQ(file(log), QByteArray("VLASNIK;TETOVIR;--\r\n"
+                                    "A001;TD2;--o_datum:23/08/92\r\n"
+                                    "A001;TD2;--o_hb:HB-FAR\r\n"
+                                    "A001;TD2;--o_klasa:E\r\n"
+                                    "A001;TD2;--o_masa:   0\r\n"
+                                    "A001;TD2;--o_vuna:  0.00\r\n"));
 }
 
 // A send, a deletion or a take-over the database refuses is told in Serbian,
