@@ -143,6 +143,7 @@ data::Result takeOver(data::Session &session, const CentralPedigreeDeclaration &
     }
     if (data::Result r = tx.commit(); !r)
         return r;
+    counted.committed = true;
     if (count)
         *count = counted;
     return writeLog(logPath, header, lines);

@@ -73,6 +73,8 @@ struct TakeOverCount
     int ambiguous = 0;   // positions left for disagreeing central rows
     int changedMeanwhile = 0;   // animals left: filled by another workstation since they were read
     QString tattoo;             // the tattoo of the animal in hand
+    // The register's changes are committed: a failure then is the log's alone.
+    bool committed = false;
 };
 
 // The organisation's rows replaced by its animals' pedigrees of today, in one transaction.

@@ -29,11 +29,22 @@ namespace flock {
 
 namespace {
 
-void tellFailure(const data::Result &r, QWidget *parent)
+// A failure as the user is told it: what became of the work and what to
+// do, in Serbian, then the engine's words.
+void tellFailure(const QString &whatAndWhatToDo, const data::Result &r, QWidget *parent)
 {
-    ui::MessageBox::show(QString::number(r.code()) + u' ' + r.text(), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
-                         false, parent);
+    ui::MessageBox::show(whatAndWhatToDo + u'\n' + r.error().engineWords().trimmed(), QString(), ui::MessageIcon::Exclamation,
+                         u"&OK"_s, 1, false, parent);
 }
+
+const QString kNotSent = u"Podaci nisu poslati u zajedničku bazu: redovi vaše organizacije u njoj ostali su kakvi su "
+                         "bili. Proverite vezu sa zajedničkom bazom i pokušajte ponovo."_s;
+const QString kNotDeleted = u"Poslati podaci nisu obrisani iz zajedničke baze: ostali su kakvi su bili. Proverite vezu "
+                            "sa zajedničkom bazom i pokušajte ponovo."_s;
+const QString kNotTakenOver = u"Preuzimanje nije uspelo: u poreklo nije upisano ništa. Pokušajte ponovo; ako se greška "
+                              "ponovi, javite je podršci."_s;
+// The values are in the register; only their log is missing (its own words say why and what to do).
+const QString kNoLog = u"U poreklo je upisano podataka: %1, ali datoteka %2 nije napravljena."_s;
 
 // A take-over's window: its log made anew when it opens, OK runs it.
 class TakeOverWindow : public ui::WindowController
@@ -99,8 +110,14 @@ private:
                 return {};
             },
             window());
+        if (!result && count.committed) {
+            ui::MessageBox::show(kNoLog.arg(count.written).arg(QDir::toNativeSeparators(m_log)) + u'\n'
+                                     + result.text().trimmed(),
+                                 QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            return;
+        }
         if (!result) {
-            tellFailure(result, window());
+            tellFailure(kNotTakenOver, result, window());
             return;
         }
         if (count.written > 0)
@@ -233,7 +250,7 @@ private:
             return {};
         }, list.window());
         if (!r)
-            tellFailure(r, list.window());
+            tellFailure(kNotSent, r, list.window());
     }
 
     void remove(ui::ListWindow &list)
@@ -243,7 +260,7 @@ private:
             != 1)
             return;
         if (const data::Result r = deleteCentralPedigree(*session(), m_d, m_w.organisation ? m_w.organisation() : 0); !r)
-            tellFailure(r, list.window());
+            tellFailure(kNotDeleted, r, list.window());
     }
 
     const CentralPedigreeDeclaration &m_d;

@@ -166,6 +166,8 @@ CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableDef &cent
     d.dataDoneText = u"Upisano podataka u poreklo:%1. Kreirana je datoteka UpisanoOST_poreklo.txt"_s;
     d.idDoneText = u"Upisano ID brojeva u poreklo:%1. Kreirana je datoteka UpisaniID_poreklo.txt"_s;
     d.ambiguousText = u"Nije upisano zbog različitih podataka u zajedničkoj bazi: %1"_s;
+    // A value typed on another workstation while the pass runs is never overwritten.
+    d.skipChangedMeanwhile = true;
     d.logged = {{u"_DATUM"_s, u"datum"_s, u"@d5"_s},
                 {u"_HB"_s, u"hb"_s, QString(), 15},
                 {u"_KLASA"_s, u"klasa"_s, QString()},

@@ -116,7 +116,8 @@ void registerFlockRegistryFills(ui::ProcedureRegistry &registry, const common::R
 
 // The central pedigree row `central` of the register `animals` and its
 // `owners`: the send of the animals with known parents of owners with a
-// holding, the take-overs' columns, logs and texts. The central weight is
+// holding, the take-overs' columns, logs and texts; an animal filled on
+// another workstation while a take-over runs is left. The central weight is
 // sent from the animal's column `weightFrom` (empty: 0).
 flock::CentralPedigreeDeclaration sharedFlockCentralPedigree(const data::TableDef &central, const data::TableDef &animals,
                                                       const data::TableDef &owners, const QString &weightFrom);

@@ -292,7 +292,8 @@ protected:
 private:
     data::TableAccess &rams() { return session()->access(*m_d.rams); }
 
-    void showOwnerName()
+    // Shows the typed owner's name; false when no owner has the code.
+    bool showOwnerName()
     {
         data::TableAccess &owners = session()->access(*m_d.owners);
         owners.clearBuffer();
@@ -300,14 +301,15 @@ private:
         const bool found = !code.isEmpty() && owners.open() && owners.setSqlValue(indexOf(*m_d.owners, m_d.ownerCode), code)
                            && owners.fetch(m_d.ownersByCode);
         m_ownerName->setText(found ? owners.sqlValue(indexOf(*m_d.owners, m_d.ownerName)).toString().trimmed() : QString());
+        return found;
     }
 
-    // A code typed: an unknown one opens the owners' picker.
+    // A code typed: an unknown one opens the owners' picker (an owner
+    // without a name is known all the same).
     bool acceptOwner()
     {
         lastOwner() = m_owner->text().trimmed();
-        showOwnerName();
-        if (lastOwner().isEmpty() || !m_ownerName->text().isEmpty())
+        if (const bool found = showOwnerName(); lastOwner().isEmpty() || found)
             return true;
         if (pickOwner())
             return true;

@@ -75,18 +75,33 @@ void RegistryWalkWindow::finish()
     hide();
 }
 
+namespace {
+
+const QString kNothingTaken = QStringLiteral("Poreklo nije preuzeto: podaci grla ostali su kakvi su bili. Otklonite "
+                                             "uzrok naveden ispod i pokušajte ponovo.");
+const QString kWithoutOwnRecords = QStringLiteral(
+    "Preci su preuzeti iz GOO, ali bez podataka iz vaše matične evidencije (klasa, masa, broj pedigrea, plodnost, vuna, "
+    "mlečnost), jer se ona ne može otvoriti. Sačuvajte grlo, pa ponovite preuzimanje kada otklonite uzrok naveden ispod.");
+
+} // namespace
+
 void runRegistryFill(data::Session &session, const common::RegistryAncestry &ancestry, common::RegistryStart start,
                      const QString &procedure, const QString &title, QWidget *parent)
 {
     RegistryWalkWindow window(procedure, title, parent);
     window.begin();
     common::RegistryWalk walk(session, ancestry);
-    const data::Result filled = walk.fill(start, [&](const QString &position) { window.showPosition(position); });
+    // A position is taken up only once the registry is open and the start found.
+    bool walked = false;
+    const data::Result filled = walk.fill(start, [&](const QString &position) {
+        walked = true;
+        window.showPosition(position);
+    });
     window.finish();
-    if (!filled) {
-        const data::PlatformMessage message = filled.error().message();
-        ui::MessageBox::show(message.text, message.title, ui::MessageIcon::Error);
-    }
+    if (!filled)
+        ui::MessageBox::show((walked ? kWithoutOwnRecords : kNothingTaken) + QLatin1Char('\n')
+                                 + filled.error().engineWords().trimmed(),
+                             QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
 }
 
 } // namespace flock

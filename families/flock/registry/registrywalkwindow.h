@@ -35,8 +35,8 @@ private:
 
 // Fills the ancestors of the animal in the session's buffer from the registry
 // (common::RegistryWalk::fill) with the window on screen, captioned `title`; a table
-// that did not open is told in the platform's message for it, and what could
-// be taken without it is taken.
+// that did not open is told, what became of the fill in Serbian and then the
+// engine's words, and what could be taken without it is taken.
 void runRegistryFill(data::Session &session, const common::RegistryAncestry &ancestry, common::RegistryStart start,
                      const QString &procedure, const QString &title, QWidget *parent = nullptr);
 

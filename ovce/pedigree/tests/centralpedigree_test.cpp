@@ -26,6 +26,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -267,6 +268,93 @@ TEST_P(OvceCentralPedigree, TheTakeOverWindowTellsItsCountsAndTheTattooInHand)
               QByteArray("VLASNIK;TETOVIR;ID_O;ID_M;ID_OO,ID_OM;ID_MO;ID_MM\r\n"
                          "A001;K1;--O:C-KS\r\n"
                          "A001;K1;--M:\r\n"));
+}
+
+// A sheep another workstation completes while the other data are taken over
+// is left whole: the herd-book number typed there stays, and none of the
+// sheep's values is written, counted or logged; the next sheep is filled.
+TEST_P(OvceCentralPedigree, ASheepFilledMeanwhileIsLeft)
+{
+    for (const char *acs : {"D1", "D2"})
+        sheep(QLatin1String(acs), {{"TETOVIR", u"T"_s + QLatin1String(acs)}, {"O_ID", "FAR"}});
+    central({{"ID", "FAR"}, {"DATUM", 70000}, {"HB", "HB-FAR"}, {"KLASA", "E"}, {"IDOOO", 9}});
+    const QString log = folder.filePath(u"UpisanoOST_poreklo.txt"_s);
+    flock::TakeOverCount count;
+    ASSERT_TRUE(flock::takeOverData(*session, ovce::sheepCentralPedigree(), log, &count, [&](const flock::TakeOverCount &c) {
+        if (c.tattoo == u"TD1"_s)
+            exec(u"UPDATE {Ovce} SET O_HB = 'TYPED' WHERE ACS = 'D1'"_s);
+        return true;
+    }));
+    EXPECT_EQ(count.changedMeanwhile, 1);
+    EXPECT_EQ(count.written, 5);
+    EXPECT_EQ(rows(u"SELECT ACS, O_DATUM, O_HB, O_KLASA FROM {Ovce} ORDER BY ACS"_s),
+              (QStringList{u"D1|0|TYPED|"_s, u"D2|70000|HB-FAR|E"_s}));
+    EXPECT_EQ(file(log), QByteArray("VLASNIK;TETOVIR;--\r\n"
+                                    "A001;TD2;--o_datum:23/08/92\r\n"
+                                    "A001;TD2;--o_hb:HB-FAR\r\n"
+                                    "A001;TD2;--o_klasa:E\r\n"
+                                    "A001;TD2;--o_masa:   0\r\n"
+                                    "A001;TD2;--o_vuna:  0.00\r\n"));
+}
+
+// A send, a deletion or a take-over the database refuses is told in Serbian,
+// what became of the work and what to do, then the engine's words; a log that
+// cannot be made after the values are in tells that they are.
+TEST_P(OvceCentralPedigree, FailuresAreToldWithWhatBecameOfTheWork)
+{
+    register_();
+    sheep(u"B1"_s, {{"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}});
+    central({{"ID", "C1"}, {"TETOVIR", "K1"}, {"TETOVIR_O", "KS"}, {"ID_O", "C-KS"}, {"IDOOO", 9}});
+    const QByteArray root = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", folder.path().toUtf8());
+    std::shared_ptr<data::Session> shared = newSession();
+    ASSERT_TRUE(shared->connect());
+    uitest::ProcedureWindows windows(folder.filePath(u"Ovce.INI"_s), &ovce::registerPedigreeProcedures);
+    windows.state.setSetting(u"IDOOO"_s, u"5"_s);
+    central({{"ID", "SENT"}, {"IDOOO", 5}});
+    EXPECT_TRUE(windows.call<ui::ListWindow>(u"SveOvcePoreklo"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &l) {
+        refuseStatements(u"POREKLO_O"_s, u"INSERT"_s, QString(), u"send refused"_s);
+        l.button(u"send"_s)->click();
+        allowStatements(u"POREKLO_O"_s);
+        refuseStatements(u"POREKLO_O"_s, u"DELETE"_s, QString(), u"delete refused"_s);
+        l.button(u"deleteSent"_s)->click();
+    }));
+    allowStatements(u"POREKLO_O"_s);
+    refuseStatements(u"Ovce"_s, u"UPDATE"_s, QString(), u"update refused"_s);
+    auto takeOver = [&](const std::function<void()> &beforeOk) {
+        EXPECT_TRUE(windows.call<ui::WindowController>(u"PreuzimanjeID_O"_s, ui::RequestCode::None, shared,
+                                                       [&](ui::WindowController &w) {
+                                                           beforeOk();
+                                                           w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                                                       }));
+    };
+    takeOver([] {});
+    allowStatements(u"Ovce"_s);
+    // The log's place taken by a folder once the window has made it empty.
+    const QString log = folder.filePath(u"UpisaniID_poreklo.txt"_s);
+    takeOver([&] {
+        ASSERT_TRUE(QFile::remove(log));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(u"UpisaniID_poreklo.txt"_s));
+    });
+    qputenv("HERDBOOK_DATA_ROOT", root);
+    const QStringList texts = windows.texts();
+    ASSERT_EQ(texts.size(), 6) << texts.join(u'\n').toStdString();
+    const struct { int at; const char *said; const char *engine; } told[] = {
+        {1, "Podaci nisu poslati u zajedničku bazu: redovi vaše organizacije u njoj ostali su kakvi su bili. Proverite "
+            "vezu sa zajedničkom bazom i pokušajte ponovo.\n", "send refused"},
+        {3, "Poslati podaci nisu obrisani iz zajedničke baze: ostali su kakvi su bili. Proverite vezu sa zajedničkom "
+            "bazom i pokušajte ponovo.\n", "delete refused"},
+        {4, "Preuzimanje nije uspelo: u poreklo nije upisano ništa. Pokušajte ponovo; ako se greška ponovi, javite je "
+            "podršci.\n", "update refused"},
+        {5, "U poreklo je upisano podataka: 2, ali datoteka ", "UpisaniID_poreklo.txt"},
+    };
+    for (const auto &t : told) {
+        EXPECT_TRUE(texts.at(t.at).startsWith(QString::fromUtf8(t.said))) << texts.at(t.at).toStdString();
+        EXPECT_TRUE(texts.at(t.at).contains(QString::fromUtf8(t.engine))) << texts.at(t.at).toStdString();
+    }
+    // Nothing sent or deleted, nothing taken over by the refused pass; the second pass's values are in.
+    EXPECT_EQ(rows(u"SELECT ID FROM {POREKLO_O} ORDER BY ID"_s), (QStringList{u"C1"_s, u"SENT"_s, u"Z1"_s}));
+    EXPECT_EQ(rows(u"SELECT O_ID, M_ID FROM {Ovce} WHERE ACS = 'B1'"_s), QStringList{u"C-KS|"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceCentralPedigree, HB_ENGINES);

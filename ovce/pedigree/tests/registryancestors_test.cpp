@@ -15,6 +15,7 @@
 #include "ovce_dict/tables/PRIPLOD.h"
 
 #include "platform/data/fieldvalue.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QMap>
@@ -353,6 +354,36 @@ TEST_P(OvceRegistryAncestors, OwnRecordsThatDoNotOpenLeaveTheRegistrysValues)
     EXPECT_EQ(changed.value(u"OMM"_s), u"T311"_s);
     EXPECT_FALSE(changed.contains(u"M_KLASA"_s));
     EXPECT_EQ(windows->access<OVCEGOO>().openCount(), 0);
+}
+
+// A table that does not open is told in Serbian with what became of the
+// fill, then the engine's words: without the own records the registry's
+// values are in the form; without the registry nothing changed.
+TEST_P(OvceRegistryAncestors, ATableThatDoesNotOpenIsToldWithWhatBecameOfTheFill)
+{
+    windows->setName(names::PriplodName, QString());
+    const struct { const char *table; bool ownRecords; const char *said; bool changed; } cases[] = {
+        {"own records", true, "Preci su preuzeti iz GOO, ali bez podataka iz vaše matične evidencije (klasa, masa, broj "
+                              "pedigrea, plodnost, vuna, mlečnost), jer se ona ne može otvoriti. Sačuvajte grlo, pa "
+                              "ponovite preuzimanje kada otklonite uzrok naveden ispod.\n", true},
+        {"registry", false, "Poreklo nije preuzeto: podaci grla ostali su kakvi su bili. Otklonite uzrok naveden ispod i "
+                            "pokušajte ponovo.\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        common::RegistryAncestry a = sheepRegistryAncestry();
+        (c.ownRecords ? a.ownRecords : a.registry) = &PRIPLOD::def();
+        sheep().KLJUC = 100;
+        const QVariantList before = values(windows->record<Ovce>());
+        ui::MessageRecorder recorder;
+        flock::runRegistryFill(*windows, a, common::RegistryStart::OwnKey, u"PreuzmiPorekloIzGOO"_s,
+                               u"POVEZIVANJE POREKLA..."_s);
+        ASSERT_EQ(recorder.messages().size(), 1);
+        const QString told = recorder.messages().first().text;
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.said))) << told.toStdString();
+        EXPECT_GT(told.size(), QString::fromUtf8(c.said).size()) << "the engine's words follow";
+        EXPECT_EQ(changes(before).value(u"M_ID"_s), c.changed ? u"RS200"_s : QString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegistryAncestors, HB_ENGINES);

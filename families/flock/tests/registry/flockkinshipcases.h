@@ -256,6 +256,37 @@ public:
         EXPECT_EQ(owner, u"B002"_s);
     }
 
+    // An owner whose name is empty is known by its code: no picker opens, and
+    // the male typed is sought among its animals.
+    void anOwnerWithoutANameIsTakenAsTyped()
+    {
+        using namespace Qt::StringLiterals;
+        ASSERT_TRUE(datatest::insertRow<Owner>(*this->session, [](Owner &v) { v.SH_VLASNIKA = u"C003"_s; }));
+        add(u"NAMELESS"_s, {{"TETOVIR", "R9"}, {"SH_VLASNIKA", "C003"}, {"POL", "M"}, {"O_ID", "NS"}});
+        std::shared_ptr<data::Session> shared = this->newSession();
+        ASSERT_TRUE(shared->connect());
+        uitest::ProcedureWindows windows(this->folder.filePath(P::ini), &P::registerProcedures);
+        QString sire;
+        uitest::callAndAct<ui::WindowController>(
+            u"TetovirSrodstvoID"_s,
+            [&](ui::WindowController &w) {
+                auto *owner = w.window()->findChild<QLineEdit *>(u"owner"_s);
+                owner->setText(u"C003"_s);
+                emit owner->editingFinished();
+                auto *entry = w.window()->findChild<QLineEdit *>(u"ram"_s);
+                entry->setText(u"NAMELESS"_s);
+                emit entry->editingFinished();
+                sire = w.window()->findChild<QLabel *>(u"tree1"_s)->text();
+                w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+            },
+            [&] {
+                (void)windows.call<ui::ListWindow>(u"SrodstvoOvceID"_s, ui::RequestCode::None, shared, {});
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_EQ(windows.texts(), QStringList{});
+        EXPECT_EQ(sire, u"NS"_s);
+    }
+
     // OK with no male in each of the program's inputs: refused, no list, the window stays.
     void anEmptyMaleIsRefusedAndTheWindowStays()
     {
@@ -376,6 +407,7 @@ public:
         aCancelledInputOpensNoListAndTheNextStartsWithTheOwner();                                                      \
     }                                                                                                                  \
     TEST_P(Suite, AnEmptyMaleIsRefusedAndTheWindowStays) { anEmptyMaleIsRefusedAndTheWindowStays(); }                  \
+    TEST_P(Suite, AnOwnerWithoutANameIsTakenAsTyped) { anOwnerWithoutANameIsTakenAsTyped(); }                          \
     TEST_P(Suite, ThePrintListsWhatTheCheckCompared) { thePrintListsWhatTheCheckCompared(); }                          \
     TEST_P(Suite, ThePrintKeepsValuesAtTheirFullWidthsApart) { thePrintKeepsValuesAtTheirFullWidthsApart(); }          \
     INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES)
