@@ -22,14 +22,9 @@ const common::RegistryAncestry &goatRegistryAncestry()
 
 const flock::CentralPedigreeDeclaration &goatCentralPedigree()
 {
-    // The central row carries the goat's own weight; a goat another
-    // workstation filled meanwhile is left by the take-overs.
-    static const flock::CentralPedigreeDeclaration declaration = [] {
-        flock::CentralPedigreeDeclaration d =
-            flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), u"MASA"_s);
-        d.skipChangedMeanwhile = true;
-        return d;
-    }();
+    // The central row carries the goat's own weight.
+    static const flock::CentralPedigreeDeclaration declaration =
+        flock::sharedFlockCentralPedigree(POREKLO_O::def(), Ovce::def(), VLASNICI::def(), u"MASA"_s);
     return declaration;
 }
 
