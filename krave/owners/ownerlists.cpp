@@ -62,29 +62,46 @@ void ownerRegisterColumns(ui::ListDeclaration &d, int place)
     d.column(QStringLiteral("Adresa"), V::ADRESA, QStringLiteral("@s25"));
 }
 
-// "UGOVOR": the highlighted owner, read again, into the buffer the contract
-// is filled from, then IspisUgovora. No owner highlighted (an empty list), or
-// one that cannot be read, is told and nothing is printed.
-void printHighlightedContract(ui::ListWindow &list)
+// "RADNI LIST (junice)", "UGOVOR" and "VIDI GRLA" stay enabled on an empty
+// list, yet each works on one owner: the highlighted one, read again into the
+// owner buffer, then `procedure` for him. With no owner highlighted the buffer
+// holds nobody, or the owner an earlier tab or query left there; that is told
+// and nothing runs, and so is an owner that cannot be read again. `notDone`
+// names what was not done ("ugovor nije odštampan").
+void forHighlightedOwner(ui::ListWindow &list, const QString &button, const QString &notDone, const QString &procedure)
 {
     data::Result read;
     if (list.list()->loadCurrent(&read)) {
-        list.callProcedure(QStringLiteral("IspisUgovora"));
+        list.callProcedure(procedure);
         return;
     }
     QString text;
     if (read)
-        text = QStringLiteral("Nije izabran vlasnik: spisak je prazan, pa ugovor nije odštampan. Izaberite vlasnika "
-                              "u spisku, pa pritisnite \"UGOVOR\" ponovo.");
+        text = QStringLiteral("Nije izabran vlasnik: spisak je prazan, pa %1. Izaberite vlasnika u spisku, pa "
+                              "pritisnite \"%2\" ponovo.")
+                   .arg(notDone, button);
     else if (read.code() == data::RecordNotFound)
-        text = QStringLiteral("Izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi korisnik), pa "
-                              "ugovor nije odštampan. Izaberite vlasnika u osveženom spisku.");
+        text = QStringLiteral("Izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi korisnik), pa %1. "
+                              "Izaberite vlasnika u osveženom spisku.")
+                   .arg(notDone);
     else
-        text = QStringLiteral("Izabrani vlasnik nije pročitan, pa ugovor nije odštampan. Pokušajte ponovo; ako se "
-                              "greška ponovi, javite je administratoru.\n\n")
+        text = QStringLiteral("Izabrani vlasnik nije pročitan, pa %1. Pokušajte ponovo; ako se greška ponovi, javite je "
+                              "administratoru.\n\n")
+                   .arg(notDone)
                + read.error().engineWords();
-    ui::MessageBox::show(text, QStringLiteral("UGOVOR"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true,
-                         list.window());
+    ui::MessageBox::show(text, button, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, list.window());
+}
+
+// A button of the three above: enabled on an empty list, not in the pop-up menu.
+ui::ListAction highlightedOwnerButton(const char *name, const char *text, const char *procedure, const char *notDone)
+{
+    ui::ListAction a = ownerButton({.name = name, .text = text, .procedure = procedure, .needsRows = false, .inMenu = false});
+    a.withCurrentRow = false;   // read, and told, by forHighlightedOwner
+    a.run = [button = a.text, notDone = QString::fromUtf8(notDone), procedure = a.procedure](
+                ui::ListWindow &list, const data::FilterExpression &) {
+        forHighlightedOwner(list, button, notDone, procedure);
+    };
+    return a;
 }
 
 } // namespace
@@ -127,17 +144,8 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
                       list.callProcedure(QStringLiteral("IspisUplatniceRL"));
               },
               .withCurrentRow = true, .menuOrder = 6});
-    d.action(ownerButton({.name = "heifers", .text = "RADNI LIST (junice)", .procedure = "RadniListVlasnik", .needsRows = false}))
-        .inMenu = false;
-    {
-        // Stays enabled on an empty list; with no owner highlighted there is
-        // no contract to fill, so the buffer (blank, or the owner a former
-        // query left in it) is never printed.
-        ui::ListAction &contract =
-            d.action(ownerButton({.name = "contract", .text = "UGOVOR", .procedure = "IspisUgovora", .needsRows = false}));
-        contract.inMenu = false;
-        contract.run = [](ui::ListWindow &list, const data::FilterExpression &) { printHighlightedContract(list); };
-    }
+    d.action(highlightedOwnerButton("heifers", "RADNI LIST (junice)", "RadniListVlasnik", "radni list nije odštampan"));
+    d.action(highlightedOwnerButton("contract", "UGOVOR", "IspisUgovora", "ugovor nije odštampan"));
     d.action(ownerButton({"labContract", "UGOVOR KVIRN", "IspisLUgovora"}))
         .menuOrder = 13;
     {
@@ -155,9 +163,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
         .menuOrder = 8;
     d.action(ownerButton({.name = "export", .text = "EKSPORT -> VLASNICI", .procedure = "ExportVlasnici", .withQuery = true}))
         .menuOrder = 4;
-    d.action(ownerButton({"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku"}))
-        .inMenu = false;
-    d.actions.last().needsRows = false;
+    d.action(highlightedOwnerButton("animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku", "grla nisu prikazana"));
     d.action(ownerButton({"ownerData", "Podaci o vlasniku", "IspisPodatakaV"}))
         .menuOrder = 10;
     d.action(ownerButton({"farmList", "FARM LIST", "IspisFarmListaM"})).menuOrder = 12;

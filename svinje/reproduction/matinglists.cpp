@@ -1,7 +1,9 @@
 #include "matinglists.h"
 
 #include "litterlists.h"
+#include "litterprint.h"
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 
 #include "platform/data/exec.h"
@@ -86,9 +88,16 @@ ui::ListDeclaration matingsOf(data::Session &session, MatingSide side)
     return d;
 }
 
-QString ownerName(data::Session &session, const QString &owner)
+// The name of the owner the print is headed with; blank for an owner not in
+// the register. A read that fails sets `notRead` to what the print tells.
+QString ownerName(data::Session &session, const QString &owner, QString *notRead)
 {
-    return data::scalar(session, u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s, {{u"o"_s, owner}}).toString();
+    data::Result read;
+    const QVariant name =
+        data::scalar(session, u"SELECT IME FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s, {{u"o"_s, owner}}, &read);
+    if (!read && notRead)
+        *notRead = printNotMade(u"Vlasnik %1 nije pročitan"_s.arg(owner), read);
+    return name.toString();
 }
 
 std::unique_ptr<report::ViewReport> matingPrintAfterPeriod(data::Session &s, const ui::ProcedureCall &call, MatingSide side)
@@ -98,16 +107,29 @@ std::unique_ptr<report::ViewReport> matingPrintAfterPeriod(data::Session &s, con
     if (!answered(call, u"OdrediPeriod"_s))
         return nullptr;
     const ui::Period period = ui::AppState::instance().period();
-    return matingPrint(s, side, period.from, period.to, query);
+    QString notRead;
+    std::unique_ptr<report::ViewReport> print = matingPrint(s, side, period.from, period.to, query, &notRead);
+    if (!print)
+        tell(call.caller, notRead);
+    return print;
 }
 
 } // namespace
 
 std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSide side, qint32 from, qint32 to,
-                                                const QString &query)
+                                                const QString &query, QString *notRead)
 {
     const bool sow = side == MatingSide::Sow;
     const PigKey pig = matingPig(session, side);
+    // The pig's own owner heads both prints: the sow's, or the boar's (not the
+    // owner of a sow he served). Read once, before anything is asked or printed.
+    QString ownerNotRead;
+    const QString owner = ownerName(session, session.record<SVINJE>().SH_VLASNIKA.trimmed(), &ownerNotRead);
+    if (!ownerNotRead.isEmpty()) {
+        if (notRead)
+            *notRead = ownerNotRead;
+        return nullptr;
+    }
     const core::Clock &clock = core::Clock::current();
     const QList<Item> footer = report::shortDateTimeFooter(clock.today(), clock.now().time(), 176, u"@pPage <<#p"_s);
     const report::ColumnReport columns{
@@ -143,9 +165,7 @@ std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSi
     print->setBaseFilter(data::Condition::compare(0, sow ? MF::SH_V : MF::SH_O, Op::Equal, pig.code)
                          && data::Condition::compare(0, sow ? MF::TETOVIR_K : MF::TETOVIR_O, Op::Equal, pig.tattoo)
                          && data::Condition::between(0, MF::DATUM, from, to));
-    // The pig's own owner heads both prints: the sow's, or the boar's (not the owner of a sow he served).
-    print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()},
-                           {u"VLASNIK"_s, ownerName(session, session.record<SVINJE>().SH_VLASNIKA.trimmed())},
+    print->setStartValues({{u"NAZIVFIRME"_s, ui::AppState::instance().organisationName()}, {u"VLASNIK"_s, owner},
                            {u"SIFRA"_s, pig.code}, {u"TETOVIR"_s, pig.tattoo},
                            {u"ODDATUMA"_s, from}, {u"DODATUMA"_s, to}});
     print->request().pendingFilter = query;

@@ -17,8 +17,10 @@ namespace svinje {
 enum class MatingSide { Sow, Boar };
 
 // The print of the pig's matings from `from` to `to`, with the list's query.
+// None when the name of the pig's owner, which heads it, cannot be read: then
+// `notRead` (when given) holds what to tell (printNotMade).
 std::unique_ptr<report::ViewReport> matingPrint(data::Session &session, MatingSide side, qint32 from, qint32 to,
-                                                const QString &query);
+                                                const QString &query, QString *notRead = nullptr);
 
 void registerMatingLists(ui::ProcedureRegistry &registry);
 

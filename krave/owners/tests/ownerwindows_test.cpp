@@ -1,9 +1,10 @@
 // The owners' windows on each engine: the owner register's filter, colours
-// and the query it hands to a print; "UGOVOR" without an owner to print; the
-// owner form's milking interval and the culling on deactivation, undone with
-// the owner row when a write fails; the owner's animals with their colours,
-// service-period days and counters; the animal form's rights; the deletion
-// refused to a user who may only look; the change-of-owner window's refusals.
+// and the query it hands to a print; its buttons of one owner with none
+// highlighted; the owner form's milking interval and the culling on
+// deactivation, undone with the owner row when a write fails; the owner's
+// animals with their colours, service-period days and counters; the animal
+// form's rights; the deletion refused to a user who may only look; the
+// change-of-owner window's refusals.
 
 #include "tools/testmain/dataroothere.h"
 #include "ownersfixture.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMap>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QShortcut>
@@ -162,54 +164,87 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
     EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
-// "UGOVOR" stays enabled on an empty list, where no owner is highlighted: it
-// tells so and prints nothing, not the owner an earlier tab left in the buffer;
-// with an owner highlighted it prints his contract, and one deleted meanwhile
-// by another station is told, not printed.
-TEST_P(OwnerWindowsTest, ContractWantsAHighlightedOwner)
+// "RADNI LIST (junice)", "UGOVOR" and "VIDI GRLA" stay enabled on an empty
+// list, where no owner is highlighted: each tells so and does nothing, never
+// works on the owner an earlier tab left in the buffer; with an owner
+// highlighted it runs for him, and one deleted meanwhile by another station
+// is told, not used.
+TEST_P(OwnerWindowsTest, ButtonsOfOneOwnerWantAHighlightedOwner)
 {
+    const struct
+    {
+        const char *action, *text, *procedure, *notDone, *gone;
+    } buttons[] = {
+        {"heifers", "RADNI LIST (junice)", "RadniListVlasnik", "radni list nije odštampan", "0003"},
+        {"contract", "UGOVOR", "IspisUgovora", "ugovor nije odštampan", "0004"},
+        {"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku", "grla nisu prikazana", "0005"},
+    };
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
-        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"));
-    QStringList printed;
-    ui::ProcedureRegistry::program().add(QStringLiteral("IspisUgovora"), ui::ProcedureKind::Report,
-                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
-                                             printed << c.session->record<VLASNICI>().SH_VLASNIKA;
-                                             return ResponseCode::Completed;
-                                         });
-    names << QStringLiteral("IspisUgovora");
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"))
+        .owner(QStringLiteral("0003"), QStringLiteral("Ceca"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0004"), QStringLiteral("Dule"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0005"), QStringLiteral("Ema"), QStringLiteral("00001"));
+    QMap<QString, QStringList> called;   // procedure: the owners it ran for
+    for (const auto &b : buttons) {
+        const QString procedure = QString::fromLatin1(b.procedure);
+        ui::ProcedureRegistry::program().remove(procedure);
+        ui::ProcedureRegistry::program().add(procedure, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                                             [&called, procedure](const ui::ProcedureCall &c) {
+                                                 called[procedure] << c.session->record<VLASNICI>().SH_VLASNIKA;
+                                                 return ResponseCode::Completed;
+                                             });
+        names << procedure;
+    }
     bool opened = false;
     run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
         opened = true;
         ui::RecordListView &list = *w.list();
-        ASSERT_EQ(list.rowCount(), 2);
-        list.setCurrentIndex(1);
-        w.runAction(QStringLiteral("contract"));
-        EXPECT_EQ(printed, QStringList{QStringLiteral("0002")});
-        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+        const auto highlight = [&](const QString &code) {
+            for (int i = 0; i < list.rowCount(); ++i)
+                if (list.row(i)->texts.value(0).trimmed() == code)
+                    return list.setCurrentIndex(i), true;
+            return false;
+        };
+        for (const auto &b : buttons) {
+            SCOPED_TRACE(b.text);
+            const QString action = QString::fromLatin1(b.action), procedure = QString::fromLatin1(b.procedure);
+            const QString notDone = QString::fromUtf8(b.notDone);
+            const qsizetype told = messageTexts().size();
+            w.setPlace(QString());
+            list.setOrder(1);
+            ASSERT_TRUE(highlight(QStringLiteral("0002")));
+            w.runAction(action);
+            EXPECT_EQ(called.value(procedure), QStringList{QStringLiteral("0002")});
+            EXPECT_EQ(messageTexts().size(), told) << messageTexts().join(QLatin1Char('|')).toStdString();
 
-        // A place without cattle owners: the buffer still holds Bora.
-        w.setPlace(QStringLiteral("00003"));
-        list.setOrder(2);
-        ASSERT_EQ(list.rowCount(), 0);
-        ASSERT_TRUE(w.button(QStringLiteral("contract")));
-        EXPECT_TRUE(w.button(QStringLiteral("contract"))->isEnabled());
-        w.runAction(QStringLiteral("contract"));
-        EXPECT_EQ(printed, QStringList{QStringLiteral("0002")});
-        ASSERT_EQ(messageTexts().size(), 1);
-        EXPECT_EQ(messageTexts().last(),
-                  QStringLiteral("Nije izabran vlasnik: spisak je prazan, pa ugovor nije odštampan. Izaberite vlasnika "
-                                 "u spisku, pa pritisnite \"UGOVOR\" ponovo."));
+            // A place without cattle owners: the buffer still holds Bora.
+            w.setPlace(QStringLiteral("00003"));
+            list.setOrder(2);
+            ASSERT_EQ(list.rowCount(), 0);
+            ASSERT_TRUE(w.button(action));
+            EXPECT_TRUE(w.button(action)->isEnabled());
+            w.runAction(action);
+            EXPECT_EQ(called.value(procedure), QStringList{QStringLiteral("0002")});
+            ASSERT_EQ(messageTexts().size(), told + 1);
+            EXPECT_EQ(messageTexts().last(), QStringLiteral("Nije izabran vlasnik: spisak je prazan, pa %1. Izaberite "
+                                                            "vlasnika u spisku, pa pritisnite \"%2\" ponovo.")
+                                                 .arg(notDone, QString::fromUtf8(b.text)));
 
-        // Deleted by another station after the list read it.
-        list.setOrder(1);
-        ASSERT_EQ(list.rowCount(), 2);
-        list.setCurrentIndex(0);
-        ASSERT_TRUE(data::Statement(*session, QStringLiteral("DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'")).exec());
-        w.runAction(QStringLiteral("contract"));
-        EXPECT_EQ(printed, QStringList{QStringLiteral("0002")});
-        ASSERT_EQ(messageTexts().size(), 2);
-        EXPECT_TRUE(messageTexts().last().startsWith(QStringLiteral("Izabrani vlasnik više ne postoji")))
-            << messageTexts().last().toStdString();
+            // Deleted by another station after the list read it.
+            w.setPlace(QString());
+            list.setOrder(1);
+            ASSERT_TRUE(highlight(QString::fromLatin1(b.gone)));
+            data::Statement gone(*session, QStringLiteral("DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = :c"));
+            gone.bind(QStringLiteral("c"), QString::fromLatin1(b.gone));
+            ASSERT_TRUE(gone.exec());
+            w.runAction(action);
+            EXPECT_EQ(called.value(procedure), QStringList{QStringLiteral("0002")});
+            ASSERT_EQ(messageTexts().size(), told + 2);
+            EXPECT_EQ(messageTexts().last(),
+                      QStringLiteral("Izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi korisnik), pa "
+                                     "%1. Izaberite vlasnika u osveženom spisku.")
+                          .arg(notDone));
+        }
     });
     EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
 }

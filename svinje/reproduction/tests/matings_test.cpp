@@ -1,7 +1,8 @@
 // The matings on every engine: each of the kinship lines between boar and
 // sow, the gilt's age limits of the two sides, a gilt too old and a sow not
 // weaned; the sow's list with its counts of checks, her form taking a boar
-// with the warnings, and the sow's print of a period compared whole.
+// with the warnings, the sow's print of a period compared whole, and the
+// prints not started when the owner who heads them cannot be read.
 
 #include "litterfixture.h"
 
@@ -13,8 +14,11 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/list/totalsbar.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +34,13 @@ const qint32 kMating = core::dayNumber(2024, 6, 1);
 class SvinjeMatings : public LitterFixture
 {
 protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        LitterFixture::registerProcedures(r);
+        r.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+              [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    }
+
     // Sow 201 of owner 0001 and boar 202 of breeder 0003, every ancestor of
     // each a pig of its own; `sow` and `boar` set positions to one ancestor.
     void pedigreePigs(const QString &sowSide, const QString &boarSide)
@@ -260,6 +271,45 @@ TEST_P(SvinjeMatings, TheSowsPrintHoldsHerMatingsOfThePeriod)
     print->runTo(text, print->request());
     core::Clock::setCurrent(nullptr);
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/spisak_pripusta_k.txt"));
+}
+
+// The owner's name heads both prints. When it cannot be read the print does
+// not start (no output is asked for, nothing printed with the name blank), and
+// the user is told which owner and what to do, the engine's words after.
+TEST_P(SvinjeMatings, APrintWhoseOwnerCannotBeReadDoesNotStart)
+{
+    mating(kMating, 30);
+    exec(u"DROP TABLE {VLASNICI}"_s);
+    exec(u"CREATE VIEW {VLASNICI} AS SELECT '0001' AS SH_VLASNIKA, "_s
+         + (isPostgres() ? u"CAST(1 / (length(current_user) - length(current_user)) AS text) AS IME"_s
+                         : u"abs(-9223372036854775807 - 1) AS IME"_s));
+    const struct { const char *print, *tattoo; } prints[] = {{"IspisPripustaK", "101"}, {"IspisPripustaN", "103"}};
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.print);
+        svinje::SVINJE &pig = windows->record<svinje::SVINJE>();
+        pig = svinje::SVINJE();
+        pig.SH_VLASNIKA = u"0001"_s;
+        pig.SH_ODG = u"0001"_s;
+        pig.TETOVIR = QString::fromLatin1(p.tattoo);
+        int asked = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *chooser = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget())) {
+                ++asked;
+                chooser->reject();
+            }
+        });
+        answer.start(20);
+        const qsizetype before = shownMessages().size();
+        EXPECT_EQ(callWindow(QString::fromLatin1(p.print), RequestCode::None), ui::ResponseCode::Cancelled);
+        answer.stop();
+        EXPECT_EQ(asked, 0);
+        ASSERT_EQ(shownMessages().size(), before + 1);
+        const QStringList told = shownMessages().last().split(u'\n');
+        EXPECT_EQ(told.value(0), u"Vlasnik 0001 nije pročitan, pa izveštaj nije prikazan, odštampan ni upisan u "
+                                 "datoteku. Proverite vezu sa bazom i pokušajte ponovo."_s);
+        EXPECT_FALSE(told.value(1).trimmed().isEmpty());   // the engine's words
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMatings, HB_ENGINES);
