@@ -526,7 +526,7 @@ bool ListWindow::loadForForm()
                                               "korisnik. Spisak je osvežen.")
                              : QStringLiteral("Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, "
                                               "javite je administratoru.\n\n")
-                                   + read.error().message().text;
+                                   + read.error().engineWords();
     MessageBox::show(text, QStringLiteral("Zapis nije pročitan"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
                      true, window());
     d->list->refresh();

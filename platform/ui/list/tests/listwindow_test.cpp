@@ -11,6 +11,7 @@
 
 #include "platform/data/exec.h"
 #include "platform/data/filterexpression.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/columngroupheader.h"
 #include "platform/ui/list/listsortheader.h"
 #include "platform/ui/list/recordlistview_p.h"
@@ -527,6 +528,32 @@ TEST_F(ListWindowTest, ARowAnotherStationDeletedIsToldAndTheListReadAgain)
         EXPECT_FALSE(column(list, 0).contains(gone));
         w->window()->close();
     }
+}
+
+// A row that cannot be read again (its table gone from the list's reach):
+// Change tells what was not done and what to do, then the engine's own words,
+// not the data layer's bare "Error:" line, and calls no form.
+TEST_F(ListWindowTest, ARowThatCannotBeReadIsToldWithTheEnginesWords)
+{
+    BrowseMesta *w = openPlaces();
+    ui::RecordListView &list = *w->list();
+    list.setCurrentIndex(2);
+    const int calls = formCalls;
+    const qsizetype told = messages.messages().size();
+    {
+        datatest::TableAway away(*session, MESTA::def());
+        click(w, "change");
+    }
+    EXPECT_EQ(formCalls, calls);
+    ASSERT_GT(messages.messages().size(), told);
+    const QString text = messages.messages().at(told).text;
+    const QString head = QStringLiteral("Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je "
+                                        "administratoru.\n\n");
+    ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
+    const QString words = text.mid(head.size());
+    EXPECT_FALSE(words.startsWith(QStringLiteral("Error:"))) << text.toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral(" # "))) << text.toStdString();
+    w->window()->close();
 }
 
 TEST_F(ListWindowTest, ToolbarNavigationActsOnTheList)
