@@ -15,10 +15,13 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/schemaupgrade.h"
 #include "refusedcatalogue.h"
+#include "tableaway.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -35,6 +38,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
+
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -924,6 +932,53 @@ TEST_P(ListsTest, OrganisationDatabaseWhoseCatalogueCannotBeReadIsToldNotRead)
     ASSERT_GT(line, 0) << told.toStdString();
     EXPECT_FALSE(told.mid(line).section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("nema tabele"))) << told.toStdString();
+}
+
+// The farm's owner the owners' table cannot give says nothing of the owner:
+// the read comes back failed (the start stops and tells it as a read that
+// failed, with the engine's words), never as an owner who keeps no cattle.
+TEST_P(ListsTest, FarmsOwnerWhoseRowCannotBeReadIsToldNotRead)
+{
+    torvik::setFarm({1, QStringLiteral("0012"), QString(), false});
+    std::unique_ptr<data::Session> farm = newSession();
+    ASSERT_TRUE(farm->connect());
+    {
+        datatest::TableAway away(*farm, krave::VLASNICI::def());
+        bool cattle = true;
+        const data::Result read = torvik::readCattleOwner(*farm, QStringLiteral("0012"), &cattle);
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.code(), data::RecordNotFound);
+        EXPECT_FALSE(cattle);
+    }
+    // An owner of no row is an answer: no cattle owner, no failure.
+    bool cattle = true;
+    EXPECT_TRUE(torvik::readCattleOwner(*farm, QStringLiteral("0777"), &cattle));
+    EXPECT_FALSE(cattle);
+    if (isPostgres())
+        return;   // the rows refused while the catalogue answers: SQLite's authorizer
+    // The start's check: the tables are all there, their rows are refused.
+    const qsizetype before = messages->messages().size();
+    farm = newSession();
+    ASSERT_TRUE(farm->connect());
+    const QVariant handle = farm->connection().query().driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3_set_authorizer(
+        db,
+        [](void *, int action, const char *table, const char *, const char *, const char *) {
+            return action == SQLITE_READ && table && qstricmp(table, "VLASNICI") == 0 ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+    const QString told = torvik::checkOrganisationDatabase(*farm);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Program za farmu nije mogao da pročita vlasnika 0012 iz "
+                                               "registracionog fajla u bazi ")))
+        << told.toStdString();
+    const qsizetype line = told.indexOf(QStringLiteral("javite je administratoru baze.\n"));
+    ASSERT_GT(line, 0) << told.toStdString();
+    EXPECT_FALSE(told.mid(line).section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
+    EXPECT_EQ(messages->messages().size(), before);   // nothing said of an owner keeping no cattle
+    EXPECT_FALSE(torvik::farm().ownerAccepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ListsTest, TORVIK_ENGINES);
