@@ -841,6 +841,49 @@ TEST_P(ListsTest, TestDayOfACowThatNeverCalvedCountsNoDay)
     EXPECT_EQ(messageTexts().filter(QStringLiteral("nema datum teljenja")).size(), 1) << messageTexts().join(u'\n').toStdString();
 }
 
+// A row the form reads beside its own that the engine cannot give is said
+// once (what is left blank, what to do, the engine's words), never taken for
+// a row that is not there: a test day's cow unread is no cow without a
+// calving, and the day the test day holds is kept for its figures.
+TEST_P(ListsTest, FormsTellOnceTheRowsBesideTheirsThatCannotBeRead)
+{
+    const auto told = [&](const char *what) {
+        return messageTexts().filter(QString::fromUtf8(what)).size();
+    };
+    highlightSample(core::dayNumber(2025, 6, 3), 158);
+    {
+        datatest::TableAway away(*lists, GRLA::def());
+        run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View,
+                                     [&](torvik::UpdateLaktacija &f) {
+                                         EXPECT_EQ(f.record<Promene>().UKDANA, 158);
+                                         f.refresh();
+                                         f.rederive();
+                                         // 0.01 x (158 - 158) + 10 x 2
+                                         EXPECT_DOUBLE_EQ(f.record<Promene>().MLEKAKG24, 20);
+                                     });
+    }
+    EXPECT_EQ(told("nema datum teljenja"), 0) << messageTexts().join(u'\n').toStdString();
+    ASSERT_EQ(told("Podaci o kravi RS0000001201 i njenom vlasniku nisu pročitani"), 1)
+        << messageTexts().join(u'\n').toStdString();
+    const QString cow = messageTexts().filter(QStringLiteral("Podaci o kravi")).constFirst();
+    EXPECT_FALSE(cow.section(u'\n', 1).trimmed().isEmpty()) << cow.toStdString();   // the engine's words
+
+    highlight(QStringLiteral("RS0000001201"));
+    {
+        datatest::TableAway away(*lists, krave::MESTA::def());
+        run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+            f.refresh();
+            for (const ui::FormField *field : f.fields())
+                if (field->ref().table == &krave::MESTA::def())
+                    EXPECT_EQ(field->displayText().trimmed(), QString());
+        });
+    }
+    EXPECT_EQ(told("Naziv mesta vlasnika"), 1) << messageTexts().join(u'\n').toStdString();
+    // Read again, the place is there and nothing more is said.
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &) {});
+    EXPECT_EQ(told("Naziv mesta vlasnika"), 1);
+}
+
 TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)
 {
     highlight(QStringLiteral("RS0000001201"));
