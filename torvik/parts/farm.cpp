@@ -62,18 +62,24 @@ HandOffReading readHandOff(const QString &folder)
     return out;
 }
 
-bool isCattleOwner(data::Session &session, const QString &owner)
+data::Result readCattleOwner(data::Session &session, const QString &owner, bool *cattle)
 {
+    *cattle = false;
     if (owner.trimmed().isEmpty())
-        return false;
+        return {};
     data::TableAccess &owners = session.access<krave::VLASNICI>();
-    if (!owners.open())
-        return false;
+    if (data::Result opened = owners.open(); !opened)
+        return opened;
     krave::VLASNICI &row = session.record<krave::VLASNICI>();
     row.SH_VLASNIKA = owner;
-    const bool cattle = owners.fetch(krave::VLASNICI::Key::Po_ShVlasnika) && row.GOVEDA == 1;
+    data::Result read = owners.fetch(krave::VLASNICI::Key::Po_ShVlasnika);
     owners.close();
-    return cattle;
+    // No owner of that code is an answer; any other failure is none.
+    if (!read && read.code() == data::RecordNotFound)
+        return {};
+    if (read)
+        *cattle = row.GOVEDA == 1;
+    return read;
 }
 
 QString ownerRefusal(const Farm &farm, const QString &folder)

@@ -3,6 +3,8 @@
 // the herd-book program wrote into the hand-off file for it. Read once at the
 // start; every list keeps to the farm's owner.
 
+#include "platform/data/error.h"
+
 #include <QtCore/QString>
 
 namespace data { class Session; }
@@ -36,8 +38,10 @@ HandOffReading readHandOff(const QString &folder);
 QString handOffPath(const QString &folder);
 
 // Whether the farm's owner is a cattle owner (VLA:GOVEDA) of the
-// organisation's database; a blank code never is. Reads, writes nothing.
-bool isCattleOwner(data::Session &session, const QString &owner);
+// organisation's database, into `cattle`; a blank code never is. A read of
+// the owners that failed comes back as it failed (and says nothing of the
+// owner: `cattle` is false). Reads, writes nothing.
+data::Result readCattleOwner(data::Session &session, const QString &owner, bool *cattle);
 
 // What is said at the start when the farm's owner is not accepted; with no
 // owner at all (a fresh installation), where the hand-off file comes from and

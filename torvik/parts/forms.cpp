@@ -22,6 +22,7 @@
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <algorithm>
@@ -43,17 +44,70 @@ using namespace krave;
 
 namespace {
 
+// A row read by its key into its buffer: a row that is not there is an
+// answer (the buffer keeps only the key), any other failure comes back.
+data::Result readByKey(data::TableAccess &table, int key)
+{
+    if (data::Result opened = table.open(); !opened)
+        return opened;
+    const data::Result read = table.fetch(key);
+    return !read && read.code() == data::RecordNotFound ? data::Result() : read;
+}
+
+// A row the form could not read, said once (`told`): what is left blank
+// (`unread`), what to do, then the engine's words.
+void tellUnread(QWidget *parent, bool &told, const QString &unread, const data::Result &read)
+{
+    if (told)
+        return;
+    told = true;
+    ui::MessageBox::show(unread
+                             + QStringLiteral(" U bazi ništa nije menjano. Zatvorite formu i otvorite je ponovo; ako "
+                                              "se greška ponovi, javite je administratoru baze.\n")
+                             + read.error().engineWords(),
+                         QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
+}
+
 // The cow's owner's place (shown above the sheet) into the session's MESTA
-// buffer, from the owner the code's lookup read; an empty buffer when there is none.
-void readOwnersPlace(data::Session &session)
+// buffer, from the owner the code's lookup read; an empty buffer when there
+// is none, and when it could not be read (the failure returned).
+data::Result readOwnersPlace(data::Session &session)
 {
     MESTA &place = session.record<MESTA>();
     place = MESTA();
     place.SH_MESTA = session.record<VLASNICI>().SH_MESTA;
+    if (place.SH_MESTA.trimmed().isEmpty())
+        return {};
     data::TableAccess &places = session.access<MESTA>();
-    if (!places.open() || !places.fetch(MESTA::Key::PO_SIFRI))
+    data::Result read = readByKey(places, MESTA::Key::PO_SIFRI);
+    if (!read)
         place = MESTA();
     places.close();
+    return read;
+}
+
+// The test day's cow and her owner into the session's buffers, blank where
+// there is none; a read that failed (not a row missing) leaves them blank
+// and comes back.
+data::Result readCowOfTestDay(data::Session &session, const QString &cowId)
+{
+    GRLA &cow = session.record<GRLA>();
+    cow = GRLA();
+    cow.IDG = cowId;
+    VLASNICI &owner = session.record<VLASNICI>();
+    owner = VLASNICI();
+    if (data::Result read = readByKey(session.access<GRLA>(), GRLA::Key::Po_IDG); !read) {
+        cow = GRLA();
+        cow.IDG = cowId;
+        return read;
+    }
+    owner.SH_VLASNIKA = cow.SH_VLASNIKA;
+    data::Result read = readByKey(session.access<VLASNICI>(), VLASNICI::Key::Po_ShVlasnika);
+    if (!read) {
+        owner = VLASNICI();
+        owner.SH_VLASNIKA = cow.SH_VLASNIKA;
+    }
+    return read;
 }
 
 // The buttons of an option group, which the view leaves clickable.
@@ -199,7 +253,11 @@ int UpdateGRLA_M::startup()
 void UpdateGRLA_M::onRefresh()
 {
     const GRLA &cow = record<GRLA>();
-    readOwnersPlace(*session());
+    if (const data::Result read = readOwnersPlace(*session()); !read)
+        tellUnread(window(), m_toldPlaceUnread,
+                   QStringLiteral("Naziv mesta vlasnika (šifra %1) nije pročitan iz baze, pa ostaje prazan.")
+                       .arg(session()->record<VLASNICI>().SH_MESTA.trimmed()),
+                   read);
     for (ui::FormField *f : fields())
         f->refreshShown();
     cattle::showLinearTabs(*this, cow.RASA.trimmed(), LinearHolstein);
@@ -250,9 +308,18 @@ void UpdateLaktacija::declare()
 
 void UpdateLaktacija::onRefresh()
 {
-    // The cow and her owner, as the test day names them.
-    cattle::readTestDayCow<GRLA, VLASNICI>(*session(), record<Promene>().IDG);
-    noDayWithoutCalving();
+    // The cow and her owner, as the test day names them. A cow that could not
+    // be read is no cow without a calving: the stored day is kept.
+    const data::Result read = readCowOfTestDay(*session(), record<Promene>().IDG);
+    m_cowUnread = !read;
+    if (m_cowUnread)
+        tellUnread(window(), m_toldCowUnread,
+                   QStringLiteral("Podaci o kravi %1 i njenom vlasniku nisu pročitani iz baze, pa polja krave i "
+                                  "vlasnika ostaju prazna, a dan kontrole ostaje onaj koji je upisan.")
+                       .arg(record<Promene>().IDG.trimmed()),
+                   read);
+    else
+        noDayWithoutCalving();
     for (ui::FormField *f : fields())
         f->refreshShown();
     showMilking();
@@ -320,7 +387,8 @@ void UpdateLaktacija::rederive()
     Promene &day = record<Promene>();
     if (day.DATUM_L < common::lactation::singleMilkingCutOff())
         return;
-    noDayWithoutCalving();
+    if (!m_cowUnread)
+        noDayWithoutCalving();
     // A test day of no known milking is derived as an evening one.
     const bool morning = common::lactation::milkingOf(day.JV) == common::lactation::Milking::Morning;
     cattle::estimateTestDay(day, morning ? common::lactation::Milking::Morning : common::lactation::Milking::Evening);

@@ -44,6 +44,7 @@ protected:
 
 private:
     QList<QLabel *> m_headings;
+    bool m_toldPlaceUnread = false;   // the owner's place that could not be read is said once
 };
 
 class UpdateLaktacija : public ViewForm
@@ -69,6 +70,8 @@ private:
     QWidget *m_morning = nullptr;
     bool m_warned = false;
     bool m_toldNoCalving = false;   // the missing calving is said once
+    bool m_cowUnread = false;       // the cow or her owner could not be read (not: is not there)
+    bool m_toldCowUnread = false;   // and it was said, once
 };
 
 class UpdateTelenja : public ViewForm

@@ -123,7 +123,8 @@ QString checkOrganisationDatabase(data::Session &session)
             .arg(schema.programVersion());
     // The farm's owner: told here when it is none of the organisation's cattle owners.
     Farm f = farm();
-    f.ownerAccepted = isCattleOwner(session, f.owner);
+    if (data::Result read = readCattleOwner(session, f.owner, &f.ownerAccepted); !read)
+        return notRead(database, QStringLiteral("vlasnika %1 iz registracionog fajla").arg(f.owner.trimmed()), read);
     setFarm(f);
     if (!f.ownerAccepted && f.organisation != 0)
         ui::MessageBox::show(ownerRefusal(f, programFolder()), QStringLiteral("TORVIK"), ui::MessageIcon::Exclamation,

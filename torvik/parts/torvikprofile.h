@@ -32,8 +32,9 @@ const QList<const data::TableDef *> &readTables();
 
 // The check of the organisation's database: it exists, holds every table
 // Torvik reads with every column, and its schema version is the one of the
-// linked dictionary. The text of the first failure, empty when it serves.
-// Creates and alters nothing.
+// linked dictionary, and the farm's owner can be read from it (whether the
+// owner keeps cattle is said, and the start goes on). The text of the first
+// failure, empty when it serves. Creates and alters nothing.
 QString checkOrganisationDatabase(data::Session &session);
 
 // The organisation's number from the hand-off file of `folder` (the farm is

@@ -15,10 +15,13 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/schemaupgrade.h"
 #include "refusedcatalogue.h"
+#include "tableaway.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -35,6 +38,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
+
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -833,6 +841,49 @@ TEST_P(ListsTest, TestDayOfACowThatNeverCalvedCountsNoDay)
     EXPECT_EQ(messageTexts().filter(QStringLiteral("nema datum teljenja")).size(), 1) << messageTexts().join(u'\n').toStdString();
 }
 
+// A row the form reads beside its own that the engine cannot give is said
+// once (what is left blank, what to do, the engine's words), never taken for
+// a row that is not there: a test day's cow unread is no cow without a
+// calving, and the day the test day holds is kept for its figures.
+TEST_P(ListsTest, FormsTellOnceTheRowsBesideTheirsThatCannotBeRead)
+{
+    const auto told = [&](const char *what) {
+        return messageTexts().filter(QString::fromUtf8(what)).size();
+    };
+    highlightSample(core::dayNumber(2025, 6, 3), 158);
+    {
+        datatest::TableAway away(*lists, GRLA::def());
+        run<torvik::UpdateLaktacija>(QStringLiteral("UpdateLaktacija"), RequestCode::View,
+                                     [&](torvik::UpdateLaktacija &f) {
+                                         EXPECT_EQ(f.record<Promene>().UKDANA, 158);
+                                         f.refresh();
+                                         f.rederive();
+                                         // 0.01 x (158 - 158) + 10 x 2
+                                         EXPECT_DOUBLE_EQ(f.record<Promene>().MLEKAKG24, 20);
+                                     });
+    }
+    EXPECT_EQ(told("nema datum teljenja"), 0) << messageTexts().join(u'\n').toStdString();
+    ASSERT_EQ(told("Podaci o kravi RS0000001201 i njenom vlasniku nisu pročitani"), 1)
+        << messageTexts().join(u'\n').toStdString();
+    const QString cow = messageTexts().filter(QStringLiteral("Podaci o kravi")).constFirst();
+    EXPECT_FALSE(cow.section(u'\n', 1).trimmed().isEmpty()) << cow.toStdString();   // the engine's words
+
+    highlight(QStringLiteral("RS0000001201"));
+    {
+        datatest::TableAway away(*lists, krave::MESTA::def());
+        run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &f) {
+            f.refresh();
+            for (const ui::FormField *field : f.fields())
+                if (field->ref().table == &krave::MESTA::def())
+                    EXPECT_EQ(field->displayText().trimmed(), QString());
+        });
+    }
+    EXPECT_EQ(told("Naziv mesta vlasnika"), 1) << messageTexts().join(u'\n').toStdString();
+    // Read again, the place is there and nothing more is said.
+    run<torvik::UpdateGRLA_M>(QStringLiteral("UpdateGRLA_M"), RequestCode::View, [&](torvik::UpdateGRLA_M &) {});
+    EXPECT_EQ(told("Naziv mesta vlasnika"), 1);
+}
+
 TEST_P(ListsTest, KravesCommitShowsOnRefreshWhileTheListsAreOpen)
 {
     highlight(QStringLiteral("RS0000001201"));
@@ -924,6 +975,53 @@ TEST_P(ListsTest, OrganisationDatabaseWhoseCatalogueCannotBeReadIsToldNotRead)
     ASSERT_GT(line, 0) << told.toStdString();
     EXPECT_FALSE(told.mid(line).section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("nema tabele"))) << told.toStdString();
+}
+
+// The farm's owner the owners' table cannot give says nothing of the owner:
+// the read comes back failed (the start stops and tells it as a read that
+// failed, with the engine's words), never as an owner who keeps no cattle.
+TEST_P(ListsTest, FarmsOwnerWhoseRowCannotBeReadIsToldNotRead)
+{
+    torvik::setFarm({1, QStringLiteral("0012"), QString(), false});
+    std::unique_ptr<data::Session> farm = newSession();
+    ASSERT_TRUE(farm->connect());
+    {
+        datatest::TableAway away(*farm, krave::VLASNICI::def());
+        bool cattle = true;
+        const data::Result read = torvik::readCattleOwner(*farm, QStringLiteral("0012"), &cattle);
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.code(), data::RecordNotFound);
+        EXPECT_FALSE(cattle);
+    }
+    // An owner of no row is an answer: no cattle owner, no failure.
+    bool cattle = true;
+    EXPECT_TRUE(torvik::readCattleOwner(*farm, QStringLiteral("0777"), &cattle));
+    EXPECT_FALSE(cattle);
+    if (isPostgres())
+        return;   // the rows refused while the catalogue answers: SQLite's authorizer
+    // The start's check: the tables are all there, their rows are refused.
+    const qsizetype before = messages->messages().size();
+    farm = newSession();
+    ASSERT_TRUE(farm->connect());
+    const QVariant handle = farm->connection().query().driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3_set_authorizer(
+        db,
+        [](void *, int action, const char *table, const char *, const char *, const char *) {
+            return action == SQLITE_READ && table && qstricmp(table, "VLASNICI") == 0 ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+    const QString told = torvik::checkOrganisationDatabase(*farm);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Program za farmu nije mogao da pročita vlasnika 0012 iz "
+                                               "registracionog fajla u bazi ")))
+        << told.toStdString();
+    const qsizetype line = told.indexOf(QStringLiteral("javite je administratoru baze.\n"));
+    ASSERT_GT(line, 0) << told.toStdString();
+    EXPECT_FALSE(told.mid(line).section(u'\n', 1).trimmed().isEmpty()) << told.toStdString();
+    EXPECT_EQ(messages->messages().size(), before);   // nothing said of an owner keeping no cattle
+    EXPECT_FALSE(torvik::farm().ownerAccepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ListsTest, TORVIK_ENGINES);
