@@ -33,8 +33,11 @@ const flock::FlockSheetProcedures<GoatSheet> &sheetProcedures()
                    {"MListKoza", GoatSheet::Doe, Out::Preview},
                    {"MListKozaPDF", GoatSheet::Doe, Out::Pdf},
                    {"MListKozaPrinter", GoatSheet::Doe, Out::Printer}},
-        .print = [](data::Session &session, GoatSheet sheet, Out output, common::StopRequest *stop, QWidget *parent,
-                    QString *error) { return printGoatSheet(session, sheet, output, stop, parent, error); },
+        .content = [](data::Session &session, GoatSheet sheet) { return sheetContent(session, sheet); },
+        .print = [](data::Session &session, GoatSheet sheet, const common::SheetContent &content, Out output,
+                    common::StopRequest *stop, QWidget *parent, QString *error) {
+            return printGoatSheet(session, sheet, content, output, stop, parent, error);
+        },
         .file = &currentSheetFile,
         .dispatched = &dispatchedSheetProcedure,
         .animalId = [](data::Session &session) { return session.record<Ovce>().ACS.trimmed(); },

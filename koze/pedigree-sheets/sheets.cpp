@@ -74,29 +74,29 @@ const flock::SheetDispatch &sheetDispatch()
     return d;
 }
 
-double averageMilk(data::Session &session, const QString &id)
+double averageMilk(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::productionAverageById(session, goatAncestry(), id);
+    return flock::productionAverageById(session, goatAncestry(), id, failed);
 }
 
-double averageFat(data::Session &session, const QString &id)
+double averageFat(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::productionShareById(session, goatAncestry(), id, u"MMKG"_s);
+    return flock::productionShareById(session, goatAncestry(), id, u"MMKG"_s, failed);
 }
 
-double averageProtein(data::Session &session, const QString &id)
+double averageProtein(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::productionShareById(session, goatAncestry(), id, u"PROTKG"_s);
+    return flock::productionShareById(session, goatAncestry(), id, u"PROTKG"_s, failed);
 }
 
-double damFertility(data::Session &session, const QString &id)
+double damFertility(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::litterFertilityById(session, goatAncestry(), id, true);
+    return flock::litterFertilityById(session, goatAncestry(), id, true, failed);
 }
 
-double sireFertility(data::Session &session, const QString &id)
+double sireFertility(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::litterFertilityById(session, goatAncestry(), id, false);
+    return flock::litterFertilityById(session, goatAncestry(), id, false, failed);
 }
 
 common::SheetContent sheetContent(data::Session &session, GoatSheet sheet)
@@ -126,6 +126,14 @@ ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, common:
                                 common::StopRequest *stop, QWidget *parent, QString *error,
                                 report::PageSink *printer)
 {
+    const common::SheetContent content = sheetContent(session, sheet);
+    return printGoatSheet(session, sheet, content, output, stop, parent, error, printer);
+}
+
+ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, const common::SheetContent &content,
+                                common::SheetOutput output, common::StopRequest *stop, QWidget *parent,
+                                QString *error, report::PageSink *printer)
+{
     using Out = common::SheetOutput;
     const bool buck = sheet == GoatSheet::Buck;
     const QString procedure = (buck ? sheetDispatch().maleFirst : sheetDispatch().female).of(output);
@@ -144,8 +152,7 @@ ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, common:
         print.cancelText = u"ZAUSTAVI KREIRANJE PDFa"_s;
     print.stop = stop;
     print.printer = printer;
-    const common::SheetContent content = sheetContent(session, sheet);
-    if (content.band.isEmpty())
+    if (content.band.isEmpty() && content.unread.isEmpty())
         return ui::ResponseCode::Cancelled;   // no such goat: no pages, no file, no printer job
     return common::printSheet(def, content, print, parent, error);
 }

@@ -44,6 +44,11 @@ QString currentSheetFile(data::Session &session);
 ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common::SheetOutput output,
                                  common::StopRequest *stop, QWidget *parent, QString *error = nullptr,
                                  report::PageSink *printer = nullptr);
+// The same over a content read before (sheetContent); one not read whole is
+// not printed (cancelled, its `unread` in `error`).
+ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, const common::SheetContent &content,
+                                common::SheetOutput output, common::StopRequest *stop, QWidget *parent,
+                                QString *error = nullptr, report::PageSink *printer = nullptr);
 
 // Makes the owner's place and its office current (cleared when missing)
 // and answers the sheet procedure the sheep gets for `output`.

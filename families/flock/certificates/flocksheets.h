@@ -3,7 +3,9 @@
 // buffers (the animal in its register buffer, its owner in VLASNICI, the
 // owner's place in MESTA): the animal read again by its identifier, its
 // breeder, the ancestor block, then the female's litters or the sire's
-// offspring by register year, and the production rows. A program declares
+// offspring by register year, and the production rows. A read that fails on
+// the way makes no sheet: the content has no band and says what was not read
+// (`unread`: the animal, what, what to do, the engine's words). A program declares
 // its tables through `T` (T::Animals, T::Breeders, T::Owners, T::Places,
 // T::Offices, T::Litters, T::Production; FlockSheetTables names them) and the
 // rest in a FlockSheetProfile.
@@ -19,6 +21,8 @@
 #include "common/certificates/sheetreport.h"
 
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 
 namespace flock {
 
@@ -85,6 +89,35 @@ report::Row recordRow(const Record &record, const QString &prefix)
     return row;
 }
 
+// What a sheet not made for a failed read tells: the animal `id`, what was
+// not read ("o proizvodnji predaka"), what to do, the engine's words after.
+QString unreadSheetText(const QString &id, const QString &what, const data::Result &failed);
+
+// The rows of `sql` as records; none, with the engine's answer in `failed`,
+// when they could not be read to their end. Nothing is read after a failure.
+template<class Record>
+QList<Record> readRecords(data::Session &session, const QString &sql, const QVariantMap &values, data::Result &failed)
+{
+    QList<Record> rows;
+    if (!failed)
+        return rows;
+    data::Statement statement(session, sql);
+    statement.bind(values);
+    data::Result r = statement.exec();
+    while (r && statement.next()) {
+        Record record;
+        r = statement.readInto(record);
+        rows.append(record);
+    }
+    if (r)
+        r = statement.readResult();
+    if (!r) {
+        failed = r;
+        rows.clear();
+    }
+    return rows;
+}
+
 template<class Record>
 QString labelOf()
 {
@@ -108,47 +141,70 @@ common::SheetContent flockSheetContent(data::Session &session, const FlockSheetP
     const auto text = [](const char *s) { return QString::fromLatin1(s); };
     common::SheetContent content;
     const QString id = session.record<Animals>().ACS;
-    if (!common::makeRunRowCurrent<Animals>(session, text("SELECT * FROM {%1} WHERE ACS = :id").arg(flocksheets::labelOf<Animals>()),
-                                    {{text("id"), id}}))
-        return content;
-    const Animals animal = session.record<Animals>();
+    data::Result failed;
+    // A read that failed leaves the content without a band, saying what it could not read.
+    const auto unread = [&](const QString &what, const data::Result &r) {
+        common::SheetContent none;
+        none.unread = flocksheets::unreadSheetText(id, what, r);
+        return none;
+    };
+    const QList<Animals> found = flocksheets::readRecords<Animals>(
+        session, text("SELECT * FROM {%1} WHERE ACS = :id").arg(flocksheets::labelOf<Animals>()), {{text("id"), id}},
+        failed);
+    if (!failed)
+        return unread(text("o grlu"), failed);
+    if (found.isEmpty()) {
+        session.access<Animals>().clearBuffer();
+        return content;   // not in the register: no sheet
+    }
+    session.record<Animals>() = found.first();
+    const Animals animal = found.first();
     report::Row &row = content.row;
     common::putRecordFields(row, Animals::def(), &animal, flocksheets::prefixOf<Animals>());
     row.set(text("VLA:IME"), session.record<typename T::Owners>().IME);
     row.set(text("MES:NAZIV"), session.record<typename T::Places>().NAZIV);
     QString breeder;
     if (!animal.ODGAJIVAC.trimmed().isEmpty())
-        breeder = common::runRecords<typename T::Breeders>(
+        breeder = flocksheets::readRecords<typename T::Breeders>(
                       session, text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(flocksheets::labelOf<typename T::Breeders>()),
-                      {{text("o"), animal.ODGAJIVAC.trimmed()}})
+                      {{text("o"), animal.ODGAJIVAC.trimmed()}}, failed)
                       .value(0)
                       .IME;
+    if (!failed)
+        return unread(text("o odgajivaču"), failed);
     row.set(text("AVL:IME"), breeder);
-    fillAncestorBlock(session, *p.ancestry, &animal).putInto(row);
+    const AncestorBlock ancestors = fillAncestorBlock(session, *p.ancestry, &animal);
+    if (ancestors.unread().failed())
+        return unread(ancestors.unread().what, ancestors.unread().result);
+    ancestors.putInto(row);
     content.band = text("SHEET");
 
     common::SheetSection first;
     if (male) {
         first = {text("OFFHEAD"), text("OFF"), {}, {}};
-        for (const flock::OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS))
+        for (const flock::OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS, &failed))
             first.rows.append(flocksheets::offspringRow(y));
     } else {
         first = {text("LAMBHEAD"), text("LAMB"), {}, {}};
-        for (const Litters &young :
-             common::runRecords<Litters>(session, text("SELECT * FROM {%1} WHERE IDM = :id ORDER BY DATUM, RECNO").arg(flocksheets::labelOf<Litters>()),
-                                 {{text("id"), animal.ACS}}))
+        for (const Litters &young : flocksheets::readRecords<Litters>(
+                 session, text("SELECT * FROM {%1} WHERE IDM = :id ORDER BY DATUM, RECNO").arg(flocksheets::labelOf<Litters>()),
+                 {{text("id"), animal.ACS}}, failed))
             first.rows.append(flocksheets::recordRow(young, flocksheets::prefixOf<Litters>()));
     }
+    if (!failed)
+        return unread(text("o potomstvu grla"), failed);
     if (male && !p.maleProduction) {
         first.closing = text("CLOSING");
         content.sections = {first};
         return content;
     }
     common::SheetSection production{p.productionHeading, p.productionLine, {}, text("CLOSING")};
-    for (const Production &r : common::runRecords<Production>(
+    for (const Production &r : flocksheets::readRecords<Production>(
              session, text("SELECT * FROM {%1} WHERE %2 = :id ORDER BY %3").arg(flocksheets::labelOf<Production>(), p.productionKey, p.productionOrder),
-             {{text("id"), animal.ACS}}))
+             {{text("id"), animal.ACS}}, failed))
         production.rows.append(flocksheets::recordRow(r, flocksheets::prefixOf<Production>()));
+    if (!failed)
+        return unread(text("o proizvodnji grla"), failed);
     content.sections = {first, production};
     return content;
 }

@@ -39,7 +39,9 @@ TEST(FlockSheetRun, CountsOnlyTheSheetsItsOutputCompleted)
     int at = 0;
     flock::FlockSheetProcedures<Kind> p{
         .sheets = {{"MListOvca", Kind::Ewe, common::SheetOutput::Pdf}},
-        .print = [&](data::Session &, Kind, common::SheetOutput, common::StopRequest *stop, QWidget *, QString *error) {
+        .content = [](data::Session &, Kind) { return common::SheetContent{.band = QStringLiteral("SHEET")}; },
+        .print = [&](data::Session &, Kind, const common::SheetContent &, common::SheetOutput, common::StopRequest *stop,
+                     QWidget *, QString *error) {
             const Answer &a = answers.at(at++);
             if (error)
                 *error = QString::fromUtf8(a.error);
