@@ -24,14 +24,32 @@ const flock::OffspringProfile &buckOffspring()
     return p;
 }
 
-const flock::FlockSheetProfile &goatSheets()
+// The buck's ancestors as the doe's, but an ancestor the register does not
+// hold keeps the values his own row stores: his certificate completes none
+// from the outside ancestors.
+const flock::AncestorBlockProfile &buckAncestry()
 {
-    static const flock::FlockSheetProfile p{.ancestry = &goatAncestry(),
-                                             .offspring = &buckOffspring(),
-                                             .productionKey = u"ID"_s,
-                                             .productionOrder = u"GODINA, RBLAKT"_s,
-                                             .maleProduction = false};
+    static const flock::AncestorBlockProfile p = [] {
+        flock::AncestorBlockProfile a = goatAncestry();
+        a.outside = nullptr;
+        return a;
+    }();
     return p;
+}
+
+const flock::FlockSheetProfile &goatSheets(GoatSheet sheet)
+{
+    static const flock::FlockSheetProfile doe{.ancestry = &goatAncestry(),
+                                               .offspring = &buckOffspring(),
+                                               .productionKey = u"ID"_s,
+                                               .productionOrder = u"GODINA, RBLAKT"_s,
+                                               .maleProduction = false};
+    static const flock::FlockSheetProfile buck = [] {
+        flock::FlockSheetProfile p = doe;
+        p.ancestry = &buckAncestry();
+        return p;
+    }();
+    return sheet == GoatSheet::Buck ? buck : doe;
 }
 
 // The file name within what the old path of 79 characters left after its
@@ -101,7 +119,7 @@ double sireFertility(data::Session &session, const QString &id, data::Result *fa
 
 common::SheetContent sheetContent(data::Session &session, GoatSheet sheet)
 {
-    return flock::flockSheetContent<GoatTables>(session, goatSheets(), sheet == GoatSheet::Buck);
+    return flock::flockSheetContent<GoatTables>(session, goatSheets(sheet), sheet == GoatSheet::Buck);
 }
 
 QString sheetFile(const QString &place, const QString &owner, const QString &last)

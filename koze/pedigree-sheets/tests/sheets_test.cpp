@@ -208,6 +208,17 @@ TEST_P(CertificatesTest, AncestorPrecedence)
     EXPECT_DOUBLE_EQ(v("POR_PLODNOST5").toDouble(), 1.8);
     EXPECT_EQ(v("POR_HB13").toString(), u"HB-13"_s);        // a great-grandparent: as stored
     EXPECT_EQ(v("POR_TETOVIR13").toString(), u"T-MMO"_s);
+
+    // The buck's certificate takes nothing from the outside ancestors: a
+    // grandparent the register does not hold keeps his stored values alone.
+    const common::SheetContent buck = sheetContent(*session, GoatSheet::Buck);
+    const auto b = [&](const char *name) { return buck.row.value(QString::fromLatin1(name)); };
+    EXPECT_TRUE(b("POR_ID5").toString().trimmed().isEmpty());
+    EXPECT_TRUE(b("POR_HB5").toString().trimmed().isEmpty());
+    EXPECT_DOUBLE_EQ(b("POR_MASA5").toDouble(), 70);
+    EXPECT_EQ(b("POR_PLODNOST5").toDouble(), 0);
+    EXPECT_EQ(b("POR_HB2").toString(), u"HB-D"_s);         // the register still fills his blanks
+    EXPECT_DOUBLE_EQ(b("POR_MLECNOST2").toDouble(), 400);
 }
 
 TEST_P(CertificatesTest, Summaries)
