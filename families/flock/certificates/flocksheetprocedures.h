@@ -15,6 +15,7 @@
 #include "common/certificates/sheetreport.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/errormanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -62,6 +63,9 @@ struct FlockSheetProcedures
     // A dispatch to no procedure makes nothing and counts as done (the
     // dispatchers answer Cancelled); else it is a procedure not defined.
     bool noneIsDone = false;
+    // A sheet of an animal no longer in the register shows the platform's
+    // "No Records" notice; else it makes nothing, unsaid.
+    bool noRecordsTold = false;
 };
 
 namespace flocksheetprocedures {
@@ -106,6 +110,13 @@ ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::Procedu
     if (!content.unread.isEmpty()) {
         ui::MessageBox::show(content.unread, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
                              call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    if (content.band.isEmpty()) {
+        // Not in the register (deleted meanwhile by another workstation): no pages, no file.
+        if (p.noRecordsTold)
+            ui::ErrorManager::instance().throwMessage(ui::PlatformMessage::NoRecordsToProcess, QString(), QString(),
+                                                      call.caller);
         return ui::ResponseCode::Cancelled;
     }
     const bool pdf = sheet.output == common::SheetOutput::Pdf;

@@ -221,6 +221,29 @@ TEST_P(CertificatesTest, AncestorPrecedence)
     EXPECT_DOUBLE_EQ(b("POR_MLECNOST2").toDouble(), 400);
 }
 
+// A goat gone from the register since the list showed it: each certificate
+// procedure shows the report's "No Records" and makes nothing.
+TEST_P(CertificatesTest, AGoatNoLongerInTheRegisterIsNoRecords)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    for (const char *procedure : {"MListJarac", "MlistJaracPDF", "MListJaracPrinter", "MListKoza", "MListKozaPDF",
+                                  "MListKozaPrinter"}) {
+        SCOPED_TRACE(procedure);
+        current("RS-DOE");
+        session->record<Ovce>().ACS = u"RS-GONE"_s;
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(registry.call(s(procedure), ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        EXPECT_EQ(messages->messages()[0].caption, u"No Records"_s);
+        EXPECT_EQ(messages->messages()[0].text, u"There are no records available to process."_s);
+    }
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(u"KOZE"_s)).isEmpty());
+}
+
 TEST_P(CertificatesTest, Summaries)
 {
     lactation("RS-ZERO", 2020, 1, 0, 0, 0);
