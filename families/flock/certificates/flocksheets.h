@@ -18,11 +18,10 @@
 #include "families/flock/certificates/offspringyears.h"
 #include "common/certificates/runrows.h"
 #include "families/flock/certificates/sheetdispatch.h"
+#include "families/flock/certificates/sheetreads.h"
 #include "common/certificates/sheetreport.h"
 
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 
 namespace flock {
 
@@ -87,35 +86,6 @@ report::Row recordRow(const Record &record, const QString &prefix)
     report::Row row;
     common::putRecordFields(row, Record::def(), &record, prefix);
     return row;
-}
-
-// What a sheet not made for a failed read tells: the animal `id`, what was
-// not read ("o proizvodnji predaka"), what to do, the engine's words after.
-QString unreadSheetText(const QString &id, const QString &what, const data::Result &failed);
-
-// The rows of `sql` as records; none, with the engine's answer in `failed`,
-// when they could not be read to their end. Nothing is read after a failure.
-template<class Record>
-QList<Record> readRecords(data::Session &session, const QString &sql, const QVariantMap &values, data::Result &failed)
-{
-    QList<Record> rows;
-    if (!failed)
-        return rows;
-    data::Statement statement(session, sql);
-    statement.bind(values);
-    data::Result r = statement.exec();
-    while (r && statement.next()) {
-        Record record;
-        r = statement.readInto(record);
-        rows.append(record);
-    }
-    if (r)
-        r = statement.readResult();
-    if (!r) {
-        failed = r;
-        rows.clear();
-    }
-    return rows;
 }
 
 template<class Record>
