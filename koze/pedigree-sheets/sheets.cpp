@@ -175,9 +175,9 @@ ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, const c
     return common::printSheet(def, content, print, parent, error);
 }
 
-QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output, QString *unread)
 {
-    return flock::flockSheetProcedure<GoatTables>(session, sheetDispatch(), output);
+    return flock::flockSheetProcedure<GoatTables>(session, sheetDispatch(), output, unread);
 }
 
 } // namespace koze

@@ -55,7 +55,8 @@ ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, const c
 
 // Makes the owner's place and its office current and answers the
 // certificate procedure the goat gets for `output` (empty: none, as a
-// printed certificate of a second-layout office).
-QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output);
+// printed certificate of a second-layout office; or, with what to tell in
+// `unread`, a place or office that could not be read).
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output, QString *unread = nullptr);
 
 } // namespace koze

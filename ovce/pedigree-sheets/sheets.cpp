@@ -120,9 +120,9 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, const c
     return common::printSheet(def, content, print, parent, error);
 }
 
-QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output, QString *unread)
 {
-    return flock::flockSheetProcedure<SheepTables>(session, sheetDispatch(), output);
+    return flock::flockSheetProcedure<SheepTables>(session, sheetDispatch(), output, unread);
 }
 
 } // namespace ovce

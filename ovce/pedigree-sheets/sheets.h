@@ -51,7 +51,8 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, const c
                                 QString *error = nullptr, report::PageSink *printer = nullptr);
 
 // Makes the owner's place and its office current (cleared when missing)
-// and answers the sheet procedure the sheep gets for `output`.
-QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output);
+// and answers the sheet procedure the sheep gets for `output` (none, with
+// what to tell in `unread`, when they could not be read).
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output, QString *unread = nullptr);
 
 } // namespace ovce

@@ -54,8 +54,10 @@ struct FlockSheetProcedures
         print;
     // The file the sheet of the animal in the session's buffers goes to.
     std::function<QString(data::Session &, Kind, common::SheetOutput)> file;
-    // The sheet procedure the animal in the session's buffers gets (empty: none).
-    std::function<QString(data::Session &, common::SheetOutput)> dispatched;
+    // The sheet procedure the animal in the session's buffers gets (empty:
+    // none; or, with what to tell in the last argument, its place or office
+    // not read).
+    std::function<QString(data::Session &, common::SheetOutput, QString *)> dispatched;
     // The identifier of the animal in the session's buffers.
     std::function<QString(data::Session &)> animalId;
     // The sheets declared without a body ("not defined" when called).
@@ -148,9 +150,15 @@ bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session
                      QWidget *parent, QString *path, QString *error)
 {
     const common::SheetOutput output = printer ? common::SheetOutput::Printer : common::SheetOutput::Pdf;
-    const QString procedure = p.dispatched(session, output);
+    QString unread;
+    const QString procedure = p.dispatched(session, output, &unread);
     if (path)
         *path = p.animalId(session);
+    if (!unread.isEmpty()) {
+        if (error)
+            *error = unread;
+        return false;
+    }
     if (procedure.isEmpty() && p.noneIsDone)
         return true;
     const FlockSheetName<Kind> *sheet = flocksheetprocedures::sheetNamed(p, procedure);
@@ -203,7 +211,13 @@ void registerFlockSheetProcedures(ui::ProcedureRegistry &r, const FlockSheetProc
         r.add(name, K::Report, S::CallersSession,
               [name](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(name); });
     const auto dispatch = [&r, &p](const ui::ProcedureCall &call, common::SheetOutput output) {
-        const QString procedure = p.dispatched(*call.session, output);
+        QString unread;
+        const QString procedure = p.dispatched(*call.session, output, &unread);
+        if (!unread.isEmpty()) {
+            ui::MessageBox::show(unread, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                                 call.caller);
+            return ui::ResponseCode::Cancelled;
+        }
         if (procedure.isEmpty() && p.noneIsDone)
             return ui::ResponseCode::Cancelled;
         return r.call(procedure, ui::RequestCode::None, call, call.caller, call.handed);

@@ -180,17 +180,28 @@ common::SheetContent flockSheetContent(data::Session &session, const FlockSheetP
 }
 
 // Makes the owner's place and its office current (cleared when missing)
-// and answers the sheet procedure the animal gets for `output`.
+// and answers the sheet procedure the animal gets for `output`. When the
+// place or the office could not be read, no sheet: empty, with what to tell
+// in `unread` (the place would print blank and the layout be a guess).
 template<class T>
-QString flockSheetProcedure(data::Session &session, const flock::SheetDispatch &dispatch, common::SheetOutput output)
+QString flockSheetProcedure(data::Session &session, const flock::SheetDispatch &dispatch, common::SheetOutput output,
+                            QString *unread = nullptr)
 {
     using Places = typename T::Places;
     using Offices = typename T::Offices;
     const auto text = [](const char *s) { return QString::fromLatin1(s); };
-    common::makeRunRowCurrent<Places>(session, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(flocksheets::labelOf<Places>()),
-                              {{text("m"), session.record<typename T::Owners>().SH_MESTA}});
-    common::makeRunRowCurrent<Offices>(session, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :s").arg(flocksheets::labelOf<Offices>()),
-                               {{text("s"), session.record<Places>().SH_SLUZBE}});
+    data::Result failed;
+    flocksheets::makeCurrent<Places>(session, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(flocksheets::labelOf<Places>()),
+                                     {{text("m"), session.record<typename T::Owners>().SH_MESTA}}, failed);
+    const bool place = failed.ok();
+    flocksheets::makeCurrent<Offices>(session, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :s").arg(flocksheets::labelOf<Offices>()),
+                                      {{text("s"), session.record<Places>().SH_SLUZBE}}, failed);
+    if (!failed) {
+        if (unread)
+            *unread = flocksheets::unreadSheetText(session.record<typename T::Animals>().ACS,
+                                                   place ? text("o službi mesta") : QString::fromUtf8("o mestu vlasnika"), failed);
+        return QString();
+    }
     return dispatchedSheet(dispatch, session.record<typename T::Animals>().POL, session.record<Offices>().NS_BG,
                            output);
 }

@@ -476,6 +476,31 @@ TEST_P(CertificatesTest, AncestorsFiguresNotReadMakeNoCertificate)
         << error.toStdString();
 }
 
+// The owner's place that cannot be read makes no certificate through the
+// dispatch: told (a blank place and a guessed layout are not printed), and
+// no file is written.
+TEST_P(CertificatesTest, APlaceThatCannotBeReadIsNoDispatch)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    current("RS-BUCK");
+    datatest::TableAway away(*session, MESTA::def());
+    for (const char *procedure : {"MListGrla", "MListGrla2PDF"}) {
+        SCOPED_TRACE(procedure);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(registry.call(s(procedure), ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        expectUnreadTold(messages->messages()[0].text, "RS-BUCK", "o mestu vlasnika", MESTA::def());
+    }
+    QString path, error;
+    EXPECT_FALSE(writeDispatchedSheet(*session, false, nullptr, nullptr, &path, &error));
+    expectUnreadTold(error, "RS-BUCK", "o mestu vlasnika", MESTA::def());
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(u"KOZE"_s)).isEmpty());
+}
+
 // A run over the owner's goats with the lactations away leaves out each goat
 // whose certificate needs them, named in the summary with what was not read,
 // and writes the buck that needs none whole.

@@ -50,7 +50,7 @@ TEST(FlockSheetRun, CountsOnlyTheSheetsItsOutputCompleted)
             return a.response;
         },
         .file = [&](data::Session &, Kind, common::SheetOutput) { return QStringLiteral("/nonexistent/%1.pdf").arg(at); },
-        .dispatched = [](data::Session &, common::SheetOutput) { return QStringLiteral("MListOvca"); },
+        .dispatched = [](data::Session &, common::SheetOutput, QString *) { return QStringLiteral("MListOvca"); },
         .animalId = [](data::Session &) { return QStringLiteral("RS1"); },
     };
     const data::Dictionary dictionary{};
