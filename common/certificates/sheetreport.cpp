@@ -147,6 +147,11 @@ void putRecordFields(report::Row &row, const data::TableDef &table, const void *
 bool renderSheet(const report::ReportDefinition &definition, const SheetContent &content, report::PageSink &sink,
                  QString *error)
 {
+    if (!content.unread.isEmpty()) {
+        if (error)
+            *error = content.unread;
+        return false;
+    }
     report::ReportEngine engine(definition, sink);
     bool ok = engine.begin() && printBands(engine, content);
     ok = engine.finish() && ok;
@@ -158,6 +163,12 @@ bool renderSheet(const report::ReportDefinition &definition, const SheetContent 
 ui::ResponseCode printSheet(const report::ReportDefinition &definition, const SheetContent &content,
                             const SheetPrint &print, QWidget *parent, QString *error)
 {
+    // Figures that were not read are never printed as if they were the animal's.
+    if (!content.unread.isEmpty()) {
+        if (error)
+            *error = content.unread;
+        return ui::ResponseCode::Cancelled;
+    }
     report::MemoryRowSource rows({content.row});
     SheetBands processor(rows, content);
     const bool asks = print.output == SheetOutput::Preview || (print.output == SheetOutput::Pdf && print.pdfAsks);

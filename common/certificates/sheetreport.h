@@ -45,6 +45,10 @@ struct SheetContent
     report::Row row;
     QString band;
     QList<SheetSection> sections;
+    // Set when a read of the sheet's figures failed: what the user is told
+    // (the sheet not made, what was not read, what to do, the engine's words
+    // after). No page of such a content is printed or written.
+    QString unread;
 };
 
 enum class SheetOutput { Preview, Pdf, Printer };
@@ -76,7 +80,8 @@ void tellSheetFile(const QString &file, QWidget *parent);
 // Every field of a record under `prefix` ("OVC:ACS").
 void putRecordFields(report::Row &row, const data::TableDef &table, const void *buffer, const QString &prefix);
 
-// Lays the sheet out on `sink` (tests, runs without a window).
+// Lays the sheet out on `sink` (tests, runs without a window); a content
+// not read whole is refused with its `unread` in `error`.
 bool renderSheet(const report::ReportDefinition &definition, const SheetContent &content, report::PageSink &sink,
                  QString *error = nullptr);
 
@@ -86,7 +91,9 @@ bool renderSheet(const report::ReportDefinition &definition, const SheetContent 
 // PDF that asks for its target) tells its failure to the user itself, once,
 // and leaves `error` empty; a fixed output (a PDF file, the printer) tells
 // nothing and hands its failure in `error` to the caller (a run that counts
-// the files it could not write).
+// the files it could not write). A content not read whole opens no output,
+// whatever it is: cancelled, with its `unread` in `error`, for the caller to
+// tell (it is not the output's failure).
 ui::ResponseCode printSheet(const report::ReportDefinition &definition, const SheetContent &content,
                             const SheetPrint &print, QWidget *parent, QString *error = nullptr);
 

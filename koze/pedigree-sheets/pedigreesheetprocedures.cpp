@@ -23,7 +23,8 @@ using Out = common::SheetOutput;
 
 // The buck's and the doe's certificates; the second layout's are declared,
 // not written. A dispatch to no certificate (a printed one of a second-layout
-// office) makes nothing and counts as done.
+// office) makes nothing and counts as done; a goat no longer in the register
+// is the report's "No Records".
 const flock::FlockSheetProcedures<GoatSheet> &sheetProcedures()
 {
     static const flock::FlockSheetProcedures<GoatSheet> p{
@@ -33,13 +34,17 @@ const flock::FlockSheetProcedures<GoatSheet> &sheetProcedures()
                    {"MListKoza", GoatSheet::Doe, Out::Preview},
                    {"MListKozaPDF", GoatSheet::Doe, Out::Pdf},
                    {"MListKozaPrinter", GoatSheet::Doe, Out::Printer}},
-        .print = [](data::Session &session, GoatSheet sheet, Out output, common::StopRequest *stop, QWidget *parent,
-                    QString *error) { return printGoatSheet(session, sheet, output, stop, parent, error); },
+        .content = [](data::Session &session, GoatSheet sheet) { return sheetContent(session, sheet); },
+        .print = [](data::Session &session, GoatSheet sheet, const common::SheetContent &content, Out output,
+                    common::StopRequest *stop, QWidget *parent, QString *error) {
+            return printGoatSheet(session, sheet, content, output, stop, parent, error);
+        },
         .file = &currentSheetFile,
         .dispatched = &dispatchedSheetProcedure,
         .animalId = [](data::Session &session) { return session.record<Ovce>().ACS.trimmed(); },
         .declared = {u"MListKozaBG"_s, u"MListKozaBGPDF"_s, u"MListJaracBGPDF"_s},
-        .noneIsDone = true};
+        .noneIsDone = true,
+        .noRecordsTold = true};
     return p;
 }
 

@@ -24,14 +24,32 @@ const flock::OffspringProfile &buckOffspring()
     return p;
 }
 
-const flock::FlockSheetProfile &goatSheets()
+// The buck's ancestors as the doe's, but an ancestor the register does not
+// hold keeps the values his own row stores: his certificate completes none
+// from the outside ancestors.
+const flock::AncestorBlockProfile &buckAncestry()
 {
-    static const flock::FlockSheetProfile p{.ancestry = &goatAncestry(),
-                                             .offspring = &buckOffspring(),
-                                             .productionKey = u"ID"_s,
-                                             .productionOrder = u"GODINA, RBLAKT"_s,
-                                             .maleProduction = false};
+    static const flock::AncestorBlockProfile p = [] {
+        flock::AncestorBlockProfile a = goatAncestry();
+        a.outside = nullptr;
+        return a;
+    }();
     return p;
+}
+
+const flock::FlockSheetProfile &goatSheets(GoatSheet sheet)
+{
+    static const flock::FlockSheetProfile doe{.ancestry = &goatAncestry(),
+                                               .offspring = &buckOffspring(),
+                                               .productionKey = u"ID"_s,
+                                               .productionOrder = u"GODINA, RBLAKT"_s,
+                                               .maleProduction = false};
+    static const flock::FlockSheetProfile buck = [] {
+        flock::FlockSheetProfile p = doe;
+        p.ancestry = &buckAncestry();
+        return p;
+    }();
+    return sheet == GoatSheet::Buck ? buck : doe;
 }
 
 // The file name within what the old path of 79 characters left after its
@@ -74,34 +92,34 @@ const flock::SheetDispatch &sheetDispatch()
     return d;
 }
 
-double averageMilk(data::Session &session, const QString &id)
+double averageMilk(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::productionAverageById(session, goatAncestry(), id);
+    return flock::productionAverageById(session, goatAncestry(), id, failed);
 }
 
-double averageFat(data::Session &session, const QString &id)
+double averageFat(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::productionShareById(session, goatAncestry(), id, u"MMKG"_s);
+    return flock::productionShareById(session, goatAncestry(), id, u"MMKG"_s, failed);
 }
 
-double averageProtein(data::Session &session, const QString &id)
+double averageProtein(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::productionShareById(session, goatAncestry(), id, u"PROTKG"_s);
+    return flock::productionShareById(session, goatAncestry(), id, u"PROTKG"_s, failed);
 }
 
-double damFertility(data::Session &session, const QString &id)
+double damFertility(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::litterFertilityById(session, goatAncestry(), id, true);
+    return flock::litterFertilityById(session, goatAncestry(), id, true, failed);
 }
 
-double sireFertility(data::Session &session, const QString &id)
+double sireFertility(data::Session &session, const QString &id, data::Result *failed)
 {
-    return flock::litterFertilityById(session, goatAncestry(), id, false);
+    return flock::litterFertilityById(session, goatAncestry(), id, false, failed);
 }
 
 common::SheetContent sheetContent(data::Session &session, GoatSheet sheet)
 {
-    return flock::flockSheetContent<GoatTables>(session, goatSheets(), sheet == GoatSheet::Buck);
+    return flock::flockSheetContent<GoatTables>(session, goatSheets(sheet), sheet == GoatSheet::Buck);
 }
 
 QString sheetFile(const QString &place, const QString &owner, const QString &last)
@@ -126,6 +144,14 @@ ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, common:
                                 common::StopRequest *stop, QWidget *parent, QString *error,
                                 report::PageSink *printer)
 {
+    const common::SheetContent content = sheetContent(session, sheet);
+    return printGoatSheet(session, sheet, content, output, stop, parent, error, printer);
+}
+
+ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, const common::SheetContent &content,
+                                common::SheetOutput output, common::StopRequest *stop, QWidget *parent,
+                                QString *error, report::PageSink *printer)
+{
     using Out = common::SheetOutput;
     const bool buck = sheet == GoatSheet::Buck;
     const QString procedure = (buck ? sheetDispatch().maleFirst : sheetDispatch().female).of(output);
@@ -144,15 +170,14 @@ ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, common:
         print.cancelText = u"ZAUSTAVI KREIRANJE PDFa"_s;
     print.stop = stop;
     print.printer = printer;
-    const common::SheetContent content = sheetContent(session, sheet);
-    if (content.band.isEmpty())
+    if (content.band.isEmpty() && content.unread.isEmpty())
         return ui::ResponseCode::Cancelled;   // no such goat: no pages, no file, no printer job
     return common::printSheet(def, content, print, parent, error);
 }
 
-QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output, QString *unread)
 {
-    return flock::flockSheetProcedure<GoatTables>(session, sheetDispatch(), output);
+    return flock::flockSheetProcedure<GoatTables>(session, sheetDispatch(), output, unread);
 }
 
 } // namespace koze

@@ -25,12 +25,13 @@ enum class GoatSheet { Doe, Buck };
 const flock::AncestorBlockProfile &goatAncestry();
 const flock::SheetDispatch &sheetDispatch();
 
-// The five summaries of one animal by its identifier.
-double averageMilk(data::Session &session, const QString &id);       // ProsekMleka
-double averageFat(data::Session &session, const QString &id);        // ProsekMasti
-double averageProtein(data::Session &session, const QString &id);    // ProsekProteina
-double damFertility(data::Session &session, const QString &id);      // ProsekPlodnostiMajke
-double sireFertility(data::Session &session, const QString &id);     // ProsekPlodnostiOca
+// The five summaries of one animal by its identifier; 0, with the engine's
+// answer in `failed`, when its rows could not be read to their end.
+double averageMilk(data::Session &session, const QString &id, data::Result *failed = nullptr);     // ProsekMleka
+double averageFat(data::Session &session, const QString &id, data::Result *failed = nullptr);      // ProsekMasti
+double averageProtein(data::Session &session, const QString &id, data::Result *failed = nullptr);  // ProsekProteina
+double damFertility(data::Session &session, const QString &id, data::Result *failed = nullptr);    // ProsekPlodnostiMajke
+double sireFertility(data::Session &session, const QString &id, data::Result *failed = nullptr);   // ProsekPlodnostiOca
 
 common::SheetContent sheetContent(data::Session &session, GoatSheet sheet);
 
@@ -46,10 +47,16 @@ QString currentSheetFile(data::Session &session, GoatSheet sheet, common::SheetO
 ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, common::SheetOutput output,
                                 common::StopRequest *stop, QWidget *parent, QString *error = nullptr,
                                 report::PageSink *printer = nullptr);
+// The same over a content read before (sheetContent); one not read whole is
+// not printed (cancelled, its `unread` in `error`).
+ui::ResponseCode printGoatSheet(data::Session &session, GoatSheet sheet, const common::SheetContent &content,
+                                common::SheetOutput output, common::StopRequest *stop, QWidget *parent,
+                                QString *error = nullptr, report::PageSink *printer = nullptr);
 
 // Makes the owner's place and its office current and answers the
 // certificate procedure the goat gets for `output` (empty: none, as a
-// printed certificate of a second-layout office).
-QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output);
+// printed certificate of a second-layout office; or, with what to tell in
+// `unread`, a place or office that could not be read).
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output, QString *unread = nullptr);
 
 } // namespace koze

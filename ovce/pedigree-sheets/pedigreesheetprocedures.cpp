@@ -32,8 +32,11 @@ const flock::FlockSheetProcedures<SheetKind> &sheetProcedures()
                    {"MListOvna", SheetKind::Ram, Out::Preview},
                    {"MlistOvna2PDF", SheetKind::Ram, Out::Pdf},
                    {"MListOvna2Printer", SheetKind::Ram, Out::Printer}},
-        .print = [](data::Session &session, SheetKind kind, Out output, common::StopRequest *stop, QWidget *parent,
-                    QString *error) { return printSheepSheet(session, kind, output, stop, parent, error); },
+        .content = [](data::Session &session, SheetKind kind) { return sheetContent(session, kind); },
+        .print = [](data::Session &session, SheetKind kind, const common::SheetContent &content, Out output,
+                    common::StopRequest *stop, QWidget *parent, QString *error) {
+            return printSheepSheet(session, kind, content, output, stop, parent, error);
+        },
         .file = [](data::Session &session, SheetKind, Out) { return currentSheetFile(session); },
         .dispatched = &dispatchedSheetProcedure,
         .animalId = [](data::Session &session) { return session.record<Ovce>().ACS.trimmed(); },

@@ -83,6 +83,14 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common:
                                  common::StopRequest *stop, QWidget *parent, QString *error,
                                  report::PageSink *printer)
 {
+    const common::SheetContent content = sheetContent(session, kind);
+    return printSheepSheet(session, kind, content, output, stop, parent, error, printer);
+}
+
+ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, const common::SheetContent &content,
+                                 common::SheetOutput output, common::StopRequest *stop, QWidget *parent,
+                                 QString *error, report::PageSink *printer)
+{
     using Out = common::SheetOutput;
     const flock::SheetProcedures &names = kind == SheetKind::Ram         ? sheetDispatch().maleFirst
                                            : kind == SheetKind::EweSecond ? sheetDispatch().femaleSecond
@@ -107,15 +115,14 @@ ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common:
         print.cancelText = u"ZAUSTAVI ISPIS"_s;
     print.stop = stop;
     print.printer = printer;
-    const common::SheetContent content = sheetContent(session, kind, head);
-    if (content.band.isEmpty())
+    if (content.band.isEmpty() && content.unread.isEmpty())
         return ui::ResponseCode::Cancelled;   // no such sheep: no pages, no file, no printer job
     return common::printSheet(def, content, print, parent, error);
 }
 
-QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output)
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output, QString *unread)
 {
-    return flock::flockSheetProcedure<SheepTables>(session, sheetDispatch(), output);
+    return flock::flockSheetProcedure<SheepTables>(session, sheetDispatch(), output, unread);
 }
 
 } // namespace ovce

@@ -44,9 +44,15 @@ QString currentSheetFile(data::Session &session);
 ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, common::SheetOutput output,
                                  common::StopRequest *stop, QWidget *parent, QString *error = nullptr,
                                  report::PageSink *printer = nullptr);
+// The same over a content read before (sheetContent); one not read whole is
+// not printed (cancelled, its `unread` in `error`).
+ui::ResponseCode printSheepSheet(data::Session &session, SheetKind kind, const common::SheetContent &content,
+                                common::SheetOutput output, common::StopRequest *stop, QWidget *parent,
+                                QString *error = nullptr, report::PageSink *printer = nullptr);
 
 // Makes the owner's place and its office current (cleared when missing)
-// and answers the sheet procedure the sheep gets for `output`.
-QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output);
+// and answers the sheet procedure the sheep gets for `output` (none, with
+// what to tell in `unread`, when they could not be read).
+QString dispatchedSheetProcedure(data::Session &session, common::SheetOutput output, QString *unread = nullptr);
 
 } // namespace ovce

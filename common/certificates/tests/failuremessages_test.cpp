@@ -6,6 +6,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tabledef.h"
 #include "platform/report/item.h"
+#include "platform/report/textrenderer.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
@@ -73,6 +74,43 @@ TEST(SheetReport, AFailedSheetIsToldWhatToDoWithTheEngineWordsAfter)
     EXPECT_FALSE(told.section(u'\n', 0, 0).contains(QStringLiteral("NEMA"))) << told.toStdString();
     EXPECT_EQ(error, QString());
     EXPECT_FALSE(QFileInfo::exists(print.file));
+}
+
+// A sheet whose figures were not read opens no output at all, whatever it is:
+// nothing is asked, shown, printed or written, and what was not read goes
+// back whole for the caller to tell.
+TEST(SheetReport, AContentNotReadWholeOpensNoOutput)
+{
+    QTemporaryDir dir;
+    report::ReportDefinition def(QStringLiteral("MListOvca"));
+    def.addBand(report::Band::detail(20, QStringLiteral("SHEET")))
+        .add(report::Item::field(0, 0, QStringLiteral("OVC:ACS"), QStringLiteral("@s12")));
+    common::SheetContent content;
+    content.unread = QStringLiteral("Matični list grla RS1 nije napravljen.\nno such table: K_KPROIZ");
+    ui::MessageRecorder messages;
+    using Out = common::SheetOutput;
+    const struct { Out output; bool pdfAsks; } cases[] = {
+        {Out::Preview, false}, {Out::Pdf, false}, {Out::Pdf, true}, {Out::Printer, false}};
+    for (const auto &c : cases) {
+        common::SheetPrint print;
+        print.procedure = QStringLiteral("MListOvca");
+        print.output = c.output;
+        print.pdfAsks = c.pdfAsks;
+        print.file = dir.filePath(QStringLiteral("RS1.pdf"));
+        report::TextRenderer printer;
+        print.printer = &printer;
+        QString error;
+        EXPECT_EQ(common::printSheet(def, content, print, nullptr, &error), ui::ResponseCode::Cancelled);
+        EXPECT_EQ(error, content.unread);
+        EXPECT_EQ(printer.pageCount(), 0);
+        EXPECT_FALSE(QFileInfo::exists(print.file));
+    }
+    report::TextRenderer text;
+    QString error;
+    EXPECT_FALSE(common::renderSheet(def, content, text, &error));
+    EXPECT_EQ(error, content.unread);
+    EXPECT_EQ(text.pageCount(), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 // A query the PDF run cannot evaluate starts nothing: the user is told that

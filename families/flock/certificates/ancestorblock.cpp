@@ -42,23 +42,42 @@ bool emptyValue(const QVariant &v, bool text, bool zeroOrLess)
     return zeroOrLess ? v.toDouble() <= 0 : v.toDouble() == 0;
 }
 
+// Hands a failed read to the caller that asked for it; answers whether it was ok.
+bool readOk(const data::Result &r, data::Result *failed)
+{
+    if (!r && failed)
+        *failed = r;
+    return r.ok();
+}
+
 // Reads the first row of `sql` into the session's buffer of `table`; the
-// buffer is cleared when there is none.
-bool readFirst(data::Session &session, const data::TableDef &table, const QString &sql, const QVariantMap &values)
+// buffer is cleared when there is none. A statement, a row or a value that
+// could not be read is a failure in `failed`, not an ancestor missing.
+bool readFirst(data::Session &session, const data::TableDef &table, const QString &sql, const QVariantMap &values,
+               data::Result &failed)
 {
     data::Statement statement(session, sql);
     statement.bind(values);
-    if (statement.exec() && statement.next() && statement.readInto(table, session.buffer(table)))
-        return true;
+    data::Result r = statement.exec();
+    if (r && statement.next()) {
+        r = statement.readInto(table, session.buffer(table));
+        if (r)
+            return true;
+    } else if (r) {
+        r = statement.readResult();
+    }
+    if (!r)
+        failed = r;
     session.access(table).clearBuffer();
     return false;
 }
 
 // Young per litter over a statement's rows of litter types (column 0): the
-// young counted, the litters summed from the types' shares.
-double youngPerLitter(data::Statement &statement, const QList<LitterShare> &shares)
+// young counted, the litters summed from the types' shares. Rows cut short by
+// a failed read give no figure.
+double youngPerLitter(data::Statement &statement, const QList<LitterShare> &shares, data::Result *failed)
 {
-    if (!statement.exec())
+    if (!readOk(statement.exec(), failed))
         return 0;
     qint64 young = 0;
     qint64 thousandths = 0;
@@ -69,6 +88,8 @@ double youngPerLitter(data::Statement &statement, const QList<LitterShare> &shar
             if (s.type == type)
                 thousandths += s.thousandths;
     }
+    if (!readOk(statement.readResult(), failed))
+        return 0;
     return thousandths == 0 ? 0.0 : double(young) * 1000.0 / double(thousandths);
 }
 
@@ -96,13 +117,30 @@ public:
     }
 
     // The ancestor's own row in the ancestors' buffer: by the animal's owner
-    // and the tattoo, else by the stored identifier; an empty one finds nothing.
+    // and the tattoo, else by the stored identifier; an empty one finds
+    // nothing. A failed read looks no further.
     bool findRegistered(const QString &tattoo, const QString &id)
     {
         if (m_p.identifierFirst)
-            return findById(id) || findByTattoo(tattoo);
-        return findByTattoo(tattoo) || findById(id);
+            return findById(id) || (!failed() && findByTattoo(tattoo));
+        return findByTattoo(tattoo) || (!failed() && findById(id));
     }
+
+    bool failed() const { return m_unread.failed(); }
+    const UnreadFigures &unread() const { return m_unread; }
+
+    // Keeps the first read that failed, with what it was to read.
+    void note(const data::Result &r, const QString &what)
+    {
+        if (!r && !failed())
+            m_unread = {what, r};
+    }
+    data::Result &lookups()
+    {
+        m_lookup = data::Result();
+        return m_lookup;
+    }
+    void noteLookup() { note(m_lookup, u"o precima"_s); }
 
     bool findByTattoo(const QString &tattoo)
     {
@@ -115,8 +153,9 @@ public:
             && readFirst(m_session, t,
                          u"SELECT * FROM %1 WHERE %2 = :o AND %3 = :t ORDER BY %2, %3, %4"_s.arg(
                              tc::labelOf(t), owner, tattooColumn, tc::columnOf(t, idRegisterField())),
-                         {{u"o"_s, key}, {u"t"_s, cut}}))
+                         {{u"o"_s, key}, {u"t"_s, cut}}, lookups()))
             return true;
+        noteLookup();
         return false;
     }
 
@@ -125,9 +164,12 @@ public:
         const data::TableDef &t = *m_p.ancestors;
         if (id.trimmed().isEmpty())
             return false;
-        return readFirst(m_session, t,
-                         u"SELECT * FROM %1 WHERE %2 = :id"_s.arg(tc::labelOf(t), tc::columnOf(t, idRegisterField())),
-                         {{u"id"_s, core::clipped(id)}});
+        const bool found =
+            readFirst(m_session, t,
+                      u"SELECT * FROM %1 WHERE %2 = :id"_s.arg(tc::labelOf(t), tc::columnOf(t, idRegisterField())),
+                      {{u"id"_s, core::clipped(id)}}, lookups());
+        noteLookup();
+        return found;
     }
 
     QString idRegisterField() const
@@ -156,11 +198,13 @@ public:
         const QString dam = cutTo(t, m_p.outsideDam, ownText(position + u'M'));
         if (tattoo.trimmed().isEmpty() || sire.trimmed().isEmpty() || dam.trimmed().isEmpty())
             return false;
-        return readFirst(m_session, t,
-                         u"SELECT * FROM %1 WHERE %2 = :t AND %3 = :o AND %4 = :m"_s.arg(
-                             tc::labelOf(t), tc::columnOf(t, m_p.outsideTattoo), tc::columnOf(t, m_p.outsideSire),
-                             tc::columnOf(t, m_p.outsideDam)),
-                         {{u"t"_s, tattoo}, {u"o"_s, sire}, {u"m"_s, dam}});
+        const bool found = readFirst(m_session, t,
+                                     u"SELECT * FROM %1 WHERE %2 = :t AND %3 = :o AND %4 = :m"_s.arg(
+                                         tc::labelOf(t), tc::columnOf(t, m_p.outsideTattoo),
+                                         tc::columnOf(t, m_p.outsideSire), tc::columnOf(t, m_p.outsideDam)),
+                                     {{u"t"_s, tattoo}, {u"o"_s, sire}, {u"m"_s, dam}}, lookups());
+        noteLookup();
+        return found;
     }
 
     QVariant outside(const QString &field) const
@@ -180,6 +224,8 @@ public:
             fromRegister(block, k, position, tattoo);
             return;
         }
+        if (failed())
+            return;
         if (k <= m_p.outsideUpTo && findOutside(position))
             fromOutside(block, k, position);
     }
@@ -208,16 +254,23 @@ public:
                 continue;
             const bool female = common::ancestry::isFemale(position);
             const QString idOf = registered(idRegisterField()).toString();
-            if (v.computed == AncestorComputed::Fertility)
+            data::Result r;
+            if (v.computed == AncestorComputed::Fertility) {
                 block.set(v.name, k,
-                          m_p.litterDamId.isEmpty() ? litterFertility(m_session, m_p, tattooOf, ownerOf, female)
-                                                    : litterFertilityById(m_session, m_p, idOf, female));
-            else if (v.computed == AncestorComputed::ProductionAverage)
+                          m_p.litterDamId.isEmpty() ? litterFertility(m_session, m_p, tattooOf, ownerOf, female, &r)
+                                                    : litterFertilityById(m_session, m_p, idOf, female, &r));
+                note(r, u"o plodnosti predaka"_s);
+            } else if (v.computed == AncestorComputed::ProductionAverage) {
                 block.set(v.name, k,
-                          m_p.productionId.isEmpty() ? productionAverage(m_session, m_p, tattooOf, ownerOf)
-                                                     : productionAverageById(m_session, m_p, idOf));
-            else if (v.computed == AncestorComputed::ProductionShare)
-                block.set(v.name, k, productionShareById(m_session, m_p, idOf, v.shareField));
+                          m_p.productionId.isEmpty() ? productionAverage(m_session, m_p, tattooOf, ownerOf, &r)
+                                                     : productionAverageById(m_session, m_p, idOf, &r));
+                note(r, u"o proizvodnji predaka"_s);
+            } else if (v.computed == AncestorComputed::ProductionShare) {
+                block.set(v.name, k, productionShareById(m_session, m_p, idOf, v.shareField, &r));
+                note(r, u"o proizvodnji predaka"_s);
+            }
+            if (failed())
+                return;
         }
     }
 
@@ -236,6 +289,8 @@ private:
     data::Session &m_session;
     const AncestorBlockProfile &m_p;
     const void *m_animal;
+    data::Result m_lookup;
+    UnreadFigures m_unread;
 };
 
 } // namespace
@@ -256,13 +311,14 @@ AncestorBlock fillAncestorBlock(data::Session &session, const AncestorBlockProfi
     AncestorBlock block;
     Filler filler(session, profile, animal);
     const QStringList positions = ancestorBlockPositions();
-    for (int k = 1; k <= positions.size(); ++k)
+    for (int k = 1; k <= positions.size() && !filler.failed(); ++k)
         filler.fill(block, k, positions[k - 1]);
+    block.setUnread(filler.unread());
     return block;
 }
 
 double litterFertility(data::Session &session, const AncestorBlockProfile &profile, const QString &tattoo,
-                       const QString &owner, bool female)
+                       const QString &owner, bool female, data::Result *failed)
 {
     if (!profile.litters || tattoo.trimmed().isEmpty())
         return 0;
@@ -272,11 +328,11 @@ double litterFertility(data::Session &session, const AncestorBlockProfile &profi
                                            tc::columnOf(t, female ? profile.litterDamTattoo : profile.litterSireTattoo)));
     statement.bind(u"o"_s, owner.trimmed());
     statement.bind(u"t"_s, core::clipped(tattoo));
-    return youngPerLitter(statement, profile.shares);
+    return youngPerLitter(statement, profile.shares, failed);
 }
 
 double productionAverage(data::Session &session, const AncestorBlockProfile &profile, const QString &tattoo,
-                         const QString &owner)
+                         const QString &owner, data::Result *failed)
 {
     if (!profile.production || tattoo.trimmed().isEmpty())
         return 0;
@@ -286,7 +342,7 @@ double productionAverage(data::Session &session, const AncestorBlockProfile &pro
                                            tc::columnOf(t, profile.productionOwner), tc::columnOf(t, profile.productionTattoo)));
     statement.bind(u"o"_s, owner.trimmed());
     statement.bind(u"t"_s, core::clipped(tattoo));
-    if (!statement.exec())
+    if (!readOk(statement.exec(), failed))
         return 0;
     double sum = 0;
     int rows = 0;
@@ -294,15 +350,18 @@ double productionAverage(data::Session &session, const AncestorBlockProfile &pro
         sum += statement.value(0).toDouble();
         ++rows;
     }
+    if (!readOk(statement.readResult(), failed))
+        return 0;
     return rows == 0 ? 0.0 : sum / rows;
 }
 
 namespace {
 
 // Sums of `columns` over the rows of `table` whose `key` is `id` (an empty
-// identifier has none); the row count last.
+// identifier has none); the row count last. All 0 when the rows could not be
+// read to their end.
 QList<double> sumsById(data::Session &session, const data::TableDef &table, const QString &key, const QString &id,
-                       const QStringList &columns)
+                       const QStringList &columns, data::Result *failed)
 {
     QList<double> sums(columns.size() + 1, 0.0);
     if (id.trimmed().isEmpty())
@@ -313,19 +372,22 @@ QList<double> sumsById(data::Session &session, const data::TableDef &table, cons
     data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :id"_s.arg(
                                            selected.join(u", "_s), tc::labelOf(table), tc::columnOf(table, key)));
     statement.bind(u"id"_s, core::clipped(id));
-    if (!statement.exec())
+    if (!readOk(statement.exec(), failed))
         return sums;
     while (statement.next()) {
         for (int i = 0; i < columns.size(); ++i)
             sums[i] += statement.value(i).toDouble();
         sums.last() += 1;
     }
+    if (!readOk(statement.readResult(), failed))
+        sums.fill(0.0);
     return sums;
 }
 
 } // namespace
 
-double litterFertilityById(data::Session &session, const AncestorBlockProfile &profile, const QString &id, bool female)
+double litterFertilityById(data::Session &session, const AncestorBlockProfile &profile, const QString &id, bool female,
+                           data::Result *failed)
 {
     const QString key = female ? profile.litterDamId : profile.litterSireId;
     if (!profile.litters || key.isEmpty() || id.trimmed().isEmpty())
@@ -334,23 +396,26 @@ double litterFertilityById(data::Session &session, const AncestorBlockProfile &p
     data::Statement statement(session, u"SELECT %1 FROM %2 WHERE %3 = :id"_s.arg(
                                            tc::columnOf(t, profile.litterType), tc::labelOf(t), tc::columnOf(t, key)));
     statement.bind(u"id"_s, core::clipped(id));
-    return youngPerLitter(statement, profile.shares);
+    return youngPerLitter(statement, profile.shares, failed);
 }
 
-double productionAverageById(data::Session &session, const AncestorBlockProfile &profile, const QString &id)
+double productionAverageById(data::Session &session, const AncestorBlockProfile &profile, const QString &id,
+                             data::Result *failed)
 {
     if (!profile.production || profile.productionId.isEmpty())
         return 0;
-    const QList<double> s = sumsById(session, *profile.production, profile.productionId, id, {profile.productionValue});
+    const QList<double> s =
+        sumsById(session, *profile.production, profile.productionId, id, {profile.productionValue}, failed);
     return s[1] == 0 ? 0.0 : s[0] / s[1];
 }
 
 double productionShareById(data::Session &session, const AncestorBlockProfile &profile, const QString &id,
-                           const QString &field)
+                           const QString &field, data::Result *failed)
 {
     if (!profile.production || profile.productionId.isEmpty() || field.isEmpty())
         return 0;
-    const QList<double> s = sumsById(session, *profile.production, profile.productionId, id, {field, profile.productionValue});
+    const QList<double> s =
+        sumsById(session, *profile.production, profile.productionId, id, {field, profile.productionValue}, failed);
     return s[1] == 0 ? 0.0 : s[0] / s[1] * 100.0;
 }
 

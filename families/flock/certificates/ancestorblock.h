@@ -9,10 +9,15 @@
 // completed from the table of outside ancestors (by its tattoo and its
 // parents' tattoos). A fertility or average the register does not hold
 // either is computed from the litter register or the production table of the
-// found ancestor. Nothing is written to any table.
+// found ancestor. Nothing is written to any table. A read that fails ends the
+// filling: the block then says what it could not read (unread()), and a sheet
+// is not made of it, since a figure not read is not the ancestor's 0.
 //
 //     flock::AncestorBlock block = flock::fillAncestorBlock(session, profile, animalBuffer);
+//     if (block.unread().failed()) ... tell it, make no sheet ...
 //     block.putInto(row);   // POR_ID1 ... POR_VUNA14
+
+#include "platform/data/error.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -98,6 +103,16 @@ struct AncestorBlockProfile
 // The fourteen positions, O first at every letter.
 QStringList ancestorBlockPositions();
 
+// A read of a sheet's figures that failed: what it was to read, in the words
+// of the sheet's message ("o proizvodnji predaka": "... nisu pročitani podaci
+// o proizvodnji predaka"), and the engine's answer.
+struct UnreadFigures
+{
+    QString what;
+    data::Result result;
+    bool failed() const { return !result.ok(); }
+};
+
 class AncestorBlock
 {
 public:
@@ -106,10 +121,14 @@ public:
     void set(const QString &name, int position, const QVariant &value) { m_values.insert(key(name, position), value); }
     // Every value under POR_<name><position>.
     void putInto(report::Row &row) const;
+    // The read that failed and ended the filling (none: the block is whole).
+    const UnreadFigures &unread() const { return m_unread; }
+    void setUnread(UnreadFigures unread) { m_unread = std::move(unread); }
 
 private:
     static QString key(const QString &name, int position) { return name + QString::number(position); }
     QHash<QString, QVariant> m_values;
+    UnreadFigures m_unread;
 };
 
 // Fills the block of the animal in `animal` (a buffer of profile.animals).
@@ -117,19 +136,23 @@ AncestorBlock fillAncestorBlock(data::Session &session, const AncestorBlockProfi
 
 // Young per litter of a dam (`female`) or a sire: the young counted over the
 // shares of their litter types; 0 without a litter (or for an empty tattoo).
+// Each figure below is 0, with the engine's answer in `failed`, when its rows
+// could not be read to their end: a part of them is no figure at all.
 double litterFertility(data::Session &session, const AncestorBlockProfile &profile, const QString &tattoo,
-                       const QString &owner, bool female);
+                       const QString &owner, bool female, data::Result *failed = nullptr);
 // The average production value of an animal's rows; 0 without rows.
 double productionAverage(data::Session &session, const AncestorBlockProfile &profile, const QString &tattoo,
-                         const QString &owner);
+                         const QString &owner, data::Result *failed = nullptr);
 
 // The same three figures of the animal with identifier `id`, for a profile
 // that gives litterDamId, litterSireId and productionId: young per litter,
 // the average production value, and `field` summed over the production value
 // in per cent (0 where the value sums to 0).
-double litterFertilityById(data::Session &session, const AncestorBlockProfile &profile, const QString &id, bool female);
-double productionAverageById(data::Session &session, const AncestorBlockProfile &profile, const QString &id);
+double litterFertilityById(data::Session &session, const AncestorBlockProfile &profile, const QString &id, bool female,
+                           data::Result *failed = nullptr);
+double productionAverageById(data::Session &session, const AncestorBlockProfile &profile, const QString &id,
+                             data::Result *failed = nullptr);
 double productionShareById(data::Session &session, const AncestorBlockProfile &profile, const QString &id,
-                           const QString &field);
+                           const QString &field, data::Result *failed = nullptr);
 
 } // namespace flock

@@ -15,6 +15,7 @@
 #include "flocksheetruns.h"
 #include "common/certificates/pdfrunwindow.h"
 #include "common/certificates/runrows.h"
+#include "families/flock/certificates/sheetreads.h"
 
 
 #include "platform/data/session.h"
@@ -157,9 +158,17 @@ common::PdfRunWindow::Work flockLineRunWork(data::Session &s, common::PdfRunWind
     work.prepare = [&s, state, window, options, animals, owners, places](const QVariant &row) {
         const int index = row.toInt();
         const FlockRunLine &line = state->lines.at(index);
+        // A row that could not be read is no row missing: the line is not made, and says why.
+        data::Result failed;
+        QString what = QStringLiteral("o grlu");
         const bool found = !line.id.trimmed().isEmpty()
-                           && common::makeRunRowCurrent<Animals>(s, QStringLiteral("SELECT * FROM {%1} WHERE ACS = :id").arg(animals),
-                                                         {{QStringLiteral("id"), line.id}});
+                           && flocksheets::makeCurrent<Animals>(s, QStringLiteral("SELECT * FROM {%1} WHERE ACS = :id").arg(animals),
+                                                                {{QStringLiteral("id"), line.id}}, failed);
+        if (!found && !failed) {
+            s.record<Animals>().ACS = line.id;
+            state->missing.insert(index, flocksheets::unreadSheetText(line.id, what, failed));
+            return true;
+        }
         if (!found) {
             if (options.missing == FlockMissing::LeftOut)
                 return false;
@@ -171,15 +180,23 @@ common::PdfRunWindow::Work flockLineRunWork(data::Session &s, common::PdfRunWind
         if (window && line.tattoo.isEmpty())
             window->showAnimal(s.record<Animals>().TETOVIR.trimmed());
         const QString owner = options.ownerOfLine ? line.owner : s.record<Animals>().SH_VLASNIKA;
+        what = QStringLiteral("o vlasniku");
         const bool ownerFound =
             !owner.trimmed().isEmpty()
-            && common::makeRunRowCurrent<Owners>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(owners),
-                                         {{QStringLiteral("o"), owner}});
-        if (ownerFound)
-            common::makeRunRowCurrent<Places>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(places),
-                                      {{QStringLiteral("m"), s.record<Owners>().SH_MESTA}});
-        else
+            && flocksheets::makeCurrent<Owners>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(owners),
+                                                {{QStringLiteral("o"), owner}}, failed);
+        if (ownerFound) {
+            what = QStringLiteral("o mestu vlasnika");
+            flocksheets::makeCurrent<Places>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(places),
+                                             {{QStringLiteral("m"), s.record<Owners>().SH_MESTA}}, failed);
+        } else {
             s.access<Places>().clearBuffer();
+        }
+        if (!failed) {
+            if (!state->missing.contains(index))
+                state->missing.insert(index, flocksheets::unreadSheetText(line.id, what, failed));
+            return true;
+        }
         if (!ownerFound && options.missingOwnerFails && !state->missing.contains(index))
             state->missing.insert(index, QStringLiteral("vlasnik nije u registru"));
         return true;

@@ -7,13 +7,15 @@
 //
 //     static const flock::FlockSheetProcedures<SheetKind> procedures{
 //         .sheets = {{"MListOvca", SheetKind::Ewe, common::SheetOutput::Preview}, ...},
-//         .print = ..., .file = ..., .dispatched = &dispatchedSheetProcedure, .animalId = ..., .declared = {...}};
+//         .content = ..., .print = ..., .file = ..., .dispatched = &dispatchedSheetProcedure, .animalId = ...,
+//         .declared = {...}};
 //     flock::registerFlockSheetProcedures(registry, procedures);
 //     flock::writeFlockSheet(procedures, session, printer, stop, parent, path, error);
 
 #include "common/certificates/sheetreport.h"
 
 #include "platform/data/session.h"
+#include "platform/ui/errormanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -42,13 +44,20 @@ template<class Kind>
 struct FlockSheetProcedures
 {
     QList<FlockSheetName<Kind>> sheets;
-    // The sheet of the animal in the session's buffers to the output; `error`
-    // set when its file or print was not made.
-    std::function<ui::ResponseCode(data::Session &, Kind, common::SheetOutput, common::StopRequest *, QWidget *, QString *)> print;
+    // What the sheet of the animal in the session's buffers prints, read
+    // first: a content not read whole (its `unread` set) is told and not printed.
+    std::function<common::SheetContent(data::Session &, Kind)> content;
+    // That content's sheet to the output; `error` set when its file or print
+    // was not made.
+    std::function<ui::ResponseCode(data::Session &, Kind, const common::SheetContent &, common::SheetOutput,
+                                   common::StopRequest *, QWidget *, QString *)>
+        print;
     // The file the sheet of the animal in the session's buffers goes to.
     std::function<QString(data::Session &, Kind, common::SheetOutput)> file;
-    // The sheet procedure the animal in the session's buffers gets (empty: none).
-    std::function<QString(data::Session &, common::SheetOutput)> dispatched;
+    // The sheet procedure the animal in the session's buffers gets (empty:
+    // none; or, with what to tell in the last argument, its place or office
+    // not read).
+    std::function<QString(data::Session &, common::SheetOutput, QString *)> dispatched;
     // The identifier of the animal in the session's buffers.
     std::function<QString(data::Session &)> animalId;
     // The sheets declared without a body ("not defined" when called).
@@ -56,6 +65,9 @@ struct FlockSheetProcedures
     // A dispatch to no procedure makes nothing and counts as done (the
     // dispatchers answer Cancelled); else it is a procedure not defined.
     bool noneIsDone = false;
+    // A sheet of an animal no longer in the register shows the platform's
+    // "No Records" notice; else it makes nothing, unsaid.
+    bool noRecordsTold = false;
 };
 
 namespace flocksheetprocedures {
@@ -87,7 +99,8 @@ const FlockSheetName<Kind> *sheetNamed(const FlockSheetProcedures<Kind> &p, cons
     return nullptr;
 }
 
-// A sheet's procedure: the sheet printed, a file not made told.
+// A sheet's procedure: the sheet printed, a file not made told, and a sheet
+// whose figures were not read told and not made.
 template<class Kind>
 ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::ProcedureCall &call,
                           const FlockSheetName<Kind> &sheet)
@@ -95,10 +108,24 @@ ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::Procedu
     common::StopRequest stop;
     QString error;
     const QString file = p.file(*call.session, sheet.kind, sheet.output);
+    const common::SheetContent content = p.content(*call.session, sheet.kind);
+    if (!content.unread.isEmpty()) {
+        ui::MessageBox::show(content.unread, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                             call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    if (content.band.isEmpty()) {
+        // Not in the register (deleted meanwhile by another workstation): no pages, no file.
+        if (p.noRecordsTold)
+            ui::ErrorManager::instance().throwMessage(ui::PlatformMessage::NoRecordsToProcess, QString(), QString(),
+                                                      call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     const bool pdf = sheet.output == common::SheetOutput::Pdf;
     if (pdf)
         makeSheetFolder(file);
-    const ui::ResponseCode response = p.print(*call.session, sheet.kind, sheet.output, &stop, call.caller, &error);
+    const ui::ResponseCode response =
+        p.print(*call.session, sheet.kind, content, sheet.output, &stop, call.caller, &error);
     // Only a fixed PDF file hands its failure back; an output that asks tells its own.
     if (!error.isEmpty())
         ui::MessageBox::show(unwrittenSheet(file, error), QString(), ui::MessageIcon::Exclamation,
@@ -112,7 +139,8 @@ ui::ResponseCode runSheet(const FlockSheetProcedures<Kind> &p, const ui::Procedu
 // stop request: the sheet the animal in the session's buffers gets, to its
 // PDF file or (`printer`) to the printer. `path` is the animal's identifier,
 // or the file the PDF goes to. False, with `error`, when it was not made: a
-// file not written, an animal no longer in the register, a sheet that is not
+// file not written, the sheet's figures not read (nothing opened, no file
+// touched), an animal no longer in the register, a sheet that is not
 // defined; no sheet at all is done when the program says so. False without
 // `error` when the sheet's Cancel raised the stop request, or when an output
 // that asks was cancelled or told its own failure (the sheet then marked
@@ -122,9 +150,15 @@ bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session
                      QWidget *parent, QString *path, QString *error)
 {
     const common::SheetOutput output = printer ? common::SheetOutput::Printer : common::SheetOutput::Pdf;
-    const QString procedure = p.dispatched(session, output);
+    QString unread;
+    const QString procedure = p.dispatched(session, output, &unread);
     if (path)
         *path = p.animalId(session);
+    if (!unread.isEmpty()) {
+        if (error)
+            *error = unread;
+        return false;
+    }
     if (procedure.isEmpty() && p.noneIsDone)
         return true;
     const FlockSheetName<Kind> *sheet = flocksheetprocedures::sheetNamed(p, procedure);
@@ -137,9 +171,16 @@ bool writeFlockSheet(const FlockSheetProcedures<Kind> &p, data::Session &session
     const QString file = pdf ? p.file(session, sheet->kind, output) : QString();
     if (path && pdf)
         *path = file;
+    const common::SheetContent content = p.content(session, sheet->kind);
+    if (!content.unread.isEmpty() || content.band.isEmpty()) {
+        if (error)
+            *error = content.band.isEmpty() && content.unread.isEmpty() ? QStringLiteral("grlo nije u registru")
+                                                                        : content.unread;
+        return false;
+    }
     flocksheetprocedures::makeSheetFolder(file);
     QString failure;
-    const ui::ResponseCode response = p.print(session, sheet->kind, output, stop, parent, &failure);
+    const ui::ResponseCode response = p.print(session, sheet->kind, content, output, stop, parent, &failure);
     if (response == ui::ResponseCode::Completed && failure.isEmpty())
         return true;
     if (failure.isEmpty()) {
@@ -170,7 +211,13 @@ void registerFlockSheetProcedures(ui::ProcedureRegistry &r, const FlockSheetProc
         r.add(name, K::Report, S::CallersSession,
               [name](const ui::ProcedureCall &) { return ui::ProcedureRegistry::notDefined(name); });
     const auto dispatch = [&r, &p](const ui::ProcedureCall &call, common::SheetOutput output) {
-        const QString procedure = p.dispatched(*call.session, output);
+        QString unread;
+        const QString procedure = p.dispatched(*call.session, output, &unread);
+        if (!unread.isEmpty()) {
+            ui::MessageBox::show(unread, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                                 call.caller);
+            return ui::ResponseCode::Cancelled;
+        }
         if (procedure.isEmpty() && p.noneIsDone)
             return ui::ResponseCode::Cancelled;
         return r.call(procedure, ui::RequestCode::None, call, call.caller, call.handed);

@@ -21,13 +21,14 @@
 
 #include "common/certificates/pdfrunwindow.h"
 #include "common/certificates/runrows.h"
+#include "families/flock/certificates/sheetreads.h"
 
 
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
-#include <QtCore/QSet>
+#include <QtCore/QHash>
 #include <QtWidgets/QCheckBox>
 
 #include <functional>
@@ -146,32 +147,49 @@ public:
                 },
                 error);
         };
-        // The animal as the register holds it now; one gone meanwhile passes
-        // on to the writer, which counts it as not made rather than print another.
+        // The animal as the register holds it now, its owner, place and office;
+        // one gone meanwhile, or one whose rows could not be read, passes on to
+        // the writer, which counts it as not made rather than print another
+        // (or blanks where its owner or place stand).
         work.prepare = [this, s, animals, text](const QVariant &id) {
-            if (common::makeRunRowCurrent<Animals>(*s, text("SELECT * FROM {%1} WHERE ACS = :id").arg(animals), {{text("id"), id}})) {
-                if (m_run == FlockSheetRun::Register)
-                    common::makeRunRowCurrent<Owners>(*s,
-                                              text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o")
-                                                  .arg(QString::fromLatin1(Owners::def().label)),
-                                              {{text("o"), s->record<Animals>().SH_VLASNIKA}});
-                common::makeRunRowCurrent<Places>(
-                    *s, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(QString::fromLatin1(Places::def().label)),
-                    {{text("m"), s->record<Owners>().SH_MESTA}});
-                common::makeRunRowCurrent<Offices>(
-                    *s, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :r").arg(QString::fromLatin1(Offices::def().label)),
-                    {{text("r"), s->record<Places>().SH_SLUZBE}});
-            } else {
+            m_missing.remove(id.toString());   // as it reads now, not in the pass before
+            data::Result failed;
+            QString what;
+            // What the next read is to read, while none has failed.
+            const auto next = [&](const char *unread) {
+                if (failed)
+                    what = QString::fromUtf8(unread);
+            };
+            const auto label = [](const data::TableDef &t) { return QString::fromLatin1(t.label); };
+            next("o grlu");
+            if (flocksheets::makeCurrent<Animals>(*s, text("SELECT * FROM {%1} WHERE ACS = :id").arg(animals),
+                                                  {{text("id"), id}}, failed)) {
+                if (m_run == FlockSheetRun::Register) {
+                    next("o vlasniku");
+                    flocksheets::makeCurrent<Owners>(*s, text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(label(Owners::def())),
+                                                     {{text("o"), s->record<Animals>().SH_VLASNIKA}}, failed);
+                }
+                next("o mestu vlasnika");
+                flocksheets::makeCurrent<Places>(*s, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(label(Places::def())),
+                                                 {{text("m"), s->record<Owners>().SH_MESTA}}, failed);
+                next("o službi mesta");
+                flocksheets::makeCurrent<Offices>(*s, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :r").arg(label(Offices::def())),
+                                                  {{text("r"), s->record<Places>().SH_SLUZBE}}, failed);
+            } else if (failed) {
                 s->record<Animals>().ACS = id.toString();
-                m_missing.insert(id.toString());
+                m_missing.insert(id.toString(), QString::fromUtf8("grlo nije u registru"));
+            }
+            if (!failed) {
+                s->record<Animals>().ACS = id.toString();
+                m_missing.insert(id.toString(), flocksheets::unreadSheetText(id.toString(), what, failed));
             }
             return true;
         };
         work.write = [this, s, writer, dispatch, text](const QVariant &id, common::StopRequest &stop, QString *path,
                                                         QString *error) {
-            if (m_missing.contains(id.toString())) {
+            if (const auto why = m_missing.constFind(id.toString()); why != m_missing.constEnd()) {
                 *path = id.toString();
-                *error = QString::fromUtf8("grlo nije u registru");
+                *error = *why;
                 return false;
             }
             const bool printer = m_run == FlockSheetRun::Owner && box(text("STAMPAC"))->isChecked();
@@ -187,7 +205,7 @@ public:
 private:
     FlockSheetRun m_run;
     data::Session &m_session;
-    QSet<QString> m_missing;
+    QHash<QString, QString> m_missing;   // the animal's identifier, why it is not made
 };
 
 template<class T>

@@ -5,6 +5,13 @@ using namespace Qt::StringLiterals;
 namespace flock::flocksheets {
 using namespace ::common;
 
+QString unreadSheetText(const QString &id, const QString &what, const data::Result &failed)
+{
+    return u"Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci %2, pa ništa nije odštampano niti "
+           u"upisano u datoteku. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s.arg(id.trimmed(), what)
+           + failed.error().engineWords();
+}
+
 QList<LitterShare> litterShares()
 {
     return {{u"J"_s, 1000}, {u"B"_s, 500}, {u"T"_s, 333}, {u"4"_s, 250}};

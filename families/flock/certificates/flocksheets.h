@@ -3,7 +3,9 @@
 // buffers (the animal in its register buffer, its owner in VLASNICI, the
 // owner's place in MESTA): the animal read again by its identifier, its
 // breeder, the ancestor block, then the female's litters or the sire's
-// offspring by register year, and the production rows. A program declares
+// offspring by register year, and the production rows. A read that fails on
+// the way makes no sheet: the content has no band and says what was not read
+// (`unread`: the animal, what, what to do, the engine's words). A program declares
 // its tables through `T` (T::Animals, T::Breeders, T::Owners, T::Places,
 // T::Offices, T::Litters, T::Production; FlockSheetTables names them) and the
 // rest in a FlockSheetProfile.
@@ -16,6 +18,7 @@
 #include "families/flock/certificates/offspringyears.h"
 #include "common/certificates/runrows.h"
 #include "families/flock/certificates/sheetdispatch.h"
+#include "families/flock/certificates/sheetreads.h"
 #include "common/certificates/sheetreport.h"
 
 #include "platform/data/session.h"
@@ -108,63 +111,97 @@ common::SheetContent flockSheetContent(data::Session &session, const FlockSheetP
     const auto text = [](const char *s) { return QString::fromLatin1(s); };
     common::SheetContent content;
     const QString id = session.record<Animals>().ACS;
-    if (!common::makeRunRowCurrent<Animals>(session, text("SELECT * FROM {%1} WHERE ACS = :id").arg(flocksheets::labelOf<Animals>()),
-                                    {{text("id"), id}}))
-        return content;
-    const Animals animal = session.record<Animals>();
+    data::Result failed;
+    // A read that failed leaves the content without a band, saying what it could not read.
+    const auto unread = [&](const QString &what, const data::Result &r) {
+        common::SheetContent none;
+        none.unread = flocksheets::unreadSheetText(id, what, r);
+        return none;
+    };
+    const QList<Animals> found = flocksheets::readRecords<Animals>(
+        session, text("SELECT * FROM {%1} WHERE ACS = :id").arg(flocksheets::labelOf<Animals>()), {{text("id"), id}},
+        failed);
+    if (!failed)
+        return unread(text("o grlu"), failed);
+    if (found.isEmpty()) {
+        session.access<Animals>().clearBuffer();
+        return content;   // not in the register: no sheet
+    }
+    session.record<Animals>() = found.first();
+    const Animals animal = found.first();
     report::Row &row = content.row;
     common::putRecordFields(row, Animals::def(), &animal, flocksheets::prefixOf<Animals>());
     row.set(text("VLA:IME"), session.record<typename T::Owners>().IME);
     row.set(text("MES:NAZIV"), session.record<typename T::Places>().NAZIV);
     QString breeder;
     if (!animal.ODGAJIVAC.trimmed().isEmpty())
-        breeder = common::runRecords<typename T::Breeders>(
+        breeder = flocksheets::readRecords<typename T::Breeders>(
                       session, text("SELECT * FROM {%1} WHERE SH_VLASNIKA = :o").arg(flocksheets::labelOf<typename T::Breeders>()),
-                      {{text("o"), animal.ODGAJIVAC.trimmed()}})
+                      {{text("o"), animal.ODGAJIVAC.trimmed()}}, failed)
                       .value(0)
                       .IME;
+    if (!failed)
+        return unread(text("o odgajivaču"), failed);
     row.set(text("AVL:IME"), breeder);
-    fillAncestorBlock(session, *p.ancestry, &animal).putInto(row);
+    const AncestorBlock ancestors = fillAncestorBlock(session, *p.ancestry, &animal);
+    if (ancestors.unread().failed())
+        return unread(ancestors.unread().what, ancestors.unread().result);
+    ancestors.putInto(row);
     content.band = text("SHEET");
 
     common::SheetSection first;
     if (male) {
         first = {text("OFFHEAD"), text("OFF"), {}, {}};
-        for (const flock::OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS))
+        for (const flock::OffspringYear &y : offspringYears(session, *p.offspring, animal.ACS, &failed))
             first.rows.append(flocksheets::offspringRow(y));
     } else {
         first = {text("LAMBHEAD"), text("LAMB"), {}, {}};
-        for (const Litters &young :
-             common::runRecords<Litters>(session, text("SELECT * FROM {%1} WHERE IDM = :id ORDER BY DATUM, RECNO").arg(flocksheets::labelOf<Litters>()),
-                                 {{text("id"), animal.ACS}}))
+        for (const Litters &young : flocksheets::readRecords<Litters>(
+                 session, text("SELECT * FROM {%1} WHERE IDM = :id ORDER BY DATUM, RECNO").arg(flocksheets::labelOf<Litters>()),
+                 {{text("id"), animal.ACS}}, failed))
             first.rows.append(flocksheets::recordRow(young, flocksheets::prefixOf<Litters>()));
     }
+    if (!failed)
+        return unread(text("o potomstvu grla"), failed);
     if (male && !p.maleProduction) {
         first.closing = text("CLOSING");
         content.sections = {first};
         return content;
     }
     common::SheetSection production{p.productionHeading, p.productionLine, {}, text("CLOSING")};
-    for (const Production &r : common::runRecords<Production>(
+    for (const Production &r : flocksheets::readRecords<Production>(
              session, text("SELECT * FROM {%1} WHERE %2 = :id ORDER BY %3").arg(flocksheets::labelOf<Production>(), p.productionKey, p.productionOrder),
-             {{text("id"), animal.ACS}}))
+             {{text("id"), animal.ACS}}, failed))
         production.rows.append(flocksheets::recordRow(r, flocksheets::prefixOf<Production>()));
+    if (!failed)
+        return unread(text("o proizvodnji grla"), failed);
     content.sections = {first, production};
     return content;
 }
 
 // Makes the owner's place and its office current (cleared when missing)
-// and answers the sheet procedure the animal gets for `output`.
+// and answers the sheet procedure the animal gets for `output`. When the
+// place or the office could not be read, no sheet: empty, with what to tell
+// in `unread` (the place would print blank and the layout be a guess).
 template<class T>
-QString flockSheetProcedure(data::Session &session, const flock::SheetDispatch &dispatch, common::SheetOutput output)
+QString flockSheetProcedure(data::Session &session, const flock::SheetDispatch &dispatch, common::SheetOutput output,
+                            QString *unread = nullptr)
 {
     using Places = typename T::Places;
     using Offices = typename T::Offices;
     const auto text = [](const char *s) { return QString::fromLatin1(s); };
-    common::makeRunRowCurrent<Places>(session, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(flocksheets::labelOf<Places>()),
-                              {{text("m"), session.record<typename T::Owners>().SH_MESTA}});
-    common::makeRunRowCurrent<Offices>(session, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :s").arg(flocksheets::labelOf<Offices>()),
-                               {{text("s"), session.record<Places>().SH_SLUZBE}});
+    data::Result failed;
+    flocksheets::makeCurrent<Places>(session, text("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(flocksheets::labelOf<Places>()),
+                                     {{text("m"), session.record<typename T::Owners>().SH_MESTA}}, failed);
+    const bool place = failed.ok();
+    flocksheets::makeCurrent<Offices>(session, text("SELECT * FROM {%1} WHERE SH_SLUZBE = :s").arg(flocksheets::labelOf<Offices>()),
+                                      {{text("s"), session.record<Places>().SH_SLUZBE}}, failed);
+    if (!failed) {
+        if (unread)
+            *unread = flocksheets::unreadSheetText(session.record<typename T::Animals>().ACS,
+                                                   place ? text("o službi mesta") : QString::fromUtf8("o mestu vlasnika"), failed);
+        return QString();
+    }
     return dispatchedSheet(dispatch, session.record<typename T::Animals>().POL, session.record<Offices>().NS_BG,
                            output);
 }

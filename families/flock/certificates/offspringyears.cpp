@@ -26,7 +26,8 @@ struct Gathered
 
 } // namespace
 
-QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfile &p, const QString &sireId)
+QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfile &p, const QString &sireId,
+                                    data::Result *failed)
 {
     QList<OffspringYear> out;
     if (!p.litters || sireId.trimmed().isEmpty())
@@ -37,8 +38,11 @@ QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfi
                                            tc::columnOf(t, p.type), tc::columnOf(t, p.use), tc::columnOf(t, p.weight),
                                            QString::fromLatin1(t.label), tc::columnOf(t, p.sireId)));
     statement.bind(u"id"_s, core::clipped(sireId));
-    if (!statement.exec())
+    if (const data::Result r = statement.exec(); !r) {
+        if (failed)
+            *failed = r;
         return out;
+    }
     std::map<int, Gathered> years;
     while (statement.next()) {
         const int year = statement.value(0).toInt();
@@ -65,6 +69,11 @@ QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfi
             ++y.died[side];
         else
             ++y.breeding[side];
+    }
+    if (const data::Result r = statement.readResult(); !r) {
+        if (failed)
+            *failed = r;
+        return out;
     }
     for (auto &[year, g] : years) {
         // In sixths, so that the halves and thirds are exact.

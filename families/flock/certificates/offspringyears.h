@@ -50,7 +50,10 @@ struct OffspringYear
     int died[2] = {0, 0};
 };
 
-// The sire's years in year order; none for an empty identifier.
-QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfile &profile, const QString &sireId);
+// The sire's years in year order; none for an empty identifier, and none,
+// with the engine's answer in `failed`, when his young could not be read to
+// their end (a part of them would print as his whole use in breeding).
+QList<OffspringYear> offspringYears(data::Session &session, const OffspringProfile &profile, const QString &sireId,
+                                    data::Result *failed = nullptr);
 
 } // namespace flock

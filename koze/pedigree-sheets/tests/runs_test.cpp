@@ -16,6 +16,7 @@
 #include "families/flock/certificates/flocksheetruns.h"
 #include "common/frame/ruminantsettings.h"
 
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QFileInfo>
@@ -316,6 +317,28 @@ TEST_P(GoatRunsTest, TheDispatchedCertificates)
     EXPECT_EQ(window.run().failures()[0].error, u"The Procedure MListKozaBGPDF has not been defined."_s);
     EXPECT_EQ(window.run().failures()[1].error, u"The Procedure MListJaracBGPDF has not been defined."_s);
     EXPECT_EQ(folder.entryList(QDir::Files).size(), 10);
+}
+
+// Owners that cannot be read make no certificate in any run: each goat is
+// counted as not made with what was not read, never written with a blank
+// owner or place (a goat not in the register keeps that reason).
+TEST_P(GoatRunsTest, OwnersThatCannotBeReadMakeNoCertificate)
+{
+    const auto unread = [](const QString &id) {
+        return u"%1: Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci o vlasniku, pa ništa nije "
+               u"odštampano niti upisano u datoteku."_s.arg(id);
+    };
+    datatest::TableAway away(*session, VLASNICI::def());
+    const Outcome all = flock(Sheet::Register);
+    EXPECT_TRUE(all.made.isEmpty());
+    ASSERT_EQ(all.failures.size(), 41);
+    EXPECT_TRUE(all.failures.first().startsWith(unread(rs(1)))) << all.failures.first().toStdString();
+    const Outcome order = line(Line::Order);
+    EXPECT_TRUE(order.made.isEmpty());
+    ASSERT_EQ(order.failures.size(), 4);
+    EXPECT_TRUE(order.failures[0].startsWith(unread(rs(2)))) << order.failures[0].toStdString();
+    EXPECT_EQ(order.failures[1], u"RS99: grlo nije u registru"_s);
+    EXPECT_TRUE(order.failures[3].startsWith(unread(rs(5)))) << order.failures[3].toStdString();
 }
 
 // Every run is registered under its name; the owner line's run takes the

@@ -12,9 +12,11 @@
 #include "koze/pedigree-sheets/sheetlayouts.h"
 #include "koze/pedigree-sheets/sheets.h"
 
+#include "families/flock/certificates/flocksheetruns.h"
 #include "families/flock/tests/linedpages.h"
 
 #include "platform/data/fieldvalue.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/row.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -97,6 +99,17 @@ protected:
         EXPECT_TRUE(common::renderSheet(def, sheetContent(*session, sheet), text, &error)) << error.toStdString();
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
+    }
+    // The message of a certificate not made for a read that failed: the goat,
+    // what was not read, what to do, then the engine's words (naming `table`).
+    static void expectUnreadTold(const QString &told, const char *acs, const char *what, const data::TableDef &table)
+    {
+        EXPECT_TRUE(told.startsWith(u"Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci %2, pa ništa "
+                                    u"nije odštampano niti upisano u datoteku. Proverite vezu sa bazom, pa pokušajte "
+                                    u"ponovo.\n"_s.arg(s(acs), s(what))))
+            << told.toStdString();
+        const QString words = told.section(u'\n', 1);
+        EXPECT_TRUE(words.contains(QString::fromLatin1(table.sqlName), Qt::CaseInsensitive)) << told.toStdString();
     }
     static QByteArray bytes(const QString &path)
     {
@@ -195,6 +208,40 @@ TEST_P(CertificatesTest, AncestorPrecedence)
     EXPECT_DOUBLE_EQ(v("POR_PLODNOST5").toDouble(), 1.8);
     EXPECT_EQ(v("POR_HB13").toString(), u"HB-13"_s);        // a great-grandparent: as stored
     EXPECT_EQ(v("POR_TETOVIR13").toString(), u"T-MMO"_s);
+
+    // The buck's certificate takes nothing from the outside ancestors: a
+    // grandparent the register does not hold keeps his stored values alone.
+    const common::SheetContent buck = sheetContent(*session, GoatSheet::Buck);
+    const auto b = [&](const char *name) { return buck.row.value(QString::fromLatin1(name)); };
+    EXPECT_TRUE(b("POR_ID5").toString().trimmed().isEmpty());
+    EXPECT_TRUE(b("POR_HB5").toString().trimmed().isEmpty());
+    EXPECT_DOUBLE_EQ(b("POR_MASA5").toDouble(), 70);
+    EXPECT_EQ(b("POR_PLODNOST5").toDouble(), 0);
+    EXPECT_EQ(b("POR_HB2").toString(), u"HB-D"_s);         // the register still fills his blanks
+    EXPECT_DOUBLE_EQ(b("POR_MLECNOST2").toDouble(), 400);
+}
+
+// A goat gone from the register since the list showed it: each certificate
+// procedure shows the report's "No Records" and makes nothing.
+TEST_P(CertificatesTest, AGoatNoLongerInTheRegisterIsNoRecords)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    for (const char *procedure : {"MListJarac", "MlistJaracPDF", "MListJaracPrinter", "MListKoza", "MListKozaPDF",
+                                  "MListKozaPrinter"}) {
+        SCOPED_TRACE(procedure);
+        current("RS-DOE");
+        session->record<Ovce>().ACS = u"RS-GONE"_s;
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(registry.call(s(procedure), ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        EXPECT_EQ(messages->messages()[0].caption, u"No Records"_s);
+        EXPECT_EQ(messages->messages()[0].text, u"There are no records available to process."_s);
+    }
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(u"KOZE"_s)).isEmpty());
 }
 
 TEST_P(CertificatesTest, Summaries)
@@ -219,6 +266,19 @@ TEST_P(CertificatesTest, Summaries)
     kids("IDO", "RS-BUCK", {"J", "B", "B"});
     EXPECT_DOUBLE_EQ(sireFertility(*session, u"RS-BUCK"_s), 1.5);
     EXPECT_EQ(damFertility(*session, u"RS-BUCK"_s), 0);
+
+    // Rows that cannot be read give no figure, and say why.
+    using Summary = double (*)(data::Session &, const QString &, data::Result *);
+    const struct { const data::TableDef &table; Summary summary; } unread[] = {
+        {KPROIZ::def(), &averageMilk}, {KPROIZ::def(), &averageFat}, {KPROIZ::def(), &averageProtein},
+        {PJAG::def(), &damFertility}, {PJAG::def(), &sireFertility}};
+    for (const auto &u : unread) {
+        datatest::TableAway away(*session, u.table);
+        data::Result failed;
+        EXPECT_EQ(u.summary(*session, u.table.label == KPROIZ::def().label ? u"RS-DAM"_s : u"RS-BUCK"_s, &failed), 0);
+        EXPECT_FALSE(failed.ok()) << u.table.label;
+        EXPECT_FALSE(failed.error().engineWords().isEmpty());
+    }
 }
 
 TEST_P(CertificatesTest, PdfFilesWithTheirNamesAndInformation)
@@ -367,6 +427,108 @@ TEST_P(CertificatesTest, ValuesAtTheirFullWidthsStandApart)
     EXPECT_TRUE(buck.contains(u"999999"_s)) << buck.toStdString();   // a register number of six digits, whole
     current("RS876543210987654321", "0004");
     EXPECT_TRUE(rendered(GoatSheet::Doe).contains(u"Stojanović-Đorđević Mila."_s));
+}
+
+// An ancestor's lactations or kiddings that cannot be read make no
+// certificate: its procedure (preview, PDF file, printer) and the runs'
+// writer tell it, nothing is printed and no file is written, rather than an
+// average of 0 or of part of the rows printed as the ancestor's.
+TEST_P(CertificatesTest, AncestorsFiguresNotReadMakeNoCertificate)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const struct { const data::TableDef &table; const char *acs; GoatSheet sheet; Out output; const char *procedure, *what; } cases[] = {
+        {KPROIZ::def(), "RS-BUCK", GoatSheet::Buck, Out::Pdf, "MlistJaracPDF", "o proizvodnji predaka"},
+        {KPROIZ::def(), "RS-BUCK", GoatSheet::Buck, Out::Preview, "MListJarac", "o proizvodnji predaka"},
+        {KPROIZ::def(), "RS-DOE", GoatSheet::Doe, Out::Pdf, "MListKozaPDF", "o proizvodnji predaka"},
+        {KPROIZ::def(), "RS-DOE", GoatSheet::Doe, Out::Printer, "MListKozaPrinter", "o proizvodnji predaka"},
+        {PJAG::def(), "RS-DOE", GoatSheet::Doe, Out::Pdf, "MListKozaPDF", "o plodnosti predaka"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        current(c.acs);
+        const QString file = currentSheetFile(*session, c.sheet, c.output);
+        datatest::TableAway away(*session, c.table);
+        messages.reset();   // the one recording goes before the next begins
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(registry.call(s(c.procedure), ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        expectUnreadTold(messages->messages()[0].text, c.acs, c.what, c.table);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        // A printer that would take pages gets none.
+        report::TextRenderer printer;
+        QString error;
+        EXPECT_EQ(printGoatSheet(*session, c.sheet, Out::Printer, nullptr, nullptr, &error, &printer),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_EQ(error, messages->messages()[0].text);
+        EXPECT_EQ(printer.pageCount(), 0);
+        QString path;
+        error.clear();
+        EXPECT_FALSE(writeDispatchedSheet(*session, c.output == Out::Printer, nullptr, nullptr, &path, &error));
+        expectUnreadTold(error, c.acs, c.what, c.table);
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    // With the table back, the same certificates are made.
+    current("RS-DOE");
+    QString error;
+    EXPECT_EQ(printGoatSheet(*session, GoatSheet::Doe, Out::Pdf, nullptr, nullptr, &error), ui::ResponseCode::Completed)
+        << error.toStdString();
+}
+
+// The owner's place that cannot be read makes no certificate through the
+// dispatch: told (a blank place and a guessed layout are not printed), and
+// no file is written.
+TEST_P(CertificatesTest, APlaceThatCannotBeReadIsNoDispatch)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    current("RS-BUCK");
+    datatest::TableAway away(*session, MESTA::def());
+    for (const char *procedure : {"MListGrla", "MListGrla2PDF"}) {
+        SCOPED_TRACE(procedure);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(registry.call(s(procedure), ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        expectUnreadTold(messages->messages()[0].text, "RS-BUCK", "o mestu vlasnika", MESTA::def());
+    }
+    QString path, error;
+    EXPECT_FALSE(writeDispatchedSheet(*session, false, nullptr, nullptr, &path, &error));
+    expectUnreadTold(error, "RS-BUCK", "o mestu vlasnika", MESTA::def());
+    EXPECT_TRUE(QDir(core::DataRoot::mlistFolder(u"KOZE"_s)).isEmpty());
+}
+
+// A run over the owner's goats with the lactations away leaves out each goat
+// whose certificate needs them, named in the summary with what was not read,
+// and writes the buck that needs none whole.
+TEST_P(CertificatesTest, ARunLeavesOutTheGoatsWhoseFiguresWereNotRead)
+{
+    animal("RS-LONE", "T-LONE", [](Ovce &o) { o.POL = u"M"_s; });
+    current("RS-DOE");
+    const QDir folder(core::DataRoot::mlistFolder(u"KOZE"_s));
+    datatest::TableAway away(*session, KPROIZ::def());
+    flock::FlockSheetRunWindow<KozeTables> window(flock::FlockSheetRun::Owner, *session, {}, &writeDispatchedSheet);
+    ASSERT_TRUE(window.start());
+    EXPECT_EQ(window.run().written(), 1);
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{u"Cacak_Farma Sljivik  d.o.o._T-LONE.PDF"_s});
+    const struct { const char *acs, *file, *what; } left[] = {
+        {"RS-BUCK", "Cacak_Farma Sljivik  d.o.o._T-BUCK.PDF", "o proizvodnji predaka"},
+        {"RS-DAM", "Cacak_Farma Sljivik  d.o.o._RS-DAM.PDF", "o proizvodnji grla"},
+        {"RS-DOE", "Cacak_Farma Sljivik  d.o.o._RS-DOE.PDF", "o proizvodnji predaka"}};
+    const QList<common::PdfRun::Failure> failures = window.run().failures();
+    ASSERT_EQ(failures.size(), std::size(left));
+    for (size_t i = 0; i < std::size(left); ++i) {
+        EXPECT_EQ(QFileInfo(failures[i].path).fileName(), s(left[i].file));
+        expectUnreadTold(failures[i].error, left[i].acs, left[i].what, KPROIZ::def());
+    }
+    ASSERT_FALSE(messages->messages().isEmpty());
+    const QString summary = messages->messages().last().text;
+    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 1, neuspelo: 3"_s)) << summary.toStdString();
+    for (const auto &l : left)
+        EXPECT_TRUE(summary.contains(u"Matični list grla %1 nije napravljen"_s.arg(s(l.acs)))) << summary.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificatesTest, HB_ENGINES);

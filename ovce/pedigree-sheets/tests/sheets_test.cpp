@@ -10,6 +10,7 @@
 #include "ovce/pedigree-sheets/sheets.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/pagecheck.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -331,6 +332,44 @@ TEST_P(SheetsTest, TheDispatchReadsThePlaceAndOffice)
     current("RS-EWE");
     EXPECT_TRUE(writeDispatchedSheet(*session, false, nullptr, nullptr, &path, &error)) << error.toStdString();
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+// A figure that cannot be read (an ancestor's fertility or wool, the sheep's
+// own young or production) makes no sheet: the procedure tells it, the sheep,
+// what was not read and what to do, the engine's words after; the runs'
+// writer answers it not made; nothing is printed and no file is written.
+TEST_P(SheetsTest, FiguresNotReadMakeNoSheet)
+{
+    ui::ProcedureRegistry registry;
+    registerPedigreeSheetProcedures(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const struct { const data::TableDef &table; const char *acs, *procedure, *what; bool printer; } cases[] = {
+        {OPROIZ::def(), "RS-EWE", "MlistOvca2PDF", "o proizvodnji predaka", false},
+        {PJAG::def(), "RS-EWE", "MListOvca2Printer", "o plodnosti predaka", true},
+        {OPROIZ::def(), "RS-SIRE", "MlistOvna2PDF", "o proizvodnji grla", false},
+        {PJAG::def(), "RS-SIRE", "MListOvna", "o potomstvu grla", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        current(c.acs);
+        const QString file = currentSheetFile(*session);
+        datatest::TableAway away(*session, c.table);
+        messages.reset();   // the one recording goes before the next begins
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(registry.call(s(c.procedure), ui::RequestCode::None, call, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        const QString told = messages->messages()[0].text;
+        EXPECT_TRUE(told.startsWith(u"Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci %2, pa ništa "
+                                    u"nije odštampano niti upisano u datoteku. Proverite vezu sa bazom, pa pokušajte "
+                                    u"ponovo.\n"_s.arg(s(c.acs), s(c.what))))
+            << told.toStdString();
+        EXPECT_TRUE(told.section(u'\n', 1).contains(QString::fromLatin1(c.table.sqlName), Qt::CaseInsensitive))
+            << told.toStdString();
+        QString path, error;
+        EXPECT_FALSE(writeDispatchedSheet(*session, c.printer, nullptr, nullptr, &path, &error));
+        EXPECT_EQ(error, told);
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
 }
 
 TEST_P(SheetsTest, TheSecondLayoutsRamSheetsAreDeclaredNotWritten)

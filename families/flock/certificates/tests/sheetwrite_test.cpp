@@ -39,7 +39,9 @@ TEST(FlockSheetRun, CountsOnlyTheSheetsItsOutputCompleted)
     int at = 0;
     flock::FlockSheetProcedures<Kind> p{
         .sheets = {{"MListOvca", Kind::Ewe, common::SheetOutput::Pdf}},
-        .print = [&](data::Session &, Kind, common::SheetOutput, common::StopRequest *stop, QWidget *, QString *error) {
+        .content = [](data::Session &, Kind) { return common::SheetContent{.band = QStringLiteral("SHEET")}; },
+        .print = [&](data::Session &, Kind, const common::SheetContent &, common::SheetOutput, common::StopRequest *stop,
+                     QWidget *, QString *error) {
             const Answer &a = answers.at(at++);
             if (error)
                 *error = QString::fromUtf8(a.error);
@@ -48,7 +50,7 @@ TEST(FlockSheetRun, CountsOnlyTheSheetsItsOutputCompleted)
             return a.response;
         },
         .file = [&](data::Session &, Kind, common::SheetOutput) { return QStringLiteral("/nonexistent/%1.pdf").arg(at); },
-        .dispatched = [](data::Session &, common::SheetOutput) { return QStringLiteral("MListOvca"); },
+        .dispatched = [](data::Session &, common::SheetOutput, QString *) { return QStringLiteral("MListOvca"); },
         .animalId = [](data::Session &) { return QStringLiteral("RS1"); },
     };
     const data::Dictionary dictionary{};
