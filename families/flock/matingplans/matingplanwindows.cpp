@@ -112,8 +112,9 @@ private:
         });
         progress.hide();
         if (!outcome.ok()) {
-            ui::MessageBox::show(QStringLiteral("Transaction Error - ") + outcome.failure, QString(), ui::MessageIcon::None,
-                                 QStringLiteral("&OK"), 1, true, window());
+            tellFailure(QStringLiteral("Sparivanja nisu kreirana i ništa nije upisano. Proverite vezu sa bazom i pokrenite "
+                                       "kreiranje ponovo; ako se greška ponovi, javite je podršci."),
+                        QStringLiteral("Transaction Error - ") + outcome.failure, window(), true);
             return;
         }
         ui::MessageBox::show(m_p.words.creationDone, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false,
@@ -155,8 +156,9 @@ protected:
                 });
             progress.hide();
             for (const QString &failure : failures)
-                ui::MessageBox::show(failure, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false,
-                                     call().caller);
+                tellFailure(QStringLiteral("Spisak nesparenih grla nije sastavljen kako treba, pa može biti netačan. Zatvorite "
+                                           "spisak i otvorite ga ponovo; ako se greška ponovi, javite je podršci."),
+                            failure, call().caller);
             return true;
         }, {m_p.work});
     }

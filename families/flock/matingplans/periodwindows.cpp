@@ -135,8 +135,9 @@ protected:
         d.total(QStringLiteral("MARKED"), ui::ListTotal::Sum, filterField(m_p.work, w.mark));
         const auto markAll = [this](int value) {
             if (const data::Result r = Internal_markAll(value); !r)
-                ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("# ") + r.text(), QString(),
-                                     ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
+                tellFailure(QStringLiteral("Oznake grla nisu promenjene. Pokušajte ponovo; ako se greška ponovi, zatvorite "
+                                           "spisak i otvorite ga ponovo."),
+                            QStringLiteral("# ") + r.error().engineWords(), window(), true);
             list()->refresh();
             list()->table()->setFocus();
         };
@@ -500,21 +501,26 @@ protected:
         // The period and its females are stored together: a refused period leaves none of them.
         data::Transaction transaction(s);
         if (!transaction.started()) {
-            showError(QString::fromLatin1(m_p.periods->label), transaction.started().text());
+            showError(QString(), failureText(QStringLiteral("Period nije upisan. Proverite vezu sa bazom i pritisnite OK "
+                                                            "ponovo."),
+                                             QString(), transaction.started().error()));
             return false;
         }
-        const auto step = [&](const std::function<data::Result()> &work, const char *mark) {
-            const data::Result r = data::Transaction::run(s, work);
-            if (!r && mark)
-                ui::MessageBox::show(QString::number(r.code()) + QString::fromLatin1(mark) + r.text(), QString(),
-                                     ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, window());
+        // A fill that fails is undone alone and told; the period is stored without its females.
+        const auto step = [&](const std::function<data::Result()> &work, const QString &which, const char *mark) {
+            if (const data::Result r = data::Transaction::run(s, work); !r)
+                tellFailure(QStringLiteral("Period je upisan, ali %1 nisu upisana u njega. Dodajte ih u spisku sparenih grla "
+                                           "ili obrišite period i unesite ga ponovo.")
+                                .arg(which),
+                            QString::fromLatin1(mark) + r.error().engineWords(), window());
         };
         if (take)
-            step([&] { return takeAll(s, m_p, period); }, nullptr);
+            step([&] { return takeAll(s, m_p, period); }, QStringLiteral("grla stada"), "#P ");
         if (m_marked > 0)
-            step([&] { return writeMarked(s, m_p, period); }, "# ");
+            step([&] { return writeMarked(s, m_p, period); }, QStringLiteral("izabrana grla"), "# ");
         if (copyConfirmed)
-            step([&] { return copyPeriod(s, m_p, period, copyYear, copyQuarter, copyFrom); }, "#K ");
+            step([&] { return copyPeriod(s, m_p, period, copyYear, copyQuarter, copyFrom); },
+                 QStringLiteral("grla kvartala koji se kopira"), "#K ");
         data::Result r = relations().insert();
         if (r)
             r = transaction.commit();

@@ -146,8 +146,9 @@ private:
             {{QStringLiteral("male"), p.male.trimmed()}, {QStringLiteral("year"), p.year},
              {QStringLiteral("quarter"), p.quarter}, {QStringLiteral("from"), p.from}});
         if (!r)
-            ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("# ") + r.text(), QString(),
-                                 ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, window());
+            tellFailure(QStringLiteral("Grla perioda nisu obrisana. Pokušajte ponovo; ako se greška ponovi, zatvorite spisak "
+                                       "i otvorite ga ponovo."),
+                        QStringLiteral("# ") + r.error().engineWords(), window());
         m_deleteAll = false;
         updateButtons();
     }

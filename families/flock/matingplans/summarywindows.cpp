@@ -321,8 +321,9 @@ private:
         progress.step();
         progress.hide();
         if (!r)
-            ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("#A ") + r.text(), QString(),
-                                 ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call().caller);
+            tellFailure(QStringLiteral("Pregled sparivanja nije sastavljen, pa je prazan ili nepotpun. Zatvorite pregled i "
+                                       "otvorite ga ponovo; ako se greška ponovi, javite je podršci."),
+                        QStringLiteral("#A ") + r.error().engineWords(), call().caller);
         return true;
     }
 

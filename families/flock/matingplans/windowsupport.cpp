@@ -6,12 +6,14 @@
 #include "common/roles/rolemap.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/error.h"
 #include "platform/data/exec.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/list/listwindow.h"
@@ -32,6 +34,22 @@ QVariant get(data::Session &s, const data::TableDef *t, int field)
 void put(data::Session &s, const data::TableDef *t, int field, const QVariant &value)
 {
     (void)data::setFieldValue(*t, s.buffer(*t), field, value);
+}
+
+QString failureText(const QString &whatAndWhatToDo, const QString &mark, const data::Error &error)
+{
+    return failureText(whatAndWhatToDo, mark + error.engineWords());
+}
+
+QString failureText(const QString &whatAndWhatToDo, const QString &markedWords)
+{
+    return whatAndWhatToDo + QLatin1Char('\n') + markedWords;
+}
+
+void tellFailure(const QString &whatAndWhatToDo, const QString &markedWords, QWidget *parent, bool beep)
+{
+    ui::MessageBox::show(failureText(whatAndWhatToDo, markedWords), QString(), ui::MessageIcon::None,
+                         QStringLiteral("&OK"), 1, beep, parent);
 }
 
 const core::Picture &picture(const char *text)

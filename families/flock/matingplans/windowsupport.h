@@ -22,6 +22,7 @@ namespace core {
 class Picture;
 }
 namespace data {
+class Error;
 class Session;
 struct TableDef;
 }
@@ -65,6 +66,14 @@ QLabel *totalLabel(ui::ListWindow &list, const QString &total, const char *pictu
 
 // Runs a print with the copies chosen (at least 1) to the output the user chooses.
 ui::ResponseCode runPrint(const ui::ProcedureCall &call, report::ViewReport &print, int copies = 1);
+// A failed read or write as the user is told it: what happened and what to
+// do, then the statement's mark (none when empty) and the engine's words.
+QString failureText(const QString &whatAndWhatToDo, const QString &mark, const data::Error &error);
+// A failure's text, already marked with its step, after what happened and what to do.
+QString failureText(const QString &whatAndWhatToDo, const QString &markedWords);
+// The failure shown over `parent` (a short beep before it when `beep`).
+void tellFailure(const QString &whatAndWhatToDo, const QString &markedWords, QWidget *parent, bool beep = false);
+
 // The registry a call reaches the other procedures through.
 ui::ProcedureRegistry &planRegistry(const ui::ProcedureCall &call);
 

@@ -97,7 +97,10 @@ TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
     });
     ASSERT_EQ(shownMessages().size(), 2) << shownMessages().join(u" / "_s).toStdString();
     EXPECT_EQ(shownMessages().at(0), u"KVARTAL ZA KOPIRANJE: 2025#1#01/10/24"_s);
-    EXPECT_TRUE(shownMessages().at(1).contains(u"#K "_s)) << shownMessages().at(1).toStdString();
+    EXPECT_TRUE(shownMessages().at(1).startsWith(u"Period je upisan, ali grla kvartala koji se kopira nisu upisana u "
+                                                 "njega."_s))
+        << shownMessages().at(1).toStdString();
+    EXPECT_TRUE(shownMessages().at(1).contains(u"\n#K "_s)) << shownMessages().at(1).toStdString();
     EXPECT_EQ(rows(u"SELECT ID, KVARTAL, ODDANA FROM {SPARN} WHERE KVARTAL = 2"_s),
               QStringList{u"RK0000000010|2|%1"_s.arg(from)});
     EXPECT_EQ(lines(u"ID = 'RK0000000010' AND KVARTAL = 2"_s), QStringList());
@@ -242,6 +245,7 @@ struct CreationCase
 };
 
 FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
+FLOCK_PLAN_FAILURES_CASE(PlanWindows)
 
 // A year that does not read is refused naming the field, before the question,
 // the window left open and nothing made (read as 0, the run made nothing of

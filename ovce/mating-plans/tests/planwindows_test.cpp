@@ -343,6 +343,7 @@ struct CreationCase
 };
 
 FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
+FLOCK_PLAN_FAILURES_CASE(PlanWindows)
 
 TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
 {

@@ -278,6 +278,16 @@ protected:
         report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/") + file);
     }
 
+    // A table made (a table is made at its first opening) and dropped again.
+    bool dropTable(const data::TableDef &table)
+    {
+        data::TableAccess &t = windows->access(table);
+        if (!t.open())
+            return false;
+        t.close();
+        return bool(data::exec(*windows, QStringLiteral("DROP TABLE {%1}").arg(QString::fromLatin1(table.label))));
+    }
+
     QStringList rows(const QString &sql)
     {
         QStringList out;
@@ -440,4 +450,67 @@ protected:
         ASSERT_TRUE(flock::matingplans::fillUnplanned(*windows, profile(), P::owner.code, 2025, 2).isEmpty());        \
         golden(rendered(*flock::matingplans::unplannedPrint(*windows, profile(), P::owner)),                          \
                QStringLiteral("IspisNesparenih.txt"));                                                                 \
+    }
+
+// The plans' creation and lists over a table the server no longer has: each
+// tells, in the words a user reads, what was not done and what to do, then
+// its statement's mark and the engine's words; the creation undoes nothing
+// (a marked period it would replace stays).
+// The births go first (the creation fails at its first insert), then the
+// periods' females (the unpaired females and the summary per male).
+#define FLOCK_PLAN_FAILURES_CASE(Suite)                                                                                \
+    TEST_P(Suite, TheCreationAndTheListsOverAMissingTableTellWhatWasNotDone)                                           \
+    {                                                                                                                  \
+        using namespace Qt::StringLiterals;                                                                            \
+        const auto unplanned = [&] {                                                                                   \
+            uitest::callAndAct<ui::ListWindow>(u"SpisakNesparenih"_s, [](ui::ListWindow &) {}, [&] {                   \
+                return uitest::callAndAct<ui::WindowController>(                                                       \
+                    u"OdaberiKvartal"_s,                                                                               \
+                    [&](ui::WindowController &w) {                                                                     \
+                        child<QLineEdit>(w, u"quarter"_s)->setText(u"2"_s);                                            \
+                        child<QPushButton>(w, u"ok"_s)->click();                                                       \
+                    },                                                                                                 \
+                    [&] { return registry.call(u"SpisakNesparenih"_s, ui::RequestCode::None, caller(), frame.get()); }); \
+            });                                                                                                        \
+        };                                                                                                             \
+        const auto byMale = [&] {                                                                                      \
+            uitest::callAndAct<ui::ListWindow>(u"Sparivanje_ovan"_s, [](ui::ListWindow &) {}, [&] {                    \
+                return registry.call(u"Sparivanje_ovan"_s, ui::RequestCode::None, caller(), frame.get());              \
+            });                                                                                                        \
+        };                                                                                                             \
+        const auto creation = [&] {                                                                                    \
+            callWindow<ui::WindowController>(u"KreiranjeSparivanja"_s, ui::RequestCode::None,                          \
+                                             [&](ui::WindowController &w) { child<QPushButton>(w, u"ok"_s)->click(); }); \
+        };                                                                                                             \
+        const data::TableDef *births = &PJAG::def();                                                                   \
+        const struct                                                                                                   \
+        {                                                                                                              \
+            const data::TableDef *dropped;                                                                             \
+            std::function<void()> open;                                                                                \
+            QString told, mark;                                                                                        \
+        } cases[] = {                                                                                                  \
+            {births, creation, u"Sparivanja nisu kreirana i ništa nije upisano. Proverite vezu sa bazom"_s,            \
+             u"\nTransaction Error - #21 "_s},                                                                         \
+            {&SPARS::def(), unplanned, u"Spisak nesparenih grla nije sastavljen kako treba, pa može biti netačan."_s,  \
+             u"\n#B2 "_s},                                                                                             \
+            {nullptr, byMale, u"Pregled sparivanja nije sastavljen, pa je prazan ili nepotpun."_s, u"\n#A "_s},        \
+        };                                                                                                             \
+        ASSERT_TRUE(period(QString::fromLatin1(Traits::males[0][0]), 2025, 1, day(2024, 10, 1), day(2024, 12, 31),     \
+                           u"0001"_s, u"#"_s));                                                                        \
+        for (const auto &c : cases) {                                                                                  \
+            SCOPED_TRACE(c.told.toStdString());                                                                        \
+            if (c.dropped)                                                                                             \
+                ASSERT_TRUE(dropTable(*c.dropped));                                                                    \
+            messages->setAnswer(1);                                                                                    \
+            const qsizetype before = shownMessages().size();                                                           \
+            c.open();                                                                                                  \
+            const QStringList told = shownMessages().mid(before);                                                      \
+            ASSERT_FALSE(told.isEmpty());                                                                              \
+            EXPECT_TRUE(told.last().startsWith(c.told)) << told.join(u" / "_s).toStdString();                          \
+            const qsizetype mark = told.last().indexOf(c.mark);                                                        \
+            EXPECT_GT(mark, 0) << told.last().toStdString();                                                           \
+            EXPECT_GT(told.last().size(), mark + c.mark.size()) << "the engine's words follow the mark";               \
+            if (c.dropped == births)                                                                                   \
+                EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"1"_s}) << "nothing undone";           \
+        }                                                                                                              \
     }
