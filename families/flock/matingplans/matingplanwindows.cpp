@@ -137,7 +137,10 @@ protected:
         const WorkFields &w = m_p.workFields;
         d.title = QStringLiteral("SPISAK NESPARENIH GRLA");
         d.primary = m_p.work;
-        d.order(QStringLiteral("&1) ID"), w.key);
+        if (m_p.unplannedFilterById)
+            d.order(QStringLiteral("&1) ID"), w.key, ui::LocatorKind::Contains).locatorField = w.id;
+        else
+            d.order(QStringLiteral("&1) ID"), w.key);
         d.column(QStringLiteral("ID"), w.id, QStringLiteral("@s19"));
         d.column(QStringLiteral("TETOVIR"), w.tattoo, QStringLiteral("@s10"));
         d.column(QStringLiteral("DATUM"), w.day, QStringLiteral("@d5b"));

@@ -23,6 +23,7 @@
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -263,6 +264,38 @@ TEST_P(PlanWindows, TheCreationRefusesAYearThatDoesNotRead)
     EXPECT_EQ(shownMessages(), QStringList{u"GODINA: „2O25“ nije ispravan broj."_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"0"_s});
+}
+
+// The unpaired does' list keeps, as the text is typed, the does whose
+// identifier holds it anywhere, letters of either case; no text, all of them.
+TEST_P(PlanWindows, TheUnpairedDoesNarrowToTheIdentifiersHoldingTheTypedText)
+{
+    does({{"RK0000000301", day(2022, 1, 1)}, {"RK0000000312", day(2022, 1, 1)}, {"RK0000000420", day(2022, 1, 1)}});
+    const struct { const char *text; int rows; } cases[] = {
+        {"31", 1},     // inside one identifier only
+        {"0000003", 2},
+        {"rk", 3},     // the case folded
+        {"", 3},
+        {"999", 0},
+    };
+    uitest::callAndAct<ui::ListWindow>(
+        u"SpisakNesparenih"_s,
+        [&](ui::ListWindow &list) {
+            for (const auto &c : cases) {
+                list.list()->locate(QString::fromLatin1(c.text));
+                QApplication::processEvents();
+                EXPECT_EQ(list.list()->rowCount(), c.rows) << c.text;
+            }
+        },
+        [&] {
+            return uitest::callAndAct<ui::WindowController>(
+                u"OdaberiKvartal"_s,
+                [&](ui::WindowController &w) {
+                    child<QLineEdit>(w, u"quarter"_s)->setText(u"2"_s);
+                    child<QPushButton>(w, u"ok"_s)->click();
+                },
+                [&] { return registry.call(u"SpisakNesparenih"_s, RequestCode::None, caller(), frame.get()); });
+        });
 }
 
 // ---- the prints ----
