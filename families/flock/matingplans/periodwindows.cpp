@@ -154,6 +154,10 @@ protected:
                 QCoreApplication::processEvents();
             });
             delete progress;
+            if (!r)
+                tellFailure(QStringLiteral("Grla za izbor nisu pročitana, pa se spisak ne otvara. Proverite vezu sa bazom i "
+                                           "pritisnite „IZABERI GRLA“ ponovo."),
+                            r.error().engineWords(), call().caller);
             return bool(r);
         };
     }
@@ -241,7 +245,19 @@ protected:
         const QString id = get(s, m_p.work, w.id).toString();
         put(s, m_p.work, w.tattoo, get(s, f.animalsAgain, f.fields.tattoo));
         const Period period = bufferedPeriod(s, m_p);
-        const LatestPairing latest = latestPairing(s, m_p, id);
+        // What the female is checked by, read first: a read that fails adds
+        // no female that might be paired elsewhere or related.
+        data::Result failed;
+        const LatestPairing latest = latestPairing(s, m_p, id, &failed);
+        const qint32 lastBirth =
+            latestBirth(s, m_p, get(s, f.animalsAgain, f.owner).toString(), get(s, m_p.work, w.tattoo).toString(), &failed);
+        const QString kinship = pairKinship(s, m_p, period.male, id, &failed);
+        if (!failed) {
+            tellFailure(QStringLiteral("Grlo nije dodato: njegova sparivanja, porođaji ili poreklo nisu pročitani. Proverite "
+                                       "vezu sa bazom i pritisnite OK ponovo."),
+                        failed.error().engineWords(), window(), true);
+            return false;
+        }
         put(s, m_p.work, w.male, latest.male);
         put(s, m_p.work, w.day, latest.from);
         if (pairedElsewhere(latest, period)) {
@@ -250,10 +266,8 @@ protected:
                                  QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
             return false;
         }
-        put(s, m_p.work, w.lastBirth,
-            latestBirth(s, m_p, get(s, f.animalsAgain, f.owner).toString(), get(s, m_p.work, w.tattoo).toString()));
+        put(s, m_p.work, w.lastBirth, lastBirth);
         put(s, m_p.work, w.mark, 1);
-        const QString kinship = pairKinship(s, m_p, period.male, id);
         if (kinship != QLatin1String("OK"))
             ui::MessageBox::show(kinship, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
         return true;

@@ -216,9 +216,18 @@ private:
         field(m_p.plan.owner)->reload();
         field(m_p.plan.tattoo)->reload();
         m_checking->setVisible(true);
+        data::Result failed;
         const QString kinship = pairKinship(s, m_p, get(s, m_p.planned, m_p.plan.male).toString(),
-                                            get(s, f.animalsAgain, f.identifier).toString());
+                                            get(s, f.animalsAgain, f.identifier).toString(), &failed);
         m_checking->setVisible(false);
+        if (!failed) {
+            // Not checked is not "no kinship": the mark stands and the user is told.
+            m_mark->setVisible(true);
+            tellFailure(QStringLiteral("Srodstvo grla nije provereno jer poreklo nije pročitano. Proverite vezu sa bazom i "
+                                       "izaberite grlo ponovo pre nego što ga upišete."),
+                        failed.error().engineWords(), window(), true);
+            return;
+        }
         if (kinship == QLatin1String("OK"))
             return;
         m_mark->setVisible(true);

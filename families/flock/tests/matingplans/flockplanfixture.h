@@ -514,3 +514,54 @@ protected:
                 EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"1"_s}) << "nothing undone";           \
         }                                                                                                              \
     }
+
+// A new period's females over births the server no longer has: the
+// selection list is not opened but told, and a female entered by hand in a
+// list already open is refused and told, the form left open; neither is
+// offered or marked as if she had no births.
+#define FLOCK_PLAN_SELECTION_FAILURES_CASE(Suite)                                                                      \
+    TEST_P(Suite, TheFemalesOfANewPeriodOverMissingBirthsAreToldNotOffered)                                            \
+    {                                                                                                                  \
+        using namespace Qt::StringLiterals;                                                                            \
+        const QString male = QString::fromLatin1(Traits::males[0][0]);                                                 \
+        ASSERT_TRUE(animal({"RS0000000991", "F1", "0001", "Ž", day(2020, 1, 1)}));                                     \
+        ASSERT_TRUE(period(male, 2025, 2, day(2025, 1, 1), day(2025, 3, 31)));                                        \
+        windows->record<SPARN>().ID = male;                                                                            \
+        windows->record<SPARN>().GODINA = 2025;                                                                        \
+        windows->record<SPARN>().KVARTAL = 2;                                                                          \
+        windows->record<SPARN>().ODDANA = day(2025, 1, 1);                                                             \
+        ASSERT_TRUE(windows->access<SPARN>().open());                                                                  \
+        ASSERT_TRUE(windows->access<SPARN>().fetch(SPARN::Key::PO_ID));                                                \
+        currentAnimal(male);                                                                                           \
+        uitest::callAndAct<ui::ListWindow>(                                                                            \
+            u"IzaberiSparivanje"_s,                                                                                    \
+            [&](ui::ListWindow &list) {                                                                                \
+                EXPECT_EQ(list.list()->rowCount(), 1);                                                                 \
+                ASSERT_TRUE(dropTable(PJAG::def()));                                                                   \
+                uitest::callAndAct<ui::FormWindow>(                                                                    \
+                    u"UpdateT1"_s,                                                                                     \
+                    [&](ui::FormWindow &form) {                                                                        \
+                        ASSERT_TRUE(typeAndAccept(form, Traits::T1::Field::ID, u"RS0000000991"_s));                    \
+                        EXPECT_FALSE(form.pressOk());                                                                  \
+                        EXPECT_TRUE(form.isOpen());                                                                    \
+                    },                                                                                                 \
+                    [&] { return list.callUpdate(ui::RequestCode::Insert); });                                         \
+                EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), 0);                                            \
+            },                                                                                                         \
+            [&] { return registry.call(u"IzaberiSparivanje"_s, ui::RequestCode::None, caller(), frame.get()); });      \
+        ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u" / "_s).toStdString();                         \
+        EXPECT_TRUE(shownMessages().last().startsWith(u"Grlo nije dodato: njegova sparivanja, porođaji ili poreklo "    \
+                                                      "nisu pročitani. Proverite vezu sa bazom"_s))                    \
+            << shownMessages().last().toStdString();                                                                   \
+        EXPECT_TRUE(shownMessages().last().contains(u'\n'));                                                           \
+        /* The list itself over the missing births does not open. */                                                   \
+        bool opened = false;                                                                                           \
+        EXPECT_EQ(uitest::callAndAct<ui::ListWindow>(                                                                  \
+                      u"IzaberiSparivanje"_s, [&](ui::ListWindow &) { opened = true; },                                \
+                      [&] { return registry.call(u"IzaberiSparivanje"_s, ui::RequestCode::None, caller(), frame.get()); }), \
+                  ui::ResponseCode::Cancelled);                                                                        \
+        EXPECT_FALSE(opened);                                                                                          \
+        ASSERT_EQ(shownMessages().size(), 2);                                                                          \
+        EXPECT_TRUE(shownMessages().last().startsWith(u"Grla za izbor nisu pročitana, pa se spisak ne otvara."_s))    \
+            << shownMessages().last().toStdString();                                                                   \
+    }
