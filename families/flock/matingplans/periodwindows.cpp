@@ -180,7 +180,12 @@ protected:
 
     void shutdown() override
     {
-        const int count = markedCount(*session(), m_p);
+        data::Result read;
+        const int count = markedCount(*session(), m_p, &read);
+        if (!read)
+            tellFailure(QStringLiteral("Označena grla nisu prebrojana, pa neće biti upisana u period. Pritisnite „IZABERI "
+                                       "GRLA“ ponovo i označite ih."),
+                        read.error().engineWords(), window());
         if (m_marked)
             *m_marked = count;
         ListWindow::shutdown();

@@ -141,9 +141,9 @@ data::Result fillSelection(data::Session &s, const MatingPlanProfile &p, const P
     return {};
 }
 
-int markedCount(data::Session &s, const MatingPlanProfile &p)
+int markedCount(data::Session &s, const MatingPlanProfile &p, data::Result *failed)
 {
-    return data::scalar(s, planSql(p, QStringLiteral("SELECT SUM($wMark) FROM {$work}"))).toInt();
+    return data::scalar(s, planSql(p, QStringLiteral("SELECT SUM($wMark) FROM {$work}")), {}, failed).toInt();
 }
 
 data::Result takeAll(data::Session &s, const MatingPlanProfile &p, const Period &period, int *rows)

@@ -60,8 +60,8 @@ bool pairedElsewhere(const LatestPairing &latest, const Period &period);
 data::Result fillSelection(data::Session &session, const MatingPlanProfile &profile, const Period &period,
                            const std::function<void(int found)> &found = {});
 
-// The marked rows of the selection table.
-int markedCount(data::Session &session, const MatingPlanProfile &profile);
+// The marked rows of the selection table (0 when the read fails, left in `failed`).
+int markedCount(data::Session &session, const MatingPlanProfile &profile, data::Result *failed = nullptr);
 
 // Every eligible female (the owner's living females of the male's breed at
 // least `age` days old on the from-day) not in an overlapping period of any

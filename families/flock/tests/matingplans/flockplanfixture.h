@@ -564,4 +564,29 @@ protected:
         ASSERT_EQ(shownMessages().size(), 2);                                                                          \
         EXPECT_TRUE(shownMessages().last().startsWith(u"Grla za izbor nisu pročitana, pa se spisak ne otvara."_s))    \
             << shownMessages().last().toStdString();                                                                   \
+    } \
+    TEST_P(Suite, MarksThatCannotBeCountedAtTheSelectionsCloseAreTold)                                                 \
+    {                                                                                                                  \
+        using namespace Qt::StringLiterals;                                                                            \
+        const QString male = QString::fromLatin1(Traits::males[0][0]);                                                 \
+        ASSERT_TRUE(animal({"RS0000000992", "F2", "0001", "Ž", day(2020, 1, 1)}));                                     \
+        windows->record<SPARN>().ID = male;                                                                            \
+        windows->record<SPARN>().GODINA = 2025;                                                                        \
+        windows->record<SPARN>().KVARTAL = 2;                                                                          \
+        windows->record<SPARN>().ODDANA = day(2025, 1, 1);                                                             \
+        windows->record<SPARN>().DODANA = day(2025, 3, 31);                                                            \
+        windows->record<SPARN>().SH_VLASNIKA = u"0001"_s;                                                              \
+        currentAnimal(male);                                                                                           \
+        uitest::callAndAct<ui::ListWindow>(                                                                            \
+            u"IzaberiSparivanje"_s,                                                                                    \
+            [&](ui::ListWindow &list) {                                                                                \
+                list.button(u"markAll"_s)->click();                                                                    \
+                EXPECT_EQ(list.list()->total(u"MARKED"_s).toLongLong(), 1);                                            \
+                ASSERT_TRUE(data::exec(*windows, u"DROP TABLE {%1}"_s.arg(QString::fromLatin1(Traits::T1::def().label)))); \
+            },                                                                                                         \
+            [&] { return registry.call(u"IzaberiSparivanje"_s, ui::RequestCode::None, caller(), frame.get()); });      \
+        ASSERT_FALSE(shownMessages().isEmpty());                                                                       \
+        EXPECT_TRUE(shownMessages().last().startsWith(u"Označena grla nisu prebrojana, pa neće biti upisana u period."_s)) \
+            << shownMessages().join(u" / "_s).toStdString();                                                           \
+        EXPECT_TRUE(shownMessages().last().contains(u'\n'));                                                           \
     }
