@@ -23,6 +23,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
 
+#include <QtCore/QList>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -31,6 +32,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
+
+#include <functional>
+#include <utility>
 
 namespace flock::matingplans {
 using namespace ::common;
@@ -525,13 +529,13 @@ protected:
                                              QString(), transaction.started().error()));
             return false;
         }
-        // A fill that fails is undone alone and told; the period is stored without its females.
+        // A fill that fails is undone alone; the period is stored without its
+        // females, and that is told once the period is (a refused period is
+        // the one refusal told).
+        QList<std::pair<QString, QString>> notFilled;
         const auto step = [&](const std::function<data::Result()> &work, const QString &which, const char *mark) {
             if (const data::Result r = data::Transaction::run(s, work); !r)
-                tellFailure(QStringLiteral("Period je upisan, ali %1 nisu upisana u njega. Dodajte ih u spisku sparenih grla "
-                                           "ili obrišite period i unesite ga ponovo.")
-                                .arg(which),
-                            QString::fromLatin1(mark) + r.error().engineWords(), window());
+                notFilled.append({which, QString::fromLatin1(mark) + r.error().engineWords()});
         };
         if (take)
             step([&] { return takeAll(s, m_p, period); }, QStringLiteral("grla stada"), "#P ");
@@ -554,6 +558,11 @@ protected:
             return false;
         }
         tellSettledWrite();
+        for (const auto &[which, words] : notFilled)
+            tellFailure(QStringLiteral("Period je upisan, ali %1 nisu upisana u njega. Dodajte ih u spisku sparenih grla "
+                                       "ili obrišite period i unesite ga ponovo.")
+                            .arg(which),
+                        words, window());
         if (m_marked > 0) {
             data::TableAccess &work = s.access(*m_p.work);
             work.close();

@@ -107,6 +107,33 @@ TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
     EXPECT_EQ(lines(u"ID = 'RK0000000010' AND KVARTAL = 2"_s), QStringList());
 }
 
+// A plan refused by its key whose copy failed too tells the refusal only:
+// no word that the plan was stored without its does.
+TEST_P(PlanWindows, ARefusedPlanWhoseCopyFailedTellsTheRefusalOnly)
+{
+    const qint32 old = day(2024, 10, 1), from = day(2025, 1, 1);
+    does({{"RK0000000301", day(2022, 1, 1)}});
+    ASSERT_TRUE(period(buck, 2025, 1, old, day(2024, 12, 31)));
+    ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000301"_s, u"0301"_s));
+    ASSERT_TRUE(period(buck, 2025, 2, from, day(2025, 3, 31)));
+    ASSERT_TRUE(line(buck, 2025, 2, from, u"RK0000000301"_s, u"0301"_s));
+    currentAnimal(buck);
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        child<QCheckBox>(form, u"copy"_s)->setChecked(true);
+        child<QLineEdit>(form, u"copyYear"_s)->setText(u"2025"_s);
+        child<QLineEdit>(form, u"copyQuarter"_s)->setText(u"1"_s);
+        child<QLineEdit>(form, u"copyFrom"_s)->setText(u"01.10.24"_s);
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    ASSERT_EQ(shownMessages().size(), 2) << shownMessages().join(u" / "_s).toStdString();
+    EXPECT_EQ(shownMessages().at(0), u"KVARTAL ZA KOPIRANJE: 2025#1#01/10/24"_s);
+    EXPECT_FALSE(shownMessages().at(1).contains(u"Period je upisan"_s)) << shownMessages().at(1).toStdString();
+    EXPECT_EQ(rows(u"SELECT ID_OVCE FROM {SPARS} WHERE ID = 'RK0000000010' AND KVARTAL = 2"_s),
+              QStringList{u"RK0000000301"_s});
+}
+
 // A value of the quarter to copy that does not read is refused naming its
 // field before the question, the form left open and nothing stored.
 TEST_P(PlanWindows, ACopysValueThatDoesNotReadIsRefused)
