@@ -194,7 +194,11 @@ Response periodPrintProcedure(const ui::ProcedureCall &call, const MatingPlanPro
     if (!asked)
         return Response::Cancelled;
     data::Session &s = *call.session;
-    auto print = periodPrint(s, p, bufferedPeriod(s, p), *order, currentOwner(s, p));
+    data::Result read;
+    const PrintOwner owner = currentOwner(s, p, &read);
+    if (!headingRead(read, call.caller))
+        return Response::Cancelled;
+    auto print = periodPrint(s, p, bufferedPeriod(s, p), *order, owner);
     return runPrint(call, *print, *asked);
 }
 
@@ -208,7 +212,11 @@ Response yearPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfi
     if (askYearQuarter(dialog, &copies) != Response::Completed)
         return Response::Cancelled;
     const YearQuarter chosen = chosenYearQuarter();
-    auto print = yearPrint(s, p, chosen.year, chosen.quarter, currentOwner(s, p), allOwners);
+    data::Result read;
+    const PrintOwner owner = currentOwner(s, p, &read);
+    if (!headingRead(read, call.caller))
+        return Response::Cancelled;
+    auto print = yearPrint(s, p, chosen.year, chosen.quarter, owner, allOwners);
     // Only the owner's print takes the dialog's copies.
     return runPrint(call, *print, allOwners ? 1 : copies);
 }
@@ -222,11 +230,14 @@ Response femalePrintProcedure(const ui::ProcedureCall &call, const MatingPlanPro
     QString ownerName;
     {
         const flock::FlockProfile &f = *p.flock;
+        data::Result read;
         ownerName = data::scalar(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :o")
                                         .arg(fieldColumn(*f.owners, f.related.ownerName), label(*f.owners),
                                              fieldColumn(*f.owners, f.related.ownerCode)),
-                                 {{QStringLiteral("o"), owner.trimmed()}})
+                                 {{QStringLiteral("o"), owner.trimmed()}}, &read)
                         .toString();
+        if (!headingRead(read, call.caller))
+            return Response::Cancelled;
     }
     auto print = femalePrint(s, p, get(s, r.table, r.female).toString(), owner, get(s, r.table, r.tattoo).toString(),
                              ownerName, query);
@@ -257,7 +268,11 @@ void Internal::registerListAndPrintWindows(ui::ProcedureRegistry &registry, cons
                  [profile](const ui::ProcedureCall &call) { return femalePrintProcedure(call, *profile); });
     registry.add(n.unplannedPrint, K::Report, S::CallersSession, [profile](const ui::ProcedureCall &call) {
         data::Session &s = *call.session;
-        auto print = unplannedPrint(s, *profile, currentOwner(s, *profile));
+        data::Result read;
+        const PrintOwner owner = currentOwner(s, *profile, &read);
+        if (!headingRead(read, call.caller))
+            return Response::Cancelled;
+        auto print = unplannedPrint(s, *profile, owner);
         return runPrint(call, *print);
     });
 }

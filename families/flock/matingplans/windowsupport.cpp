@@ -82,15 +82,25 @@ void primeFromPeriod(data::Session &s, const MatingPlanProfile &p)
 }
 
 // The caller's current owner, and the owner's place as the places name it.
-PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p)
+PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p, data::Result *failed)
 {
     const flock::FlockProfile &f = *p.flock;
     const QString place =
         data::scalar(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :place")
                             .arg(fieldColumn(*f.places, p.placeName), label(*f.places), fieldColumn(*f.places, f.related.placeCode)),
-                     {{QStringLiteral("place"), get(s, f.owners, f.related.ownerPlace).toString().trimmed()}})
+                     {{QStringLiteral("place"), get(s, f.owners, f.related.ownerPlace).toString().trimmed()}}, failed)
             .toString();
     return {get(s, f.owners, f.related.ownerCode).toString(), get(s, f.owners, f.related.ownerName).toString(), place};
+}
+
+bool headingRead(const data::Result &read, QWidget *parent)
+{
+    if (read)
+        return true;
+    tellFailure(QStringLiteral("Ispis nije pokrenut: vlasnik ili njegovo mesto za zaglavlje ispisa nisu pročitani. "
+                               "Proverite vezu sa bazom i pokrenite ispis ponovo."),
+                read.error().engineWords(), parent);
+    return false;
 }
 
 QString filterField(const data::TableDef *table, int field)

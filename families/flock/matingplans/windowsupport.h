@@ -23,6 +23,7 @@ class Picture;
 }
 namespace data {
 class Error;
+class Result;
 class Session;
 struct TableDef;
 }
@@ -57,7 +58,10 @@ QString maleId(data::Session &s, const MatingPlanProfile &p);
 // A new female of the period in the periods' buffer takes its male, year, quarter and from-day.
 void primeFromPeriod(data::Session &s, const MatingPlanProfile &p);
 // The caller's current owner, and the owner's place as the places name it.
-PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p);
+PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p, data::Result *failed = nullptr);
+// A print's heading that failed to read is told and the print not started
+// (false); true when it was read.
+bool headingRead(const data::Result &read, QWidget *parent);
 QString filterField(const data::TableDef *table, int field);
 // The lookup of a female by her identifier, her picker the profile's.
 ui::FieldLookup femaleLookup(const MatingPlanProfile &p);

@@ -275,6 +275,7 @@ struct CreationCase
 FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
 FLOCK_PLAN_FAILURES_CASE(PlanWindows)
 FLOCK_PLAN_SELECTION_FAILURES_CASE(PlanWindows)
+FLOCK_PLAN_PRINT_HEADING_CASE(PlanWindows)
 
 // A year that does not read is refused naming the field, before the question,
 // the window left open and nothing made (read as 0, the run made nothing of

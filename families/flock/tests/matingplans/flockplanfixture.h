@@ -515,6 +515,26 @@ protected:
         }                                                                                                              \
     }
 
+// A print whose heading (the owner's place) cannot be read tells it and
+// prints nothing, where it printed the place blank.
+#define FLOCK_PLAN_PRINT_HEADING_CASE(Suite)                                                                           \
+    TEST_P(Suite, APrintWhoseOwnersPlaceCannotBeReadTellsItAndPrintsNothing)                                           \
+    {                                                                                                                  \
+        using namespace Qt::StringLiterals;                                                                            \
+        ASSERT_TRUE(dropTable(MESTA::def()));                                                                          \
+        bool asked = false;                                                                                            \
+        EXPECT_EQ(uitest::callAndAct<ui::WindowController>(                                                            \
+                      u"IspisNesparenih"_s, [&](ui::WindowController &) { asked = true; },                             \
+                      [&] { return registry.call(u"IspisNesparenih"_s, ui::RequestCode::None, caller(), frame.get()); }), \
+                  ui::ResponseCode::Cancelled);                                                                        \
+        EXPECT_FALSE(asked);                                                                                           \
+        ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u" / "_s).toStdString();                         \
+        EXPECT_TRUE(shownMessages().first().startsWith(u"Ispis nije pokrenut: vlasnik ili njegovo mesto za zaglavlje "  \
+                                                       "ispisa nisu pročitani."_s))                                    \
+            << shownMessages().first().toStdString();                                                                  \
+        EXPECT_TRUE(shownMessages().first().contains(u'\n'));                                                          \
+    }
+
 // A new period's females over births the server no longer has: the
 // selection list is not opened but told, and a female entered by hand in a
 // list already open is refused and told, the form left open; neither is
