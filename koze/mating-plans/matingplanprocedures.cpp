@@ -39,6 +39,7 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     p.leaveOutQuarterFive = false;
     p.ageBlankWithoutBirth = true;
     p.sectionPagesFromOne = true;
+    p.unplannedFilterById = true;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - KOZE"_s;

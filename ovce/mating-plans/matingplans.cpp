@@ -37,6 +37,8 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
     flock::matingplans::MatingPlanProfile p = flock::matingplans::flockMatingPlanProfile<PlanTables>(sheepProfile());
     // A plan taken over with the sheep (quarter 5) stays out of the counts, lists and prints.
     p.leaveOutQuarterFive = true;
+    // The summaries' identifiers keep the rows holding the text typed.
+    p.summaryIdFilters = true;
 
     flock::matingplans::PlanWords &w = p.words;
     w.malePlanTitle = u"SPARIVANJE - OVAN"_s;

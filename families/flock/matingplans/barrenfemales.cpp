@@ -97,7 +97,7 @@ QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint
     work.close();
     (void)work.drop();
     if (data::Result r = work.open(); !r)
-        return {QString::number(r.code()) + QStringLiteral("#A ") + r.text()};
+        return {QStringLiteral("#A ") + r.error().engineWords()};
     work.close();
     const struct { const char *mark; const char *sql; } steps[] = {
         {"#A ", "INSERT INTO {$work} ($wStatus, $wPlace, $wLast, $wOwner, $wTattoo, $wHerdbook, $wId, $wBirth, $wBook,"
@@ -117,7 +117,7 @@ QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint
     if (b.oneTransaction) {
         together.emplace(s);
         if (data::Result r = together->started(); !r)
-            return {QString::number(r.code()) + QStringLiteral("#A ") + r.text()};
+            return {QStringLiteral("#A ") + r.error().engineWords()};
     }
     for (const auto &step : steps) {
         const QString sql = withRoles(QString::fromLatin1(step.sql), names);
@@ -126,7 +126,7 @@ QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint
             if (sql.contains(QLatin1Char(':') + it.key()))
                 bound.insert(it.key(), it.value());
         if (data::Result r = data::exec(s, sql, bound); !r) {
-            failures << QString::number(r.code()) + QString::fromLatin1(step.mark) + r.text();
+            failures << QString::fromLatin1(step.mark) + r.error().engineWords();
             if (together) {
                 (void)together->rollback();
                 return failures;
@@ -135,7 +135,7 @@ QStringList fillBarrenFemales(data::Session &s, const MatingPlanProfile &p, qint
     }
     if (together) {
         if (data::Result r = together->commit(); !r)
-            failures << QString::number(r.code()) + QStringLiteral("#C ") + r.text();
+            failures << QStringLiteral("#C ") + r.error().engineWords();
     }
     return failures;
 }
@@ -222,8 +222,9 @@ protected:
             progress.step(3);
             progress.hide();
             for (const QString &failure : failures)
-                ui::MessageBox::show(failure, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false,
-                                     call().caller);
+                tellFailure(QStringLiteral("Spisak nije sastavljen kako treba, pa je prazan ili netačan. Zatvorite spisak i "
+                                           "otvorite ga ponovo; ako se greška ponovi, javite je podršci."),
+                            failure, call().caller);
             return true;
         }, {b.table});
     }

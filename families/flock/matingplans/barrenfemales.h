@@ -20,9 +20,9 @@ namespace flock::matingplans {
 struct MatingPlanProfile;
 
 // Fills the work table anew under its SQL name for the period `from` to `to`
-// (both days counted); the failures, each as the driver's code, the
-// statement's mark ("#A ", "#B ", "#C ") and the driver's text. A failed
-// statement leaves the next ones to run.
+// (both days counted); the failures, each as the statement's mark ("#A ",
+// "#B ", "#C ") and the engine's words. A failed statement leaves the next
+// ones to run, unless the profile runs them in one transaction.
 QStringList fillBarrenFemales(data::Session &session, const MatingPlanProfile &profile, qint32 from, qint32 to);
 
 // The work table's rows by owner and tattoo, each with its owner's name and

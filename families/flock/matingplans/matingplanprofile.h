@@ -268,6 +268,15 @@ struct MatingPlanProfile
     // The owner's and every owner's prints number each male and owner's pages
     // from 1 (else the pages run on through the print).
     bool sectionPagesFromOne = false;
+    // The unplanned females' list keeps, as the text is typed, only the
+    // females whose identifier holds it anywhere (else the typed text moves
+    // the list to the first identifier at or after it).
+    bool unplannedFilterById = false;
+    // The summaries by office, male and female keep, as the text is typed,
+    // the rows whose identifier (the females' tattoo on their second tab)
+    // holds it anywhere (else the typed text moves the list to the first row
+    // at or after it).
+    bool summaryIdFilters = false;
     // The creation's transaction waits at most this long for another's lock.
     int creationLockWaitMs = 0;
     // The lists' work table names.

@@ -112,8 +112,9 @@ private:
         });
         progress.hide();
         if (!outcome.ok()) {
-            ui::MessageBox::show(QStringLiteral("Transaction Error - ") + outcome.failure, QString(), ui::MessageIcon::None,
-                                 QStringLiteral("&OK"), 1, true, window());
+            tellFailure(QStringLiteral("Sparivanja nisu kreirana i ništa nije upisano. Proverite vezu sa bazom i pokrenite "
+                                       "kreiranje ponovo; ako se greška ponovi, javite je podršci."),
+                        QStringLiteral("Transaction Error - ") + outcome.failure, window(), true);
             return;
         }
         ui::MessageBox::show(m_p.words.creationDone, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false,
@@ -136,7 +137,10 @@ protected:
         const WorkFields &w = m_p.workFields;
         d.title = QStringLiteral("SPISAK NESPARENIH GRLA");
         d.primary = m_p.work;
-        d.order(QStringLiteral("&1) ID"), w.key);
+        if (m_p.unplannedFilterById)
+            d.order(QStringLiteral("&1) ID"), w.key, ui::LocatorKind::Contains).locatorField = w.id;
+        else
+            d.order(QStringLiteral("&1) ID"), w.key);
         d.column(QStringLiteral("ID"), w.id, QStringLiteral("@s19"));
         d.column(QStringLiteral("TETOVIR"), w.tattoo, QStringLiteral("@s10"));
         d.column(QStringLiteral("DATUM"), w.day, QStringLiteral("@d5b"));
@@ -155,8 +159,9 @@ protected:
                 });
             progress.hide();
             for (const QString &failure : failures)
-                ui::MessageBox::show(failure, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false,
-                                     call().caller);
+                tellFailure(QStringLiteral("Spisak nesparenih grla nije sastavljen kako treba, pa može biti netačan. Zatvorite "
+                                           "spisak i otvorite ga ponovo; ako se greška ponovi, javite je podršci."),
+                            failure, call().caller);
             return true;
         }, {m_p.work});
     }
@@ -189,7 +194,11 @@ Response periodPrintProcedure(const ui::ProcedureCall &call, const MatingPlanPro
     if (!asked)
         return Response::Cancelled;
     data::Session &s = *call.session;
-    auto print = periodPrint(s, p, bufferedPeriod(s, p), *order, currentOwner(s, p));
+    data::Result read;
+    const PrintOwner owner = currentOwner(s, p, &read);
+    if (!headingRead(read, call.caller))
+        return Response::Cancelled;
+    auto print = periodPrint(s, p, bufferedPeriod(s, p), *order, owner);
     return runPrint(call, *print, *asked);
 }
 
@@ -203,7 +212,11 @@ Response yearPrintProcedure(const ui::ProcedureCall &call, const MatingPlanProfi
     if (askYearQuarter(dialog, &copies) != Response::Completed)
         return Response::Cancelled;
     const YearQuarter chosen = chosenYearQuarter();
-    auto print = yearPrint(s, p, chosen.year, chosen.quarter, currentOwner(s, p), allOwners);
+    data::Result read;
+    const PrintOwner owner = currentOwner(s, p, &read);
+    if (!headingRead(read, call.caller))
+        return Response::Cancelled;
+    auto print = yearPrint(s, p, chosen.year, chosen.quarter, owner, allOwners);
     // Only the owner's print takes the dialog's copies.
     return runPrint(call, *print, allOwners ? 1 : copies);
 }
@@ -217,11 +230,14 @@ Response femalePrintProcedure(const ui::ProcedureCall &call, const MatingPlanPro
     QString ownerName;
     {
         const flock::FlockProfile &f = *p.flock;
+        data::Result read;
         ownerName = data::scalar(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :o")
                                         .arg(fieldColumn(*f.owners, f.related.ownerName), label(*f.owners),
                                              fieldColumn(*f.owners, f.related.ownerCode)),
-                                 {{QStringLiteral("o"), owner.trimmed()}})
+                                 {{QStringLiteral("o"), owner.trimmed()}}, &read)
                         .toString();
+        if (!headingRead(read, call.caller))
+            return Response::Cancelled;
     }
     auto print = femalePrint(s, p, get(s, r.table, r.female).toString(), owner, get(s, r.table, r.tattoo).toString(),
                              ownerName, query);
@@ -252,7 +268,11 @@ void Internal::registerListAndPrintWindows(ui::ProcedureRegistry &registry, cons
                  [profile](const ui::ProcedureCall &call) { return femalePrintProcedure(call, *profile); });
     registry.add(n.unplannedPrint, K::Report, S::CallersSession, [profile](const ui::ProcedureCall &call) {
         data::Session &s = *call.session;
-        auto print = unplannedPrint(s, *profile, currentOwner(s, *profile));
+        data::Result read;
+        const PrintOwner owner = currentOwner(s, *profile, &read);
+        if (!headingRead(read, call.caller))
+            return Response::Cancelled;
+        auto print = unplannedPrint(s, *profile, owner);
         return runPrint(call, *print);
     });
 }

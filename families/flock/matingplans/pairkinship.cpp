@@ -20,7 +20,8 @@ QString pairKinship(const QString &maleTattoo, const KinshipPedigree &male, cons
     return (matches.last().text + matches.last().tattoo).left(30);
 }
 
-KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &p, const QString &id, QString *tattoo)
+KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &p, const QString &id, QString *tattoo,
+                           data::Result *failed)
 {
     const data::TableDef &animals = *p.flock->animals;
     QStringList columns{fieldColumn(animals, p.flock->fields.tattoo)};
@@ -31,7 +32,13 @@ KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &p, c
                                          fieldColumn(animals, p.flock->identifier)));
     st.bind(QStringLiteral("id"), id.trimmed());
     KinshipPedigree out;
-    if (!st.exec() || !st.next())
+    data::Result read = st.exec();
+    const bool found = read && st.next();
+    if (read && !found)
+        read = st.readResult();
+    if (!read && failed && *failed)   // the first failure is kept
+        *failed = read;
+    if (!found)
         return out;
     if (tattoo)
         *tattoo = st.value(0).toString();
@@ -42,11 +49,12 @@ KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &p, c
     return out;
 }
 
-QString pairKinship(data::Session &session, const MatingPlanProfile &p, const QString &maleId, const QString &femaleId)
+QString pairKinship(data::Session &session, const MatingPlanProfile &p, const QString &maleId, const QString &femaleId,
+                    data::Result *failed)
 {
     QString tattoo;
-    const KinshipPedigree male = pedigreeOf(session, p, maleId, &tattoo);
-    const KinshipPedigree female = pedigreeOf(session, p, femaleId);
+    const KinshipPedigree male = pedigreeOf(session, p, maleId, &tattoo, failed);
+    const KinshipPedigree female = pedigreeOf(session, p, femaleId, nullptr, failed);
     return pairKinship(tattoo, male, female);
 }
 

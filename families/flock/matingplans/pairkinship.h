@@ -5,6 +5,8 @@
 // followed by the male's tattoo, at most 30 characters; the caller decides
 // what a finding means.
 
+#include "platform/data/error.h"
+
 #include <QtCore/QString>
 
 namespace data {
@@ -23,12 +25,14 @@ QString pairKinship(const QString &maleTattoo, const flock::KinshipPedigree &mal
 
 // The pedigree of the animal with identifier `id`, read from the animals
 // table by the profile's ancestor fields (empty when there is none); its own
-// tattoo in `tattoo`.
+// tattoo in `tattoo`. A read that fails is left in `failed` (the pedigree
+// empty, as if none).
 flock::KinshipPedigree pedigreeOf(data::Session &session, const MatingPlanProfile &profile, const QString &id,
-                           QString *tattoo = nullptr);
+                                  QString *tattoo = nullptr, data::Result *failed = nullptr);
 
-// pairKinship of the two animals as the table holds them now.
+// pairKinship of the two animals as the table holds them now; a read that
+// fails is left in `failed` (and the answer is no finding).
 QString pairKinship(data::Session &session, const MatingPlanProfile &profile, const QString &maleId,
-                    const QString &femaleId);
+                    const QString &femaleId, data::Result *failed = nullptr);
 
 } // namespace flock::matingplans

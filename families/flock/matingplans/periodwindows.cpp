@@ -23,6 +23,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/typedentry.h"
 
+#include <QtCore/QList>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
@@ -31,6 +32,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
+
+#include <functional>
+#include <utility>
 
 namespace flock::matingplans {
 using namespace ::common;
@@ -135,8 +139,9 @@ protected:
         d.total(QStringLiteral("MARKED"), ui::ListTotal::Sum, filterField(m_p.work, w.mark));
         const auto markAll = [this](int value) {
             if (const data::Result r = Internal_markAll(value); !r)
-                ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("# ") + r.text(), QString(),
-                                     ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
+                tellFailure(QStringLiteral("Oznake grla nisu promenjene. Pokušajte ponovo; ako se greška ponovi, zatvorite "
+                                           "spisak i otvorite ga ponovo."),
+                            QStringLiteral("# ") + r.error().engineWords(), window(), true);
             list()->refresh();
             list()->table()->setFocus();
         };
@@ -153,6 +158,10 @@ protected:
                 QCoreApplication::processEvents();
             });
             delete progress;
+            if (!r)
+                tellFailure(QStringLiteral("Grla za izbor nisu pročitana, pa se spisak ne otvara. Proverite vezu sa bazom i "
+                                           "pritisnite „IZABERI GRLA“ ponovo."),
+                            r.error().engineWords(), call().caller);
             return bool(r);
         };
     }
@@ -175,7 +184,12 @@ protected:
 
     void shutdown() override
     {
-        const int count = markedCount(*session(), m_p);
+        data::Result read;
+        const int count = markedCount(*session(), m_p, &read);
+        if (!read)
+            tellFailure(QStringLiteral("Označena grla nisu prebrojana, pa neće biti upisana u period. Pritisnite „IZABERI "
+                                       "GRLA“ ponovo i označite ih."),
+                        read.error().engineWords(), window());
         if (m_marked)
             *m_marked = count;
         ListWindow::shutdown();
@@ -240,7 +254,19 @@ protected:
         const QString id = get(s, m_p.work, w.id).toString();
         put(s, m_p.work, w.tattoo, get(s, f.animalsAgain, f.fields.tattoo));
         const Period period = bufferedPeriod(s, m_p);
-        const LatestPairing latest = latestPairing(s, m_p, id);
+        // What the female is checked by, read first: a read that fails adds
+        // no female that might be paired elsewhere or related.
+        data::Result failed;
+        const LatestPairing latest = latestPairing(s, m_p, id, &failed);
+        const qint32 lastBirth =
+            latestBirth(s, m_p, get(s, f.animalsAgain, f.owner).toString(), get(s, m_p.work, w.tattoo).toString(), &failed);
+        const QString kinship = pairKinship(s, m_p, period.male, id, &failed);
+        if (!failed) {
+            tellFailure(QStringLiteral("Grlo nije dodato: njegova sparivanja, porođaji ili poreklo nisu pročitani. Proverite "
+                                       "vezu sa bazom i pritisnite OK ponovo."),
+                        failed.error().engineWords(), window(), true);
+            return false;
+        }
         put(s, m_p.work, w.male, latest.male);
         put(s, m_p.work, w.day, latest.from);
         if (pairedElsewhere(latest, period)) {
@@ -249,10 +275,8 @@ protected:
                                  QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
             return false;
         }
-        put(s, m_p.work, w.lastBirth,
-            latestBirth(s, m_p, get(s, f.animalsAgain, f.owner).toString(), get(s, m_p.work, w.tattoo).toString()));
+        put(s, m_p.work, w.lastBirth, lastBirth);
         put(s, m_p.work, w.mark, 1);
-        const QString kinship = pairKinship(s, m_p, period.male, id);
         if (kinship != QLatin1String("OK"))
             ui::MessageBox::show(kinship, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, window());
         return true;
@@ -500,21 +524,26 @@ protected:
         // The period and its females are stored together: a refused period leaves none of them.
         data::Transaction transaction(s);
         if (!transaction.started()) {
-            showError(QString::fromLatin1(m_p.periods->label), transaction.started().text());
+            showError(QString(), failureText(QStringLiteral("Period nije upisan. Proverite vezu sa bazom i pritisnite OK "
+                                                            "ponovo."),
+                                             QString(), transaction.started().error()));
             return false;
         }
-        const auto step = [&](const std::function<data::Result()> &work, const char *mark) {
-            const data::Result r = data::Transaction::run(s, work);
-            if (!r && mark)
-                ui::MessageBox::show(QString::number(r.code()) + QString::fromLatin1(mark) + r.text(), QString(),
-                                     ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, window());
+        // A fill that fails is undone alone; the period is stored without its
+        // females, and that is told once the period is (a refused period is
+        // the one refusal told).
+        QList<std::pair<QString, QString>> notFilled;
+        const auto step = [&](const std::function<data::Result()> &work, const QString &which, const char *mark) {
+            if (const data::Result r = data::Transaction::run(s, work); !r)
+                notFilled.append({which, QString::fromLatin1(mark) + r.error().engineWords()});
         };
         if (take)
-            step([&] { return takeAll(s, m_p, period); }, nullptr);
+            step([&] { return takeAll(s, m_p, period); }, QStringLiteral("grla stada"), "#P ");
         if (m_marked > 0)
-            step([&] { return writeMarked(s, m_p, period); }, "# ");
+            step([&] { return writeMarked(s, m_p, period); }, QStringLiteral("izabrana grla"), "# ");
         if (copyConfirmed)
-            step([&] { return copyPeriod(s, m_p, period, copyYear, copyQuarter, copyFrom); }, "#K ");
+            step([&] { return copyPeriod(s, m_p, period, copyYear, copyQuarter, copyFrom); },
+                 QStringLiteral("grla kvartala koji se kopira"), "#K ");
         data::Result r = relations().insert();
         if (r)
             r = transaction.commit();
@@ -529,6 +558,11 @@ protected:
             return false;
         }
         tellSettledWrite();
+        for (const auto &[which, words] : notFilled)
+            tellFailure(QStringLiteral("Period je upisan, ali %1 nisu upisana u njega. Dodajte ih u spisku sparenih grla "
+                                       "ili obrišite period i unesite ga ponovo.")
+                            .arg(which),
+                        words, window());
         if (m_marked > 0) {
             data::TableAccess &work = s.access(*m_p.work);
             work.close();

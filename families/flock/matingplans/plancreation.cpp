@@ -75,7 +75,7 @@ CreationOutcome createFromBirths(data::Session &s, const MatingPlanProfile &p, i
     (void)work.drop();
     CreationOutcome outcome;
     if (data::Result r = work.open(); !r) {
-        outcome.failure = QString::number(r.code()) + QStringLiteral(" #0 ") + r.text();
+        outcome.failure = QStringLiteral("#0 ") + r.error().engineWords();
         return outcome;
     }
     if (beforeStep)
@@ -87,14 +87,14 @@ CreationOutcome createFromBirths(data::Session &s, const MatingPlanProfile &p, i
             data::Result r = number == failStep ? data::Result(data::Error(data::BackEndError, QStringLiteral("injected")))
                                                 : planExec(s, p, sql, values);
             if (!r) {
-                outcome.failure = QString::number(r.code()) + QStringLiteral(" #%1 ").arg(number) + r.text();
+                outcome.failure = QStringLiteral("#%1 ").arg(number) + r.error().engineWords();
                 return r;
             }
         }
         return {};
     });
     if (!result && outcome.failure.isEmpty())
-        outcome.failure = QString::number(result.code()) + QStringLiteral(" #0 ") + result.text();
+        outcome.failure = QStringLiteral("#0 ") + result.error().engineWords();
     work.close();
     (void)work.drop();
     return outcome;
@@ -109,7 +109,7 @@ QStringList fillUnplanned(data::Session &s, const MatingPlanProfile &p, const QS
     work.close();
     (void)work.drop();
     if (data::Result r = work.open(); !r)
-        return {QString::number(r.code()) + QStringLiteral("#A ") + r.text()};
+        return {QStringLiteral("#A ") + r.error().engineWords()};
     const QString five = p.leaveOutQuarterFive ? QStringLiteral(" AND s.$sQuarter <> 5") : QString();
     const QString inQuarter = quarter != 0 ? QStringLiteral(" AND s.$sQuarter = :quarter") : QString();
     const struct { const char *mark; QString sql; } steps[] = {
@@ -128,7 +128,7 @@ QStringList fillUnplanned(data::Session &s, const MatingPlanProfile &p, const QS
         if (beforeStep)
             beforeStep();
         if (data::Result r = planExec(s, p, step.sql, values); !r)
-            failures << QString::number(r.code()) + QString::fromLatin1(step.mark) + r.text();
+            failures << QString::fromLatin1(step.mark) + r.error().engineWords();
     }
     return failures;
 }

@@ -20,7 +20,7 @@ class Session;
 namespace flock::matingplans {
 
 // How a creation ended: empty `failure` when it was committed, else the
-// failed step's text ("<code> #<step> <driver's text>"), nothing kept.
+// failed step's mark and the engine's words ("#<step> <words>"), nothing kept.
 struct CreationOutcome
 {
     QString failure;
@@ -37,7 +37,8 @@ CreationOutcome createFromBirths(data::Session &session, const MatingPlanProfile
 // Fills the work table (under the profile's unplanned table name, made
 // afresh) with the owner's living females that have no period under that
 // owner code in the year (quarter 0) or in the quarter of it, in three marked
-// statements; the failures' texts ("<code>#A <text>"), in order.
+// statements; the failures, each its statement's mark and the engine's
+// words ("#A <words>"), in order.
 QStringList fillUnplanned(data::Session &session, const MatingPlanProfile &profile, const QString &owner, int year,
                           int quarter, const std::function<void()> &beforeStep = {});
 

@@ -33,13 +33,16 @@ struct Male
     KinshipPedigree pedigree;
 };
 
-Male maleOf(data::Session &s, const MatingPlanProfile &p, const QString &id)
+Male maleOf(data::Session &s, const MatingPlanProfile &p, const QString &id, data::Result *failed)
 {
     Male m;
-    m.pedigree = pedigreeOf(s, p, id, &m.tattoo);
+    m.pedigree = pedigreeOf(s, p, id, &m.tattoo, failed);
+    data::Result read;
     m.breed = data::scalar(s, planSql(p, QStringLiteral("SELECT $aBreed FROM {$animals} WHERE $aId = :id")),
-                           {{QStringLiteral("id"), id.trimmed()}})
+                           {{QStringLiteral("id"), id.trimmed()}}, &read)
                   .toString();
+    if (!read && *failed)
+        *failed = read;
     return m;
 }
 
@@ -49,22 +52,34 @@ const char *kEligible = "FROM {$animals} WHERE $aOwner = :owner AND COALESCE($aS
 
 } // namespace
 
-LatestPairing latestPairing(data::Session &s, const MatingPlanProfile &p, const QString &female)
+LatestPairing latestPairing(data::Session &s, const MatingPlanProfile &p, const QString &female, data::Result *failed)
 {
     data::Statement st(s, planSql(p, QStringLiteral("SELECT $sMale, $sFrom FROM {$planned} WHERE $sFemale = :f"
                                                     " ORDER BY $sFrom DESC, $sMale DESC")));
     st.bind(QStringLiteral("f"), female.trimmed());
     LatestPairing out;
-    if (st.exec() && st.next())
+    data::Result read = st.exec();
+    const bool found = read && st.next();
+    if (found)
         out = {st.value(0).toString(), st.value(1).toInt()};
+    else if (read)
+        read = st.readResult();
+    if (!read && failed && *failed)
+        *failed = read;
     return out;
 }
 
-qint32 latestBirth(data::Session &s, const MatingPlanProfile &p, const QString &owner, const QString &tattoo)
+qint32 latestBirth(data::Session &s, const MatingPlanProfile &p, const QString &owner, const QString &tattoo,
+                   data::Result *failed)
 {
-    return data::scalar(s, planSql(p, QStringLiteral("SELECT MAX($bDay) FROM {$births} WHERE $bOwner = :o AND $bDamTattoo = :t")),
-                        {{QStringLiteral("o"), owner.trimmed()}, {QStringLiteral("t"), tattoo.trimmed()}})
-        .toInt();
+    data::Result read;
+    const qint32 day =
+        data::scalar(s, planSql(p, QStringLiteral("SELECT MAX($bDay) FROM {$births} WHERE $bOwner = :o AND $bDamTattoo = :t")),
+                     {{QStringLiteral("o"), owner.trimmed()}, {QStringLiteral("t"), tattoo.trimmed()}}, &read)
+            .toInt();
+    if (!read && failed && *failed)
+        *failed = read;
+    return day;
 }
 
 bool pairedElsewhere(const LatestPairing &latest, const Period &period)
@@ -82,7 +97,10 @@ data::Result fillSelection(data::Session &s, const MatingPlanProfile &p, const P
     (void)work.drop();
     if (data::Result r = work.open(); !r)
         return r;
-    const Male male = maleOf(s, p, period.male);
+    data::Result failed;
+    const Male male = maleOf(s, p, period.male, &failed);
+    if (!failed)
+        return failed;
     const int limit = ageLimit(male.breed, p.youngBreedPrefix, p.youngBreedAge, p.age);
     struct Female { QString id, tattoo, owner; qint32 born; };
     QList<Female> females;
@@ -103,15 +121,18 @@ data::Result fillSelection(data::Session &s, const MatingPlanProfile &p, const P
                                                      " VALUES (0, :id, :tattoo, '', '', '', :born, :male, :day, :last)"));
     int count = 0;
     for (const Female &f : females) {
-        if (pairKinship(male.tattoo, male.pedigree, pedigreeOf(s, p, f.id)) != QLatin1String("OK"))
+        const KinshipPedigree pedigree = pedigreeOf(s, p, f.id, nullptr, &failed);
+        const LatestPairing latest = latestPairing(s, p, f.id, &failed);
+        const qint32 lastBirth = latestBirth(s, p, f.owner, f.tattoo, &failed);
+        if (!failed)
+            return failed;
+        if (pairKinship(male.tattoo, male.pedigree, pedigree) != QLatin1String("OK"))
             continue;
-        const LatestPairing latest = latestPairing(s, p, f.id);
         if (pairedElsewhere(latest, period))
             continue;
         if (data::Result r = data::exec(s, insert, {{QStringLiteral("id"), f.id}, {QStringLiteral("tattoo"), f.tattoo},
                                                    {QStringLiteral("born"), f.born}, {QStringLiteral("male"), latest.male},
-                                                   {QStringLiteral("day"), latest.from},
-                                                   {QStringLiteral("last"), latestBirth(s, p, f.owner, f.tattoo)}});
+                                                   {QStringLiteral("day"), latest.from}, {QStringLiteral("last"), lastBirth}});
             !r)
             return r;
         if (found)
@@ -120,14 +141,17 @@ data::Result fillSelection(data::Session &s, const MatingPlanProfile &p, const P
     return {};
 }
 
-int markedCount(data::Session &s, const MatingPlanProfile &p)
+int markedCount(data::Session &s, const MatingPlanProfile &p, data::Result *failed)
 {
-    return data::scalar(s, planSql(p, QStringLiteral("SELECT SUM($wMark) FROM {$work}"))).toInt();
+    return data::scalar(s, planSql(p, QStringLiteral("SELECT SUM($wMark) FROM {$work}")), {}, failed).toInt();
 }
 
 data::Result takeAll(data::Session &s, const MatingPlanProfile &p, const Period &period, int *rows)
 {
-    const Male male = maleOf(s, p, period.male);
+    data::Result failed;
+    const Male male = maleOf(s, p, period.male, &failed);
+    if (!failed)
+        return failed;
     QVariantMap values = periodValues(period);
     values.insert(QVariantMap{{QStringLiteral("sex"), p.flock->male}, {QStringLiteral("born"), period.from - p.age},
                    {QStringLiteral("breed"), male.breed.trimmed()}, {QStringLiteral("back"), period.from - p.overlapLookBack}});

@@ -38,11 +38,14 @@ struct LatestPairing
     QString male;
     qint32 from = 0;
 };
-LatestPairing latestPairing(data::Session &session, const MatingPlanProfile &profile, const QString &female);
+// A read that fails is left in `failed` (the first one kept; none found).
+LatestPairing latestPairing(data::Session &session, const MatingPlanProfile &profile, const QString &female,
+                            data::Result *failed = nullptr);
 
-// The day of the female's latest birth kept under her owner code and tattoo; 0 when none.
+// The day of the female's latest birth kept under her owner code and tattoo;
+// 0 when none (or when the read fails, left in `failed`).
 qint32 latestBirth(data::Session &session, const MatingPlanProfile &profile, const QString &owner,
-                   const QString &tattoo);
+                   const QString &tattoo, data::Result *failed = nullptr);
 
 // Whether her latest period starts in `period` with another male.
 bool pairedElsewhere(const LatestPairing &latest, const Period &period);
@@ -51,12 +54,14 @@ bool pairedElsewhere(const LatestPairing &latest, const Period &period);
 // older than the breed's age limit on the from-day, without a kinship
 // finding, not put to another male in the period by their latest pairing;
 // each with that pairing and her latest birth, unmarked. Made afresh under
-// the profile's selection table name; `found` is told each row's count.
+// the profile's selection table name; `found` is told each row's count. A
+// read that fails ends the fill with its failure (a female whose pedigree,
+// pairings or births were not read is never offered as if she had none).
 data::Result fillSelection(data::Session &session, const MatingPlanProfile &profile, const Period &period,
                            const std::function<void(int found)> &found = {});
 
-// The marked rows of the selection table.
-int markedCount(data::Session &session, const MatingPlanProfile &profile);
+// The marked rows of the selection table (0 when the read fails, left in `failed`).
+int markedCount(data::Session &session, const MatingPlanProfile &profile, data::Result *failed = nullptr);
 
 // Every eligible female (the owner's living females of the male's breed at
 // least `age` days old on the from-day) not in an overlapping period of any

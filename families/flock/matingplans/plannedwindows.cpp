@@ -146,8 +146,9 @@ private:
             {{QStringLiteral("male"), p.male.trimmed()}, {QStringLiteral("year"), p.year},
              {QStringLiteral("quarter"), p.quarter}, {QStringLiteral("from"), p.from}});
         if (!r)
-            ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("# ") + r.text(), QString(),
-                                 ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, window());
+            tellFailure(QStringLiteral("Grla perioda nisu obrisana. Pokušajte ponovo; ako se greška ponovi, zatvorite spisak "
+                                       "i otvorite ga ponovo."),
+                        QStringLiteral("# ") + r.error().engineWords(), window());
         m_deleteAll = false;
         updateButtons();
     }
@@ -215,9 +216,18 @@ private:
         field(m_p.plan.owner)->reload();
         field(m_p.plan.tattoo)->reload();
         m_checking->setVisible(true);
+        data::Result failed;
         const QString kinship = pairKinship(s, m_p, get(s, m_p.planned, m_p.plan.male).toString(),
-                                            get(s, f.animalsAgain, f.identifier).toString());
+                                            get(s, f.animalsAgain, f.identifier).toString(), &failed);
         m_checking->setVisible(false);
+        if (!failed) {
+            // Not checked is not "no kinship": the mark stands and the user is told.
+            m_mark->setVisible(true);
+            tellFailure(QStringLiteral("Srodstvo grla nije provereno jer poreklo nije pročitano. Proverite vezu sa bazom i "
+                                       "izaberite grlo ponovo pre nego što ga upišete."),
+                        failed.error().engineWords(), window(), true);
+            return;
+        }
         if (kinship == QLatin1String("OK"))
             return;
         m_mark->setVisible(true);

@@ -224,6 +224,9 @@ protected:
             d.action({.name = QStringLiteral("items"), .text = QStringLiteral("&VIDI STAVKE"), .procedure = procedure,
                       .withCurrentRow = true});
         };
+        // The summaries' identifiers (and the females' tattoos) keep the rows
+        // holding the text typed, or move the list to the first row at it.
+        const ui::LocatorKind idLocator = m_p.summaryIdFilters ? ui::LocatorKind::Contains : ui::LocatorKind::Incremental;
         switch (m_kind) {
         case SummaryKind::ByOffice: {
             d.title = w.maleTitle;
@@ -231,7 +234,7 @@ protected:
             const int owner = d.join(*f.owners, J::LeftOuter, {{t.owner, f.related.ownerCode}});
             const int place = d.join(*f.places, J::LeftOuter, {{f.related.ownerPlace, f.related.placeCode}}, owner);
             d.join(*f.offices, J::LeftOuter, {{f.related.placeOffice, f.related.officeCode}}, place);
-            d.order(QStringLiteral("&1) ID"), t.key, ui::LocatorKind::Contains);
+            d.order(QStringLiteral("&1) ID"), t.key, idLocator);
             d.order(QStringLiteral("2) ROO"), t.secondKey);
             d.column(QStringLiteral("ID"), t.male, QStringLiteral("@s20"));
             d.column(QStringLiteral("TETOVIR"), f.fields.tattoo, QStringLiteral("@s12"), male);
@@ -257,7 +260,7 @@ protected:
         case SummaryKind::ByMale: {
             d.title = w.maleTitle;
             const int owner = d.join(*f.owners, J::LeftOuter, {{t.owner, f.related.ownerCode}});
-            d.order(QStringLiteral("&1) ID"), t.key, ui::LocatorKind::Contains);
+            d.order(QStringLiteral("&1) ID"), t.key, idLocator);
             d.column(w.maleId, t.male, QStringLiteral("@s20"));
             d.column(m_p.words.periodOwnerColumn, f.related.ownerName, QStringLiteral("@s25"), owner);
             d.column(QStringLiteral("UKUPNO"), t.count, QStringLiteral("@n-14"));
@@ -267,8 +270,8 @@ protected:
         case SummaryKind::ByFemale: {
             d.title = w.femaleTitle;
             const int owner = d.join(*f.owners, J::LeftOuter, {{t.owner, f.related.ownerCode}});
-            d.order(QStringLiteral("&1) ID"), t.key, ui::LocatorKind::Contains);
-            d.order(QStringLiteral("2) TETOVIR"), t.secondKey, ui::LocatorKind::Contains);
+            d.order(QStringLiteral("&1) ID"), t.key, idLocator);
+            d.order(QStringLiteral("2) TETOVIR"), t.secondKey, idLocator);
             d.column(m_p.words.femaleColumn, t.female, QStringLiteral("@s20"));
             d.column(QStringLiteral("TETOVIR"), t.tattoo, QStringLiteral("@s12"));
             d.column(QStringLiteral("VLASNIK"), t.owner, QStringLiteral("@s4"));
@@ -321,8 +324,9 @@ private:
         progress.step();
         progress.hide();
         if (!r)
-            ui::MessageBox::show(QString::number(r.code()) + QStringLiteral("#A ") + r.text(), QString(),
-                                 ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call().caller);
+            tellFailure(QStringLiteral("Pregled sparivanja nije sastavljen, pa je prazan ili nepotpun. Zatvorite pregled i "
+                                       "otvorite ga ponovo; ako se greška ponovi, javite je podršci."),
+                        QStringLiteral("#A ") + r.error().engineWords(), call().caller);
         return true;
     }
 

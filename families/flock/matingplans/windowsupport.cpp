@@ -6,12 +6,14 @@
 #include "common/roles/rolemap.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/error.h"
 #include "platform/data/exec.h"
 #include "platform/data/fieldvalue.h"
 #include "platform/data/session.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 #include "platform/ui/list/listwindow.h"
@@ -32,6 +34,22 @@ QVariant get(data::Session &s, const data::TableDef *t, int field)
 void put(data::Session &s, const data::TableDef *t, int field, const QVariant &value)
 {
     (void)data::setFieldValue(*t, s.buffer(*t), field, value);
+}
+
+QString failureText(const QString &whatAndWhatToDo, const QString &mark, const data::Error &error)
+{
+    return failureText(whatAndWhatToDo, mark + error.engineWords());
+}
+
+QString failureText(const QString &whatAndWhatToDo, const QString &markedWords)
+{
+    return whatAndWhatToDo + QLatin1Char('\n') + markedWords;
+}
+
+void tellFailure(const QString &whatAndWhatToDo, const QString &markedWords, QWidget *parent, bool beep)
+{
+    ui::MessageBox::show(failureText(whatAndWhatToDo, markedWords), QString(), ui::MessageIcon::None,
+                         QStringLiteral("&OK"), 1, beep, parent);
 }
 
 const core::Picture &picture(const char *text)
@@ -64,15 +82,25 @@ void primeFromPeriod(data::Session &s, const MatingPlanProfile &p)
 }
 
 // The caller's current owner, and the owner's place as the places name it.
-PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p)
+PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p, data::Result *failed)
 {
     const flock::FlockProfile &f = *p.flock;
     const QString place =
         data::scalar(s, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :place")
                             .arg(fieldColumn(*f.places, p.placeName), label(*f.places), fieldColumn(*f.places, f.related.placeCode)),
-                     {{QStringLiteral("place"), get(s, f.owners, f.related.ownerPlace).toString().trimmed()}})
+                     {{QStringLiteral("place"), get(s, f.owners, f.related.ownerPlace).toString().trimmed()}}, failed)
             .toString();
     return {get(s, f.owners, f.related.ownerCode).toString(), get(s, f.owners, f.related.ownerName).toString(), place};
+}
+
+bool headingRead(const data::Result &read, QWidget *parent)
+{
+    if (read)
+        return true;
+    tellFailure(QStringLiteral("Ispis nije pokrenut: vlasnik ili njegovo mesto za zaglavlje ispisa nisu pročitani. "
+                               "Proverite vezu sa bazom i pokrenite ispis ponovo."),
+                read.error().engineWords(), parent);
+    return false;
 }
 
 QString filterField(const data::TableDef *table, int field)

@@ -22,6 +22,8 @@ namespace core {
 class Picture;
 }
 namespace data {
+class Error;
+class Result;
 class Session;
 struct TableDef;
 }
@@ -56,7 +58,10 @@ QString maleId(data::Session &s, const MatingPlanProfile &p);
 // A new female of the period in the periods' buffer takes its male, year, quarter and from-day.
 void primeFromPeriod(data::Session &s, const MatingPlanProfile &p);
 // The caller's current owner, and the owner's place as the places name it.
-PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p);
+PrintOwner currentOwner(data::Session &s, const MatingPlanProfile &p, data::Result *failed = nullptr);
+// A print's heading that failed to read is told and the print not started
+// (false); true when it was read.
+bool headingRead(const data::Result &read, QWidget *parent);
 QString filterField(const data::TableDef *table, int field);
 // The lookup of a female by her identifier, her picker the profile's.
 ui::FieldLookup femaleLookup(const MatingPlanProfile &p);
@@ -65,6 +70,14 @@ QLabel *totalLabel(ui::ListWindow &list, const QString &total, const char *pictu
 
 // Runs a print with the copies chosen (at least 1) to the output the user chooses.
 ui::ResponseCode runPrint(const ui::ProcedureCall &call, report::ViewReport &print, int copies = 1);
+// A failed read or write as the user is told it: what happened and what to
+// do, then the statement's mark (none when empty) and the engine's words.
+QString failureText(const QString &whatAndWhatToDo, const QString &mark, const data::Error &error);
+// A failure's text, already marked with its step, after what happened and what to do.
+QString failureText(const QString &whatAndWhatToDo, const QString &markedWords);
+// The failure shown over `parent` (a short beep before it when `beep`).
+void tellFailure(const QString &whatAndWhatToDo, const QString &markedWords, QWidget *parent, bool beep = false);
+
 // The registry a call reaches the other procedures through.
 ui::ProcedureRegistry &planRegistry(const ui::ProcedureCall &call);
 

@@ -23,6 +23,7 @@
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -97,10 +98,40 @@ TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
     });
     ASSERT_EQ(shownMessages().size(), 2) << shownMessages().join(u" / "_s).toStdString();
     EXPECT_EQ(shownMessages().at(0), u"KVARTAL ZA KOPIRANJE: 2025#1#01/10/24"_s);
-    EXPECT_TRUE(shownMessages().at(1).contains(u"#K "_s)) << shownMessages().at(1).toStdString();
+    EXPECT_TRUE(shownMessages().at(1).startsWith(u"Period je upisan, ali grla kvartala koji se kopira nisu upisana u "
+                                                 "njega."_s))
+        << shownMessages().at(1).toStdString();
+    EXPECT_TRUE(shownMessages().at(1).contains(u"\n#K "_s)) << shownMessages().at(1).toStdString();
     EXPECT_EQ(rows(u"SELECT ID, KVARTAL, ODDANA FROM {SPARN} WHERE KVARTAL = 2"_s),
               QStringList{u"RK0000000010|2|%1"_s.arg(from)});
     EXPECT_EQ(lines(u"ID = 'RK0000000010' AND KVARTAL = 2"_s), QStringList());
+}
+
+// A plan refused by its key whose copy failed too tells the refusal only:
+// no word that the plan was stored without its does.
+TEST_P(PlanWindows, ARefusedPlanWhoseCopyFailedTellsTheRefusalOnly)
+{
+    const qint32 old = day(2024, 10, 1), from = day(2025, 1, 1);
+    does({{"RK0000000301", day(2022, 1, 1)}});
+    ASSERT_TRUE(period(buck, 2025, 1, old, day(2024, 12, 31)));
+    ASSERT_TRUE(line(buck, 2025, 1, old, u"RK0000000301"_s, u"0301"_s));
+    ASSERT_TRUE(period(buck, 2025, 2, from, day(2025, 3, 31)));
+    ASSERT_TRUE(line(buck, 2025, 2, from, u"RK0000000301"_s, u"0301"_s));
+    currentAnimal(buck);
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        child<QCheckBox>(form, u"copy"_s)->setChecked(true);
+        child<QLineEdit>(form, u"copyYear"_s)->setText(u"2025"_s);
+        child<QLineEdit>(form, u"copyQuarter"_s)->setText(u"1"_s);
+        child<QLineEdit>(form, u"copyFrom"_s)->setText(u"01.10.24"_s);
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    ASSERT_EQ(shownMessages().size(), 2) << shownMessages().join(u" / "_s).toStdString();
+    EXPECT_EQ(shownMessages().at(0), u"KVARTAL ZA KOPIRANJE: 2025#1#01/10/24"_s);
+    EXPECT_FALSE(shownMessages().at(1).contains(u"Period je upisan"_s)) << shownMessages().at(1).toStdString();
+    EXPECT_EQ(rows(u"SELECT ID_OVCE FROM {SPARS} WHERE ID = 'RK0000000010' AND KVARTAL = 2"_s),
+              QStringList{u"RK0000000301"_s});
 }
 
 // A value of the quarter to copy that does not read is refused naming its
@@ -242,6 +273,9 @@ struct CreationCase
 };
 
 FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
+FLOCK_PLAN_FAILURES_CASE(PlanWindows)
+FLOCK_PLAN_SELECTION_FAILURES_CASE(PlanWindows)
+FLOCK_PLAN_PRINT_HEADING_CASE(PlanWindows)
 
 // A year that does not read is refused naming the field, before the question,
 // the window left open and nothing made (read as 0, the run made nothing of
@@ -259,6 +293,38 @@ TEST_P(PlanWindows, TheCreationRefusesAYearThatDoesNotRead)
     EXPECT_EQ(shownMessages(), QStringList{u"GODINA: „2O25“ nije ispravan broj."_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARS}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"0"_s});
+}
+
+// The unpaired does' list keeps, as the text is typed, the does whose
+// identifier holds it anywhere, letters of either case; no text, all of them.
+TEST_P(PlanWindows, TheUnpairedDoesNarrowToTheIdentifiersHoldingTheTypedText)
+{
+    does({{"RK0000000301", day(2022, 1, 1)}, {"RK0000000312", day(2022, 1, 1)}, {"RK0000000420", day(2022, 1, 1)}});
+    const struct { const char *text; int rows; } cases[] = {
+        {"31", 1},     // inside one identifier only
+        {"0000003", 2},
+        {"rk", 3},     // the case folded
+        {"", 3},
+        {"999", 0},
+    };
+    uitest::callAndAct<ui::ListWindow>(
+        u"SpisakNesparenih"_s,
+        [&](ui::ListWindow &list) {
+            for (const auto &c : cases) {
+                list.list()->locate(QString::fromLatin1(c.text));
+                QApplication::processEvents();
+                EXPECT_EQ(list.list()->rowCount(), c.rows) << c.text;
+            }
+        },
+        [&] {
+            return uitest::callAndAct<ui::WindowController>(
+                u"OdaberiKvartal"_s,
+                [&](ui::WindowController &w) {
+                    child<QLineEdit>(w, u"quarter"_s)->setText(u"2"_s);
+                    child<QPushButton>(w, u"ok"_s)->click();
+                },
+                [&] { return registry.call(u"SpisakNesparenih"_s, RequestCode::None, caller(), frame.get()); });
+        });
 }
 
 // ---- the prints ----

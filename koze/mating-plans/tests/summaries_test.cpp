@@ -21,6 +21,7 @@
 #include "platform/ui/windowcontroller.h"
 #include "reportgolden.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -113,6 +114,37 @@ TEST_P(Summaries, ByBuckDoeAndQuarterWithQuarterFiveCounted)
     EXPECT_EQ(filled(SummaryKind::ByQuarter, u"GODINA, KVARTAL, ODDANA, UKUPNO"_s, u"SPAR_KV"_s),
               (QStringList{u"2024|3|%1|1"_s.arg(day(2024, 4, 1)), u"2025|2|%1|8"_s.arg(q2),
                            u"2025|2|%1|1"_s.arg(q2 + 14), u"2025|5|%1|1"_s.arg(q2 + 1)}));
+}
+
+// The text typed over a summary by buck or by doe moves the list to the
+// first row at or after it; every row stays listed.
+TEST_P(Summaries, TheTextTypedOverASummaryMovesTheListToItsRow)
+{
+    const struct { const char *summary; int tab; const char *text, *row; int rows; } cases[] = {
+        {"Sparivanje_ovan", 0, "RK0000000012", "RK0000000012", 7},
+        {"Sparivanje_ovan", 0, "RK00000000115", "RK0000000012", 7},   // the next buck after it
+        {"Sparivanje_ovca", 0, "RK0000000104", "RK0000000104", 10},
+        {"Sparivanje_ovca", 1, "0107", "0107", 10},                    // by tattoo
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromLatin1(c.summary);
+        uitest::callAndAct<ui::ListWindow>(
+            name,
+            [&](ui::ListWindow &list) {
+                list.tabs()->setCurrentIndex(c.tab);
+                QApplication::processEvents();
+                list.list()->locate(QString::fromLatin1(c.text));
+                QApplication::processEvents();
+                EXPECT_EQ(list.list()->rowCount(), c.rows) << c.text;
+                const int current = list.list()->currentIndex();
+                ASSERT_GE(current, 0) << c.text;
+                const int column = c.tab == 0 ? 0 : 1;
+                EXPECT_EQ(list.list()->model()->index(current, column).data().toString().trimmed(),
+                          QString::fromLatin1(c.row))
+                    << c.text;
+            },
+            [&] { return registry.call(name, ui::RequestCode::None, caller(), frame.get()); });
+    }
 }
 
 TEST_P(Summaries, TheRegionalSummaryByOfficeOrByTheOwnersBucks)

@@ -110,6 +110,24 @@ TEST_P(Barren, AnEmptyListCountsZeroAndCannotPrint)
         [&] { return registry.call(u"SpisakNeJagnjene"_s, ui::RequestCode::None, c, frame.get()); });
 }
 
+// Without the lambings the list cannot tell who lambed: it says so, what to
+// do, the statement's mark and the engine's words, and lists what it holds.
+TEST_P(Barren, AListWithoutTheLambingsTellsItIsNotRight)
+{
+    ASSERT_TRUE(dropTable(PJAG::def()));
+    const ui::ProcedureCall c = caller();
+    uitest::callAndAct<ui::ListWindow>(
+        u"SpisakNeJagnjene"_s, [](ui::ListWindow &) {},
+        [&] { return registry.call(u"SpisakNeJagnjene"_s, ui::RequestCode::None, c, frame.get()); });
+    ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u" / "_s).toStdString();
+    const QString told = shownMessages().first();
+    EXPECT_TRUE(told.startsWith(u"Spisak nije sastavljen kako treba, pa je prazan ili netačan. Zatvorite spisak i "
+                                "otvorite ga ponovo"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"\n#B "_s)) << told.toStdString();
+    EXPECT_FALSE(told.endsWith(u"#B "_s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Barren, HB_ENGINES);
 
 } // namespace

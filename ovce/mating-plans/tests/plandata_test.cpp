@@ -165,7 +165,7 @@ TEST_P(Creation, AFailedStepLeavesThePlansAsTheyWere)
     for (int step : {12, 23, 3}) {
         SCOPED_TRACE(step);
         const CreationOutcome outcome = createFromBirths(*windows, profile(), 2025, 1, {}, step);
-        EXPECT_TRUE(outcome.failure.startsWith(QString::number(data::BackEndError) + u" #%1 "_s.arg(step)))
+        EXPECT_TRUE(outcome.failure.startsWith(u"#%1 injected # "_s.arg(step)))
             << outcome.failure.toStdString();
         EXPECT_EQ(plannedRows() + periods(), before);
     }

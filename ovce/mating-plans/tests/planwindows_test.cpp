@@ -343,6 +343,9 @@ struct CreationCase
 };
 
 FLOCK_PLAN_CREATION_CASE(PlanWindows, CreationCase)
+FLOCK_PLAN_FAILURES_CASE(PlanWindows)
+FLOCK_PLAN_SELECTION_FAILURES_CASE(PlanWindows)
+FLOCK_PLAN_PRINT_HEADING_CASE(PlanWindows)
 
 TEST_P(PlanWindows, TheUnmatedListAsksTheYearAndQuarterAndCountsItsEwes)
 {
