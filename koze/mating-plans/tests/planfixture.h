@@ -1,5 +1,5 @@
 #pragma once
-// Koze's mating plans on each engine (families/flock/tests/matingplans/flockplanfixture.h):
+// Koze's mating plans on each engine (families/flock/tests/matingplans/flockplancases.h):
 // its tables and a small flock of two owners in Novi Sad, the breeds SANSKA
 // and RUSKA BELA, the bucks B1 (licensed) and B2; and the helpers of its own
 // tests: does of the first owner, the plan a buck's list leaves in the
@@ -9,7 +9,7 @@
 
 #include "koze/dictionary/tests/kozeenginetest.h"
 
-#include "families/flock/tests/matingplans/flockplanfixture.h"
+#include "families/flock/tests/matingplans/flockplancases.h"
 #include "koze/dictionary/kozetables.h"
 
 #include <QtCore/QString>

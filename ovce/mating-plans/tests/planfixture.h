@@ -1,5 +1,5 @@
 #pragma once
-// Ovce's mating plans on each engine (families/flock/tests/matingplans/flockplanfixture.h):
+// Ovce's mating plans on each engine (families/flock/tests/matingplans/flockplancases.h):
 // its tables and a small flock of two owners in Beograd, the breeds PRAMENKA
 // and ROMANOVSKA, the rams R1 (licensed) and R2.
 
@@ -9,7 +9,7 @@
 
 #include "families/flock/matingplans/planfill.h"
 #include "families/flock/matingplans/plancreation.h"
-#include "families/flock/tests/matingplans/flockplanfixture.h"
+#include "families/flock/tests/matingplans/flockplancases.h"
 #include "platform/data/exec.h"
 #include "ovce/dictionary/ovcetables.h"
 
