@@ -10,6 +10,7 @@
 #include "error.h"
 
 #include <QtCore/QByteArrayView>
+#include <QtCore/QList>
 #include <QtCore/QVariantMap>
 
 #include <memory>
@@ -72,5 +73,26 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// Every row of `sql` run with `values`, each read into a record, into `rows`;
+// none, with the engine's answer, when they could not be read to their end.
+template<class Record>
+Result readRecords(Session &session, const QString &sql, const QVariantMap &values, QList<Record> *rows)
+{
+    rows->clear();
+    Statement statement(session, sql);
+    statement.bind(values);
+    Result r = statement.exec();
+    while (r && statement.next()) {
+        Record record;
+        r = statement.readInto(record);
+        rows->append(record);
+    }
+    if (r)
+        r = statement.readResult();
+    if (!r)
+        rows->clear();
+    return r;
+}
 
 } // namespace data

@@ -55,22 +55,9 @@ struct Reads
 template<class Record>
 QList<Record> readRows(Reads &reads, const QString &sql, const QVariantMap &values)
 {
-    data::Statement statement(reads.session, sql);
-    statement.bind(values);
     QList<Record> rows;
-    data::Result r = statement.exec();
-    while (r && statement.next()) {
-        Record record;
-        r = statement.readInto(record);
-        rows.append(record);
-    }
-    if (r)
-        r = statement.readResult();
-    if (!r) {
-        if (reads.failed)
-            reads.failed = r;
-        return {};
-    }
+    if (data::Result r = data::readRecords(reads.session, sql, values, &rows); !r && reads.failed)
+        reads.failed = r;
     return rows;
 }
 

@@ -31,20 +31,8 @@ QList<Record> readRecords(data::Session &session, const QString &sql, const QVar
     QList<Record> rows;
     if (!failed)
         return rows;
-    data::Statement statement(session, sql);
-    statement.bind(values);
-    data::Result r = statement.exec();
-    while (r && statement.next()) {
-        Record record;
-        r = statement.readInto(record);
-        rows.append(record);
-    }
-    if (r)
-        r = statement.readResult();
-    if (!r) {
+    if (data::Result r = data::readRecords(session, sql, values, &rows); !r)
         failed = r;
-        rows.clear();
-    }
     return rows;
 }
 
