@@ -39,6 +39,14 @@ data::Result clearExtractMarks(data::Session &session, const ExtractProfile &pro
     return r;
 }
 
+QString marksNotCleared(const data::Result &failed)
+{
+    const QString told = QStringLiteral("Oznaka nije uklonjena ni kod jednog grla: baza nije promenjena. Pokušajte "
+                                        "ponovo; ako se greška ponovi, javite je podršci.");
+    const QString words = failed.error().engineWords().trimmed();
+    return words.isEmpty() ? told : told + u'\n' + words;
+}
+
 ui::ResponseCode runMarkBatch(const ui::ProcedureCall &call, const MarkBatch &batch, int *cleared)
 {
     if (ui::MessageBox::show(batch.question, batch.caption, batch.icon, QStringLiteral("Da|Ne"), 2, false, call.caller) != 1
@@ -47,10 +55,7 @@ ui::ResponseCode runMarkBatch(const ui::ProcedureCall &call, const MarkBatch &ba
     const ui::ProcessDeclaration clearing{
         .procedure = call.name, .title = batch.title, .look = ui::ProcessWindow::Look::ExecutingQuery,
         .cancellable = false, .caption = batch.caption, .doneText = batch.doneText,
-        .failedMessage = [tag = batch.failedTag](const data::Result &r) {
-            const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
-            return code + tag + r.text();
-        },
+        .failedMessage = &marksNotCleared,
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(clearing, [&](ui::ProcessRun &) { return clearExtractMarks(*call.session, *batch.profile, batch.mark, cleared); },
                           call.caller);

@@ -2,8 +2,8 @@
 // The batches that clear an extract mark of every animal at once: "izbaci sa
 // izvoda" (the profile's `leftOut`) of every animal that is not culled,
 // "dopuna izvoda" (its `supplement`) of every live one. One statement after the user's "Da", under the
-// "Executing query..." window; a refused statement is told with the driver's
-// code, "#A " and its text, and changes nothing.
+// "Executing query..." window; a refused statement changes nothing and is told
+// in Serbian, with what to do, then the engine's own words.
 
 #include "extractprofile.h"
 
@@ -32,12 +32,15 @@ struct MarkBatch
     QString question;
     QString caption;
     ui::MessageIcon icon = ui::MessageIcon::Exclamation;
-    // The window's title while the statement runs (empty: the look's own), the message
-    // after it (empty: none) and the tag between a failure's code and its text.
+    // The window's title while the statement runs (empty: the look's own) and the message
+    // after it (empty: none).
     QString title = {};
     QString doneText = {};
-    QString failedTag = QStringLiteral("#A ");
 };
+
+// What a refused clearing tells: no animal's mark was cleared, what to do, then
+// the engine's words on a line of their own.
+QString marksNotCleared(const data::Result &failed);
 
 // The question ("Da|Ne", "Ne" the default), then the batch on the call's session.
 ui::ResponseCode runMarkBatch(const ui::ProcedureCall &call, const MarkBatch &batch, int *cleared = nullptr);

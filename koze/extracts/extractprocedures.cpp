@@ -29,8 +29,7 @@ ui::ResponseCode clearMarks(const ui::ProcedureCall &call, ex::ExtractMark mark)
                                    .caption = u"UKLONI OZNAKU"_s,
                                    .icon = ui::MessageIcon::Exclamation,
                                    .title = supplement ? u"PONISTI SPISAK ZA DOPUNU IZVODA"_s : u"PONISTI POSEBAN HB ZAHTEV"_s,
-                                   .doneText = u"Uklonjena je oznaka "_s + what + u" kod svih grla."_s,
-                                   .failedTag = u"# "_s});
+                                   .doneText = u"Uklonjena je oznaka "_s + what + u" kod svih grla."_s});
 }
 
 } // namespace

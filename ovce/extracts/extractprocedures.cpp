@@ -30,8 +30,7 @@ ui::ResponseCode clearSupplement(const ui::ProcedureCall &call)
                                    .caption = u"UKLONI OZNAKU DOPUNA IZVODA"_s,
                                    .icon = ui::MessageIcon::Exclamation,
                                    .title = u"PONISTI SPISAK ZA DOPUNU IZVODA"_s,
-                                   .doneText = u"Uklonjena je oznaka za dopune izvoda kod svih grla."_s,
-                                   .failedTag = u"# "_s});
+                                   .doneText = u"Uklonjena je oznaka za dopune izvoda kod svih grla."_s});
 }
 
 } // namespace

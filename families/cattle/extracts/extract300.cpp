@@ -1,4 +1,5 @@
 #include "families/cattle/extracts/extract300.h"
+#include "families/cattle/extracts/failuretexts.h"
 #include "common/extracts/extractrows.h"
 #include "common/extracts/extractsql.h"
 #include "common/extracts/sqltables.h"
@@ -592,7 +593,7 @@ ui::ResponseCode printSubsidyList(const ui::ProcedureCall &call, const ExtractPr
 {
     report::MemoryRowSource rows;
     if (data::Result r = subsidyRows(*call.session, profile, rows); !r) {
-        ui::MessageBox::show(r.text(), QStringLiteral("IzvodTov"), ui::MessageIcon::Error);
+        ui::MessageBox::show(subsidyListUnread(r), QStringLiteral("IzvodTov"), ui::MessageIcon::Error);
         return ui::ResponseCode::Cancelled;
     }
     const report::ReportDefinition def = subsidyList(profile, texts, organisation, place);

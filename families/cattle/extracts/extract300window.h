@@ -11,6 +11,7 @@
 #include "families/cattle/extracts/extractfills.h"
 
 #include "families/cattle/extracts/extract300.h"
+#include "families/cattle/extracts/failuretexts.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
@@ -66,7 +67,7 @@ private:
         const data::Result r = fill(period.from, period.to, progress);
         progress.close();
         if (!r)
-            ui::MessageBox::show(r.text(), QStringLiteral("IZVOD 300"), ui::MessageIcon::Error);
+            ui::MessageBox::show(cattle::extracts::extract300Unbuilt(r), QStringLiteral("IZVOD 300"), ui::MessageIcon::Error);
         return true;
     }
 };

@@ -1,4 +1,5 @@
 #include "families/cattle/extracts/summaries.h"
+#include "families/cattle/extracts/failuretexts.h"
 #include "common/extracts/extractsql.h"
 #include "common/extracts/sqltables.h"
 #include "common/frame/workingyear.h"
@@ -134,9 +135,11 @@ void printSummaryPages(data::Session &session, const ExtractProfile &profile, Su
     data::Result r;
     const QList<CodeSummaryRow> lines =
         codeSummary(session, {profile.sent, organisation, code}, regional, &r);
-    if (!r)
-        ui::MessageBox::show(QString::number(r.error().code()) + QStringLiteral("#A ") + r.text(), QString(),
-                             ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+    if (!r) {
+        // Counts that could not be read are not printed as if the code had none.
+        ui::MessageBox::show(summaryUncounted(r), QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+        return;
+    }
     SummaryPages print(kind, lines, code.trimmed(), regional ? regionalOrganisationNames(session, profile) : QHash<QString, QString>{},
                        layout);
     report::ReportRequest request;

@@ -4,7 +4,8 @@
 // part from 301 (the last calving that counts: a dead calf and the marks
 // "U"/"I" passed over; male, in the period, bounds included), each animal
 // once; the printed lines and their values; the print sent under the mark in
-// its footers as 200-dpi page images, nothing sent on a cancel; the subsidy list.
+// its footers as 200-dpi page images, nothing sent on a cancel; the subsidy list;
+// a list that cannot be built or read told in Serbian, nothing printed.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "windowdriver.h"
@@ -24,6 +25,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportservices.h"
 #include "platform/report/rowsource.h"
@@ -37,10 +39,13 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -396,38 +401,115 @@ TEST_P(GovedaExtract300Test, TheSubsidyListTakesTheSecondPartsCowsWithACalf)
     EXPECT_EQ(listed, (QStringList{u"1|ATEND|T-END"_s, u"2|DEAD|T-DEAD"_s, u"3|MALE|T-MALE"_s}));
 }
 
-TEST_P(GovedaExtract300Test, TheWindowListsTheRowsBuiltForThePeriodAsked)
+// The subsidy list over a work table that cannot be read: told in Serbian, with
+// what to do, then the engine's words; no print is offered.
+TEST_P(GovedaExtract300Test, ASubsidyListThatCannotBeReadIsToldAndNotPrinted)
 {
-    QTemporaryDir folder;
-    ui::IniManager ini(folder.filePath(u"Goveda.INI"_s));
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    ASSERT_TRUE(fill());
+    ASSERT_TRUE(data::Statement(*session, u"ALTER TABLE {ZZIZVOD} RENAME COLUMN IDG TO IDG_GONE"_s).exec());
+    report::MemoryRowSource unread;
+    const data::Result failed = cattle::extracts::subsidyRows(*session, gx::extractProfile(), unread);
+    ASSERT_FALSE(failed);
+    ui::ProcedureRegistry registry;
     gx::registerExtract300(registry);
-    registry.remove(u"OdrediPeriod"_s);
-    registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &) {
-        ui::Period p = ui::AppState::instance().period();
-        p.from = kPeriodFrom;
-        p.to = kPeriodTo;
-        ui::AppState::instance().setPeriod(p);
-        return ui::ResponseCode::Completed;
-    });
-    std::shared_ptr<data::Session> shared(newSession().release());
-    ASSERT_TRUE(shared->connect());
     ui::ProcedureCall caller;
-    caller.name = u"BrowseIzvod"_s;
-    caller.session = shared;
-    QVariant counted;
+    caller.name = u"Izvod300"_s;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    QStringList offered;
+    uitest::WindowEvents dialogs([&] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            if (auto *dialog = qobject_cast<QDialog *>(top)) {
+                offered << dialog->windowTitle();
+                dialog->reject();
+            }
+    });
+    const ui::MessageRecorder told;
+    EXPECT_EQ(registry.call(u"IzvodTov"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    dialogs.stop();
+    uitest::settle();
+    ASSERT_EQ(told.messages().size(), 1);
+    EXPECT_EQ(told.messages()[0].caption, u"IzvodTov"_s);
+    EXPECT_EQ(told.messages()[0].text,
+              u"Spisak grla za podsticaj (tov) nije odštampan: grla izvoda 300 nisu pročitana. Zatvorite spisak "
+              u"izvoda 300 i otvorite ga ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                  + failed.error().engineWords());
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(u", "_s).toStdString();
+}
+
+// The window as BrowseIzvod opens it for the period asked; `away` takes a table
+// from the window's session first (none: nothing away). What the list counted and
+// whether its prints are offered, and the messages told.
+struct Opened300
+{
+    qint64 counted = -1;
     bool printable = false;
-    uitest::callAndAct<ui::ListWindow>(
-        u"Izvod300"_s,
-        [&](ui::ListWindow &list) {
-            counted = list.list()->total(u"UKGRLA"_s);
-            printable = list.button(u"extract"_s)->isEnabled() && list.button(u"subsidy"_s)->isEnabled();
-        },
-        [&] { return registry.call(u"Izvod300"_s, ui::RequestCode::None, caller, nullptr); });
-    for (const char16_t *name : {u"OdrediPeriod", u"Izvod300", u"IspisIzvoda300", u"IzvodTov"})
-        registry.remove(QString::fromUtf16(name));
-    EXPECT_EQ(counted.toLongLong(), 304);
-    EXPECT_TRUE(printable);
+    QStringList told;
+};
+
+class GovedaExtract300Window : public GovedaExtract300Test
+{
+protected:
+    Opened300 open(const data::TableDef *away)
+    {
+        QTemporaryDir folder;
+        ui::IniManager ini(folder.filePath(u"Goveda.INI"_s));
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        gx::registerExtract300(registry);
+        registry.remove(u"OdrediPeriod"_s);
+        registry.add(u"OdrediPeriod"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &) {
+            ui::Period p = ui::AppState::instance().period();
+            p.from = kPeriodFrom;
+            p.to = kPeriodTo;
+            ui::AppState::instance().setPeriod(p);
+            return ui::ResponseCode::Completed;
+        });
+        std::shared_ptr<data::Session> shared(newSession().release());
+        EXPECT_TRUE(shared->connect());
+        std::optional<datatest::TableAway> gone;
+        if (away)
+            gone.emplace(*shared, *away);
+        ui::ProcedureCall caller;
+        caller.name = u"BrowseIzvod"_s;
+        caller.session = shared;
+        Opened300 opened;
+        const ui::MessageRecorder told;
+        uitest::callAndAct<ui::ListWindow>(
+            u"Izvod300"_s,
+            [&](ui::ListWindow &list) {
+                opened.counted = list.list()->total(u"UKGRLA"_s).toLongLong();
+                opened.printable = list.button(u"extract"_s)->isEnabled() && list.button(u"subsidy"_s)->isEnabled();
+            },
+            [&] { return registry.call(u"Izvod300"_s, ui::RequestCode::None, caller, nullptr); });
+        for (const char16_t *name : {u"OdrediPeriod", u"Izvod300", u"IspisIzvoda300", u"IzvodTov"})
+            registry.remove(QString::fromUtf16(name));
+        opened.told = uitest::messageTexts(told);
+        return opened;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, GovedaExtract300Window, HB_ENGINES);
+
+TEST_P(GovedaExtract300Window, ListsTheRowsBuiltForThePeriodAsked)
+{
+    const Opened300 opened = open(nullptr);
+    EXPECT_EQ(opened.counted, 304);
+    EXPECT_TRUE(opened.printable);
+    EXPECT_TRUE(opened.told.isEmpty()) << opened.told.join(u", "_s).toStdString();
+}
+
+// The animals cannot be read: the user is told that the extract was not built for
+// the period and what to do, then the engine's words; the list opens with nothing to print.
+TEST_P(GovedaExtract300Window, AnExtractThatCannotBeBuiltIsToldBeforeTheListOpens)
+{
+    const Opened300 opened = open(&GRLA::def());
+    EXPECT_EQ(opened.counted, 0);
+    EXPECT_FALSE(opened.printable);
+    ASSERT_EQ(opened.told.size(), 1);
+    EXPECT_TRUE(opened.told[0].startsWith(u"Izvod 300 nije sastavljen za izabrani period, pa ga ne štampajte sa ovog "
+                                          u"spiska. Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, "
+                                          u"javite je podršci.\n"_s))
+        << opened.told[0].toStdString();
+    EXPECT_GT(opened.told[0].section(u'\n', 1).size(), 0) << "the engine's words follow";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaExtract300Test, HB_ENGINES);

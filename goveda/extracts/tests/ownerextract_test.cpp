@@ -3,7 +3,7 @@
 // calving or a bull's last mating, heifers, culled and marked animals),
 // "Sa RB brojem" keeping the herd kind, the supplement; the printed title
 // with the owner's count, the logo and the main organisation's name and date
-// line; the chooser of the herd kind.
+// line; the chooser of the herd kind; the mark batches, and what a failed one tells.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/extracts/govedaextractprofile.h"
@@ -386,6 +386,53 @@ TEST_P(GovedaOwnerExtractTest, TheMarkBatchesClearEveryAnimalNotCulled)
         EXPECT_EQ(yes.messages()[0].text, u"Ukloni oznaku dopuna izvoda za sva grla?"_s);
     }
     EXPECT_EQ(marked("FLAG3"), QStringList{u"A07"_s});
+    for (const char16_t *name : {u"IzborVrsteIzvoda", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IzvodDopuna", u"UkloniOznakuIzbaci",
+                                 u"UkloniOznakuDopune", u"UkloniOznakuDopuna"})
+        registry.remove(QString::fromUtf16(name));
+}
+
+// A mark whose column cannot be written: each batch tells, after its question,
+// that no animal's mark was cleared and what to do, then the engine's words;
+// the other mark is left as it was.
+TEST_P(GovedaOwnerExtractTest, AMarkBatchThatFailsClearsNothingAndSaysSoInSerbian)
+{
+    const struct
+    {
+        const char16_t *procedure;
+        const char *mark;
+        const char *other;
+        QStringList otherMarked;
+    } cases[] = {
+        {u"UkloniOznakuIzbaci", "FLAG2", "FLAG3", {u"A06"_s, u"A07"_s, u"A09"_s}},
+        {u"UkloniOznakuDopune", "FLAG3", "FLAG2", {u"A08"_s}},
+    };
+    const uitest::ProgramProcedures procedures(&registerExtractProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mark);
+        const QString mark = QLatin1String(c.mark);
+        ASSERT_TRUE(data::Statement(*shared, u"ALTER TABLE {GRLA} RENAME COLUMN %1 TO %1_GONE"_s.arg(mark)).exec());
+        QStringList told;
+        {
+            ui::MessageRecorder yes(1);
+            registry.call(QString::fromUtf16(c.procedure), ui::RequestCode::None, caller, nullptr);
+            for (const ui::MessageRequest &m : yes.messages())
+                told << m.text;
+        }
+        ASSERT_EQ(told.size(), 2) << told.join(u" | "_s).toStdString();
+        EXPECT_TRUE(told[1].startsWith(u"Oznaka nije uklonjena ni kod jednog grla: baza nije promenjena. Pokušajte "
+                                       u"ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+            << told[1].toStdString();
+        EXPECT_FALSE(told[1].section(u'\n', 1).trimmed().isEmpty()) << "the engine's words follow";
+        ASSERT_TRUE(data::Statement(*shared, u"ALTER TABLE {GRLA} RENAME COLUMN %1_GONE TO %1"_s.arg(mark)).exec());
+        data::Statement s(*shared, u"SELECT IDG FROM {GRLA} WHERE %1 = 1 ORDER BY IDG"_s.arg(QLatin1String(c.other)));
+        QStringList ids;
+        for (bool ok = bool(s.exec()); ok && s.next();)
+            ids << s.value(0).toString().trimmed();
+        EXPECT_EQ(ids, c.otherMarked);
+    }
     for (const char16_t *name : {u"IzborVrsteIzvoda", u"Ispis1Izvoda2", u"IspisAUTIzvoda", u"IzvodDopuna", u"UkloniOznakuIzbaci",
                                  u"UkloniOznakuDopune", u"UkloniOznakuDopuna"})
         registry.remove(QString::fromUtf16(name));

@@ -1,6 +1,7 @@
 // The summaries of a code: one row per owner and holding (and regional
 // organisation), the animals of part "B" and "C" among all sent, the order by
-// name or by regional organisation; the three printed lists with their totals.
+// name or by regional organisation; the three printed lists with their totals;
+// sent extracts that cannot be counted are told, and nothing is printed.
 
 #include "kravetestsupport.h"
 #include "families/cattle/tests/extracts/printedtext.h"
@@ -14,6 +15,10 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "common/frame/workingyear.h"
+#include "platform/data/tests/support/tableaway.h"
+#include "windowdriver.h"
+
+#include <QtWidgets/QDialog>
 
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;
@@ -122,4 +127,32 @@ TEST_P(SummaryTest, TheSubsidyListWantsAWorkingYear)
         ASSERT_EQ(told.messages().size(), 1);
         EXPECT_EQ(told.messages().first().text, common::workingYearRefusal(QString::fromLatin1(setting)));
     }
+}
+
+// The sent extracts cannot be read: the user is told in Serbian what was not
+// printed and what to do, then the engine's words, and no print is offered.
+TEST_P(SummaryTest, SentExtractsThatCannotBeCountedAreToldAndNothingIsPrinted)
+{
+    datatest::TableAway away(*session, krave::EIIZVODKRAVE::def());
+    data::Result failed;
+    (void)cattle::extracts::codeSummary(*session, {u"EIIZVODKRAVE"_s, u"1234"_s, kSummaryCode}, false, &failed);
+    ASSERT_FALSE(failed);
+    QStringList offered;
+    uitest::WindowEvents dialogs([&] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            if (auto *dialog = qobject_cast<QDialog *>(top)) {
+                offered << dialog->windowTitle();
+                dialog->reject();
+            }
+    });
+    const ui::MessageRecorder told;
+    krave::extracts::printSummary(*session, krave::extracts::SummaryKind::Central, kSummaryCode, nullptr);
+    dialogs.stop();
+    uitest::settle();
+    ASSERT_EQ(told.messages().size(), 1);
+    EXPECT_EQ(told.messages().first().text,
+              u"Specifikacija izvoda nije odštampana: poslati izvodi ovog koda nisu prebrojani. Pokušajte ponovo; ako "
+              u"se greška ponovi, javite je podršci.\n"_s
+                  + failed.error().engineWords());
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(u", "_s).toStdString();
 }
