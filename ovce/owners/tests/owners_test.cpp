@@ -619,18 +619,39 @@ TEST_P(OvceOwnerPrints, LinkToTheRegistryKeepsRowTwo)
     link(u"OOO Zlatibor"_s);
     EXPECT_EQ(stored(), QStringList{u"2|3|OOO Zlatibor"_s});
 
-    // The file refuses the change: told, and the link stays.
-    {
+    // The file refuses the change, or the first row: told with the engine's
+    // words after, and the link stays as it was.
+    const auto refuse = [&](const char *statement, bool emptied) {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"goolog"_s);
         db.setDatabaseName(windows->localFilePath(u"GOOLOG"_s));
         ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(u"CREATE TRIGGER refuse BEFORE UPDATE ON GOOLOG BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(u"DROP TRIGGER IF EXISTS refuse"_s));
+        if (emptied)
+            ASSERT_TRUE(q.exec(u"DELETE FROM GOOLOG"_s));
+        ASSERT_TRUE(q.exec(u"CREATE TRIGGER refuse BEFORE %1 ON GOOLOG BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
+                               .arg(QString::fromLatin1(statement))));
+        q.finish();
         db.close();
+    };
+    const struct
+    {
+        const char *statement;
+        bool emptied;
+        const char *told;
+        QStringList kept;
+    } refusals[] = {{"UPDATE", false, "Registruj ponovo. Greska prilikom upisa.", {u"2|3|OOO Zlatibor"_s}},
+                    {"INSERT", true, "Registruj ponovo. Greska prilikom upisa", {}}};
+    for (const auto &c : refusals) {
+        SCOPED_TRACE(c.statement);
+        refuse(c.statement, c.emptied);
+        QSqlDatabase::removeDatabase(u"goolog"_s);
+        link(u"OOO Sjenica"_s);
+        const QString told = shown().last();
+        EXPECT_TRUE(told.startsWith(u": "_s + QString::fromLatin1(c.told) + u"\n"_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"refused"_s)) << told.toStdString();
+        EXPECT_EQ(stored(), c.kept);
     }
-    QSqlDatabase::removeDatabase(u"goolog"_s);
-    link(u"OOO Sjenica"_s);
-    EXPECT_EQ(shown().last(), u": Registruj ponovo. Greska prilikom upisa."_s);
-    EXPECT_EQ(stored(), QStringList{u"2|3|OOO Zlatibor"_s});
 }
 
 // The holdings in registration: the organisation's rows without a registry ID,
