@@ -33,6 +33,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/dataroot.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -49,6 +50,7 @@
 #include "tools/testmain/qstringprinter.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
@@ -530,6 +532,42 @@ TEST_P(OvceOwnerPrints, OwnerSheetAndFormsPrintTheOwner)
                                   {.animals = 12, .amount = core::Decimal::fromUnits(700000, 2), .copies = 3});
     EXPECT_EQ(priced->request().copies, 3);
     report::testing::expectMatchesGolden(rendered(*priced), golden("IspisPodsticajAP.txt"));
+}
+
+// The request for the qualifying animals is the Cyrillic form, its PDF file
+// carries "Grla" and "IspisPodsticaj"; an owner whose holdings cannot be read
+// gets no form with blank holdings but the failure, with the engine's words.
+TEST_P(OvceOwnerPrints, LandRequestIsTheCyrillicFormAndTellsUnreadHoldings)
+{
+    {
+        const auto print = flock::flockOwnerForm<OwnerTables>(*windows, u"IspisZahtevZem"_s, u"0001"_s);
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->author, u"Grla"_s);
+        EXPECT_EQ(info->subject, u"IspisPodsticaj"_s);
+        EXPECT_EQ(info->keywords, u"IspisPodsticaj"_s);
+        if (report::testing::toolAvailable(u"pdftotext"_s)) {
+            QTemporaryDir dir;
+            report::PdfReportWriter pdf;
+            pdf.setFileName(dir.filePath(u"zahtev.pdf"_s));
+            ASSERT_EQ(print->runTo(pdf, print->request()), report::ReportOutcome::Completed);
+            const QString text = report::testing::runTool(u"pdftotext"_s, {dir.filePath(u"zahtev.pdf"_s), u"-"_s});
+            for (const QString &words : {u"Главна одгајивачка организација"_s, u"за издавање потврде о броју условних грла"_s,
+                                         u"Подносилац захтева"_s, u"Petrović Petar"_s, u"OVACA"_s})
+                EXPECT_TRUE(text.contains(words)) << words.toStdString() << "\n" << text.toStdString();
+            EXPECT_FALSE(text.contains(u"uslovnih grla"_s)) << text.toStdString();
+        }
+    }
+    const auto print = flock::flockOwnerForm<OwnerTables>(*windows, u"IspisZahtevZem"_s, u"0001"_s);
+    exec(u"ALTER TABLE {HIDOVI} RENAME TO hidovi_gone"_s);
+    report::TextRenderer text;
+    EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+    const QString told = print->controller().errorString();
+    EXPECT_TRUE(told.startsWith(u"Gazdinstva (HID) vlasnika nisu pročitana, pa obrazac nije odštampan. Proverite vezu "
+                                "sa bazom i pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_GT(told.indexOf(u'\n'), 0);
+    EXPECT_TRUE(text.text().indexOf(u"=== page"_s) < 0) << text.text().toStdString();
 }
 
 // The subsidy requests are for the working year: in one that is no year they
