@@ -83,31 +83,32 @@ void labelled(Sheet &s, double y, const QString &label, double lineFrom = 70, do
     s.lines.append(QLineF(lineFrom, y + 3.6, lineTo, y + 3.6));
 }
 
+// The official form is Cyrillic, as the scan the organisations fill in.
 Sheet landRequestSheet()
 {
     Sheet s{u"zahtevzem"_s, {}, {}, {}};
-    s.texts = {{0, 0, u"REPUBLIKA SRBIJA"_s, 3.2, true},
-               {0, 5, u"Glavna odgajivačka organizacija"_s},
-               {60, 22, u"Z A H T E V"_s, 5, true},
-               {25, 30, u"za izdavanje potvrde o broju uslovnih grla odgajivača"_s, 3.6, true},
-               {25, 35, u"(radi ostvarivanja prava prvenstva u zakupu državnog poljoprivrednog zemljišta)"_s, 2.8}};
-    labelled(s, 50, u"Podnosilac zahteva:"_s, 45);
-    labelled(s, 62, u"Ime i prezime odgajivača:"_s);
-    labelled(s, 70, u"JMBG:"_s);
-    labelled(s, 78, u"Broj poljoprivrednog gazdinstva:"_s);
-    labelled(s, 86, u"Vrsta stoke:"_s);
-    labelled(s, 94, u"Opština / mesto:"_s);
-    s.texts.append({0, 102, u"Identifikacioni broj gazdinstva (HID):"_s});
+    s.texts = {{0, 0, u"РЕПУБЛИКА СРБИЈА"_s, 3.2, true},
+               {0, 5, u"Главна одгајивачка организација"_s},
+               {60, 22, u"З А Х Т Е В"_s, 5, true},
+               {25, 30, u"за издавање потврде о броју условних грла одгајивача"_s, 3.6, true},
+               {25, 35, u"(ради остваривања права првенства у закупу државног пољопривредног земљишта)"_s, 2.8}};
+    labelled(s, 50, u"Подносилац захтева:"_s, 45);
+    labelled(s, 62, u"Име и презиме одгајивача:"_s);
+    labelled(s, 70, u"ЈМБГ/МБ:"_s);
+    labelled(s, 78, u"Број пољопривредног газдинства:"_s);
+    labelled(s, 86, u"Врста стоке:"_s);
+    labelled(s, 94, u"Општина / место:"_s);
+    s.texts.append({0, 102, u"ИД број објекта (ХИД):"_s});
     for (int i = 0; i < 3; ++i)
         s.boxes.append(QRectF(70 + i * 37, 101, 35, 6));
-    labelled(s, 112, u"Telefon:"_s);
-    s.texts.append({0, 125, u"Broj uslovnih grla (popunjava Glavna odgajivačka organizacija):"_s});
+    labelled(s, 112, u"Телефон:"_s);
+    s.texts.append({0, 125, u"Број условних грла (попуњава Главна одгајивачка организација):"_s});
     s.boxes.append(QRectF(120, 124, 40, 7));
-    s.texts.append({0, 160, u"Datum:"_s});
+    s.texts.append({0, 160, u"Датум:"_s});
     s.lines.append(QLineF(15, 163.6, 60, 163.6));
-    s.texts.append({120, 160, u"Podnosilac zahteva"_s});
+    s.texts.append({120, 160, u"Подносилац захтева"_s});
     s.lines.append(QLineF(110, 175, 180, 175));
-    s.texts.append({135, 176, u"M.P.  (potpis)"_s, 2.8});
+    s.texts.append({135, 176, u"М.П.  (потпис)"_s, 2.8});
     return s;
 }
 
@@ -342,15 +343,27 @@ void addFlockCheckForm(Band &page, const FlockCheckWords &words)
         page.add(Item::field(v.x, v.y, QString::fromLatin1(v.name), QString::fromLatin1(v.picture)).width(v.width).points(8));
 }
 
-QStringList ownerHoldingIds(data::Session &session, const QString &label, const QString &owner, int count)
+QStringList ownerHoldingIds(data::Session &session, const QString &label, const QString &owner, int count,
+                            data::Result *error)
 {
     data::Statement s(session, u"SELECT HID FROM {%1} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s.arg(label));
     s.bind(u"owner"_s, owner.trimmed());
     QStringList out;
-    if (s.exec())
-        while (out.size() < count && s.next())
-            out << s.value(0).toString().trimmed();
+    data::Result r = s.exec();
+    while (r && out.size() < count && s.next())
+        out << s.value(0).toString().trimmed();
+    if (r && out.size() < count)
+        r = s.readResult();
+    if (error)
+        *error = r;
     return out;
+}
+
+QString holdingsNotReadText(const data::Result &failure)
+{
+    return u"Gazdinstva (HID) vlasnika nisu pročitana, pa obrazac nije odštampan. Proverite vezu sa bazom i "
+           "pokušajte ponovo."_s
+           + u'\n' + failure.error().engineWords().trimmed();
 }
 
 void setOfficialFormValues(report::ReportEngine &engine, const report::Row &row, OfficialForm form,

@@ -17,6 +17,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/view.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
@@ -37,11 +38,19 @@ struct OwnerFormPrint
     QString organisation = {};            // FIRMA
     int year = 0;                    // GODINA; 0 prints nothing
     SubsidyCalculation calculation = {};  // a priced request's row and copies
+    // The PDF file's document information; none given (no author, subject or
+    // keywords) leaves the writer's own.
+    report::PdfDocumentInfo document = {};
 };
 
 // The first `count` holding identifiers of `owner` in the table `label`
-// (SH_VLASNIKA, HID), by identifier, trimmed.
-QStringList ownerHoldingIds(data::Session &session, const QString &label, const QString &owner, int count);
+// (SH_VLASNIKA, HID), by identifier, trimmed; a failed read answers those read
+// before it and, in `error`, the failure.
+QStringList ownerHoldingIds(data::Session &session, const QString &label, const QString &owner, int count,
+                            data::Result *error = nullptr);
+// What a form tells when its owner's holdings cannot be read: nothing is
+// printed, try again; the engine's words after.
+QString holdingsNotReadText(const data::Result &failure);
 
 template<class Owners, class Places, class Offices, class Holdings>
 std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, const OwnerFormPrint &p)
@@ -69,11 +78,20 @@ std::unique_ptr<report::ViewReport> ownerFormReport(data::Session &session, cons
     print->request().copies = isCalculated(p.form) ? std::max(1, c.copies) : 1;
     (void)session.access<Holdings>().open();
     data::Session *s = &session;
-    print->onRecord([s, form = p.form, label = QString::fromLatin1(Holdings::def().label)](report::ReportEngine &engine,
-                                                                                           const report::Row &row) {
+    if (!p.document.author.isEmpty() || !p.document.subject.isEmpty() || !p.document.keywords.isEmpty())
+        print->controller().setDocumentInfo(p.document);
+    // A form whose holdings cannot be read is not printed: blank holding
+    // boxes would read as an owner without holdings.
+    print->onRecordChecked([s, form = p.form, label = QString::fromLatin1(Holdings::def().label)](
+                               report::ReportEngine &engine, const report::Row &row) {
         // Five holdings are read; the forms have room for three.
-        setOfficialFormValues(engine, row, form,
-                              ownerHoldingIds(*s, label, row.value(QStringLiteral("VLA:SH_VLASNIKA")).toString(), 5));
+        data::Result read;
+        const QStringList holdings =
+            ownerHoldingIds(*s, label, row.value(QStringLiteral("VLA:SH_VLASNIKA")).toString(), 5, &read);
+        if (!read)
+            return holdingsNotReadText(read);
+        setOfficialFormValues(engine, row, form, holdings);
+        return QString();
     });
     return print;
 }

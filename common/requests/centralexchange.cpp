@@ -1,7 +1,5 @@
 #include "centralexchange.h"
 
-#include "common/ereports/centralsend.h"
-
 #include "platform/data/dialect.h"
 #include "platform/data/lockwait.h"
 #include "platform/data/session.h"
@@ -44,16 +42,16 @@ struct Send
             fail(r, which == SendStep::Commit);
         return bool(r);
     }
-    // "Transaction Error - ", the code, " # " and the driver's text, then in Serbian
-    // what became of the central rows and what to do: a commit whose connection went
-    // may have reached the server; every other failure rolled the send back.
+    // In Serbian what became of the request and what to do, then on a line of
+    // its own "Transaction Error - ", the code, " # " and the driver's text: a
+    // commit whose connection went may have reached the server; every other
+    // failure rolled the send back.
     void fail(const data::Result &r, bool committing = false)
     {
-        const ereports::SendTexts texts;
         const bool unknown = committing && r.code() == data::ConnectionLost;
         out.status = SendOutcome::Failed;
-        out.message = QStringLiteral("Transaction Error - ") + QString::number(r.code()) + QStringLiteral(" # ")
-                      + r.text() + QStringLiteral("\n\n") + (unknown ? texts.commitUnknown : texts.nothingSent);
+        out.message = (unknown ? sendMayHaveArrivedText() : sendFailedText()) + QStringLiteral("\nTransaction Error - ")
+                      + QString::number(r.code()) + QStringLiteral(" # ") + r.text();
     }
 };
 
@@ -73,6 +71,19 @@ QStringList centralColumns(const data::Session &session, const RequestProfile &p
 }
 
 } // namespace
+
+QString sendFailedText()
+{
+    return QStringLiteral("Zahtev nije poslat u GOO: ništa od zahteva nije upisano ni u GOO ni u zahtev, sve je ostalo "
+                          "kao pre slanja. Proverite vezu sa serverom GOO i pošaljite zahtev ponovo.");
+}
+
+QString sendMayHaveArrivedText()
+{
+    return QStringLiteral("Veza sa serverom GOO je prekinuta dok je slanje zahteva završavano, pa se ne zna da li je "
+                          "zahtev stigao u GOO. Kada se veza uspostavi, pogledajte poslato i po potrebi pošaljite "
+                          "zahtev ponovo.");
+}
 
 QString requestCode(const QString &organisationId, qint32 number, qint32 day, qint32 clock)
 {

@@ -45,9 +45,16 @@ struct SendOutcome
     Status status = Failed;
     QString code;
     int lines = 0;        // lines sent
-    QString message;      // "Transaction Error - " with the error code, " # " and the driver's text, then
-                          // in Serbian what became of the central rows and what to do
+    QString message;      // in Serbian what became of the request and what to do (sendFailedText or
+                          // sendMayHaveArrivedText), then on a line of its own "Transaction Error - "
+                          // with the error code, " # " and the driver's text
 };
+
+// What a failed send tells first: nothing of the request reached the central
+// database or the request; or, when the connection went while the send
+// committed, that it may have arrived and should be looked at.
+QString sendFailedText();
+QString sendMayHaveArrivedText();
 
 // What the request is sent as: the organisation, the day and the clock of the send.
 struct SendContext

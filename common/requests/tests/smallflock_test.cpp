@@ -5,7 +5,6 @@
 // windows' animal picker and line form read the flock's sheep and write its
 // lines (the head as its windows keep it, RQW.dict).
 
-#include "common/ereports/centralsend.h"
 #include "common/requests/centralexchange.h"
 #include "common/requests/holdingsfill.h"
 #include "common/requests/lineprofile.h"
@@ -198,8 +197,10 @@ TEST_P(FlockRequestTest, SendWritesEveryCentralRowInOneTransactionAndTheNumbersC
         return {};
     }});
     EXPECT_EQ(failed.status, RequestOutcome::Failed);
-    const common::ereports::SendTexts texts;
-    EXPECT_EQ(failed.message, u"Transaction Error - 90 # stop\n\n"_s + texts.nothingSent);
+    // What became of the request and what to do first, the engine's words after.
+    EXPECT_EQ(failed.message, u"Zahtev nije poslat u GOO: ništa od zahteva nije upisano ni u GOO ni u zahtev, sve je "
+                              "ostalo kao pre slanja. Proverite vezu sa serverom GOO i pošaljite zahtev ponovo.\n"
+                              "Transaction Error - 90 # stop"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_CENTRALNI}"_s), QStringList{u"0"_s});
     // The connection gone while the send committed: the rows may have reached the server.
     const RequestOutcome lost = sendRequest(*session, profile, 1, {kOrg, requestDate, 7, [](RequestStep step) -> data::Result {
@@ -208,7 +209,9 @@ TEST_P(FlockRequestTest, SendWritesEveryCentralRowInOneTransactionAndTheNumbersC
         return {};
     }});
     EXPECT_EQ(lost.status, RequestOutcome::Failed);
-    EXPECT_EQ(lost.message, u"Transaction Error - 92 # gone\n\n"_s + texts.commitUnknown);
+    EXPECT_EQ(lost.message, u"Veza sa serverom GOO je prekinuta dok je slanje zahteva završavano, pa se ne zna da li "
+                            "je zahtev stigao u GOO. Kada se veza uspostavi, pogledajte poslato i po potrebi pošaljite "
+                            "zahtev ponovo.\nTransaction Error - 92 # gone"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_CENTRALNI}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_STATUS}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_STAVKE} WHERE KOD <> ''"_s), QStringList{u"0"_s});

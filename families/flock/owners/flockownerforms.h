@@ -49,6 +49,9 @@ std::unique_ptr<report::ViewReport> flockOwnerForm(data::Session &session, const
         p.form = common::OfficialForm::Subsidy;
     } else if (name == QLatin1String("IspisPodsticajAP")) {
         p.form = common::OfficialForm::SubsidyCalculated;
+    } else if (name == QLatin1String("IspisZahtevZem")) {
+        p.document = {.title = QString(), .author = QStringLiteral("Grla"), .subject = QStringLiteral("IspisPodsticaj"),
+                      .keywords = QStringLiteral("IspisPodsticaj")};
     }
     return common::ownerFormReport<typename T::Owners, typename T::Places, typename T::Offices, typename T::HoldingIds>(session, p);
 }

@@ -42,7 +42,15 @@ OrganisationLinkWrite writeOrganisationLink(data::Session &session, qint32 id, c
     RegistrationFile &row = session.record<RegistrationFile>();
     row = RegistrationFile();
     row.RB = 2;
-    out.appended = !file.fetch(RegistrationFile::Key::PO_RB);
+    const data::Result found = file.fetch(RegistrationFile::Key::PO_RB);
+    // A row the file cannot read is not taken for a missing one: adding it
+    // would only fail on the row that is there.
+    if (!found && found.code() != data::RecordNotFound) {
+        out.result = found;
+        file.close();
+        return out;
+    }
+    out.appended = !found;
     if (out.appended) {
         row = RegistrationFile();
         row.RB = 2;
@@ -54,12 +62,14 @@ OrganisationLinkWrite writeOrganisationLink(data::Session &session, qint32 id, c
     return out;
 }
 
-// The message of a link written or refused.
+// The message of a link written or refused (the refusal with the engine's
+// words on a line of their own).
 inline QString organisationLinkText(const OrganisationLinkWrite &write, const QString &paddedName)
 {
     if (!write.result)
-        return write.appended ? QStringLiteral("Registruj ponovo. Greska prilikom upisa")
-                              : QStringLiteral("Registruj ponovo. Greska prilikom upisa.");
+        return (write.appended ? QStringLiteral("Registruj ponovo. Greska prilikom upisa")
+                               : QStringLiteral("Registruj ponovo. Greska prilikom upisa."))
+               + QLatin1Char('\n') + write.result.error().engineWords().trimmed();
     return QStringLiteral("Registrovano za ") + paddedName
            + QStringLiteral("\nPonovo pokrenite program da bi promena bila registrovana!!!");
 }

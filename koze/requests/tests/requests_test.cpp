@@ -260,7 +260,7 @@ TEST_P(GoatRequestsTest, TheSendReplacesTheCentralRowsInOneTransaction)
             return s == failing ? data::Result(data::Error(data::BackEndError, u"stop"_s)) : data::Result();
         }});
         EXPECT_EQ(out.status, rq::SendOutcome::Failed);
-        EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();
+        EXPECT_EQ(out.message, rq::sendFailedText() + u"\nTransaction Error - 90 # stop"_s);
         EXPECT_EQ(rows(u"SELECT ID FROM {HBBROJ} ORDER BY ID"_s), (QStringList{u"OLD"_s, u"THEIRS"_s}));
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBSTAT}"_s), QStringList{u"0"_s});
         EXPECT_EQ(rows(u"SELECT DATUMS, PREUZET FROM {ZAHTEVHB} WHERE BROJ = 8"_s), QStringList{u"0|0"_s});

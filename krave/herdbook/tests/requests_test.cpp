@@ -303,7 +303,8 @@ TEST_P(RequestsTest, ASendThatCannotHaveItsTablesWithinASecondChangesNothing)
     EXPECT_LT(clock.elapsed(), session->settings().busyTimeoutMs);   // its own wait, not the connection's
     ASSERT_TRUE(holder->rollback());
     EXPECT_EQ(out.status, RequestOutcome::Failed);
-    EXPECT_TRUE(out.message.startsWith(u"Transaction Error - "_s)) << out.message.toStdString();
+    EXPECT_TRUE(out.message.startsWith(common::requests::sendFailedText() + u"\nTransaction Error - "_s))
+        << out.message.toStdString();
     EXPECT_EQ(snapshot(), before);
     // The next send waits as before and goes through.
     EXPECT_EQ(send(1, 900).status, RequestOutcome::Sent);

@@ -33,6 +33,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/dataroot.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -49,6 +50,7 @@
 #include "tools/testmain/qstringprinter.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
@@ -532,6 +534,42 @@ TEST_P(OvceOwnerPrints, OwnerSheetAndFormsPrintTheOwner)
     report::testing::expectMatchesGolden(rendered(*priced), golden("IspisPodsticajAP.txt"));
 }
 
+// The request for the qualifying animals is the Cyrillic form, its PDF file
+// carries "Grla" and "IspisPodsticaj"; an owner whose holdings cannot be read
+// gets no form with blank holdings but the failure, with the engine's words.
+TEST_P(OvceOwnerPrints, LandRequestIsTheCyrillicFormAndTellsUnreadHoldings)
+{
+    {
+        const auto print = flock::flockOwnerForm<OwnerTables>(*windows, u"IspisZahtevZem"_s, u"0001"_s);
+        const std::optional<report::PdfDocumentInfo> info = print->controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->author, u"Grla"_s);
+        EXPECT_EQ(info->subject, u"IspisPodsticaj"_s);
+        EXPECT_EQ(info->keywords, u"IspisPodsticaj"_s);
+        if (report::testing::toolAvailable(u"pdftotext"_s)) {
+            QTemporaryDir dir;
+            report::PdfReportWriter pdf;
+            pdf.setFileName(dir.filePath(u"zahtev.pdf"_s));
+            ASSERT_EQ(print->runTo(pdf, print->request()), report::ReportOutcome::Completed);
+            const QString text = report::testing::runTool(u"pdftotext"_s, {dir.filePath(u"zahtev.pdf"_s), u"-"_s});
+            for (const QString &words : {u"Главна одгајивачка организација"_s, u"за издавање потврде о броју условних грла"_s,
+                                         u"Подносилац захтева"_s, u"Petrović Petar"_s, u"OVACA"_s})
+                EXPECT_TRUE(text.contains(words)) << words.toStdString() << "\n" << text.toStdString();
+            EXPECT_FALSE(text.contains(u"uslovnih grla"_s)) << text.toStdString();
+        }
+    }
+    const auto print = flock::flockOwnerForm<OwnerTables>(*windows, u"IspisZahtevZem"_s, u"0001"_s);
+    exec(u"ALTER TABLE {HIDOVI} RENAME TO hidovi_gone"_s);
+    report::TextRenderer text;
+    EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+    const QString told = print->controller().errorString();
+    EXPECT_TRUE(told.startsWith(u"Gazdinstva (HID) vlasnika nisu pročitana, pa obrazac nije odštampan. Proverite vezu "
+                                "sa bazom i pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_GT(told.indexOf(u'\n'), 0);
+    EXPECT_TRUE(text.text().indexOf(u"=== page"_s) < 0) << text.text().toStdString();
+}
+
 // The subsidy requests are for the working year: in one that is no year they
 // are told, with the row to mend, and neither their figures are asked nor they
 // printed.
@@ -619,18 +657,39 @@ TEST_P(OvceOwnerPrints, LinkToTheRegistryKeepsRowTwo)
     link(u"OOO Zlatibor"_s);
     EXPECT_EQ(stored(), QStringList{u"2|3|OOO Zlatibor"_s});
 
-    // The file refuses the change: told, and the link stays.
-    {
+    // The file refuses the change, or the first row: told with the engine's
+    // words after, and the link stays as it was.
+    const auto refuse = [&](const char *statement, bool emptied) {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"goolog"_s);
         db.setDatabaseName(windows->localFilePath(u"GOOLOG"_s));
         ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(u"CREATE TRIGGER refuse BEFORE UPDATE ON GOOLOG BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(u"DROP TRIGGER IF EXISTS refuse"_s));
+        if (emptied)
+            ASSERT_TRUE(q.exec(u"DELETE FROM GOOLOG"_s));
+        ASSERT_TRUE(q.exec(u"CREATE TRIGGER refuse BEFORE %1 ON GOOLOG BEGIN SELECT RAISE(ABORT, 'refused'); END"_s
+                               .arg(QString::fromLatin1(statement))));
+        q.finish();
         db.close();
+    };
+    const struct
+    {
+        const char *statement;
+        bool emptied;
+        const char *told;
+        QStringList kept;
+    } refusals[] = {{"UPDATE", false, "Registruj ponovo. Greska prilikom upisa.", {u"2|3|OOO Zlatibor"_s}},
+                    {"INSERT", true, "Registruj ponovo. Greska prilikom upisa", {}}};
+    for (const auto &c : refusals) {
+        SCOPED_TRACE(c.statement);
+        refuse(c.statement, c.emptied);
+        QSqlDatabase::removeDatabase(u"goolog"_s);
+        link(u"OOO Sjenica"_s);
+        const QString told = shown().last();
+        EXPECT_TRUE(told.startsWith(u": "_s + QString::fromLatin1(c.told) + u"\n"_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"refused"_s)) << told.toStdString();
+        EXPECT_EQ(stored(), c.kept);
     }
-    QSqlDatabase::removeDatabase(u"goolog"_s);
-    link(u"OOO Sjenica"_s);
-    EXPECT_EQ(shown().last(), u": Registruj ponovo. Greska prilikom upisa."_s);
-    EXPECT_EQ(stored(), QStringList{u"2|3|OOO Zlatibor"_s});
 }
 
 // The holdings in registration: the organisation's rows without a registry ID,

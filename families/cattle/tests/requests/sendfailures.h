@@ -5,7 +5,6 @@
 // back end saying "disk full") answers Failed with the transaction's message,
 // the failure's text and that nothing was sent, and leaves every row as it was.
 
-#include "common/ereports/centralsend.h"
 #include "common/requests/centralexchange.h"
 #include "platform/data/error.h"
 
@@ -36,7 +35,7 @@ inline void expectEveryFailedSendStepChangesNothing(
             return {};
         });
         EXPECT_EQ(out.status, SendOutcome::Failed);
-        EXPECT_EQ(out.message, u"Transaction Error - 90 # disk full\n\n"_s + common::ereports::SendTexts().nothingSent);
+        EXPECT_EQ(out.message, common::requests::sendFailedText() + u"\nTransaction Error - 90 # disk full"_s);
         EXPECT_EQ(snapshot(), before);
     }
 }
