@@ -198,7 +198,7 @@ TEST_F(LetterWindowsTest, AContractPrintEmptiesTheQueueWhateverTheOutputChoiceAn
     int rejected = 0;
     QObject::connect(&reject, &QTimer::timeout, [&] {
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<QDialog *>(top); d && d->isVisible()) {
+            if (auto *d = qobject_cast<QDialog *>(top); d && d->isVisible() && d->objectName() != u"processWindow"_s) {
                 d->reject();
                 ++rejected;
             }

@@ -163,7 +163,8 @@ TEST_P(OvceExtractSummaries, AnUnreadSummaryIsToldAndPrintsNothing)
     QObject::connect(&answer, &QTimer::timeout, [&others] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<QDialog *>(top);
-            if (!dialog || !dialog->isVisible())
+            // A run's progress window, which a slow machine shows, belongs to the run.
+            if (!dialog || !dialog->isVisible() || dialog->objectName() == u"processWindow"_s)
                 continue;
             if (dialog->objectName() == u"selectOrder"_s) {
                 dialog->findChild<QPushButton *>(u"ok"_s)->click();
