@@ -88,8 +88,12 @@ QString checkOrganisationDatabase(data::Session &session)
         if (!QFileInfo::exists(file)) {
             QString told = QStringLiteral("Baza %1 ne postoji (%2). Program se zatvara.")
                                .arg(database, QDir::toNativeSeparators(file));
-            // Without the farm's file the database is not known: where the file comes from and goes.
-            if (farm().owner.trimmed().isEmpty())
+            // Without the farm's file the database is not known: where the file comes from and goes;
+            // a file that was there but not used was told as such.
+            if (farm().handOffRefused)
+                told += QString::fromUtf8(" Bez ispravnog registracionog fajla program za farmu ne zna bazu svoje "
+                                          "organizacije.");
+            else if (farm().owner.trimmed().isEmpty())
                 told += QLatin1Char('\n') + ownerRefusal(farm(), programFolder());
             return told;
         }
