@@ -627,6 +627,39 @@ TEST_F(StartTest, AHandOffFileThatCannotBeReadIsToldNotTakenForOneStillToCome)
     EXPECT_TRUE(messages.messages().last().text.contains(u8("još nije preuzet")));
 }
 
+// A first start whose database Krave's schema cannot make (one of the files it
+// joins is damaged) leaves no part of it on disk, says why with the engine's
+// words and stops; once the damage is gone the next start makes it whole.
+TEST_F(StartTest, AFirstStartThatCannotMakeTheDatabaseLeavesNoneAndSaysWhy)
+{
+    const QString databases = torvik::embeddedDatabaseFolder();
+    const QString registry = QDir(databases).filePath(QStringLiteral("GOO.db"));
+    {
+        QFile f(registry);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a database\n");
+    }
+    // Neither the file nor the one it was built in, nor their journals.
+    const auto leftOfIt = [&databases] {
+        return QDir(databases).entryList({QStringLiteral("*DRVC_001*")}, QDir::Files | QDir::Hidden);
+    };
+    torvik::prepareFirstStart(torvik::programFolder());
+    EXPECT_EQ(leftOfIt(), QStringList());
+
+    EXPECT_EQ(start(), common::Main::Outcome::Halted);
+    EXPECT_EQ(leftOfIt(), QStringList());
+    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'\n').toStdString();
+    const QString told = messageTexts().first();
+    EXPECT_TRUE(told.startsWith(u8("Baza DRVC_001 nije mogla da se napravi"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(registry))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("# 26"))) << told.toStdString();
+
+    ASSERT_TRUE(QFile::remove(registry));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(cowsFile(1)));
+    EXPECT_TRUE(messageTexts().last().contains(u8("još nije preuzet"))) << messageTexts().last().toStdString();
+}
+
 // A fresh installation has no farm's file yet: the start says where the file
 // comes from and where it goes, and the list stays empty.
 TEST_F(StartTest, FreshInstallationSaysWhereTheHandOffFileComesFrom)
