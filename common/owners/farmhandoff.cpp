@@ -251,8 +251,10 @@ std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal
         QString kind;
         if (!q.exec(QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'REGFARM' COLLATE NOCASE"))) {
             out = failed(q);
+        } else if (!q.next() && q.lastError().isValid()) {
+            out = failed(q);
         } else {
-            if (q.next())
+            if (q.isValid())
                 kind = q.value(0).toString();
             q.finish();
             if (kind.isEmpty()) {
