@@ -171,28 +171,65 @@ std::optional<FarmHandOff> checkedRow(const QSqlQuery &q, const Refuse &refuse)
     return FarmHandOff{int(number), *owner, *farm, *program};
 }
 
+// Whether SQLite's code `code` says the file is damaged or no database at all.
+bool farmFileDamaged(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+// What became of the read, by SQLite's code, as the refusal says it.
+QString farmFileFailure(int code)
+{
+    if (farmFileDamaged(code))
+        return QString::fromUtf8("fajl je oštećen ili nije registracioni fajl");
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QString::fromUtf8("fajl je zauzet: drugi program upravo upisuje u njega");
+    case SQLITE_CANTOPEN:
+        return QString::fromUtf8("fajl ne može da se otvori");
+    case SQLITE_IOERR:
+        return QString::fromUtf8("disk nije dozvolio čitanje fajla");
+    default:
+        return QString::fromUtf8("fajl ne može da se pročita");
+    }
+}
+
 } // namespace
 
-std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal)
+std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal, data::Error *engine)
 {
     auto refuse = [refusal](const QString &why) -> std::optional<FarmHandOff> {
         if (refusal)
             *refusal = why;
         return std::nullopt;
     };
-    // Reading never makes a file, nor changes one.
-    if (!QFileInfo(path).isFile())
+    // The engine could not read the file: what happened, and the engine's words.
+    auto unread = [&refuse, engine](const QSqlError &error) -> std::optional<FarmHandOff> {
+        const int code = error.nativeErrorCode().toInt();
+        const QString text = (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).trimmed();
+        if (engine)
+            *engine = data::Error(farmFileDamaged(code) ? data::DatabaseDamaged : data::BackEndError, text,
+                                  error.nativeErrorCode());
+        return refuse(farmFileFailure(code));
+    };
+    // Reading never makes a file, nor changes one; only a missing one is no file.
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
         return std::nullopt;
+    if (file.isDir())
+        return refuse(QString::fromUtf8("na mestu fajla je folder"));
     const QString name = QStringLiteral("hb_farmhandoff_%1").arg(farmFileCounter.fetchAndAddRelaxed(1));
     std::optional<FarmHandOff> out;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QFileInfo(path).absoluteFilePath());
+        db.setDatabaseName(file.absoluteFilePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kReadMilliseconds));
         if (!db.open()) {
+            out = unread(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            return std::nullopt;
+            return out;
         }
         QDeadlineTimer deadline(kReadMilliseconds);
         const QVariant handle = db.driver()->handle();
@@ -202,22 +239,38 @@ std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal
         if (h)
             sqlite3_progress_handler(h, 1000, &stopWhenLate, &deadline);
         const QString late = QString::fromUtf8("se ne može pročitati za %1 s").arg(kReadMilliseconds / 1000);
+        // A statement that failed: given up when it took too long (the reader
+        // stopped it), else the engine's failure (a writer that held the file
+        // past the wait is the engine's too).
+        auto failed = [&](const QSqlQuery &q) {
+            return (q.lastError().nativeErrorCode().toInt() & 0xff) == SQLITE_INTERRUPT ? refuse(late)
+                                                                                       : unread(q.lastError());
+        };
         QSqlQuery q(db);
         // Only the table the programs write: a view of that name is no hand-off.
         QString kind;
-        if (q.exec(QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'REGFARM' COLLATE NOCASE")) && q.next())
-            kind = q.value(0).toString();
-        q.finish();
-        if (!kind.isEmpty() && kind != QLatin1String("table")) {
-            out = refuse(QString::fromUtf8("REGFARM u njemu nije tabela"));
-        } else if (kind.isEmpty() || !q.exec(QStringLiteral("SELECT \"OOO\", \"SH_VLASNIKA\", \"NAZIV\", \"PROGRAM\" "
-                                                           "FROM \"REGFARM\" WHERE \"RB\" = 1"))) {
-            if (deadline.hasExpired())
+        if (!q.exec(QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'REGFARM' COLLATE NOCASE"))) {
+            out = failed(q);
+        } else if (!q.next() && q.lastError().isValid()) {
+            out = failed(q);
+        } else {
+            if (q.isValid())
+                kind = q.value(0).toString();
+            q.finish();
+            if (kind.isEmpty()) {
+                out = refuse(QString::fromUtf8("u njemu nema tabele REGFARM"));
+            } else if (kind != QLatin1String("table")) {
+                out = refuse(QString::fromUtf8("REGFARM u njemu nije tabela"));
+            } else if (!q.exec(QStringLiteral("SELECT \"OOO\", \"SH_VLASNIKA\", \"NAZIV\", \"PROGRAM\" "
+                                              "FROM \"REGFARM\" WHERE \"RB\" = 1"))) {
+                out = failed(q);
+            } else if (q.next()) {
+                out = checkedRow(q, refuse);
+            } else if (q.lastError().isValid()) {
+                out = failed(q);
+            } else if (deadline.hasExpired()) {
                 out = refuse(late);
-        } else if (q.next()) {
-            out = checkedRow(q, refuse);
-        } else if (deadline.hasExpired()) {
-            out = refuse(late);
+            }
         }
         if (h)
             sqlite3_progress_handler(h, 0, nullptr, nullptr);

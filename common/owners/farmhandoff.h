@@ -33,12 +33,17 @@ inline constexpr int farmProgramWidth = 20;
 // must exist.
 data::Result writeFarmHandOff(const QString &path, const FarmHandOff &record);
 
-// The file's row; nothing when the file is missing, unreadable or holds no
-// row. The file is opened read-only and read within a short time; a row whose
-// values its columns cannot hold (an organisation past three digits or not a
-// whole number, a text longer than its width) is refused, and so is a file
-// that takes longer: `refusal` then says why.
-std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal = nullptr);
+// The file's row; nothing when the file is missing or holds no row 1. The
+// file is opened read-only and read within a short time; a row whose values
+// its columns cannot hold (an organisation past three digits or not a whole
+// number, a text longer than its width) is refused, and so is a file that
+// takes longer, one without the table REGFARM, a folder in the file's place,
+// and a file the engine cannot read (damaged, no database, locked, not to be
+// opened): `refusal` then says why, and for the engine's failure `engine`
+// holds its words (DatabaseDamaged for a damaged file). A missing file is no
+// refusal.
+std::optional<FarmHandOff> readFarmHandOff(const QString &path, QString *refusal = nullptr,
+                                           data::Error *engine = nullptr);
 
 // Copies the written file to `destination`, replacing an older copy, and checks
 // that the copy holds the same bytes; a failure says why.

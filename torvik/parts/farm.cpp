@@ -37,25 +37,56 @@ QString handOffPath(const QString &folder)
     return QDir(folder).filePath(QString::fromLatin1(cattle::kCowsFarmFile) + QStringLiteral(".tbl"));
 }
 
+namespace {
+
+// What to do with a hand-off file the farm program cannot use: make it again
+// in the cows' program and bring it here.
+QString makeItAgain(const QString &path)
+{
+    return QString::fromUtf8("Napravite ga ponovo u programu za krave (u listi vlasnika izaberite vlasnika farme i "
+                             "pritisnite \"%1\"), kopirajte ga u folder programa za farmu kao %2 i ponovo pokrenite "
+                             "program.")
+        .arg(QString::fromLatin1(cattle::kCowsFarmFileButton), QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
 HandOffReading readHandOff(const QString &folder)
 {
     HandOffReading out;
     const QString path = handOffPath(folder);
+    const QString file = QDir::toNativeSeparators(path);
     QString wrong;
-    const std::optional<common::FarmHandOff> row = common::readFarmHandOff(path, &wrong);
-    if (!wrong.isEmpty()) {
-        out.refusal = QStringLiteral("Registracioni fajl %1 nije ispravan: %2. Program za farmu ga ne koristi.")
-                          .arg(QDir::toNativeSeparators(path), wrong);
+    data::Error engine;
+    const std::optional<common::FarmHandOff> row = common::readFarmHandOff(path, &wrong, &engine);
+    if (engine.isError()) {
+        // The engine could not read it: a damaged file is made again, any other is freed or opened up.
+        out.refusal = engine.code() == data::DatabaseDamaged
+                          ? QString::fromUtf8("Registracioni fajl %1 ne može da se pročita: %2, pa program za farmu ne "
+                                              "zna ni organizaciju ni farmu. ")
+                                    .arg(file, wrong)
+                                + makeItAgain(path)
+                          : QString::fromUtf8("Registracioni fajl %1 ne može da se pročita: %2, pa program za farmu ne "
+                                              "zna ni organizaciju ni farmu. Proverite da li ga drugi program drži "
+                                              "otvorenim i da li imate pravo da ga čitate, pa ponovo pokrenite program.")
+                                .arg(file, wrong);
+        out.refusal += QLatin1Char('\n') + engine.engineWords();
+    } else if (!wrong.isEmpty()) {
+        out.refusal = QStringLiteral("Registracioni fajl %1 nije ispravan: %2. Program za farmu ga ne koristi. ")
+                          .arg(file, wrong)
+                      + makeItAgain(path);
+    } else if (row && row->organisation > 0 && !cattle::isCowsFarmRecord(*row)) {
+        out.refusal = QStringLiteral("Registracioni fajl %1 nije napravljen u programu za krave (%2). Program za farmu "
+                                     "ga ne koristi. ")
+                          .arg(file, row->program.trimmed())
+                      + makeItAgain(path);
+    }
+    if (!out.refusal.isEmpty()) {
+        out.farm.handOffRefused = true;
         return out;
     }
     if (!row || row->organisation <= 0)
         return out;
-    if (!cattle::isCowsFarmRecord(*row)) {
-        out.refusal = QStringLiteral("Registracioni fajl %1 nije napravljen u programu za krave (%2). Program za farmu "
-                                     "ga ne koristi.")
-                          .arg(QDir::toNativeSeparators(path), row->program.trimmed());
-        return out;
-    }
     out.farm.organisation = row->organisation;
     out.farm.owner = row->owner;
     out.farm.name = row->name;

@@ -19,6 +19,9 @@ struct Farm
     // The owner is a cattle owner of the organisation's database; the lists
     // of a farm whose owner is not stay empty.
     bool ownerAccepted = false;
+    // The hand-off file was there but could not be used (told at the start):
+    // no farm, yet not a file still to be taken.
+    bool handOffRefused = false;
 };
 
 // The farm of this run (set at the start).
@@ -26,7 +29,9 @@ const Farm &farm();
 void setFarm(const Farm &farm);
 
 // What the hand-off file says: the farm, or why it is refused (a file that
-// the cows' program did not write). A missing file is no farm and no refusal.
+// the cows' program did not write, a row its columns cannot hold, a file
+// damaged, locked or not to be opened), told with the file, what to do and,
+// where the engine failed, its words. A missing file is no farm and no refusal.
 // The file and its copy in the data root are the cows' database's
 // (families/cattle/owners/cowsfarmfile.h).
 struct HandOffReading

@@ -91,23 +91,8 @@ data::Result readOwnersPlace(data::Session &session)
 // and comes back.
 data::Result readCowOfTestDay(data::Session &session, const QString &cowId)
 {
-    GRLA &cow = session.record<GRLA>();
-    cow = GRLA();
-    cow.IDG = cowId;
-    VLASNICI &owner = session.record<VLASNICI>();
-    owner = VLASNICI();
-    if (data::Result read = readByKey(session.access<GRLA>(), GRLA::Key::Po_IDG); !read) {
-        cow = GRLA();
-        cow.IDG = cowId;
-        return read;
-    }
-    owner.SH_VLASNIKA = cow.SH_VLASNIKA;
-    data::Result read = readByKey(session.access<VLASNICI>(), VLASNICI::Key::Po_ShVlasnika);
-    if (!read) {
-        owner = VLASNICI();
-        owner.SH_VLASNIKA = cow.SH_VLASNIKA;
-    }
-    return read;
+    session.record<VLASNICI>() = VLASNICI();
+    return cattle::readTestDayCowAndOwner<GRLA, VLASNICI>(session, cowId);
 }
 
 // The buttons of an option group, which the view leaves clickable.

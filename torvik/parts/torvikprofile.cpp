@@ -25,6 +25,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/ZLaktac.h"
 
+#include "platform/core/atomicfile.h"
 #include "platform/core/dataroot.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/exec.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace torvik {
@@ -59,6 +61,8 @@ const QList<const data::TableDef *> &readTables()
 }
 
 namespace {
+
+QString &madeNot();
 
 // A read of the organisation's database that failed: what was not read and
 // what to do, then the engine's words (or its own Serbian, a lock's).
@@ -86,10 +90,17 @@ QString checkOrganisationDatabase(data::Session &session)
     if (s.engine == data::Engine::Sqlite) {
         const QString file = !s.mainFile.isEmpty() ? s.mainFile : QDir(s.dataFolder).filePath(database + QStringLiteral(".db"));
         if (!QFileInfo::exists(file)) {
+            // The start could not make it: why.
+            if (!madeNot().isEmpty())
+                return madeNot();
             QString told = QStringLiteral("Baza %1 ne postoji (%2). Program se zatvara.")
                                .arg(database, QDir::toNativeSeparators(file));
-            // Without the farm's file the database is not known: where the file comes from and goes.
-            if (farm().owner.trimmed().isEmpty())
+            // Without the farm's file the database is not known: where the file comes from and goes;
+            // a file that was there but not used was told as such.
+            if (farm().handOffRefused)
+                told += QString::fromUtf8(" Bez ispravnog registracionog fajla program za farmu ne zna bazu svoje "
+                                          "organizacije.");
+            else if (farm().owner.trimmed().isEmpty())
                 told += QLatin1Char('\n') + ownerRefusal(farm(), programFolder());
             return told;
         }
@@ -155,22 +166,84 @@ bool takeLeftHandOff(const QString &folder)
     return farmless && QFileInfo::exists(left) && common::copyFarmHandOff(left, mine);
 }
 
-// The organisation's embedded database, made by Krave's schema when its file is missing.
+// Why the organisation's database was not made at this start (empty when it
+// was, or was there): told by the check, which finds it missing.
+QString &madeNot()
+{
+    static QString why;
+    return why;
+}
+
+// The file and its journal, gone.
+void removeDatabaseFile(const QString &file)
+{
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral("-journal"));
+}
+
+// Organisation `organisation`'s embedded database `file`, made by Krave's
+// schema whole or not at all: it is built in a file of its own beside its
+// place and takes the place only once every table is in; a make that failed
+// leaves nothing (the next start makes it again) and is said with the
+// engine's words. A file that took the place meanwhile (Krave's) is kept.
+data::Result makeDatabaseFile(int organisation, const QString &file)
+{
+    QString message;
+    const QString temporary = core::temporaryFileBeside(file, &message);
+    if (temporary.isEmpty())
+        return data::Error(data::FileCreationError, message);
+    // As every database file made here: its owner's alone.
+    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
+    settings.dataFolder = QFileInfo(file).absolutePath();
+    settings.setOrganisation(organisation);
+    settings.mainFile = temporary;
+    data::Result made;
+    {
+        data::Session session(krave::dictionary(), settings);
+        made = krave::makeCowsDatabase(session, readTables());
+    }
+    if (!made) {
+        removeDatabaseFile(temporary);
+        return made;
+    }
+    if (!QFile::rename(temporary, file)) {
+        removeDatabaseFile(temporary);
+        if (!QFileInfo::exists(file))
+            return data::Error(data::FileCreationError,
+                               core::writeFailureMessage(file, core::WriteFailure::Other, QString()));
+    }
+    return {};
+}
+
+// The organisation's embedded database, made by Krave's schema when its file
+// is missing; a make that failed is kept for the check to tell.
 void makeFarmDatabase(const QString &folder)
 {
     const HandOffReading reading = readHandOff(folder);
     const int organisation = reading.farm.organisation > 0 ? reading.farm.organisation : 1;
     const QString databases = embeddedDatabaseFolder();
     const QString file = QDir(databases).filePath(common::organisationDatabase(organisation) + QStringLiteral(".db"));
+    madeNot().clear();
     if (QFileInfo::exists(file))
         return;
     // Krave's own start makes the database.
     QDir().mkpath(databases);
-    data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
-    settings.dataFolder = databases;
-    settings.setOrganisation(organisation);
-    data::Session session(krave::dictionary(), settings);
-    (void)krave::makeCowsDatabase(session, readTables());
+    if (const data::Result made = makeDatabaseFile(organisation, file); !made)
+        madeNot() = QString::fromUtf8("Baza %1 nije mogla da se napravi (%2); od nje ništa nije ostalo na disku. "
+                                      "Program se zatvara. Proverite da li na disku ima mesta i da li se u folder %3 "
+                                      "sme pisati, pa ponovo pokrenite program: baza će se tada napraviti.\n")
+                        .arg(common::organisationDatabase(organisation), QDir::toNativeSeparators(file),
+                             QDir::toNativeSeparators(databases))
+                    + made.error().engineWords().trimmed();
+}
+
+// The hand-off file the first start wrote (organisation 1 without a farm):
+// the program still waits for its farm.
+bool firstStartsFile(const QString &folder)
+{
+    const HandOffReading reading = readHandOff(folder);
+    return reading.refusal.isEmpty() && reading.farm.organisation == 1 && reading.farm.owner.trimmed().isEmpty();
 }
 
 } // namespace
@@ -192,7 +265,9 @@ void prepareFirstStart(const QString &folder)
 void prepareStart(const QString &folder)
 {
     QDir().mkpath(folder);
-    if (takeLeftHandOff(folder))
+    // Also while the first start's file waits for its farm: a database the
+    // first start could not make is made now.
+    if (takeLeftHandOff(folder) || firstStartsFile(folder))
         makeFarmDatabase(folder);
 }
 

@@ -44,13 +44,15 @@ int organisationFromHandOff(const QString &folder);
 // A first start on the embedded default: the hand-off file from the data
 // root (Krave's owners list leaves it there), else one for organisation 1
 // without a farm; and, when that organisation's database file is missing,
-// Krave's schema makes it.
+// Krave's schema makes it, whole or not at all (a make that failed leaves no
+// file, and the check of the database tells why).
 void prepareFirstStart(const QString &folder);
 
 // Every later start on the embedded default (the installation may be Krave's,
 // set up before Torvik first ran): while the program has no farm (no hand-off
 // file, or the blank one), the hand-off file from the data root is taken, and
-// its organisation's database made when missing, as at a first start.
+// its organisation's database made when missing, as at a first start; the
+// database the first start could not make is made while its blank file waits.
 void prepareStart(const QString &folder);
 
 // The frame's menu.

@@ -329,23 +329,21 @@ data::SchemaUpgrade::Outcome upgradeSchema(data::Session &session)
     return common::upgradeSchema(schemaSteps(), session);
 }
 
-bool makeCowsDatabase(data::Session &session, const QList<const data::TableDef *> &tables)
+data::Result makeCowsDatabase(data::Session &session, const QList<const data::TableDef *> &tables)
 {
     data::TableAccess &probe = session.access<AAA>();
-    if (!probe.open())
-        return false;
+    if (data::Result opened = probe.open(); !opened)
+        return opened;
     probe.close();
-    if (!upgradeSchema(session).result)
-        return false;
-    bool made = true;
+    if (data::Result upgraded = upgradeSchema(session).result; !upgraded)
+        return upgraded;
     for (const data::TableDef *table : tables) {
         data::TableAccess &access = session.access(*table);
-        if (access.open())
-            access.close();
-        else
-            made = false;
+        if (data::Result opened = access.open(); !opened)
+            return opened;
+        access.close();
     }
-    return made;
+    return {};
 }
 
 QList<int> stepsOfVersion(const QString &version)

@@ -26,9 +26,9 @@ data::SchemaUpgrade schemaUpgrade();
 data::SchemaUpgrade::Outcome upgradeSchema(data::Session &session);
 
 // A new organisation database as Krave's first start makes it: the one-byte
-// table AAA and every step (none after the first that fails), then `tables`,
-// each made by its first opening; false when any of it failed.
-bool makeCowsDatabase(data::Session &session, const QList<const data::TableDef *> &tables);
+// table AAA and every step, then `tables`, each made by its first opening;
+// nothing after the first that fails, whose failure (the engine's) comes back.
+data::Result makeCowsDatabase(data::Session &session, const QList<const data::TableDef *> &tables);
 
 // The steps a program version brought; none for another text.
 QList<int> stepsOfVersion(const QString &version);

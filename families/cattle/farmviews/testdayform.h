@@ -92,20 +92,55 @@ void declareTestDayFigures(ui::FormWindow &form, const TestDayFigurePictures &p)
     form.display(QStringLiteral("Proteina za 24h (kg):"), ui::fieldOf<Promene>(F::PROTKG24), p.content24);
 }
 
-// The cow `cowId` of a test day and her owner into the session's buffers;
-// false when either is not found.
+// The cow `cowId` of a test day and her owner into the session's buffers,
+// each blank but for its key where it is not there or could not be read (the
+// owner's buffer is left alone when the cow is not read); `found` (when
+// given) says whether both are there. A row that is not there is an answer;
+// any other failed read comes back.
 template<class GRLA, class VLASNICI>
-bool readTestDayCow(data::Session &s, const QString &cowId)
+data::Result readTestDayCowAndOwner(data::Session &s, const QString &cowId, bool *found = nullptr)
 {
+    if (found)
+        *found = false;
+    // A row by its key: a row that is not there is no failure, and leaves the key alone in the buffer.
+    const auto read = [](data::TableAccess &table, int key, bool *there) {
+        *there = false;
+        if (data::Result opened = table.open(); !opened)
+            return opened;
+        const data::Result fetched = table.fetch(key);
+        *there = bool(fetched);
+        return !fetched && fetched.code() == data::RecordNotFound ? data::Result() : fetched;
+    };
     GRLA &cow = s.record<GRLA>();
     cow = GRLA();
     cow.IDG = cowId;
-    if (!s.access<GRLA>().open() || !s.access<GRLA>().fetch(GRLA::Key::Po_IDG))
-        return false;
+    bool cowThere = false;
+    if (data::Result r = read(s.access<GRLA>(), GRLA::Key::Po_IDG, &cowThere); !r || !cowThere) {
+        cow = GRLA();
+        cow.IDG = cowId;
+        return r;
+    }
     VLASNICI &owner = s.record<VLASNICI>();
     owner = VLASNICI();
     owner.SH_VLASNIKA = cow.SH_VLASNIKA;
-    return s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+    bool ownerThere = false;
+    data::Result r = read(s.access<VLASNICI>(), VLASNICI::Key::Po_ShVlasnika, &ownerThere);
+    if (!ownerThere) {
+        owner = VLASNICI();
+        owner.SH_VLASNIKA = cow.SH_VLASNIKA;
+    }
+    if (found)
+        *found = ownerThere;
+    return r;
+}
+
+// The same for a form that asks only whether both were read: false when
+// either is not there or could not be read.
+template<class GRLA, class VLASNICI>
+bool readTestDayCow(data::Session &s, const QString &cowId)
+{
+    bool found = false;
+    return readTestDayCowAndOwner<GRLA, VLASNICI>(s, cowId, &found) && found;
 }
 
 // A cow that never calved is in no lactation: a day counted from day 0 (as

@@ -544,7 +544,8 @@ TEST_F(StartTest, HandOffOfOtherMakingIsRefusedWithItsReason)
         const torvik::HandOffReading reading = torvik::readHandOff(torvik::programFolder());
         EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_TRUE(reading.refusal.contains(QString::fromUtf8(c.reason))) << reading.refusal.toStdString();
-        EXPECT_LT(reading.refusal.size(), 400);
+        // The value is not echoed at its length: the file, the reason and what to do.
+        EXPECT_LT(reading.refusal.size(), 1000);
         EXPECT_EQ(reading.farm.organisation, 0);
         EXPECT_TRUE(reading.farm.owner.isEmpty());
         EXPECT_EQ(digest(torvik::handOffPath(torvik::programFolder())), before);
@@ -565,6 +566,98 @@ TEST_F(StartTest, HandOffOfOtherMakingIsRefusedWithItsReason)
     EXPECT_TRUE(good.refusal.isEmpty());
     EXPECT_EQ(good.farm.organisation, 12);
     EXPECT_EQ(good.farm.owner, QStringLiteral("0012"));
+}
+
+// A hand-off file that is there but cannot be read (no database, damaged, a
+// folder in its place) is told as such at the start, with the file, what to
+// do and the engine's words where it failed; the start then stops as without
+// a farm, never saying that the file is still to be taken.
+TEST_F(StartTest, AHandOffFileThatCannotBeReadIsToldNotTakenForOneStillToCome)
+{
+    makeCowsDatabase(12);
+    const QString path = torvik::handOffPath(torvik::programFolder());
+    const struct
+    {
+        const char *what;
+        std::function<void()> make;
+        const char *happened;
+        const char *engine;
+    } cases[] = {
+        {"a text file",
+         [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("regfarmK\r\n12;0012;Farma\r\n");
+         },
+         "fajl je oštećen ili nije registracioni fajl", "# 26"},
+        {"a hand-off file whose header is overwritten",
+         [&] {
+             handOff(12, QStringLiteral("0012"));
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write(QByteArray(32, '\0'));
+         },
+         "fajl je oštećen ili nije registracioni fajl", "# 26"},
+        {"a folder in its place", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, "na mestu fajla je folder", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        c.make();
+        const qsizetype before = messages.messages().size();
+        EXPECT_EQ(start(), common::Main::Outcome::Halted);
+        EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_XXX"));
+        QStringList told;
+        for (qsizetype i = before; i < messages.messages().size(); ++i)
+            told << messages.messages()[i].text;
+        ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+        const QString &first = told.first();
+        EXPECT_TRUE(first.contains(QDir::toNativeSeparators(path))) << first.toStdString();
+        EXPECT_TRUE(first.contains(u8(c.happened))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("KREIRAJ REGISTRACIONI FAJL ZA FARMU"))) << first.toStdString();
+        EXPECT_TRUE(first.endsWith(u8(c.engine))) << first.toStdString();
+        EXPECT_FALSE(told.join(u'\n').contains(u8("još nije preuzet"))) << told.join(u'\n').toStdString();
+    }
+    // A missing file is still the one to be taken.
+    QDir(path).removeRecursively();
+    const qsizetype before = messages.messages().size();
+    EXPECT_EQ(start(), common::Main::Outcome::Halted);
+    ASSERT_EQ(messages.messages().size(), before + 1);
+    EXPECT_TRUE(messages.messages().last().text.contains(u8("još nije preuzet")));
+}
+
+// A first start whose database Krave's schema cannot make (one of the files it
+// joins is damaged) leaves no part of it on disk, says why with the engine's
+// words and stops; once the damage is gone the next start makes it whole.
+TEST_F(StartTest, AFirstStartThatCannotMakeTheDatabaseLeavesNoneAndSaysWhy)
+{
+    const QString databases = torvik::embeddedDatabaseFolder();
+    const QString registry = QDir(databases).filePath(QStringLiteral("GOO.db"));
+    {
+        QFile f(registry);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a database\n");
+    }
+    // Neither the file nor the one it was built in, nor their journals.
+    const auto leftOfIt = [&databases] {
+        return QDir(databases).entryList({QStringLiteral("*DRVC_001*")}, QDir::Files | QDir::Hidden);
+    };
+    torvik::prepareFirstStart(torvik::programFolder());
+    EXPECT_EQ(leftOfIt(), QStringList());
+
+    EXPECT_EQ(start(), common::Main::Outcome::Halted);
+    EXPECT_EQ(leftOfIt(), QStringList());
+    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'\n').toStdString();
+    const QString told = messageTexts().first();
+    EXPECT_TRUE(told.startsWith(u8("Baza DRVC_001 nije mogla da se napravi"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(registry))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("# 26"))) << told.toStdString();
+
+    ASSERT_TRUE(QFile::remove(registry));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(cowsFile(1)));
+    EXPECT_TRUE(messageTexts().last().contains(u8("još nije preuzet"))) << messageTexts().last().toStdString();
 }
 
 // A fresh installation has no farm's file yet: the start says where the file
