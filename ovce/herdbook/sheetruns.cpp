@@ -28,7 +28,8 @@ common::PdfRunMember sheetRunMember(bool ownerLine)
 common::PdfRunWindow::Work sheetRunWork(data::Session &s, common::PdfRunWindow &window, bool ownerLine,
                                         const QString &query, const SheetWriter &write)
 {
-    // The sheep and its owner as the register holds them; a failed read is not told.
+    // The sheep and its owner as the register holds them; one whose owner or
+    // place cannot be read is counted as not made, with the engine's words.
     return flock::flockLineRunWork<SheetRunTables>(s, &window, {}, query, {},
                                                    flock::flockRequestLines<SheetRunTables>(s, ownerLine), write);
 }

@@ -30,7 +30,8 @@ OrderSheetsWindow::OrderSheetsWindow(data::Session &session, const QString &quer
         };
     // The order's items by their numbers, each with its sheep and the sheep's
     // owner as the register holds them; a sheep gone from the register keeps
-    // the item's owner and its sheet is made from what the buffers hold.
+    // the item's owner and its sheet is made from what the buffers hold; one
+    // whose owner or place cannot be read is counted as not made, and says why.
     Work work = flock::flockLineRunWork<OvceTables>(
         s, this, {}, query, {&PEDO::def(), &PEDO_N::def()}, flock::flockOrderLines<OvceTables>(s),
         [this, writer](common::StopRequest &stop, QString *path, QString *error) {

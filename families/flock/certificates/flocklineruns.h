@@ -190,6 +190,8 @@ common::PdfRunWindow::Work flockLineRunWork(data::Session &s, common::PdfRunWind
             flocksheets::makeCurrent<Places>(s, QStringLiteral("SELECT * FROM {%1} WHERE SH_MESTA = :m").arg(places),
                                              {{QStringLiteral("m"), s.record<Owners>().SH_MESTA}}, failed);
         } else {
+            if (owner.trimmed().isEmpty())   // no owner's row is read: none of another animal stays
+                s.access<Owners>().clearBuffer();
             s.access<Places>().clearBuffer();
         }
         if (!failed) {

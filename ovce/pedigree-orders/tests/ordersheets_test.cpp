@@ -1,14 +1,18 @@
 // The pedigree sheets of an order's items: the order's items in their
 // numbers' order, each with its own sheep, owner and place, the list's query,
 // the printer box, a sheet's Cancel answered both ways, and a sheep no longer
-// in the register.
+// in the register; an owner, place or items that cannot be read.
 
 #include "ordersfixture.h"
 
 #include "ovce/pedigree-orders/ordersheets.h"
 #include "ovce/dictionary/ovcetables.h"
 
+#include "platform/data/tests/support/tableaway.h"
+
 #include <QtWidgets/QCheckBox>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -86,9 +90,65 @@ protected:
         return made;
     }
 
+    // The run's failures of the last run, each "path: why".
+    QStringList failures(const OrderSheetsWindow &window) const
+    {
+        QStringList out;
+        for (const common::PdfRun::Failure &f : window.run().failures())
+            out << f.path + u": "_s + f.error;
+        return out;
+    }
+
     QStringList made;
     bool closed = false;
 };
+
+// An owner or place that cannot be read makes no sheet with blanks where
+// they stand: that sheep is counted as not made, named with what was not
+// read and the engine's words, and the others' sheets are made whole.
+TEST_P(OvceOrderSheets, AnOwnerOrPlaceThatCannotBeReadMakesNoSheet)
+{
+    // A sheep without an owner needs neither read.
+    ASSERT_TRUE(datatest::insertRow<PEDO>(*session, [](PEDO &p) {
+        p.BROJ = 5;
+        p.RB = 5;
+        p.ID = u"RS05"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &o) {
+        o.ACS = u"RS05"_s;
+        o.TETOVIR = u"T05"_s;
+    }));
+    const struct
+    {
+        const data::TableDef *table;
+        const char *what;
+    } cases[] = {{&VLASNICI::def(), "o vlasniku"}, {&MESTA::def(), "o mestu vlasnika"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        datatest::TableAway away(*session, *c.table);
+        session->record<PEDO_N>().BROJ = 5;
+        QStringList sheets;
+        OrderSheetsWindow window(*session, QString(), nullptr,
+                                 [&](bool, common::StopRequest &, QString *path, QString *) {
+                                     *path = session->record<Ovce>().ACS.trimmed();
+                                     sheets << *path + u'|' + session->record<VLASNICI>().SH_VLASNIKA.trimmed()
+                                                   + u'|' + session->record<MESTA>().NAZIV.trimmed();
+                                     return true;
+                                 });
+        ASSERT_TRUE(window.start());
+        EXPECT_EQ(sheets, QStringList{u"RS05||"_s});
+        const QStringList told = failures(window);
+        ASSERT_EQ(told.size(), 4);
+        for (const QString &id : {u"RS01"_s, u"RS02"_s, u"RS03"_s, u"RS04"_s}) {
+            const QString start = u"%1: Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci %2, pa ništa "
+                                  u"nije odštampano niti upisano u datoteku. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s
+                                      .arg(id, QString::fromLatin1(c.what));
+            const auto line = std::find_if(told.begin(), told.end(), [&](const QString &t) { return t.startsWith(start); });
+            ASSERT_NE(line, told.end()) << id.toStdString() << "\n" << told.join(u'\n').toStdString();
+            EXPECT_GT(line->size(), start.size()) << "the engine's words follow";
+        }
+    }
+}
 
 TEST_P(OvceOrderSheets, MakesTheSheetOfEveryItemWithItsOwnOwnerAndPlace)
 {
