@@ -14,34 +14,27 @@
 
 namespace common {
 
-// Walks the rows of `sql`; false with the database's error when it fails.
+// The rows of `sql` read to their end, each into a record; none, with the
+// engine's answer, when the query or a row's read failed (rows cut short are
+// not the run's rows).
+template<class Record>
+data::Result readRunRows(data::Session &session, const QString &sql, const QVariantMap &values, QList<Record> &rows)
+{
+    const data::Result r = data::readRecords(session, sql, values, &rows);
+    if (!r)
+        rows.clear();
+    return r;
+}
+
+// Walks the rows of `sql`; false with the engine's words when a read failed.
 template<class Record>
 bool walkRunRows(data::Session &session, const QString &sql, const QVariantMap &values,
                  const std::function<bool(const Record &)> &visit, QString *error)
 {
-    data::Statement statement(session, sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        statement.bind(it.key(), it.value());
-    const data::Result r = statement.exec();
-    if (!r) {
-        if (error)
-            *error = r.text();
-        return false;
-    }
     QList<Record> rows;
-    while (statement.next()) {
-        Record record;
-        if (const data::Result read = statement.readInto(record); !read) {
-            if (error)
-                *error = read.text();
-            return false;
-        }
-        rows.append(record);
-    }
-    // Rows cut short by a failed read are not the run's rows.
-    if (const data::Result read = statement.readResult(); !read) {
+    if (const data::Result r = readRunRows(session, sql, values, rows); !r) {
         if (error)
-            *error = read.text();
+            *error = r.error().engineWords();
         return false;
     }
     for (const Record &record : rows)
@@ -50,30 +43,32 @@ bool walkRunRows(data::Session &session, const QString &sql, const QVariantMap &
     return true;
 }
 
-// The rows of `sql`, each read into a record (a sheet's table lines); none
-// when the query fails.
+// The rows of `sql`, each read into a record (a sheet's table lines); none,
+// with the engine's answer in `failed`, when they could not be read whole.
 template<class Record>
-QList<Record> runRecords(data::Session &session, const QString &sql, const QVariantMap &values)
+QList<Record> runRecords(data::Session &session, const QString &sql, const QVariantMap &values, data::Result &failed)
 {
     QList<Record> rows;
-    (void)walkRunRows<Record>(session, sql, values, [&](const Record &r) {
-        rows.append(r);
-        return true;
-    }, nullptr);
+    failed = readRunRows(session, sql, values, rows);
     return rows;
 }
 
 // Reads the first row of `sql` into the session's record buffer; the buffer
-// is cleared when there is none or when it holds a number its field cannot hold.
+// is cleared when there is none or when it holds a number its field cannot
+// hold. A read that failed is no row missing: it clears the buffer too and
+// leaves the engine's answer in `failed`, when given, for the caller to tell.
 template<class Record>
-bool makeRunRowCurrent(data::Session &session, const QString &sql, const QVariantMap &values)
+bool makeRunRowCurrent(data::Session &session, const QString &sql, const QVariantMap &values,
+                       data::Result *failed = nullptr)
 {
     data::Statement statement(session, sql);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        statement.bind(it.key(), it.value());
-    if (statement.exec() && statement.next() && statement.readInto(session.record<Record>()))
+    statement.bind(values);
+    data::Result r = statement.exec();
+    if (r && statement.next() && (r = statement.readInto(session.record<Record>())))
         return true;
     session.access<Record>().clearBuffer();
+    if (failed && !r)
+        *failed = r;
     return false;
 }
 

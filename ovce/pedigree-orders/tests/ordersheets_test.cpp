@@ -150,6 +150,28 @@ TEST_P(OvceOrderSheets, AnOwnerOrPlaceThatCannotBeReadMakesNoSheet)
     }
 }
 
+// Items that cannot be read are told with the engine's words, and no sheet is made.
+TEST_P(OvceOrderSheets, ItemsThatCannotBeReadAreToldWithTheEnginesWords)
+{
+    data::Result failed;
+    {
+        datatest::TableAway away(*session, PEDO::def());
+        QList<PEDO> none;
+        failed = data::readRecords(*session, u"SELECT * FROM {PEDO} WHERE BROJ = :b ORDER BY RB"_s,
+                                   {{u"b"_s, 5}}, &none);
+        ASSERT_FALSE(failed);
+        session->record<PEDO_N>().BROJ = 5;
+        int sheets = 0;
+        OrderSheetsWindow window(*session, QString(), nullptr, [&](bool, common::StopRequest &, QString *, QString *) {
+            ++sheets;
+            return true;
+        });
+        (void)window.start();
+        EXPECT_EQ(sheets, 0);
+        EXPECT_EQ(window.run().readError(), failed.error().engineWords());
+    }
+}
+
 TEST_P(OvceOrderSheets, MakesTheSheetOfEveryItemWithItsOwnOwnerAndPlace)
 {
     EXPECT_EQ(run(5), (QStringList{u"RS01|0001|Sjenica|pdf"_s, u"RS02|0001|Sjenica|pdf"_s, u"RS03|0002|Pirot|pdf"_s,
