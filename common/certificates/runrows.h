@@ -73,17 +73,28 @@ bool makeRunRowCurrent(data::Session &session, const QString &sql, const QVarian
 }
 
 // Makes the current animal's owner and the owner's place current (each
-// buffer cleared when there is none); false when the owner is missing.
+// buffer cleared when there is none); false when the owner is missing. A
+// failed read leaves the engine's answer in `failed`, when given.
 template<class Animal, class Owner, class Place>
-bool makeRunOwnerAndPlaceCurrent(data::Session &session)
+bool makeRunOwnerAndPlaceCurrent(data::Session &session, data::Result *failed = nullptr)
 {
     const QString owner = session.record<Animal>().SH_VLASNIKA;
     if (makeRunRowCurrent<Owner>(session, QStringLiteral("SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :o"),
-                                 {{QStringLiteral("o"), owner}}))
+                                 {{QStringLiteral("o"), owner}}, failed))
         return makeRunRowCurrent<Place>(session, QStringLiteral("SELECT * FROM {MESTA} WHERE SH_MESTA = :m"),
-                                        {{QStringLiteral("m"), session.record<Owner>().SH_MESTA}});
+                                        {{QStringLiteral("m"), session.record<Owner>().SH_MESTA}}, failed);
     session.access<Place>().clearBuffer();
     return false;
+}
+
+// What a certificate left out of a run for a failed read tells: the animal
+// `id`, what was not read ("o vlasniku"), what to do, the engine's words after.
+inline QString unreadRunRowText(const QString &id, const QString &what, const data::Result &failed)
+{
+    return QStringLiteral("Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci %2, pa ništa nije "
+                          "odštampano niti upisano u datoteku. Proverite vezu sa bazom, pa pokušajte ponovo.\n")
+               .arg(id.trimmed(), what)
+           + failed.error().engineWords();
 }
 
 } // namespace common

@@ -23,6 +23,8 @@
 
 #include <QtCore/QDir>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace goveda {
@@ -99,14 +101,19 @@ common::PdfRunMember sheetRunMember(SheetRun run)
 
 namespace {
 
-bool ownerAndPlaceCurrent(data::Session &session)
+// A failed read is no owner missing: the animal's sheet is not made and
+// `unread` says why.
+void ownerAndPlaceCurrent(data::Session &session, QString &unread)
 {
-    return common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(session);
+    data::Result failed;
+    if (!common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(session, &failed) && !failed)
+        unread = common::unreadRunRowText(session.record<GRLA>().IDG, u"o vlasniku i mestu"_s, failed);
 }
 
-bool animalCurrent(data::Session &session, const QString &id)
+bool animalCurrent(data::Session &session, const QString &id, data::Result &failed)
 {
-    return common::makeRunRowCurrent<GRLA>(session, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, id}});
+    return common::makeRunRowCurrent<GRLA>(session, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, id}},
+                                           &failed);
 }
 
 bool isOrganisations(const QString &owner) { return owner.trimmed() == u"999"_s; }
@@ -204,9 +211,17 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
         break;
     }
 
-    work.prepare = [s, w, run](const QVariant &row) {
-        if (!animalCurrent(*s, row.toString()))
-            return false;
+    // Why the current animal's sheet is not made (a read failed); the run names it.
+    const auto unread = std::make_shared<QString>();
+    work.prepare = [s, w, run, unread](const QVariant &row) {
+        unread->clear();
+        data::Result failed;
+        if (!animalCurrent(*s, row.toString(), failed)) {
+            if (failed)
+                return false;
+            *unread = common::unreadRunRowText(row.toString(), u"o grlu"_s, failed);
+            return true;
+        }
         const GRLA &g = s->record<GRLA>();
         w->showAnimal(g.IDG);
         if (run == SheetRun::FirstCalvers) {
@@ -216,15 +231,23 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
                 || g.FLAG2 == 1)
                 return false;
         }
-        ownerAndPlaceCurrent(*s);
+        ownerAndPlaceCurrent(*s, *unread);
         if (run == SheetRun::FromAnimal) {
-            common::makeRunRowCurrent<Sluzbe>(*s, u"SELECT * FROM {Sluzbe} WHERE SH_SLUZBE = :r"_s,
-                                              {{u"r"_s, s->record<MESTA>().SH_SLUZBE}});
+            data::Result failed;
+            if (!common::makeRunRowCurrent<Sluzbe>(*s, u"SELECT * FROM {Sluzbe} WHERE SH_SLUZBE = :r"_s,
+                                                   {{u"r"_s, s->record<MESTA>().SH_SLUZBE}}, &failed)
+                && !failed && unread->isEmpty())
+                *unread = common::unreadRunRowText(g.IDG, u"o službi"_s, failed);
             w->showAnimal(g.IDG.trimmed() + u"   "_s + s->record<VLASNICI>().IME.trimmed());
         }
         return true;
     };
-    work.write = [s, w, writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+    work.write = [s, w, writer, unread](const QVariant &row, common::StopRequest &stop, QString *path, QString *error) {
+        if (!unread->isEmpty()) {
+            *path = row.toString().trimmed();
+            *error = *unread;
+            return false;
+        }
         if (writer)
             return writer(stop, path, error);
         return writeSheetBySex(*s, &stop, w, path, error);

@@ -22,9 +22,13 @@ namespace krave {
 
 namespace {
 
-bool makeOwnerAndPlaceCurrent(data::Session &session)
+// A failed read is no owner missing: the animal's certificate is not made and
+// `unread` says why.
+void makeOwnerAndPlaceCurrent(data::Session &session, QString &unread)
 {
-    return common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(session);
+    data::Result failed;
+    if (!common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(session, &failed) && !failed)
+        unread = common::unreadRunRowText(session.record<GRLA>().IDG, QStringLiteral("o vlasniku i mestu"), failed);
 }
 
 } // namespace
@@ -170,8 +174,16 @@ bool CertificatePdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *
 bool CertificatePdfRunWindow::prepare(const QVariant &row)
 {
     const QString id = row.toString();
-    if (!common::makeRunRowCurrent<GRLA>(m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :id"), {{QStringLiteral("id"), id}}))
-        return false;
+    m_unread.clear();
+    data::Result failed;
+    if (!common::makeRunRowCurrent<GRLA>(m_session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :id"),
+                                         {{QStringLiteral("id"), id}}, &failed)) {
+        if (failed)
+            return false;
+        // Not read is not missing: the run names it.
+        m_unread = common::unreadRunRowText(id, QStringLiteral("o grlu"), failed);
+        return true;
+    }
     const GRLA &g = m_session.record<GRLA>();
     showAnimal(g.IDG);
     switch (m_kind) {
@@ -180,7 +192,7 @@ bool CertificatePdfRunWindow::prepare(const QVariant &row)
         if (number < from().toInt() || number > to().toInt()
             || g.SH_VLASNIKA.trimmed() == QLatin1String("999") || g.FLAG2 == 1 || g.DATUMLO == 0)
             return false;
-        makeOwnerAndPlaceCurrent(m_session);
+        makeOwnerAndPlaceCurrent(m_session, m_unread);
         return true;
     }
     case Kind::HerdBookNumbers:
@@ -188,14 +200,14 @@ bool CertificatePdfRunWindow::prepare(const QVariant &row)
     case Kind::AllAnimals:
     case Kind::FromAnimal:
     case Kind::Request:
-        makeOwnerAndPlaceCurrent(m_session);
+        makeOwnerAndPlaceCurrent(m_session, m_unread);
         return true;
     case Kind::Code: {
         // The animal's ID4 number in the range, as text.
         const QString number = g.CS4.trimmed();
         if (number < from() || number > to())
             return false;
-        makeOwnerAndPlaceCurrent(m_session);
+        makeOwnerAndPlaceCurrent(m_session, m_unread);
         return true;
     }
     case Kind::Owner:
@@ -222,7 +234,12 @@ bool CertificatePdfRunWindow::start()
     };
     work.walk = [this](const common::PdfRun::Visit &visit, QString *error) { return walk(visit, error); };
     work.prepare = [this](const QVariant &row) { return prepare(row); };
-    work.write = [writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+    work.write = [this, writer](const QVariant &row, common::StopRequest &stop, QString *path, QString *error) {
+        if (!m_unread.isEmpty()) {
+            *path = row.toString().trimmed();
+            *error = m_unread;
+            return false;
+        }
         return writer(stop, path, error);
     };
     setWork(std::move(work));

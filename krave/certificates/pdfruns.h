@@ -51,6 +51,7 @@ private:
     QString m_query;
     QString m_code;
     Writer m_writer;
+    QString m_unread;   // why the current animal's certificate is not made (a read failed)
     bool m_certificateProgress = true;
 };
 

@@ -16,6 +16,7 @@
 #include "goveda_dict/tables/ZAHB.h"
 #include "goveda_dict/tables/ZAHTEVHB.h"
 #include "goveda_dict/tables/ZAHTEVHBS.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "programprocedures.h"
 
 #include <QtCore/QDir>
@@ -65,6 +66,7 @@ protected:
         refused = !window.start();
         counters = window.countersLabel() ? window.countersLabel()->text() : QString();
         okHidden = window.okButton()->isHidden();
+        summary = window.run().summaryText();
         return ids;
     }
     static QStringList list(std::initializer_list<const char *> ids)
@@ -85,6 +87,7 @@ protected:
     bool refused = false;
     bool okHidden = false;
     QString counters;
+    QString summary;
 };
 
 TEST_P(SheetRunsTest, FirstCalversOfThePeriodByNumberRange)
@@ -296,6 +299,32 @@ TEST_P(SheetRunsTest, TheDispatchersCallByNameAndThePlaceholdersAnswerCancelled)
     EXPECT_TRUE(messages->messages().front().text.contains(u"IspisUsluga"_s));
     for (const char *name : {"MlistBik2pdf", "MlistKrava2pdf", "MlistBik", "MlistKrava", "TelenjaBik", "Telenja"})
         registry.remove(QString::fromLatin1(name));
+}
+
+// An owner or place that cannot be read is no owner missing: that animal's
+// sheet is not made, and the summary names it with the engine's words.
+TEST_P(SheetRunsTest, AnOwnerOrPlaceThatCannotBeReadMakesNoSheet)
+{
+    animal(u"A1"_s, [](GRLA &g) { g.HB = u"1"_s; });
+    animal(u"A2"_s, [](GRLA &g) { g.HB = u"2"_s; });
+    for (const data::TableDef *table : {&VLASNICI::def(), &MESTA::def()}) {
+        SCOPED_TRACE(table == &VLASNICI::def() ? "VLASNICI" : "MESTA");
+        ASSERT_TRUE(session->access(*table).open());   // open, as the program holds it
+        datatest::TableAway away(*session, *table);
+        EXPECT_EQ(run(SheetRun::FromAnimal), QStringList());
+        EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 0, neuspelo: 2, preskočeno: 0"_s)) << summary.toStdString();
+        for (const QString &id : {u"A1"_s, u"A2"_s}) {
+            const QString told = u"Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci o vlasniku i "
+                                 u"mestu, pa ništa nije odštampano niti upisano u datoteku. Proverite vezu sa bazom, "
+                                 u"pa pokušajte ponovo.\n"_s.arg(id);
+            const qsizetype at = summary.indexOf(told);
+            ASSERT_GE(at, 0) << summary.toStdString();
+            EXPECT_FALSE(summary.mid(at + told.size()).section(u'\n', 0, 0).trimmed().isEmpty())
+                << "the engine's words follow";
+        }
+    }
+    // Back under their names, both are made whole.
+    EXPECT_EQ(run(SheetRun::FromAnimal), list({"A1", "A2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SheetRunsTest, HB_ENGINES);

@@ -10,7 +10,9 @@
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZAHTEVHB.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
+#include "platform/data/tests/support/tableaway.h"
 
+#include "common/certificates/runrows.h"
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 
@@ -230,6 +232,34 @@ TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrReques
     EXPECT_EQ(run(RunKind::Request), ids({"G1", "G5"}));
     session->record<ZAHTEVHB>().BROJ = 9;
     EXPECT_TRUE(run(RunKind::Request).isEmpty());
+}
+
+// An owner or place that cannot be read is no owner missing: that animal's
+// certificate is not made, and the summary names it with the engine's words.
+TEST_P(PdfRunsTest, AnOwnerOrPlaceThatCannotBeReadMakesNoCertificate)
+{
+    herd.animal(QStringLiteral("U1"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0001"); })
+        .animal(QStringLiteral("U2"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0002"); });
+    for (const data::TableDef *table : {&VLASNICI::def(), &MESTA::def()}) {
+        SCOPED_TRACE(table == &VLASNICI::def() ? "VLASNICI" : "MESTA");
+        ASSERT_TRUE(session->access(*table).open());   // open, as the program holds it
+        datatest::TableAway away(*session, *table);
+        const QStringList written = run(RunKind::AllAnimals);
+        EXPECT_TRUE(written.isEmpty()) << written.join(u' ').toStdString();
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("Kreirano PDF datoteka: 0, neuspelo: 2, preskočeno: 0")))
+            << summary.toStdString();
+        for (const char *id : {"U1", "U2"}) {
+            const QString told = QStringLiteral("Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci o "
+                                                "vlasniku i mestu, pa ništa nije odštampano niti upisano u datoteku. "
+                                                "Proverite vezu sa bazom, pa pokušajte ponovo.\n")
+                                     .arg(QString::fromLatin1(id));
+            const qsizetype at = summary.indexOf(told);
+            ASSERT_GE(at, 0) << summary.toStdString();
+            EXPECT_FALSE(summary.mid(at + told.size()).section(u'\n', 0, 0).trimmed().isEmpty()) << "the engine's words follow";
+        }
+    }
+    // Back under their names, both are made whole.
+    EXPECT_EQ(run(RunKind::AllAnimals), (QStringList{QStringLiteral("U1"), QStringLiteral("U2")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PdfRunsTest, CERTIFICATES_ENGINES);
