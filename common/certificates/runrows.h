@@ -97,4 +97,16 @@ inline QString unreadRunRowText(const QString &id, const QString &what, const da
            + failed.error().engineWords();
 }
 
+// Makes the current animal's owner and place current for a run's certificate;
+// why it is not to be made when a read failed, empty when both were read (or
+// are not there).
+template<class Animal, class Owner, class Place>
+QString readRunOwnerAndPlace(data::Session &session)
+{
+    data::Result failed;
+    if (makeRunOwnerAndPlaceCurrent<Animal, Owner, Place>(session, &failed) || failed)
+        return QString();
+    return unreadRunRowText(session.record<Animal>().IDG, QStringLiteral("o vlasniku i mestu"), failed);
+}
+
 } // namespace common

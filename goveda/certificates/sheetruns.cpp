@@ -105,9 +105,7 @@ namespace {
 // `unread` says why.
 void ownerAndPlaceCurrent(data::Session &session, QString &unread)
 {
-    data::Result failed;
-    if (!common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(session, &failed) && !failed)
-        unread = common::unreadRunRowText(session.record<GRLA>().IDG, u"o vlasniku i mestu"_s, failed);
+    unread = common::readRunOwnerAndPlace<GRLA, VLASNICI, MESTA>(session);
 }
 
 bool animalCurrent(data::Session &session, const QString &id, data::Result &failed)

@@ -13,6 +13,8 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace goveda::extracts {
@@ -44,7 +46,10 @@ common::PdfRunWindow::Work codeSheetsWork(common::PdfRunWindow &window, data::Se
             [&](const EIIZVODKRAVE &k) { return visit(k.ID.trimmed()); }, error);
     };
     // An animal the register still holds, its short number in the range (as text).
-    work.prepare = [s, w](const QVariant &row) {
+    // One whose owner or place cannot be read gets no file, and the run names it.
+    const auto unread = std::make_shared<QString>();
+    work.prepare = [s, w, unread](const QVariant &row) {
+        unread->clear();
         if (!s->access<GRLA>().open()
             || !common::makeRunRowCurrent<GRLA>(*s, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, row}}))
             return false;
@@ -52,11 +57,16 @@ common::PdfRunWindow::Work codeSheetsWork(common::PdfRunWindow &window, data::Se
         const QString number = g.CS4.trimmed();
         if (number < w->from() || number > w->to())
             return false;
-        common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(*s);
+        *unread = common::readRunOwnerAndPlace<GRLA, VLASNICI, MESTA>(*s);
         w->showAnimal(g.IDG);
         return true;
     };
-    work.write = [writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+    work.write = [writer, unread](const QVariant &row, common::StopRequest &stop, QString *path, QString *error) {
+        if (!unread->isEmpty()) {
+            *path = row.toString().trimmed();
+            *error = *unread;
+            return false;
+        }
         return writer(stop, path, error);
     };
     return work;

@@ -10,6 +10,7 @@
 #include "platform/data/session.h"
 
 #include <limits>
+#include <memory>
 
 namespace goveda {
 
@@ -67,13 +68,26 @@ common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::
             error);
     };
     // The animal, its owner and the owner's place made current; a missing animal gets no file.
-    work.prepare = [s](const QVariant &row) {
-        if (!common::makeRunRowCurrent<GRLA>(*s, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, row.toString()}}))
-            return false;
-        common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(*s);
+    // One that cannot be read gets no file either, and the run names it.
+    const auto unread = std::make_shared<QString>();
+    work.prepare = [s, unread](const QVariant &row) {
+        data::Result failed;
+        unread->clear();
+        if (!common::makeRunRowCurrent<GRLA>(*s, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, row.toString()}},
+                                             &failed)) {
+            if (!failed)
+                *unread = common::unreadRunRowText(row.toString(), u"o grlu"_s, failed);
+            return !failed;
+        }
+        *unread = common::readRunOwnerAndPlace<GRLA, VLASNICI, MESTA>(*s);
         return true;
     };
-    work.write = [s, w, writer](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+    work.write = [s, w, writer, unread](const QVariant &row, common::StopRequest &stop, QString *path, QString *error) {
+        if (!unread->isEmpty()) {
+            *path = row.toString().trimmed();
+            *error = *unread;
+            return false;
+        }
         if (writer)
             return writer(stop, path, error);
         return writeSheetBySex(*s, &stop, w, path, error);

@@ -26,9 +26,7 @@ namespace {
 // `unread` says why.
 void makeOwnerAndPlaceCurrent(data::Session &session, QString &unread)
 {
-    data::Result failed;
-    if (!common::makeRunOwnerAndPlaceCurrent<GRLA, VLASNICI, MESTA>(session, &failed) && !failed)
-        unread = common::unreadRunRowText(session.record<GRLA>().IDG, QStringLiteral("o vlasniku i mestu"), failed);
+    unread = common::readRunOwnerAndPlace<GRLA, VLASNICI, MESTA>(session);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <QtWidgets/QCheckBox>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace svinje {
@@ -81,15 +83,26 @@ bool PigCertificateRunWindow::start()
             [&](const SVINJE &pig) { return !pigInRun(pig, chosen) || visit(QVariant::fromValue(pig.TETOVIR)); },
             error);
     };
-    work.prepare = [this](const QVariant &tattoo) {
+    // A pig that cannot be read gets no certificate, and the run names it.
+    const auto unread = std::make_shared<QString>();
+    work.prepare = [this, unread](const QVariant &tattoo) {
+        data::Result failed;
+        unread->clear();
         const bool found = common::makeRunRowCurrent<SVINJE>(
             m_session, u"SELECT * FROM {SVINJE} WHERE SH_VLASNIKA = :o AND TETOVIR = :t"_s,
-            {{u"o"_s, m_owner}, {u"t"_s, tattoo.toString()}});
+            {{u"o"_s, m_owner}, {u"t"_s, tattoo.toString()}}, &failed);
         if (found)
             showAnimal(tattoo.toString());
-        return found;
+        else if (!failed)
+            *unread = common::unreadRunRowText(tattoo.toString(), u"o grlu"_s, failed);
+        return found || !failed;
     };
-    work.write = [this](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+    work.write = [this, unread](const QVariant &tattoo, common::StopRequest &stop, QString *path, QString *error) {
+        if (!unread->isEmpty()) {
+            *path = tattoo.toString().trimmed();
+            *error = *unread;
+            return false;
+        }
         const VLASNICI &owner = m_session.record<VLASNICI>();
         return writeCertificatePdf(m_session, m_session.record<SVINJE>(), ownerPlaceName(m_session, owner), owner.IME,
                                    &stop, path, error);
