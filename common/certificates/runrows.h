@@ -14,25 +14,15 @@
 
 namespace common {
 
-// The rows of `sql` read to their end, each into a record; none, with the
-// engine's answer, when the query or a row's read failed (rows cut short are
-// not the run's rows).
-template<class Record>
-data::Result readRunRows(data::Session &session, const QString &sql, const QVariantMap &values, QList<Record> &rows)
-{
-    const data::Result r = data::readRecords(session, sql, values, &rows);
-    if (!r)
-        rows.clear();
-    return r;
-}
-
-// Walks the rows of `sql`; false with the engine's words when a read failed.
+// Walks the rows of `sql`, read to their end first; false with the engine's
+// words when the query or a row's read failed (rows cut short are not the
+// run's rows: none is visited).
 template<class Record>
 bool walkRunRows(data::Session &session, const QString &sql, const QVariantMap &values,
                  const std::function<bool(const Record &)> &visit, QString *error)
 {
     QList<Record> rows;
-    if (const data::Result r = readRunRows(session, sql, values, rows); !r) {
+    if (const data::Result r = data::readRecords(session, sql, values, &rows); !r) {
         if (error)
             *error = r.error().engineWords();
         return false;
@@ -41,16 +31,6 @@ bool walkRunRows(data::Session &session, const QString &sql, const QVariantMap &
         if (!visit(record))
             break;
     return true;
-}
-
-// The rows of `sql`, each read into a record (a sheet's table lines); none,
-// with the engine's answer in `failed`, when they could not be read whole.
-template<class Record>
-QList<Record> runRecords(data::Session &session, const QString &sql, const QVariantMap &values, data::Result &failed)
-{
-    QList<Record> rows;
-    failed = readRunRows(session, sql, values, rows);
-    return rows;
 }
 
 // Reads the first row of `sql` into the session's record buffer; the buffer
