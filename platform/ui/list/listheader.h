@@ -4,10 +4,11 @@
 
 namespace ui::Internal {
 
-// A list's column header (clickable, horizontal). Its size hint, which lays
-// out every title's text, is worked out once and kept until the titles, the
-// sort indicator, the columns, the font or the style change: the grid asks for
-// it again after every page the list reads, each read resetting the model.
+// The column header (clickable, horizontal) that grouped titles are drawn on.
+// Its size hint, which lays out every title's text, is worked out once and kept
+// until the titles, the sort indicator, the columns, the font or the style
+// change, also across the model's resets (a list read anew over a different
+// number of rows resets its model).
 class ListHeader : public QHeaderView
 {
 public:

@@ -278,14 +278,21 @@ void RecordListView::reloadAround(const QVariantList *positionValues, const data
     // its sections, its selection and the layout of its rows; the row made
     // current is told as a reset would have it told, even where it stays at
     // its place. Not while a row is typed into (its editor stays with the row).
+    // Rows read into a grid that held none (the list's open) are told as
+    // rows added: a reset would lay out the header's titles once more.
     const size_t count = before.size() + page.size();
     const bool inPlace = count > 0 && count == d->rows.size() && d->editRow < 0 && d->model->columnCount() > 0;
+    const bool intoEmpty = count > 0 && d->rows.empty() && d->editRow < 0;
     const int wasCurrent = currentIndex();
-    if (!inPlace)
+    if (intoEmpty)
+        d->model->beginInsert(0, int(count) - 1);
+    else if (!inPlace)
         d->model->beginReset();
     holdRows(d->rows, std::move(before), std::move(page));
     if (inPlace)
         emit d->model->dataChanged(d->model->index(0, 0), d->model->index(int(count) - 1, d->model->columnCount() - 1));
+    else if (intoEmpty)
+        d->model->endInsert();
     else
         d->model->endReset();
     if (!d->rows.empty()) {

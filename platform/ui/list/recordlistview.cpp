@@ -1,7 +1,6 @@
 #include "recordlistview_p.h"
 
 #include "columngroupheader.h"
-#include "listheader.h"
 #include "listvalues.h"
 
 #include "platform/data/dialect.h"
@@ -83,7 +82,11 @@ QTableView *RecordListView::table() const
     d->table = t;
     t->setObjectName(QStringLiteral("list"));
     const ListDeclaration &decl = d->decl;
-    // The header before the model: a header is tied to its model by many connections.
+    // The header before the model: a header is tied to its model by many
+    // connections. Titles in groups need a header of their own; any other
+    // list keeps the grid's, which lays its titles out again only when its
+    // model is reset, and a page read resets it only where the grid held no
+    // rows or comes to hold none.
     bool grouped = false;
     for (const ListColumn &c : decl.columns)
         grouped = grouped || !c.group.isEmpty();
@@ -92,11 +95,12 @@ QTableView *RecordListView::table() const
         for (const ListColumn &c : decl.columns)
             groups << c.group;
         t->setHorizontalHeader(new Internal::ColumnGroupHeader(groups, t));
-    } else {
-        t->setHorizontalHeader(new Internal::ListHeader(t));
     }
     t->setModel(d->model);
-    t->setItemDelegate(Internal::rowColourDelegate(const_cast<RecordListView *>(this), t));
+    // The grid's own delegate serves a list whose rows have no colours of
+    // their own and are not typed into.
+    if (decl.rowColours || decl.editInPlace)
+        t->setItemDelegate(Internal::rowColourDelegate(const_cast<RecordListView *>(this), t));
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -332,6 +332,22 @@ TEST(ListSelection, SelectedTextStaysReadable)
     }
 }
 
+// A selected row is painted in the selection colour its rule gives it; a row
+// the rule leaves keeps the grid's own.
+TEST_F(ListWindowTest, ASelectedRowIsPaintedInTheColourItsRuleGives)
+{
+    BrowseMesta *w = openPlaces();
+    ui::RecordListView &list = *w->list();
+    QTableView *t = list.table();
+    const auto selectedColour = [&](int row) {
+        list.setCurrentIndex(row);
+        const QRect cell = t->visualRect(list.model()->index(row, 1));
+        return t->viewport()->grab().toImage().pixelColor(cell.left() + 2, cell.top() + 2);
+    };
+    EXPECT_EQ(selectedColour(25), QColor(255, 0, 0));
+    EXPECT_NE(selectedColour(24), QColor(255, 0, 0));
+}
+
 TEST_F(ListWindowTest, AContainsLocatorFiltersTheList)
 {
     auto *w = new BrowseMesta(call(QStringLiteral("BrowseMesta")));

@@ -111,6 +111,27 @@ TEST_F(PagingTest, LocatingJumpsIntoTheMiddleAndScrollsOnFromThere)
     EXPECT_EQ(currentText(list), QStringLiteral("P2000"));
 }
 
+// The first rows read into the empty grid are told as rows added, not as a
+// reset (the header would lay its titles out again); the first row is made
+// current and selected and the window hears of it once.
+TEST_F(PagingTest, TheOpensRowsAreAddedToTheGridAndItsFirstRowMadeCurrent)
+{
+    ui::RecordListView list(*session, declaration);
+    list.table();
+    int resets = 0, added = 0, current = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list, [&] { ++resets; });
+    QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, &list, [&] { ++added; });
+    QObject::connect(&list, &ui::RecordListView::currentChanged, &list, [&] { ++current; });
+    ASSERT_TRUE(list.open());
+    EXPECT_EQ(resets, 0);
+    EXPECT_GE(added, 1);
+    EXPECT_EQ(current, 1);
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(currentText(list), QStringLiteral("M01"));
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().value(0).row(), 0);
+}
+
 TEST_F(PagingTest, RowsReadAgainAtTheSameCountAreToldAsChangedAndTheirRowMadeCurrent)
 {
     // A list whose grid is not shown. The first locate after the open may read
