@@ -43,6 +43,12 @@ QString newRecordId()
         .arg(clock.random(1, 999), 3, 10, QLatin1Char('0'));
 }
 
+// What a user does when the save was taken back.
+QString notSavedText()
+{
+    return u"Kontrola nije sačuvana i ostala je u obrascu: pokušajte ponovo da je sačuvate."_s;
+}
+
 } // namespace
 
 void UpdateLaktacija::declare()
@@ -341,8 +347,16 @@ bool UpdateLaktacija::save()
     const Promene saved = record();
     readCowAndOwner();
     GRLA &cow = s.record<GRLA>();
-    if (saved.DATUM_L != 0)
-        closeLactation(s, saved, cow);
+    if (saved.DATUM_L != 0) {
+        // A closing that could not read or write takes the save back with
+        // it: the test day and its closed lactation never part.
+        const ClosingResult closing = closeLactation(s, saved, cow);
+        if (closing.failed()) {
+            (void)transaction.rollback();
+            showError(QString(), failureMessage(closing, notSavedText()));
+            return false;
+        }
+    }
     bool cowChanged = false;
     if (cow.ZADNJALAKT < saved.RBR && saved.STATUS_L.trimmed() == QLatin1String("Z")) {
         cow.ZADNJALAKT = saved.RBR;
@@ -384,6 +398,7 @@ bool UpdateLaktacija::deleteWithClosing()
         ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation);
         return false;
     }
+    ClosingResult closing;
     const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
         if (data::Result step = relations.remove(); !step)
             return step;
@@ -393,11 +408,18 @@ bool UpdateLaktacija::deleteWithClosing()
             cow.IDG = removed.IDG;
             (void)s.access<GRLA>().open();
             (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
-            closeLactation(s, removed, cow, true);
+            closing = closeLactation(s, removed, cow, true);
+            if (closing.failed())
+                return closing.result ? data::Result(data::Error(data::BackEndError, closing.failure)) : closing.result;
         }
         return {};
     });
     relations.close();
+    if (closing.failed()) {
+        ui::MessageBox::show(failureMessage(closing, u"Kontrola nije obrisana: pokušajte ponovo."_s), QString(),
+                             ui::MessageIcon::Exclamation);
+        return false;
+    }
     if (!r) {
         ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation);
         return false;

@@ -218,6 +218,83 @@ TEST_P(ClosingTest, RefusedSaveLeavesCowOwnerAndClosedRowsAsTheyWere)
     EXPECT_FALSE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
 }
 
+// A closing that cannot write or remove its closed row takes the save (or
+// the delete) back: the test day, the cow and the closed rows stay as they
+// were, and the user is told what failed, what to do and the engine's words.
+TEST_P(ClosingTest, FailedClosingTakesTheSaveOrDeleteBack)
+{
+    const qint32 day = kCowStart + 60;
+    const struct {
+        const char *name;
+        const char *refused;        // the statement the closed-lactations table refuses
+        bool closedBefore;          // the lactation has its closed row before
+        RequestCode request;
+        const char *told;
+    } cases[] = {
+        {"new closing day, row not added", "INSERT", false, RequestCode::Insert, "Nije zapisana zakljucena laktacija!"},
+        {"closing day changed, row not refreshed", "UPDATE", true, RequestCode::Change,
+         "Nije zapisana zakljucena laktacija!"},
+        {"open day, row not removed", "DELETE", true, RequestCode::Change,
+         "Zaključena laktacija ne može se obrisati iz zaključenih laktacija."},
+        {"closing day deleted, row not removed", "DELETE", true, RequestCode::Delete,
+         "Zaključena laktacija ne može se obrisati iz zaključenih laktacija."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(u"DELETE FROM {ZLaktac}"_s);
+        exec(u"DELETE FROM {Promene} WHERE DATUM_L > 0"_s);
+        exec(u"UPDATE {GRLA} SET ZADNJALAKT = 0, ZADNJAKONTROLA = 0"_s);
+        const QString a = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+        QString z;
+        if (c.request != RequestCode::Insert)
+            z = testDay(u"K1"_s, day, 1, 12, 12, u"Z"_s);
+        if (c.closedBefore) {
+            closeFrom(z);
+            ASSERT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+        }
+        const bool openDay = QByteArray(c.name).startsWith("open");
+        position(c.request == RequestCode::Insert || openDay ? a : z);
+        refuseStatements(u"ZLaktac"_s, QString::fromLatin1(c.refused), QString(), u"odbijeno"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ResponseCode r;
+        if (c.request == RequestCode::Delete) {
+            r = call(u"UpdateLaktacija"_s, RequestCode::Delete);
+        } else {
+            r = run<UpdateLaktacija>(u"UpdateLaktacija"_s, c.request, [&](UpdateLaktacija &f) {
+                if (c.request == RequestCode::Insert) {
+                    type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(day).trimmed());
+                    type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+                    type(f.fieldByPrompt(u"VECE:"_s), u"12"_s);
+                    type(f.fieldByPrompt(u"STATUS L"_s), u"Z"_s);
+                } else {
+                    type(f.fieldByPrompt(u"JUTRO:"_s), u"14"_s);
+                }
+                f.okButton()->click();
+                // Refused: the form stays open with what was typed.
+                EXPECT_TRUE(f.isOpen());
+                EXPECT_TRUE(f.fieldByPrompt(u"JUTRO:"_s)->displayText().contains(
+                    c.request == RequestCode::Insert ? u"12"_s : u"14"_s));
+            });
+        }
+        allowStatements(u"ZLaktac"_s);
+        EXPECT_NE(r, ResponseCode::Completed);
+        const QString told = texts().join(u"|"_s);
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << qPrintable(told);
+        EXPECT_TRUE(told.contains(u"odbijeno"_s)) << qPrintable(told);
+        EXPECT_FALSE(told.contains(kAdded)) << qPrintable(told);
+        // Nothing of the save stands.
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d"_s, {{u"d"_s, day}}),
+                  c.request == RequestCode::Insert ? 0 : 1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'K1' AND JUTRO = 14"_s), 0);
+        EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJALAKT"_s).toInt(), 0);
+        EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJAKONTROLA"_s).toInt(), 0);
+        EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).isValid(), c.closedBefore);
+        if (c.closedBefore)
+            EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+    }
+}
+
 TEST_P(ClosingTest, AnotherAssistantsCowIsRefused)
 {
     const QString a = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
