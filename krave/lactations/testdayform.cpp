@@ -174,13 +174,24 @@ void UpdateLaktacija::computeInterval()
     record().GPR1 = m_interval;
 }
 
-void UpdateLaktacija::takeFactors()
+bool UpdateLaktacija::takeFactors()
 {
     Promene &p = record();
     const lac::LactationStore store(*session(), lactationProfile());
     QList<lac::FactorRow> milk, fat;
-    (void)store.milkFactors(&milk);
-    (void)store.fatFactors(&fat);
+    data::Result read = store.milkFactors(&milk);
+    if (read)
+        read = store.fatFactors(&fat);
+    if (!read) {
+        // Not "no factor for the interval": the tables could not be read, and
+        // the factors and the estimate stay as they were.
+        informTestDay(u"Tabele faktora za mleko i mast ne mogu se pročitati, pa dnevna količina nije "
+                      "procenjena. Pokušajte ponovo: izaberite ponovo termin muže.\n"_s +
+                          read.error().engineWords(),
+                      true);
+        daysInMilk(true);
+        return false;
+    }
     const lac::Milking sampled = lac::milkingOf(p.JV);
     if (sampled == lac::Milking::Unknown) {
         informTestDay(u"Niste uneli da li se radi o jutarnjoj ili večernjoj muži!"_s, false);
@@ -195,6 +206,7 @@ void UpdateLaktacija::takeFactors()
     else
         informTestDay(u"Nema podataka o faktoru za mast za uneti interval!"_s, true);
     daysInMilk(true);
+    return true;
 }
 
 void UpdateLaktacija::daysInMilk(bool tell)
@@ -226,7 +238,13 @@ void UpdateLaktacija::guessMilking()
     Promene &p = record();
     const lac::LactationStore store(*session(), lactationProfile());
     QList<lac::TestDay> days;
-    (void)store.testDays(p.IDG.trimmed(), &days);
+    if (const data::Result read = store.testDays(p.IDG.trimmed(), &days); !read) {
+        p.JV = lac::milkingText(lac::Milking::Morning);
+        informTestDay(u"Ranije kontrole krave ne mogu se pročitati, pa termin muže nije predložen: "
+                      "sami odredite termin muže.\n"_s + read.error().engineWords(),
+                      true);
+        return;
+    }
     const lac::MilkingGuess guess = lac::guessMilking(days, session()->record<GRLA>().RBR, p.DATUM_L);
     p.JV = lac::milkingText(guess.milking);
     if (!guess.found)
@@ -259,7 +277,7 @@ bool UpdateLaktacija::dateAccepted()
     field(F::JV)->setEnabled(isOnOrAfterCutOff());
     if (insert && isOnOrAfterCutOff()) {
         computeInterval();
-        takeFactors();
+        (void)takeFactors();
     }
     showByMilking();
     reloadComputed();
@@ -272,8 +290,7 @@ bool UpdateLaktacija::milkingAccepted()
     showByMilking();
     computeInterval();
     if (isOnOrAfterCutOff()) {
-        takeFactors();
-        if (p.JUTRO + p.VECE != 0)
+        if (takeFactors() && p.JUTRO + p.VECE != 0)
             estimate();
     }
     reloadComputed();

@@ -350,6 +350,44 @@ TEST_P(ClosingTest, SingleMorningSampleIsEstimatedToTwentyFourHours)
     EXPECT_NEAR(saved.first().section(u'|', 1, 1).toDouble(), 13.0, 1e-6);
 }
 
+// A factor table that cannot be read is told as such, not as a missing
+// factor, and nothing is estimated from factors not read.
+TEST_P(ClosingTest, UnreadFactorTableIsToldAndNothingEstimated)
+{
+    datatest::insertRow<FMLEKO>(*session, [](FMLEKO &f) {
+        f.DINTERVAL = 0;
+        f.JF = 2.0;
+        f.VF = 2.0;
+    });
+    datatest::insertRow<FMAST>(*session, [](FMAST &f) { f.F_ = 1.0; });
+    const qint32 calving = core::dayNumber(2025, 4, 1);
+    exec(u"UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = 'K1'"_s, {{u"d"_s, calving}});
+    position(testDay(u"K1"_s, calving + 20, 1, 0, 11, u"A"_s, [](Promene &p) { p.JV = u"Veče"_s; }));
+    // Each table loses a column its read asks for: the read fails.
+    const struct { QString name; const char *column; } tables[] = {{session->access<FMLEKO>().sqlName(), "JF"},
+                                                                   {session->access<FMAST>().sqlName(), "F"}};
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.name.toStdString());
+        if (t.name.contains(u'.'))   // a held lock fails the change instead of stopping the test
+            exec(u"SET lock_timeout = '10s'"_s);
+        const QString column = QString::fromLatin1(t.column);
+        exec(u"ALTER TABLE %1 RENAME COLUMN %2 TO %2_AWAY"_s.arg(t.name, column));
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+            type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(calving + 50).trimmed());
+            type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+            type(f.fieldByPrompt(u"Muža"_s), u"Jutro"_s);
+            EXPECT_EQ(f.record().FAKTOR, 0);
+            EXPECT_EQ(f.record().MLEKAKG24, 0);
+        });
+        exec(u"ALTER TABLE %1 RENAME COLUMN %2_AWAY TO %2"_s.arg(t.name, column));
+        const QString told = texts().join(u"|"_s);
+        EXPECT_TRUE(told.contains(u"Tabele faktora za mleko i mast ne mogu se pročitati"_s)) << qPrintable(told);
+        EXPECT_FALSE(told.contains(u"Nema podataka o faktoru"_s)) << qPrintable(told);
+    }
+}
+
 // A cow that never calved has no day in milk: the date, the milking and the
 // factors each ask for it, and the user hears once what is missing.
 TEST_P(ClosingTest, CowThatNeverCalvedGetsNoDayInMilkAndOneMessage)
