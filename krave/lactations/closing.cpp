@@ -24,7 +24,29 @@ const QString &removedText()
     return text;
 }
 
+const QString &unreadText()
+{
+    static const QString text = QString::fromUtf8("Kontrole i telenja krave ne mogu se pročitati, pa se laktacija ne može zaključiti.");
+    return text;
+}
+
+const QString &unremovedText()
+{
+    static const QString text = QString::fromUtf8("Zaključena laktacija ne može se obrisati iz zaključenih laktacija.");
+    return text;
+}
+
 } // namespace
+
+QString failureMessage(const ClosingResult &result, const QString &whatToDo)
+{
+    QString text = result.failure;
+    if (!whatToDo.isEmpty())
+        text += u'\n' + whatToDo;
+    if (!result.result)
+        text += u'\n' + result.result.error().engineWords();
+    return text;
+}
 
 ClosingResult closeLactation(data::Session &session, const Promene &testDay, const GRLA &cow, bool deleted)
 {
@@ -51,6 +73,7 @@ ClosingResult closeLactation(data::Session &session, const Promene &testDay, con
         }
         if (!r.result) {
             r.outcome = ClosingOutcome::Failed;
+            r.failure = unremovedText();
             return r;
         }
     }
@@ -61,6 +84,7 @@ ClosingResult closeLactation(data::Session &session, const Promene &testDay, con
     if ((r.result = store.testDays(animal, &input.testDays)) && (r.result = store.calvings(animal, &input.calvings))) {
     } else {
         r.outcome = ClosingOutcome::Failed;
+        r.failure = unreadText();
         return r;
     }
     // Several closing test days may stand in one lactation: the latest closes it.
@@ -72,6 +96,11 @@ ClosingResult closeLactation(data::Session &session, const Promene &testDay, con
             if (removed) {
                 tell(removedText());
                 r.outcome = ClosingOutcome::Reopened;
+                return r;
+            }
+            if (!r.result) {
+                r.outcome = ClosingOutcome::Failed;
+                r.failure = unremovedText();
                 return r;
             }
         }
@@ -94,8 +123,8 @@ ClosingResult closeLactation(data::Session &session, const Promene &testDay, con
     row.figures = computed.lactation;
     r.result = store.writeClosed(row, lac::LactationStore::Write::CreateOrRefresh, &r.added);
     if (!r.result) {
-        tell(QStringLiteral("Nije zapisana zakljucena laktacija!"));
         r.outcome = ClosingOutcome::NotAdded;
+        r.failure = QStringLiteral("Nije zapisana zakljucena laktacija!");
         return r;
     }
     if (r.added)

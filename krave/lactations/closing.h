@@ -21,7 +21,7 @@ enum class ClosingOutcome {
     NotAdded,       // the new closed row could not be added
     NothingToClose, // the lactation has no closing test day
     NoCalving,      // the lactation's calving is missing: left unclosed
-    Failed,         // reading the test days failed
+    Failed,         // the test days could not be read, or the closed row not removed
 };
 
 struct ClosingResult
@@ -29,10 +29,19 @@ struct ClosingResult
     ClosingOutcome outcome = ClosingOutcome::NothingToClose;
     bool added = false;
     data::Result result;
+    // What went wrong when the closing failed (NotAdded, Failed), in Serbian;
+    // the caller tells it with what the user is to do (failureMessage()).
+    QString failure;
+    bool failed() const { return outcome == ClosingOutcome::NotAdded || outcome == ClosingOutcome::Failed; }
 };
 
+// The message of a failed closing: what went wrong, `whatToDo`, then the
+// engine's words on a line of their own.
+QString failureMessage(const ClosingResult &result, const QString &whatToDo);
+
 // Closes the lactation of `testDay` (the row just saved, or just deleted when
-// `deleted`) of the cow `cow`, showing the closing's messages. Runs inside the
+// `deleted`) of the cow `cow`, showing the closing's messages; a failure is
+// not shown but handed back, for the caller to tell and to undo its save. Runs inside the
 // caller's transaction; it changes only the closed-lactations table. A deleted
 // lactation's last closing test day takes its closed row with it.
 ClosingResult closeLactation(data::Session &session, const Promene &testDay, const GRLA &cow, bool deleted = false);

@@ -196,6 +196,14 @@ struct ProductionSheet::Private
     ReportRequest request;
     PdfReportWriter pdf;
     QList<double> milk;
+    data::Result read;
+    // Keeps the first failure of the reads.
+    bool reads(const data::Result &r)
+    {
+        if (!r && read)
+            read = r;
+        return r.ok();
+    }
 };
 
 QString ProductionSheet::missingClosedRow()
@@ -218,7 +226,7 @@ ProductionSheet::ProductionSheet(data::Session &s, const QString &animal, int nu
                            "LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA "
                            "LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE g.IDG = :i"_s);
     cow.bind(u"i"_s, id);
-    if (cow.exec() && cow.next()) {
+    if (d->reads(cow.exec()) && cow.next()) {
         const char *names[] = {"GRL:IDG", "GRL:IME_GRLA", "GRL:TETOVIR_GR", "GRL:RASA", "GRL:HB", "GRL:DATUM",
                                "GRL:OTAC", "VLA:IME", "VLA:ADRESA", "VLA:JMUZA", "VLA:VMUZA", "INTERVAL", "MES:NAZIV"};
         for (int i = 0; i < 13; ++i)
@@ -230,7 +238,9 @@ ProductionSheet::ProductionSheet(data::Session &s, const QString &animal, int nu
                               "PRO_PROC_S, DATUM FROM {ZLaktac} WHERE IDG = :i AND RBR = :n"_s);
     closed.bind(u"i"_s, id);
     closed.bind(u"n"_s, number);
-    const bool isClosed = closed.exec() && closed.next();
+    const bool isClosed = d->reads(closed.exec()) && closed.next();
+    d->reads(cow.readResult());
+    d->reads(closed.readResult());
     const char *closedNames[] = {"ZLA:RBR", "ZLA:BRDANA", "ZLA:LIT", "ZLA:KGMM", "ZLA:MM", "ZLA:KGPRO",
                                  "ZLA:PRO_PROC", "ZLA:LIT_S", "ZLA:KGMM_S", "ZLA:MM_S", "ZLA:KGPRO_S", "ZLA:PRO_PROC_S"};
     for (int i = 0; i < 12; ++i)
@@ -239,19 +249,20 @@ ProductionSheet::ProductionSheet(data::Session &s, const QString &animal, int nu
 
     // The calvings: this lactation's (its calf and service) and the one before.
     QList<lac::Calving> calvings;
-    (void)lac::LactationStore(s, lactationProfile()).calvings(id, &calvings);
+    d->reads(lac::LactationStore(s, lactationProfile()).calvings(id, &calvings));
     data::Statement calf(s, u"SELECT TBRT, ID_TELETA, POL, BIK_OS, DAT_OS, DATUM_T FROM {Promene} "
                             "WHERE IDG = :i AND DATUM_T <> 0 AND PARITET = :n ORDER BY DATUM_T"_s);
     calf.bind(u"i"_s, id);
     calf.bind(u"n"_s, number);
     qint32 calvingDay = 0, inseminated = 0, previous = 0;
-    if (calf.exec()) {
+    if (d->reads(calf.exec())) {
         while (calf.next()) {   // of several, the last counts
             v << std::pair{u"TETOVIR"_s, calf.value(0)} << std::pair{u"ID"_s, calf.value(1)}
               << std::pair{u"POL"_s, calf.value(2)} << std::pair{u"OTAC"_s, calf.value(3)};
             inseminated = calf.value(4).toInt();
             calvingDay = calf.value(5).toInt();
         }
+        d->reads(calf.readResult());
     }
     for (const lac::Calving &c : std::as_const(calvings))
         if (c.parity == number - 1)
@@ -268,7 +279,7 @@ ProductionSheet::ProductionSheet(data::Session &s, const QString &animal, int nu
     data::Statement td(s, u"SELECT DATUM_L, RBR, JUTRO, VECE, MM, MMKOR, PROTEINI, GPR1, JV, STATUS_L FROM {Promene} "
                           "WHERE IDG = :i AND DATUM_L <> 0 ORDER BY DATUM_L"_s);
     td.bind(u"i"_s, id);
-    if (td.exec()) {
+    if (d->reads(td.exec())) {
         while (td.next()) {
             SheetDay day{td.value(0).toInt(), td.value(1).toInt(), td.value(2).toDouble(), td.value(3).toDouble(),
                          td.value(4).toDouble(), td.value(5).toDouble(), td.value(6).toDouble(),
@@ -286,6 +297,7 @@ ProductionSheet::ProductionSheet(data::Session &s, const QString &animal, int nu
             input.testDays << t;
             days << day;
         }
+        d->reads(td.readResult());
     }
     input.calvings = calvings;
     input.closingDate = days.isEmpty() ? 0 : days.last().date;
@@ -341,6 +353,14 @@ report::ReportOutcome ProductionSheet::runTo(report::PageSink &output)
 
 QList<double> ProductionSheet::intervalMilk() const { return d->milk; }
 
+data::Result ProductionSheet::readResult() const { return d->read; }
+
+QString ProductionSheet::unreadText(const QString &whatToDo) const
+{
+    return u"Podaci krave ne mogu se pročitati, pa proizvodni list nije napravljen. "_s + whatToDo + u'\n' +
+           d->read.error().engineWords();
+}
+
 QString sheetFileName(const QString &place, const QString &owner, const QString &animal)
 {
     const QString folder = core::DataRoot::mlistFolder(u"KRAVE"_s);
@@ -357,6 +377,11 @@ ui::ResponseCode proizvodniList(const ui::ProcedureCall &call)
     data::Session &s = *call.session;
     QStringList notes;
     ProductionSheet sheet(s, s.record<ZLaktac>().IDG, s.record<ZLaktac>().RBR, &notes);
+    if (!sheet.readResult()) {
+        ui::MessageBox::show(sheet.unreadText(u"Pokušajte ponovo."_s), u"ProizvodniList"_s,
+                             ui::MessageIcon::Exclamation);
+        return ui::ResponseCode::Cancelled;
+    }
     for (const QString &n : std::as_const(notes))
         ui::MessageBox::show(n, u"ProizvodniList"_s, ui::MessageIcon::Information);
     return reportui::runReport(sheet.controller(), sheet.request(), call.caller);

@@ -5,6 +5,7 @@
 // lactation's test days credited by the lactation engine as the closing
 // credits them, so the kilograms of each interval are the closing's.
 
+#include "platform/data/error.h"
 #include "platform/report/reportcontroller.h"
 
 #include <QtCore/QStringList>
@@ -32,6 +33,11 @@ public:
     report::ReportOutcome runTo(report::PageSink &output);
     // The credited lines: the interval kilograms of milk, in date order.
     QList<double> intervalMilk() const;
+    // The first read of the cow, her closed lactation, calvings or test days
+    // that failed: such a sheet would print wrong figures and is not printed.
+    data::Result readResult() const;
+    // What the user is told of a failed read, with `whatToDo` and the engine's words.
+    QString unreadText(const QString &whatToDo) const;
 
     static QString missingClosedRow();
 

@@ -7,6 +7,7 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
 #include "platform/data/session.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,9 @@ ui::ResponseCode zakljuciLaktaciju(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     const ClosingResult r =
         closeLactation(*call.session, call.session->record<Promene>(), call.session->record<GRLA>());
+    if (r.failed())
+        ui::MessageBox::show(failureMessage(r, u"Sačuvajte kontrolu ponovo da bi se laktacija zaključila."_s),
+                             QString(), ui::MessageIcon::Exclamation);
     return r.outcome == ClosingOutcome::Closed || r.outcome == ClosingOutcome::Reopened ? ui::ResponseCode::Completed
                                                                                         : ui::ResponseCode::Cancelled;
 }

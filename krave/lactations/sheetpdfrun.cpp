@@ -37,6 +37,10 @@ bool writeSheetPdf(data::Session &s, const GRLA &cow, QString *path, QString *er
 {
     *path = sheetFileName(s.record<MESTA>().NAZIV, s.record<VLASNICI>().IME, cow.IDG);
     ProductionSheet sheet(s, cow.IDG, cow.RBR, notes);
+    if (!sheet.readResult()) {
+        *error = sheet.unreadText(u"Pokušajte ponovo."_s);
+        return false;
+    }
     report::PdfReportWriter pdf;
     pdf.setFileName(*path);
     pdf.setDocumentInfo({.title = u"IspisPrListovaPDF"_s, .author = u"Grla"_s, .subject = u"IspisProizListaM"_s,
@@ -68,7 +72,7 @@ bool SheetPdfRun::start(const QString &from, const QString &to, report::Progress
                                       "ORDER BY CS4, IDG"_s);
         st.bind(u"o"_s, owner);
         if (data::Result r = st.exec(); !r) {
-            *error = r.text();
+            *error = r.error().engineWords();
             return false;
         }
         QStringList ids;
@@ -83,7 +87,7 @@ bool SheetPdfRun::start(const QString &from, const QString &to, report::Progress
             ids << st.value(0).toString();
         }
         if (data::Result r = st.readResult(); !r) {
-            *error = r.text();
+            *error = r.error().engineWords();
             return false;
         }
         for (const QString &id : std::as_const(ids))

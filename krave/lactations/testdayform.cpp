@@ -43,6 +43,12 @@ QString newRecordId()
         .arg(clock.random(1, 999), 3, 10, QLatin1Char('0'));
 }
 
+// What a user does when the save was taken back.
+QString notSavedText()
+{
+    return u"Kontrola nije sačuvana i ostala je u obrascu: pokušajte ponovo da je sačuvate."_s;
+}
+
 } // namespace
 
 void UpdateLaktacija::declare()
@@ -168,13 +174,24 @@ void UpdateLaktacija::computeInterval()
     record().GPR1 = m_interval;
 }
 
-void UpdateLaktacija::takeFactors()
+bool UpdateLaktacija::takeFactors()
 {
     Promene &p = record();
     const lac::LactationStore store(*session(), lactationProfile());
     QList<lac::FactorRow> milk, fat;
-    (void)store.milkFactors(&milk);
-    (void)store.fatFactors(&fat);
+    data::Result read = store.milkFactors(&milk);
+    if (read)
+        read = store.fatFactors(&fat);
+    if (!read) {
+        // Not "no factor for the interval": the tables could not be read, and
+        // the factors and the estimate stay as they were.
+        informTestDay(u"Tabele faktora za mleko i mast ne mogu se pročitati, pa dnevna količina nije "
+                      "procenjena. Pokušajte ponovo: izaberite ponovo termin muže.\n"_s +
+                          read.error().engineWords(),
+                      true);
+        daysInMilk(true);
+        return false;
+    }
     const lac::Milking sampled = lac::milkingOf(p.JV);
     if (sampled == lac::Milking::Unknown) {
         informTestDay(u"Niste uneli da li se radi o jutarnjoj ili večernjoj muži!"_s, false);
@@ -189,6 +206,7 @@ void UpdateLaktacija::takeFactors()
     else
         informTestDay(u"Nema podataka o faktoru za mast za uneti interval!"_s, true);
     daysInMilk(true);
+    return true;
 }
 
 void UpdateLaktacija::daysInMilk(bool tell)
@@ -220,7 +238,13 @@ void UpdateLaktacija::guessMilking()
     Promene &p = record();
     const lac::LactationStore store(*session(), lactationProfile());
     QList<lac::TestDay> days;
-    (void)store.testDays(p.IDG.trimmed(), &days);
+    if (const data::Result read = store.testDays(p.IDG.trimmed(), &days); !read) {
+        p.JV = lac::milkingText(lac::Milking::Morning);
+        informTestDay(u"Ranije kontrole krave ne mogu se pročitati, pa termin muže nije predložen: "
+                      "sami odredite termin muže.\n"_s + read.error().engineWords(),
+                      true);
+        return;
+    }
     const lac::MilkingGuess guess = lac::guessMilking(days, session()->record<GRLA>().RBR, p.DATUM_L);
     p.JV = lac::milkingText(guess.milking);
     if (!guess.found)
@@ -253,7 +277,7 @@ bool UpdateLaktacija::dateAccepted()
     field(F::JV)->setEnabled(isOnOrAfterCutOff());
     if (insert && isOnOrAfterCutOff()) {
         computeInterval();
-        takeFactors();
+        (void)takeFactors();
     }
     showByMilking();
     reloadComputed();
@@ -266,8 +290,7 @@ bool UpdateLaktacija::milkingAccepted()
     showByMilking();
     computeInterval();
     if (isOnOrAfterCutOff()) {
-        takeFactors();
-        if (p.JUTRO + p.VECE != 0)
+        if (takeFactors() && p.JUTRO + p.VECE != 0)
             estimate();
     }
     reloadComputed();
@@ -341,8 +364,16 @@ bool UpdateLaktacija::save()
     const Promene saved = record();
     readCowAndOwner();
     GRLA &cow = s.record<GRLA>();
-    if (saved.DATUM_L != 0)
-        closeLactation(s, saved, cow);
+    if (saved.DATUM_L != 0) {
+        // A closing that could not read or write takes the save back with
+        // it: the test day and its closed lactation never part.
+        const ClosingResult closing = closeLactation(s, saved, cow);
+        if (closing.failed()) {
+            (void)transaction.rollback();
+            showError(QString(), failureMessage(closing, notSavedText()));
+            return false;
+        }
+    }
     bool cowChanged = false;
     if (cow.ZADNJALAKT < saved.RBR && saved.STATUS_L.trimmed() == QLatin1String("Z")) {
         cow.ZADNJALAKT = saved.RBR;
@@ -384,6 +415,7 @@ bool UpdateLaktacija::deleteWithClosing()
         ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation);
         return false;
     }
+    ClosingResult closing;
     const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
         if (data::Result step = relations.remove(); !step)
             return step;
@@ -393,11 +425,18 @@ bool UpdateLaktacija::deleteWithClosing()
             cow.IDG = removed.IDG;
             (void)s.access<GRLA>().open();
             (void)s.access<GRLA>().fetch(GRLA::Key::Po_IDG);
-            closeLactation(s, removed, cow, true);
+            closing = closeLactation(s, removed, cow, true);
+            if (closing.failed())
+                return closing.result ? data::Result(data::Error(data::BackEndError, closing.failure)) : closing.result;
         }
         return {};
     });
     relations.close();
+    if (closing.failed()) {
+        ui::MessageBox::show(failureMessage(closing, u"Kontrola nije obrisana: pokušajte ponovo."_s), QString(),
+                             ui::MessageIcon::Exclamation);
+        return false;
+    }
     if (!r) {
         ui::MessageBox::show(r.error().message().text, r.error().message().title, ui::MessageIcon::Exclamation);
         return false;

@@ -40,7 +40,8 @@ private:
     bool fatAccepted();
     bool proteinAccepted();
     void computeInterval();
-    void takeFactors();
+    // False when the factor tables could not be read (the user was told).
+    bool takeFactors();
     void daysInMilk(bool tell);
     void estimate();
     void guessMilking();

@@ -172,10 +172,11 @@ data::Result writeClosedExport(data::Session &s, const QString &path, const Clos
             if (!ok)
                 break;
             ++done;
+            // Stopped: no half file is left for a whole one; the one before stays.
             if (progress && !progress(done, total)) {
-                (void)out.close();
+                out.cancel();
                 if (lines)
-                    *lines = out.lineCount();
+                    *lines = 0;
                 return {};
             }
         }
@@ -207,7 +208,9 @@ ui::ResponseCode zlakt2txt(const ui::ProcedureCall &call)
     const QString name = closedExportName(request.firm);
     const QString path = closedExportFolder() + u'/' + name;
     const ui::ProcessDeclaration process{.procedure = u"Zlakt2txt"_s, .title = u"Process Promene"_s,
-                                         .doneText = u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path)};
+                                         .doneText = u"Kreirana je datoteka: "_s + QDir::toNativeSeparators(path),
+                                         .cancelledText = u"Izvoz je prekinut, pa datoteka nije napravljena; "
+                                                          "ranija datoteka je ostala kakva je bila."_s};
     const ui::ResponseCode r = ui::runProcess(
         process,
         [&](ui::ProcessRun &run) -> data::Result {

@@ -43,8 +43,8 @@ struct Inseminations
 };
 Inseminations inseminationsAfter(const QList<qint32> &days, qint32 calving, qint32 periodEnd);
 
-// Called with the rows done and the rows in all; false stops (the lines
-// written so far stay).
+// Called with the rows done and the rows in all; false stops, and no file is
+// made (an earlier one stays as it was).
 using ExportProgress = std::function<bool(qint64 done, qint64 total)>;
 
 // Creates `path` (replacing it) and writes the file. A file that cannot be

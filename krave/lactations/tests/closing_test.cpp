@@ -218,6 +218,83 @@ TEST_P(ClosingTest, RefusedSaveLeavesCowOwnerAndClosedRowsAsTheyWere)
     EXPECT_FALSE(closed(u"K1"_s, 1, u"LIT"_s).isValid());
 }
 
+// A closing that cannot write or remove its closed row takes the save (or
+// the delete) back: the test day, the cow and the closed rows stay as they
+// were, and the user is told what failed, what to do and the engine's words.
+TEST_P(ClosingTest, FailedClosingTakesTheSaveOrDeleteBack)
+{
+    const qint32 day = kCowStart + 60;
+    const struct {
+        const char *name;
+        const char *refused;        // the statement the closed-lactations table refuses
+        bool closedBefore;          // the lactation has its closed row before
+        RequestCode request;
+        const char *told;
+    } cases[] = {
+        {"new closing day, row not added", "INSERT", false, RequestCode::Insert, "Nije zapisana zakljucena laktacija!"},
+        {"closing day changed, row not refreshed", "UPDATE", true, RequestCode::Change,
+         "Nije zapisana zakljucena laktacija!"},
+        {"open day, row not removed", "DELETE", true, RequestCode::Change,
+         "Zaključena laktacija ne može se obrisati iz zaključenih laktacija."},
+        {"closing day deleted, row not removed", "DELETE", true, RequestCode::Delete,
+         "Zaključena laktacija ne može se obrisati iz zaključenih laktacija."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(u"DELETE FROM {ZLaktac}"_s);
+        exec(u"DELETE FROM {Promene} WHERE DATUM_L > 0"_s);
+        exec(u"UPDATE {GRLA} SET ZADNJALAKT = 0, ZADNJAKONTROLA = 0"_s);
+        const QString a = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
+        QString z;
+        if (c.request != RequestCode::Insert)
+            z = testDay(u"K1"_s, day, 1, 12, 12, u"Z"_s);
+        if (c.closedBefore) {
+            closeFrom(z);
+            ASSERT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+        }
+        const bool openDay = QByteArray(c.name).startsWith("open");
+        position(c.request == RequestCode::Insert || openDay ? a : z);
+        refuseStatements(u"ZLaktac"_s, QString::fromLatin1(c.refused), QString(), u"odbijeno"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ResponseCode r;
+        if (c.request == RequestCode::Delete) {
+            r = call(u"UpdateLaktacija"_s, RequestCode::Delete);
+        } else {
+            r = run<UpdateLaktacija>(u"UpdateLaktacija"_s, c.request, [&](UpdateLaktacija &f) {
+                if (c.request == RequestCode::Insert) {
+                    type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(day).trimmed());
+                    type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+                    type(f.fieldByPrompt(u"VECE:"_s), u"12"_s);
+                    type(f.fieldByPrompt(u"STATUS L"_s), u"Z"_s);
+                } else {
+                    type(f.fieldByPrompt(u"JUTRO:"_s), u"14"_s);
+                }
+                f.okButton()->click();
+                // Refused: the form stays open with what was typed.
+                EXPECT_TRUE(f.isOpen());
+                EXPECT_TRUE(f.fieldByPrompt(u"JUTRO:"_s)->displayText().contains(
+                    c.request == RequestCode::Insert ? u"12"_s : u"14"_s));
+            });
+        }
+        allowStatements(u"ZLaktac"_s);
+        EXPECT_NE(r, ResponseCode::Completed);
+        const QString told = texts().join(u"|"_s);
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << qPrintable(told);
+        EXPECT_TRUE(told.contains(u"odbijeno"_s)) << qPrintable(told);
+        EXPECT_FALSE(told.contains(kAdded)) << qPrintable(told);
+        // Nothing of the save stands.
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d"_s, {{u"d"_s, day}}),
+                  c.request == RequestCode::Insert ? 0 : 1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'K1' AND JUTRO = 14"_s), 0);
+        EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJALAKT"_s).toInt(), 0);
+        EXPECT_EQ(cowValue(u"K1"_s, u"ZADNJAKONTROLA"_s).toInt(), 0);
+        EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).isValid(), c.closedBefore);
+        if (c.closedBefore)
+            EXPECT_EQ(closed(u"K1"_s, 1, u"LIT"_s).toInt(), 1260);
+    }
+}
+
 TEST_P(ClosingTest, AnotherAssistantsCowIsRefused)
 {
     const QString a = testDay(u"K1"_s, kCowStart + 30, 1, 10, 10);
@@ -271,6 +348,44 @@ TEST_P(ClosingTest, SingleMorningSampleIsEstimatedToTwentyFourHours)
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved.first().endsWith(u"|Jutro"_s)) << saved.first().toStdString();
     EXPECT_NEAR(saved.first().section(u'|', 1, 1).toDouble(), 13.0, 1e-6);
+}
+
+// A factor table that cannot be read is told as such, not as a missing
+// factor, and nothing is estimated from factors not read.
+TEST_P(ClosingTest, UnreadFactorTableIsToldAndNothingEstimated)
+{
+    datatest::insertRow<FMLEKO>(*session, [](FMLEKO &f) {
+        f.DINTERVAL = 0;
+        f.JF = 2.0;
+        f.VF = 2.0;
+    });
+    datatest::insertRow<FMAST>(*session, [](FMAST &f) { f.F_ = 1.0; });
+    const qint32 calving = core::dayNumber(2025, 4, 1);
+    exec(u"UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = 'K1'"_s, {{u"d"_s, calving}});
+    position(testDay(u"K1"_s, calving + 20, 1, 0, 11, u"A"_s, [](Promene &p) { p.JV = u"Veče"_s; }));
+    // Each table loses a column its read asks for: the read fails.
+    const struct { QString name; const char *column; } tables[] = {{session->access<FMLEKO>().sqlName(), "JF"},
+                                                                   {session->access<FMAST>().sqlName(), "F"}};
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.name.toStdString());
+        if (t.name.contains(u'.'))   // a held lock fails the change instead of stopping the test
+            exec(u"SET lock_timeout = '10s'"_s);
+        const QString column = QString::fromLatin1(t.column);
+        exec(u"ALTER TABLE %1 RENAME COLUMN %2 TO %2_AWAY"_s.arg(t.name, column));
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+            type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(calving + 50).trimmed());
+            type(f.fieldByPrompt(u"JUTRO:"_s), u"12"_s);
+            type(f.fieldByPrompt(u"Muža"_s), u"Jutro"_s);
+            EXPECT_EQ(f.record().FAKTOR, 0);
+            EXPECT_EQ(f.record().MLEKAKG24, 0);
+        });
+        exec(u"ALTER TABLE %1 RENAME COLUMN %2_AWAY TO %2"_s.arg(t.name, column));
+        const QString told = texts().join(u"|"_s);
+        EXPECT_TRUE(told.contains(u"Tabele faktora za mleko i mast ne mogu se pročitati"_s)) << qPrintable(told);
+        EXPECT_FALSE(told.contains(u"Nema podataka o faktoru"_s)) << qPrintable(told);
+    }
 }
 
 // A cow that never calved has no day in milk: the date, the milking and the

@@ -110,6 +110,43 @@ TEST_P(SheetsTest, FirstLactationAndAClosingDayWithoutItsRow)
     EXPECT_TRUE(text.text().contains(u"Servis period | 0 | MTI | 0"_s)) << qPrintable(text.text());
 }
 
+// A sheet whose closed lactation cannot be read would print zeros as the
+// lactation's figures: it is neither printed nor written, and the user is
+// told why with the engine's words.
+TEST_P(SheetsTest, SheetThatCannotBeReadIsNotPrintedNorWritten)
+{
+    secondLactation(u"K7"_s, true);
+    herd.place(u"00007"_s, u"Novi Sad"_s);
+    forms->record<MESTA>().NAZIV = u"Novi Sad"_s;
+    forms->record<VLASNICI>().IME = u"Ana"_s;
+    const QString table = session->access<ZLaktac>().sqlName();
+    const QString bare = table.section(QLatin1Char('.'), -1);
+    QString away = bare;
+    away.insert(bare.endsWith(u'"') ? bare.size() - 1 : bare.size(), u"_AWAY"_s);
+    if (table.contains(u'.'))   // a held lock fails the rename instead of stopping the test
+        exec(u"SET lock_timeout = '10s'"_s);
+    exec(u"ALTER TABLE %1 RENAME TO %2"_s.arg(table, away));
+    {
+        ProductionSheet sheet(*forms, u"K7"_s, 2);
+        ASSERT_FALSE(sheet.readResult());   // a sheet read whole would ask for its output below
+        QString path, error;
+        QStringList notes;
+        EXPECT_FALSE(writeSheetPdf(*forms, forms->record<GRLA>(), &path, &error, &notes));
+        EXPECT_FALSE(QFileInfo::exists(path)) << qPrintable(path);
+        EXPECT_TRUE(error.startsWith(u"Podaci krave ne mogu se pročitati, pa proizvodni list nije napravljen."_s))
+            << qPrintable(error);
+        EXPECT_TRUE(error.contains(u'\n')) << qPrintable(error);   // the engine's words on their own line
+
+        forms->record<ZLaktac>().IDG = u"K7"_s;
+        forms->record<ZLaktac>().RBR = 2;
+        EXPECT_EQ(call(u"ProizvodniList"_s), ui::ResponseCode::Cancelled);
+        EXPECT_TRUE(texts().join(u"|"_s).contains(u"proizvodni list nije napravljen"_s)) << qPrintable(texts().join(u"|"_s));
+    }
+    exec(u"ALTER TABLE %1 RENAME TO %2"_s.arg(table.section(u'.', 0, -2).isEmpty() ? away : table.section(u'.', 0, -2) + u'.' + away, bare));
+    ProductionSheet sheet(*forms, u"K7"_s, 2);
+    EXPECT_TRUE(sheet.readResult());
+}
+
 TEST_P(SheetsTest, PdfRunWritesOneSafeFilePerMilkingCowTheQueryTakes)
 {
     herd.place(u"00007"_s, u"Novi Sad"_s);

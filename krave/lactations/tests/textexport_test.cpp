@@ -126,6 +126,41 @@ TEST_P(TextExportTest, InseminationColumnsOfALactationClosedInThePeriod)
     EXPECT_TRUE(lines[2].endsWith("\t 2\t  60\r")) << lines[2].constData();
 }
 
+// A run stopped partway leaves no half file: with no file before there is
+// none, and an earlier whole file stays byte for byte.
+TEST_P(TextExportTest, StoppedExportLeavesNoHalfFile)
+{
+    const qint32 calving = core::dayNumber(2024, 1, 10);
+    for (const QString &id : {u"RS3"_s, u"RS4"_s}) {
+        herd.animal(id, u"0001"_s);
+        herd.lactation(id, 1, [&](ZLaktac &z) {
+            z.DATUM_T = calving;
+            z.DATUM = calving + 100;
+            z.BRDANA = 99;
+        });
+    }
+    const ClosedExportRequest request{u"F"_s, calving, calving + 200, QString()};
+    const QString path = folder.filePath(u"stopped.txt"_s);
+    const auto stopAtFirst = [](qint64 done, qint64) { return done < 1; };
+    int lines = -1;
+    EXPECT_TRUE(writeClosedExport(*session, path, request, stopAtFirst, &lines));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(lines, 0);
+
+    const QByteArray whole = written(request);
+    ASSERT_EQ(whole.count('\n'), 4);
+    QFile::rename(folder.filePath(u"out.txt"_s), path);
+    herd.animal(u"RS5"_s, u"0001"_s);
+    herd.lactation(u"RS5"_s, 1, [&](ZLaktac &z) {
+        z.DATUM_T = calving;
+        z.DATUM = calving + 100;
+    });
+    EXPECT_TRUE(writeClosedExport(*session, path, request, stopAtFirst));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), whole);
+}
+
 TEST_P(TextExportTest, ProcedureTellsTheFileOnlyWhenItWasWritten)
 {
     const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
