@@ -326,33 +326,56 @@ bool UpdateGRLA::statusAccepted()
     return true;
 }
 
-void UpdateGRLA::recomputeLifetime()
+// The lifetime totals of a culled animal from its closed lactations and its
+// calvings. A read that fails puts the totals back as they were and answers
+// the failure: the save must not store totals that were never counted.
+data::Result UpdateGRLA::recomputeLifetime()
 {
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
+    const GRLA before = g;
+    auto unread = [&](data::Result failed) {
+        g.UKLAKT = before.UKLAKT;
+        g.UKMLEKA = before.UKMLEKA;
+        g.UKMM = before.UKMM;
+        g.UKTELENJA = before.UKTELENJA;
+        g.UKTELADI = before.UKTELADI;
+        return failed;
+    };
     g.UKLAKT = 0;
     g.UKMLEKA = 0;
     g.UKMM = 0;
     g.UKTELENJA = 0;
     g.UKTELADI = 0;
+    if (data::Result r = s.access<ZLaktac>().open(); !r)
+        return unread(r);
     data::Statement lact(s, QStringLiteral("SELECT COUNT(*), SUM(LIT), SUM(KGMM) FROM {ZLaktac} WHERE IDG = :id"));
     lact.bind(QStringLiteral("id"), g.IDG);
-    if (s.access<ZLaktac>().open() && lact.exec() && lact.next()) {
+    if (data::Result r = lact.exec(); !r)
+        return unread(r);
+    if (lact.next()) {
         g.UKLAKT = quint8(lact.value(0).toInt());
         g.UKMLEKA = lact.value(1).toUInt();
         g.UKMM = quint16(lact.value(2).toUInt());
     }
+    if (data::Result r = lact.readResult(); !r)
+        return unread(r);
     // Calvings in the order of the cow's events: the parity of the last one.
+    if (data::Result r = s.access<Promene>().open(); !r)
+        return unread(r);
     data::Statement calv(s, QStringLiteral("SELECT p.PARITET FROM {Promene} p WHERE p.IDG = :id AND %1 "
                                            "ORDER BY p.DATUM_T")
                                 .arg(calvingRowCondition(QStringLiteral("p"))));
     calv.bind(QStringLiteral("id"), g.IDG);
-    if (s.access<Promene>().open() && calv.exec()) {
-        while (calv.next()) {
-            ++g.UKTELADI;
-            g.UKTELENJA = quint8(calv.value(0).toInt());
-        }
+    if (data::Result r = calv.exec(); !r)
+        return unread(r);
+    while (calv.next()) {
+        ++g.UKTELADI;
+        g.UKTELENJA = quint8(calv.value(0).toInt());
     }
+    if (data::Result r = calv.readResult(); !r)
+        return unread(r);
+    return {};
 }
 
 void UpdateGRLA::okPressed()
@@ -364,8 +387,7 @@ void UpdateGRLA::okPressed()
     if (clipped(owner.SH_VLASNIKA).compare(clipped(g.SH_VLASNIKA), Qt::CaseInsensitive) == 0 &&
         !clipped(g.SH_VLASNIKA).isEmpty())
         g.SH_MESTA = owner.SH_MESTA;
-    if (g.DATIM_IZLUCENJA != 0)
-        recomputeLifetime();
+    m_lifetimeUnread = g.DATIM_IZLUCENJA != 0 ? recomputeLifetime() : data::Result();
     if (g.STATUS == QStringLiteral("Ž"))
         g.DATIM_IZLUCENJA = 0;
     if (!clipped(g.MO_HB).isEmpty() && clipped(g.MO_HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) == 0)
@@ -378,10 +400,21 @@ void UpdateGRLA::okPressed()
     refresh();
 }
 
+// A culled animal whose lifetime totals could not be counted is not saved
+// (the totals would be stored as whatever the failed read left).
 // A birth date after today is almost always a typing error (01.01.30 for
 // 01.01.03): asked before anything is saved, "Ne" keeps the form open on it.
 bool UpdateGRLA::validate()
 {
+    if (!m_lifetimeUnread) {
+        ui::MessageBox::show(QStringLiteral("Grlo nije upisano: laktacije i telenja izlučenog grla nisu pročitani, pa "
+                                            "njegova životna proizvodnja ne može da se izračuna. Ono što ste uneli "
+                                            "ostalo je u formi; pritisnite OK ponovo, a ako se greška ponovi, javite je "
+                                            "podršci.\n")
+                                 + m_lifetimeUnread.error().engineWords(),
+                             QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true, window());
+        return false;
+    }
     const GRLA &g = record<GRLA>();
     if (g.DATUM <= core::Clock::current().today())
         return true;

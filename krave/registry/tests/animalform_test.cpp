@@ -15,6 +15,7 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -161,6 +162,49 @@ TEST_P(AnimalFormTest, LifetimeTotalsOfACulledCowCountOnlyCalvings)
         EXPECT_EQ(animalValue(id, QStringLiteral("UKTELADI")).toInt(), c.calves) << c.id;
         EXPECT_EQ(animalValue(id, QStringLiteral("UKTELENJA")).toInt(), c.parity) << c.id;
     }
+}
+
+// A culled cow whose lactations cannot be read is not saved with totals that
+// were never counted: OK is refused with what happened and the engine's
+// words, the typed values stay in the form, and the stored totals are kept.
+TEST_P(AnimalFormTest, CulledCowWhoseLactationsCannotBeReadIsNotSaved)
+{
+    const qint32 d = core::dayNumber(2022, 1, 1);
+    herd.animal(QStringLiteral("GONE"), {}, [&](GRLA &g) {
+        g.STATUS = QStringLiteral("I");
+        g.DATIM_IZLUCENJA = d;
+        g.SH_VLASNIKA = QStringLiteral("0001");
+        g.UKLAKT = 4;
+        g.UKTELADI = 5;
+        g.UKMLEKA = 30000;
+    });
+    addEvent(QStringLiteral("1"), QStringLiteral("GONE"), d - 400, 1);
+    // Opened first on the form's session, so that the open does not add the column back.
+    ASSERT_TRUE(windows->access<ZLaktac>().open());
+    exec(QStringLiteral("ALTER TABLE {ZLaktac} RENAME COLUMN LIT TO NEDOSTUPNA"));
+    position(QStringLiteral("GONE"));
+    const ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(F::NAPOMENA), QStringLiteral("prodata"));
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(form.record<GRLA>().UKLAKT, 4);
+        EXPECT_EQ(form.record<GRLA>().UKTELADI, 5);
+        EXPECT_EQ(form.record<GRLA>().NAPOMENA.trimmed(), QStringLiteral("prodata"));
+        form.pressCancel();
+    });
+    exec(QStringLiteral("ALTER TABLE {ZLaktac} RENAME COLUMN NEDOSTUPNA TO LIT"));
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    const QStringList told = messageTexts().filter(QStringLiteral("Grlo nije upisano: laktacije i telenja"));
+    ASSERT_EQ(told.size(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("NEDOSTUPNA")) || told.first().contains(QStringLiteral("LIT")))
+        << told.first().toStdString();
+    EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKLAKT")).toInt(), 4);
+    EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKMLEKA")).toInt(), 30000);
+    EXPECT_TRUE(animalValue(QStringLiteral("GONE"), QStringLiteral("NAPOMENA")).toString().trimmed().isEmpty());
+
+    // Readable again, the same OK counts and saves.
+    EXPECT_EQ(run(RequestCode::Change, [](UpdateGRLA &form) { EXPECT_TRUE(form.pressOk()); }), ResponseCode::Completed);
+    EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKLAKT")).toInt(), 0);
+    EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKTELADI")).toInt(), 1);
 }
 
 // The scores, the culled animal's totals, the linear traits and the defects
