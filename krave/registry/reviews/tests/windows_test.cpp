@@ -1,5 +1,6 @@
 #include "reviewwindowsfixture.h"
 
+#include "common/frame/workingyear.h"
 #include "krave/registry/reviews/reviewprocedures.h"
 #include "krave/registry/reviews/reviewwindows.h"
 #include "krave_dict/tables/LECENJE.h"
@@ -205,4 +206,14 @@ TEST_P(ReviewWindowsTest, HealthReviewListsThePeriodsTreatmentsOfTheBreedAndOrga
     ASSERT_EQ(w->list()->rowCount(), 1);   // C1's second treatment; C9 is RHF, C5 of office 2
     EXPECT_EQ(w->list()->row(0)->texts.value(0), QStringLiteral("RS0000000001"));
     EXPECT_EQ(w->list()->row(0)->texts.value(1).trimmed(), QStringLiteral("2"));
+}
+
+// A working year that holds no year is told with the row to mend before the
+// count per office runs; the count is then this year's, and the list opens.
+TEST_P(ReviewWindowsTest, HerdCountTellsAWorkingYearThatHoldsNoYear)
+{
+    state->setSetting(QStringLiteral("Godina"), QStringLiteral("2O25"));
+    ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(messages, QStringList{common::workingYearRefusal(QStringLiteral("2O25"))});
 }
