@@ -278,14 +278,31 @@ void UpdateGRLA::onRefresh()
     cattle::setScoresAside<GRLA>(*this, g.NOS != 0);
 }
 
+// Only the identifier typed fills from its calving: OK's pass over the fields
+// would put the calving's values back over what the user corrected since.
 bool UpdateGRLA::idAccepted()
 {
-    if (formRequest() != ui::RequestCode::Insert)
+    if (formRequest() != ui::RequestCode::Insert || isAcceptingAll())
         return true;
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
-    if (!cattle::readCalvingOfCalf<Promene>(s, g.IDG))
+    // The calving whose calf is this animal; one that cannot be read is told
+    // (the user types what it would have filled), none found fills nothing.
+    Promene &found = s.record<Promene>();
+    found = Promene();
+    found.ID_TELETA = g.IDG;
+    data::Result read = s.access<Promene>().open();
+    if (read)
+        read = s.access<Promene>().fetch(Promene::Key::Po_IDTeleta);
+    if (read.code() == data::RecordNotFound)
         return true;
+    if (!read) {
+        warn(QStringLiteral("Telenje u kome je ovo grlo rođeno nije pročitano, pa podaci grla nisu preuzeti iz njega. "
+                            "Unesite ih sami ili ponovo unesite ID grla; ako se greška ponovi, javite je podršci.\n")
+                 + read.error().engineWords(),
+             window(), QString(), ui::MessageIcon::Error);
+        return true;
+    }
     // The animal was born in a recorded calving: take what the calving knows.
     const Promene &calving = s.record<Promene>();
     cattle::takeCalvingsCalf(g, calving);

@@ -207,6 +207,54 @@ TEST_P(AnimalFormTest, CulledCowWhoseLactationsCannotBeReadIsNotSaved)
     EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKTELADI")).toInt(), 1);
 }
 
+// A new animal's calving that cannot be read is told, fills nothing, and the
+// animal typed by hand is saved all the same.
+TEST_P(AnimalFormTest, CalvingOfANewAnimalThatCannotBeReadIsToldAndFillsNothing)
+{
+    addEvent(QStringLiteral("1"), QStringLiteral("DAM1"), core::dayNumber(2024, 5, 6), 1);
+    exec(QStringLiteral("UPDATE {Promene} SET ID_TELETA = 'CALF77', TBRT = 'TT77' WHERE RECID = '1'"));
+    ASSERT_TRUE(windows->access<Promene>().open());
+    exec(QStringLiteral("ALTER TABLE {Promene} RENAME COLUMN TBRT TO NEDOSTUPNA"));
+    const ResponseCode r = run(RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), QStringLiteral("CALF77"));
+        EXPECT_TRUE(form.record<GRLA>().TETOVIR_GR.isEmpty());
+        EXPECT_TRUE(form.record<GRLA>().IDM.isEmpty());
+        type(form.field(F::SH_VLASNIKA), QStringLiteral("0001"));
+        type(form.field(F::RASA), QStringLiteral("HF"));
+        EXPECT_TRUE(form.pressOk());
+    });
+    exec(QStringLiteral("ALTER TABLE {Promene} RENAME COLUMN NEDOSTUPNA TO TBRT"));
+    EXPECT_EQ(r, ResponseCode::Completed);
+    const QStringList told = messageTexts().filter(QStringLiteral("Telenje u kome je ovo grlo rođeno nije pročitano"));
+    ASSERT_EQ(told.size(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("TBRT"), Qt::CaseInsensitive)) << told.first().toStdString();
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("RASA")).toString().trimmed(), QStringLiteral("HF"));
+}
+
+// A new animal filled from its calving keeps what the user typed over the
+// filled values: OK does not fill it again, nor tell "Muško grlo!" again.
+TEST_P(AnimalFormTest, NewAnimalFilledFromItsCalvingKeepsWhatIsTypedAfterwards)
+{
+    addEvent(QStringLiteral("1"), QStringLiteral("DAM1"), core::dayNumber(2024, 5, 6), 1);
+    exec(QStringLiteral("UPDATE {Promene} SET ID_TELETA = 'CALF77', TBRT = 'TT77', IME_GRLA = 'Tele', POL = 'M',"
+                        " RASA = 'HF' WHERE RECID = '1'"));
+    const ResponseCode r = run(RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), QStringLiteral("CALF77"));
+        EXPECT_EQ(form.record<GRLA>().TETOVIR_GR.trimmed(), QStringLiteral("TT77"));
+        type(form.field(F::TETOVIR_GR), QStringLiteral("TT78"));
+        type(form.field(F::IME_GRLA), QStringLiteral("Milka"));
+        type(form.field(F::DATUM), QStringLiteral("07.05.24"));
+        type(form.field(F::SH_VLASNIKA), QStringLiteral("0001"));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("TETOVIR_GR")).toString().trimmed(), QStringLiteral("TT78"));
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("IME_GRLA")).toString().trimmed(), QStringLiteral("Milka"));
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("DATUM")).toInt(), core::dayNumber(2024, 5, 7));
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("IDM")).toString().trimmed(), QStringLiteral("DAM1"));
+    EXPECT_EQ(messageTexts().filter(QStringLiteral("Muško grlo!")).size(), 1);
+}
+
 // The scores, the culled animal's totals, the linear traits and the defects
 // stand in their groups: each heading on its tab, followed by its group's first field.
 TEST_P(AnimalFormTest, GroupsOfTheScoreCulledAndLinearTabsHaveTheirHeadings)
