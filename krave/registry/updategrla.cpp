@@ -218,13 +218,28 @@ int UpdateGRLA::startup()
         VLASNICI &owner = s.record<VLASNICI>();
         owner = VLASNICI();
         owner.SH_VLASNIKA = record<GRLA>().SH_VLASNIKA;
+        // An owner or assistant not found is another assistant's animal; one
+        // that cannot be read is told as such, not as a refusal of rights.
         bool mine = false;
-        if (s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika)) {
+        data::Result read = s.access<VLASNICI>().open();
+        if (read)
+            read = s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+        if (read) {
             Asist &assistant = s.record<Asist>();
             assistant = Asist();
             assistant.SHASIST = owner.SHASIST;
-            mine = s.access<Asist>().open() && s.access<Asist>().fetch(Asist::Key::Po_ShAsist) &&
-                   QString::number(owner.SHASIST) == login.user.trimmed();
+            read = s.access<Asist>().open();
+            if (read)
+                read = s.access<Asist>().fetch(Asist::Key::Po_ShAsist);
+            mine = read && QString::number(owner.SHASIST) == login.user.trimmed();
+        }
+        if (!read && read.code() != data::RecordNotFound) {
+            ui::MessageBox::show(QStringLiteral("Grlo nije otvoreno: vlasnik grla i njegov asistent nisu pročitani, pa se ne "
+                                                "može proveriti pravo pristupa. Pokušajte ponovo; ako se greška ponovi, "
+                                                "javite je podršci.\n")
+                                     + read.error().engineWords(),
+                                 QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true);
+            return 1;
         }
         if (!mine) {
             ui::MessageBox::show(ui::formAccessRefusedText(), QString(), ui::MessageIcon::Exclamation);

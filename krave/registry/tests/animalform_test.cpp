@@ -11,6 +11,7 @@
 #include "krave/registry/registryprocedures.h"
 #include "krave/registry/updategrla.h"
 #include "families/cattle/dictionary/linearscores.h"
+#include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
@@ -253,6 +254,29 @@ TEST_P(AnimalFormTest, NewAnimalFilledFromItsCalvingKeepsWhatIsTypedAfterwards)
     EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("DATUM")).toInt(), core::dayNumber(2024, 5, 7));
     EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("IDM")).toString().trimmed(), QStringLiteral("DAM1"));
     EXPECT_EQ(messageTexts().filter(QStringLiteral("Muško grlo!")).size(), 1);
+}
+
+// A user who is not an administrator opens an animal only once its owner's
+// assistant is read: a read that fails is told as such, not as a refusal of
+// rights, and the form does not open.
+TEST_P(AnimalFormTest, OwnersAssistantThatCannotBeReadIsToldNotRefused)
+{
+    herd.animal(QStringLiteral("MINE"), {}, [](GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
+    ASSERT_TRUE(windows->access<Asist>().open());
+    windows->access<Asist>().close();
+    exec(QStringLiteral("ALTER TABLE {Asist} RENAME COLUMN NAZIV TO NEDOSTUPNA"));
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), false, true});
+    position(QStringLiteral("MINE"));
+    bool opened = false;
+    const ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &) { opened = true; });
+    exec(QStringLiteral("ALTER TABLE {Asist} RENAME COLUMN NEDOSTUPNA TO NAZIV"));
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    EXPECT_FALSE(opened);
+    const QStringList told = messageTexts();
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Grlo nije otvoreno: vlasnik grla i njegov asistent nisu pročitani")))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("NAZIV"), Qt::CaseInsensitive)) << told.first().toStdString();
 }
 
 // The scores, the culled animal's totals, the linear traits and the defects
