@@ -614,6 +614,25 @@ TEST_F(RegistryUiTest, MeasureTemplatesCheckTheBreedByItsCodeAndRefuseASecondDay
               ResponseCode::Cancelled);
 }
 
+// Breeds that cannot be read are told as such: the breed's list is not
+// offered as for an unknown breed, and the cursor stays in the field.
+TEST_F(RegistryUiTest, MeasureTemplateBreedThatCannotBeCheckedIsTold)
+{
+    ASSERT_TRUE(session->access<Rase>().open());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE {Rase} RENAME COLUMN IDRASE TO NEDOSTUPNA")).exec());
+    EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
+                  type(form.field(MERESH::F::RASA), QStringLiteral("SIM simentalac"));
+                  EXPECT_FALSE(form.pressOk());
+                  form.pressCancel();
+              }),
+              ResponseCode::Cancelled);
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE {Rase} RENAME COLUMN NEDOSTUPNA TO IDRASE")).exec());
+    EXPECT_FALSE(picked.contains(QStringLiteral("BrowseRase")));
+    const QStringList told = texts().filter(QStringLiteral("Rasa nije proverena: šifarnik rasa nije pročitan."));
+    ASSERT_FALSE(told.isEmpty()) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("IDRASE"))) << told.first().toStdString();
+}
+
 TEST_F(RegistryUiTest, FirstCalverPutOnTheLinearScoringRequestIsSavedWithItsNumber)
 {
     data::Statement st(*session, QStringLiteral("UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = :id"));
