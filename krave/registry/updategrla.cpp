@@ -349,6 +349,20 @@ bool UpdateGRLA::sireAccepted()
     return true;
 }
 
+// A dam typed that the dams' list gave no choice for takes the earlier dam's
+// numbers away with her: they would be stored as another cow's.
+void UpdateGRLA::onLookupCancelled(ui::FormField &field)
+{
+    if (field.ref().table != &GRLA::def() || field.fieldIndex() != F::IDM)
+        return;
+    for (const int copied : {int(F::HBMAJKE), int(F::TM), int(F::MDEOGME)}) {
+        if (ui::FormField *f = this->field(copied)) {
+            f->setEditValue(QString());
+            f->commit();
+        }
+    }
+}
+
 bool UpdateGRLA::statusAccepted()
 {
     GRLA &g = record<GRLA>();

@@ -30,6 +30,7 @@ protected:
     void primeRecord() override;
     void onRefresh() override;
     void okPressed() override;
+    void onLookupCancelled(ui::FormField &field) override;
     bool validate() override;
     int startup() override;
     data::Result insertNewAnimal() override;

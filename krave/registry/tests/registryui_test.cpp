@@ -265,6 +265,27 @@ TEST_F(RegistryUiTest, InsertThroughTheFormWithLookupsChecksAndTheNextRegisterNu
     EXPECT_EQ(value(QStringLiteral("NOSIRE"), QStringLiteral("OTAC")).toString(), QString());
 }
 
+// A dam the dams' list gives no choice for takes the numbers copied from the
+// earlier dam away: saved with another dam, they would be that cow's.
+TEST_F(RegistryUiTest, DamLeftWithoutAChoiceEmptiesTheNumbersOfTheEarlierDam)
+{
+    const ResponseCode r = run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(GRLA::Field::IDG), QStringLiteral("NEW77"));
+        type(form.field(GRLA::Field::SH_VLASNIKA), QStringLiteral("0001"));
+        type(form.field(GRLA::Field::IDM), QStringLiteral("DAM1"));
+        EXPECT_EQ(form.record<GRLA>().TM, QStringLiteral("TDAM1"));
+        type(form.field(GRLA::Field::IDM), QStringLiteral("NOBODY"));   // the list is left without a choice
+        EXPECT_TRUE(picked.contains(QStringLiteral("VidiMajke")));
+        EXPECT_TRUE(form.record<GRLA>().TM.isEmpty());
+        EXPECT_TRUE(form.record<GRLA>().HBMAJKE.isEmpty());
+        EXPECT_TRUE(form.record<GRLA>().MDEOGME.isEmpty());
+        type(form.field(GRLA::Field::IDM), QString());
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(value(QStringLiteral("NEW77"), QStringLiteral("TM")).toString().trimmed().isEmpty());
+}
+
 TEST_F(RegistryUiTest, CalvingPrefillsANewAnimalAndAMaleCalfIsTold)
 {
     insert<Promene>([](Promene &p) {
