@@ -85,7 +85,9 @@ protected:
     {
         d.title = QStringLiteral("OBRT STADA");
         d.table<OBRTD>();
-        d.order(QStringLiteral("&1) DAN"), OBRTD::Key::PO_SLUZBI);
+        // In the order of office, breed and day, the locator on the day (the
+        // office and breed are the list's own).
+        d.order(QStringLiteral("&1) DAN"), OBRTD::Key::PO_SLUZBI).locatorField = OBRTD::Field::DAN;
         d.column(OBRTD::Field::DAN).picture = QStringLiteral("@d6.");
         d.column(QStringLiteral("BROJ KRAVA"), OBRTD::Field::STANJE, QStringLiteral("@n7"));
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });

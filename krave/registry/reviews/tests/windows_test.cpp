@@ -1,4 +1,5 @@
 #include "reviewwindowsfixture.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include "common/frame/workingyear.h"
 #include "krave/registry/reviews/reviewprocedures.h"
@@ -216,4 +217,25 @@ TEST_P(ReviewWindowsTest, HerdCountTellsAWorkingYearThatHoldsNoYear)
     ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
     ASSERT_TRUE(w);
     EXPECT_EQ(messages, QStringList{common::workingYearRefusal(QStringLiteral("2O25"))});
+}
+
+// "&OBRT STADA" lists the current row's days; its locator is on the day.
+TEST_P(ReviewWindowsTest, TurnoverLocatesADay)
+{
+    ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
+    ASSERT_TRUE(w);
+    ASSERT_GT(w->list()->rowCount(), 0);
+    w->list()->setCurrentIndex(0);
+    QString located;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("VidiObrtStadaGO"),
+        [&](ui::ListWindow &turnover) {
+            if (turnover.list()->locate(QStringLiteral("15.03.2025")))
+                located = turnover.list()->current()->texts.value(0).trimmed();
+        },
+        [&] {
+            w->button(QStringLiteral("turnover"))->click();
+            return ui::ResponseCode::Completed;
+        });
+    EXPECT_EQ(located, QStringLiteral("15.03.2025"));
 }
