@@ -430,8 +430,10 @@ void UpdateGRLA::okPressed()
     GRLA &g = record<GRLA>();
     g.CS4 = clipped(g.IDG).right(4);
     VLASNICI &owner = s.record<VLASNICI>();
-    if (clipped(owner.SH_VLASNIKA).compare(clipped(g.SH_VLASNIKA), Qt::CaseInsensitive) == 0 &&
-        !clipped(g.SH_VLASNIKA).isEmpty())
+    // The animal carries its owner's place: none without an owner.
+    if (clipped(g.SH_VLASNIKA).isEmpty())
+        g.SH_MESTA.clear();
+    else if (clipped(owner.SH_VLASNIKA).compare(clipped(g.SH_VLASNIKA), Qt::CaseInsensitive) == 0)
         g.SH_MESTA = owner.SH_MESTA;
     m_lifetimeUnread = g.DATIM_IZLUCENJA != 0 ? recomputeLifetime() : data::Result();
     if (g.STATUS == QStringLiteral("Ž"))

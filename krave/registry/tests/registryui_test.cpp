@@ -319,6 +319,22 @@ TEST_F(RegistryUiTest, ChangeViewAndRightsOfAnAssistant)
               }),
               ResponseCode::Completed);
     EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("IME_GRLA")).toString(), QStringLiteral("Milka"));
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("SH_MESTA")).toString().trimmed(), QStringLiteral("00001"));
+    // Without an owner the animal has no owner's place either.
+    position(QStringLiteral("DAM1"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::SH_VLASNIKA), QString());
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_TRUE(value(QStringLiteral("DAM1"), QStringLiteral("SH_MESTA")).toString().trimmed().isEmpty());
+    position(QStringLiteral("DAM1"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::SH_VLASNIKA), QStringLiteral("0001"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("SH_MESTA")).toString().trimmed(), QStringLiteral("00001"));
 
     position(QStringLiteral("DAM1"));
     run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::View, [&](UpdateGRLA &form) {
