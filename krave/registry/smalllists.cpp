@@ -207,8 +207,21 @@ void UpdateMERESH::declare()
             Rase &breed = s.record<Rase>();
             breed = Rase();
             breed.RASA = code;
-            if (s.access<Rase>().open() && s.access<Rase>().fetch(Rase::Key::Po_Rasi))
+            data::Result read = s.access<Rase>().open();
+            if (read)
+                read = s.access<Rase>().fetch(Rase::Key::Po_Rasi);
+            if (read)
                 return true;
+            if (read.code() != data::RecordNotFound) {
+                // Not an unknown breed: the breeds could not be read. The cursor stays in the field.
+                ui::MessageBox::show(QStringLiteral("Rasa nije proverena: šifarnik rasa nije pročitan. Ono što ste uneli "
+                                                    "ostalo je u formi; pokušajte ponovo, a ako se greška ponovi, javite "
+                                                    "je podršci.\n")
+                                         + read.error().engineWords(),
+                                     QStringLiteral("Form MERESH"), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true,
+                                     window());
+                return false;
+            }
             if (callProcedure(QStringLiteral("BrowseRase"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
                 return false;
             m.RASA = breed.RASA;

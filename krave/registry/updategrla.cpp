@@ -218,13 +218,28 @@ int UpdateGRLA::startup()
         VLASNICI &owner = s.record<VLASNICI>();
         owner = VLASNICI();
         owner.SH_VLASNIKA = record<GRLA>().SH_VLASNIKA;
+        // An owner or assistant not found is another assistant's animal; one
+        // that cannot be read is told as such, not as a refusal of rights.
         bool mine = false;
-        if (s.access<VLASNICI>().open() && s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika)) {
+        data::Result read = s.access<VLASNICI>().open();
+        if (read)
+            read = s.access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika);
+        if (read) {
             Asist &assistant = s.record<Asist>();
             assistant = Asist();
             assistant.SHASIST = owner.SHASIST;
-            mine = s.access<Asist>().open() && s.access<Asist>().fetch(Asist::Key::Po_ShAsist) &&
-                   QString::number(owner.SHASIST) == login.user.trimmed();
+            read = s.access<Asist>().open();
+            if (read)
+                read = s.access<Asist>().fetch(Asist::Key::Po_ShAsist);
+            mine = read && QString::number(owner.SHASIST) == login.user.trimmed();
+        }
+        if (!read && read.code() != data::RecordNotFound) {
+            ui::MessageBox::show(QStringLiteral("Grlo nije otvoreno: vlasnik grla i njegov asistent nisu pročitani, pa se ne "
+                                                "može proveriti pravo pristupa. Pokušajte ponovo; ako se greška ponovi, "
+                                                "javite je podršci.\n")
+                                     + read.error().engineWords(),
+                                 QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true);
+            return 1;
         }
         if (!mine) {
             ui::MessageBox::show(ui::formAccessRefusedText(), QString(), ui::MessageIcon::Exclamation);
@@ -278,14 +293,31 @@ void UpdateGRLA::onRefresh()
     cattle::setScoresAside<GRLA>(*this, g.NOS != 0);
 }
 
+// Only the identifier typed fills from its calving: OK's pass over the fields
+// would put the calving's values back over what the user corrected since.
 bool UpdateGRLA::idAccepted()
 {
-    if (formRequest() != ui::RequestCode::Insert)
+    if (formRequest() != ui::RequestCode::Insert || isAcceptingAll())
         return true;
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
-    if (!cattle::readCalvingOfCalf<Promene>(s, g.IDG))
+    // The calving whose calf is this animal; one that cannot be read is told
+    // (the user types what it would have filled), none found fills nothing.
+    Promene &found = s.record<Promene>();
+    found = Promene();
+    found.ID_TELETA = g.IDG;
+    data::Result read = s.access<Promene>().open();
+    if (read)
+        read = s.access<Promene>().fetch(Promene::Key::Po_IDTeleta);
+    if (read.code() == data::RecordNotFound)
         return true;
+    if (!read) {
+        warn(QStringLiteral("Telenje u kome je ovo grlo rođeno nije pročitano, pa podaci grla nisu preuzeti iz njega. "
+                            "Unesite ih sami ili ponovo unesite ID grla; ako se greška ponovi, javite je podršci.\n")
+                 + read.error().engineWords(),
+             window(), QString(), ui::MessageIcon::Error);
+        return true;
+    }
     // The animal was born in a recorded calving: take what the calving knows.
     const Promene &calving = s.record<Promene>();
     cattle::takeCalvingsCalf(g, calving);
@@ -317,6 +349,20 @@ bool UpdateGRLA::sireAccepted()
     return true;
 }
 
+// A dam typed that the dams' list gave no choice for takes the earlier dam's
+// numbers away with her: they would be stored as another cow's.
+void UpdateGRLA::onLookupCancelled(ui::FormField &field)
+{
+    if (field.ref().table != &GRLA::def() || field.fieldIndex() != F::IDM)
+        return;
+    for (const int copied : {int(F::HBMAJKE), int(F::TM), int(F::MDEOGME)}) {
+        if (ui::FormField *f = this->field(copied)) {
+            f->setEditValue(QString());
+            f->commit();
+        }
+    }
+}
+
 bool UpdateGRLA::statusAccepted()
 {
     GRLA &g = record<GRLA>();
@@ -326,33 +372,56 @@ bool UpdateGRLA::statusAccepted()
     return true;
 }
 
-void UpdateGRLA::recomputeLifetime()
+// The lifetime totals of a culled animal from its closed lactations and its
+// calvings. A read that fails puts the totals back as they were and answers
+// the failure: the save must not store totals that were never counted.
+data::Result UpdateGRLA::recomputeLifetime()
 {
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
+    const GRLA before = g;
+    auto unread = [&](data::Result failed) {
+        g.UKLAKT = before.UKLAKT;
+        g.UKMLEKA = before.UKMLEKA;
+        g.UKMM = before.UKMM;
+        g.UKTELENJA = before.UKTELENJA;
+        g.UKTELADI = before.UKTELADI;
+        return failed;
+    };
     g.UKLAKT = 0;
     g.UKMLEKA = 0;
     g.UKMM = 0;
     g.UKTELENJA = 0;
     g.UKTELADI = 0;
+    if (data::Result r = s.access<ZLaktac>().open(); !r)
+        return unread(r);
     data::Statement lact(s, QStringLiteral("SELECT COUNT(*), SUM(LIT), SUM(KGMM) FROM {ZLaktac} WHERE IDG = :id"));
     lact.bind(QStringLiteral("id"), g.IDG);
-    if (s.access<ZLaktac>().open() && lact.exec() && lact.next()) {
+    if (data::Result r = lact.exec(); !r)
+        return unread(r);
+    if (lact.next()) {
         g.UKLAKT = quint8(lact.value(0).toInt());
         g.UKMLEKA = lact.value(1).toUInt();
         g.UKMM = quint16(lact.value(2).toUInt());
     }
+    if (data::Result r = lact.readResult(); !r)
+        return unread(r);
     // Calvings in the order of the cow's events: the parity of the last one.
+    if (data::Result r = s.access<Promene>().open(); !r)
+        return unread(r);
     data::Statement calv(s, QStringLiteral("SELECT p.PARITET FROM {Promene} p WHERE p.IDG = :id AND %1 "
                                            "ORDER BY p.DATUM_T")
                                 .arg(calvingRowCondition(QStringLiteral("p"))));
     calv.bind(QStringLiteral("id"), g.IDG);
-    if (s.access<Promene>().open() && calv.exec()) {
-        while (calv.next()) {
-            ++g.UKTELADI;
-            g.UKTELENJA = quint8(calv.value(0).toInt());
-        }
+    if (data::Result r = calv.exec(); !r)
+        return unread(r);
+    while (calv.next()) {
+        ++g.UKTELADI;
+        g.UKTELENJA = quint8(calv.value(0).toInt());
     }
+    if (data::Result r = calv.readResult(); !r)
+        return unread(r);
+    return {};
 }
 
 void UpdateGRLA::okPressed()
@@ -361,11 +430,12 @@ void UpdateGRLA::okPressed()
     GRLA &g = record<GRLA>();
     g.CS4 = clipped(g.IDG).right(4);
     VLASNICI &owner = s.record<VLASNICI>();
-    if (clipped(owner.SH_VLASNIKA).compare(clipped(g.SH_VLASNIKA), Qt::CaseInsensitive) == 0 &&
-        !clipped(g.SH_VLASNIKA).isEmpty())
+    // The animal carries its owner's place: none without an owner.
+    if (clipped(g.SH_VLASNIKA).isEmpty())
+        g.SH_MESTA.clear();
+    else if (clipped(owner.SH_VLASNIKA).compare(clipped(g.SH_VLASNIKA), Qt::CaseInsensitive) == 0)
         g.SH_MESTA = owner.SH_MESTA;
-    if (g.DATIM_IZLUCENJA != 0)
-        recomputeLifetime();
+    m_lifetimeUnread = g.DATIM_IZLUCENJA != 0 ? recomputeLifetime() : data::Result();
     if (g.STATUS == QStringLiteral("Ž"))
         g.DATIM_IZLUCENJA = 0;
     if (!clipped(g.MO_HB).isEmpty() && clipped(g.MO_HB).compare(clipped(g.OTAC), Qt::CaseInsensitive) == 0)
@@ -378,10 +448,21 @@ void UpdateGRLA::okPressed()
     refresh();
 }
 
+// A culled animal whose lifetime totals could not be counted is not saved
+// (the totals would be stored as whatever the failed read left).
 // A birth date after today is almost always a typing error (01.01.30 for
 // 01.01.03): asked before anything is saved, "Ne" keeps the form open on it.
 bool UpdateGRLA::validate()
 {
+    if (!m_lifetimeUnread) {
+        ui::MessageBox::show(QStringLiteral("Grlo nije upisano: laktacije i telenja izlučenog grla nisu pročitani, pa "
+                                            "njegova životna proizvodnja ne može da se izračuna. Ono što ste uneli "
+                                            "ostalo je u formi; pritisnite OK ponovo, a ako se greška ponovi, javite je "
+                                            "podršci.\n")
+                                 + m_lifetimeUnread.error().engineWords(),
+                             QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true, window());
+        return false;
+    }
     const GRLA &g = record<GRLA>();
     if (g.DATUM <= core::Clock::current().today())
         return true;

@@ -6,6 +6,7 @@
 // number in the transaction that adds it.
 
 #include "families/cattle/registry/registryform.h"
+#include "platform/data/error.h"
 
 class QPushButton;
 
@@ -29,6 +30,7 @@ protected:
     void primeRecord() override;
     void onRefresh() override;
     void okPressed() override;
+    void onLookupCancelled(ui::FormField &field) override;
     bool validate() override;
     int startup() override;
     data::Result insertNewAnimal() override;
@@ -44,11 +46,13 @@ private:
     bool sireAccepted();
     bool statusAccepted();
     void showBreedTabs(const QString &breed, bool insert);
-    void recomputeLifetime();
+    data::Result recomputeLifetime();
     bool twinAccepted(ui::FormField &accepted);
     bool m_breedChosen = false;
     QPushButton *m_request = nullptr;
     bool m_requested = false;
+    // The lifetime totals' read at the last OK, when it failed.
+    data::Result m_lifetimeUnread;
 };
 
 } // namespace krave

@@ -156,6 +156,18 @@ bool HerdCount::step(const data::Result &result)
     return bool(result);
 }
 
+// A statement of the count that failed: what was not counted and what the
+// list then shows, what to do, then the engine's words.
+bool HerdCount::step(const data::Result &result, const char *notDone)
+{
+    if (!result)
+        m_errors << QString::fromUtf8(notDone)
+                        + QStringLiteral(". Zatvorite pregled i otvorite ga ponovo; ako se greška ponovi, javite je "
+                                         "podršci.\n")
+                        + result.error().engineWords();
+    return bool(result);
+}
+
 // The values every statement may compare with, bound by name.
 QVariantMap HerdCount::values() const
 {
@@ -168,33 +180,42 @@ QVariantMap HerdCount::values() const
     return v;
 }
 
+namespace {
+// What a failed step left undone, and what the list then shows.
+const char *const kNoWorkTable = "Brojno stanje nije izbrojano: radna tabela pregleda nije napravljena";
+const char *const kNoCalendar = "Dani kontrolne godine nisu upisani u kalendar, pa obrt stada i hranidbeni dani "
+                                "nisu potpuni";
+const char *const kNoCategories = "Grla po kategorijama nisu izbrojana, pa pregled ne pokazuje sva grla";
+const char *const kNoTotals = "Ukupno goveda nije sabrano, pa kolona \"Ukupno\" nije zbir redova";
+} // namespace
+
 bool HerdCount::countByOffice(const ControlYear &year)
 {
     m_errors.clear();
     if (!step(unfilledRole()))
         return false;
     advance(0, QStringLiteral("Open Files..."));
-    bool ok = step(data::openWorkTable(m_session, *table(m_profile.officeCount), m_profile.officeTable));
-    ok = step(data::openWorkTable(m_session, *table(m_profile.turnover), m_profile.turnoverTable)) && ok;
+    bool ok = step(data::openWorkTable(m_session, *table(m_profile.officeCount), m_profile.officeTable), kNoWorkTable);
+    ok = step(data::openWorkTable(m_session, *table(m_profile.turnover), m_profile.turnoverTable), kNoWorkTable) && ok;
     if (!ok)
         return false;
-    ok = step(ensureCalendar(year.from, year.to)) && ok;
+    ok = step(ensureCalendar(year.from, year.to), kNoCalendar) && ok;
     advance(1, QStringLiteral("Obrada u toku..."));
     int done = 1;
-    ok = step(fillCategories(year.to, false)) && ok;
+    ok = step(fillCategories(year.to, false), kNoCategories) && ok;
     advance(++done);
-    ok = step(fillTurnover(year.from, year.to)) && ok;
+    ok = step(fillTurnover(year.from, year.to), "Obrt stada nije izračunat, pa hranidbeni dani nisu potpuni") && ok;
     advance(++done);
-    ok = step(applyFeedingDays()) && ok;
+    ok = step(applyFeedingDays(), "Hranidbeni dani krava nisu upisani, pa kolona \"hr. dana\" nije tačna") && ok;
     advance(++done);
     if (m_profile.officeCountsGrownApart) {
-        ok = step(countGrownPerOffice(year.to)) && ok;
+        ok = step(countGrownPerOffice(year.to), kNoCategories) && ok;
         advance(++done);
     }
-    ok = step(recomputeTotals(false)) && ok;
+    ok = step(recomputeTotals(false), kNoTotals) && ok;
     advance(++done);
     if (m_profile.officeCountsGrownApart) {
-        ok = step(dropEmptyRows()) && ok;
+        ok = step(dropEmptyRows(), "Redovi bez grla nisu uklonjeni, pa pregled pokazuje i prazne redove") && ok;
         advance(++done);
     }
     return ok;
@@ -206,16 +227,16 @@ bool HerdCount::countByHolding(qint32 reference, const ControlYear &year)
     if (!step(unfilledRole()))
         return false;
     advance(0, QStringLiteral("Open Files..."));
-    if (!step(data::openWorkTable(m_session, *table(m_profile.holdingCount), m_profile.holdingTable)))
+    if (!step(data::openWorkTable(m_session, *table(m_profile.holdingCount), m_profile.holdingTable), kNoWorkTable))
         return false;
     advance(1);
     bool ok = true;
     if (m_profile.holdingFillsCalendar && year.year > 0)
-        ok = step(ensureCalendar(year.from, year.to));
+        ok = step(ensureCalendar(year.from, year.to), kNoCalendar);
     advance(2, QStringLiteral("Obrada u toku..."));
-    ok = step(fillCategories(reference, true)) && ok;
+    ok = step(fillCategories(reference, true), kNoCategories) && ok;
     advance(3);
-    ok = step(recomputeTotals(true)) && ok;
+    ok = step(recomputeTotals(true), kNoTotals) && ok;
     advance(4);
     return ok;
 }

@@ -146,7 +146,8 @@ public:
     // calendar holds the year (for the benchmark's raw side and the tests).
     QList<CountStatement> officeCountStatements(const ControlYear &year) const;
 
-    // The steps' failures, as the driver told them.
+    // The steps' failures, each as the user is told it: what was left
+    // undone, what to do, then the engine's words.
     QStringList errors() const { return m_errors; }
 
     // Told as a count goes on: the steps done (of 8) and, when it changes,
@@ -167,6 +168,9 @@ public:
 
 private:
     bool step(const data::Result &result);
+    // The same for a statement, its failure told as `notDone` (what was left
+    // undone and what the list shows then), what to do and the engine's words.
+    bool step(const data::Result &result, const char *notDone);
     CountStatement categoriesStatement(qint32 reference, bool holding) const;
     CountStatement turnoverStatement(qint32 from, qint32 to) const;
     CountStatement feedingDaysStatement() const;

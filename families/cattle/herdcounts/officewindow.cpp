@@ -40,7 +40,9 @@ protected:
         const QString prefix = Internal::rowName(t, QString());
         d.primary = &t;
         d.title = QStringLiteral("OBRT STADA");
-        d.order(QStringLiteral("&1) DAN"), t.keyIndex("po_sluzbi"));
+        // In the order of office, breed and day, the locator on the day (the
+        // office and breed are the list's own).
+        d.order(QStringLiteral("&1) DAN"), t.keyIndex("po_sluzbi")).locatorField = t.fieldIndex("DAN");
         d.column(QStringLiteral("DAN"), t.fieldIndex("DAN"), QStringLiteral("@d5")).editable = false;
         d.column(QStringLiteral("BROJ KRAVA"), t.fieldIndex("STANJE"), QStringLiteral("@n-14")).editable = false;
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });

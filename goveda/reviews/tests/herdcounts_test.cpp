@@ -387,7 +387,7 @@ TEST_P(GovedaHerdCountTest, AWorkingYearThatIsNoYearIsToldAndCountsThisYear)
 TEST_P(GovedaHerdCountTest, TheTurnoverWindowShowsTheRowsDaysAndTheirSum)
 {
     int days = -1;
-    QString first, total;
+    QString first, total, located;
     onOfficeCount([&](ui::ListWindow &list) {
         ASSERT_EQ(list.list()->rowCount(), 2);
         uitest::callAndAct<ui::ListWindow>(
@@ -395,6 +395,9 @@ TEST_P(GovedaHerdCountTest, TheTurnoverWindowShowsTheRowsDaysAndTheirSum)
             [&](ui::ListWindow &turnover) {
                 days = turnover.list()->totalRows();
                 first = turnover.list()->row(0)->texts.value(0).trimmed();
+                // The locator is on the day.
+                if (turnover.list()->locate(QStringLiteral("15/03/25")))
+                    located = turnover.list()->current()->texts.value(0).trimmed();
                 if (auto *label = turnover.widget()->window()->findChild<QLabel *>(QStringLiteral("UKUPNO")))
                     total = label->text();
             },
@@ -405,6 +408,7 @@ TEST_P(GovedaHerdCountTest, TheTurnoverWindowShowsTheRowsDaysAndTheirSum)
     });
     EXPECT_EQ(days, 365);
     EXPECT_EQ(first, QStringLiteral("01/10/24"));
+    EXPECT_EQ(located, QStringLiteral("15/03/25"));
     EXPECT_EQ(total, QStringLiteral("Ukupno: 365"));
 }
 

@@ -59,6 +59,20 @@ QStringList culledExportHeader()
     return h;
 }
 
+QString culledExportOutcome(const CulledExportResult &result, const QString &name)
+{
+    if (!result.result)
+        return QStringLiteral("Datoteka %1 nije kreirana: upis nije uspeo, a ranija datoteka tog imena, ako postoji, ostala "
+                              "je kakva je bila. Proverite da li se u folder može upisivati i da li datoteku drži otvorenu "
+                              "drugi program, pa pokrenite izvoz ponovo.\n%2")
+            .arg(name, result.result.error().engineWords());
+    if (result.cancelled)
+        return QStringLiteral("Izvoz je prekinut, pa datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, "
+                              "ostala je kakva je bila.")
+            .arg(name);
+    return QStringLiteral("Kreirana je datoteka ") + name;
+}
+
 CulledExportResult writeCulledExport(data::Session &session, const QString &path,
                                      const std::function<bool(int, int)> &progress)
 {
@@ -157,7 +171,9 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
             break;
         }
     }
-    if (!out.result) {
+    // A file of some of the cows would pass for the list's: a failed or
+    // cancelled export leaves the earlier file (or none) as it was.
+    if (!out.result || out.cancelled) {
         file.cancelWriting();
         return out;
     }

@@ -23,14 +23,18 @@ QStringList culledExportHeader();
 struct CulledExportResult
 {
     data::Result result;   // a failed read or write, with its text
-    int lines = 0;         // cows written
+    int lines = 0;         // cows written (none stored when failed or cancelled)
     bool cancelled = false;
 };
 
 // Writes the file at `path` (replacing it) from the rows of SPERIOD in the order
-// of ID4. `progress` (may be empty) is told (done, total) after each cow and
-// stops the export by returning false: the lines written so far stay.
+// of ID4, whole or not at all: a failed or cancelled export leaves what was at
+// `path` as it was. `progress` (may be empty) is told (done, total) after each
+// cow and stops the export by returning false.
 // Zero dates are written empty; numbers keep their width.
+// What the export tells at its end: the file created, or why it was not.
+QString culledExportOutcome(const CulledExportResult &result, const QString &name);
+
 CulledExportResult writeCulledExport(data::Session &session, const QString &path,
                                      const std::function<bool(int, int)> &progress = {});
 

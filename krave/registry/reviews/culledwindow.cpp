@@ -11,6 +11,7 @@
 #include "sqlhelpers.h"
 
 #include "common/ereports/centralsend.h"
+#include "families/cattle/herdcounts/culledlist.h"
 #include "families/cattle/reviews/herdcountfills.h"
 #include "common/frame/copiesdialog.h"
 #include "common/frame/workingyear.h"
@@ -124,7 +125,8 @@ protected:
             w.step();
         });
         if (!filled)
-            ui::MessageBox::show(QString::number(filled.code()) + QStringLiteral("#A ") + filled.text());
+            ui::MessageBox::show(culledListUnfilled(filled), QStringLiteral("SPISAK IZLUČENIH KRAVA"), ui::MessageIcon::Error,
+                                 QStringLiteral("&OK"), 1, true, call().caller);
         if (const int r = ListWindow::startup(); r != 0)
             return r;
 
@@ -155,16 +157,30 @@ private:
         view.setFilter(list()->query().condition(session()->dialect()));
         view.orderByKey(SPERIOD::Key::PO_IDG);
         QList<qint32> ages;
-        if (view.open()) {
-            for (data::Result r = view.first(500); r; r = view.next(500)) {
+        data::Result read = view.open();
+        if (read) {
+            for (read = view.first(500); read; read = view.next(500)) {
                 for (const data::ViewRow &row : view.page())
                     ages << view.value(row, 0, SPERIOD::Field::DATUMI).toInt() - view.value(row, 0, SPERIOD::Field::DATUM).toInt();
                 if (view.atEnd())
                     break;
             }
+            if (read.code() == data::RecordNotFound)
+                read = {};   // past the last row
             view.close();
         }
         QGuiApplication::restoreOverrideCursor();
+        if (!read) {
+            // Totals of a part of the rows would pass for the list's: none are shown.
+            m_totals->setText(QStringLiteral("Ukupno grla: -     Prosek dana: -"));
+            ui::MessageBox::show(QStringLiteral("Ukupan broj grla i prosek dana nisu izračunati: redovi spiska nisu pročitani. "
+                                                "Osvežite spisak ili ga zatvorite i otvorite ponovo; ako se greška ponovi, "
+                                                "javite je podršci.\n")
+                                     + read.error().engineWords(),
+                                 QStringLiteral("SPISAK IZLUČENIH KRAVA"), ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                                 true, widget());
+            return;
+        }
         m_current = culledTotals(ages);
         m_totals->setText(QStringLiteral("Ukupno grla: %1     Prosek dana: %2")
                               .arg(core::Picture::cached(QStringLiteral("@n6")).format(QVariant(m_current.animals)),
@@ -181,13 +197,26 @@ private:
             return;
         const int copies = *asked;
         ui::AppState &state = ui::AppState::instance();
+        // The office heads the print: read before anything is sent, so that a
+        // list that cannot be printed whole is not sent either.
+        Internal::OfficeNames office;
+        if (const data::Result read = Internal::officeNames(*session(), m_query.office, &office); !read) {
+            ui::MessageBox::show(cattle::herdcounts::culledOfficeUnread(read), QStringLiteral("eIzlucena"),
+                                 ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true, widget());
+            return;
+        }
         QString code;
         if (ui::MessageBox::show(QStringLiteral("Konacna vrezija spiska izlucenih, zelite li je automatski poslati i u GOO?"),
                                  QStringLiteral("eIzlucena"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,
                                  false, widget()) == 1) {
             int year = 0;
-            if (!culledReportYear(*session(), &year)) {
+            if (const data::Result read = culledReportYear(*session(), &year); read.code() == data::RecordNotFound) {
                 ui::MessageBox::show(QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
+            } else if (!read) {
+                // Not the same as no period: the list is printed as not sent.
+                ui::MessageBox::show(cattle::herdcounts::culledPeriodUnread(read), QStringLiteral("eIzlucena"),
+                                     ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true, widget());
+                code = QStringLiteral(".");
             } else {
                 CentralSend send;
                 send.code = sendCode(state.today(), state.clock().clockNow());
@@ -199,8 +228,8 @@ private:
                 int sent = 0;
                 int leftOut = 0;
                 if (const data::Result r = sendCulledToCentral(*session(), send, &sent, &leftOut); !r) {
-                    ui::MessageBox::show(QStringLiteral("Slanje u GOO nije uspelo, ništa nije poslato: ") + r.text(),
-                                         QStringLiteral("eIzlucena"), ui::MessageIcon::Error);
+                    // The send's own words: what failed, and what became of the central rows.
+                    ui::MessageBox::show(r.text(), QStringLiteral("eIzlucena"), ui::MessageIcon::Error);
                     code = QStringLiteral(".");
                 } else {
                     code = send.code;
@@ -220,7 +249,6 @@ private:
         values.sendCode = code;
         // "Poslednji red. br." of the period dialog: the rows are numbered on from it.
         values.lastNumber = lastSerialNumber();
-        const Internal::OfficeNames office = Internal::officeNames(*session(), m_query.office);
         values.officeName = office.name;
         values.officeManager = office.manager;
         CulledPrint culledPrint(*session(), cattle::culledPrintLayout(), values);
@@ -252,11 +280,9 @@ private:
             });
             return false;
         });
-        if (result.result)
-            ui::MessageBox::show(QStringLiteral("Kreirana je datoteka ") + name);
-        else
-            ui::MessageBox::show(QStringLiteral("Datoteka %1 nije kreirana: %2").arg(name, result.result.text()),
-                                 QString(), ui::MessageIcon::Error);
+        const bool created = result.result && !result.cancelled;
+        ui::MessageBox::show(culledExportOutcome(result, name), QString(),
+                             created ? ui::MessageIcon::None : ui::MessageIcon::Error);
         list()->refresh();
     }
 

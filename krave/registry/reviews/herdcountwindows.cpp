@@ -8,6 +8,7 @@
 #include "kraveherdcountprint.h"
 
 #include "common/frame/workingyear.h"
+#include "families/cattle/herdcounts/officewindow.h"
 
 #include "krave_dict/tables/GODOBR.h"
 #include "krave_dict/tables/GODOBRG.h"
@@ -84,7 +85,9 @@ protected:
     {
         d.title = QStringLiteral("OBRT STADA");
         d.table<OBRTD>();
-        d.order(QStringLiteral("&1) DAN"), OBRTD::Key::PO_SLUZBI);
+        // In the order of office, breed and day, the locator on the day (the
+        // office and breed are the list's own).
+        d.order(QStringLiteral("&1) DAN"), OBRTD::Key::PO_SLUZBI).locatorField = OBRTD::Field::DAN;
         d.column(OBRTD::Field::DAN).picture = QStringLiteral("@d6.");
         d.column(QStringLiteral("BROJ KRAVA"), OBRTD::Field::STANJE, QStringLiteral("@n7"));
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
@@ -150,6 +153,13 @@ protected:
     void prepareCount(ui::ListDeclaration &d, const QList<const data::TableDef *> &tables)
     {
         d.prepare(QString(), [this] {
+            // The working year of the count per office, read before the count
+            // starts: one left empty is this year's, and so is one that holds
+            // no year, told with the row to mend.
+            if (!m_holding) {
+                const std::optional<int> working = common::workingYearOrToday(call().caller);
+                m_year = controlYear(working ? QString::number(*working) : QString(), ui::AppState::instance().today());
+            }
             runCount(call(), procedureName(), [this](HerdCount &c) { return count(c); });
             return true;
         }, tables);
@@ -157,8 +167,6 @@ protected:
     // Fills the work table (in the query window).
     virtual bool count(HerdCount &counter)
     {
-        // The working year read by the program's reader: one that is none is this year's.
-        m_year = controlYear(common::heldWorkingYearText(), ui::AppState::instance().today());
         return counter.countByOffice(m_year);
     }
     int startup() override
@@ -177,7 +185,18 @@ protected:
                                                      " + JUNADM + JUNADZ + TELADM + TELADZ + TOV WHERE UKUPNO <> BIKOVA"
                                                      " + KRAVAPOSLE + JUNICES + JUNICEO + JUNADM + JUNADZ + TELADM + TELADZ + TOV")
                                           .arg(m_holding ? QStringLiteral("GODOBRG") : QStringLiteral("GODOBR")));
-        if (s.exec() && s.rowsAffected() > 0)
+        // A total that cannot be set again is told (once, until one is set
+        // again): the row would show and print a total that is not its sum.
+        const data::Result written = s.exec();
+        if (!written) {
+            if (!m_totalsTold)
+                ui::MessageBox::show(cattle::herdcounts::officeTotalsUnwritten(written), QString(), ui::MessageIcon::Error,
+                                     QStringLiteral("&OK"), 1, true, widget());
+            m_totalsTold = true;
+            return;
+        }
+        m_totalsTold = false;
+        if (s.rowsAffected() > 0)
             list()->refresh();
     }
 
@@ -192,6 +211,7 @@ protected:
 
     const bool m_holding;
     ControlYear m_year;
+    bool m_totalsTold = false;
 };
 
 class HoldingCountWindow : public OfficeCountWindow

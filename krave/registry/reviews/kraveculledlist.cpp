@@ -69,6 +69,14 @@ data::Result fillCulledList(data::Session &session, const CulledQuery &query, in
                rows);
 }
 
+QString culledListUnfilled(const data::Result &failed)
+{
+    return QStringLiteral("Izlučena grla perioda nisu pročitana, pa je spisak prazan ili nepotpun i ne treba ga ni "
+                          "štampati ni slati. Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, javite je "
+                          "podršci.\n#A ")
+           + failed.error().engineWords();
+}
+
 CulledTotals culledTotals(const QList<qint32> &agesInDays)
 {
     CulledTotals t;

@@ -31,6 +31,9 @@ QString secondBreed(const QString &breed, const QString &mergeSetting);
 // Names, creates and fills SPERIOD with one row per culled cow of the query
 // whose owner and owner's place exist. `rows` gets the number listed.
 data::Result fillCulledList(data::Session &session, const CulledQuery &query, int *rows = nullptr);
+// What a failed fill tells: the list opens on what the work table holds, so
+// what to do about it, then the step's mark "#A " and the engine's words.
+QString culledListUnfilled(const data::Result &failed);
 
 // "Ukupno grla:" and "Prosek dana:": the number of rows and their average age
 // at culling in days, truncated toward zero; 0 for an empty list.

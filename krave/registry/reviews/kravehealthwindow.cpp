@@ -5,6 +5,7 @@
 
 #include "kravehealthreview.h"
 
+#include "families/cattle/herdcounts/healthwindow.h"
 #include "families/cattle/reviews/herdcountfills.h"
 
 #include "krave_dict/dictionary.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listdeclaration.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/reportrunner.h"
 
 #include <QtWidgets/QWidget>
@@ -61,9 +63,18 @@ protected:
             return true;
         });
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &query) {
+            // The office heads the print: one whose name does not read is told,
+            // and nothing is printed (a print without it would pass for the
+            // office's whole one).
+            Internal::OfficeNames office;
+            if (const data::Result read = Internal::officeNames(*session(), m_query.office, &office); !read) {
+                ui::MessageBox::show(cattle::herdcounts::healthOfficeUnread(read), QString(), ui::MessageIcon::Error,
+                                     QStringLiteral("&OK"), 1, true, widget());
+                return;
+            }
             HealthPrint print(*session(), cattle::healthTables(),
                               {ui::AppState::instance().setting(QStringLiteral("NAZIVFIRME")), Internal::setting("Mesto"),
-                               Internal::officeNames(*session(), m_query.office).name, m_query});
+                               office.name, m_query});
             // The list's query narrows the print; the count per animal stays the period's.
             print.setQuery(query.condition(session()->dialect()));
             // A PDF of the review names the report.

@@ -9,19 +9,22 @@
 
 namespace krave::reviews::Internal {
 
-OfficeNames officeNames(data::Session &session, int office)
+data::Result officeNames(data::Session &session, int office, OfficeNames *names)
 {
+    *names = OfficeNames();
+    data::TableAccess &offices = session.access<Sluzbe>();
+    if (data::Result r = offices.open(); !r)
+        return r;
     Sluzbe &record = session.record<Sluzbe>();
+    record = Sluzbe();
     record.SH_SLUZBE = qint16(office);
-    OfficeNames names;
-    if (session.access<Sluzbe>().open()) {
-        if (session.access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe)) {
-            names.name = record.NAZIV1;
-            names.manager = record.OLICE;
-        }
-        session.access<Sluzbe>().close();
+    data::Result r = offices.fetch(Sluzbe::Key::Po_ShSluzbe);
+    if (r) {
+        names->name = record.NAZIV1;
+        names->manager = record.OLICE;
     }
-    return names;
+    offices.close();
+    return r || r.code() == data::RecordNotFound ? data::Result() : r;
 }
 
 void runQuery(QWidget *caller, const QString &name, int steps, const std::function<void(ui::ProcessWindow &)> &work)

@@ -10,6 +10,7 @@
 
 class QWidget;
 namespace data {
+class Result;
 class Session;
 }
 namespace ui {
@@ -34,13 +35,15 @@ int chosenOffice();
 QString setting(const char *name);
 
 // A regional organisation's name (SLU:NAZIV1) and responsible person
-// (SLU:OLICE); blank when there is no such organisation.
+// (SLU:OLICE); blank when there is no such organisation. A read that fails
+// is answered (the names blank): a print headed by no office would pass for
+// the office's own.
 struct OfficeNames
 {
     QString name;
     QString manager;
 };
-OfficeNames officeNames(data::Session &session, int office);
+data::Result officeNames(data::Session &session, int office, OfficeNames *names);
 
 // Runs `work` once in the "Executing query..." window of procedure `name`:
 // not cancellable, "Obrada u toku...", `steps` steps of progress.

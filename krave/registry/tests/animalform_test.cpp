@@ -11,10 +11,12 @@
 #include "krave/registry/registryprocedures.h"
 #include "krave/registry/updategrla.h"
 #include "families/cattle/dictionary/linearscores.h"
+#include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BOKSOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/Rase.h"
+#include "krave_dict/tables/ZLaktac.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
@@ -161,6 +163,120 @@ TEST_P(AnimalFormTest, LifetimeTotalsOfACulledCowCountOnlyCalvings)
         EXPECT_EQ(animalValue(id, QStringLiteral("UKTELADI")).toInt(), c.calves) << c.id;
         EXPECT_EQ(animalValue(id, QStringLiteral("UKTELENJA")).toInt(), c.parity) << c.id;
     }
+}
+
+// A culled cow whose lactations cannot be read is not saved with totals that
+// were never counted: OK is refused with what happened and the engine's
+// words, the typed values stay in the form, and the stored totals are kept.
+TEST_P(AnimalFormTest, CulledCowWhoseLactationsCannotBeReadIsNotSaved)
+{
+    const qint32 d = core::dayNumber(2022, 1, 1);
+    herd.animal(QStringLiteral("GONE"), {}, [&](GRLA &g) {
+        g.STATUS = QStringLiteral("I");
+        g.DATIM_IZLUCENJA = d;
+        g.SH_VLASNIKA = QStringLiteral("0001");
+        g.UKLAKT = 4;
+        g.UKTELADI = 5;
+        g.UKMLEKA = 30000;
+    });
+    addEvent(QStringLiteral("1"), QStringLiteral("GONE"), d - 400, 1);
+    // Opened first on the form's session, so that the open does not add the column back.
+    ASSERT_TRUE(windows->access<ZLaktac>().open());
+    exec(QStringLiteral("ALTER TABLE {ZLaktac} RENAME COLUMN LIT TO NEDOSTUPNA"));
+    position(QStringLiteral("GONE"));
+    const ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(F::NAPOMENA), QStringLiteral("prodata"));
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(form.record<GRLA>().UKLAKT, 4);
+        EXPECT_EQ(form.record<GRLA>().UKTELADI, 5);
+        EXPECT_EQ(form.record<GRLA>().NAPOMENA.trimmed(), QStringLiteral("prodata"));
+        form.pressCancel();
+    });
+    exec(QStringLiteral("ALTER TABLE {ZLaktac} RENAME COLUMN NEDOSTUPNA TO LIT"));
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    const QStringList told = messageTexts().filter(QStringLiteral("Grlo nije upisano: laktacije i telenja"));
+    ASSERT_EQ(told.size(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("NEDOSTUPNA")) || told.first().contains(QStringLiteral("LIT")))
+        << told.first().toStdString();
+    EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKLAKT")).toInt(), 4);
+    EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKMLEKA")).toInt(), 30000);
+    EXPECT_TRUE(animalValue(QStringLiteral("GONE"), QStringLiteral("NAPOMENA")).toString().trimmed().isEmpty());
+
+    // Readable again, the same OK counts and saves.
+    EXPECT_EQ(run(RequestCode::Change, [](UpdateGRLA &form) { EXPECT_TRUE(form.pressOk()); }), ResponseCode::Completed);
+    EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKLAKT")).toInt(), 0);
+    EXPECT_EQ(animalValue(QStringLiteral("GONE"), QStringLiteral("UKTELADI")).toInt(), 1);
+}
+
+// A new animal's calving that cannot be read is told, fills nothing, and the
+// animal typed by hand is saved all the same.
+TEST_P(AnimalFormTest, CalvingOfANewAnimalThatCannotBeReadIsToldAndFillsNothing)
+{
+    addEvent(QStringLiteral("1"), QStringLiteral("DAM1"), core::dayNumber(2024, 5, 6), 1);
+    exec(QStringLiteral("UPDATE {Promene} SET ID_TELETA = 'CALF77', TBRT = 'TT77' WHERE RECID = '1'"));
+    ASSERT_TRUE(windows->access<Promene>().open());
+    exec(QStringLiteral("ALTER TABLE {Promene} RENAME COLUMN TBRT TO NEDOSTUPNA"));
+    const ResponseCode r = run(RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), QStringLiteral("CALF77"));
+        EXPECT_TRUE(form.record<GRLA>().TETOVIR_GR.isEmpty());
+        EXPECT_TRUE(form.record<GRLA>().IDM.isEmpty());
+        type(form.field(F::SH_VLASNIKA), QStringLiteral("0001"));
+        type(form.field(F::RASA), QStringLiteral("HF"));
+        EXPECT_TRUE(form.pressOk());
+    });
+    exec(QStringLiteral("ALTER TABLE {Promene} RENAME COLUMN NEDOSTUPNA TO TBRT"));
+    EXPECT_EQ(r, ResponseCode::Completed);
+    const QStringList told = messageTexts().filter(QStringLiteral("Telenje u kome je ovo grlo rođeno nije pročitano"));
+    ASSERT_EQ(told.size(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("TBRT"), Qt::CaseInsensitive)) << told.first().toStdString();
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("RASA")).toString().trimmed(), QStringLiteral("HF"));
+}
+
+// A new animal filled from its calving keeps what the user typed over the
+// filled values: OK does not fill it again, nor tell "Muško grlo!" again.
+TEST_P(AnimalFormTest, NewAnimalFilledFromItsCalvingKeepsWhatIsTypedAfterwards)
+{
+    addEvent(QStringLiteral("1"), QStringLiteral("DAM1"), core::dayNumber(2024, 5, 6), 1);
+    exec(QStringLiteral("UPDATE {Promene} SET ID_TELETA = 'CALF77', TBRT = 'TT77', IME_GRLA = 'Tele', POL = 'M',"
+                        " RASA = 'HF' WHERE RECID = '1'"));
+    const ResponseCode r = run(RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(F::IDG), QStringLiteral("CALF77"));
+        EXPECT_EQ(form.record<GRLA>().TETOVIR_GR.trimmed(), QStringLiteral("TT77"));
+        type(form.field(F::TETOVIR_GR), QStringLiteral("TT78"));
+        type(form.field(F::IME_GRLA), QStringLiteral("Milka"));
+        type(form.field(F::DATUM), QStringLiteral("07.05.24"));
+        type(form.field(F::SH_VLASNIKA), QStringLiteral("0001"));
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("TETOVIR_GR")).toString().trimmed(), QStringLiteral("TT78"));
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("IME_GRLA")).toString().trimmed(), QStringLiteral("Milka"));
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("DATUM")).toInt(), core::dayNumber(2024, 5, 7));
+    EXPECT_EQ(animalValue(QStringLiteral("CALF77"), QStringLiteral("IDM")).toString().trimmed(), QStringLiteral("DAM1"));
+    EXPECT_EQ(messageTexts().filter(QStringLiteral("Muško grlo!")).size(), 1);
+}
+
+// A user who is not an administrator opens an animal only once its owner's
+// assistant is read: a read that fails is told as such, not as a refusal of
+// rights, and the form does not open.
+TEST_P(AnimalFormTest, OwnersAssistantThatCannotBeReadIsToldNotRefused)
+{
+    herd.animal(QStringLiteral("MINE"), {}, [](GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
+    ASSERT_TRUE(windows->access<Asist>().open());
+    windows->access<Asist>().close();
+    exec(QStringLiteral("ALTER TABLE {Asist} RENAME COLUMN NAZIV TO NEDOSTUPNA"));
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Prvi"), false, true});
+    position(QStringLiteral("MINE"));
+    bool opened = false;
+    const ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &) { opened = true; });
+    exec(QStringLiteral("ALTER TABLE {Asist} RENAME COLUMN NEDOSTUPNA TO NAZIV"));
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    EXPECT_FALSE(opened);
+    const QStringList told = messageTexts();
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Grlo nije otvoreno: vlasnik grla i njegov asistent nisu pročitani")))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("NAZIV"), Qt::CaseInsensitive)) << told.first().toStdString();
 }
 
 // The scores, the culled animal's totals, the linear traits and the defects

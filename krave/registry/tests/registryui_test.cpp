@@ -265,6 +265,27 @@ TEST_F(RegistryUiTest, InsertThroughTheFormWithLookupsChecksAndTheNextRegisterNu
     EXPECT_EQ(value(QStringLiteral("NOSIRE"), QStringLiteral("OTAC")).toString(), QString());
 }
 
+// A dam the dams' list gives no choice for takes the numbers copied from the
+// earlier dam away: saved with another dam, they would be that cow's.
+TEST_F(RegistryUiTest, DamLeftWithoutAChoiceEmptiesTheNumbersOfTheEarlierDam)
+{
+    const ResponseCode r = run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Insert, [&](UpdateGRLA &form) {
+        type(form.field(GRLA::Field::IDG), QStringLiteral("NEW77"));
+        type(form.field(GRLA::Field::SH_VLASNIKA), QStringLiteral("0001"));
+        type(form.field(GRLA::Field::IDM), QStringLiteral("DAM1"));
+        EXPECT_EQ(form.record<GRLA>().TM, QStringLiteral("TDAM1"));
+        type(form.field(GRLA::Field::IDM), QStringLiteral("NOBODY"));   // the list is left without a choice
+        EXPECT_TRUE(picked.contains(QStringLiteral("VidiMajke")));
+        EXPECT_TRUE(form.record<GRLA>().TM.isEmpty());
+        EXPECT_TRUE(form.record<GRLA>().HBMAJKE.isEmpty());
+        EXPECT_TRUE(form.record<GRLA>().MDEOGME.isEmpty());
+        type(form.field(GRLA::Field::IDM), QString());
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(r, ResponseCode::Completed) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(value(QStringLiteral("NEW77"), QStringLiteral("TM")).toString().trimmed().isEmpty());
+}
+
 TEST_F(RegistryUiTest, CalvingPrefillsANewAnimalAndAMaleCalfIsTold)
 {
     insert<Promene>([](Promene &p) {
@@ -298,6 +319,22 @@ TEST_F(RegistryUiTest, ChangeViewAndRightsOfAnAssistant)
               }),
               ResponseCode::Completed);
     EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("IME_GRLA")).toString(), QStringLiteral("Milka"));
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("SH_MESTA")).toString().trimmed(), QStringLiteral("00001"));
+    // Without an owner the animal has no owner's place either.
+    position(QStringLiteral("DAM1"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::SH_VLASNIKA), QString());
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_TRUE(value(QStringLiteral("DAM1"), QStringLiteral("SH_MESTA")).toString().trimmed().isEmpty());
+    position(QStringLiteral("DAM1"));
+    EXPECT_EQ(run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::Change, [&](UpdateGRLA &form) {
+                  type(form.field(GRLA::Field::SH_VLASNIKA), QStringLiteral("0001"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(QStringLiteral("DAM1"), QStringLiteral("SH_MESTA")).toString().trimmed(), QStringLiteral("00001"));
 
     position(QStringLiteral("DAM1"));
     run<UpdateGRLA>(QStringLiteral("UpdateGRLA"), RequestCode::View, [&](UpdateGRLA &form) {
@@ -612,6 +649,25 @@ TEST_F(RegistryUiTest, MeasureTemplatesCheckTheBreedByItsCodeAndRefuseASecondDay
                   EXPECT_FALSE(form.pressOk());
               }),
               ResponseCode::Cancelled);
+}
+
+// Breeds that cannot be read are told as such: the breed's list is not
+// offered as for an unknown breed, and the cursor stays in the field.
+TEST_F(RegistryUiTest, MeasureTemplateBreedThatCannotBeCheckedIsTold)
+{
+    ASSERT_TRUE(session->access<Rase>().open());
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE {Rase} RENAME COLUMN IDRASE TO NEDOSTUPNA")).exec());
+    EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
+                  type(form.field(MERESH::F::RASA), QStringLiteral("SIM simentalac"));
+                  EXPECT_FALSE(form.pressOk());
+                  form.pressCancel();
+              }),
+              ResponseCode::Cancelled);
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE {Rase} RENAME COLUMN NEDOSTUPNA TO IDRASE")).exec());
+    EXPECT_FALSE(picked.contains(QStringLiteral("BrowseRase")));
+    const QStringList told = texts().filter(QStringLiteral("Rasa nije proverena: šifarnik rasa nije pročitan."));
+    ASSERT_FALSE(told.isEmpty()) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("IDRASE"))) << told.first().toStdString();
 }
 
 TEST_F(RegistryUiTest, FirstCalverPutOnTheLinearScoringRequestIsSavedWithItsNumber)

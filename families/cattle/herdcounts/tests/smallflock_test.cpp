@@ -198,6 +198,26 @@ TEST_P(FlockCountTest, CountsTheFlockPerOfficeAndPerOwnerIntoItsWorkTables)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REQ_DANI}"_s), QStringList{QString::number(year.to - year.from + 1)});
 }
 
+// A statement the engine refuses is told as the user reads it: what was left
+// uncounted, what to do, then the engine's words; the later steps still run.
+TEST_P(FlockCountTest, AStatementThatFailsIsToldWithWhatToDoAndTheEngineWords)
+{
+    HerdCountProfile broken = flockProfile();
+    broken.animalStatus = u"NEDOSTUPNA"_s;   // no such column: the counting statements fail
+    for (const bool holding : {false, true}) {
+        HerdCount count(*session, broken);
+        EXPECT_FALSE(holding ? count.countByHolding(controlYear(u"2025"_s, 0).to) : count.countByOffice(controlYear(u"2025"_s, 0)));
+        const QStringList told = count.errors();
+        ASSERT_FALSE(told.isEmpty()) << holding;
+        EXPECT_TRUE(told.front().startsWith(u"Grla po kategorijama nisu izbrojana"_s)) << told.front().toStdString();
+        for (const QString &t : told) {
+            EXPECT_TRUE(t.contains(u"Zatvorite pregled i otvorite ga ponovo"_s)) << t.toStdString();
+            EXPECT_TRUE(t.contains(u"NEDOSTUPNA"_s, Qt::CaseInsensitive)) << t.toStdString();
+        }
+        count.dropWorkTables(holding);
+    }
+}
+
 TEST_P(FlockCountTest, AProfileLeavingARoleEmptyCountsNothing)
 {
     for (QString HerdCountProfile::*role : {&HerdCountProfile::animalIdentifier, &HerdCountProfile::birthMother,

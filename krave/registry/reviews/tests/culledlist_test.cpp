@@ -283,4 +283,25 @@ TEST_P(CulledListTest, ExportReportsAFileThatCannotBeWritten)
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), earlier);
+    kept.close();
+
+    // Cancelled after the first cow: a file of some of the cows would pass for
+    // the list's, so the earlier file stays and the end says none was made.
+    const CulledExportResult cancelled = writeCulledExport(*session, path, [](int, int) { return false; });
+    EXPECT_TRUE(cancelled.result);
+    EXPECT_TRUE(cancelled.cancelled);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), earlier);
+
+    const QString name = culledExportFileName(QStringLiteral("HF"), 1);
+    const struct { CulledExportResult result; const char *begins; } outcomes[] = {
+        {CulledExportResult{}, "Kreirana je datoteka IZLUCENO_HF_01.txt"},
+        {cancelled, "Izvoz je prekinut, pa datoteka IZLUCENO_HF_01.txt nije kreirana"},
+        {r, "Datoteka IZLUCENO_HF_01.txt nije kreirana: upis nije uspeo"},
+    };
+    for (const auto &o : outcomes)
+        EXPECT_TRUE(culledExportOutcome(o.result, name).startsWith(QString::fromUtf8(o.begins)))
+            << culledExportOutcome(o.result, name).toStdString();
+    // A failure tells what to do, then the engine's words.
+    EXPECT_TRUE(culledExportOutcome(r, name).contains(QStringLiteral("pokrenite izvoz ponovo.\n") + r.result.error().engineWords()));
 }

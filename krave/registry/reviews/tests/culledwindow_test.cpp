@@ -6,6 +6,7 @@
 #include "krave/frame/kraveperioddialogs.h"
 #include "krave/registry/reviews/kraveculledprint.h"
 #include "krave/registry/reviews/reviewwindows.h"
+#include "krave_dict/tables/Sluzbe.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -145,4 +146,32 @@ TEST_P(CulledWindowTest, PrintNumbersOnFromTheLastNumberOfThePeriodDialog)
     ASSERT_TRUE(w);
     print(w);
     EXPECT_EQ(printedRows(again), (QStringList{QStringLiteral("1 RS0000000002"), QStringLiteral("2 RS0000000007")}));
+}
+
+// The regional organisation heads the print: one whose name cannot be read
+// stops the print before anything is sent, and the user is told what happened
+// and what to do, then the engine's words.
+TEST_P(CulledWindowTest, PrintWhoseOfficeCannotBeReadIsNeitherSentNorPrinted)
+{
+    ui::ListWindow *w = start(QStringLiteral("0"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    // Checked against its declaration on the windows' connection first, so
+    // that the print's open does not put the column back.
+    ASSERT_TRUE(shared->access<krave::Sluzbe>().open());
+    shared->access<krave::Sluzbe>().close();
+    exec(QStringLiteral("ALTER TABLE {Sluzbe} RENAME COLUMN NAZIV1 TO NEDOSTUPNA"));
+    QStringList told;
+    ui::MessageBox::setResponder([&told](const ui::MessageRequest &m) {
+        told << m.text;
+        return 2;
+    });
+    print(w);
+    exec(QStringLiteral("ALTER TABLE {Sluzbe} RENAME COLUMN NEDOSTUPNA TO NAZIV1"));
+    EXPECT_TRUE(printedRows(text).isEmpty()) << text.text().toStdString();
+    // Told once: the question whether to send is not asked.
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Spisak izlučenih nije ni poslat ni odštampan"))) << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("NAZIV1"), Qt::CaseInsensitive))
+        << told.first().toStdString();
 }

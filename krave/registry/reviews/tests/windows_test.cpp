@@ -1,5 +1,7 @@
 #include "reviewwindowsfixture.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
+#include "common/frame/workingyear.h"
 #include "krave/registry/reviews/reviewprocedures.h"
 #include "krave/registry/reviews/reviewwindows.h"
 #include "krave_dict/tables/LECENJE.h"
@@ -205,4 +207,35 @@ TEST_P(ReviewWindowsTest, HealthReviewListsThePeriodsTreatmentsOfTheBreedAndOrga
     ASSERT_EQ(w->list()->rowCount(), 1);   // C1's second treatment; C9 is RHF, C5 of office 2
     EXPECT_EQ(w->list()->row(0)->texts.value(0), QStringLiteral("RS0000000001"));
     EXPECT_EQ(w->list()->row(0)->texts.value(1).trimmed(), QStringLiteral("2"));
+}
+
+// A working year that holds no year is told with the row to mend before the
+// count per office runs; the count is then this year's, and the list opens.
+TEST_P(ReviewWindowsTest, HerdCountTellsAWorkingYearThatHoldsNoYear)
+{
+    state->setSetting(QStringLiteral("Godina"), QStringLiteral("2O25"));
+    ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(messages, QStringList{common::workingYearRefusal(QStringLiteral("2O25"))});
+}
+
+// "&OBRT STADA" lists the current row's days; its locator is on the day.
+TEST_P(ReviewWindowsTest, TurnoverLocatesADay)
+{
+    ui::ListWindow *w = start(&herdCountByOffice, QStringLiteral("PregledBrojnoStanje"));
+    ASSERT_TRUE(w);
+    ASSERT_GT(w->list()->rowCount(), 0);
+    w->list()->setCurrentIndex(0);
+    QString located;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("VidiObrtStadaGO"),
+        [&](ui::ListWindow &turnover) {
+            if (turnover.list()->locate(QStringLiteral("15.03.2025")))
+                located = turnover.list()->current()->texts.value(0).trimmed();
+        },
+        [&] {
+            w->button(QStringLiteral("turnover"))->click();
+            return ui::ResponseCode::Completed;
+        });
+    EXPECT_EQ(located, QStringLiteral("15.03.2025"));
 }
