@@ -192,7 +192,11 @@ void ReturnCulledWindow::run()
     const data::Result r = returnCulled(*session(), m_kind, day, &rows);
     m_bar->setValue(2);
     if (!r) {
-        tell(QStringLiteral("%1# %2").arg(r.code()).arg(r.text()), window());
+        // One statement: a failed one returned no animal.
+        tell(QStringLiteral("Grla nisu vraćena u stado: nijedno grlo nije izmenjeno. Pokušajte ponovo za koji trenutak; "
+                            "ako se greška ponovi, javite je podršci.\n")
+                 + r.error().engineWords(),
+             window());
     } else {
         session()->changed({m_kind.animals, data::Change::Changed, {}});
         const QString shown = dayPicture().format(day).trimmed();

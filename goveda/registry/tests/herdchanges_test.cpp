@@ -36,9 +36,11 @@
 #include "common/owners/ownerengine.h"
 #include "common/registry/animalidchange.h"
 #include "common/registry/registerbatches.h"
+#include "common/registry/registrywindows.h"
 #include "common/registry/transfercode.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -51,6 +53,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -153,6 +156,20 @@ protected:
         data::Statement st(*session, sql);
         ASSERT_TRUE(st.exec()) << st.sql().toStdString();
     }
+    // Every UPDATE of `table` fails, on every connection, with the engine's
+    // "blocked": the table goes with the test.
+    void blockUpdates(const QString &table)
+    {
+        data::Statement probe(*session, u"SELECT 1 FROM {%1}"_s.arg(table));
+        const QString name = QRegularExpression(u"FROM (.+)$"_s).match(probe.sql()).captured(1).trimmed();
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION ghc_block() RETURNS trigger LANGUAGE plpgsql "
+                 "AS $f$ BEGIN RAISE EXCEPTION 'blocked'; END $f$"_s);
+            exec(u"CREATE TRIGGER ghc_block BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION ghc_block()"_s.arg(name));
+        } else {
+            exec(u"CREATE TRIGGER ghc_block_%1 BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'blocked'); END"_s.arg(table, name));
+        }
+    }
 };
 
 // ---- the identifier change ----
@@ -230,6 +247,28 @@ TEST_P(GovedaHerdChangeTest, IdentifierChangeRefusesOrGoesThroughWithoutALogRowR
               QStringList({u"CALF1|NEW"_s, u"NEW|"_s, u"TAKEN|"_s}));
     EXPECT_EQ(rows(u"SELECT IDG FROM {Promene}"_s), QStringList({u"NEW"_s}));
     EXPECT_EQ(rows(u"SELECT ID1, ID2 FROM {REMARK} ORDER BY ID1"_s), QStringList({u"OLD1|WRONG"_s, u"WRONG|OLD1"_s}));
+}
+
+// A statement of the change refused by the engine: nothing carries the new
+// identifier, and the user hears so, what to do, then the engine's words.
+TEST_P(GovedaHerdChangeTest, AFailedIdentifierChangeChangesNothingAndSaysWhatToDo)
+{
+    animal({.id = u"OLD1"_s});
+    animal({.id = u"CALF1"_s, .dam = u"OLD1"_s});
+    event(u"R1"_s, u"OLD1"_s, 100);
+    ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [](Osemen &o) { o.IDG = u"OLD1"_s; o.DATUM_O = 50; }));
+    blockUpdates(u"Osemen"_s);
+    const common::AnimalIdChange::Result r =
+        common::AnimalIdChange::rename(*session, animalProfile(), u"OLD1"_s, u"NEW1"_s, 777);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_TRUE(r.message.startsWith(u"ID broj nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
+                                     "trenutak; ako se greška ponovi, javite je podršci.\n"_s))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.section(u'\n', 1).contains(u"blocked"_s)) << r.message.toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG, IDM FROM {GRLA} ORDER BY IDG"_s), QStringList({u"CALF1|OLD1"_s, u"OLD1|"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {Promene}"_s), QStringList({u"OLD1"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {Osemen}"_s), QStringList({u"OLD1"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REMARK}"_s), QStringList({u"0"_s}));
 }
 
 // ---- the herd's change of owner ----
@@ -655,6 +694,47 @@ TEST_P(GovedaHerdWindowTest, OwnerChangeWindowRefusesThenMovesWithoutEvents)
     EXPECT_EQ(told, QStringList({u"Prenos i teladi iz registra?"_s, u"Preneto je 1 grla."_s}));
     EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA FROM {GRLA}"_s), QStringList({u"S1|0002"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Promene}"_s), QStringList({u"0001"_s}));
+}
+
+// A refused write of the animals: the window says that nothing moved or came
+// back, what to do, then the engine's words; every animal stays as it was.
+TEST_P(GovedaHerdWindowTest, FailedOwnerChangeAndReturnOfCulledAreToldAndChangeNothing)
+{
+    exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '0001'"_s);
+    animal({.id = u"C1"_s, .status = u"I"_s, .culled = 500});
+    const QStringList before = rows(u"SELECT IDG, SH_VLASNIKA, STATUS, DATIM_IZLUCENJA FROM {GRLA} ORDER BY IDG"_s);
+    blockUpdates(u"GRLA"_s);
+    const auto secondLine = [&](int at) { return told.value(at).section(u'\n', 1); };
+
+    uitest::callAndAct<common::OwnerChangeWindow>(
+        u"PromenaVlasnika"_s,
+        [&](common::OwnerChangeWindow &w) {
+            w.currentOwner()->setText(u"0001"_s);
+            w.newOwner()->setText(u"0002"_s);
+            EXPECT_FALSE(w.transfer());
+        },
+        [&] { return call(u"PromenaVlasnika"_s); });
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.at(1).startsWith(u"Prenos grla nije uspeo: nijedno grlo nije prebačeno. Pokušajte ponovo za koji "
+                                      "trenutak; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.at(1).toStdString();
+    EXPECT_TRUE(secondLine(1).contains(u"blocked"_s)) << told.at(1).toStdString();
+
+    told.clear();
+    EXPECT_EQ(uitest::callAndAct<common::ReturnCulledWindow>(
+                  u"VratiIzlucenaGrla"_s,
+                  [&](common::ReturnCulledWindow &w) {
+                      w.window()->findChild<QLineEdit *>(u"day"_s)->setText(core::Picture::cached(u"@d6.b"_s).format(500));
+                      w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                  },
+                  [&] { return call(u"VratiIzlucenaGrla"_s); }),
+              ui::ResponseCode::Cancelled);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.at(0).startsWith(u"Grla nisu vraćena u stado: nijedno grlo nije izmenjeno. Pokušajte ponovo za "
+                                      "koji trenutak; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.at(0).toStdString();
+    EXPECT_TRUE(secondLine(0).contains(u"blocked"_s)) << told.at(0).toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA, STATUS, DATIM_IZLUCENJA FROM {GRLA} ORDER BY IDG"_s), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdChangeTest, HB_ENGINES);
