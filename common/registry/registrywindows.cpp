@@ -223,8 +223,10 @@ void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const 
     if (r)
         ui::MessageBox::show(QStringLiteral("Uspesno su upisani HID brojevi."), QString(), ui::MessageIcon::Information,
                              QStringLiteral("&OK"), 1, false, parent);
-    else
-        tell(QStringLiteral("%1%2%3").arg(r.code()).arg(answer == 1 ? QStringLiteral("#A ") : QStringLiteral("#B "), r.text()),
+    else   // one statement in one transaction: no animal took the identifier
+        tell(QStringLiteral("HID brojevi nisu upisani kod grla: nijedno grlo nije izmenjeno, gazdinstvo je upisano. "
+                            "Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je podršci.\n")
+                 + (answer == 1 ? QStringLiteral("#A ") : QStringLiteral("#B ")) + r.error().engineWords(),
              parent);
 }
 

@@ -696,9 +696,10 @@ TEST_P(GovedaHerdWindowTest, OwnerChangeWindowRefusesThenMovesWithoutEvents)
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Promene}"_s), QStringList({u"0001"_s}));
 }
 
-// A refused write of the animals: the window says that nothing moved or came
-// back, what to do, then the engine's words; every animal stays as it was.
-TEST_P(GovedaHerdWindowTest, FailedOwnerChangeAndReturnOfCulledAreToldAndChangeNothing)
+// A refused write of the animals: the window says that nothing moved, came
+// back or took the holding, what to do, then the engine's words; every animal
+// stays as it was.
+TEST_P(GovedaHerdWindowTest, FailedOwnerChangeReturnOfCulledAndHoldingWriteAreToldAndChangeNothing)
 {
     exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '0001'"_s);
     animal({.id = u"C1"_s, .status = u"I"_s, .culled = 500});
@@ -735,6 +736,17 @@ TEST_P(GovedaHerdWindowTest, FailedOwnerChangeAndReturnOfCulledAreToldAndChangeN
         << told.at(0).toStdString();
     EXPECT_TRUE(secondLine(0).contains(u"blocked"_s)) << told.at(0).toStdString();
     EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA, STATUS, DATIM_IZLUCENJA FROM {GRLA} ORDER BY IDG"_s), before);
+
+    // The holding's identifier for all the owner's animals ("Za sva grla").
+    told.clear();
+    common::offerHoldingWrite(*windows, animalProfile(), u"0001"_s, u"RS9"_s, nullptr, true);
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.at(1).startsWith(u"HID brojevi nisu upisani kod grla: nijedno grlo nije izmenjeno, gazdinstvo je "
+                                      "upisano. Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je "
+                                      "podršci.\n#A "_s))
+        << told.at(1).toStdString();
+    EXPECT_TRUE(secondLine(1).contains(u"blocked"_s)) << told.at(1).toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS9'"_s), QStringList({u"0"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdChangeTest, HB_ENGINES);
