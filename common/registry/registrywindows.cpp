@@ -438,7 +438,11 @@ private:
             return;
         }
         if (!result.result)
-            ui::MessageBox::show(QStringLiteral("Greska pri upisu, pokusajte ponovo.\n") + result.result.text(), QString(),
+            // One transaction: a failure took nothing over (the closing message says 0 and 0).
+            ui::MessageBox::show(QStringLiteral("Greska pri upisu, pokusajte ponovo. Nijedno grlo nije preuzeto; ako se "
+                                                "greška ponovi, javite je podršci.\n")
+                                     + result.result.error().engineWords(),
+                                 QString(),
                                  ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, this);
         ui::MessageBox::show(takeOverMessage(result), QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, this);
         accept();

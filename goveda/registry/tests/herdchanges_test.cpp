@@ -156,18 +156,18 @@ protected:
         data::Statement st(*session, sql);
         ASSERT_TRUE(st.exec()) << st.sql().toStdString();
     }
-    // Every UPDATE of `table` fails, on every connection, with the engine's
-    // "blocked": the table goes with the test.
-    void blockUpdates(const QString &table)
+    // Every `what` (UPDATE, INSERT) of `table` fails, on every connection,
+    // with the engine's "blocked": the table goes with the test.
+    void blockUpdates(const QString &table, const QString &what = u"UPDATE"_s)
     {
         data::Statement probe(*session, u"SELECT 1 FROM {%1}"_s.arg(table));
         const QString name = QRegularExpression(u"FROM (.+)$"_s).match(probe.sql()).captured(1).trimmed();
         if (isPostgres()) {
             exec(u"CREATE OR REPLACE FUNCTION ghc_block() RETURNS trigger LANGUAGE plpgsql "
                  "AS $f$ BEGIN RAISE EXCEPTION 'blocked'; END $f$"_s);
-            exec(u"CREATE TRIGGER ghc_block BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION ghc_block()"_s.arg(name));
+            exec(u"CREATE TRIGGER ghc_block_%1 BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION ghc_block()"_s.arg(what, name));
         } else {
-            exec(u"CREATE TRIGGER ghc_block_%1 BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, 'blocked'); END"_s.arg(table, name));
+            exec(u"CREATE TRIGGER ghc_block_%1_%2 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'blocked'); END"_s.arg(table, what, name));
         }
     }
 };
@@ -658,6 +658,24 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowRefusesACodeWhoseCheckDigitsDisagree)
     EXPECT_EQ(told.at(0), u"Kod prenosa %1 nije ispravan: kontrolne cifre se ne slažu. Proverite kod koji ste dobili "
                           "od organizacije koja predaje grla i unesite ga ponovo."_s.arg(typo));
     EXPECT_EQ(told.at(2), u"Preuzeto je 4 grla.  Postoje u bazi od pre 0 !"_s);
+}
+
+// A refused write takes nothing over: told with what to do and the engine's
+// words, then the closing message with 0 and 0.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowThatCannotWriteTakesNothingAndSaysSo)
+{
+    blockUpdates(u"GRLA"_s, u"INSERT"_s);
+    const QString code = common::issuedCode(QString::fromLatin1(kCode));
+    cattletest::TakeOverDialogAnswers answers({{.code = code, .owner = u"0002"_s, .holding = u"RS777"_s}});
+    EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Completed);
+    ASSERT_EQ(told.size(), 3) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.at(1).startsWith(u"Greska pri upisu, pokusajte ponovo. Nijedno grlo nije preuzeto; ako se greška "
+                                      "ponovi, javite je podršci.\n"_s))
+        << told.at(1).toStdString();
+    EXPECT_TRUE(told.at(1).section(u'\n', 1).contains(u"blocked"_s)) << told.at(1).toStdString();
+    EXPECT_EQ(told.at(2), u"Preuzeto je 0 grla.  Postoje u bazi od pre 0 !"_s);
+    EXPECT_EQ(rows(u"SELECT IDG, HID FROM {GRLA}"_s), QStringList({u"S1|"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Promene}"_s), QStringList({u"0"_s}));
 }
 
 // An empty or short code names no animals: the closing message alone, 0 and 0.
