@@ -14,6 +14,7 @@
 #include "common/registry/listprintcolumns.h"
 #include "common/registry/registerbatches.h"
 #include "common/registry/registrywindows.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "families/cattle/registry/registrylists.h"
 #include "common/registry/holdingslist.h"
 
@@ -88,6 +89,12 @@ ui::ListDeclaration eventsListDeclaration()
             !refused.isEmpty())
             return data::Error(data::BackEndError, refused);
         data::TableRelations &relations = s.relations(Promene::def());
+        // A row added here is told apart from every other by its own
+        // identifier, drawn as a calving's is: a blank one would be refused
+        // on the second row added.
+        Promene &event = s.record<Promene>();
+        if (write == ui::RowWrite::Insert && event.RECID.trimmed().isEmpty())
+            event.RECID = common::CalvingSave(s, cattle::calvingTables()).newRowId(ui::AppState::instance().today());
         switch (write) {
         case ui::RowWrite::Insert: return relations.insert();
         case ui::RowWrite::Change: return relations.update();

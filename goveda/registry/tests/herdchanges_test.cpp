@@ -50,6 +50,8 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -676,6 +678,30 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowThatCannotWriteTakesNothingAndSaysSo)
     EXPECT_EQ(told.at(2), u"Preuzeto je 0 grla.  Postoje u bazi od pre 0 !"_s);
     EXPECT_EQ(rows(u"SELECT IDG, HID FROM {GRLA}"_s), QStringList({u"S1|"_s}));
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Promene}"_s), QStringList({u"0"_s}));
+}
+
+// Rows added in the list of all events get identifiers of their own, so the
+// second is stored as the first is.
+TEST_P(GovedaHerdWindowTest, EventsAddedInTheListOfAllEventsAreToldApart)
+{
+    uitest::callAndAct<ui::ListWindow>(
+        u"SvePromene"_s,
+        [&](ui::ListWindow &w) {
+            ui::RecordListView &list = *w.list();
+            for (const QString &id : {u"N1"_s, u"N2"_s}) {
+                list.insertInPlace();
+                ASSERT_TRUE(list.setCellText(list.currentIndex(), 0, id));
+                EXPECT_TRUE(list.commitEdit()) << id.toStdString() << ": " << told.join(u'|').toStdString();
+            }
+        },
+        [&] { return call(u"SvePromene"_s); });
+    const QStringList stored = rows(u"SELECT IDG, RECID FROM {Promene} ORDER BY IDG"_s);
+    ASSERT_EQ(stored.size(), 2) << stored.join(u' ').toStdString();
+    EXPECT_EQ(stored.at(0).section(u'|', 0, 0), u"N1"_s);
+    EXPECT_EQ(stored.at(1).section(u'|', 0, 0), u"N2"_s);
+    for (const QString &row : stored)
+        EXPECT_EQ(row.section(u'|', 1).size(), 15) << row.toStdString();
+    EXPECT_NE(stored.at(0).section(u'|', 1), stored.at(1).section(u'|', 1));
 }
 
 // An empty or short code names no animals: the closing message alone, 0 and 0.
