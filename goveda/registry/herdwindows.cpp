@@ -202,6 +202,20 @@ ui::ResponseCode runHerdListPrint(data::Session &session, HerdListPrint::Kind ki
 
 // ---- batches ----
 
+namespace {
+
+// A batch that runs in one transaction and failed: what became of the rows,
+// what to do, then the engine's words.
+std::function<QString(const data::Result &)> batchFailed(const QString &nothingChanged)
+{
+    return [nothingChanged](const data::Result &failed) {
+        return nothingChanged + u" Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je podršci.\n"_s
+               + failed.error().engineWords();
+    };
+}
+
+} // namespace
+
 ui::ResponseCode checkKinship(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -210,7 +224,7 @@ ui::ResponseCode checkKinship(const ui::ProcedureCall &call)
         .procedure = u"ProveriIncest"_s, .title = u"PROVERA U TOKU..."_s,
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false, .caption = u"Proveri incest"_s,
         .doneText = u"Provera je završena. Označeno je %1 grla."_s,
-        .failedText = u"Provera nije uspela, oznake su ostale kakve su bile:"_s};
+        .failedMessage = batchFailed(u"Provera nije uspela, oznake su ostale kakve su bile."_s)};
     return ui::runProcess(check, [&](ui::ProcessRun &run) {
         const common::KinshipMarks marks = markCalvingKinship(*call.session);
         run.count(0, marks.marked);
@@ -227,7 +241,7 @@ ui::ResponseCode fillMajorityBreeds(const ui::ProcedureCall &call)
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
         .caption = u"Upiši većinski gen u rasu u telenjima"_s,
         .doneText = u"Upis je završen. Upisana je rasa u %1 telenja."_s,
-        .failedText = u"Upis nije uspeo, telenja su ostala kakva su bila:"_s};
+        .failedMessage = batchFailed(u"Upis nije uspeo, telenja su ostala kakva su bila."_s)};
     return ui::runProcess(fill, [&](ui::ProcessRun &run) {
         int rows = 0;
         const data::Result r = writeMajorityBreeds(*call.session, &rows);

@@ -680,6 +680,34 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowThatCannotWriteTakesNothingAndSaysSo)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Promene}"_s), QStringList({u"0"_s}));
 }
 
+// The kinship check and the majority gene each run in one transaction: a
+// refused write leaves the marks and the calvings as they were, and the user
+// hears so, what to do, then the engine's words.
+TEST_P(GovedaHerdWindowTest, KinshipAndMajorityGeneThatCannotWriteSayWhatToDo)
+{
+    exec(u"UPDATE {GRLA} SET TELE = 1"_s);
+    event(u"R1"_s, u"S1"_s, 100);
+    exec(u"UPDATE {Promene} SET RASA = 'MIX', GR1 = 'AN', GPR1 = 60 WHERE RECID = 'R1'"_s);
+    blockUpdates(u"GRLA"_s);
+    blockUpdates(u"Promene"_s);
+    const struct { const char *procedure; const char *said; } cases[] = {
+        {"ProveriIncest", "Provera nije uspela, oznake su ostale kakve su bile."},
+        {"UpisiVecinskiGen", "Upis nije uspeo, telenja su ostala kakva su bila."},
+    };
+    for (const auto &c : cases) {
+        told.clear();
+        call(QString::fromLatin1(c.procedure));
+        ASSERT_EQ(told.size(), 1) << c.procedure << ": " << told.join(u'|').toStdString();
+        EXPECT_TRUE(told.at(0).startsWith(QString::fromUtf8(c.said)
+                                          + u" Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je "
+                                            "podršci.\n"_s))
+            << told.at(0).toStdString();
+        EXPECT_TRUE(told.at(0).section(u'\n', 1).contains(u"blocked"_s)) << told.at(0).toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT IDG, TELE FROM {GRLA}"_s), QStringList({u"S1|1"_s}));
+    EXPECT_EQ(rows(u"SELECT RECID, RASA FROM {Promene}"_s), QStringList({u"R1|MIX"_s}));
+}
+
 // Rows added in the list of all events get identifiers of their own, so the
 // second is stored as the first is.
 TEST_P(GovedaHerdWindowTest, EventsAddedInTheListOfAllEventsAreToldApart)
