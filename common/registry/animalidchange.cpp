@@ -185,7 +185,11 @@ AnimalIdChange::Result failure(const data::Result &r, int step)
     result.errorCode = r.code();
     result.step = step;
     result.errorText = r.text();
-    result.message = QStringLiteral("Error : %1").arg(r.code());
+    // Everything ran in one transaction: the user hears that nothing changed,
+    // what to do, then the engine's words.
+    result.message = QStringLiteral("ID broj nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
+                                    "trenutak; ako se greška ponovi, javite je podršci.\n")
+                     + r.error().engineWords();
     return result;
 }
 

@@ -136,6 +136,18 @@ bool OwnerChangeWindow::pick(bool first)
     return true;
 }
 
+// The move ran in one transaction: a failure moved nothing. An owner gone
+// meanwhile is told as the checks before the move tell it; any other failure
+// as the work not done and what to do, then the engine's words.
+QString OwnerChangeWindow::transferFailedText(const data::Result &failed)
+{
+    if (failed.code() == data::InvalidFieldValue && failed.error().sqlState().isEmpty())
+        return failed.text();
+    return QStringLiteral("Prenos grla nije uspeo: nijedno grlo nije prebačeno. Pokušajte ponovo za koji trenutak; "
+                          "ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords();
+}
+
 // Two different owners that exist, asked whether the events go too, then
 // one transaction; a refusal or a failure is told and the window stays open.
 bool OwnerChangeWindow::transfer()
@@ -168,7 +180,8 @@ bool OwnerChangeWindow::transfer()
                                          .cancellable = false,
                                          .caption = QStringLiteral("PROMENA VLASNIKA"),
                                          .doneText = m_look.doneText,
-                                         .failedText = QStringLiteral("Prenos grla nije uspeo:")};
+                                         .failedText = QStringLiteral("Prenos grla nije uspeo:"),
+                                         .failedMessage = &transferFailedText};
     m_moved = 0;
     const ui::ResponseCode r = ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setText(m_firstName->text() + QStringLiteral(" -> ") + m_secondName->text());

@@ -56,6 +56,7 @@ protected:
     int startup() override;
 
 private:
+    static QString transferFailedText(const data::Result &failed);
     bool accept(bool first);
     bool pick(bool first);
     const data::TableDef &ownersOf(bool first) const;

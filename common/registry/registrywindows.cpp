@@ -192,7 +192,11 @@ void ReturnCulledWindow::run()
     const data::Result r = returnCulled(*session(), m_kind, day, &rows);
     m_bar->setValue(2);
     if (!r) {
-        tell(QStringLiteral("%1# %2").arg(r.code()).arg(r.text()), window());
+        // One statement: a failed one returned no animal.
+        tell(QStringLiteral("Grla nisu vraćena u stado: nijedno grlo nije izmenjeno. Pokušajte ponovo za koji trenutak; "
+                            "ako se greška ponovi, javite je podršci.\n")
+                 + r.error().engineWords(),
+             window());
     } else {
         session()->changed({m_kind.animals, data::Change::Changed, {}});
         const QString shown = dayPicture().format(day).trimmed();
@@ -219,8 +223,10 @@ void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const 
     if (r)
         ui::MessageBox::show(QStringLiteral("Uspesno su upisani HID brojevi."), QString(), ui::MessageIcon::Information,
                              QStringLiteral("&OK"), 1, false, parent);
-    else
-        tell(QStringLiteral("%1%2%3").arg(r.code()).arg(answer == 1 ? QStringLiteral("#A ") : QStringLiteral("#B "), r.text()),
+    else   // one statement in one transaction: no animal took the identifier
+        tell(QStringLiteral("HID brojevi nisu upisani kod grla: nijedno grlo nije izmenjeno, gazdinstvo je upisano. "
+                            "Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je podršci.\n")
+                 + (answer == 1 ? QStringLiteral("#A ") : QStringLiteral("#B ")) + r.error().engineWords(),
              parent);
 }
 
@@ -432,7 +438,11 @@ private:
             return;
         }
         if (!result.result)
-            ui::MessageBox::show(QStringLiteral("Greska pri upisu, pokusajte ponovo.\n") + result.result.text(), QString(),
+            // One transaction: a failure took nothing over (the closing message says 0 and 0).
+            ui::MessageBox::show(QStringLiteral("Greska pri upisu, pokusajte ponovo. Nijedno grlo nije preuzeto; ako se "
+                                                "greška ponovi, javite je podršci.\n")
+                                     + result.result.error().engineWords(),
+                                 QString(),
                                  ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, this);
         ui::MessageBox::show(takeOverMessage(result), QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, this);
         accept();

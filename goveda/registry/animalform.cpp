@@ -340,23 +340,29 @@ void UpdateGRLA::onLookupCancelled(ui::FormField &f)
 }
 
 // The calvings of the animal (rows with a calving date, in the order of the
-// date): their number, and the parity of the last.
-void UpdateGRLA::recomputeLifetime()
+// date): their number, and the parity of the last. Calvings that cannot be
+// read leave both counts as they were.
+data::Result UpdateGRLA::recomputeLifetime()
 {
     data::Session &s = *session();
     GRLA &g = record<GRLA>();
-    g.UKTELENJA = 0;
-    g.UKTELADI = 0;
-    if (!s.access<Promene>().open())
-        return;
+    if (data::Result r = s.access<Promene>().open(); !r)
+        return r;
     data::Statement calvings(s, u"SELECT PARITET FROM {Promene} WHERE IDG = :id AND DATUM_T <> 0 ORDER BY DATUM_T, RECID"_s);
     calvings.bind(u"id"_s, g.IDG);
-    if (!calvings.exec())
-        return;
+    if (data::Result r = calvings.exec(); !r)
+        return r;
+    int calves = 0;
+    int parity = 0;
     while (calvings.next()) {
-        ++g.UKTELADI;
-        g.UKTELENJA = quint8(calvings.value(0).toInt());
+        ++calves;
+        parity = calvings.value(0).toInt();
     }
+    if (data::Result r = calvings.readResult(); !r)
+        return r;
+    g.UKTELADI = decltype(g.UKTELADI)(calves);
+    g.UKTELENJA = decltype(g.UKTELENJA)(parity);
+    return {};
 }
 
 void UpdateGRLA::okPressed()
@@ -372,8 +378,7 @@ void UpdateGRLA::okPressed()
             owner = VLASNICI();
     }
     g.SH_MESTA = owner.SH_MESTA;
-    if (g.DATIM_IZLUCENJA != 0)
-        recomputeLifetime();
+    m_lifetimeRead = g.DATIM_IZLUCENJA != 0 ? recomputeLifetime() : data::Result();
     if (g.STATUS.trimmed() == u"Ž"_s)
         g.DATIM_IZLUCENJA = 0;
     applySexRule();
@@ -382,11 +387,22 @@ void UpdateGRLA::okPressed()
     refresh();
 }
 
-// A herd kind is required; a sire without a central key (also an unknown or
-// blank one) is told, and the animal is saved all the same.
+// Calvings that could not be read refuse the save; a herd kind is required;
+// a sire without a central key (also an unknown or blank one) is told, and
+// the animal is saved all the same.
 bool UpdateGRLA::validate()
 {
     const GRLA &g = record<GRLA>();
+    // A culled animal is not saved with a lifetime production its calvings
+    // did not give.
+    if (!m_lifetimeRead && !isViewMode()) {
+        formWarning(u"Grlo nije upisano: telenja grla nisu pročitana, pa životna proizvodnja nije izračunata. "
+                    "Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je podršci.\n"_s
+                        + m_lifetimeRead.error().engineWords(),
+                    window());
+        okButton()->setFocus();
+        return false;
+    }
     if (g.VRSTA.trimmed().isEmpty()) {
         formWarning(u"Grlo nije razvrstano. (Tovne,Autohtone,Dojilje?)"_s, window());
         okButton()->setFocus();

@@ -45,7 +45,7 @@ private:
     bool sexAccepted();
     bool statusAccepted();
     void applySexRule();
-    void recomputeLifetime();
+    data::Result recomputeLifetime();
     // A heading over the fields that follow it on its tab.
     void heading(const QString &text);
 
@@ -53,6 +53,7 @@ private:
 
     QString m_filledFor;      // the identifier a calving last filled the form for
     bool m_sexChosen = false; // the sex was accepted on the form (the bull tab follows it)
+    data::Result m_lifetimeRead; // the last OK's read of the calvings for the lifetime production
 };
 
 class UpdateGRLA_M : public UpdateGRLA

@@ -14,6 +14,7 @@
 #include "common/registry/listprintcolumns.h"
 #include "common/registry/registerbatches.h"
 #include "common/registry/registrywindows.h"
+#include "families/cattle/calvings/calvingfills.h"
 #include "families/cattle/registry/registrylists.h"
 #include "common/registry/holdingslist.h"
 
@@ -88,6 +89,12 @@ ui::ListDeclaration eventsListDeclaration()
             !refused.isEmpty())
             return data::Error(data::BackEndError, refused);
         data::TableRelations &relations = s.relations(Promene::def());
+        // A row added here is told apart from every other by its own
+        // identifier, drawn as a calving's is: a blank one would be refused
+        // on the second row added.
+        Promene &event = s.record<Promene>();
+        if (write == ui::RowWrite::Insert && event.RECID.trimmed().isEmpty())
+            event.RECID = common::CalvingSave(s, cattle::calvingTables()).newRowId(ui::AppState::instance().today());
         switch (write) {
         case ui::RowWrite::Insert: return relations.insert();
         case ui::RowWrite::Change: return relations.update();
@@ -195,6 +202,20 @@ ui::ResponseCode runHerdListPrint(data::Session &session, HerdListPrint::Kind ki
 
 // ---- batches ----
 
+namespace {
+
+// A batch that runs in one transaction and failed: what became of the rows,
+// what to do, then the engine's words.
+std::function<QString(const data::Result &)> batchFailed(const QString &nothingChanged)
+{
+    return [nothingChanged](const data::Result &failed) {
+        return nothingChanged + u" Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je podršci.\n"_s
+               + failed.error().engineWords();
+    };
+}
+
+} // namespace
+
 ui::ResponseCode checkKinship(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -203,7 +224,7 @@ ui::ResponseCode checkKinship(const ui::ProcedureCall &call)
         .procedure = u"ProveriIncest"_s, .title = u"PROVERA U TOKU..."_s,
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false, .caption = u"Proveri incest"_s,
         .doneText = u"Provera je završena. Označeno je %1 grla."_s,
-        .failedText = u"Provera nije uspela, oznake su ostale kakve su bile:"_s};
+        .failedMessage = batchFailed(u"Provera nije uspela, oznake su ostale kakve su bile."_s)};
     return ui::runProcess(check, [&](ui::ProcessRun &run) {
         const common::KinshipMarks marks = markCalvingKinship(*call.session);
         run.count(0, marks.marked);
@@ -220,7 +241,7 @@ ui::ResponseCode fillMajorityBreeds(const ui::ProcedureCall &call)
         .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
         .caption = u"Upiši većinski gen u rasu u telenjima"_s,
         .doneText = u"Upis je završen. Upisana je rasa u %1 telenja."_s,
-        .failedText = u"Upis nije uspeo, telenja su ostala kakva su bila:"_s};
+        .failedMessage = batchFailed(u"Upis nije uspeo, telenja su ostala kakva su bila."_s)};
     return ui::runProcess(fill, [&](ui::ProcessRun &run) {
         int rows = 0;
         const data::Result r = writeMajorityBreeds(*call.session, &rows);

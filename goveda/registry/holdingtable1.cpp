@@ -41,7 +41,7 @@ bool failedWith(const data::Result &r, QString *error)
     if (r)
         return false;
     if (error)
-        *error = r.text();
+        *error = r.error().engineWords();
     return true;
 }
 

@@ -51,6 +51,18 @@ ui::ResponseCode printOwnerAnimals(const ui::ProcedureCall &call)
     return reportui::runReport(print.controller(), print.request(), call.caller);
 }
 
+// Table 1 that could not be read: what happened and what to do, the engine's
+// or the query's words on a line of their own.
+ui::ResponseCode table1NotMade(const ui::ProcedureCall &call, const QString &words)
+{
+    ui::MessageBox::show(u"Tabela 1 nije napravljena: upit liste nije prihvaćen ili podaci grla nisu pročitani. "
+                         "Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo; ako se greška ponovi, javite "
+                         "je podršci.\n"_s
+                             + words.trimmed(),
+                         QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+    return ui::ResponseCode::Cancelled;
+}
+
 bool checksEntered(const ui::ProcedureCall &call, const QString &buttons)
 {
     return ui::MessageBox::show(u"Da li su uneti i podaci o kontroli osemenjavanja?"_s, u"Potvrda steonosti"_s,
@@ -71,11 +83,8 @@ ui::ResponseCode printTable1(const ui::ProcedureCall &call, HoldingTable1 kind)
     QString error;
     const common::shows::Table1 table =
         readHoldingTable1InWindow(*call.session, kind, query, options, call.caller, &error);
-    if (!error.isEmpty()) {
-        ui::MessageBox::show(u"Tabela 1 nije napravljena: "_s + error, QString(), ui::MessageIcon::Exclamation,
-                             u"&OK"_s, 1, false, call.caller);
-        return ui::ResponseCode::Cancelled;
-    }
+    if (!error.isEmpty())
+        return table1NotMade(call, error);
     return printHoldingTable1(*call.session, kind, table, call.caller);
 }
 
@@ -93,11 +102,8 @@ ui::ResponseCode printChangeOfOwnerTable1(const ui::ProcedureCall &call)
     QString error;
     const common::shows::Table1 table =
         readHoldingTable1(*call.session, HoldingTable1::ChangeOfOwner, query, options, &error);
-    if (!error.isEmpty()) {
-        ui::MessageBox::show(u"Tabela 1 nije napravljena: "_s + error, QString(), ui::MessageIcon::Exclamation,
-                             u"&OK"_s, 1, false, call.caller);
-        return ui::ResponseCode::Cancelled;
-    }
+    if (!error.isEmpty())
+        return table1NotMade(call, error);
     return printHoldingTable1(*call.session, HoldingTable1::ChangeOfOwner, table, call.caller);
 }
 

@@ -21,7 +21,7 @@ QList<report::Row> ownerOriginRows(data::Session &session, const QString &query,
     const QString owner = session.record<VLASNICI>().SH_VLASNIKA.trimmed();
     if (data::Result r = data::openTableList(session, {&GRLA::def(), &BIKOVI::def()}); !r) {
         if (error)
-            *error = r.text();
+            *error = r.error().engineWords();
         return {};
     }
     std::optional<QSet<QString>> allowed;
@@ -44,7 +44,7 @@ QList<report::Row> ownerOriginRows(data::Session &session, const QString &query,
     st.bind(u"culled"_s, u"I"_s);
     if (data::Result r = st.exec(); !r) {
         if (error)
-            *error = r.text();
+            *error = r.error().engineWords();
         return {};
     }
     QList<report::Row> rows;
@@ -72,7 +72,7 @@ QList<report::Row> ownerOriginRows(data::Session &session, const QString &query,
     }
     if (const data::Result r = st.readResult(); !r) {
         if (error)
-            *error = r.text();
+            *error = r.error().engineWords();
         return {};
     }
     return rows;

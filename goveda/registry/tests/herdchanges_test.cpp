@@ -36,9 +36,11 @@
 #include "common/owners/ownerengine.h"
 #include "common/registry/animalidchange.h"
 #include "common/registry/registerbatches.h"
+#include "common/registry/registrywindows.h"
 #include "common/registry/transfercode.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -48,9 +50,12 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -153,6 +158,20 @@ protected:
         data::Statement st(*session, sql);
         ASSERT_TRUE(st.exec()) << st.sql().toStdString();
     }
+    // Every `what` (UPDATE, INSERT) of `table` fails, on every connection,
+    // with the engine's "blocked": the table goes with the test.
+    void blockUpdates(const QString &table, const QString &what = u"UPDATE"_s)
+    {
+        data::Statement probe(*session, u"SELECT 1 FROM {%1}"_s.arg(table));
+        const QString name = QRegularExpression(u"FROM (.+)$"_s).match(probe.sql()).captured(1).trimmed();
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION ghc_block() RETURNS trigger LANGUAGE plpgsql "
+                 "AS $f$ BEGIN RAISE EXCEPTION 'blocked'; END $f$"_s);
+            exec(u"CREATE TRIGGER ghc_block_%1 BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION ghc_block()"_s.arg(what, name));
+        } else {
+            exec(u"CREATE TRIGGER ghc_block_%1_%2 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'blocked'); END"_s.arg(table, what, name));
+        }
+    }
 };
 
 // ---- the identifier change ----
@@ -230,6 +249,28 @@ TEST_P(GovedaHerdChangeTest, IdentifierChangeRefusesOrGoesThroughWithoutALogRowR
               QStringList({u"CALF1|NEW"_s, u"NEW|"_s, u"TAKEN|"_s}));
     EXPECT_EQ(rows(u"SELECT IDG FROM {Promene}"_s), QStringList({u"NEW"_s}));
     EXPECT_EQ(rows(u"SELECT ID1, ID2 FROM {REMARK} ORDER BY ID1"_s), QStringList({u"OLD1|WRONG"_s, u"WRONG|OLD1"_s}));
+}
+
+// A statement of the change refused by the engine: nothing carries the new
+// identifier, and the user hears so, what to do, then the engine's words.
+TEST_P(GovedaHerdChangeTest, AFailedIdentifierChangeChangesNothingAndSaysWhatToDo)
+{
+    animal({.id = u"OLD1"_s});
+    animal({.id = u"CALF1"_s, .dam = u"OLD1"_s});
+    event(u"R1"_s, u"OLD1"_s, 100);
+    ASSERT_TRUE(datatest::insertRow<Osemen>(*session, [](Osemen &o) { o.IDG = u"OLD1"_s; o.DATUM_O = 50; }));
+    blockUpdates(u"Osemen"_s);
+    const common::AnimalIdChange::Result r =
+        common::AnimalIdChange::rename(*session, animalProfile(), u"OLD1"_s, u"NEW1"_s, 777);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_TRUE(r.message.startsWith(u"ID broj nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
+                                     "trenutak; ako se greška ponovi, javite je podršci.\n"_s))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.section(u'\n', 1).contains(u"blocked"_s)) << r.message.toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG, IDM FROM {GRLA} ORDER BY IDG"_s), QStringList({u"CALF1|OLD1"_s, u"OLD1|"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {Promene}"_s), QStringList({u"OLD1"_s}));
+    EXPECT_EQ(rows(u"SELECT IDG FROM {Osemen}"_s), QStringList({u"OLD1"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {REMARK}"_s), QStringList({u"0"_s}));
 }
 
 // ---- the herd's change of owner ----
@@ -621,6 +662,76 @@ TEST_P(GovedaHerdWindowTest, TakeOverWindowRefusesACodeWhoseCheckDigitsDisagree)
     EXPECT_EQ(told.at(2), u"Preuzeto je 4 grla.  Postoje u bazi od pre 0 !"_s);
 }
 
+// A refused write takes nothing over: told with what to do and the engine's
+// words, then the closing message with 0 and 0.
+TEST_P(GovedaHerdWindowTest, TakeOverWindowThatCannotWriteTakesNothingAndSaysSo)
+{
+    blockUpdates(u"GRLA"_s, u"INSERT"_s);
+    const QString code = common::issuedCode(QString::fromLatin1(kCode));
+    cattletest::TakeOverDialogAnswers answers({{.code = code, .owner = u"0002"_s, .holding = u"RS777"_s}});
+    EXPECT_EQ(call(u"UvozGrlaizOOO"_s), ui::ResponseCode::Completed);
+    ASSERT_EQ(told.size(), 3) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.at(1).startsWith(u"Greska pri upisu, pokusajte ponovo. Nijedno grlo nije preuzeto; ako se greška "
+                                      "ponovi, javite je podršci.\n"_s))
+        << told.at(1).toStdString();
+    EXPECT_TRUE(told.at(1).section(u'\n', 1).contains(u"blocked"_s)) << told.at(1).toStdString();
+    EXPECT_EQ(told.at(2), u"Preuzeto je 0 grla.  Postoje u bazi od pre 0 !"_s);
+    EXPECT_EQ(rows(u"SELECT IDG, HID FROM {GRLA}"_s), QStringList({u"S1|"_s}));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Promene}"_s), QStringList({u"0"_s}));
+}
+
+// The kinship check and the majority gene each run in one transaction: a
+// refused write leaves the marks and the calvings as they were, and the user
+// hears so, what to do, then the engine's words.
+TEST_P(GovedaHerdWindowTest, KinshipAndMajorityGeneThatCannotWriteSayWhatToDo)
+{
+    exec(u"UPDATE {GRLA} SET TELE = 1"_s);
+    event(u"R1"_s, u"S1"_s, 100);
+    exec(u"UPDATE {Promene} SET RASA = 'MIX', GR1 = 'AN', GPR1 = 60 WHERE RECID = 'R1'"_s);
+    blockUpdates(u"GRLA"_s);
+    blockUpdates(u"Promene"_s);
+    const struct { const char *procedure; const char *said; } cases[] = {
+        {"ProveriIncest", "Provera nije uspela, oznake su ostale kakve su bile."},
+        {"UpisiVecinskiGen", "Upis nije uspeo, telenja su ostala kakva su bila."},
+    };
+    for (const auto &c : cases) {
+        told.clear();
+        call(QString::fromLatin1(c.procedure));
+        ASSERT_EQ(told.size(), 1) << c.procedure << ": " << told.join(u'|').toStdString();
+        EXPECT_TRUE(told.at(0).startsWith(QString::fromUtf8(c.said)
+                                          + u" Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je "
+                                            "podršci.\n"_s))
+            << told.at(0).toStdString();
+        EXPECT_TRUE(told.at(0).section(u'\n', 1).contains(u"blocked"_s)) << told.at(0).toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT IDG, TELE FROM {GRLA}"_s), QStringList({u"S1|1"_s}));
+    EXPECT_EQ(rows(u"SELECT RECID, RASA FROM {Promene}"_s), QStringList({u"R1|MIX"_s}));
+}
+
+// Rows added in the list of all events get identifiers of their own, so the
+// second is stored as the first is.
+TEST_P(GovedaHerdWindowTest, EventsAddedInTheListOfAllEventsAreToldApart)
+{
+    uitest::callAndAct<ui::ListWindow>(
+        u"SvePromene"_s,
+        [&](ui::ListWindow &w) {
+            ui::RecordListView &list = *w.list();
+            for (const QString &id : {u"N1"_s, u"N2"_s}) {
+                list.insertInPlace();
+                ASSERT_TRUE(list.setCellText(list.currentIndex(), 0, id));
+                EXPECT_TRUE(list.commitEdit()) << id.toStdString() << ": " << told.join(u'|').toStdString();
+            }
+        },
+        [&] { return call(u"SvePromene"_s); });
+    const QStringList stored = rows(u"SELECT IDG, RECID FROM {Promene} ORDER BY IDG"_s);
+    ASSERT_EQ(stored.size(), 2) << stored.join(u' ').toStdString();
+    EXPECT_EQ(stored.at(0).section(u'|', 0, 0), u"N1"_s);
+    EXPECT_EQ(stored.at(1).section(u'|', 0, 0), u"N2"_s);
+    for (const QString &row : stored)
+        EXPECT_EQ(row.section(u'|', 1).size(), 15) << row.toStdString();
+    EXPECT_NE(stored.at(0).section(u'|', 1), stored.at(1).section(u'|', 1));
+}
+
 // An empty or short code names no animals: the closing message alone, 0 and 0.
 TEST_P(GovedaHerdWindowTest, TakeOverWindowWithAnEmptyOrShortCodeSaysZeroAndZero)
 {
@@ -655,6 +766,59 @@ TEST_P(GovedaHerdWindowTest, OwnerChangeWindowRefusesThenMovesWithoutEvents)
     EXPECT_EQ(told, QStringList({u"Prenos i teladi iz registra?"_s, u"Preneto je 1 grla."_s}));
     EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA FROM {GRLA}"_s), QStringList({u"S1|0002"_s}));
     EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {Promene}"_s), QStringList({u"0001"_s}));
+}
+
+// A refused write of the animals: the window says that nothing moved, came
+// back or took the holding, what to do, then the engine's words; every animal
+// stays as it was.
+TEST_P(GovedaHerdWindowTest, FailedOwnerChangeReturnOfCulledAndHoldingWriteAreToldAndChangeNothing)
+{
+    exec(u"UPDATE {GRLA} SET SH_VLASNIKA = '0001'"_s);
+    animal({.id = u"C1"_s, .status = u"I"_s, .culled = 500});
+    const QStringList before = rows(u"SELECT IDG, SH_VLASNIKA, STATUS, DATIM_IZLUCENJA FROM {GRLA} ORDER BY IDG"_s);
+    blockUpdates(u"GRLA"_s);
+    const auto secondLine = [&](int at) { return told.value(at).section(u'\n', 1); };
+
+    uitest::callAndAct<common::OwnerChangeWindow>(
+        u"PromenaVlasnika"_s,
+        [&](common::OwnerChangeWindow &w) {
+            w.currentOwner()->setText(u"0001"_s);
+            w.newOwner()->setText(u"0002"_s);
+            EXPECT_FALSE(w.transfer());
+        },
+        [&] { return call(u"PromenaVlasnika"_s); });
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.at(1).startsWith(u"Prenos grla nije uspeo: nijedno grlo nije prebačeno. Pokušajte ponovo za koji "
+                                      "trenutak; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.at(1).toStdString();
+    EXPECT_TRUE(secondLine(1).contains(u"blocked"_s)) << told.at(1).toStdString();
+
+    told.clear();
+    EXPECT_EQ(uitest::callAndAct<common::ReturnCulledWindow>(
+                  u"VratiIzlucenaGrla"_s,
+                  [&](common::ReturnCulledWindow &w) {
+                      w.window()->findChild<QLineEdit *>(u"day"_s)->setText(core::Picture::cached(u"@d6.b"_s).format(500));
+                      w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+                  },
+                  [&] { return call(u"VratiIzlucenaGrla"_s); }),
+              ui::ResponseCode::Cancelled);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.at(0).startsWith(u"Grla nisu vraćena u stado: nijedno grlo nije izmenjeno. Pokušajte ponovo za "
+                                      "koji trenutak; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.at(0).toStdString();
+    EXPECT_TRUE(secondLine(0).contains(u"blocked"_s)) << told.at(0).toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG, SH_VLASNIKA, STATUS, DATIM_IZLUCENJA FROM {GRLA} ORDER BY IDG"_s), before);
+
+    // The holding's identifier for all the owner's animals ("Za sva grla").
+    told.clear();
+    common::offerHoldingWrite(*windows, animalProfile(), u"0001"_s, u"RS9"_s, nullptr, true);
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.at(1).startsWith(u"HID brojevi nisu upisani kod grla: nijedno grlo nije izmenjeno, gazdinstvo je "
+                                      "upisano. Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je "
+                                      "podršci.\n#A "_s))
+        << told.at(1).toStdString();
+    EXPECT_TRUE(secondLine(1).contains(u"blocked"_s)) << told.at(1).toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS9'"_s), QStringList({u"0"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaHerdChangeTest, HB_ENGINES);

@@ -723,6 +723,31 @@ TEST_P(GovedaOwnerAnimalsTest, AnOriginListWhoseQueryIsRefusedSaysWhatToDo)
     EXPECT_FALSE(lines[1].trimmed().isEmpty());
 }
 
+// Table 1 whose query cannot be applied prints nothing and says so, what to
+// do, the query's words on a line of their own (the land's and the
+// organisation's form alike).
+TEST_P(GovedaOwnerAnimalsTest, ATableOneWhoseQueryIsRefusedSaysWhatToDo)
+{
+    herd();
+    ui::ProcedureCall caller;
+    caller.name = u"BrowseGRLAByGRL:Po_Vlasniku"_s;
+    caller.session = windows;
+    for (const QString &table : {u"IspisTabele1"_s, u"IspisTabele1OOO"_s}) {
+        const qsizetype before = messageTexts().size();
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(table, RequestCode::None, caller, nullptr,
+                                                         {.query = u"NEMA_TOGA = "_s}),
+                  ResponseCode::Cancelled);
+        const QStringList told = messageTexts().mid(before).filter(u"Tabela 1"_s);
+        ASSERT_EQ(told.size(), 1) << table.toStdString() << ": " << messageTexts().join(u'|').toStdString();
+        const QStringList lines = told.first().split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << told.first().toStdString();
+        EXPECT_EQ(lines[0], u"Tabela 1 nije napravljena: upit liste nije prihvaćen ili podaci grla nisu pročitani. "
+                            "Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo; ako se greška ponovi, "
+                            "javite je podršci."_s);
+        EXPECT_FALSE(lines[1].trimmed().isEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaOwnerAnimalsTest, HB_ENGINES);
 
 } // namespace

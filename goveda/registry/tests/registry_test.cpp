@@ -471,6 +471,40 @@ TEST_P(GovedaRegistryTest, FormRulesOfSexStatusCullingAndWarnings)
     EXPECT_EQ(value(u"A1"_s, u"NACINIZLUCENJA"_s), QString());
 }
 
+// The calvings of a culled animal that cannot be read give it no lifetime
+// production: OK says so, what to do and the engine's words, and the counts
+// stored stay as they were.
+TEST_P(GovedaRegistryTest, ACulledAnimalWhoseCalvingsCannotBeReadIsNotSaved)
+{
+    ASSERT_TRUE(datatest::insertRow<Promene>(*session, [](Promene &p) {
+        p.RECID = u"R1"_s; p.IDG = u"A1"_s; p.DATUM_T = 100; p.PARITET = 1;
+    }));
+    exec(u"UPDATE {GRLA} SET STATUS = 'I', DATIM_IZLUCENJA = 1000, UKTELADI = 5, UKTELENJA = 3 WHERE IDG = 'A1'"_s);
+    ASSERT_TRUE(windows->access<Promene>().open());
+    position(u"A1"_s);
+    bool saved = true;
+    const ResponseCode r = run<UpdateGRLA>(u"UpdateGRLA"_s, RequestCode::Change, [&](UpdateGRLA &form) {
+        type(form.field(F::IME_GRLA), u"Nova"_s);
+        exec(u"ALTER TABLE {Promene} RENAME COLUMN PARITET TO PARITET_X"_s);
+        saved = form.pressOk();
+        exec(u"ALTER TABLE {Promene} RENAME COLUMN PARITET_X TO PARITET"_s);
+        EXPECT_TRUE(form.isOpen());
+        form.pressCancel();
+    });
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    EXPECT_FALSE(saved);
+    const QStringList told = messageTexts().filter(u"Grlo nije upisano"_s);
+    ASSERT_EQ(told.size(), 1) << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(told.at(0).startsWith(u"Grlo nije upisano: telenja grla nisu pročitana, pa životna proizvodnja nije "
+                                      "izračunata. Pokušajte ponovo za koji trenutak; ako se greška ponovi, javite je "
+                                      "podršci.\n"_s))
+        << told.at(0).toStdString();
+    EXPECT_FALSE(told.at(0).section(u'\n', 1).trimmed().isEmpty());
+    EXPECT_EQ(value(u"A1"_s, u"UKTELADI"_s), u"5"_s);
+    EXPECT_EQ(value(u"A1"_s, u"UKTELENJA"_s), u"3"_s);
+    EXPECT_NE(value(u"A1"_s, u"IME_GRLA"_s), u"Nova"_s);
+}
+
 // A birth date that does not read, left in its field after the refusal, stops
 // OK as well, after the warnings OK gives before it takes the fields: the row
 // keeps what it had, the form stays open with the text typed.
