@@ -74,6 +74,13 @@ QString showSummaryUnopened(const data::Result &failed)
            + failed.error().engineWords();
 }
 
+QString woolFillFailed(const data::Result &failed)
+{
+    return QString::fromUtf8("Vuna nije upisana: redovi smotre u centralnoj bazi nisu pročitani ili upisani, pa "
+                             "nijedan red nije dobio vunu. Proverite vezu sa centralnom bazom i pokušajte ponovo.\n")
+           + failed.error().engineWords();
+}
+
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no animal took is told.
 void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected)

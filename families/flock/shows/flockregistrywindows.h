@@ -75,6 +75,9 @@ qint32 showDay(const QVariant &value);
 QString showTakeUnopened(const data::Result &failed);
 QString showTakeUnread(const data::Result &failed);
 QString showSummaryUnopened(const data::Result &failed);
+// What the wool fill tells when it could not read or write the rows: none
+// of them was given wool.
+QString woolFillFailed(const data::Result &failed);
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no animal took is told.
 void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected);

@@ -71,6 +71,30 @@ protected:
         });
     }
 
+    // The registry refuses every change of the show row of `acs` with the
+    // words "red smotre odbijen", as a rule of the central database could.
+    void refuseShowRowChanges(const QString &acs)
+    {
+        const QString table = session->access<SMOTRAGOO>().sqlName();
+        // The trigger (and on the server its function, which every
+        // connection of the test must see) lives in the registry's own
+        // database, named before the trigger.
+        const QString schema = table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.')
+                                                                : QString();
+        if (isPostgres()) {
+            exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1ow_refuse() RETURNS trigger AS $$ BEGIN "
+                                "RAISE EXCEPTION 'red smotre odbijen'; END $$ LANGUAGE plpgsql")
+                     .arg(schema));
+            exec(QStringLiteral("CREATE TRIGGER ow_refuse BEFORE UPDATE ON %1 FOR EACH ROW WHEN (NEW.ACS = '%2') "
+                                "EXECUTE FUNCTION %3ow_refuse()")
+                     .arg(table, acs, schema));
+        } else {
+            exec(QStringLiteral("CREATE TRIGGER %1ow_refuse BEFORE UPDATE ON %2 WHEN NEW.ACS = '%3' BEGIN "
+                                "SELECT RAISE(ABORT, 'red smotre odbijen'); END")
+                     .arg(schema, table.section(QLatin1Char('.'), -1), acs));
+        }
+    }
+
     // The production rows of a sheep: "year day wool" each.
     QStringList woolRows(const QString &acs)
     {
