@@ -11,6 +11,7 @@
 #include "progresswindows.h"
 
 #include "ovce_dict/tables/KZAPO_NS.h"
+#include "ovce_dict/tables/OPROIZ.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/Rase.h"
 
@@ -209,6 +210,35 @@ TEST_P(OvceRecordWindows, TheItemFormRefusesAFinishedRecordAndFillsANewItemFromT
         });
     });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 1 0"_s, u"1 03 2 0"_s}));
+}
+
+// The sheep's data cannot all be read when its identifier is accepted: the
+// form says so in Serbian with the engine's words, fills nothing and keeps
+// what was typed.
+TEST_P(OvceRecordWindows, AnItemFormWhoseSheepCannotBeReadFillsNothingAndSaysWhy)
+{
+    addHead(0, false);
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                // The wool rows' table, there when the form opened, goes before the sheep is chosen.
+                ASSERT_TRUE(form.session()->access<OPROIZ>().open());
+                data::Statement drop(*form.session(), u"DROP TABLE {OPROIZ}"_s);
+                const data::Result dropped = drop.exec();
+                ASSERT_TRUE(dropped) << dropped.text().toStdString();
+                const qsizetype before = messages->messages().size();
+                (void)uitest::enter(form, KZAPO_NS::Field::ID, u"RS03"_s);
+                const QList<ui::MessageRequest> told = messages->messages().mid(before);
+                ASSERT_FALSE(told.isEmpty());
+                EXPECT_TRUE(told.last().text.startsWith(u"Stavka nije popunjena podacima grla: "_s))
+                    << told.last().text.toStdString();
+                EXPECT_FALSE(told.last().text.section(u'\n', 1).isEmpty());
+                EXPECT_EQ(form.fieldByPrompt(u"TETOVIR"_s)->editValue().toString().trimmed(), QString());
+                EXPECT_EQ(form.fieldByPrompt(u"ACS"_s)->editValue().toString().trimmed(), u"RS03"_s);
+                form.pressCancel();
+            });
+        });
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRecordWindows, HB_ENGINES);
