@@ -121,6 +121,25 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
               (QStringList{u"Preuzimanje podataka za zapisnik...|2 3"_s, u"Preuzimanje podataka za zapisnik...|2"_s}));
 }
 
+// The register refuses one sheep's show: the numbering writes nothing, the
+// record stays unfinished, and the form says so in Serbian with the
+// engine's words after.
+TEST_P(OvceRecordWindows, ANumberingTheRegisterRefusesNumbersNothingAndSaysWhy)
+{
+    insertHeadTaking(u"10/05/21"_s, [](QDateEdit &limit) { limit.setDate(QDate(2020, 10, 1)); });
+    ASSERT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+    refuseChanges<Ovce>(u"RS03"_s);
+    const qsizetype before = messages->messages().size();
+    numberHead([](ui::FormWindow &) {});
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+    EXPECT_EQ(head(0).GOTOV, 0);
+    EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 0);
+    const QList<ui::MessageRequest> told = messages->messages().mid(before);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.last().text.startsWith(u"Redni brojevi nisu kreirani: "_s)) << told.last().text.toStdString();
+    EXPECT_TRUE(told.last().text.section(u'\n', 1).contains(u"red odbijen"_s)) << told.last().text.toStdString();
+}
+
 // A take-over that finds no animal says why: here the limit is before every
 // birth of the owner's sheep.
 TEST_P(OvceRecordWindows, ATakeOverThatTakesNoAnimalSaysWhy)

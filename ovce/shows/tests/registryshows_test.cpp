@@ -351,11 +351,11 @@ TEST_P(OvceRegistryShows, AWoolFillTheRegistryRefusesWritesNoRowAndSaysWhy)
         addSheep(id, id, u"V1"_s, 0, [&](Ovce &o) { o.DATUM = show - 800; });
         addRow(u"R1"_s, 2021, u"B1"_s, id, id, 0, show, id.right(1).toInt());
     }
-    refuseShowRowChanges(u"RW03"_s);
+    refuseChanges<SMOTRAGOO>(u"RW03"_s);
     const common::shows::StepResult filled = shows->fillWool(u"M12"_s, u"R1"_s);
     EXPECT_FALSE(filled.ok());
     EXPECT_EQ(filled.rows, 0);
-    EXPECT_TRUE(filled.result.error().engineWords().contains(u"red smotre odbijen"_s))
+    EXPECT_TRUE(filled.result.error().engineWords().contains(u"red odbijen"_s))
         << filled.result.error().engineWords().toStdString();
     data::Statement st(*session, u"SELECT COUNT(*) FROM {SMOTRAGOO} WHERE VUNA <> 0"_s);
     ASSERT_TRUE(st.exec() && st.next());

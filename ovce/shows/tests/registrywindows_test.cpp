@@ -195,7 +195,7 @@ TEST_P(OvceShowWindows, ASummaryThatFailsIsToldAndTheOfficesStillList)
 // the engine's words after, and no row of the office has been given any.
 TEST_P(OvceShowWindows, AWoolFillTheRegistryRefusesIsToldAndWritesNothing)
 {
-    refuseShowRowChanges(u"RS001"_s);
+    refuseChanges<SMOTRAGOO>(u"RS001"_s);
     const qsizetype before = messages->messages().size();
     callList(u"SmotreROO"_s, [&](ui::ListWindow &office) {
         openFrom(office, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &w) {
@@ -208,7 +208,7 @@ TEST_P(OvceShowWindows, AWoolFillTheRegistryRefusesIsToldAndWritesNothing)
     const QList<ui::MessageRequest> told = messages->messages().mid(before);
     ASSERT_FALSE(told.isEmpty());
     EXPECT_TRUE(told.last().text.startsWith(u"Vuna nije upisana: "_s)) << told.last().text.toStdString();
-    EXPECT_TRUE(told.last().text.section(u'\n', 1).contains(u"red smotre odbijen"_s)) << told.last().text.toStdString();
+    EXPECT_TRUE(told.last().text.section(u'\n', 1).contains(u"red odbijen"_s)) << told.last().text.toStdString();
     data::Statement st(*session, u"SELECT COUNT(*) FROM {SMOTRAGOO} WHERE IDROO = 'R1' AND VUNA <> 0"_s);
     ASSERT_TRUE(st.exec() && st.next());
     EXPECT_EQ(st.value(0).toInt(), 1) << "only the row that had wool holds some";
