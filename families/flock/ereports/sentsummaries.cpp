@@ -46,9 +46,15 @@ QString periodWhere(const data::TableDef &c)
     return u" WHERE %1 = :org AND %2 = :mark"_s.arg(column(c, u"IDOOO"_s), column(c, u"OZNAKAPERIODA"_s));
 }
 
+// What a user is told of a statement that failed: that the print to come
+// is short and what to do, then the driver's code, the statement's tag and
+// the engine's words.
 QString failure(const data::Result &r, const char *tag)
 {
-    return QString::number(r.code()) + QString::fromLatin1(tag) + r.text();
+    return QString::fromUtf8("Specifikacija nije potpuna: poslati redovi izveštaja nisu pročitani ili prebrojani, pa "
+                             "ispis koji sledi može biti prazan ili nepotpun. Proverite vezu sa centralnom bazom i "
+                             "pokrenite specifikaciju ponovo.\n")
+           + QString::number(r.code()) + QString::fromLatin1(tag) + r.error().engineWords();
 }
 
 QVariantMap boundOf(const QString &sql, const QVariantMap &values)

@@ -71,10 +71,11 @@ struct BreedSummary
 QStringList ownerSummaryOrders();
 
 // Creates the work table anew and fills it with the period's rows of the
-// organisation. Returns the message of each statement that failed (the
-// driver's code, " #S " with an office chosen or " # " without, " #SU " for the
-// correction, " #R " for the breeds' names, the driver's text); what the work
-// table holds is printed all the same.
+// organisation. Returns the message of each statement that failed (in
+// Serbian that the print is short and what to do; after it the driver's code,
+// " #S " with an office chosen or " # " without, " #SU " for the correction,
+// " #R " for the breeds' names, the engine's words); what the work table
+// holds is printed all the same.
 QStringList fillOwnerSummary(data::Session &session, const OwnerSummary &summary, const RequestPeriod &period,
                              const SummaryChoice &choice);
 QStringList fillBreedSummary(data::Session &session, const BreedSummary &summary, const RequestPeriod &period,

@@ -54,8 +54,14 @@ ui::ResponseCode runSupplement(const ui::ProcedureCall &call, const FlockLicensi
         failure = fillNotShown(s, p, owner, *year, rule, Matching::Supplement);
         progress.step();
     }
+    // Told with what it means for the list that still prints: it may miss
+    // animals, or hold none, though they were not shown.
     if (!failure.isEmpty())
-        ui::MessageBox::show(failure, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
+        ui::MessageBox::show(QString::fromUtf8("Dopuna smotre nije potpuna: grla koja nisu bila na smotri nisu pročitana, "
+                                               "pa spisak koji sledi može biti prazan ili nepotpun. Pokušajte ponovo; "
+                                               "ako se greška ponovi, javite je podršci.\n")
+                                 + failure,
+                             QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false, call.caller);
     const ui::ResponseCode r = runList(call, ownerShowList(s, p, name, true));
     data::TableAccess &work = s.access(*p.work);
     work.close();

@@ -121,7 +121,16 @@ private:
             return true;
         }
         FlockRecords records(s, m_t.recordProfile(), core::Clock::current());
-        const QList<std::pair<QString, QVariant>> fill = records.itemFill(headKey(s, m_t), head("DATUM").toInt(), id);
+        data::Result read;
+        const QList<std::pair<QString, QVariant>> fill = records.itemFill(headKey(s, m_t), head("DATUM").toInt(), id, &read);
+        if (!read) {
+            // Nothing filled: an item half filled would be saved with another animal's parents or yield.
+            ui::MessageBox::show(u"Stavka nije popunjena podacima grla: podaci grla nisu pročitani iz matične evidencije. "
+                                 "Uneti podaci su ostali u prozoru; potvrdite ACS ponovo ili pokušajte kasnije.\n"_s
+                                     + read.error().engineWords(),
+                                 QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, window());
+            return true;
+        }
         const QString klass = item("KLASA").toString().trimmed();
         data::TableAccess &items = access();
         const int mark = f("OZNAKA"), classField = f("KLASA"), holdingAddress = f("HIDADRESA"),

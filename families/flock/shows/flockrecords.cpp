@@ -164,8 +164,15 @@ QList<std::pair<QString, QString>> FlockRecords::itemColumns() const
     return out;
 }
 
-QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const QVariantList &row, Fill fill)
+QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const QVariantList &row, Fill fill,
+                                     data::Result *read)
 {
+    // The first read that failed: the item would take a parent or a yield
+    // that is not the animal's.
+    auto note = [read](const data::Result &r) {
+        if (!r && read && read->ok())
+            *read = r;
+    };
     const bool fromShows = fill == Fill::Rebuild;
     const bool holdingPlace = !fromShows || m_profile.rebuildFillsHoldingPlace;
     const bool damByTattoo = fromShows ? m_profile.rebuildDamByTattoo : fill == Fill::Form && m_profile.formDamByTattoo;
@@ -179,7 +186,9 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
         QString parentBook = row[book].toString().trimmed();
         data::Statement st(m_session, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = :id").arg(a.identifier, g.book, t(a.table)));
         st.bind(QStringLiteral("id"), parentId);
-        if (st.exec() && st.next()) {
+        const data::Result asAnimal = st.exec();
+        note(asAnimal);
+        if (asAnimal && st.next()) {
             if (parentId.isEmpty())
                 parentId = st.value(0).toString().trimmed();
             if (parentBook.isEmpty())
@@ -196,7 +205,9 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
         up.bind(QStringLiteral("tattoo"), tt);
         up.bind(QStringLiteral("sire"), ts);
         up.bind(QStringLiteral("dam"), td);
-        if (up.exec() && up.next()) {
+        const data::Result asAncestor = up.exec();
+        note(asAncestor);
+        if (asAncestor && up.next()) {
             if (parentId.isEmpty())
                 parentId = up.value(0).toString().trimmed();
             if (parentBook.isEmpty())
@@ -217,7 +228,9 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
                                                                 .arg(w.year, w.amount, t(w.table), w.identifier, w.day),
                                                             1));
         st.bind(QStringLiteral("id"), identifier);
-        if (st.exec() && st.next() && st.value(0).toInt() == record.year)
+        const data::Result production = st.exec();
+        note(production);
+        if (production && st.next() && st.value(0).toInt() == record.year)
             wool = st.value(1).toDouble();
     }
     const auto [sire, sireBook] = parent(Sire, SireBook, SireTattoo, SireSire, SireDam);
@@ -261,15 +274,23 @@ QVariantMap FlockRecords::itemValues(const RecordKey &record, qint32 day, const 
     return v;
 }
 
-QList<std::pair<QString, QVariant>> FlockRecords::itemFill(const RecordKey &record, qint32 day, const QString &identifier)
+QList<std::pair<QString, QVariant>> FlockRecords::itemFill(const RecordKey &record, qint32 day, const QString &identifier,
+                                                          data::Result *result)
 {
     QList<std::pair<QString, QVariant>> out;
     data::Result read;
     const QList<QVariantList> animals =
         readAnimals(QStringLiteral("G.%1 = :acs").arg(m_profile.animals.identifier), {{QStringLiteral("acs"), identifier}}, &read);
-    if (animals.isEmpty())
+    if (animals.isEmpty()) {
+        if (result)
+            *result = read;
         return out;
-    const QVariantMap values = itemValues(record, day, animals.first(), Fill::Form);
+    }
+    const QVariantMap values = itemValues(record, day, animals.first(), Fill::Form, &read);
+    if (result)
+        *result = read;
+    if (!read)
+        return out;
     for (const auto &[column, param] : itemColumns())
         out << std::pair{column, values.value(param)};
     return out;
@@ -311,9 +332,16 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
         for (const QVariantList &row : std::as_const(animals)) {
             if (row[ShowDay].toInt() == 0 || core::yearOf(row[ShowDay].toInt()) != record.year)
                 continue;
-            const QVariantMap values = itemValues(record, day, row, Fill::Rebuild);
-            if (data::Transaction::run(m_session, [&] { return execBound(m_session, insert, values); }))
+            data::Result read;
+            const QVariantMap values = itemValues(record, day, row, Fill::Rebuild, &read);
+            const data::Result inserted =
+                read ? data::Transaction::run(m_session, [&] { return execBound(m_session, insert, values); }) : read;
+            if (inserted) {
                 ++out.written;
+            } else if (out.message.isEmpty()) {
+                // Told once, with the first animal left out; the others stand.
+                out.message = row[Identifier].toString().trimmed() + QStringLiteral(": ") + inserted.error().engineWords();
+            }
         }
         return out;
     }
@@ -328,7 +356,11 @@ RecordRun FlockRecords::takeOverAnimals(const RecordKey &record, qint32 day, qin
             } else if (row[Born].toInt() > bornBy) {
                 continue;
             }
-            if (data::Result r = execBound(m_session, insert, itemValues(record, day, row, Fill::TakeOver)); !r)
+            data::Result read;
+            const QVariantMap values = itemValues(record, day, row, Fill::TakeOver, &read);
+            if (!read)
+                return read;
+            if (data::Result r = execBound(m_session, insert, values); !r)
                 return r;
             ++out.written;
             if (progress)
@@ -495,7 +527,8 @@ RecordRun FlockRecords::number(const RecordKey &record, qint32 day, qint32 shear
     }
     out.read = int(items.size());
     if (start + qint64(items.size()) - 1 > 65535) {
-        out.result = data::Error(data::BackEndError, QStringLiteral("Redni broj ne može biti veći od 65535."));
+        out.result = data::Error(data::BackEndError, QString::fromUtf8("Redni brojevi nisu kreirani: redni broj ne može biti veći od 65535. "
+                                                                    "Unesite manji prvi redni broj."));
         out.message = out.result.text();
         return out;
     }

@@ -203,7 +203,8 @@ public:
                        const std::function<void(int read, int written)> &progress = {});
     // The record rebuilt from the animals whose stored show lies in its year,
     // each item numbered with the animal's show number; every insert stands by
-    // itself and one that fails leaves its animal out.
+    // itself and one that fails (or whose animal's parents or yield could not
+    // be read) leaves its animal out, the first named in `message`.
     RecordRun rebuildFromShows(const RecordKey &record, qint32 day);
     // The items' holding, its address and place from the holding of the
     // item's owner that the animal names; `onlyWithout`: items without one.
@@ -219,8 +220,10 @@ public:
                      const std::function<void(int numbered)> &progress = {});
 
     // The item of the animal `identifier` as the take-over builds it, column
-    // by column (empty when the register has no such animal).
-    QList<std::pair<QString, QVariant>> itemFill(const RecordKey &record, qint32 day, const QString &identifier);
+    // by column (empty when the register has no such animal, or when a read
+    // failed: `result` then holds the failure).
+    QList<std::pair<QString, QVariant>> itemFill(const RecordKey &record, qint32 day, const QString &identifier,
+                                                 data::Result *result = nullptr);
 
     // The hidden tools over a record's items, by category and tattoo; each
     // writes item by item, tells `progress` the items written so far after
@@ -246,7 +249,7 @@ private:
     QList<QVariantList> readAnimals(const QString &where, const QVariantMap &values, data::Result *result);
     QList<std::pair<QString, QString>> itemColumns() const;
     enum class Fill { TakeOver, Rebuild, Form };
-    QVariantMap itemValues(const RecordKey &record, qint32 day, const QVariantList &row, Fill fill);
+    QVariantMap itemValues(const RecordKey &record, qint32 day, const QVariantList &row, Fill fill, data::Result *read);
     RecordRun takeOverAnimals(const RecordKey &record, qint32 day, qint32 bornBy, bool fromShows,
                               const std::function<void(int read, int written)> &progress);
     // The category of an animal at `day`: by sex and age, or by its first birth.

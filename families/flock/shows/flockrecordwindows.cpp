@@ -273,19 +273,39 @@ protected:
         data::Session &session = *this->session();
         FlockRecords records(session, m_t.recordProfile(), core::Clock::current());
         const bool taking = r == ui::RequestCode::Insert && m_take->isChecked();
-        if (!records.open()) {
+        const bool numbering =
+            r == ui::RequestCode::Change && m_number->isChecked() && saved.year == common::heldWorkingYear();
+        auto tell = [this](const QString &text, ui::MessageIcon icon = ui::MessageIcon::Error) {
+            ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, window());
+        };
+        const QString tryAgain = u"Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s;
+        if (const data::Result opened = records.open(); !opened) {
+            // The head is stored; what was asked of it after is not done, and the user must know.
             if (taking)
-                ui::MessageBox::show(u"Grla nisu preuzeta za zapisnik: tabele grla i zapisnika se ne mogu otvoriti."_s,
-                                     QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+                tell(u"Grla nisu preuzeta za zapisnik: tabele grla i zapisnika se ne mogu otvoriti. Zaglavlje "
+                     "zapisnika je upisano; otvorite ga ponovo i preuzmite grla ponovo.\n"_s
+                     + opened.error().engineWords());
+            else if (numbering)
+                tell(u"Redni brojevi nisu kreirani: tabele grla i zapisnika se ne mogu otvoriti, pa zapisnik nije "
+                     "završen. "_s
+                     + tryAgain + opened.error().engineWords());
             return true;
         }
         if (taking) {
             if (saved.member1.trimmed() == u"!"_s) {
-                (void)records.rebuildFromShows(key, saved.day);
+                const RecordRun run = records.rebuildFromShows(key, saved.day);
+                if (!run.ok())
+                    tell(u"Zapisnik nije obnovljen iz smotri: grla nisu pročitana, pa nijedna stavka nije upisana. "_s
+                         + tryAgain + run.result.error().engineWords());
+                else if (!run.message.isEmpty())
+                    tell(u"Neka grla nisu upisana u zapisnik obnovljen iz smotri: baza nije primila njihove stavke. "
+                         "Unesite ih ručno ili ponovite obnovu.\n"_s
+                             + run.message,
+                         ui::MessageIcon::Exclamation);
             } else {
                 if (saved.mark != 0)
-                    ui::MessageBox::show(u"Dopuna smotre, biće preuzeta samo grla koja još nisu bila na smotri!"_s, QString(),
-                                         ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+                    tell(u"Dopuna smotre, biće preuzeta samo grla koja još nisu bila na smotri!"_s,
+                         ui::MessageIcon::Exclamation);
                 else
                     (void)callProcedure(u"SetPreuzimanjeKZ"_s);
                 const qint32 bornBy = ui::AppState::instance().period().to;
@@ -300,15 +320,16 @@ protected:
                 });
                 progress.close();
                 if (!run.ok())
-                    ui::MessageBox::show(run.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+                    tell(u"Grla nisu preuzeta za zapisnik: baza nije primila stavke, pa nijedno grlo nije upisano. "
+                         "Zaglavlje zapisnika je upisano; otvorite ga ponovo i preuzmite grla ponovo.\n"_s
+                         + run.result.error().engineWords());
                 else
-                    ui::MessageBox::show(takeOverText(saved, run, bornBy), QString(),
-                                         run.written > 0 ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
-                                         u"&OK"_s, 1, false, window());
+                    tell(takeOverText(saved, run, bornBy),
+                         run.written > 0 ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation);
             }
             session.changed({m_t.items, data::Change::Inserted, {}});
         }
-        if (r == ui::RequestCode::Change && m_number->isChecked() && saved.year == common::heldWorkingYear()) {
+        if (numbering) {
             ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, window());
             progress.setWindowTitle(u"Preuzimanje podataka za zapisnik..."_s);
             progress.setCancellable(false);
@@ -319,13 +340,24 @@ protected:
                                                      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                                                  });
             progress.close();
-            if (!run.message.isEmpty())
-                ui::MessageBox::show(run.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+            if (!run.ok())
+                // A refusal before anything was written says itself what to do.
+                tell(run.message == run.result.text()
+                         ? run.message
+                         : u"Redni brojevi nisu kreirani: stavke zapisnika i grla nisu pročitani ili upisani, pa "
+                           "nijedna stavka nije numerisana, nijedno grlo nije promenjeno i zapisnik nije završen. "_s
+                               + tryAgain + run.result.error().engineWords());
+            else if (!run.message.isEmpty())
+                // The holdings of the items without one: told, the numbering went on.
+                tell(u"Stavkama bez HID-a HID nije upisan; redni brojevi su kreirani. Upišite HID dugmetom "
+                     "\"UPIS HIDOVA\".\n"_s
+                         + run.message,
+                     ui::MessageIcon::Exclamation);
             // The items numbered whose animal the register lacks: their show
             // results went nowhere, which the user must know.
             if (run.ok() && !run.missing.isEmpty())
-                ui::MessageBox::show(u"Numerisana su grla kojih nema u matičnoj evidenciji:\n"_s + run.missing.join(u", "_s), QString(),
-                                     ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+                tell(u"Numerisana su grla kojih nema u matičnoj evidenciji:\n"_s + run.missing.join(u", "_s),
+                     ui::MessageIcon::Exclamation);
             session.changed({m_t.items, data::Change::Changed, {}});
             session.changed({m_t.heads, data::Change::Changed, {}});
         }

@@ -74,6 +74,27 @@ QString showSummaryUnopened(const data::Result &failed)
            + failed.error().engineWords();
 }
 
+QString showSummaryFailed(const common::shows::StepResult &failed)
+{
+    const QString what = failed.mark == QLatin1String("A")
+                             ? QString::fromUtf8("spisak ROO sa smotri nije pročitan iz centralne baze")
+                         : failed.mark == QLatin1String("B")
+                             ? QString::fromUtf8("spisak vlasnika sa smotri nije pročitan iz centralne baze")
+                             : QString::fromUtf8("broj vlasnika po ROO nije izračunat");
+    return QString::fromUtf8("Spisak smotri nije potpun: %1, pa brojevi u spisku nisu tačni. Proverite vezu sa "
+                             "centralnom bazom, zatvorite prozor i otvorite ga ponovo; ako se greška ponovi, javite je "
+                             "podršci.\n")
+               .arg(what)
+           + failed.message;
+}
+
+QString woolFillFailed(const data::Result &failed)
+{
+    return QString::fromUtf8("Vuna nije upisana: redovi smotre u centralnoj bazi nisu pročitani ili upisani, pa "
+                             "nijedan red nije dobio vunu. Proverite vezu sa centralnom bazom i pokušajte ponovo.\n")
+           + failed.error().engineWords();
+}
+
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no animal took is told.
 void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected)

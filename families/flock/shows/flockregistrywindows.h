@@ -75,6 +75,13 @@ qint32 showDay(const QVariant &value);
 QString showTakeUnopened(const data::Result &failed);
 QString showTakeUnread(const data::Result &failed);
 QString showSummaryUnopened(const data::Result &failed);
+// What the summaries tell of a statement that failed (the offices "A", the
+// owners "B", the owners per office "C"): the list shows what the others
+// counted; its code, mark and driver's text after.
+QString showSummaryFailed(const common::shows::StepResult &failed);
+// What the wool fill tells when it could not read or write the rows: none
+// of them was given wool.
+QString woolFillFailed(const data::Result &failed);
 // Takes the selection's rows with a progress window "UPIS SMOTRE..."; a row
 // no animal took is told.
 void takeShow(ui::ListWindow &w, const RegistryShowProfile &profile, const RegistrySelection &selection, int expected);
@@ -166,7 +173,8 @@ private:
         (void)s.access<SMOTRAROO>().removeAll();
         (void)s.access<SMOTRAVLA>().removeAll();
         for (const common::shows::StepResult &failed : shows.summarise(registrationNumber()))
-            ui::MessageBox::show(failed.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, widget());
+            ui::MessageBox::show(showSummaryFailed(failed), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false,
+                                 widget());
         return true;
     }
 

@@ -76,7 +76,9 @@ protected:
                               != 1)
                               return;
                           RegistryShows shows(*session(), T::registryProfile(), core::Clock::current());
-                          (void)shows.fillWool(org, roo);
+                          if (const common::shows::StepResult filled = shows.fillWool(org, roo); !filled.ok())
+                              ui::MessageBox::show(woolFillFailed(filled.result), QString(), ui::MessageIcon::Error,
+                                                   u"&OK"_s, 1, true, w.window());
                       },
                       .needsRows = false,
                       .inMenu = false,

@@ -462,7 +462,7 @@ StepResult RegistryShows::removeShowYear(const QString &owner, int year)
     return out;
 }
 
-int RegistryShows::fillWool(const QString &organisation, const QString &office)
+StepResult RegistryShows::fillWool(const QString &organisation, const QString &office)
 {
     const RegistryShowProfile &p = m_profile;
     const RegistryRowColumns &r = p.rows;
@@ -476,6 +476,7 @@ int RegistryShows::fillWool(const QString &organisation, const QString &office)
         qint32 age = 0;
         bool male = false;
     };
+    StepResult out;
     QList<Row> rows;
     {
         data::Statement st(m_session,
@@ -487,34 +488,50 @@ int RegistryShows::fillWool(const QString &organisation, const QString &office)
                                .arg(r.organisation, r.office, r.wool));
         st.bind(QStringLiteral("org"), organisation.trimmed());
         st.bind(QStringLiteral("office"), office.trimmed());
-        if (!st.exec())
-            return 0;
-        while (st.next())
-            rows << Row{st.value(0).toString().trimmed(), st.value(1).toString().trimmed(), st.value(2).toInt(),
-                        st.value(3).toInt(), st.value(4).toString().trimmed().compare(fill.maleSex, Qt::CaseInsensitive) == 0};
-        if (!st.readResult())
-            return 0;
+        out.result = st.exec();
+        if (out.result) {
+            while (st.next())
+                rows << Row{st.value(0).toString().trimmed(), st.value(1).toString().trimmed(), st.value(2).toInt(),
+                            st.value(3).toInt(),
+                            st.value(4).toString().trimmed().compare(fill.maleSex, Qt::CaseInsensitive) == 0};
+            out.result = st.readResult();
+        }
+        if (!out.result) {
+            out.message = out.result.text();
+            return out;
+        }
     }
+    // Every row's wool or none: a fill cut short would leave the office's
+    // rows half filled, with nothing to tell which.
     int written = 0;
-    for (const Row &row : std::as_const(rows)) {
-        if (row.age < fill.minimumAge)
-            continue;
-        const bool young = row.age <= fill.youngAge;
-        const WoolBand &band = row.male ? (young ? fill.youngMale : fill.oldMale) : (young ? fill.youngOther : fill.oldOther);
-        data::Statement st(m_session, QStringLiteral("UPDATE %1 SET %2 = :wool WHERE %3 = :org AND %4 = :office AND %5 = :year "
-                                                     "AND %6 = :holding AND %7 = :id")
-                                          .arg(t(r.table), r.wool, r.organisation, r.office, r.year, r.ownerHolding,
-                                               r.identifier));
-        st.bind(QStringLiteral("wool"), double(m_clock.random(band.low, band.high)));
-        st.bind(QStringLiteral("org"), organisation.trimmed());
-        st.bind(QStringLiteral("office"), office.trimmed());
-        st.bind(QStringLiteral("year"), row.year);
-        st.bind(QStringLiteral("holding"), row.holding);
-        st.bind(QStringLiteral("id"), row.identifier);
-        if (st.exec())
-            written += std::max(0, st.rowsAffected());
-    }
-    return written;
+    data::RepeatedStatement writer(m_session, QStringLiteral("UPDATE %1 SET %2 = :wool WHERE %3 = :org AND %4 = :office "
+                                                             "AND %5 = :year AND %6 = :holding AND %7 = :id")
+                                                  .arg(t(r.table), r.wool, r.organisation, r.office, r.year,
+                                                       r.ownerHolding, r.identifier));
+    out.result = data::Transaction::run(m_session, [&]() -> data::Result {
+        for (const Row &row : std::as_const(rows)) {
+            if (row.age < fill.minimumAge)
+                continue;
+            const bool young = row.age <= fill.youngAge;
+            const WoolBand &band =
+                row.male ? (young ? fill.youngMale : fill.oldMale) : (young ? fill.youngOther : fill.oldOther);
+            const QVariantMap values{{QStringLiteral("wool"), double(m_clock.random(band.low, band.high))},
+                                     {QStringLiteral("org"), organisation.trimmed()},
+                                     {QStringLiteral("office"), office.trimmed()},
+                                     {QStringLiteral("year"), row.year},
+                                     {QStringLiteral("holding"), row.holding},
+                                     {QStringLiteral("id"), row.identifier}};
+            if (data::Result w = writer.exec(values); !w)
+                return w;
+            written += std::max(0, writer.rowsAffected());
+        }
+        return {};
+    });
+    if (out.result)
+        out.rows = written;
+    else
+        out.message = out.result.text();
+    return out;
 }
 
 } // namespace flock::shows

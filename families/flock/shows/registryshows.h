@@ -16,7 +16,7 @@
 //   made-up shearing day), in a transaction of its own: a row that fails
 //   leaves its animal as it was and is reported, the others are taken;
 // - the made-up wool of an office's rows without any, by the animal's sex and
-//   age at the show.
+//   age at the show, all of them or none.
 //
 // The engine names tables and columns only through `RegistryShowProfile`,
 // which the program fills from its dictionary; nothing is filled by default.
@@ -232,9 +232,10 @@ public:
     TakeResult take(const RegistrySelection &selection, const std::function<void(int done)> &progress = {});
 
     // Made-up wool for the office's rows (every year) whose wool is 0 or
-    // empty and whose animal the register holds, old enough at the show.
-    // Answers the rows written.
-    int fillWool(const QString &organisation, const QString &office);
+    // empty and whose animal the register holds, old enough at the show,
+    // in one transaction: every row or none. `rows` of the result: the rows
+    // written; a failed read or write is the result, with its text.
+    common::shows::StepResult fillWool(const QString &organisation, const QString &office);
 
     // Takes the show year out of the class slots of every animal of the owner
     // (culled ones too): the first slot after the first that holds the year

@@ -70,6 +70,32 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, SentSummaries, HB_ENGINES);
 
+// The central table of the rows sent cannot be read: each summary says in
+// Serbian that its print is short and what to do, its tag and the engine's
+// words after.
+TEST_P(SentSummaries, ASummaryWhoseRowsCannotBeReadSaysSoBeforeItsPrint)
+{
+    ASSERT_TRUE(session->access<EIOKP>().open());
+    ASSERT_TRUE(session->access<EIREGO>().open());
+    exec(u"DROP TABLE {EIOKP}"_s);
+    exec(u"DROP TABLE {EIREGO}"_s);
+    const struct Case
+    {
+        const char *name;
+        QStringList told;
+    } cases[] = {
+        {"owners", flock::ereports::fillOwnerSummary(*session, ovce::ownerSummary(OwnerSummaryKind::Productivity), period(), {})},
+        {"owners of office 5", flock::ereports::fillOwnerSummary(*session, ovce::ownerSummary(OwnerSummaryKind::Productivity),
+                                                                 period(), {.office = 5})},
+        {"breeds", flock::ereports::fillBreedSummary(*session, lambingRegisterSummary(), period(), {})}};
+    for (const Case &c : cases) {
+        ASSERT_EQ(c.told.size(), 1) << c.name;
+        EXPECT_TRUE(c.told[0].startsWith(u"Specifikacija nije potpuna: "_s)) << c.name << ": " << c.told[0].toStdString();
+        const QString after = c.told[0].section(u'\n', 1);
+        EXPECT_TRUE(after.contains(c.name == std::string("owners of office 5") ? u" #S "_s : u" # "_s)) << after.toStdString();
+    }
+}
+
 TEST_P(SentSummaries, TheProductivityControlIsSummedAndAveragedPerOwner)
 {
     struct Ewe { const char *org, *mark, *owner, *breed; int office, lambings; double mass, wool, born; };

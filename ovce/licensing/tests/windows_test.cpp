@@ -10,6 +10,8 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
+#include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/inimanager.h"
@@ -224,6 +226,39 @@ TEST_P(OvceLicensingWindows, TheOwnersShowRunsRefuseToStartWithoutAWorkingYear)
                 << told.first().toStdString();
         }
     }
+}
+
+// The commission items cannot be read when a supplement fills its list: it
+// says in Serbian that the list to come may be short and what to do, the
+// code, the mark and the driver's text after; the list still goes to its
+// print, as the user then decides.
+TEST_P(OvceLicensingWindows, ASupplementWhoseItemsCannotBeReadSaysSoBeforeItsList)
+{
+    sheep(u"T1"_s, u"Ž"_s, 0, QString());
+    windows->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::PO_SHVLASNIKA));
+    ASSERT_TRUE(windows->access<KZAPO_NS>().open());
+    windows->access<KZAPO_NS>().close();
+    ASSERT_TRUE(data::Statement(*windows, u"DROP TABLE {KZAPO_NS}"_s).exec());
+    ui::ProcedureCall caller;
+    caller.name = u"OvceVlasnika"_s;
+    caller.session = windows;
+    caller.frame = frame.get();
+    const qsizetype before = messages->messages().size();
+    uitest::WindowEvents closer([&] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            if (auto *dialog = qobject_cast<QDialog *>(top))
+                dialog->reject();
+    });
+    (void)registry.call(u"SmotraVD"_s, ui::RequestCode::None, caller, frame.get());
+    closer.stop();
+    uitest::settle();
+    const QStringList told = uitest::messageTexts(*messages).mid(before);
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(u"Dopuna smotre nije potpuna: grla koja nisu bila na smotri nisu pročitana"_s))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].section(u'\n', 1).contains(u" #A "_s)) << told[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceLicensingWindows, HB_ENGINES);

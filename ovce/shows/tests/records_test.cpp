@@ -204,6 +204,25 @@ TEST_P(OvceRecords, AFailedInsertKeepsNoItemOfTheTakeOver)
     EXPECT_TRUE(items(record).isEmpty());
 }
 
+// The sheep's wool rows cannot be read: neither the take-over nor an item
+// form's fill goes on with the register's wool in their place, and the
+// take-over keeps no item.
+TEST_P(OvceRecords, AnUnreadableProductionTableFillsNoItem)
+{
+    for (const QString &id : {u"RS01"_s, u"RS02"_s})
+        addSheep(id, id.right(2), u"V1"_s, 0, [](Ovce &o) {
+            o.RASA = u"Pramenka"_s;
+            o.VUNA = 3.5;
+        });
+    exec(u"DROP TABLE {OPROIZ}"_s);
+    const flock::shows::RecordRun run = records->takeOver(record, show, show);
+    EXPECT_FALSE(run.ok());
+    EXPECT_TRUE(items(record).isEmpty());
+    data::Result read;
+    EXPECT_TRUE(records->itemFill(record, show, u"RS01"_s, &read).isEmpty());
+    EXPECT_FALSE(read.ok());
+}
+
 TEST_P(OvceRecords, RebuildsARecordFromTheShowNumbersOfItsCalendarYear)
 {
     addSheep(u"RS01"_s, u"01"_s, u"V1"_s, 0, [&](Ovce &o) {

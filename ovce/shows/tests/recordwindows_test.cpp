@@ -11,6 +11,7 @@
 #include "progresswindows.h"
 
 #include "ovce_dict/tables/KZAPO_NS.h"
+#include "ovce_dict/tables/OPROIZ.h"
 #include "ovce_dict/tables/KZAPO_N_NS.h"
 #include "ovce_dict/tables/Rase.h"
 
@@ -120,6 +121,25 @@ TEST_P(OvceRecordWindows, ANewHeadTakesTheOwnersSheepBornByTheLimitAndAChangedOn
               (QStringList{u"Preuzimanje podataka za zapisnik...|2 3"_s, u"Preuzimanje podataka za zapisnik...|2"_s}));
 }
 
+// The register refuses one sheep's show: the numbering writes nothing, the
+// record stays unfinished, and the form says so in Serbian with the
+// engine's words after.
+TEST_P(OvceRecordWindows, ANumberingTheRegisterRefusesNumbersNothingAndSaysWhy)
+{
+    insertHeadTaking(u"10/05/21"_s, [](QDateEdit &limit) { limit.setDate(QDate(2020, 10, 1)); });
+    ASSERT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+    refuseChanges<Ovce>(u"RS03"_s);
+    const qsizetype before = messages->messages().size();
+    numberHead([](ui::FormWindow &) {});
+    EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 03 2 0"_s}));
+    EXPECT_EQ(head(0).GOTOV, 0);
+    EXPECT_EQ(storedAnimal(u"RS01"_s).RBNASMOTRI, 0);
+    const QList<ui::MessageRequest> told = messages->messages().mid(before);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.last().text.startsWith(u"Redni brojevi nisu kreirani: "_s)) << told.last().text.toStdString();
+    EXPECT_TRUE(told.last().text.section(u'\n', 1).contains(u"red odbijen"_s)) << told.last().text.toStdString();
+}
+
 // A take-over that finds no animal says why: here the limit is before every
 // birth of the owner's sheep.
 TEST_P(OvceRecordWindows, ATakeOverThatTakesNoAnimalSaysWhy)
@@ -209,6 +229,35 @@ TEST_P(OvceRecordWindows, TheItemFormRefusesAFinishedRecordAndFillsANewItemFromT
         });
     });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 1 0"_s, u"1 03 2 0"_s}));
+}
+
+// The sheep's data cannot all be read when its identifier is accepted: the
+// form says so in Serbian with the engine's words, fills nothing and keeps
+// what was typed.
+TEST_P(OvceRecordWindows, AnItemFormWhoseSheepCannotBeReadFillsNothingAndSaysWhy)
+{
+    addHead(0, false);
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &heads) {
+        openFrom(heads, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &w) {
+            uitest::withForm(w, u"insert"_s, u"UpdateKZAPO_NS"_s, [&](ui::FormWindow &form) {
+                // The wool rows' table, there when the form opened, goes before the sheep is chosen.
+                ASSERT_TRUE(form.session()->access<OPROIZ>().open());
+                data::Statement drop(*form.session(), u"DROP TABLE {OPROIZ}"_s);
+                const data::Result dropped = drop.exec();
+                ASSERT_TRUE(dropped) << dropped.text().toStdString();
+                const qsizetype before = messages->messages().size();
+                (void)uitest::enter(form, KZAPO_NS::Field::ID, u"RS03"_s);
+                const QList<ui::MessageRequest> told = messages->messages().mid(before);
+                ASSERT_FALSE(told.isEmpty());
+                EXPECT_TRUE(told.last().text.startsWith(u"Stavka nije popunjena podacima grla: "_s))
+                    << told.last().text.toStdString();
+                EXPECT_FALSE(told.last().text.section(u'\n', 1).isEmpty());
+                EXPECT_EQ(form.fieldByPrompt(u"TETOVIR"_s)->editValue().toString().trimmed(), QString());
+                EXPECT_EQ(form.fieldByPrompt(u"ACS"_s)->editValue().toString().trimmed(), u"RS03"_s);
+                form.pressCancel();
+            });
+        });
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRecordWindows, HB_ENGINES);

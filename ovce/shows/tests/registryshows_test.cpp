@@ -331,14 +331,35 @@ TEST_P(OvceRegistryShows, FillsMadeUpWoolByAgeAndSexForTheOfficesRowsOfEveryYear
     addRow(u"R1"_s, 2021, u"B1"_s, u"NOSHEEP"_s, u"X"_s, 0, show, 9);
     addRow(u"R1"_s, 2021, u"B1"_s, u"RS10"_s, u"RS10"_s, 0, show, 10, u"I"_s, 6.5);
     addSheep(u"RS10"_s, u"RS10"_s, u"V1"_s, 0);
-    EXPECT_EQ(shows->fillWool(u"M12"_s, u"R1"_s), 5);
+    EXPECT_EQ(shows->fillWool(u"M12"_s, u"R1"_s).rows, 5);
     for (const Case &c : cases) {
         data::Statement st(*session, u"SELECT VUNA FROM {SMOTRAGOO} WHERE ACS = :acs"_s);
         st.bind(u"acs"_s, QString::fromLatin1(c.acs));
         ASSERT_TRUE(st.exec() && st.next());
         EXPECT_DOUBLE_EQ(st.value(0).toDouble(), c.expected) << c.acs;
     }
-    EXPECT_EQ(shows->fillWool(u"M12"_s, u"R1"_s), 0);
+    EXPECT_EQ(shows->fillWool(u"M12"_s, u"R1"_s).rows, 0);
+}
+
+// A central row the registry refuses to change: the fill leaves every row of
+// the office without wool and answers the engine's words, never a count.
+TEST_P(OvceRegistryShows, AWoolFillTheRegistryRefusesWritesNoRowAndSaysWhy)
+{
+    const qint32 show = day(2021, 5, 20);
+    for (const char *acs : {"RW01", "RW02", "RW03"}) {
+        const QString id = QString::fromLatin1(acs);
+        addSheep(id, id, u"V1"_s, 0, [&](Ovce &o) { o.DATUM = show - 800; });
+        addRow(u"R1"_s, 2021, u"B1"_s, id, id, 0, show, id.right(1).toInt());
+    }
+    refuseChanges<SMOTRAGOO>(u"RW03"_s);
+    const common::shows::StepResult filled = shows->fillWool(u"M12"_s, u"R1"_s);
+    EXPECT_FALSE(filled.ok());
+    EXPECT_EQ(filled.rows, 0);
+    EXPECT_TRUE(filled.result.error().engineWords().contains(u"red odbijen"_s))
+        << filled.result.error().engineWords().toStdString();
+    data::Statement st(*session, u"SELECT COUNT(*) FROM {SMOTRAGOO} WHERE VUNA <> 0"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    EXPECT_EQ(st.value(0).toInt(), 0) << "a row kept its wool";
 }
 
 TEST_P(OvceRegistryShows, TakesAShowYearOutOfTheFirstSlotAfterTheFirstThatHoldsIt)

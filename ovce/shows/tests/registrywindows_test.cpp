@@ -167,6 +167,53 @@ TEST_P(OvceShowWindows, ListsAnOfficesRowsOfTheYearOrOfEveryYearAndKeepsTheWoolH
     EXPECT_NE(wool.value(0), u"2020 0"_s);
 }
 
+// Two active owners under one holding number: the owners' summary cannot
+// hold both, the list opens with the offices it counted and says in Serbian
+// which count failed and what to do, the statement's mark and the engine's
+// words after.
+TEST_P(OvceShowWindows, ASummaryThatFailsIsToldAndTheOfficesStillList)
+{
+    ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = u"V4"_s;
+        v.IME = u"Vlasnik V4"_s;
+        v.BPG = u"B1"_s;
+    }));
+    const qsizetype before = messages->messages().size();
+    callList(u"SmotreROO"_s, [&](ui::ListWindow &w) {
+        EXPECT_EQ(column(w, 0), QStringList{u"R1"_s});
+        EXPECT_EQ(column(w, 5), QStringList{u"4"_s});
+    });
+    const QList<ui::MessageRequest> told = messages->messages().mid(before);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.startsWith(u"Spisak smotri nije potpun: spisak vlasnika sa smotri nije pročitan iz "
+                                        "centralne baze"_s))
+        << told[0].text.toStdString();
+    EXPECT_TRUE(told[0].text.section(u'\n', 1).contains(u"#B "_s)) << told[0].text.toStdString();
+}
+
+// The registry refuses one row's wool: the window says so in Serbian, with
+// the engine's words after, and no row of the office has been given any.
+TEST_P(OvceShowWindows, AWoolFillTheRegistryRefusesIsToldAndWritesNothing)
+{
+    refuseChanges<SMOTRAGOO>(u"RS001"_s);
+    const qsizetype before = messages->messages().size();
+    callList(u"SmotreROO"_s, [&](ui::ListWindow &office) {
+        openFrom(office, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &w) {
+            for (QShortcut *key : w.widget()->findChildren<QShortcut *>())
+                if (key->key() == QKeySequence(Qt::CTRL | Qt::Key_V))
+                    emit key->activated();
+            w.runAction(u"wool"_s);
+        });
+    });
+    const QList<ui::MessageRequest> told = messages->messages().mid(before);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.last().text.startsWith(u"Vuna nije upisana: "_s)) << told.last().text.toStdString();
+    EXPECT_TRUE(told.last().text.section(u'\n', 1).contains(u"red odbijen"_s)) << told.last().text.toStdString();
+    data::Statement st(*session, u"SELECT COUNT(*) FROM {SMOTRAGOO} WHERE IDROO = 'R1' AND VUNA <> 0"_s);
+    ASSERT_TRUE(st.exec() && st.next());
+    EXPECT_EQ(st.value(0).toInt(), 1) << "only the row that had wool holds some";
+}
+
 TEST_P(OvceShowWindows, PrintsTheOfficesTheOwnersAndTheRowsOfAnOfficeAndOfAnOwner)
 {
     core::FixedClock clock(QDateTime(QDate(2021, 6, 2), QTime(9, 30)));

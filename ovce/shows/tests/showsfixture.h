@@ -71,6 +71,32 @@ protected:
         });
     }
 
+    // The database refuses every change of the row of `acs` in the table of
+    // `Record` (its identifier column ACS) with the words "red odbijen", as a
+    // rule of the database could.
+    template<class Record> void refuseChanges(const QString &acs)
+    {
+        const QString table = session->access<Record>().sqlName();
+        // The trigger (and on the server its function, which every
+        // connection of the test must see) lives in the table's own
+        // database, named before the trigger.
+        const QString schema = table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.')
+                                                                : QString();
+        const QString name = QStringLiteral("hb_refuse_") + QString::fromLatin1(Record::def().label).toLower();
+        if (isPostgres()) {
+            exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1%2() RETURNS trigger AS $$ BEGIN "
+                                "RAISE EXCEPTION 'red odbijen'; END $$ LANGUAGE plpgsql")
+                     .arg(schema, name));
+            exec(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 FOR EACH ROW WHEN (NEW.ACS = '%3') "
+                                "EXECUTE FUNCTION %4%1()")
+                     .arg(name, table, acs, schema));
+        } else {
+            exec(QStringLiteral("CREATE TRIGGER %1%2 BEFORE UPDATE ON %3 WHEN NEW.ACS = '%4' BEGIN "
+                                "SELECT RAISE(ABORT, 'red odbijen'); END")
+                     .arg(schema, name, table.section(QLatin1Char('.'), -1), acs));
+        }
+    }
+
     // The production rows of a sheep: "year day wool" each.
     QStringList woolRows(const QString &acs)
     {
