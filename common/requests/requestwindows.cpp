@@ -118,7 +118,13 @@ protected:
         d.action({.name = u"status"_s, .text = u"↻"_s,
                   .run = [c = Context{t}](ui::ListWindow &w, const data::FilterExpression &) {
                       data::Session &s = *w.session();
-                      (void)checkStatus(s, c.profileOf(s), organisationId(), c.head(s).number("BROJ"));
+                      // Found or not, the check says nothing; a read or write that fails is told.
+                      if (const data::Result r = checkStatus(s, c.profileOf(s), organisationId(), c.head(s).number("BROJ"));
+                          !r)
+                          windowparts::reportFailureText(
+                              u"Status zahteva nije proveren, zahtev je ostao kakav je bio. Proverite vezu sa bazom "
+                              "GOO i pokušajte ponovo."_s,
+                              r.error().engineWords(), w.window());
                   },
                   .withCurrentRow = true,
                   .tooltip = u"PROVERA STATUSA ZAHTEVA"_s});

@@ -190,7 +190,8 @@ TEST_P(RequestWindowTest, AFailedSendKeepsTheListOpen)
 // A step the database refuses tells first, in the user's words, what became
 // of the request and what to do, then the driver's code, the step's tag and
 // its text on a line of their own: the new request's fill (saved without its
-// lines) and the take-over of the issued numbers (the animals untouched).
+// lines), the take-over of the issued numbers (the animals untouched) and the
+// status check (the request's head untouched).
 TEST_P(RequestWindowTest, ARefusedStepTellsWhatBecameOfTheRequestThenTheDriversWords)
 {
     ui::MessageRecorder messages(1);
@@ -247,6 +248,22 @@ TEST_P(RequestWindowTest, ARefusedStepTellsWhatBecameOfTheRequestThenTheDriversW
                            "pokušajte ponovo."_s);
     EXPECT_TRUE(taken.at(1).contains(u" #a "_s) && taken.at(1).contains(u"forced"_s)) << taken.at(1).toStdString();
     EXPECT_EQ(rowsOf(u"SELECT HB FROM {GRLA} WHERE IDG = 'RS01'"_s), QStringList{QString()});
+    allowStatements(u"GRLA"_s);
+
+    // The status read back, but the request's head refuses it: the request stays as it was.
+    exec(u"INSERT INTO {HBSTAT} (IDOOO, BROJ, OBRADJEN) VALUES ('1234', 1, 0)"_s);
+    ASSERT_TRUE(session->access<krave::ZAHTEVHB>().open());
+    refuseStatements(u"ZAHTEVHB"_s, u"UPDATE"_s, {}, u"forced"_s);
+    const qsizetype before = messages.messages().size();
+    w->button(u"status"_s)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.messages().size(), before + 1);
+    const QStringList checked = lastError().split(u'\n');
+    ASSERT_GE(checked.size(), 2) << lastError().toStdString();
+    EXPECT_EQ(checked.at(0), u"Status zahteva nije proveren, zahtev je ostao kakav je bio. Proverite vezu sa bazom GOO i "
+                             "pokušajte ponovo."_s);
+    EXPECT_TRUE(checked.at(1).contains(u"forced"_s)) << checked.at(1).toStdString();
+    EXPECT_EQ(rowsOf(u"SELECT OBRADJEN FROM {ZAHTEVHB}"_s), QStringList{u"1"_s});
 }
 
 TEST_P(RequestWindowTest, ATakenNumberStopsTheNewRequest)
