@@ -118,9 +118,16 @@ TEST_P(HerdBookSmallWindowsTest, RegistryListsShowOneSexEach)
         EXPECT_EQ(w.list()->rowCount(), 2);
         auto *count = w.widget()->findChild<QLabel *>(u"count"_s);
         ASSERT_TRUE(count);
+        // Unchecked, the registry is not counted at all.
         EXPECT_TRUE(count->text().isEmpty());
-        w.widget()->findChild<QCheckBox *>(u"showCount"_s)->setChecked(true);
+        EXPECT_EQ(w.list()->totalRows(), -1);
+        EXPECT_FALSE(w.list()->total(u"UKUPNO"_s).isValid());
+        auto *show = w.widget()->findChild<QCheckBox *>(u"showCount"_s);
+        show->setChecked(true);
         EXPECT_EQ(count->text().trimmed(), u"2"_s);
+        show->setChecked(false);
+        EXPECT_TRUE(count->text().isEmpty());
+        EXPECT_FALSE(w.list()->total(u"UKUPNO"_s).isValid());
     });
     run<ui::ListWindow>(u"BrowseGrla_GOO"_s, [](ui::ListWindow &w) { EXPECT_EQ(w.list()->rowCount(), 1); });
 }
