@@ -731,9 +731,13 @@ protected:
         if (request == ui::RequestCode::Insert) {
             const StepResult r = replaceAnimalLine(s, profileOf(s), organisationId(), h.number("BROJ"),
                                                    h.number("DATUM"), lineValue(m_animal));
+            // The form's own row stays, with only what the form holds.
             if (!r.ok())
-                ui::MessageBox::show(windowFields().lineNotFilled + r.result.text(), QString(),
-                                     ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+                ui::MessageBox::show(windowFields().lineNotFilled
+                                         + u"Grlo je na zahtevu samo sa podacima iz obrasca: proverite vezu sa bazom, pa "
+                                           "ga obrišite i dodajte ponovo.\n"_s
+                                         + r.result.error().engineWords(),
+                                     QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
         }
         return true;
     }
