@@ -19,7 +19,6 @@
 #include "platform/report/reportengine.h"
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
-#include "platform/data/error.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -158,12 +157,8 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
 
 data::Result applicantReadable(data::Session &s, ApplicationBreed breed, qint32 reportDay)
 {
-    const QString owner = s.record<VLASNICI>().SH_VLASNIKA;
-    data::Result r;
-    (void)apps::countHerd(s, applicantTables(), owner, QString::fromUtf16(memberOf(breed).code), reportDay, &r);
-    if (r)
-        (void)apps::holdingsOf(s, applicantTables().holdings, owner, 3, &r);
-    return r;
+    return cattle::applications::applicantReadable(s, applicantTables(), s.record<VLASNICI>().SH_VLASNIKA,
+                                                   QString::fromUtf16(memberOf(breed).code), reportDay, 3);
 }
 
 void registerApplications(ui::ProcedureRegistry &registry)
@@ -185,12 +180,8 @@ void registerApplications(ui::ProcedureRegistry &registry)
                              const ui::Period p = ui::AppState::instance().period();
                              const qint32 day = p.reportDate ? p.reportDate : ui::AppState::instance().today();
                              if (const data::Result r = applicantReadable(*call.session, breed, day); !r) {
-                                 const QString words = r.error().engineWords().trimmed();
-                                 ui::MessageBox::show(
-                                     u"Prijava nije odštampana: brojno stanje grla ili gazdinstva vlasnika nisu "
-                                     "pročitani iz baze. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s
-                                         + (words.isEmpty() ? QString() : u'\n' + words),
-                                     call.name, ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+                                 ui::MessageBox::show(cattle::applications::applicantUnread(r), call.name,
+                                                      ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
                                  return ui::ResponseCode::Cancelled;
                              }
                              auto report = applicationReport(*call.session, breed, legal, day);
