@@ -138,21 +138,29 @@ HerdCounts countHerd(data::Session &session, const ApplicantTables &t, const QSt
 }
 
 QList<QPair<QString, QString>> holdingsOf(data::Session &session, const ApplicantTables::Holdings &h, const QString &owner,
-                                          int count)
+                                          int count, data::Result *error)
 {
     QList<QPair<QString, QString>> out;
+    if (error)
+        *error = data::Result();
     if (h.table.isEmpty() || h.owner.isEmpty() || h.holding.isEmpty() || h.address.isEmpty() || h.place.isEmpty())
         return out;
     if (const data::TableDef *def = session.dictionary().table(h.table.toLatin1().constData())) {
-        if (!session.access(*def).open())
+        if (data::Result opened = session.access(*def).open(); !opened) {
+            if (error)
+                *error = opened;
             return out;
+        }
         session.access(*def).close();
     }
     data::Statement s(session, QStringLiteral("SELECT %2, %3, %4 FROM %1 WHERE %5 = :owner ORDER BY %2")
                                    .arg(ref(h.table), h.holding, h.address, h.place, h.owner));
     s.bind(QStringLiteral("owner"), owner.trimmed());
-    if (!s.exec())
+    if (data::Result r = s.exec(); !r) {
+        if (error)
+            *error = r;
         return out;
+    }
     while (out.size() < count && s.next())
         out.append({s.value(0).toString().trimmed(),
                     (s.value(1).toString().trimmed() + QStringLiteral(", ") + s.value(2).toString().trimmed()).left(60)});

@@ -78,9 +78,9 @@ HerdCounts countHerd(data::Session &session, const ApplicantTables &tables, cons
                      const QString &breed, qint32 reportDay, data::Result *error = nullptr);
 
 // The owner's first `count` holdings in the order of their identifier: the identifier
-// and "address, place".
+// and "address, place"; `error` set when they could not be read (none then).
 QList<QPair<QString, QString>> holdingsOf(data::Session &session, const ApplicantTables::Holdings &holdings,
-                                          const QString &owner, int count);
+                                          const QString &owner, int count, data::Result *error = nullptr);
 
 struct PersonName
 {

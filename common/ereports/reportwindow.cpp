@@ -79,7 +79,11 @@ protected:
         const data::Result r = m_d.period ? m_d.period(*session(), &m_period)
                                           : data::Result(data::Error(data::RecordNotFound, m_d.title));
         if (!r) {
-            ui::MessageBox::show(r.code() == data::RecordNotFound ? m_d.texts.noPeriod : preparationMessage(r));
+            ui::MessageBox::show(r.code() == data::RecordNotFound
+                                     ? m_d.texts.noPeriod
+                                     : QStringLiteral("Period e-izveštaja nije pročitan iz GOO, pa se prozor ne otvara. "
+                                                      "Proverite vezu sa bazom GOO i pokušajte ponovo.\n")
+                                           + preparationMessage(r));
             return 1;
         }
         if (m_d.prepare) {
@@ -91,7 +95,11 @@ protected:
                 return false;
             });
             if (!prepared) {
-                m_refusal = preparationMessage(prepared);
+                // Told when the window opens and again for every send it refuses.
+                m_refusal = QStringLiteral("Podaci izveštaja nisu pripremljeni, pa se iz ovog prozora ne šalju u GOO: "
+                                           "redovi u GOO ostaju kakvi su bili. Zatvorite prozor i otvorite ga ponovo; "
+                                           "ako se greška ponovi, javite je podršci.\n")
+                            + preparationMessage(prepared);
                 ui::MessageBox::show(m_refusal);
             } else if (m_d.notice) {
                 if (const QString told = m_d.notice(*session(), m_period); !told.isEmpty())

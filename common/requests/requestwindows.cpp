@@ -118,7 +118,13 @@ protected:
         d.action({.name = u"status"_s, .text = u"↻"_s,
                   .run = [c = Context{t}](ui::ListWindow &w, const data::FilterExpression &) {
                       data::Session &s = *w.session();
-                      (void)checkStatus(s, c.profileOf(s), organisationId(), c.head(s).number("BROJ"));
+                      // Found or not, the check says nothing; a read or write that fails is told.
+                      if (const data::Result r = checkStatus(s, c.profileOf(s), organisationId(), c.head(s).number("BROJ"));
+                          !r)
+                          windowparts::reportFailureText(
+                              u"Status zahteva nije proveren, zahtev je ostao kakav je bio. Proverite vezu sa bazom "
+                              "GOO i pokušajte ponovo."_s,
+                              r.error().engineWords(), w.window());
                   },
                   .withCurrentRow = true,
                   .tooltip = u"PROVERA STATUSA ZAHTEVA"_s});
@@ -725,9 +731,13 @@ protected:
         if (request == ui::RequestCode::Insert) {
             const StepResult r = replaceAnimalLine(s, profileOf(s), organisationId(), h.number("BROJ"),
                                                    h.number("DATUM"), lineValue(m_animal));
+            // The form's own row stays, with only what the form holds.
             if (!r.ok())
-                ui::MessageBox::show(windowFields().lineNotFilled + r.result.text(), QString(),
-                                     ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
+                ui::MessageBox::show(windowFields().lineNotFilled
+                                         + u"Grlo je na zahtevu samo sa podacima iz obrasca: proverite vezu sa bazom, pa "
+                                           "ga obrišite i dodajte ponovo.\n"_s
+                                         + r.result.error().engineWords(),
+                                     QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, window());
         }
         return true;
     }

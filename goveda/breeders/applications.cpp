@@ -26,6 +26,7 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -198,6 +199,15 @@ void registerApplications(ui::ProcedureRegistry &registry)
                      [form = l.form](const ui::ProcedureCall &call) {
                          const ui::Period p = ui::AppState::instance().period();
                          const qint32 day = p.reportDate ? p.reportDate : ui::AppState::instance().today();
+                         // A form over counts or holdings that could not be read would show the owner without them.
+                         if (const data::Result r = cattle::applications::applicantReadable(
+                                 *call.session, applicantTables(), call.session->record<VLASNICI>().SH_VLASNIKA, p.breed,
+                                 day, 3);
+                             !r) {
+                             ui::MessageBox::show(cattle::applications::applicantUnread(r), call.name,
+                                                  ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+                             return ui::ResponseCode::Cancelled;
+                         }
                          auto report = ownerFormReport(*call.session, form, p.breed, day);
                          return reportui::runReport(report->controller(), report->request(), call.caller);
                      });

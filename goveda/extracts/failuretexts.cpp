@@ -16,18 +16,6 @@ QString withWords(const QString &told, const QString &engineWords)
 
 } // namespace
 
-QString extractUnread(const QString &what, const QString &engineWords)
-{
-    return withWords(what + u" nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; "
-                            "ako se greška ponovi, javite je podršci."_s,
-                     engineWords);
-}
-
-QString extractUnread(const QString &what, const data::Result &failed)
-{
-    return extractUnread(what, failed.error().engineWords());
-}
-
 QString queryUnread(const QString &engineWords)
 {
     return withWords(u"Izvod nije ni odštampan ni poslat u GOO: upit spiska nije mogao da se primeni na grla. "
@@ -47,13 +35,6 @@ QString saroleBooksUnchanged(const data::Result &failed)
     return withWords(u"Knjige registra nisu promenjene ni kod jednog telenja. Pokušajte ponovo; ako se greška "
                      "ponovi, javite je podršci."_s,
                      failed.error().engineWords());
-}
-
-QString sendFailedAdvice(const QString &engineWords)
-{
-    return withWords(u"Nijedno grlo nije poslato u GOO, pa izvod nema kod i ne može se overiti. Proverite vezu sa "
-                     "serverom GOO i odštampajte izvod ponovo sa slanjem."_s,
-                     engineWords);
 }
 
 } // namespace goveda::extracts

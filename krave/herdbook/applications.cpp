@@ -20,6 +20,7 @@
 #include "platform/report/row.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
@@ -154,6 +155,12 @@ std::unique_ptr<report::ViewReport> applicationReport(data::Session &s, Applicat
     return print;
 }
 
+data::Result applicantReadable(data::Session &s, ApplicationBreed breed, qint32 reportDay)
+{
+    return cattle::applications::applicantReadable(s, applicantTables(), s.record<VLASNICI>().SH_VLASNIKA,
+                                                   QString::fromUtf16(memberOf(breed).code), reportDay, 3);
+}
+
 void registerApplications(ui::ProcedureRegistry &registry)
 {
     // "IZBOR PRIJAVE" offers the three breeds as options and prints the
@@ -171,8 +178,13 @@ void registerApplications(ui::ProcedureRegistry &registry)
             registry.add(applicationName(m, legal), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
                          [breed = m.breed, legal](const ui::ProcedureCall &call) {
                              const ui::Period p = ui::AppState::instance().period();
-                             auto report = applicationReport(*call.session, breed, legal,
-                                                             p.reportDate ? p.reportDate : ui::AppState::instance().today());
+                             const qint32 day = p.reportDate ? p.reportDate : ui::AppState::instance().today();
+                             if (const data::Result r = applicantReadable(*call.session, breed, day); !r) {
+                                 ui::MessageBox::show(cattle::applications::applicantUnread(r), call.name,
+                                                      ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+                                 return ui::ResponseCode::Cancelled;
+                             }
+                             auto report = applicationReport(*call.session, breed, legal, day);
                              return reportui::runReportPreview(report->controller(), report->request(), call.caller);
                          });
         }

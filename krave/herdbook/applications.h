@@ -26,6 +26,11 @@ const common::applications::ApplicantTables &applicantTables();
 std::unique_ptr<report::ViewReport> applicationReport(data::Session &session, ApplicationBreed breed, bool legalEntity,
                                                      qint32 reportDay);
 
+// Whether the counts and holdings of the owner in the session's VLASNICI buffer can be
+// read for `breed` on `reportDay`: a form printed over a failed read would show
+// an owner without animals or holdings.
+data::Result applicantReadable(data::Session &session, ApplicationBreed breed, qint32 reportDay);
+
 void registerApplications(ui::ProcedureRegistry &registry);
 
 } // namespace krave::herdbook

@@ -5,6 +5,7 @@
 #include "common/frame/workingyear.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "families/cattle/extracts/extractoutput.h"
+#include "families/cattle/extracts/failuretexts.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -53,6 +54,17 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
     ui::AppState &state = ui::AppState::instance();
     const cattle::OwnerOptions options = cattle::ownerOptions();
     const qint32 reportDay = state.period().reportDate ? state.period().reportDate : state.today();
+    // The lines are computed once, before anything is asked or sent: an owner's animals that
+    // cannot be read print no extract that would pass for an owner without animals, and send none.
+    data::Result error;
+    const QList<ex::ExtractLine> lines =
+        ex::extractLines(s, extractProfile(), {s.record<VLASNICI>().SH_VLASNIKA, supplement, options.withNumber}, &error);
+    const QString reportName = supplement ? u"IzvodDopuna"_s : u"Ispis1Izvoda2"_s;
+    if (!error) {
+        ui::MessageBox::show(cattle::extracts::extractUnread(u"Izvod"_s, error), reportName, ui::MessageIcon::Error,
+                             u"&OK"_s, 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     bool send = false;
     if (supplement && sendsExtracts(s))
         send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
@@ -62,14 +74,10 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
     const std::optional<int> year = send ? common::workingYear(call.caller) : std::nullopt;
     send = send && year;
     // The output is chosen before anything is sent: a cancel there sends nothing.
-    const QString reportName = supplement ? u"IzvodDopuna"_s : u"Ispis1Izvoda2"_s;
     reportui::OutputTargetDialog target(&state.printer(), call.caller);
     const std::optional<report::OutputChoice> choice = target.chooseOutput(reportName);
     if (!choice)
         send = false;
-    data::Result error;
-    const QList<ex::ExtractLine> lines =
-        ex::extractLines(s, extractProfile(), {s.record<VLASNICI>().SH_VLASNIKA, supplement, options.withNumber}, &error);
     // The lines are sent first, so the pages carry the mark really sent.
     QString mark;
     ex::ExtractSendOutcome sent;
@@ -87,14 +95,10 @@ ui::ResponseCode runExtract(const ui::ProcedureCall &call, bool supplement)
             == report::ReportOutcome::Completed)
             printed = ui::ResponseCode::Completed;
     }
-    if (supplement) {
-        QString message = u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
-        if (send && !sent.sent)
-            message = u"Došlo je do greške prilikom slanja eIzvoda"_s;
-        else if (send)
-            message = u"Uspešno je poslan i eIzvod pod oznakom:"_s + sent.mark + u" Ukupno grla:"_s + QString::number(sent.rows);
-        ui::MessageBox::show(message, QString(), ui::MessageIcon::Information, u"&OK"_s, 1, false, call.caller);
-    }
+    if (supplement)
+        ui::MessageBox::show(supplementClosingMessage(send, sent), QString(),
+                             send && !sent.sent ? ui::MessageIcon::Error : ui::MessageIcon::Information, u"&OK"_s, 1,
+                             false, call.caller);
     return printed;
 }
 
@@ -200,6 +204,15 @@ std::unique_ptr<report::ViewReport> extractReport(data::Session &s, const QList<
         e.setValue(u"XMESTO"_s, l.place);
     });
     return print;
+}
+
+QString supplementClosingMessage(bool sendAsked, const ex::ExtractSendOutcome &outcome)
+{
+    if (sendAsked && !outcome.sent)
+        return u"Došlo je do greške prilikom slanja eIzvoda\n"_s + cattle::extracts::sendFailedAdvice(outcome.error);
+    if (sendAsked)
+        return u"Uspešno je poslan i eIzvod pod oznakom:"_s + outcome.mark + u" Ukupno grla:"_s + QString::number(outcome.rows);
+    return u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s;
 }
 
 bool sendsExtracts(data::Session &s)

@@ -16,6 +16,10 @@ namespace krave::herdbook {
 std::unique_ptr<report::ViewReport> extractReport(data::Session &session, const QList<common::extracts::ExtractLine> &lines,
                                                  bool supplement, const QString &mark, qint32 signatureDay);
 
+// The supplement's closing message: the mark and the animals sent, the failed send with what
+// became of it and what to do (the engine's words after), or the extract sent nowhere.
+QString supplementClosingMessage(bool sendAsked, const common::extracts::ExtractSendOutcome &outcome);
+
 // Whether the organisation is registered centrally for electronic extracts of cows.
 bool sendsExtracts(data::Session &session);
 

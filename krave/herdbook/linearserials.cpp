@@ -17,6 +17,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtGui/QIntValidator>
@@ -72,6 +73,17 @@ QList<common::requests::StepResult> numberShow(data::Session &session, const Sho
     return failed;
 }
 
+QString showNumberingFailure(const common::requests::StepResult &failed)
+{
+    const QString group = failed.tag == u"#S "_s ? u"SIM"_s : failed.tag == u"#H "_s ? u"HF"_s : failed.tag == u"#B "_s ? u"BS"_s : QString();
+    const QString told = group.isEmpty()
+                             ? u"Redni brojevi sa linearne smotre nisu upisani: tabele grla i mesta nisu otvorene. "
+                               "Proverite vezu sa bazom i pokrenite upis ponovo."_s
+                             : u"Redni brojevi grupe %1 nisu upisani, njena grla su zadržala ranije brojeve. Proverite "
+                               "vezu sa bazom i pokrenite upis ponovo."_s.arg(group);
+    return told + u'\n' + QString::number(failed.result.code()) + failed.tag + failed.result.text();
+}
+
 void numberShowShowingProgress(data::Session &session, const ShowNumbering &numbering, QWidget *parent)
 {
     QList<common::requests::StepResult> failed;
@@ -87,8 +99,7 @@ void numberShowShowingProgress(data::Session &session, const ShowNumbering &numb
         return data::Result();
     }, parent);
     for (const common::requests::StepResult &r : failed)
-        ui::MessageBox::show(QString::number(r.result.code()) + r.tag + r.result.text(), QString(),
-                             ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+        ui::MessageBox::show(showNumberingFailure(r), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
 }
 
 namespace {
@@ -190,6 +201,13 @@ private:
         }
         if (!checkOffice(true))
             return;
+        // A date that does not read would number the cows of another period.
+        for (common::DateEntry *entry : {m_from, m_to}) {
+            if (const core::TypedValue day = entry->read(entry == m_from ? u"Od datuma"_s : u"Do datuma"_s); !day) {
+                ui::showRefusal(entry, day.refusal, QString());
+                return;
+            }
+        }
         // A first number of 0 counts as 1, and stays 1.
         for (QLineEdit *e : {m_hf, m_sim, m_bs}) {
             if (e->text().toInt() == 0)

@@ -32,6 +32,9 @@ struct ShowNumbering
 // `beforeGroup`, when given, is called before each group's statement.
 QList<common::requests::StepResult> numberShow(data::Session &session, const ShowNumbering &numbering,
                                                const std::function<void()> &beforeGroup = {});
+// What a failed step tells: in Serbian which group kept its earlier numbers (or
+// that nothing was numbered) and what to do, then the code, the mark and the text.
+QString showNumberingFailure(const common::requests::StepResult &failed);
 // The numbering under its progress window (a step per group), each failed group told after it.
 void numberShowShowingProgress(data::Session &session, const ShowNumbering &numbering, QWidget *parent);
 

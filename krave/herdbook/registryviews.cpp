@@ -21,6 +21,8 @@ namespace {
 using F = GRLA_GOO::F;
 using K = GRLA_GOO::Key;
 
+const QString kCount = u"UKUPNO"_s;
+
 // The registry's animals of one sex.
 ui::ListDeclaration registryAnimals(bool males)
 {
@@ -53,7 +55,9 @@ ui::ListDeclaration registryAnimals(bool males)
     for (ui::ListColumn &c : d.columns)
         c.editable = false;
     d.filter = males ? u"GG:POL = 1"_s : u"GG:POL = 2"_s;
-    d.countRows = males;
+    // The males' count is made only while "PRIKAŽI UKUPNO" asks for it: the registry is large.
+    if (males)
+        d.total(kCount, ui::ListTotal::Count);
     // The texts are compared in capitals.
     QList<ui::QueryField> query{{u"ID"_s, u"UPPER(GG:USNAMARKICA)"_s, u"@s34"_s},
                                 {u"Naziv OOO"_s, u"UPPER(GG:REGISTAROOO)"_s, u"@s255"_s},
@@ -93,8 +97,15 @@ protected:
         row->addWidget(m_count);
         row->addStretch(1);
         bottomArea()->addLayout(row);
-        connect(m_show, &QCheckBox::toggled, this, [this] {
-            list()->refresh();
+        // Counted once when checked; nothing counted while unchecked.
+        connect(m_show, &QCheckBox::toggled, this, [this](bool on) {
+            if (on) {
+                list()->refresh();
+                list()->setTotalsEnabled(true);
+            } else {
+                list()->setTotalsEnabled(false);
+                list()->refresh();
+            }
             showCount();
         });
         connect(list(), &ui::RecordListView::totalsChanged, this, [this] { showCount(); });
@@ -102,11 +113,18 @@ protected:
         return 0;
     }
 
+    ui::RecordListView *createList(data::Session &session, const ui::ListDeclaration &declaration) override
+    {
+        ui::RecordListView *view = ListWindow::createList(session, declaration);
+        view->setTotalsEnabled(false);   // "PRIKAŽI UKUPNO" starts unchecked
+        return view;
+    }
+
 private:
     void showCount()
     {
-        m_count->setText(m_show->isChecked() ? core::Picture::cached(u"@n-14"_s).format(qMax<qint64>(0, list()->totalRows()))
-                                             : QString());
+        const QVariant n = list()->total(kCount);
+        m_count->setText(m_show->isChecked() && n.isValid() ? core::Picture::cached(u"@n-14"_s).format(n) : QString());
     }
     QCheckBox *m_show = nullptr;
     QLabel *m_count = nullptr;

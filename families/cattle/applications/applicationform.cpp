@@ -1,6 +1,7 @@
 #include "applicationform.h"
 
 #include "platform/core/clippedtext.h"
+#include "platform/data/error.h"
 #include "platform/report/pagecheck.h"
 #include "platform/report/reportdefinition.h"
 #include "platform/report/reportengine.h"
@@ -40,6 +41,24 @@ void setApplicantValues(report::ReportEngine &e, const report::Row &row, data::S
         e.setValue(u"HID_%1"_s.arg(i + 1), held.value(i).first);
         e.setValue(u"ADRESAHID_%1"_s.arg(i + 1), held.value(i).second);
     }
+}
+
+data::Result applicantReadable(data::Session &session, const ApplicantTables &tables, const QString &owner,
+                               const QString &breed, qint32 reportDay, int holdings)
+{
+    data::Result r;
+    (void)countHerd(session, tables, owner, breed, reportDay, &r);
+    if (r)
+        (void)holdingsOf(session, tables.holdings, owner, holdings, &r);
+    return r;
+}
+
+QString applicantUnread(const data::Result &failed)
+{
+    const QString words = failed.error().engineWords().trimmed();
+    return u"Prijava nije odštampana: brojno stanje grla ili gazdinstva vlasnika nisu pročitani iz baze. Pokušajte "
+           "ponovo; ako se greška ponovi, javite je podršci."_s
+           + (words.isEmpty() ? QString() : u'\n' + words);
 }
 
 void labelledLine(report::Band &band, double x, double y, const QString &label, report::Item value, double right)

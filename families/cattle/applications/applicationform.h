@@ -21,6 +21,15 @@ namespace cattle::applications {
 void setApplicantValues(report::ReportEngine &engine, const report::Row &row, data::Session &session,
                         const common::applications::ApplicantTables &tables, const QString &breed, qint32 reportDay, int holdings);
 
+// Whether the counts of `breed` on `reportDay` and the first `holdings` holdings
+// of `owner` can be read: an application printed over a failed read would show
+// the owner without animals or holdings, so a program's print asks first.
+data::Result applicantReadable(data::Session &session, const common::applications::ApplicantTables &tables,
+                               const QString &owner, const QString &breed, qint32 reportDay, int holdings);
+// What an application that was not printed for it tells: in Serbian what
+// happened and what to do, then the engine's words.
+QString applicantUnread(const data::Result &failed);
+
 // The label at (x, y), the value 48 mm to its right over a thin line to `right`.
 void labelledLine(report::Band &band, double x, double y, const QString &label, report::Item value,
                   double right = 190);

@@ -8,10 +8,15 @@ namespace cattle::extracts {
 
 namespace {
 
+QString withWords(const QString &told, const QString &engineWords)
+{
+    const QString words = engineWords.trimmed();
+    return words.isEmpty() ? told : told + u'\n' + words;
+}
+
 QString withWords(const QString &told, const data::Result &failed)
 {
-    const QString words = failed.error().engineWords().trimmed();
-    return words.isEmpty() ? told : told + u'\n' + words;
+    return withWords(told, failed.error().engineWords());
 }
 
 } // namespace
@@ -35,6 +40,25 @@ QString summaryUncounted(const data::Result &failed)
     return withWords(u"Specifikacija izvoda nije odštampana: poslati izvodi ovog koda nisu prebrojani. Pokušajte "
                      "ponovo; ako se greška ponovi, javite je podršci."_s,
                      failed);
+}
+
+QString extractUnread(const QString &what, const QString &engineWords)
+{
+    return withWords(what + u" nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; "
+                            "ako se greška ponovi, javite je podršci."_s,
+                     engineWords);
+}
+
+QString extractUnread(const QString &what, const data::Result &failed)
+{
+    return extractUnread(what, failed.error().engineWords());
+}
+
+QString sendFailedAdvice(const QString &engineWords)
+{
+    return withWords(u"Nijedno grlo nije poslato u GOO, pa izvod nema kod i ne može se overiti. Proverite vezu sa "
+                     "serverom GOO i odštampajte izvod ponovo sa slanjem."_s,
+                     engineWords);
 }
 
 } // namespace cattle::extracts

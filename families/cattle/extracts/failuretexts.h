@@ -19,4 +19,12 @@ QString subsidyListUnread(const data::Result &failed);
 // The code's sent extracts could not be counted: nothing was printed.
 QString summaryUncounted(const data::Result &failed);
 
+// A print whose animals could not be read: `what` names the print ("Izvod",
+// "Izvod 300"); nothing was printed or sent.
+QString extractUnread(const QString &what, const QString &engineWords);
+QString extractUnread(const QString &what, const data::Result &failed);
+
+// After "Došlo je do greške prilikom slanja eIzvoda": none of the rows went, and what to do.
+QString sendFailedAdvice(const QString &engineWords);
+
 } // namespace cattle::extracts

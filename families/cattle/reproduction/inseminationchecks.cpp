@@ -4,6 +4,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
+#include "platform/ui/processwindow.h"
 
 namespace cattle {
 
@@ -110,6 +111,46 @@ InseminationCheckCount markPositiveChecks(data::Session &session, const Reproduc
 {
     return runCheck(session, profile, [&profile] { return markPositiveSql(profile); },
                     {{QStringLiteral("positive"), QStringLiteral("+")}});
+}
+
+const char16_t kInseminationsNotAdded[] = u"Osemenjavanja koja nedostaju nisu dodata, a osemenjavanja su ostala kakva su "
+                                          u"bila. Proverite vezu sa bazom i pokrenite upis ponovo.";
+const char16_t kChecksNotMarked[] = u"Pozitivne kontrole osemenjavanja nisu upisane, a nalazi su ostali kakvi su bili. "
+                                    u"Proverite vezu sa bazom i pokrenite upis ponovo.";
+
+ui::ResponseCode runInseminationChecks(const ui::ProcedureCall &call, const ReproductionProfile &profile,
+                                       ui::MessageIcon questionIcon)
+{
+    if (!call.session)
+        return ui::ResponseCode::Cancelled;
+    const auto yes = [&](const QString &question, const QString &caption) {
+        return ui::MessageBox::show(question, caption, questionIcon, QStringLiteral("Da|Ne"), 2, false, call.caller) == 1;
+    };
+    if (!yes(QStringLiteral("Upis pozitivnih kontrola osemenjavanja na osnovu telenja?"), QStringLiteral("KONTROLA OSEMENJAVANJA")))
+        return ui::ResponseCode::Cancelled;
+    const bool addMissing =
+        yes(QStringLiteral("Dodaj osemenjavanja ako nisu uneta, a postoji telenje?"), QStringLiteral("DODAJ OSEMENJAVANJA"));
+    const auto tell = [&](const data::Result &r, const char16_t *undone, const QString &mark) {
+        ui::MessageBox::show(QString::fromUtf16(undone) + u'\n' + QString::number(r.code()) + mark + r.text(), QString(),
+                             ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, call.caller);
+    };
+    const ui::ProcessDeclaration process{.procedure = QStringLiteral("UpisKontrolaOsemenjavanja"),
+                                         .look = ui::ProcessWindow::Look::ExecutingQuery,
+                                         .cancellable = false,
+                                         .doneText = QString()};
+    data::Session &session = *call.session;
+    return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
+        run.setRange(addMissing ? 2 : 1);
+        if (addMissing) {
+            if (const InseminationCheckCount added = addMissingInseminations(session, profile); !added.result)
+                tell(added.result, kInseminationsNotAdded, QStringLiteral("#A "));
+            run.step();
+        }
+        if (const InseminationCheckCount marked = markPositiveChecks(session, profile); !marked.result)
+            tell(marked.result, kChecksNotMarked, addMissing ? QStringLiteral("#A1 ") : QStringLiteral("#B "));
+        run.step();
+        return {};
+    }, call.caller);
 }
 
 } // namespace cattle

@@ -12,6 +12,9 @@
 
 #include "families/cattle/reproduction/reproductionprofile.h"
 
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedure.h"
+
 namespace data { class Session; }
 
 namespace cattle {
@@ -31,5 +34,17 @@ InseminationCheckCount addMissingInseminations(data::Session &session, const Rep
 // Marks "+" every service with an empty finding whose day a birth row of the
 // same dam names as its service day.
 InseminationCheckCount markPositiveChecks(data::Session &session, const ReproductionProfile &profile);
+
+// UpisKontrolaOsemenjavanja over the program's profile: the two questions
+// (under the program's icon), then the steps under "Executing query...". A
+// step that fails is told, in Serbian what it left undone and what to do, then
+// the driver's code, the step's mark ("#A ", "#A1 ", "#B ") and its text; the
+// next step runs all the same.
+ui::ResponseCode runInseminationChecks(const ui::ProcedureCall &call, const ReproductionProfile &profile,
+                                       ui::MessageIcon questionIcon);
+
+// The texts of a failed step, before the driver's words.
+extern const char16_t kInseminationsNotAdded[];
+extern const char16_t kChecksNotMarked[];
 
 } // namespace cattle

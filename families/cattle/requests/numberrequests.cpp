@@ -5,6 +5,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/calendardialog.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include "common/frame/dateentry.h"
@@ -110,7 +111,17 @@ protected:
         setWidget(page);
         connect(m_first, &QCheckBox::toggled, this, [this] { enableDates(); });
         enableDates();
-        finishOn(ok, ui::ResponseCode::Completed);
+        // A date that does not read is told and OK waits for it to be mended: the
+        // request would be filled over the period kept from before.
+        connect(ok, &QPushButton::clicked, this, [this] {
+            for (common::DateEntry *entry : {m_from, m_to}) {
+                if (const core::TypedValue day = entry->read(entry == m_from ? u"OD DATUMA"_s : u"DO DATUMA"_s); !day) {
+                    ui::showRefusal(entry, day.refusal, QString());
+                    return;
+                }
+            }
+            finish(ui::ResponseCode::Completed);
+        });
         finishOn(cancel, ui::ResponseCode::Cancelled);
         return 0;
     }

@@ -85,8 +85,8 @@ struct NumberRequestSwitches
     bool *firstCalversOnly = nullptr; // "SAMO PRVOTELKE" (AUTOM): it only enables the dates
 };
 
-// Opens the dialog over the program's period. Nothing is checked: what stands
-// in the fields is kept, whichever way the dialog ends.
+// Opens the dialog over the program's period. What stands in the fields is
+// kept, whichever way the dialog ends; OK refuses a date that does not read.
 ui::ResponseCode runNumberRequestDialog(const ui::ProcedureCall &call, NumberRequestSwitches switches);
 
 // ---- ZahtevZaHBizPrvo, BrowseHBizGrla ----

@@ -15,6 +15,8 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "common/applications/applicant.h"
+#include "families/cattle/applications/applicationform.h"
+#include "platform/ui/messagebox.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -274,3 +276,32 @@ TEST(GovedaApplicationChoice, PersonAndAutochthonousPickTheForm)
 }
 
 } // namespace
+
+// An owner whose animals cannot be read gets no form that would show him
+// without them: the application says so and what to do, then the engine's
+// words, and prints nothing.
+TEST_P(GovedaApplicationsTest, AnApplicationWhoseCountsCannotBeReadIsToldAndNotPrinted)
+{
+    ui::ErrorManager errors;
+    ui::AppState state;
+    ui::Period p;
+    p.reportDate = kApplicationsDay;
+    p.breed = u"Angus"_s;
+    state.setPeriod(p);
+    session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    exec(u"ALTER TABLE {Osemen} RENAME TO zz_osemen_gone"_s);
+    const data::Result failed = cattle::applications::applicantReadable(*session, applicantTables(), u"0001"_s,
+                                                                        u"Angus"_s, kApplicationsDay, 3);
+    ASSERT_FALSE(failed);
+    ui::ProcedureRegistry registry;
+    Internal::registerApplications(registry);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    ui::MessageRecorder messages;
+    EXPECT_EQ(registry.call(u"IspisPrijaveF"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text,
+              u"Prijava nije odštampana: brojno stanje grla ili gazdinstva vlasnika nisu pročitani iz baze. Pokušajte "
+              u"ponovo; ako se greška ponovi, javite je podršci.\n"_s + failed.error().engineWords().trimmed());
+}

@@ -1,4 +1,5 @@
-// The e-report windows in a frame: no window without the period row, the count
+// The e-report windows in a frame: no window without the period row or while it
+// cannot be read, the count
 // and "POSLATO:" of the organisation's rows, the send on "Da", and the culled
 // cows' window naming the cows an unlisted culling reason left out, and
 // refusing to send after its work table could not be filled.
@@ -89,6 +90,30 @@ TEST_P(EReportWindowTest, NoWindowWithoutThePeriodRow)
 {
     cattletest::expectNoEReportWindowWithoutItsPeriod([this](const QString &name) { return start(name); },
                                                       {"EIIzlucena", "EIKomisijski", "EIRegistri", "EILaktacije"});
+}
+
+// The period's read fails (the central server went): each window, its period
+// read failing so, opens none and says what happened and what to do.
+TEST_P(EReportWindowTest, NoWindowWhileThePeriodCannotBeRead)
+{
+    using common::ereports::ReportWindowDeclaration;
+    const std::pair<const char *, ReportWindowDeclaration> windows[] = {
+        {"EIIzlucena", krave::ereports::culledWindow()},
+        {"EIKomisijski", krave::ereports::commissionWindow()},
+        {"EIRegistri", krave::ereports::registerWindow()},
+        {"EILaktacije", krave::ereports::lactationWindow()},
+    };
+    for (const auto &[name, window] : windows) {
+        ReportWindowDeclaration unread = window;
+        unread.period = [](data::Session &, common::ereports::Period *) {
+            return data::Result(data::Error(data::ConnectionLost, QStringLiteral("server closed the connection")));
+        };
+        registry.remove(QString::fromLatin1(name));
+        registry.add(QString::fromLatin1(name), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
+                     [unread](const ui::ProcedureCall &call) { return common::ereports::runReportWindow(call, unread); });
+    }
+    cattletest::expectNoEReportWindowWhileThePeriodCannotBeRead([this](const QString &name) { return start(name); },
+                                                                {"EIIzlucena", "EIKomisijski", "EIRegistri", "EILaktacije"});
 }
 
 TEST_P(EReportWindowTest, SendReplacesTheListedRowsAndCountsThem)

@@ -17,7 +17,11 @@
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "programprocedures.h"
 
 #include "reportgolden.h"
 
@@ -159,5 +163,37 @@ TEST_P(ApplicationsTest, TheFormsPrintWhole)
         report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
         ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(f.expected));
+    }
+}
+
+// An owner whose animals or holdings cannot be read gets no form that would
+// show him without them: each application says so and what to do, then the
+// engine's words, and prints nothing.
+TEST_P(ApplicationsTest, AnApplicationWhoseCountsCannotBeReadIsToldAndNotPrinted)
+{
+    ui::AppState state;
+    ui::Period period;
+    period.reportDate = day;
+    state.setPeriod(period);
+    session->record<krave::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    const uitest::ProgramProcedures procedures(&krave::herdbook::registerApplications);
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    const struct { const char *breaks; const char *procedure; krave::herdbook::ApplicationBreed breed; } cases[] = {
+        {"ALTER TABLE {Osemen} RENAME TO zz_osemen_gone", "IspisPrijaveHF", krave::herdbook::ApplicationBreed::HF},
+        {"ALTER TABLE {HIDOVI} RENAME TO zz_hidovi_gone", "IspisPrijaveBS_P", krave::herdbook::ApplicationBreed::BS},
+    };
+    for (const auto &c : cases) {
+        exec(QString::fromLatin1(c.breaks));
+        const data::Result failed = krave::herdbook::applicantReadable(*session, c.breed, day);
+        ASSERT_FALSE(failed) << c.procedure;
+        ui::MessageRecorder messages;
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(QString::fromLatin1(c.procedure), ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages.messages().size(), 1) << c.procedure;
+        EXPECT_EQ(messages.messages()[0].text,
+                  u"Prijava nije odštampana: brojno stanje grla ili gazdinstva vlasnika nisu pročitani iz baze. Pokušajte "
+                  u"ponovo; ako se greška ponovi, javite je podršci.\n"_s + failed.error().engineWords().trimmed())
+            << c.procedure;
     }
 }

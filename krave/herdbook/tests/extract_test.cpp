@@ -10,6 +10,7 @@
 #include "common/extracts/extractrows.h"
 #include "krave/herdbook/extract.h"
 #include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -18,7 +19,11 @@
 #include "platform/report/viewreport.h"
 #include "checkedpages.h"
 #include "reportgolden.h"
+#include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "programprocedures.h"
 
 using namespace Qt::StringLiterals;
 namespace ex = common::extracts;
@@ -150,4 +155,75 @@ TEST_P(ExtractTest, LinesOfTheSupplementAndTheirSend)
         EXPECT_TRUE(t.contains(shown)) << shown.toStdString();
     EXPECT_FALSE(t.contains(u"A3"_s));
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/supplement.txt"));
+}
+
+// An owner's animals that cannot be read print no extract that would pass for
+// an owner without animals, and send none: the user is told in Serbian what
+// happened and what to do, then the engine's words.
+TEST_P(ExtractTest, AnExtractWhoseAnimalsCannotBeReadIsToldAndNothingIsSent)
+{
+    const uitest::ProgramProcedures procedures(&krave::herdbook::registerExtracts);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    struct Unregister
+    {
+        ~Unregister() { ui::ProcedureRegistry::program().remove(u"IzborBrojaKopija"_s); }
+    } unregister;
+    registry.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    session->record<krave::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(session->access<krave::EIIZVODKRAVE>().open());
+    ASSERT_TRUE(data::Statement(*session, u"ALTER TABLE {GRLA} RENAME COLUMN HB TO HB_GONE"_s).exec());
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    for (const char16_t *name : {u"IzvodDopuna", u"Ispis1Izvoda2"}) {
+        const QString procedure = QString::fromUtf16(name);
+        data::Result failed;
+        (void)ex::extractLines(*session, krave::herdbook::extractProfile(), {u"0001"_s, procedure == u"IzvodDopuna"_s, false},
+                               &failed);
+        ASSERT_FALSE(failed) << procedure.toStdString();
+        ASSERT_FALSE(failed.error().engineWords().isEmpty());
+        ui::MessageRecorder messages;
+        EXPECT_EQ(registry.call(procedure, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages.messages().size(), 1) << procedure.toStdString();
+        EXPECT_EQ(messages.messages()[0].text,
+                  u"Izvod nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; ako se "
+                  u"greška ponovi, javite je podršci.\n"_s + failed.error().engineWords());
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+}
+
+// A supplement whose send fails leaves no row of it in the central table, and
+// its closing message says so and what to do, then the engine's words; the
+// other two endings keep their texts.
+TEST_P(ExtractTest, AFailedSendLeavesNoRowAndSaysWhatToDo)
+{
+    data::Result error;
+    const QList<ex::ExtractLine> lines = ex::extractLines(*session, krave::herdbook::extractProfile(), {u"0001"_s, true, false}, &error);
+    ASSERT_TRUE(error) << error.text().toStdString();
+    ASSERT_EQ(lines.size(), 2);
+    const ex::ExtractOrganisation org{u"1234"_s, u"PSS Mačva"_s, 2025};
+    const QDateTime now(QDate(2025, 8, 1), QTime(9, 30, 15));
+    ASSERT_TRUE(session->access<krave::EIIZVODKRAVE>().open());
+    // The central table refuses the rows: none of them may stay.
+    ASSERT_TRUE(data::Statement(*session, u"ALTER TABLE {EIIZVODKRAVE} RENAME COLUMN MAJKA_HB TO MAJKA_HB_GONE"_s).exec());
+    const ex::ExtractSendOutcome failed =
+        ex::sendExtract(*session, krave::herdbook::extractProfile(), lines, org, core::dayNumber(2025, 8, 1), now);
+    ASSERT_FALSE(failed.sent);
+    ASSERT_FALSE(failed.error.isEmpty());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIIZVODKRAVE}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(failed.mark, u"NEUSPELO SLANJE eIZVODA"_s);
+
+    ex::ExtractSendOutcome sent;
+    sent.sent = true;
+    sent.mark = u"2025-08-01-093015"_s;
+    sent.rows = 2;
+    const struct { bool asked; const ex::ExtractSendOutcome *outcome; QString told; } cases[] = {
+        {true, &failed, u"Došlo je do greške prilikom slanja eIzvoda\nNijedno grlo nije poslato u GOO, pa izvod nema kod i "
+                        u"ne može se overiti. Proverite vezu sa serverom GOO i odštampajte izvod ponovo sa slanjem.\n"_s
+                            + failed.error.trimmed()},
+        {true, &sent, u"Uspešno je poslan i eIzvod pod oznakom:2025-08-01-093015 Ukupno grla:2"_s},
+        {false, &sent, u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(krave::herdbook::supplementClosingMessage(c.asked, *c.outcome), c.told);
 }

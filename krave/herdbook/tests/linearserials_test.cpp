@@ -1,5 +1,6 @@
 // The show numbering: per breed group from its first number, in the order of
-// place, owner and identifier, by the cow's own place and the period's bounds.
+// place, owner and identifier, by the cow's own place and the period's bounds;
+// a group the database refuses keeps its numbers and is told, the others numbered.
 
 #include "kravetestsupport.h"
 
@@ -7,6 +8,7 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "platform/core/daynumber.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
 #include <QtCore/QEvent>
@@ -85,4 +87,23 @@ TEST_P(LinearSerialsTest, TheRunNumbersUnderItsProgressWindow)
     EXPECT_EQ(shown.titles, QStringList{u"UPIS REDNIH BROJEVA SA POSLEDNJE LINEARNE SMOTRE..."_s});
     EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA} WHERE DATUMUNOSA <> 9 ORDER BY IDG"_s),
               (QStringList{u"C1|101"_s, u"C2|102"_s, u"C3|103"_s, u"C7|1"_s, u"C8|1"_s}));
+}
+
+// The HF cows refuse their numbers: the HF group keeps its earlier numbers and
+// the user is told which group and what to do, then the code, the group's mark
+// and the driver's text; SIM and BS are numbered all the same.
+TEST_P(LinearSerialsTest, AGroupTheDatabaseRefusesKeepsItsNumbersAndIsTold)
+{
+    refuseStatements(u"GRLA"_s, u"UPDATE"_s, u"NEW.RASA = 'HF'"_s, u"forced"_s);
+    ui::MessageRecorder messages;
+    krave::herdbook::numberShowShowingProgress(*session, {4, from, to, 1, 101, 1}, nullptr);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QStringList told = messages.messages()[0].text.split(u'\n');
+    ASSERT_GE(told.size(), 2) << messages.messages()[0].text.toStdString();
+    EXPECT_EQ(told.at(0), u"Redni brojevi grupe HF nisu upisani, njena grla su zadržala ranije brojeve. Proverite vezu "
+                          "sa bazom i pokrenite upis ponovo."_s);
+    EXPECT_TRUE(told.at(1).front().isDigit() && told.at(1).contains(u"#H "_s) && told.at(1).contains(u"forced"_s))
+        << told.at(1).toStdString();
+    EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA} WHERE DATUMUNOSA <> 9 ORDER BY IDG"_s),
+              (QStringList{u"C7|1"_s, u"C8|1"_s}));
 }

@@ -190,7 +190,8 @@ TEST_P(RequestWindowTest, AFailedSendKeepsTheListOpen)
 // A step the database refuses tells first, in the user's words, what became
 // of the request and what to do, then the driver's code, the step's tag and
 // its text on a line of their own: the new request's fill (saved without its
-// lines) and the take-over of the issued numbers (the animals untouched).
+// lines), the take-over of the issued numbers (the animals untouched) and the
+// status check (the request's head untouched).
 TEST_P(RequestWindowTest, ARefusedStepTellsWhatBecameOfTheRequestThenTheDriversWords)
 {
     ui::MessageRecorder messages(1);
@@ -247,6 +248,66 @@ TEST_P(RequestWindowTest, ARefusedStepTellsWhatBecameOfTheRequestThenTheDriversW
                            "pokušajte ponovo."_s);
     EXPECT_TRUE(taken.at(1).contains(u" #a "_s) && taken.at(1).contains(u"forced"_s)) << taken.at(1).toStdString();
     EXPECT_EQ(rowsOf(u"SELECT HB FROM {GRLA} WHERE IDG = 'RS01'"_s), QStringList{QString()});
+    allowStatements(u"GRLA"_s);
+
+    // The status read back, but the request's head refuses it: the request stays as it was.
+    exec(u"INSERT INTO {HBSTAT} (IDOOO, BROJ, OBRADJEN) VALUES ('1234', 1, 0)"_s);
+    ASSERT_TRUE(session->access<krave::ZAHTEVHB>().open());
+    refuseStatements(u"ZAHTEVHB"_s, u"UPDATE"_s, {}, u"forced"_s);
+    const qsizetype before = messages.messages().size();
+    w->button(u"status"_s)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.messages().size(), before + 1);
+    const QStringList checked = lastError().split(u'\n');
+    ASSERT_GE(checked.size(), 2) << lastError().toStdString();
+    EXPECT_EQ(checked.at(0), u"Status zahteva nije proveren, zahtev je ostao kakav je bio. Proverite vezu sa bazom GOO i "
+                             "pokušajte ponovo."_s);
+    EXPECT_TRUE(checked.at(1).contains(u"forced"_s)) << checked.at(1).toStdString();
+    EXPECT_EQ(rowsOf(u"SELECT OBRADJEN FROM {ZAHTEVHB}"_s), QStringList{u"1"_s});
+}
+
+// A line added through the form whose completion the database refuses says
+// that the animal stands on the request with the form's data only and what to
+// do, then the engine's words; the form's own row stays.
+TEST_P(RequestWindowTest, ALineWhoseCompletionIsRefusedSaysWhatStandsAndWhatToDo)
+{
+    datatest::insertRow<krave::ZAHTEVHB>(*session, [](krave::ZAHTEVHB &h) {
+        h.BROJ = 1;
+        h.RASA = u"HF"_s;
+    });
+    datatest::insertRow<krave::ZAHTEVHBV>(*session, [](krave::ZAHTEVHBV &v) {
+        v.BROJ = 1;
+        v.SH_VLASNIKA = u"0001"_s;
+    });
+    shared->record<krave::ZAHTEVHB>().BROJ = 1;
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().open());
+    ASSERT_TRUE(shared->access<krave::ZAHTEVHB>().fetch(krave::ZAHTEVHB::Key::Po_broju));
+    shared->record<krave::ZAHTEVHBV>().BROJ = 1;
+    shared->record<krave::ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    shared->record<krave::ZAHTEVHBS>() = krave::ZAHTEVHBS();
+    ASSERT_TRUE(session->access<krave::ZAHTEVHBS>().open());
+    refuseStatements(u"ZAHTEVHBS"_s, u"DELETE"_s, {}, u"forced"_s);
+    ui::MessageRecorder messages(1);
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = shared;
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateZAHTEVHBS"_s,
+        [](ui::FormWindow &form) {
+            ui::FormField *id = form.fieldByPrompt(u"IDG:"_s);
+            ASSERT_TRUE(id);
+            id->typeText(u"RS01"_s);
+            EXPECT_TRUE(id->accept());
+            EXPECT_TRUE(form.pressOk());
+        },
+        [&] { return registry.call(u"UpdateZAHTEVHBS"_s, ui::RequestCode::Insert, caller, nullptr); });
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QStringList told = messages.messages().last().text.split(u'\n');
+    ASSERT_GE(told.size(), 2) << messages.messages().last().text.toStdString();
+    EXPECT_EQ(told.at(0), u"Podaci o grlu nisu preuzeti! Grlo je na zahtevu samo sa podacima iz obrasca: proverite vezu "
+                          "sa bazom, pa ga obrišite i dodajte ponovo."_s);
+    EXPECT_TRUE(told.at(1).contains(u"forced"_s)) << told.at(1).toStdString();
+    EXPECT_EQ(rowsOf(u"SELECT IDG, SH_VLASNIKA FROM {ZAHTEVHBS}"_s), QStringList{u"RS01|0001"_s});
 }
 
 TEST_P(RequestWindowTest, ATakenNumberStopsTheNewRequest)

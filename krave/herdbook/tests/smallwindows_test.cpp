@@ -1,14 +1,18 @@
 // The reporting-date dialog keeps what was typed whichever way it ends and
 // offers today as the report date at every opening; the registry lists show
 // the males or the females only, the count only while it is asked for, and
-// query their texts in capitals; the application choice prints what it names.
+// query their texts in capitals; the application choice prints what it names;
+// the show numbering's dialog numbers nothing over a date that does not read.
 
 #include "kravetestsupport.h"
 
 #include "common/frame/dateentry.h"
 #include "families/cattle/tests/support/standinprocedures.h"
 #include "krave/herdbook/herdbookprocedures.h"
+#include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/GRLA_GOO.h"
+#include "krave_dict/tables/MESTA.h"
+#include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 #include "windowdriver.h"
@@ -118,9 +123,16 @@ TEST_P(HerdBookSmallWindowsTest, RegistryListsShowOneSexEach)
         EXPECT_EQ(w.list()->rowCount(), 2);
         auto *count = w.widget()->findChild<QLabel *>(u"count"_s);
         ASSERT_TRUE(count);
+        // Unchecked, the registry is not counted at all.
         EXPECT_TRUE(count->text().isEmpty());
-        w.widget()->findChild<QCheckBox *>(u"showCount"_s)->setChecked(true);
+        EXPECT_EQ(w.list()->totalRows(), -1);
+        EXPECT_FALSE(w.list()->total(u"UKUPNO"_s).isValid());
+        auto *show = w.widget()->findChild<QCheckBox *>(u"showCount"_s);
+        show->setChecked(true);
         EXPECT_EQ(count->text().trimmed(), u"2"_s);
+        show->setChecked(false);
+        EXPECT_TRUE(count->text().isEmpty());
+        EXPECT_FALSE(w.list()->total(u"UKUPNO"_s).isValid());
     });
     run<ui::ListWindow>(u"BrowseGrla_GOO"_s, [](ui::ListWindow &w) { EXPECT_EQ(w.list()->rowCount(), 1); });
 }
@@ -221,4 +233,50 @@ TEST_P(HerdBookSmallWindowsTest, ApplicationChoicePrintsTheChosenBreedAndPerson)
     });
     EXPECT_EQ(cancelled, ui::ResponseCode::Cancelled);
     EXPECT_TRUE(printed.isEmpty());
+}
+
+// A date typed so that it does not read would number the cows of another
+// period, or fill the request over the period kept from before: OK refuses it,
+// naming what was typed, and the dialog stays open for the date to be mended;
+// nothing is numbered, and the period stays.
+TEST_P(HerdBookSmallWindowsTest, TheRegistrationDialogsRefuseADateThatDoesNotRead)
+{
+    datatest::insertRow<krave::Sluzbe>(*shared, [](krave::Sluzbe &s) { s.SH_SLUZBE = 4; });
+    datatest::insertRow<krave::MESTA>(*shared, [](krave::MESTA &m) {
+        m.SH_MESTA = u"00010"_s;
+        m.SH_SLUZBE = 4;
+    });
+    datatest::insertRow<krave::GRLA>(*shared, [](krave::GRLA &g) {
+        g.IDG = u"C1"_s;
+        g.RASA = u"HF"_s;
+        g.SH_MESTA = u"00010"_s;
+        g.DATUMLO = core::dayNumber(2025, 5, 3);
+        g.DATUMUNOSA = 9;
+    });
+    ui::Period p = state->period();
+    p.from = core::dayNumber(2025, 5, 1);
+    p.to = core::dayNumber(2025, 5, 31);
+    state->setPeriod(p);
+    const struct { const char *procedure, *field; } cases[] = {
+        {"SetUpisBrojevaLO", "ODDATUMA"}, {"SetUpisBrojevaLO", "DODATUMA"},
+        {"SetHBbroja", "ODDATUMA"}, {"SetHBbroja", "DODATUMA"},
+    };
+    for (const auto &c : cases) {
+        ui::MessageRecorder messages;
+        bool stayedOpen = false;
+        const ui::ResponseCode r = run<ui::WindowController>(QString::fromLatin1(c.procedure), [&](ui::WindowController &w) {
+            if (auto *office = w.widget()->findChild<QLineEdit *>(u"SLUZBA"_s))
+                office->setText(u"04"_s);
+            w.widget()->findChild<common::DateEntry *>(QString::fromLatin1(c.field))->setText(u"45/13/25"_s);
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            stayedOpen = w.widget()->isVisible();
+        });
+        EXPECT_TRUE(stayedOpen) << c.procedure << " " << c.field;
+        EXPECT_EQ(r, ui::ResponseCode::Cancelled) << c.procedure << " " << c.field;
+        ASSERT_EQ(messages.messages().size(), 1) << c.procedure << " " << c.field;
+        EXPECT_TRUE(messages.messages()[0].text.contains(u"45/13/25"_s)) << messages.messages()[0].text.toStdString();
+        EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA}"_s), QStringList{u"C1|9"_s}) << c.procedure;
+        EXPECT_EQ(state->period().from, p.from) << c.procedure;
+        EXPECT_EQ(state->period().to, p.to) << c.procedure;
+    }
 }

@@ -215,6 +215,48 @@ TEST_P(TreatmentsAndChecksTest, InseminationChecksFromCalvings)
     EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("Upis pozitivnih kontrola osemenjavanja na osnovu telenja?"),
                                            QStringLiteral("Dodaj osemenjavanja ako nisu uneta, a postoji telenje?")}));
     EXPECT_TRUE(inseminations().contains(QStringLiteral("T2 B4 420 + #")));
+
+    // A step the database refuses says what it left undone and what to do,
+    // then the driver's code, the step's mark and its text; the next step runs.
+    herd.calving(QStringLiteral("T1"), kCheckDay + 900, 3, [](Promene &p) {
+        p.DAT_OS = kCheckDay + 610;
+        p.BIK_OS = QStringLiteral("B5");
+    });
+    herd.insemination(QStringLiteral("T2"), kCheckDay + 650, [](Osemen &o) { o.BIK_OS = QStringLiteral("B6"); });
+    herd.calving(QStringLiteral("T2"), kCheckDay + 930, 3, [](Promene &p) {
+        p.DAT_OS = kCheckDay + 650;
+        p.BIK_OS = QStringLiteral("B6");
+    });
+    const QStringList before = inseminations();
+    ASSERT_TRUE(before.contains(QStringLiteral("T2 B6 650  ")));
+    refuseStatements(QStringLiteral("Osemen"), QStringLiteral("INSERT"), {}, QStringLiteral("forced"));
+    refuseStatements(QStringLiteral("Osemen"), QStringLiteral("UPDATE"), {}, QStringLiteral("forced"));
+    for (const int addAnswer : {1, 2}) {
+        freshMessages(1);
+        QList<int> answers{1, addAnswer};
+        QStringList texts;
+        ui::MessageBox::setResponder([&answers, &texts](const ui::MessageRequest &m) {
+            texts << m.text;
+            return answers.isEmpty() ? 1 : answers.takeFirst();
+        });
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(QStringLiteral("UpisKontrolaOsemenjavanja"), RequestCode::None,
+                                                        caller, nullptr),
+                  ResponseCode::Completed);
+        ui::MessageBox::setResponder({});
+        const struct { const char16_t *undone; const char *mark; } told[] = {
+            {cattle::kInseminationsNotAdded, "#A "}, {cattle::kChecksNotMarked, addAnswer == 1 ? "#A1 " : "#B "}};
+        const QList<int> failures = addAnswer == 1 ? QList<int>{0, 1} : QList<int>{1};
+        ASSERT_EQ(texts.size(), 2 + failures.size()) << texts.join(u'|').toStdString();
+        for (int i = 0; i < failures.size(); ++i) {
+            const QStringList lines = texts.at(2 + i).split(u'\n');
+            ASSERT_GE(lines.size(), 2) << texts.at(2 + i).toStdString();
+            EXPECT_EQ(lines.at(0), QString::fromUtf16(told[failures[i]].undone));
+            EXPECT_TRUE(lines.at(1).front().isDigit() && lines.at(1).contains(QLatin1String(told[failures[i]].mark).trimmed())
+                        && lines.at(1).contains(u"forced"))
+                << lines.at(1).toStdString();
+        }
+        EXPECT_EQ(inseminations(), before);
+    }
 }
 
 // The animal list's buttons open the inseminations and treatments of the

@@ -32,6 +32,23 @@ inline void expectNoEReportWindowWithoutItsPeriod(const StartWindow &start, std:
     }
 }
 
+// Each e-report window of `names` opens no window while its period cannot be
+// read from the central database, and says once,
+// in Serbian, what happened and what to do, then the engine's words.
+inline void expectNoEReportWindowWhileThePeriodCannotBeRead(const StartWindow &start, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        ui::MessageRecorder messages;
+        EXPECT_EQ(start(QString::fromLatin1(name)), nullptr) << name;
+        ASSERT_EQ(messages.messages().size(), 1) << name;
+        const QStringList told = messages.messages().first().text.split(u'\n');
+        ASSERT_GE(told.size(), 2) << name;
+        EXPECT_EQ(told.at(0), QStringLiteral("Period e-izveštaja nije pročitan iz GOO, pa se prozor ne otvara. Proverite "
+                                             "vezu sa bazom GOO i pokušajte ponovo."));
+        EXPECT_TRUE(told.at(1).contains(u"#A ") && told.at(1).front().isDigit()) << told.at(1).toStdString();
+    }
+}
+
 // The culled animals' window ("EIIzlucena", its period defined) over a
 // culling reasons' table whose code is not a number: the fill fails, the
 // window opens and says why, and its send is refused with the same message,
@@ -45,7 +62,13 @@ inline void expectCulledSendRefusedAfterAFailedFill(const StartWindow &start, co
     ASSERT_TRUE(w);
     ASSERT_FALSE(messages.messages().isEmpty());
     const QString failure = messages.messages().first().text;
-    EXPECT_TRUE(failure.contains(u"#A ")) << failure.toStdString();
+    // What happened and what to do, then the code, the step and the engine's words.
+    const QStringList told = failure.split(u'\n');
+    ASSERT_GE(told.size(), 2) << failure.toStdString();
+    EXPECT_EQ(told.at(0), QStringLiteral("Podaci izveštaja nisu pripremljeni, pa se iz ovog prozora ne šalju u GOO: redovi "
+                                         "u GOO ostaju kakvi su bili. Zatvorite prozor i otvorite ga ponovo; ako se "
+                                         "greška ponovi, javite je podršci."));
+    EXPECT_TRUE(told.at(1).contains(u"#A ") && told.at(1).front().isDigit()) << failure.toStdString();
     const QStringList before = centralRows();
     w->button(QStringLiteral("send"))->click();
     QApplication::processEvents();
