@@ -70,17 +70,26 @@ void UpdateBIKOVI::pickCentral()
                              ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
         return;
     }
-    // The central row as the list holds it now: a key no longer there changes nothing.
+    // The central row as the list holds it now: a key no longer there changes
+    // nothing and says nothing; a list that cannot be read is told, the form
+    // keeping what it held.
     data::TableAccess &central = session()->access<GBIKOVI>();
-    if (!central.open())
-        return;
     const qint32 key = g.KLJUC;
-    central.clearBuffer();
-    g.KLJUC = key;
-    const bool found = bool(central.fetch(GBIKOVI::Key::PO_KLJUC));
-    central.close();
-    if (!found)
+    data::Result read = central.open();
+    if (read) {
+        central.clearBuffer();
+        g.KLJUC = key;
+        read = central.fetch(GBIKOVI::Key::PO_KLJUC);
+        central.close();
+    }
+    if (!read) {
+        if (read.code() != data::RecordNotFound)
+            showError(u"Form BIKOVI"_s,
+                      u"Bik nije preuzet iz spiska bikova GOO: centralni spisak se ne može pročitati, pa u formi "
+                      u"ništa nije promenjeno. Proverite vezu sa centralnom bazom i pokušajte ponovo.\n"_s
+                          + read.error().engineWords());
         return;
+    }
     takeOverCentralBull(g, record(), TakeOver::Form);
     refresh();
 }

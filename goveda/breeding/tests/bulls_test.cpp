@@ -27,6 +27,7 @@
 #include "families/cattle/tests/bulls/cattlecentralpicker.h"
 
 #include "platform/data/exec.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -227,6 +228,32 @@ TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
             && messages->messages().at(before).text == u"Ovaj kljuc ne mozete preuzeti, HB broj bika nije isti kao u GOO!"_s;
         EXPECT_EQ(told, c.refused);
     }
+}
+
+// A central list that cannot be read when the picked bull is taken over is
+// told, with the engine's words after; the form keeps what it held.
+TEST_P(GovedaBullsTest, TakeOverFromAnUnreadableCentralListIsTold)
+{
+    centralBull(31, u"12345_2"_s);
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+        b.HB = u"12345_2"_s;
+        b.IME_BIKA = u"Ime"_s;
+    });
+    const qint32 key = 31;
+    cattletest::fakeCentralPicker<GBIKOVI>(key, u"12345_2"_s);
+    current(u"12345_2"_s);
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
+        {
+            datatest::TableAway away(*windows, GBIKOVI::def());
+            form.pickCentral();
+        }
+        form.pressOk();
+    });
+    EXPECT_EQ(rows(u"SELECT HB, IME_BIKA, KLJUC FROM {BIKOVI}"_s), QStringList{u"12345_2|Ime|0"_s});
+    ASSERT_FALSE(messages->messages().isEmpty());
+    const QString told = messages->messages().constLast().text;
+    EXPECT_TRUE(told.startsWith(u"Bik nije preuzet iz spiska bikova GOO"_s)) << told.toStdString();
+    EXPECT_GT(told.indexOf(u'\n'), 0) << told.toStdString();   // the engine's words after
 }
 
 TEST_P(GovedaBullsTest, DuplicateNumberRefusedInAnyLetterCase)
