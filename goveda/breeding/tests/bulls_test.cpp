@@ -364,6 +364,22 @@ TEST_P(GovedaBullsTest, CheckBelongsToItsSession)
     EXPECT_EQ(checkRows(*other), (QStringList{u"S1||1"_s, u"S2||1"_s}));
 }
 
+// A rebuild whose steps fail says in Serbian that the list may be short and
+// what to do, then each failed step's code, mark and engine's words.
+TEST_P(GovedaBullsTest, CheckThatCannotBeBuiltWholeIsTold)
+{
+    animal(u"RS01"_s, u"S1"_s);
+    {
+        datatest::TableAway away(*windows, Osemen::def());
+        buildSessionBullCheck(*windows, nullptr);
+    }
+    ASSERT_EQ(messages->messages().size(), 1);
+    const QString told = messages->messages().front().text;
+    EXPECT_TRUE(told.startsWith(u"Provera bikova nije napravljena cela, pa spisak brojeva može biti nepotpun."_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#"_s)) << told.toStdString();
+}
+
 // A replacement that cannot be made changes nothing and says why in Serbian:
 // a row the program refuses before asking, or a central bull gone from the
 // copy, in its own words; a failing statement with the engine's words after.
