@@ -32,6 +32,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listsortheader.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
@@ -545,7 +546,10 @@ TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)
             form.pressOk();
         });
     }
-    datatest::insertRow<MAJPOR>(*session, [](MAJPOR &m) { m.IDG = u"DE1"_s; m.DATUMR = 0; });
+    datatest::insertRow<MAJPOR>(*session, [](MAJPOR &m) { m.IDG = u"DE1"_s; m.DATUMR = 0; m.HB = u"Z9"_s; });
+    for (const auto &[id, hb] : {std::pair{"RS0035", "A1"}, std::pair{"rs351", "M5"}})
+        exec(u"UPDATE {MAJPOR} SET HB = :hb WHERE IDG = :id"_s,
+             {{u"hb"_s, QString::fromLatin1(hb)}, {u"id"_s, QString::fromLatin1(id)}});
     EXPECT_EQ(rows(u"SELECT IDG FROM {MAJPOR} ORDER BY IDG"_s), (QStringList{u"DE1"_s, u"RS0035"_s, u"rs351"_s}));
     run<ui::ListWindow>(u"BrowseMAJPOR"_s, RequestCode::None, [](ui::ListWindow &w) {
         EXPECT_EQ(w.list()->rowCount(), 3);
@@ -553,6 +557,15 @@ TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)
         w.locator()->setText(u"35"_s);
         emit w.locator()->textEdited(u"35"_s);
         EXPECT_EQ(w.list()->rowCount(), 2);
+        w.locator()->setText(QString());
+        emit w.locator()->textEdited(QString());
+        // A click on the "HB" heading orders the rows by it.
+        ASSERT_TRUE(w.sortHeader());
+        w.sortHeader()->columnClicked(1, Qt::NoModifier);
+        QStringList ids;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            ids << w.list()->row(i)->texts.value(0).trimmed();
+        EXPECT_EQ(ids, (QStringList{u"RS0035"_s, u"rs351"_s, u"DE1"_s}));
     });
 }
 
