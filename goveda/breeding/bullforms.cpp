@@ -23,8 +23,9 @@ void UpdateBIKOVI::declare()
 {
     setTable(u"Form BIKOVI"_s);
     addTab(u"&1) General"_s);
-    entry(u"HB:"_s, F::DEO, u"@s1"_s);
-    entry(u""_s, F::HB, u"@s15"_s);
+    // The part of the herd-book and the number, side by side after "HB:".
+    ui::FormField &part = entry(u"HB:"_s, F::DEO, u"@s1"_s);
+    entry(u""_s, F::HB, u"@s15"_s).inRowOf(part);
     entry(u"GME u GOO"_s, F::HB_GOO, u"@s15"_s);
     entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
     entry(u"ID:"_s, F::ID, u"@s20"_s);

@@ -575,6 +575,13 @@ TEST_P(GovedaBullsTest, BullFormFitsTheScreen)
 {
     run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
         uitest::expectStandsBeside(form.field(BIKOVI::F::KLJUC), form.pickButton(), form.window());
+        // The herd-book number stands in the row of its part, after it.
+        ui::FormField *part = form.field(BIKOVI::F::DEO);
+        ui::FormField *number = form.field(BIKOVI::F::HB);
+        ASSERT_TRUE(part && number);
+        EXPECT_TRUE(part->row()->isAncestorOf(number->widget()));
+        const auto left = [&](QWidget *w) { return w->mapTo(form.window(), QPoint(0, 0)).x(); };
+        EXPECT_GT(left(number->widget()), left(part->widget()) + part->widget()->width());
         for (int t = 0; t < form.tabs()->count(); ++t) {
             form.tabs()->setCurrentIndex(t);
             QApplication::processEvents();
