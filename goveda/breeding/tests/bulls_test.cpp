@@ -43,6 +43,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
@@ -571,6 +572,57 @@ TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)
 
 // The form fits the screen on every tab, and its take-over button stands
 // beside the central key it fills.
+// The pedigree tab of the bull form and of the ancestors outside the
+// register: the sire's block, then the dam's, each parent's ancestors in the
+// columns beside it, every column's entries one under the other below its
+// heading.
+TEST_P(GovedaBullsTest, PedigreeStandsInColumnsUnderTheirHeadings)
+{
+    const auto expectColumns = [](ui::FormWindow &form, int tab, const QList<QList<int>> &blocks,
+                                  const QStringList &headings) {
+        form.tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const auto left = [&form](QWidget *w) { return w->mapTo(form.window(), QPoint(0, 0)).x(); };
+        for (const QList<int> &block : blocks) {
+            // Three fields a row, five rows: identifier, number, name, breed, birth.
+            for (int k = 0; k < 3; ++k) {
+                const int x = left(form.field(block[k])->widget());
+                for (int r = 1; r < 5; ++r)
+                    EXPECT_EQ(left(form.field(block[r * 3 + k])->widget()), x) << block[k] << " row " << r;
+                if (k > 0)
+                    EXPECT_GT(x, left(form.field(block[k - 1])->widget()) + form.field(block[k - 1])->widget()->width());
+            }
+        }
+        QStringList shown;
+        for (QLabel *l : form.tabs()->currentWidget()->findChildren<QLabel *>())
+            if (headings.contains(l->text()))
+                shown << l->text();
+        shown.sort();
+        EXPECT_EQ(shown, headings);
+    };
+    using B = BIKOVI::Field;
+    const QList<QList<int>> bullBlocks = {
+        {B::OTAC_ID, B::OO_ID, B::OM_ID, B::OTAC_HB, B::OO_HB, B::OM_HB, B::OTAC_IME, B::OO_IME, B::OM_IME,
+         B::OTAC_RASA, B::OO_RASA, B::OM_RASA, B::OTAC_DATUMR, B::OO_DATUMR, B::OM_DATUMR},
+        {B::MAJKA_ID, B::MO_ID, B::MM_ID, B::MAJKA_HB, B::MO_HB, B::MM_HB, B::MAJKA_IME, B::MO_IME, B::MM_IME,
+         B::MAJKA_RASA, B::MO_RASA, B::MM_RASA, B::MAJKA_DATUMR, B::MO_DATUMR, B::MM_DATUMR}};
+    const QStringList headings{u"MM"_s, u"MO"_s, u"OM"_s, u"OO"_s};
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert,
+                      [&](UpdateBIKOVI &form) { expectColumns(form, 2, bullBlocks, headings); });
+    using M = MAJPOR::Field;
+    const QList<QList<int>> outsideBlocks = {
+        {M::OTAC_ID, M::OO_ID, M::OM_ID, M::OTAC_HB, M::OO_HB, M::OM_HB, M::OTAC_IME, M::OO_IME, M::OM_IME,
+         M::OTAC_RASA, M::OO_RASA, M::OM_RASA, M::OTAC_DATUMR, M::OO_DATUMR, M::OM_DATUMR},
+        {M::MAJKA_ID, M::MO_ID, M::MM_ID, M::MAJKA_HB, M::MO_HB, M::MM_HB, M::MAJKA_IME, M::MO_IME, M::MM_IME,
+         M::MAJKA_RASA, M::MO_RASA, M::MM_RASA, M::MAJKA_DATUMR, M::MO_DATUMR, M::MM_DATUMR}};
+    run<UpdateMAJPOR>(u"UpdateMAJPOR"_s, RequestCode::Insert, [&](UpdateMAJPOR &form) {
+        expectColumns(form, 1, outsideBlocks, headings);
+        const QSize size = form.window()->frameGeometry().size();
+        EXPECT_LE(size.width(), 1366);
+        EXPECT_LE(size.height(), 768);
+    });
+}
+
 TEST_P(GovedaBullsTest, BullFormFitsTheScreen)
 {
     run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
