@@ -7,6 +7,7 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 
+#include <QtGui/QPalette>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 
@@ -47,12 +48,16 @@ protected:
             // each column, the first one blank under the prompts' column.
             for (const char *text : {"", line.heads[0], line.heads[1]}) {
                 auto *label = new QLabel(QString::fromLatin1(text));
+                // A heading reads the same in view mode, where its row is disabled.
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                                 palette.color(QPalette::Active, QPalette::WindowText));
+                label->setPalette(palette);
                 grid.heads << label;
-                // A heading reads the same in view mode.
                 if (grid.headFields.isEmpty())
-                    grid.headFields << &this->addControl(label, QStringLiteral(" ")).clickableInView();
+                    grid.headFields << &this->addControl(label, QStringLiteral(" "));
                 else
-                    grid.headFields << &this->addControl(label).clickableInView().inRowOf(*grid.headFields.first());
+                    grid.headFields << &this->addControl(label).inRowOf(*grid.headFields.first());
             }
             const QString who = QString::fromLatin1(line.who);
             const auto add = [&](const QString &what, R Block::*field, const QString &picture, bool date) {
