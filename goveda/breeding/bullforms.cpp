@@ -23,8 +23,9 @@ void UpdateBIKOVI::declare()
 {
     setTable(u"Form BIKOVI"_s);
     addTab(u"&1) General"_s);
-    entry(u"HB:"_s, F::DEO, u"@s1"_s);
-    entry(u""_s, F::HB, u"@s15"_s);
+    // The part of the herd-book and the number, side by side after "HB:".
+    ui::FormField &part = entry(u"HB:"_s, F::DEO, u"@s1"_s);
+    entry(u""_s, F::HB, u"@s15"_s).inRowOf(part);
     entry(u"GME u GOO"_s, F::HB_GOO, u"@s15"_s);
     entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
     entry(u"ID:"_s, F::ID, u"@s20"_s);
@@ -70,17 +71,26 @@ void UpdateBIKOVI::pickCentral()
                              ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
         return;
     }
-    // The central row as the list holds it now: a key no longer there changes nothing.
+    // The central row as the list holds it now: a key no longer there changes
+    // nothing and says nothing; a list that cannot be read is told, the form
+    // keeping what it held.
     data::TableAccess &central = session()->access<GBIKOVI>();
-    if (!central.open())
-        return;
     const qint32 key = g.KLJUC;
-    central.clearBuffer();
-    g.KLJUC = key;
-    const bool found = bool(central.fetch(GBIKOVI::Key::PO_KLJUC));
-    central.close();
-    if (!found)
+    data::Result read = central.open();
+    if (read) {
+        central.clearBuffer();
+        g.KLJUC = key;
+        read = central.fetch(GBIKOVI::Key::PO_KLJUC);
+        central.close();
+    }
+    if (!read) {
+        if (read.code() != data::RecordNotFound)
+            showError(u"Form BIKOVI"_s,
+                      u"Bik nije preuzet iz spiska bikova GOO: centralni spisak se ne može pročitati, pa u formi "
+                      u"ništa nije promenjeno. Proverite vezu sa centralnom bazom i pokušajte ponovo.\n"_s
+                          + read.error().engineWords());
         return;
+    }
     takeOverCentralBull(g, record(), TakeOver::Form);
     refresh();
 }

@@ -57,6 +57,7 @@ ui::ListDeclaration ancestorsDeclaration()
     ui::ListDeclaration d;
     d.title = u"GRLA KOJA NISU U BAZI (podaci za poreklo)"_s;
     d.table<MAJPOR>();
+    d.headerSorting = true;
     d.order(u"&1) IDG"_s, MAJPOR::Key::PO_IDG, ui::LocatorKind::Contains);
     d.column(u"IDG"_s, F::IDG, u"@s14"_s);
     d.column(u"HB"_s, F::HB, u"@s15"_s);

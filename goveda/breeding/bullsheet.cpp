@@ -17,6 +17,7 @@
 #include "platform/data/fieldvalue.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -55,6 +56,8 @@ public:
     qint64 number(const QString &name) const { return m_row.value(u"MAT:"_s + name).toLongLong(); }
     void add(const QString &name) { set(name, number(name) + 1); }
     report::Row &row() { return m_row; }
+    // Where the reads keep their first failure: a sheet not read whole is not printed.
+    data::Result *failure() { return &m_failed; }
 
     // The performance block of a sire or grandsire (PDP, PZP, PTP, KONF).
     template<class Source>
@@ -77,12 +80,13 @@ public:
 
 private:
     report::Row m_row;
+    data::Result m_failed;
 };
 
-QString ownerName(data::Session &session, const QString &owner)
+QString ownerName(data::Session &session, SheetValues &v, const QString &owner)
 {
     const QList<VLASNICI> rows =
-        animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, owner);
+        animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, owner, v.failure());
     return rows.isEmpty() ? QString() : rows.first().IME;
 }
 
@@ -93,19 +97,19 @@ void sireFromRegister(data::Session &session, SheetValues &v, const GRLA &sire)
     v.set("OTACID", sire.IDG);
     v.set("OTACRASA", sire.RASA);
     v.set("OTACRODJEN", sire.DATUM);
-    v.set("OTACODGAJIVAC", ownerName(session, sire.SH_VLASNIKA));
+    v.set("OTACODGAJIVAC", ownerName(session, v, sire.SH_VLASNIKA));
     v.set("OTACNAPOMENA", sire.NAPOMENA.left(30));
     v.sireResults(sire);
 
     v.set("OOID", sire.IDOTAC);
-    if (const std::optional<GRLA> oo = registerAnimal(session, sire.IDOTAC)) {
+    if (const std::optional<GRLA> oo = registerAnimal(session, sire.IDOTAC, v.failure())) {
         v.set("OOIME", oo->IME_GRLA);
         v.set("OOHB", oo->HB);
         v.set("OORASA", oo->RASA);
         v.performance(u"OO"_s, *oo);
     } else {
         v.set("OOHB", sire.OTAC);
-        if (const std::optional<BIKOVI> bull = registerBull(session, sire.OTAC)) {
+        if (const std::optional<BIKOVI> bull = registerBull(session, sire.OTAC, v.failure())) {
             v.set("OOID", bull->ID);
             v.set("OOIME", bull->IME_BIKA);
             v.set("OORASA", bull->RASA);
@@ -115,7 +119,7 @@ void sireFromRegister(data::Session &session, SheetValues &v, const GRLA &sire)
 
     v.set("OMID", sire.IDM);
     v.set("OMHB", sire.HBMAJKE);
-    if (const std::optional<GRLA> om = registerAnimal(session, sire.IDM)) {
+    if (const std::optional<GRLA> om = registerAnimal(session, sire.IDM, v.failure())) {
         v.set("OMID", om->IDG);
         v.set("OMHB", om->HB);
         v.set("OMIME", om->IME_GRLA);
@@ -162,15 +166,15 @@ void sireFromOutside(SheetValues &v, const MAJPOR &p)
 void sire(data::Session &session, SheetValues &v, const GRLA &bull)
 {
     const QString id = blank(bull.IDOTAC) ? bull.IDOTAC2 : bull.IDOTAC;
-    if (const std::optional<GRLA> s = registerAnimal(session, id)) {
+    if (const std::optional<GRLA> s = registerAnimal(session, id, v.failure())) {
         sireFromRegister(session, v, *s);
     } else {
         v.set("OTACHB", bull.OTAC);
-        if (const std::optional<BIKOVI> b = registerBull(session, bull.OTAC))
+        if (const std::optional<BIKOVI> b = registerBull(session, bull.OTAC, v.failure()))
             sireFromBulls(v, *b);
     }
     if (blank(v.text("OTACID")) && blank(v.text("OTACHB")))
-        if (const std::optional<MAJPOR> p = outsideAncestor(session, bull.IDOTAC2))
+        if (const std::optional<MAJPOR> p = outsideAncestor(session, bull.IDOTAC2, v.failure()))
             sireFromOutside(v, *p);
 }
 
@@ -178,7 +182,7 @@ void sire(data::Session &session, SheetValues &v, const GRLA &bull)
 // dam's calving-register reference.
 QString dam(data::Session &session, SheetValues &v, const GRLA &bull)
 {
-    if (const std::optional<GRLA> d = registerAnimal(session, bull.IDM)) {
+    if (const std::optional<GRLA> d = registerAnimal(session, bull.IDM, v.failure())) {
         v.set("MAJKAIME", d->IME_GRLA);
         v.set("MAJKATETOVIR", d->TETOVIR_GR);
         if (!blank(d->HB) || !blank(d->RB)) {
@@ -188,20 +192,20 @@ QString dam(data::Session &session, SheetValues &v, const GRLA &bull)
         v.set("MAJKAID", d->IDG);
         v.set("MAJKARASA", d->RASA);
         v.set("MAJKADATUM", d->DATUM);
-        if (const std::optional<GRLA> mo = registerAnimal(session, d->IDOTAC)) {
+        if (const std::optional<GRLA> mo = registerAnimal(session, d->IDOTAC, v.failure())) {
             v.set("MOID", d->IDOTAC);
             v.set("MOHB", mo->HB);
             v.set("MOIME", mo->IME_GRLA);
             v.set("MORASA", mo->RASA);
             v.performance(u"MO"_s, *mo);
-        } else if (const std::optional<BIKOVI> b = registerBull(session, d->OTAC)) {
+        } else if (const std::optional<BIKOVI> b = registerBull(session, d->OTAC, v.failure())) {
             v.set("MOID", b->ID);
             v.set("MOHB", b->HB);
             v.set("MOIME", b->IME_BIKA);
             v.set("MORASA", b->RASA);
             v.performance(u"MO"_s, *b);
         }
-        if (const std::optional<GRLA> mm = registerAnimal(session, d->IDM)) {
+        if (const std::optional<GRLA> mm = registerAnimal(session, d->IDM, v.failure())) {
             v.set("MMIME", mm->IME_GRLA);
             v.set("MMTETOVIR", mm->TETOVIR_GR);
             v.set("MMHB", damNumber(mm->HB, mm->RB));
@@ -227,7 +231,7 @@ QString dam(data::Session &session, SheetValues &v, const GRLA &bull)
             return d->KNJIGA.trimmed() + places(d->REGBR, 5) + u'/' + digits(d->GODREG, 4);
         return d->REGISTAR2;
     }
-    if (const std::optional<MAJPOR> p = outsideAncestor(session, bull.IDM2)) {
+    if (const std::optional<MAJPOR> p = outsideAncestor(session, bull.IDM2, v.failure())) {
         v.set("MAJKAID", p->IDG);
         v.set("MAJKATETOVIR", p->TETOVIR);
         v.set("MAJKAHB", p->HB);
@@ -256,7 +260,7 @@ QString dam(data::Session &session, SheetValues &v, const GRLA &bull)
 void damCalvings(data::Session &session, SheetValues &v)
 {
     const QList<Promene> rows = animalRecords<Promene>(
-        session, u"SELECT * FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T, RECID"_s, v.text("MAJKAID"));
+        session, u"SELECT * FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T, RECID"_s, v.text("MAJKAID"), v.failure());
     for (const Promene &p : rows) {
         if (p.DATUM_T == 0 || p.PARITET < 1 || p.PARITET > 4)
             continue;
@@ -282,7 +286,7 @@ void siredCalvings(data::Session &session, SheetValues &v, const QString &id)
 {
     const QList<Promene> rows = animalRecords<Promene>(
         session, u"SELECT * FROM {Promene} WHERE ID_BIKA = :id AND OTT >= 2 AND DATUM_T >= 1 ORDER BY DATUM_T, RECID"_s,
-        id);
+        id, v.failure());
     qint64 total = 0, points = 0;
     for (const Promene &p : rows) {
         if (p.OTT >= 2 && p.OTT <= 5) {
@@ -303,7 +307,7 @@ void siredCalvings(data::Session &session, SheetValues &v, const QString &id)
 void matings(data::Session &session, SheetValues &v, const QString &id)
 {
     const QList<PRIPUST> rows = animalRecords<PRIPUST>(
-        session, u"SELECT * FROM {PRIPUST} WHERE IDG = :id ORDER BY DATUM, ID_KRAVE"_s, id);
+        session, u"SELECT * FROM {PRIPUST} WHERE IDG = :id ORDER BY DATUM, ID_KRAVE"_s, id, v.failure());
     if (!rows.isEmpty())
         v.set("DATUMPRVOGSKOKA", rows.first().DATUM);
     v.set("FERT_SKOK", rows.size());
@@ -315,7 +319,7 @@ void matings(data::Session &session, SheetValues &v, const QString &id)
 void shows(data::Session &session, SheetValues &v, const QString &id)
 {
     const QList<SMOTRAS> rows = animalRecords<SMOTRAS>(
-        session, u"SELECT * FROM {SMOTRAS} WHERE IDG = :id AND REDBR <> 0 ORDER BY GODINA, OZNAKA, SH_VLASNIKA"_s, id);
+        session, u"SELECT * FROM {SMOTRAS} WHERE IDG = :id AND REDBR <> 0 ORDER BY GODINA, OZNAKA, SH_VLASNIKA"_s, id, v.failure());
     for (int i = 0; i < rows.size() && i < 4; ++i) {
         const SMOTRAS &s = rows[i];
         const QString n = QString::number(i + 1);
@@ -346,7 +350,8 @@ BullSheetContext bullSheetContext()
             .showScores = state.setting(u"ISPISOCENA"_s).trimmed().toUpper() != u"NE"_s};
 }
 
-report::Row assembleBullSheet(data::Session &session, const GRLA &bull, const BullSheetContext &context)
+report::Row assembleBullSheet(data::Session &session, const GRLA &bull, const BullSheetContext &context,
+                              data::Result *failed)
 {
     SheetValues v;
     v.set("MATBR", bull.MATBR);
@@ -369,17 +374,30 @@ report::Row assembleBullSheet(data::Session &session, const GRLA &bull, const Bu
 
     report::Row &row = v.row();
     putRecordFields(row, bull, u"GRL"_s);
-    putRecordFields(row, registerAnimal(session, bull.IDM).value_or(GRLA()), u"MAJ"_s);
+    putRecordFields(row, registerAnimal(session, bull.IDM, v.failure()).value_or(GRLA()), u"MAJ"_s);
     const QList<VLASNICI> owners =
-        animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, bull.SH_VLASNIKA);
+        animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, bull.SH_VLASNIKA,
+                                v.failure());
     const VLASNICI owner = owners.value(0);
     putRecordFields(row, owner, u"VLA"_s);
-    putRecordFields(row, animalRecords<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :id"_s, owner.SH_MESTA).value(0),
-              u"MES"_s);
+    putRecordFields(row,
+                    animalRecords<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :id"_s, owner.SH_MESTA,
+                                         v.failure())
+                        .value(0),
+                    u"MES"_s);
     row.set(u"REGMAJ"_s, damRegister);
     row.set(u"DATUMOCENE"_s, context.showScores ? bull.DATUMOCENE : 0);
     row.set(u"MBR"_s, blank(bull.MATBR2) ? digits(bull.MATBR, 6) : bull.MATBR2);
+    if (failed)
+        *failed = *v.failure();
     return row;
+}
+
+QString bullSheetUnread(const GRLA &bull, const data::Result &failed)
+{
+    return u"Matični list bika %1 nije napravljen: njegovo poreklo, potomstvo, pripusti i smotre nisu pročitani do "
+           u"kraja. Pokušajte ponovo; ako se greška ponovi, javite je administratoru.\n"_s.arg(bull.IDG.trimmed())
+        + failed.error().engineWords();
 }
 
 QString bullSheetFolder() { return core::DataRoot::mlistFolder(u"TOV"_s); }
@@ -392,24 +410,48 @@ QString bullSheetFile(const QString &place, const QString &owner, const QString 
 bool renderBullSheet(data::Session &session, const GRLA &bull, const BullSheetContext &context, report::PageSink &sink,
                      QString *error)
 {
-    return common::printCertificate(bullSheetForm(), assembleBullSheet(session, bull, context), sink, error);
+    data::Result read;
+    const report::Row row = assembleBullSheet(session, bull, context, &read);
+    if (!read) {
+        if (error)
+            *error = bullSheetUnread(bull, read);
+        return false;
+    }
+    return common::printCertificate(bullSheetForm(), row, sink, error);
 }
 
 bool writeBullSheetPdf(data::Session &session, const GRLA &bull, const QString &place, const QString &owner,
-                       common::StopRequest *stop, QWidget *parent, QString *path, QString *error)
+                       common::StopRequest *stop, QWidget *parent, QString *path, QString *error, bool *unread)
 {
     const QString file = bullSheetFile(place, owner, bull.IDG);
     if (path)
         *path = file;
-    return common::writeCertificateFile(bullSheetForm(u"MlistBik2pdf"_s), assembleBullSheet(session, bull, bullSheetContext()),
-                                        file, stop, parent, error);
+    if (unread)
+        *unread = false;
+    data::Result read;
+    const report::Row row = assembleBullSheet(session, bull, bullSheetContext(), &read);
+    if (!read) {
+        // No file: a sheet with its rows missing would pass for a whole one.
+        if (error)
+            *error = bullSheetUnread(bull, read);
+        if (unread)
+            *unread = true;
+        return false;
+    }
+    return common::writeCertificateFile(bullSheetForm(u"MlistBik2pdf"_s), row, file, stop, parent, error);
 }
 
 ui::ResponseCode printBullSheetChoice(data::Session &session, const GRLA &bull, const QString &place,
                                       const QString &owner, QWidget *parent)
 {
-    return common::printCertificateChoice(bullSheetForm(), assembleBullSheet(session, bull, bullSheetContext()),
-                                          bullSheetFile(place, owner, bull.IDG), parent);
+    data::Result read;
+    const report::Row row = assembleBullSheet(session, bull, bullSheetContext(), &read);
+    if (!read) {
+        ui::MessageBox::show(bullSheetUnread(bull, read), u"MlistBik"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                             false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
+    return common::printCertificateChoice(bullSheetForm(), row, bullSheetFile(place, owner, bull.IDG), parent);
 }
 
 } // namespace goveda

@@ -18,6 +18,7 @@
 class QWidget;
 
 namespace data {
+class Result;
 class Session;
 }
 
@@ -38,7 +39,14 @@ struct BullSheetContext
 // The context from the program's clock and settings.
 BullSheetContext bullSheetContext();
 
-report::Row assembleBullSheet(data::Session &session, const GRLA &bull, const BullSheetContext &context);
+// The sheet's row; a read that failed leaves its values out and is kept in
+// `failed` (when given), so that the callers print nothing from it.
+report::Row assembleBullSheet(data::Session &session, const GRLA &bull, const BullSheetContext &context,
+                              data::Result *failed = nullptr);
+
+// What the user is told of a sheet whose rows could not all be read: what
+// happened and what to do, then the engine's words.
+QString bullSheetUnread(const GRLA &bull, const data::Result &failed);
 
 common::CertificateForm bullSheetForm(const QString &name = QStringLiteral("MlistBik"));
 
@@ -48,19 +56,23 @@ QString bullSheetFolder();
 QString bullSheetFile(const QString &place, const QString &owner, const QString &id,
                       const QString &folder = bullSheetFolder());
 
-// Prints the sheet of `bull` to `sink` (tests, previews).
+// Prints the sheet of `bull` to `sink` (tests, previews); false with `error`
+// when its rows could not all be read or the print failed.
 bool renderBullSheet(data::Session &session, const GRLA &bull, const BullSheetContext &context,
                      report::PageSink &sink, QString *error = nullptr);
 
 // Writes the sheet as the PDF file of `place` and `owner` (its path in
 // `path`), replacing one written before. With a parent the progress window
 // "Report GRLA" shows; its Cancel ends the sheet and raises `stop`. False,
-// with `error`, when the file could not be written.
+// with `error`, when the file could not be written, or when the sheet's rows
+// could not all be read (`unread` then true, and no file is written).
 bool writeBullSheetPdf(data::Session &session, const GRLA &bull, const QString &place, const QString &owner,
-                       common::StopRequest *stop, QWidget *parent, QString *path, QString *error);
+                       common::StopRequest *stop, QWidget *parent, QString *path, QString *error,
+                       bool *unread = nullptr);
 
 // Prints the sheet on the printer (with preview) or as the PDF file of
-// `place` and `owner`, as the user chooses.
+// `place` and `owner`, as the user chooses; a sheet whose rows could not all
+// be read is told and not printed.
 ui::ResponseCode printBullSheetChoice(data::Session &session, const GRLA &bull, const QString &place,
                                       const QString &owner, QWidget *parent);
 

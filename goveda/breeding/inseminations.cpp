@@ -243,7 +243,8 @@ void registerInseminationProcedures(ui::ProcedureRegistry &r)
           &ui::ListWindow::run<InseminationsOfAnimal>);
     r.add(ui::FormWindow::procedure<UpdateOsemen>(u"UpdateOsemen"_s));
 
-    cattle::registerInseminatorList<OSEMIZV>(r);
+    // The inseminators' names are filtered by the text typed, wherever it stands.
+    cattle::registerInseminatorList<OSEMIZV>(r, ui::LocatorKind::Contains);
 
     r.add(u"PripustPoPolu"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         const bool male = withoutTrailingBlanks(call.session->record<GRLA>().POL) == u"M"_s;

@@ -171,9 +171,18 @@ protected:
 private:
     void run()
     {
+        // A to-date typed wrong, or none, is told and kept in its entry:
+        // nothing is added and the program's period keeps its date.
+        const core::TypedValue to = m_to->read(u"Do datuma");
+        if (!to || to.day() == 0) {
+            ui::MessageBox::show(to ? u"Do datuma: upišite datum do kog se osemenjavanja dopisuju."_s : to.refusal,
+                                 QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, window());
+            m_to->setFocus();
+            return;
+        }
         ui::Period period = ui::AppState::instance().period();
         period.regionalOffice = m_organisation->text().trimmed();
-        period.to = m_to->day();
+        period.to = to.day();
         ui::AppState::instance().setPeriod(period);
         MadeUpInseminations done;
         // A failure is told by the progress window; nothing was written and

@@ -307,8 +307,13 @@ private:
             out = fillServicePeriods(*session(), m_program, m_which, p.from, p.to);
             return false;
         });
-        if (!out.ok() && !out.message.isEmpty())
-            ui::MessageBox::show(out.message);
+        // What happened and what to do, then the code, the step's mark and
+        // the engine's words (or the engine's words alone where the work
+        // table itself could not be made).
+        if (!out.ok())
+            ui::MessageBox::show(u"Servis periodi nisu izračunati, pa je spisak prazan. Zatvorite spisak i otvorite ga "
+                                 u"ponovo; ako se greška ponovi, javite je administratoru.\n"_s
+                                 + (out.message.isEmpty() ? out.result.error().engineWords() : out.message));
         return true;
     }
 

@@ -83,8 +83,13 @@ void buildSessionBullCheck(data::Session &session, const cattle::BullTables &tab
             });
         return {};
     }, parent);
-    for (const QString &failure : failures)
-        ui::MessageBox::show(failure, kCheckCaption, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+    // Every failed step, after what it means and what to do: the list of
+    // numbers may lack what those steps were to gather.
+    if (!failures.isEmpty())
+        ui::MessageBox::show(u"Provera bikova nije napravljena cela, pa spisak brojeva može biti nepotpun. Zatvorite "
+                             u"proveru i otvorite je ponovo; ako se greška ponovi, javite je administratoru.\n"_s
+                                 + failures.join(u'\n'),
+                             kCheckCaption, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
 }
 
 BullCheckWindow::BullCheckWindow(const ui::ProcedureCall &call, const BullCheckProfile &profile)

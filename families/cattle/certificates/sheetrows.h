@@ -15,37 +15,53 @@
 
 namespace cattle {
 
+// The first failure of the reads a sheet makes is kept in `failed` (when
+// given), so that a sheet whose rows were not all read is not taken for whole.
+inline void keepFirstFailure(data::Result *failed, const data::Result &r)
+{
+    if (failed && *failed && !r)
+        *failed = r;
+}
+
 // The rows `sql` gives with `values` bound, each read into a `Record`; none
 // when the statement fails or its read is cut short, and none when a value
-// does not fit its field (as a failed query).
+// does not fit its field (as a failed query); the failure goes to `failed`.
 template<class Record>
-QList<Record> readRecords(data::Session &session, const QString &sql, const QVariantMap &values)
+QList<Record> readRecords(data::Session &session, const QString &sql, const QVariantMap &values,
+                          data::Result *failed = nullptr)
 {
     QList<Record> out;
     data::Statement statement(session, sql);
     for (auto it = values.begin(); it != values.end(); ++it)
         statement.bind(it.key(), it.value());
-    if (!statement.exec())
+    if (data::Result r = statement.exec(); !r) {
+        keepFirstFailure(failed, r);
         return out;
+    }
     while (statement.next()) {
         Record record;
-        if (!statement.readInto(record))
+        if (data::Result r = statement.readInto(record); !r) {
+            keepFirstFailure(failed, r);
             return {};
+        }
         out.append(record);
     }
-    if (!statement.readResult())
+    if (data::Result r = statement.readResult(); !r) {
+        keepFirstFailure(failed, r);
         return {};
+    }
     return out;
 }
 
 // The rows of one animal: `:id` bound to its identifier, trimmed; none for a
 // blank identifier.
 template<class Record>
-QList<Record> animalRecords(data::Session &session, const QString &sql, const QString &id)
+QList<Record> animalRecords(data::Session &session, const QString &sql, const QString &id,
+                            data::Result *failed = nullptr)
 {
     if (id.trimmed().isEmpty())
         return {};
-    return readRecords<Record>(session, sql, {{QStringLiteral("id"), id.trimmed()}});
+    return readRecords<Record>(session, sql, {{QStringLiteral("id"), id.trimmed()}}, failed);
 }
 
 // Every field of `record` into `row` under its prefix ("GRL:IDG").

@@ -90,14 +90,17 @@ protected:
 
 // "IZABERI OSEMENITELJA" (BrowseOSEMIZV with its form UpdateOSEMIZV): the
 // inseminators by name with the person's name on the form, the sort order kept.
+// `locator`: how typing moves in the names (Krave's moves to the name typed,
+// Goveda's keeps the names that hold the text anywhere).
 template<class OSEMIZV>
-void registerInseminatorList(ui::ProcedureRegistry &registry)
+void registerInseminatorList(ui::ProcedureRegistry &registry,
+                             ui::LocatorKind locator = ui::LocatorKind::Incremental)
 {
     common::CodeListProfile<OSEMIZV> inseminators;
     inseminators.listName = QStringLiteral("BrowseOSEMIZV");
     inseminators.title = QStringLiteral("IZABERI OSEMENITELJA");
     inseminators.formName = QStringLiteral("UpdateOSEMIZV");
-    inseminators.orders = {{QStringLiteral("&1) OSEMENITELJ"), OSEMIZV::Key::PO_OSEMENITELJ}};
+    inseminators.orders = {{QStringLiteral("&1) OSEMENITELJ"), OSEMIZV::Key::PO_OSEMENITELJ, locator}};
     ui::CodeList<OSEMIZV> list = common::codeList(inseminators);
     list.field(OSEMIZV::F::OSEMENITELJ).titled(QStringLiteral("OSEMENITELJ")).prompted(QStringLiteral("OSEMENITELJ:"))
         .picture(QStringLiteral("@s30"));

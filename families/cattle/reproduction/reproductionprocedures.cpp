@@ -118,6 +118,7 @@ ui::ListDeclaration holdingInseminationsList(data::Session &session, const Print
     ui::ListDeclaration d;
     d.primary = &inseminations;
     d.title = QStringLiteral("PREGLED OSEMENJAVANJA");
+    d.headerSorting = profile.holdingHeaderSorting;
     const int cow = d.join(animals, J::LeftOuter, {{o.animal, t.animal.identifier}});
     const int bull = d.join(bulls, J::LeftOuter, {{o.bull, t.bull.number}});
     d.column(QStringLiteral("DATUM VO"), o.day, QStringLiteral("@D5b"));

@@ -27,10 +27,12 @@
 #include "families/cattle/tests/bulls/cattlecentralpicker.h"
 
 #include "platform/data/exec.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listsortheader.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
@@ -41,6 +43,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
@@ -229,6 +232,32 @@ TEST_P(GovedaBullsTest, TakeOverFromTheCentralList)
     }
 }
 
+// A central list that cannot be read when the picked bull is taken over is
+// told, with the engine's words after; the form keeps what it held.
+TEST_P(GovedaBullsTest, TakeOverFromAnUnreadableCentralListIsTold)
+{
+    centralBull(31, u"12345_2"_s);
+    datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+        b.HB = u"12345_2"_s;
+        b.IME_BIKA = u"Ime"_s;
+    });
+    const qint32 key = 31;
+    cattletest::fakeCentralPicker<GBIKOVI>(key, u"12345_2"_s);
+    current(u"12345_2"_s);
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Change, [&](UpdateBIKOVI &form) {
+        {
+            datatest::TableAway away(*windows, GBIKOVI::def());
+            form.pickCentral();
+        }
+        form.pressOk();
+    });
+    EXPECT_EQ(rows(u"SELECT HB, IME_BIKA, KLJUC FROM {BIKOVI}"_s), QStringList{u"12345_2|Ime|0"_s});
+    ASSERT_FALSE(messages->messages().isEmpty());
+    const QString told = messages->messages().constLast().text;
+    EXPECT_TRUE(told.startsWith(u"Bik nije preuzet iz spiska bikova GOO"_s)) << told.toStdString();
+    EXPECT_GT(told.indexOf(u'\n'), 0) << told.toStdString();   // the engine's words after
+}
+
 TEST_P(GovedaBullsTest, DuplicateNumberRefusedInAnyLetterCase)
 {
     bull(u"ab1"_s, 0);
@@ -335,6 +364,22 @@ TEST_P(GovedaBullsTest, CheckBelongsToItsSession)
     buildSessionBullCheck(*other, nullptr);
     EXPECT_EQ(checkRows(*windows), QStringList{u"S1||1"_s});
     EXPECT_EQ(checkRows(*other), (QStringList{u"S1||1"_s, u"S2||1"_s}));
+}
+
+// A rebuild whose steps fail says in Serbian that the list may be short and
+// what to do, then each failed step's code, mark and engine's words.
+TEST_P(GovedaBullsTest, CheckThatCannotBeBuiltWholeIsTold)
+{
+    animal(u"RS01"_s, u"S1"_s);
+    {
+        datatest::TableAway away(*windows, Osemen::def());
+        buildSessionBullCheck(*windows, nullptr);
+    }
+    ASSERT_EQ(messages->messages().size(), 1);
+    const QString told = messages->messages().front().text;
+    EXPECT_TRUE(told.startsWith(u"Provera bikova nije napravljena cela, pa spisak brojeva može biti nepotpun."_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#"_s)) << told.toStdString();
 }
 
 // A replacement that cannot be made changes nothing and says why in Serbian:
@@ -502,7 +547,10 @@ TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)
             form.pressOk();
         });
     }
-    datatest::insertRow<MAJPOR>(*session, [](MAJPOR &m) { m.IDG = u"DE1"_s; m.DATUMR = 0; });
+    datatest::insertRow<MAJPOR>(*session, [](MAJPOR &m) { m.IDG = u"DE1"_s; m.DATUMR = 0; m.HB = u"Z9"_s; });
+    for (const auto &[id, hb] : {std::pair{"RS0035", "A1"}, std::pair{"rs351", "M5"}})
+        exec(u"UPDATE {MAJPOR} SET HB = :hb WHERE IDG = :id"_s,
+             {{u"hb"_s, QString::fromLatin1(hb)}, {u"id"_s, QString::fromLatin1(id)}});
     EXPECT_EQ(rows(u"SELECT IDG FROM {MAJPOR} ORDER BY IDG"_s), (QStringList{u"DE1"_s, u"RS0035"_s, u"rs351"_s}));
     run<ui::ListWindow>(u"BrowseMAJPOR"_s, RequestCode::None, [](ui::ListWindow &w) {
         EXPECT_EQ(w.list()->rowCount(), 3);
@@ -510,15 +558,82 @@ TEST_P(GovedaBullsTest, AncestorsOutsideTheRegister)
         w.locator()->setText(u"35"_s);
         emit w.locator()->textEdited(u"35"_s);
         EXPECT_EQ(w.list()->rowCount(), 2);
+        w.locator()->setText(QString());
+        emit w.locator()->textEdited(QString());
+        // A click on the "HB" heading orders the rows by it.
+        ASSERT_TRUE(w.sortHeader());
+        w.sortHeader()->columnClicked(1, Qt::NoModifier);
+        QStringList ids;
+        for (int i = 0; i < w.list()->rowCount(); ++i)
+            ids << w.list()->row(i)->texts.value(0).trimmed();
+        EXPECT_EQ(ids, (QStringList{u"RS0035"_s, u"rs351"_s, u"DE1"_s}));
     });
 }
 
 // The form fits the screen on every tab, and its take-over button stands
 // beside the central key it fills.
+// The pedigree tab of the bull form and of the ancestors outside the
+// register: the sire's block, then the dam's, each parent's ancestors in the
+// columns beside it, every column's entries one under the other below its
+// heading.
+TEST_P(GovedaBullsTest, PedigreeStandsInColumnsUnderTheirHeadings)
+{
+    const auto expectColumns = [](ui::FormWindow &form, int tab, const QList<QList<int>> &blocks,
+                                  const QStringList &headings) {
+        form.tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const auto left = [&form](QWidget *w) { return w->mapTo(form.window(), QPoint(0, 0)).x(); };
+        for (const QList<int> &block : blocks) {
+            // Three fields a row, five rows: identifier, number, name, breed, birth.
+            for (int k = 0; k < 3; ++k) {
+                const int x = left(form.field(block[k])->widget());
+                for (int r = 1; r < 5; ++r)
+                    EXPECT_EQ(left(form.field(block[r * 3 + k])->widget()), x) << block[k] << " row " << r;
+                if (k > 0)
+                    EXPECT_GT(x, left(form.field(block[k - 1])->widget()) + form.field(block[k - 1])->widget()->width());
+            }
+        }
+        QStringList shown;
+        for (QLabel *l : form.tabs()->currentWidget()->findChildren<QLabel *>())
+            if (headings.contains(l->text()))
+                shown << l->text();
+        shown.sort();
+        EXPECT_EQ(shown, headings);
+    };
+    using B = BIKOVI::Field;
+    const QList<QList<int>> bullBlocks = {
+        {B::OTAC_ID, B::OO_ID, B::OM_ID, B::OTAC_HB, B::OO_HB, B::OM_HB, B::OTAC_IME, B::OO_IME, B::OM_IME,
+         B::OTAC_RASA, B::OO_RASA, B::OM_RASA, B::OTAC_DATUMR, B::OO_DATUMR, B::OM_DATUMR},
+        {B::MAJKA_ID, B::MO_ID, B::MM_ID, B::MAJKA_HB, B::MO_HB, B::MM_HB, B::MAJKA_IME, B::MO_IME, B::MM_IME,
+         B::MAJKA_RASA, B::MO_RASA, B::MM_RASA, B::MAJKA_DATUMR, B::MO_DATUMR, B::MM_DATUMR}};
+    const QStringList headings{u"MM"_s, u"MO"_s, u"OM"_s, u"OO"_s};
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert,
+                      [&](UpdateBIKOVI &form) { expectColumns(form, 2, bullBlocks, headings); });
+    using M = MAJPOR::Field;
+    const QList<QList<int>> outsideBlocks = {
+        {M::OTAC_ID, M::OO_ID, M::OM_ID, M::OTAC_HB, M::OO_HB, M::OM_HB, M::OTAC_IME, M::OO_IME, M::OM_IME,
+         M::OTAC_RASA, M::OO_RASA, M::OM_RASA, M::OTAC_DATUMR, M::OO_DATUMR, M::OM_DATUMR},
+        {M::MAJKA_ID, M::MO_ID, M::MM_ID, M::MAJKA_HB, M::MO_HB, M::MM_HB, M::MAJKA_IME, M::MO_IME, M::MM_IME,
+         M::MAJKA_RASA, M::MO_RASA, M::MM_RASA, M::MAJKA_DATUMR, M::MO_DATUMR, M::MM_DATUMR}};
+    run<UpdateMAJPOR>(u"UpdateMAJPOR"_s, RequestCode::Insert, [&](UpdateMAJPOR &form) {
+        expectColumns(form, 1, outsideBlocks, headings);
+        const QSize size = form.window()->frameGeometry().size();
+        EXPECT_LE(size.width(), 1366);
+        EXPECT_LE(size.height(), 768);
+    });
+}
+
 TEST_P(GovedaBullsTest, BullFormFitsTheScreen)
 {
     run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
         uitest::expectStandsBeside(form.field(BIKOVI::F::KLJUC), form.pickButton(), form.window());
+        // The herd-book number stands in the row of its part, after it.
+        ui::FormField *part = form.field(BIKOVI::F::DEO);
+        ui::FormField *number = form.field(BIKOVI::F::HB);
+        ASSERT_TRUE(part && number);
+        EXPECT_TRUE(part->row()->isAncestorOf(number->widget()));
+        const auto left = [&](QWidget *w) { return w->mapTo(form.window(), QPoint(0, 0)).x(); };
+        EXPECT_GT(left(number->widget()), left(part->widget()) + part->widget()->width());
         for (int t = 0; t < form.tabs()->count(); ++t) {
             form.tabs()->setCurrentIndex(t);
             QApplication::processEvents();

@@ -17,6 +17,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QDir>
@@ -345,6 +346,36 @@ TEST_P(BullSheetTest, PdfFileStaysInItsFolderAndIsReplaced)
     ASSERT_TRUE(QDir(bullSheetFolder()).removeRecursively());
     EXPECT_FALSE(writeBullSheetPdf(*session, b, u"P"_s, u"O"_s, &stop, nullptr, &path, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A sheet whose calvings (or any of its rows) cannot be read is neither
+// printed nor written: told in Serbian with the engine's words after, the
+// file written before left as it was.
+TEST_P(BullSheetTest, UnreadRowsMakeNoSheet)
+{
+    const GRLA b = animal(u"RS-AWAY"_s, [](GRLA &) {});
+    ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
+    QString path, error;
+    common::StopRequest stop;
+    ASSERT_TRUE(writeBullSheetPdf(*session, b, u"Sid"_s, u"Ana"_s, &stop, nullptr, &path, &error)) << error.toStdString();
+    const qint64 written = QFileInfo(path).size();
+
+    datatest::TableAway away(*session, Promene::def());
+    data::Result read;
+    assembleBullSheet(*session, b, {.today = day(2026, 6, 1)}, &read);
+    EXPECT_FALSE(read);
+    report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+    EXPECT_FALSE(renderBullSheet(*session, b, {.today = day(2026, 6, 1)}, text, &error));
+    EXPECT_TRUE(error.startsWith(u"Matični list bika RS-AWAY nije napravljen"_s)) << error.toStdString();
+    EXPECT_GT(error.indexOf(u'\n'), 0) << error.toStdString();   // the engine's words after
+    EXPECT_EQ(text.pageCount(), 0);
+
+    bool unread = false;
+    error.clear();
+    EXPECT_FALSE(writeBullSheetPdf(*session, b, u"Sid"_s, u"Ana"_s, &stop, nullptr, &path, &error, &unread));
+    EXPECT_TRUE(unread);
+    EXPECT_TRUE(error.startsWith(u"Matični list bika RS-AWAY nije napravljen"_s)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), written);
 }
 
 // The PDF's progress window offers to stop the whole run of sheets; its

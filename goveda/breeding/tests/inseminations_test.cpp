@@ -257,6 +257,28 @@ TEST_P(GovedaInseminationsTest, TheListShowsItsAnimal)
     });
 }
 
+// The inseminators' picker keeps the names that hold the typed text
+// anywhere, in any letter case; an empty text shows them all again.
+TEST_P(GovedaInseminationsTest, InseminatorsFilteredByTheTextTyped)
+{
+    for (const char *name : {"Petrović", "OVCAR", "Novak", "Marko"})
+        datatest::insertRow<OSEMIZV>(*session, [&](OSEMIZV &o) { o.OSEMENITELJ = QString::fromUtf8(name); });
+    ui::ProcedureRegistry mine;
+    registerBreedingProcedures(mine);
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(u"BrowseOSEMIZV"_s);
+    program.add(*mine.find(u"BrowseOSEMIZV"_s));
+    run<ui::ListWindow>(u"BrowseOSEMIZV"_s, RequestCode::Select, [](ui::ListWindow &list) {
+        EXPECT_EQ(list.list()->rowCount(), 5);
+        list.locator()->setText(u"ov"_s);
+        emit list.locator()->textEdited(u"ov"_s);
+        EXPECT_EQ(list.list()->rowCount(), 3);
+        list.locator()->setText(QString());
+        emit list.locator()->textEdited(QString());
+        EXPECT_EQ(list.list()->rowCount(), 5);
+    });
+}
+
 // "M" opens the bull's matings, any other sex the female's.
 TEST_P(GovedaInseminationsTest, MatingsListBySex)
 {

@@ -175,7 +175,7 @@ protected:
     }
     // Opens "DODAJ OSEMENJAVANJA", types the organisation and the to-date and
     // presses OK; whether the window was still open after OK.
-    bool typeAndRun(const QString &organisation)
+    bool typeAndRun(const QString &organisation, const QString &typedTo = QString())
     {
         bool openAfterOk = false;
         run<ui::WindowController>(u"DopisiOsemen"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
@@ -189,6 +189,8 @@ protected:
             ASSERT_TRUE(office && to && ok);
             office->setText(organisation);
             to->setDay(kTo);
+            if (!typedTo.isNull())
+                to->setText(typedTo);
             ok->click();
             openAfterOk = w.isOpen();
         });
@@ -238,6 +240,29 @@ TEST_P(MadeUpInseminationsWindowTest, RefusedWriteTellsItAndKeepsTheWindow)
     EXPECT_TRUE(told.front().startsWith(u"Osemenjavanja nisu dopisana i ništa nije upisano."_s))
         << told.front().toStdString();
     EXPECT_TRUE(told.front().contains(u"forced"_s)) << told.front().toStdString();
+}
+
+// A to-date typed wrong, or none, is told in Serbian and adds nothing; the
+// window stays open and the program's period keeps the date it had.
+TEST_P(MadeUpInseminationsWindowTest, ToDateTypedWrongIsToldAndAddsNothing)
+{
+    cow(u"K1"_s, 100, u"P5"_s);
+    const ui::Period before = state->period();
+    const struct Case {
+        const char *typed, *told;
+    } cases[] = {{"31/02/24", "Do datuma: „31/02/24“ nije ispravan datum."},
+                 {"", "Do datuma: upišite datum do kog se osemenjavanja dopisuju."}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_TRUE(typeAndRun(u"99"_s, QString::fromUtf8(c.typed)));
+        const QStringList told = messageTexts();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.front().startsWith(QString::fromUtf8(c.told))) << told.front().toStdString();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {Osemen}"_s), QStringList{u"0"_s});
+        EXPECT_EQ(state->period().to, before.to);
+    }
 }
 
 } // namespace

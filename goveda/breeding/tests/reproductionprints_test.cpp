@@ -32,6 +32,7 @@
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
+#include "platform/ui/list/listsortheader.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
@@ -331,7 +332,17 @@ TEST_P(GovedaReproductionPrintTest, HoldingListAsksThePeriodFirst)
     auto open = [&] {
         int shown = -1;
         uitest::callAndAct<ui::ListWindow>(
-            u"OsemenGazdinstvo"_s, [&](ui::ListWindow &list) { shown = list.list()->rowCount(); },
+            u"OsemenGazdinstvo"_s,
+            [&](ui::ListWindow &list) {
+                shown = list.list()->rowCount();
+                // A click on a heading orders the list by that column: the date, twice, descending.
+                ASSERT_TRUE(list.sortHeader());
+                list.sortHeader()->columnClicked(0, Qt::NoModifier);
+                const QString first = list.list()->row(0)->texts.value(0);
+                list.sortHeader()->columnClicked(0, Qt::NoModifier);
+                EXPECT_EQ(list.list()->row(shown - 1)->texts.value(0), first);
+                EXPECT_NE(list.list()->row(0)->texts.value(0), first);
+            },
             [&] {
                 ui::ProcedureCall caller;
                 caller.name = u"Test"_s;

@@ -29,6 +29,7 @@
 #include "families/cattle/youngstock/youngstockfills.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/core/picture.h"
 #include "platform/data/dialect.h"
 #include "platform/data/statement.h"
@@ -601,6 +602,24 @@ TEST_P(GovedaYoungStockTest, OpenCowsGoByTheirFirstServiceAfterCalving)
         ASSERT_EQ(w.list()->rowCount(), 2);
         EXPECT_EQ(w.list()->row(0)->texts.value(0).trimmed(), u"RS12345678901A"_s);
     });
+}
+
+// A service-period statement that fails is told in Serbian, then its code,
+// its mark and the engine's words; the list opens empty.
+TEST_P(GovedaYoungStockTest, ServicePeriodsThatFailAreTold)
+{
+    ASSERT_TRUE(session->access<Promene>().open());
+    calvedCow(u"CA30"_s, core::dayNumber(2025, 1, 10), 1);
+    periodAnswered(u"SetSP"_s, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31));
+    datatest::TableAway away(*windows, Osemen::def());
+    run<ui::ListWindow>(u"SPSteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->rowCount(), 0);
+    });
+    const QStringList told = messageTexts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().startsWith(u"Servis periodi nisu izračunati, pa je spisak prazan."_s))
+        << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(u"#A "_s)) << told.front().toStdString();
 }
 
 TEST(GovedaYoungStockDays, DaysCarried)
