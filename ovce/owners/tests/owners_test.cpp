@@ -515,6 +515,13 @@ TEST_P(OvceOwnerPrints, OwnerListsPrintTheActiveSheepOwners)
     ownerListsPrintTheActiveOwners("30", "owners_of_pirot.txt");
 }
 
+// An owner whose holdings cannot be read stops the owners' lists and the data
+// sheet, told with the engine's words.
+TEST_P(OvceOwnerPrints, OwnerPrintsTellUnreadHoldings)
+{
+    ownerPrintsTellUnreadHoldings();
+}
+
 // The data sheet, the herd-check note, the request for the qualifying
 // animals and the subsidy requests of one owner; the priced one with 12 head
 // at 7,000.00 in three copies.
