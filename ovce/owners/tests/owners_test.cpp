@@ -773,6 +773,22 @@ TEST_P(OvceApplications, FormsPrintTheOwnerAndHisFirstTwoBreeds)
                                              golden(file));
 }
 
+// An owner whose holdings cannot be read gets no application with blank
+// holdings but the failure, with the engine's words.
+TEST_P(OvceApplications, AFormTellsUnreadHoldings)
+{
+    const auto print = applicationReport(*windows, ApplicationForm::LegalPerson, u"0001"_s, QString(),
+                                         core::dayNumber(2024, 4, 15));
+    exec(u"ALTER TABLE {HIDOVI} RENAME TO hidovi_gone"_s);
+    report::TextRenderer text;
+    EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+    const QString told = print->controller().errorString();
+    const QString head = u"Gazdinstva (HID) vlasnika nisu pročitana, pa prijava nije odštampana. Proverite vezu sa "
+                         "bazom i pokušajte ponovo.\n"_s;
+    EXPECT_TRUE(told.startsWith(head) && told.size() > head.size()) << told.toStdString();
+    EXPECT_LT(text.text().indexOf(u"=== page"_s), 0) << text.text().toStdString();
+}
+
 // "IZBOR PRIJAVE" prints the form of its choice and leaves the breed and the
 // date typed as the program's; Cancel prints nothing.
 TEST_P(OvceApplications, ChoiceStartsItsFormAndKeepsTheBreedAndDate)
