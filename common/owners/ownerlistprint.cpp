@@ -73,10 +73,10 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
     return d;
 }
 
-QString printHoldingsNotReadText(const QString &print, const data::Result &failure)
+QString printHoldingsNotReadText(const QString &notPrinted, const data::Result &failure)
 {
-    return u"Gazdinstva (HID) vlasnika nisu pročitana, pa %1 nije odštampan. Proverite vezu sa bazom i pokušajte "
-           "ponovo."_s.arg(print)
+    return u"Gazdinstva (HID) vlasnika nisu pročitana, pa %1. Proverite vezu sa bazom i pokušajte ponovo."_s
+               .arg(notPrinted)
            + u'\n' + failure.error().engineWords().trimmed();
 }
 

@@ -44,9 +44,9 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
 // The name of the place `code` in the places' table `label`; empty when there is none.
 QString placeName(data::Session &session, const QString &label, const QString &code);
 
-// What an owner print tells when an owner's holdings cannot be read: `print`
-// (the list, the data sheet) is not printed, try again; the engine's words after.
-QString printHoldingsNotReadText(const QString &print, const data::Result &failure);
+// What an owner print tells when an owner's holdings cannot be read: `notPrinted`
+// ("spisak vlasnika nije odštampan"), try again; the engine's words after.
+QString printHoldingsNotReadText(const QString &notPrinted, const data::Result &failure);
 
 // `Holdings`: the owners' holding identifiers (SH_VLASNIKA, HID).
 template<class Owners, class Places, class Assistants, class Districts, class Offices, class Holdings>
@@ -86,7 +86,7 @@ std::unique_ptr<report::ViewReport> ownerListPrint(data::Session &session, const
         const QStringList holdings =
             ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 2, &read);
         if (!read)
-            return printHoldingsNotReadText(QStringLiteral("spisak vlasnika"), read);
+            return printHoldingsNotReadText(QStringLiteral("spisak vlasnika nije odštampan"), read);
         engine.setValue(QStringLiteral("PRVIHID"), holdings.value(0));
         engine.setValue(QStringLiteral("DRUGIHID"), holdings.value(1));
         return QString();

@@ -5,6 +5,7 @@
 #include "flockapplications.h"
 
 #include "common/applications/applicant.h"
+#include "common/owners/ownerlistprint.h"
 #include "common/frame/dateentry.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/dialect.h"
@@ -326,9 +327,7 @@ QString setApplicationValues(report::ReportEngine &engine, const report::Row &ro
 {
     // Blank holding boxes would read as an owner without holdings.
     if (const data::Result read = setHoldings(engine, session, holdings, row); !read)
-        return u"Gazdinstva (HID) vlasnika nisu pročitana, pa prijava nije odštampana. Proverite vezu sa bazom i "
-               "pokušajte ponovo.\n"_s
-               + read.error().engineWords().trimmed();
+        return common::printHoldingsNotReadText(u"prijava nije odštampana"_s, read);
     engine.setValue(u"MO"_s, (row.value(u"MES:NAZIV"_s).toString().trimmed() + u"/"_s
                               + row.value(u"MES:OPSTINA"_s).toString().trimmed()).left(40));
     engine.setValue(u"KONTROLA"_s, row.value(u"VLA:SHASIST"_s).toInt() == 99 ? u"Odgajivač"_s : u"Kontrolni asistent"_s);

@@ -77,7 +77,7 @@ std::unique_ptr<report::ViewReport> flockOwnerDataSheet(data::Session &session, 
         const QStringList holdings =
             common::ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 3, &read);
         if (!read)
-            return common::printHoldingsNotReadText(QStringLiteral("list s podacima o vlasniku"), read);
+            return common::printHoldingsNotReadText(QStringLiteral("list s podacima o vlasniku nije odštampan"), read);
         for (int i = 0; i < 3; ++i)
             engine.setValue(QStringLiteral("HID%1").arg(i + 1), holdings.value(i));
         return QString();

@@ -115,16 +115,17 @@ protected:
         std::vector<std::pair<std::unique_ptr<report::ViewReport>, QString>> prints;
         for (const FlockOwnerList kind : {FlockOwnerList::ByName, FlockOwnerList::ByCode})
             prints.emplace_back(flock::flockOwnerListReport<T>(*this->windows, kind, QString(), QString()),
-                                u"spisak vlasnika"_s);
-        prints.emplace_back(flock::flockOwnerDataSheet<T>(*this->windows, u"0001"_s), u"list s podacima o vlasniku"_s);
+                                u"spisak vlasnika nije odštampan"_s);
+        prints.emplace_back(flock::flockOwnerDataSheet<T>(*this->windows, u"0001"_s),
+                            u"list s podacima o vlasniku nije odštampan"_s);
         this->exec(u"ALTER TABLE {HIDOVI} RENAME TO hidovi_gone"_s);
         for (auto &[print, what] : prints) {
             SCOPED_TRACE(what.toStdString());
             report::TextRenderer text;
             EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
             const QString told = print->controller().errorString();
-            const QString head = u"Gazdinstva (HID) vlasnika nisu pročitana, pa %1 nije odštampan. Proverite vezu sa "
-                                 "bazom i pokušajte ponovo.\n"_s.arg(what);
+            const QString head = u"Gazdinstva (HID) vlasnika nisu pročitana, pa %1. Proverite vezu sa bazom i "
+                                 "pokušajte ponovo.\n"_s.arg(what);
             EXPECT_TRUE(told.startsWith(head) && told.size() > head.size()) << told.toStdString();
             EXPECT_LT(text.text().indexOf(u"=== page"_s), 0) << text.text().toStdString();
         }
