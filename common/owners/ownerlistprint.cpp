@@ -73,6 +73,13 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
     return d;
 }
 
+QString printHoldingsNotReadText(const QString &notPrinted, const data::Result &failure)
+{
+    return u"Gazdinstva (HID) vlasnika nisu pročitana, pa %1. Proverite vezu sa bazom i pokušajte ponovo."_s
+               .arg(notPrinted)
+           + u'\n' + failure.error().engineWords().trimmed();
+}
+
 QString placeName(data::Session &session, const QString &label, const QString &code)
 {
     data::Statement s(session, u"SELECT NAZIV FROM {%1} WHERE SH_MESTA = :place"_s.arg(label));

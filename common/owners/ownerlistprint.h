@@ -44,6 +44,10 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
 // The name of the place `code` in the places' table `label`; empty when there is none.
 QString placeName(data::Session &session, const QString &label, const QString &code);
 
+// What an owner print tells when an owner's holdings cannot be read: `notPrinted`
+// ("spisak vlasnika nije odštampan"), try again; the engine's words after.
+QString printHoldingsNotReadText(const QString &notPrinted, const data::Result &failure);
+
 // `Holdings`: the owners' holding identifiers (SH_VLASNIKA, HID).
 template<class Owners, class Places, class Assistants, class Districts, class Offices, class Holdings>
 std::unique_ptr<report::ViewReport> ownerListPrint(data::Session &session, const OwnerProfile &profile,
@@ -74,10 +78,18 @@ std::unique_ptr<report::ViewReport> ownerListPrint(data::Session &session, const
     print->setBaseFilter(filter);
     print->request().pendingFilter = options.query;
     data::Session *s = &session;
-    print->onRecord([s, label = QString::fromLatin1(Holdings::def().label)](report::ReportEngine &engine, const report::Row &row) {
-        const QStringList holdings = ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 2);
+    // Blank holding columns would read as owners without holdings: an unread
+    // one stops the list.
+    print->onRecordChecked([s, label = QString::fromLatin1(Holdings::def().label)](report::ReportEngine &engine,
+                                                                                  const report::Row &row) {
+        data::Result read;
+        const QStringList holdings =
+            ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 2, &read);
+        if (!read)
+            return printHoldingsNotReadText(QStringLiteral("spisak vlasnika nije odštampan"), read);
         engine.setValue(QStringLiteral("PRVIHID"), holdings.value(0));
         engine.setValue(QStringLiteral("DRUGIHID"), holdings.value(1));
+        return QString();
     });
     return print;
 }

@@ -5,6 +5,7 @@
 #include "flockapplications.h"
 
 #include "common/applications/applicant.h"
+#include "common/owners/ownerlistprint.h"
 #include "common/frame/dateentry.h"
 #include "platform/core/serbiantext.h"
 #include "platform/data/dialect.h"
@@ -37,8 +38,9 @@ namespace {
 using report::Band;
 using report::Item;
 
-void setHoldings(report::ReportEngine &engine, data::Session &session, const data::TableDef *holdings,
-                 const report::Row &row)
+// The owner's first three holdings; a failed read answers the failure.
+data::Result setHoldings(report::ReportEngine &engine, data::Session &session, const data::TableDef *holdings,
+                         const report::Row &row)
 {
     int n = 0;
     if (!holdings) {
@@ -47,20 +49,23 @@ void setHoldings(report::ReportEngine &engine, data::Session &session, const dat
             engine.setValue(u"HID_ADRESA_%1"_s.arg(n + 1), QString());
             engine.setValue(u"HID_MESTO_%1"_s.arg(n + 1), QString());
         }
-        return;
+        return {};
     }
     data::Statement s(session, u"SELECT HID, HIDADRESA, HIDMESTO FROM {%1} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s.arg(
                                    QString::fromLatin1(holdings->label)));
     s.bind(u"owner"_s, row.value(u"VLA:SH_VLASNIKA"_s).toString().trimmed());
-    const bool read = bool(s.exec());
+    data::Result read = s.exec();
     for (; read && n < 3 && s.next(); ++n) {
         engine.setValue(u"HID_%1"_s.arg(n + 1), s.value(0).toString().trimmed());
         engine.setValue(u"HID_ADRESA_%1"_s.arg(n + 1), s.value(1).toString().trimmed());
         engine.setValue(u"HID_MESTO_%1"_s.arg(n + 1), s.value(2).toString().trimmed());
     }
+    if (read && n < 3)
+        read = s.readResult();
     for (; n < 3; ++n)
         for (const char *f : {"HID_%1", "HID_ADRESA_%1", "HID_MESTO_%1"})
             engine.setValue(QString::fromLatin1(f).arg(n + 1), QString());
+    return read;
 }
 
 void setBreeds(report::ReportEngine &engine, const QList<BreedTally> &tally, bool autochthonous)
@@ -316,11 +321,13 @@ report::ReportDefinition applicationDefinition(const ApplicationLayout &l, const
 }
 
 
-void setApplicationValues(report::ReportEngine &engine, const report::Row &row, data::Session &session,
-                          const ApplicationLayout &layout,
-                          const data::TableDef *holdings, const QList<BreedTally> &tally)
+QString setApplicationValues(report::ReportEngine &engine, const report::Row &row, data::Session &session,
+                             const ApplicationLayout &layout, const data::TableDef *holdings,
+                             const QList<BreedTally> &tally)
 {
-    setHoldings(engine, session, holdings, row);
+    // Blank holding boxes would read as an owner without holdings.
+    if (const data::Result read = setHoldings(engine, session, holdings, row); !read)
+        return common::printHoldingsNotReadText(u"prijava nije odštampana"_s, read);
     engine.setValue(u"MO"_s, (row.value(u"MES:NAZIV"_s).toString().trimmed() + u"/"_s
                               + row.value(u"MES:OPSTINA"_s).toString().trimmed()).left(40));
     engine.setValue(u"KONTROLA"_s, row.value(u"VLA:SHASIST"_s).toInt() == 99 ? u"Odgajivač"_s : u"Kontrolni asistent"_s);
@@ -328,6 +335,7 @@ void setApplicationValues(report::ReportEngine &engine, const report::Row &row, 
     const applications::PersonName name = applications::splitName(row.value(u"VLA:IME"_s).toString());
     engine.setValue(u"IME_O"_s, name.firstName.left(25));
     engine.setValue(u"PREZIME_O"_s, name.surname.left(25));
+    return QString();
 }
 
 void registerApplicationChoice(ui::ProcedureRegistry &registry, const FlockApplicationSetup &setup)

@@ -123,10 +123,10 @@ data::Result flockBreedTally(data::Session &session, const data::TableDef &anima
 report::ReportDefinition applicationDefinition(const ApplicationLayout &layout, const ApplicationWords &words);
 
 // The values of the owner's row: holdings, place, who controls, the breeds'
-// rows and the name split.
-void setApplicationValues(report::ReportEngine &engine, const report::Row &row, data::Session &session,
-                          const ApplicationLayout &layout,
-                          const data::TableDef *holdings, const QList<BreedTally> &tally);
+// rows and the name split; a failed read of the holdings answers what is told.
+QString setApplicationValues(report::ReportEngine &engine, const report::Row &row, data::Session &session,
+                             const ApplicationLayout &layout, const data::TableDef *holdings,
+                             const QList<BreedTally> &tally);
 
 // "IZBOR PRIJAVE" over the program's four forms.
 void registerApplicationChoice(ui::ProcedureRegistry &registry, const FlockApplicationSetup &setup);
@@ -168,8 +168,8 @@ std::unique_ptr<report::ViewReport> flockApplicationReport(data::Session &sessio
         holdings = &T::HoldingIds::def();
     }
     data::Session *s = &session;
-    print->onRecord([s, layout, holdings, rows = tally](report::ReportEngine &engine, const report::Row &row) {
-        setApplicationValues(engine, row, *s, *layout, holdings, rows);
+    print->onRecordChecked([s, layout, holdings, rows = tally](report::ReportEngine &engine, const report::Row &row) {
+        return setApplicationValues(engine, row, *s, *layout, holdings, rows);
     });
     return print;
 }

@@ -71,10 +71,16 @@ std::unique_ptr<report::ViewReport> flockOwnerDataSheet(data::Session &session, 
     (void)session.access<typename T::HoldingIds>().open();
     data::Session *s = &session;
     const QString label = QString::fromLatin1(T::HoldingIds::def().label);
-    print->onRecord([s, label](report::ReportEngine &engine, const report::Row &row) {
-        const QStringList holdings = common::ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 3);
+    // An owner whose holdings cannot be read gets no sheet with blank ones.
+    print->onRecordChecked([s, label](report::ReportEngine &engine, const report::Row &row) {
+        data::Result read;
+        const QStringList holdings =
+            common::ownerHoldingIds(*s, label, row.value(QStringLiteral("SH_VLASNIKA")).toString(), 3, &read);
+        if (!read)
+            return common::printHoldingsNotReadText(QStringLiteral("list s podacima o vlasniku nije odštampan"), read);
         for (int i = 0; i < 3; ++i)
             engine.setValue(QStringLiteral("HID%1").arg(i + 1), holdings.value(i));
+        return QString();
     });
     return print;
 }

@@ -511,6 +511,13 @@ TEST_P(KozeOwnerPrints, RegistersPrintTheActiveGoatOwnersInThreeOrders)
     ownerListsPrintTheActiveOwners("12", "owners_of_sjenica.txt");
 }
 
+// An owner whose holdings cannot be read stops the owners' lists and the data
+// sheet, told with the engine's words.
+TEST_P(KozeOwnerPrints, OwnerPrintsTellUnreadHoldings)
+{
+    ownerPrintsTellUnreadHoldings();
+}
+
 // The data sheet of an owner with every particular and three of his four
 // holdings; the pseudo-owner's prints too.
 TEST_P(KozeOwnerPrints, DataSheetPrintsTheOwnerWhateverHisState)

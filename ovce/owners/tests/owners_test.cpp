@@ -515,6 +515,13 @@ TEST_P(OvceOwnerPrints, OwnerListsPrintTheActiveSheepOwners)
     ownerListsPrintTheActiveOwners("30", "owners_of_pirot.txt");
 }
 
+// An owner whose holdings cannot be read stops the owners' lists and the data
+// sheet, told with the engine's words.
+TEST_P(OvceOwnerPrints, OwnerPrintsTellUnreadHoldings)
+{
+    ownerPrintsTellUnreadHoldings();
+}
+
 // The data sheet, the herd-check note, the request for the qualifying
 // animals and the subsidy requests of one owner; the priced one with 12 head
 // at 7,000.00 in three copies.
@@ -764,6 +771,22 @@ TEST_P(OvceApplications, FormsPrintTheOwnerAndHisFirstTwoBreeds)
                               std::pair{ApplicationForm::NaturalPersonAutochthonous, "IspisprijaveOF_A.txt"}})
         report::testing::expectMatchesGolden(rendered(*applicationReport(*windows, form, u"0001"_s, QString(), day)),
                                              golden(file));
+}
+
+// An owner whose holdings cannot be read gets no application with blank
+// holdings but the failure, with the engine's words.
+TEST_P(OvceApplications, AFormTellsUnreadHoldings)
+{
+    const auto print = applicationReport(*windows, ApplicationForm::LegalPerson, u"0001"_s, QString(),
+                                         core::dayNumber(2024, 4, 15));
+    exec(u"ALTER TABLE {HIDOVI} RENAME TO hidovi_gone"_s);
+    report::TextRenderer text;
+    EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+    const QString told = print->controller().errorString();
+    const QString head = u"Gazdinstva (HID) vlasnika nisu pročitana, pa prijava nije odštampana. Proverite vezu sa "
+                         "bazom i pokušajte ponovo.\n"_s;
+    EXPECT_TRUE(told.startsWith(head) && told.size() > head.size()) << told.toStdString();
+    EXPECT_LT(text.text().indexOf(u"=== page"_s), 0) << text.text().toStdString();
 }
 
 // "IZBOR PRIJAVE" prints the form of its choice and leaves the breed and the

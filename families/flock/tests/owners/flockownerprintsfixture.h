@@ -11,6 +11,7 @@
 #include "flockownersfixture.h"
 
 #include "families/flock/owners/flockownerprints.h"
+#include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 
 #include "platform/core/daynumber.h"
@@ -19,7 +20,10 @@
 
 #include <QtCore/QString>
 
+#include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,33 @@ protected:
             const auto print = flock::flockOwnerListReport<typename P::OwnerTables>(
                 *this->windows, c.kind, QString::fromLatin1(c.place), QString::fromUtf8(c.query));
             report::testing::expectMatchesGolden(this->rendered(*print), this->golden(c.file));
+        }
+    }
+
+    // With the holdings' table gone, neither an owners' list nor the data
+    // sheet prints its owners with blank holdings: each is told, with the
+    // engine's words, and no page is made.
+    void ownerPrintsTellUnreadHoldings()
+    {
+        using namespace Qt::StringLiterals;
+        using flock::FlockOwnerList;
+        using T = typename P::OwnerTables;
+        std::vector<std::pair<std::unique_ptr<report::ViewReport>, QString>> prints;
+        for (const FlockOwnerList kind : {FlockOwnerList::ByName, FlockOwnerList::ByCode})
+            prints.emplace_back(flock::flockOwnerListReport<T>(*this->windows, kind, QString(), QString()),
+                                u"spisak vlasnika nije odštampan"_s);
+        prints.emplace_back(flock::flockOwnerDataSheet<T>(*this->windows, u"0001"_s),
+                            u"list s podacima o vlasniku nije odštampan"_s);
+        this->exec(u"ALTER TABLE {HIDOVI} RENAME TO hidovi_gone"_s);
+        for (auto &[print, what] : prints) {
+            SCOPED_TRACE(what.toStdString());
+            report::TextRenderer text;
+            EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Failed);
+            const QString told = print->controller().errorString();
+            const QString head = u"Gazdinstva (HID) vlasnika nisu pročitana, pa %1. Proverite vezu sa bazom i "
+                                 "pokušajte ponovo.\n"_s.arg(what);
+            EXPECT_TRUE(told.startsWith(head) && told.size() > head.size()) << told.toStdString();
+            EXPECT_LT(text.text().indexOf(u"=== page"_s), 0) << text.text().toStdString();
         }
     }
 
