@@ -132,7 +132,7 @@ TEST_F(PagingTest, TheOpensRowsAreAddedToTheGridAndItsFirstRowMadeCurrent)
     EXPECT_EQ(list.table()->selectionModel()->selectedRows().value(0).row(), 0);
 }
 
-TEST_F(PagingTest, RowsReadAgainAtTheSameCountAreToldAsChangedAndTheirRowMadeCurrent)
+TEST_F(PagingTest, RowsReadAgainAreToldAsChangedAddedOrTakenAndTheirRowMadeCurrent)
 {
     // A list whose grid is not shown. The first locate after the open may read
     // a page on as the grid first lays out its rows; located again, the list
@@ -166,11 +166,32 @@ TEST_F(PagingTest, RowsReadAgainAtTheSameCountAreToldAsChangedAndTheirRowMadeCur
     list.setOrder(1);
     EXPECT_EQ(currentText(list), QStringLiteral("P1500"));
     EXPECT_EQ(current, 2);
-    // Fewer rows (the first page alone): the grid is reset.
+    // Fewer rows (the first page alone): the rows past them are taken from the
+    // grid's end, not reset, and the window hears once of the first row, the
+    // only one selected.
+    list.setOrder(0);
+    ASSERT_EQ(list.rowCount(), 200);
+    ASSERT_EQ(current, 3);
+    int removed = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &list, [&] { ++removed; });
     list.first();
     EXPECT_EQ(list.rowCount(), 100);
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(current, 3);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(current, 4);
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(currentText(list), QStringLiteral("M01"));
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().size(), 1);
+    // More rows again (a locate: the page at the row and the page before it):
+    // added at the end, the located row current and the only one selected.
+    ASSERT_TRUE(list.locate(QStringLiteral("P1500")));
+    EXPECT_EQ(list.rowCount(), 200);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(current, 5);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1500"));
+    EXPECT_EQ(list.row(0)->texts[0], QStringLiteral("P1400"));
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().value(0).row(), list.currentIndex());
 }
 
 // The statements SQLite runs on the list's connection while counting.
