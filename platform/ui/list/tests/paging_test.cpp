@@ -11,6 +11,7 @@
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QScrollBar>
 
 #include <sqlite3.h>
@@ -349,6 +350,49 @@ TEST_F(PagingTest, ATabChosenAgainShowsTheRowsAsTheyAreNow)
         ASSERT_GE(named, 1);
         EXPECT_EQ(byName.value(named - 1), QStringLiteral("P123"));
     }
+}
+
+// Counts the header sections the style lays out.
+class SectionCountingStyle : public QProxyStyle
+{
+public:
+    mutable int sections = 0;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        if (type == CT_HeaderSection)
+            ++sections;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+};
+
+// The column header lays its titles out when the grid is made, and not again
+// as the list reads pages: over as many rows, over more or fewer, on and back.
+TEST_F(PagingTest, TheHeaderLaysItsTitlesOutOnceOverPageReads)
+{
+    ui::RecordListView list(*session, declaration);
+    QTableView *t = list.table();
+    auto *style = new SectionCountingStyle;
+    style->setParent(t);   // let go after the header
+    t->horizontalHeader()->setStyle(style);
+    const auto laidOut = [&] {
+        (void)t->horizontalHeader()->sizeHint();
+        return style->sections;
+    };
+    const int made = laidOut();
+    ASSERT_GT(made, 0);
+    ASSERT_TRUE(list.open());
+    ASSERT_TRUE(list.locate(QStringLiteral("P1234")));
+    ASSERT_TRUE(list.locate(QStringLiteral("P1500")));
+    list.setOrder(1);
+    list.setOrder(0);
+    for (int i = 0; i < 12; ++i)
+        list.fetchAfter();
+    QApplication::processEvents();
+    ASSERT_TRUE(list.locate(QStringLiteral("P0500")));
+    list.first();
+    list.last();
+    EXPECT_EQ(laidOut(), made);
 }
 
 // The header's height is laid out once, not at every page the grid resets
