@@ -223,6 +223,65 @@ void holdRows(Internal::ListRows &rows, std::vector<data::ViewRow> before, std::
 
 } // namespace
 
+RecordListView::RowsTold RecordListView::replaceRows(std::vector<data::ViewRow> before, std::vector<data::ViewRow> page)
+{
+    const int held = int(d->rows.size());
+    const int count = int(before.size() + page.size());
+    const int columns = d->model->columnCount();
+    if (count == 0 || d->editRow >= 0 || columns == 0) {
+        d->model->beginReset();
+        holdRows(d->rows, std::move(before), std::move(page));
+        d->model->endReset();
+        return RowsTold::Reset;
+    }
+    if (count == held) {
+        holdRows(d->rows, std::move(before), std::move(page));
+        emit d->model->dataChanged(d->model->index(0, 0), d->model->index(count - 1, columns - 1));
+        return RowsTold::Changed;
+    }
+    if (d->table)
+        d->table->selectionModel()->reset();
+    if (count > held)
+        d->model->beginInsert(held, count - 1);
+    else
+        d->model->beginRemove(count, held - 1);
+    holdRows(d->rows, std::move(before), std::move(page));
+    if (count > held)
+        d->model->endInsert();
+    else
+        d->model->endRemove();
+    const int kept = qMin(held, count);
+    if (kept > 0)
+        emit d->model->dataChanged(d->model->index(0, 0), d->model->index(kept - 1, columns - 1));
+    return RowsTold::Resized;
+}
+
+// Makes the row `now` current after the rows were replaced, and tells it as
+// a reset would have it told, in the first column, even where the row stays
+// at its place.
+void RecordListView::placeCurrent(int now, RowsTold told, int wasCurrent)
+{
+    QTableView *t = table();
+    if (told == RowsTold::Changed) {
+        const QModelIndex i = d->model->index(now, 0);
+        t->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        t->scrollTo(i);
+        if (now == wasCurrent) {
+            onNewSelection();
+            emit currentChanged();
+        }
+        return;
+    }
+    // Just after the rows were replaced the grid's scroll bar still has the
+    // range of the rows held before, and scrolling to the row can reach its
+    // stale end, where the grid asks for the rows after the ones just read. A
+    // grid not shown asks for none so (its layout asks, once it is shown,
+    // where the rows held do not fill it).
+    d->placingUnshown = !t->isVisible();
+    setCurrentIndex(now);
+    d->placingUnshown = false;
+}
+
 void RecordListView::reloadRows(const QVariantList &positionValues)
 {
     reloadAround(positionValues.isEmpty() ? nullptr : &positionValues, nullptr);
@@ -273,51 +332,19 @@ void RecordListView::reloadAround(const QVariantList *positionValues, const data
         page = d->view->page();
     else if (!read)
         page.clear();   // the view's page is the one read before the failure
+    // The grid is told of the rows read as rows changed, added at the end or
+    // taken from it, not as a reset, so that it keeps its sections, the layout
+    // of its header's titles and the layout of its rows: a reset only where
+    // no rows were read or a row is typed into (its editor stays with the row).
     // As many rows as the grid holds (a tab changed, a locate, a refresh of a
-    // page): the grid is told its rows changed, not reset, so that it keeps
-    // its sections, its selection and the layout of its rows; the row made
-    // current is told as a reset would have it told, even where it stays at
-    // its place. Not while a row is typed into (its editor stays with the row).
-    // Rows read into a grid that held none (the list's open) are told as
-    // rows added: a reset would lay out the header's titles once more.
-    const size_t count = before.size() + page.size();
-    const bool inPlace = count > 0 && count == d->rows.size() && d->editRow < 0 && d->model->columnCount() > 0;
-    const bool intoEmpty = count > 0 && d->rows.empty() && d->editRow < 0;
+    // page): the grid keeps its selection, and the row made current is told
+    // as a reset would have it told, even where it stays at its place. Another
+    // number of rows: the selection and the current row are let go first,
+    // without a word, as a reset lets them go.
     const int wasCurrent = currentIndex();
-    if (intoEmpty)
-        d->model->beginInsert(0, int(count) - 1);
-    else if (!inPlace)
-        d->model->beginReset();
-    holdRows(d->rows, std::move(before), std::move(page));
-    if (inPlace)
-        emit d->model->dataChanged(d->model->index(0, 0), d->model->index(int(count) - 1, d->model->columnCount() - 1));
-    else if (intoEmpty)
-        d->model->endInsert();
-    else
-        d->model->endReset();
-    if (!d->rows.empty()) {
-        const int now = qBound(0, currentRow, rowCount() - 1);
-        if (inPlace) {
-            // In the first column, where a reset leaves the current cell.
-            QTableView *t = table();
-            const QModelIndex i = d->model->index(now, 0);
-            t->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            t->scrollTo(i);
-            if (now == wasCurrent) {
-                onNewSelection();
-                emit currentChanged();
-            }
-        } else {
-            // Just after the reset the grid's scroll bar still has the range
-            // of the rows held before, and scrolling to the row can reach its
-            // stale end, where the grid asks for the rows after the ones just
-            // read. A grid not shown asks for none so (its layout asks, once
-            // it is shown, where the rows held do not fill it).
-            d->placingUnshown = !table()->isVisible();
-            setCurrentIndex(now);
-            d->placingUnshown = false;
-        }
-    }
+    const RowsTold told = replaceRows(std::move(before), std::move(page));
+    if (!d->rows.empty())
+        placeCurrent(qBound(0, currentRow, rowCount() - 1), told, wasCurrent);
     emit rowsReloaded();
 }
 
@@ -459,14 +486,13 @@ void RecordListView::last()
 {
     if (d->editRow >= 0 && !commitEdit())
         return;
-    d->model->beginReset();
     const data::Result r = d->view->last(kPage);
     d->atEnd = true;
     d->atStart = d->readWorked(r) ? d->view->atStart() : true;
-    holdRows(d->rows, {}, d->view->page());
-    d->model->endReset();
+    const int wasCurrent = currentIndex();
+    const RowsTold told = replaceRows({}, d->view->page());
     if (!d->rows.empty())
-        setCurrentIndex(rowCount() - 1);
+        placeCurrent(rowCount() - 1, told, wasCurrent);
     emit rowsReloaded();
 }
 

@@ -97,6 +97,11 @@ QTableView *RecordListView::table() const
         t->setHorizontalHeader(new Internal::ColumnGroupHeader(groups, t));
     }
     t->setModel(d->model);
+    // The column header shows titles only, never a cell's value, yet lays its
+    // titles out again whenever it hears that values changed, as it does at
+    // every page read over as many rows: it is not told of them.
+    QObject::disconnect(d->model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>)), t->horizontalHeader(),
+                        SLOT(dataChanged(QModelIndex, QModelIndex, QList<int>)));
     // The grid's own delegate serves a list whose rows have no colours of
     // their own and are not typed into.
     if (decl.rowColours || decl.editInPlace)

@@ -22,6 +22,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class QAbstractItemModel;
 class QTableView;
@@ -172,6 +173,14 @@ private:
     // reloadRows() at `positionValues`, or at `positionRow`'s values of the
     // order columns (a row held, its values bound as read); neither: the first page.
     void reloadAround(const QVariantList *positionValues, const data::ViewRow *positionRow);
+    // Holds `before` and `page` in place of the rows held and tells the grid
+    // how: as rows changed (as many as held), as rows added at the end or
+    // taken from it (the selection let go first, as a reset lets it go), or
+    // as a reset (no rows, or a row typed into).
+    enum class RowsTold { Changed, Resized, Reset };
+    RowsTold replaceRows(std::vector<data::ViewRow> before, std::vector<data::ViewRow> page);
+    // Makes the row `now` current after replaceRows, told as after a reset.
+    void placeCurrent(int now, RowsTold told, int wasCurrent);
     void reorder();
     void scheduleTrim(bool dropFront);
     void trimRows();

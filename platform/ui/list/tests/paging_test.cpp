@@ -11,6 +11,7 @@
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QScrollBar>
 
 #include <sqlite3.h>
@@ -132,7 +133,7 @@ TEST_F(PagingTest, TheOpensRowsAreAddedToTheGridAndItsFirstRowMadeCurrent)
     EXPECT_EQ(list.table()->selectionModel()->selectedRows().value(0).row(), 0);
 }
 
-TEST_F(PagingTest, RowsReadAgainAtTheSameCountAreToldAsChangedAndTheirRowMadeCurrent)
+TEST_F(PagingTest, RowsReadAgainAreToldAsChangedAddedOrTakenAndTheirRowMadeCurrent)
 {
     // A list whose grid is not shown. The first locate after the open may read
     // a page on as the grid first lays out its rows; located again, the list
@@ -166,11 +167,32 @@ TEST_F(PagingTest, RowsReadAgainAtTheSameCountAreToldAsChangedAndTheirRowMadeCur
     list.setOrder(1);
     EXPECT_EQ(currentText(list), QStringLiteral("P1500"));
     EXPECT_EQ(current, 2);
-    // Fewer rows (the first page alone): the grid is reset.
+    // Fewer rows (the first page alone): the rows past them are taken from the
+    // grid's end, not reset, and the window hears once of the first row, the
+    // only one selected.
+    list.setOrder(0);
+    ASSERT_EQ(list.rowCount(), 200);
+    ASSERT_EQ(current, 3);
+    int removed = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &list, [&] { ++removed; });
     list.first();
     EXPECT_EQ(list.rowCount(), 100);
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(current, 3);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(current, 4);
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(currentText(list), QStringLiteral("M01"));
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().size(), 1);
+    // More rows again (a locate: the page at the row and the page before it):
+    // added at the end, the located row current and the only one selected.
+    ASSERT_TRUE(list.locate(QStringLiteral("P1500")));
+    EXPECT_EQ(list.rowCount(), 200);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(current, 5);
+    EXPECT_EQ(currentText(list), QStringLiteral("P1500"));
+    EXPECT_EQ(list.row(0)->texts[0], QStringLiteral("P1400"));
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list.table()->selectionModel()->selectedRows().value(0).row(), list.currentIndex());
 }
 
 // The statements SQLite runs on the list's connection while counting.
@@ -328,6 +350,49 @@ TEST_F(PagingTest, ATabChosenAgainShowsTheRowsAsTheyAreNow)
         ASSERT_GE(named, 1);
         EXPECT_EQ(byName.value(named - 1), QStringLiteral("P123"));
     }
+}
+
+// Counts the header sections the style lays out.
+class SectionCountingStyle : public QProxyStyle
+{
+public:
+    mutable int sections = 0;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        if (type == CT_HeaderSection)
+            ++sections;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+};
+
+// The column header lays its titles out when the grid is made, and not again
+// as the list reads pages: over as many rows, over more or fewer, on and back.
+TEST_F(PagingTest, TheHeaderLaysItsTitlesOutOnceOverPageReads)
+{
+    ui::RecordListView list(*session, declaration);
+    QTableView *t = list.table();
+    auto *style = new SectionCountingStyle;
+    style->setParent(t);   // let go after the header
+    t->horizontalHeader()->setStyle(style);
+    const auto laidOut = [&] {
+        (void)t->horizontalHeader()->sizeHint();
+        return style->sections;
+    };
+    const int made = laidOut();
+    ASSERT_GT(made, 0);
+    ASSERT_TRUE(list.open());
+    ASSERT_TRUE(list.locate(QStringLiteral("P1234")));
+    ASSERT_TRUE(list.locate(QStringLiteral("P1500")));
+    list.setOrder(1);
+    list.setOrder(0);
+    for (int i = 0; i < 12; ++i)
+        list.fetchAfter();
+    QApplication::processEvents();
+    ASSERT_TRUE(list.locate(QStringLiteral("P0500")));
+    list.first();
+    list.last();
+    EXPECT_EQ(laidOut(), made);
 }
 
 // The header's height is laid out once, not at every page the grid resets
