@@ -229,8 +229,16 @@ Main::Outcome Main::start()
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         if (p.organisationSettings) {
-            loadSettings(*d->session, state);
-            loadLockDates(*d->session, state);
+            QString failure = loadSettings(*d->session, state);
+            if (failure.isEmpty())
+                failure = loadLockDates(*d->session, state);
+            if (!failure.isEmpty()) {
+                image.reset();
+                d->session.reset();
+                ui::MessageBox::beep();
+                ui::MessageBox::show(failure, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false);
+                return Outcome::Halted;
+            }
         } else {
             state.setOrganisationName(p.organisationName ? p.organisationName() : QString());
         }

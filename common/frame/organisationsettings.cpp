@@ -4,6 +4,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/core/serbiantext.h"
+#include "platform/data/error.h"
 #include "platform/ui/appstate.h"
 
 #include <QtCore/QDate>
@@ -38,13 +39,19 @@ qint32 settingsDate(const QString &value)
     return core::dayNumber(year, month, day);
 }
 
-void loadSettings(data::Session &session, ui::AppState &state)
+QString loadSettings(data::Session &session, ui::AppState &state)
 {
     const Profile &p = profile();
     QList<SettingSeed> seeds;
     for (const SettingRow &known : p.settingRows)
         seeds << SettingSeed{known.number, QString::fromUtf8(known.caption), known.number == p.captionKeptRow};
-    const QMap<int, QString> values = p.tables.readSettings(session, seeds);
+    QMap<int, QString> values;
+    // Unread, the login's switch would read as off: everybody administrator.
+    if (const data::Result read = p.tables.readSettings(session, seeds, values); !read)
+        return QStringLiteral("Podešavanja programa nisu pročitana, pa se ne zna ni da li se korisnici prijavljuju. "
+                              "Program se zatvara; pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko "
+                              "održava bazu podataka.\n")
+               + read.error().engineWords();
     for (const SettingRow &known : p.settingRows) {
         QString value = values.value(known.number);
         if (known.upperCase)
@@ -56,6 +63,7 @@ void loadSettings(data::Session &session, ui::AppState &state)
         if (known.number == p.financeDateRow && !p.financeLockDate.isEmpty())
             state.setLockDate(p.financeLockDate, settingsDate(value));
     }
+    return QString();
 }
 
 QString lockDateName(int row)
@@ -67,18 +75,26 @@ QString lockDateName(int row)
     return QString();
 }
 
-void loadLockDates(data::Session &session, ui::AppState &state)
+QString loadLockDates(data::Session &session, ui::AppState &state)
 {
     const Profile &p = profile();
     for (const LockRow &lock : p.lockRows)
         state.setLockDate(QString::fromLatin1(lock.lockDate), 0);
     if (!p.tables.readLocks)
-        return;
-    for (const auto &[row, day] : p.tables.readLocks(session)) {
+        return QString();
+    QList<QPair<int, qint32>> locks;
+    // Unread, every locked period would stand open to changes.
+    if (const data::Result read = p.tables.readLocks(session, locks); !read)
+        return QStringLiteral("Zaključani periodi nisu pročitani, pa zaključani podaci ne bi bili zaštićeni od izmena. "
+                              "Program se zatvara; pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko "
+                              "održava bazu podataka.\n")
+               + read.error().engineWords();
+    for (const auto &[row, day] : locks) {
         const QString name = lockDateName(row);
         if (!name.isEmpty())
             state.setLockDate(name, day);
     }
+    return QString();
 }
 
 } // namespace common

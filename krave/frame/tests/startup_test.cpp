@@ -19,6 +19,7 @@
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
+#include "krave_dict/tables/REGOOO.h"
 #include "krave_dict/versions.h"
 
 #include "platform/core/dataroot.h"
@@ -28,6 +29,7 @@
 #include "platform/data/connectionsettings.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/dialect.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -234,6 +236,80 @@ TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
     EXPECT_FALSE(file.readAll().contains("sec,ret"));
 }
 
+// Without a readable organisation's number the start knows no organisation's
+// database: it says so and ends, and no empty database "DRVC_XXX" is made.
+// A number file that holds no number is told after the window that offers
+// DRVC_XXX; a damaged one before it, with the engine's words.
+TEST_F(StartTest, NoOrganisationNumberEndsTheStartAndMakesNoDatabase)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    const QString numberFile = QDir(common::dataFolder()).filePath(QStringLiteral("REGOOO.tbl"));
+    const QString noDatabase = QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_XXX.db"));
+    struct Case
+    {
+        const char *what;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"the number 0", [] { ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 0)); }},
+        {"no row 1",
+         [this] {
+             auto session = localSession();
+             data::TableAccess &file = session->access<krave::REGOOO>();
+             ASSERT_TRUE(file.open());
+             session->record<krave::REGOOO>().RB = 1;
+             ASSERT_TRUE(file.fetch(krave::REGOOO::Key::PO_RB));
+             ASSERT_TRUE(file.remove());
+             file.close();
+         }},
+    };
+    for (const Case &c : cases) {
+        c.prepare();
+        const qsizetype shown = messages.messages().size();
+        const int beeps = ui::MessageBox::beepCount();
+        EXPECT_EQ(start(), common::Main::Outcome::Halted) << c.what;
+        EXPECT_FALSE(main->frame()) << c.what;
+        EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_XXX")) << c.what;
+        EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 1) << c.what;
+        EXPECT_EQ(messageTexts().mid(shown),
+                  QStringList{startupText("Broj organizacije nije upisan (datoteka \"%1\"), pa program ne zna bazu "
+                                          "koje organizacije da otvori. Program se zatvara; neka se broj organizacije "
+                                          "upiše pri instalaciji programa (ili vratite poslednju rezervnu kopiju te "
+                                          "datoteke), pa pokrenite program ponovo.")
+                                  .arg(QDir::toNativeSeparators(numberFile))})
+            << c.what;
+        EXPECT_FALSE(QFile::exists(noDatabase)) << c.what;
+    }
+
+    // A damaged number file: told before any connection window, nothing made.
+    {
+        QFile file(numberFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(QByteArray(4096, 'x')), 4096);
+    }
+    closeWindows();
+    main.reset();
+    const qsizetype shown = messages.messages().size();
+    bool connectionOffered = false;
+    onWindowIfShown(QStringLiteral("LoginSQL"), [&connectionOffered](QWidget *w) {
+        connectionOffered = true;
+        w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+    });
+    main = std::make_unique<common::Main>(krave::profile(), registry);
+    main->setShowSplash(false);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Halted);
+    EXPECT_FALSE(main->frame());
+    EXPECT_FALSE(connectionOffered);
+    ASSERT_EQ(messageTexts().size(), shown + 1);
+    const QString told = messageTexts().last();
+    EXPECT_TRUE(told.startsWith(startupText("Broj organizacije nije pročitan iz datoteke \"%1\", pa program ne zna "
+                                            "bazu koje organizacije da otvori.\n")
+                                    .arg(QDir::toNativeSeparators(numberFile))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(startupText("je oštećena"))) << "the engine's words follow: " << told.toStdString();
+    EXPECT_FALSE(QFile::exists(noDatabase));
+}
+
 // A password typed into the server entry in any of its forms is never kept,
 // and the login file is made readable by its owner alone on every save, also
 // when an older one was readable by others.
@@ -369,7 +445,7 @@ TEST_F(StartTest, ConnectNeedsServerAndForAServerALoginName)
     });
     const std::optional<common::ConnectionEntry> entry =
         common::runConnectionWindow(common::ConnectionEntry{QStringLiteral("local"), 0, QStringLiteral("DRVC_001"),
-                                                          QString(), QString(), 1});
+                                                          QString(), QString(), 1, QString()});
     EXPECT_FALSE(entry);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 2);
@@ -518,6 +594,49 @@ TEST_F(StartTest, MenuUpdateOffersACurrentVersionAndEndsABlockedComputer)
     EXPECT_EQ(halts, 2);
 }
 
+// Settings or locked periods that cannot be read at the start end it with a
+// message: read as empty, the login's switch would let everybody in as
+// administrator and every locked period would stand open to changes.
+TEST_F(StartTest, UnreadableSettingsOrLockedPeriodsEndTheStart)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    struct Case
+    {
+        const char *table;
+        const char *columns;  // the same names, of another kind than declared
+        const char *told;
+    };
+    const Case cases[] = {
+        {"PARAMET", "RB TEXT, OPIS INTEGER, PODACI INTEGER",
+         "Podešavanja programa nisu pročitana, pa se ne zna ni da li se korisnici prijavljuju. Program se zatvara; "
+         "pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko održava bazu podataka.\n"},
+        {"ZPER", "RB TEXT, OPIS INTEGER, DATUM TEXT",
+         "Zaključani periodi nisu pročitani, pa zaključani podaci ne bi bili zaštićeni od izmena. Program se zatvara; "
+         "pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko održava bazu podataka.\n"},
+    };
+    for (const Case &c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        {
+            auto session = localSession();
+            ASSERT_TRUE(session->connect());
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE %1 RENAME TO %1_KEPT").arg(table)).exec());
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("CREATE TABLE %1 (%2)").arg(table, QLatin1String(c.columns))).exec());
+        }
+        const qsizetype shown = messages.messages().size();
+        EXPECT_EQ(start(), common::Main::Outcome::Halted) << c.table;
+        EXPECT_FALSE(main->frame()) << c.table;
+        ASSERT_EQ(messageTexts().size(), shown + 1) << c.table;
+        EXPECT_TRUE(messageTexts().last().startsWith(startupText(c.told))) << messageTexts().last().toStdString();
+        EXPECT_GT(messageTexts().last().size(), startupText(c.told).size()) << "the engine's words follow";
+        {
+            auto session = localSession();
+            ASSERT_TRUE(session->connect());
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("DROP TABLE %1").arg(table)).exec());
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE %1_KEPT RENAME TO %1").arg(table)).exec());
+        }
+    }
+}
+
 // The organisation's name in the title and the login, as settings changed
 // between starts make them; a change takes effect at the next start.
 TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
@@ -578,6 +697,36 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_TRUE(enabled("Ostalo"));
     EXPECT_TRUE(visible("Finansije"));
     EXPECT_TRUE(enabled("BrowseParamet"));
+}
+
+// Assistants that cannot be read at the login are told (it is no wrong
+// password); the frame opens restricted, nobody logged in.
+TEST_F(StartTest, UnreadableAssistantsAreToldAtTheLogin)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    {
+        auto session = localSession();
+        ASSERT_TRUE(session->connect());
+        ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE ASIST RENAME TO ASIST_KEPT")).exec());
+        ASSERT_TRUE(data::Statement(*session, QStringLiteral("CREATE TABLE ASIST (SHASIST TEXT, NAZIV INTEGER, "
+                                                             "ADMIN TEXT, LOZINKA INTEGER, READONLY TEXT)"))
+                        .exec());
+    }
+    const qsizetype shown = messages.messages().size();
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_EQ(messageTexts().size(), shown + 1);
+    const QString told = startupText("Prijava nije proverena: podaci asistenata nisu pročitani. Program radi bez "
+                                     "prijave, samo za pregled; zatvorite ga i pokrenite ponovo, a ako se poruka "
+                                     "ponovi, javite se onome ko održava bazu podataka.\n");
+    EXPECT_TRUE(messageTexts().last().startsWith(told)) << messageTexts().last().toStdString();
+    EXPECT_GT(messageTexts().last().size(), told.size()) << "the engine's words follow";
+    EXPECT_FALSE(state->login().confirmed);
+    EXPECT_FALSE(enabled("Matični podaci"));
+    EXPECT_FALSE(enabled("Ostalo"));
+    EXPECT_FALSE(visible("Finansije"));
 }
 
 // A view-only user: his password of older data is stored hashed at his first
