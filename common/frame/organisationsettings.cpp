@@ -11,6 +11,19 @@
 
 namespace common {
 
+namespace {
+
+// A table the start cannot go on without: what it means, what to do, the engine's words.
+QString unreadAtStart(const QString &what, const data::Result &read)
+{
+    return what
+           + QStringLiteral(" Program se zatvara; pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko "
+                            "održava bazu podataka.\n")
+           + read.error().engineWords();
+}
+
+} // namespace
+
 const QList<SettingRow> &settingRows()
 {
     return profile().settingRows;
@@ -48,10 +61,9 @@ QString loadSettings(data::Session &session, ui::AppState &state)
     QMap<int, QString> values;
     // Unread, the login's switch would read as off: everybody administrator.
     if (const data::Result read = p.tables.readSettings(session, seeds, values); !read)
-        return QStringLiteral("Podešavanja programa nisu pročitana, pa se ne zna ni da li se korisnici prijavljuju. "
-                              "Program se zatvara; pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko "
-                              "održava bazu podataka.\n")
-               + read.error().engineWords();
+        return unreadAtStart(QStringLiteral("Podešavanja programa nisu pročitana, pa se ne zna ni da li se korisnici "
+                                            "prijavljuju."),
+                             read);
     for (const SettingRow &known : p.settingRows) {
         QString value = values.value(known.number);
         if (known.upperCase)
@@ -85,10 +97,9 @@ QString loadLockDates(data::Session &session, ui::AppState &state)
     QList<QPair<int, qint32>> locks;
     // Unread, every locked period would stand open to changes.
     if (const data::Result read = p.tables.readLocks(session, locks); !read)
-        return QStringLiteral("Zaključani periodi nisu pročitani, pa zaključani podaci ne bi bili zaštićeni od izmena. "
-                              "Program se zatvara; pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko "
-                              "održava bazu podataka.\n")
-               + read.error().engineWords();
+        return unreadAtStart(QStringLiteral("Zaključani periodi nisu pročitani, pa zaključani podaci ne bi bili "
+                                            "zaštićeni od izmena."),
+                             read);
     for (const auto &[row, day] : locks) {
         const QString name = lockDateName(row);
         if (!name.isEmpty())

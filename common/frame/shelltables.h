@@ -28,6 +28,7 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -158,13 +159,17 @@ public:
     {
         const bool existed = QFileInfo::exists(m_session.localFilePath(QString::fromLatin1(CheckFile::def().label)));
         data::TableAccess &file = m_session.access<CheckFile>();
-        m_open = bool(file.open());
-        if (m_open && !existed) {
+        data::Result opened = file.open();
+        if (opened && !existed) {
             file.clearBuffer();
             m_session.record<CheckFile>().REDBR = static_cast<decltype(m_session.record<CheckFile>().REDBR)>(m_row);
-            m_open = bool(file.insert());
+            opened = file.insert();
         }
+        m_open = bool(opened);
+        keepFailure(opened);
     }
+
+    QString failure() const override { return m_failure; }
 
     ~CheckFileTable() override
     {
@@ -178,8 +183,12 @@ public:
             return std::nullopt;
         CheckFile &row = m_session.record<CheckFile>();
         row.REDBR = static_cast<decltype(row.REDBR)>(m_row);
-        if (!m_session.access<CheckFile>().fetch(key()))
+        // A file without the row checks nothing, and says nothing of it.
+        if (const data::Result read = m_session.access<CheckFile>().fetch(key()); !read) {
+            if (read.code() != data::RecordNotFound)
+                keepFailure(read);
             return std::nullopt;
+        }
         return row.DATUMPROVERE;
     }
 
@@ -196,9 +205,21 @@ public:
 private:
     static int key() { return CheckFile::def().keyIndex("PO_RB"); }
 
+    void keepFailure(const data::Result &r)
+    {
+        if (r)
+            return;
+        m_failure = QStringLiteral("Provera nove verzije programa nije urađena: datoteka \"%1\" sa danom poslednje "
+                                   "provere nije pročitana. Program nastavlja rad.\n")
+                        .arg(QDir::toNativeSeparators(
+                            m_session.localFilePath(QString::fromLatin1(CheckFile::def().label))))
+                    + r.error().engineWords();
+    }
+
     data::Session m_session;
     int m_row = 1;
     bool m_open = false;
+    QString m_failure;
 };
 
 } // namespace detail

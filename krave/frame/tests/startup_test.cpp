@@ -310,6 +310,28 @@ TEST_F(StartTest, NoOrganisationNumberEndsTheStartAndMakesNoDatabase)
     EXPECT_FALSE(QFile::exists(noDatabase));
 }
 
+// A damaged check file would stop every version check unseen: the start says
+// so, with the engine's words, and goes on.
+TEST_F(StartTest, DamagedCheckFileIsToldAndTheStartGoesOn)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    const QString checkFile = QDir(common::dataFolder()).filePath(QStringLiteral("CHKVER.tbl"));
+    {
+        QFile file(checkFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(QByteArray(4096, 'x')), 4096);
+    }
+    const qsizetype shown = messages.messages().size();
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_EQ(messageTexts().size(), shown + 1);
+    const QString told = messageTexts().last();
+    EXPECT_TRUE(told.startsWith(startupText("Provera nove verzije programa nije urađena: datoteka \"%1\" sa danom "
+                                            "poslednje provere nije pročitana. Program nastavlja rad.\n")
+                                    .arg(QDir::toNativeSeparators(checkFile))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(startupText("je oštećena"))) << "the engine's words follow: " << told.toStdString();
+}
+
 // A password typed into the server entry in any of its forms is never kept,
 // and the login file is made readable by its owner alone on every save, also
 // when an older one was readable by others.
