@@ -1068,6 +1068,74 @@ TEST_F(StartTest, LoginIsSwitchedOnOnlyWhileAnAdministratorCanLogIn)
     EXPECT_EQ(stored().toUpper(), QStringLiteral("DA"));
 }
 
+// While the login is on, the last administrator keeps his mark and his row:
+// without one, the next start would lock everybody out of the settings and
+// the rights. Once another assistant is administrator, he may go.
+TEST_F(StartTest, TheLastAdministratorKeepsHisRightsWhileTheLoginIsOn)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(5, "Jovanović Ana", QString(), false);
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_TRUE(state->login().administrator);
+    auto administrator = [this](int code) {
+        auto session = localSession();
+        data::TableAccess &asist = session->access<krave::Asist>();
+        EXPECT_TRUE(asist.open());
+        session->record<krave::Asist>().SHASIST = qint16(code);
+        const bool found = bool(asist.fetch(krave::Asist::Key::Po_ShAsist));
+        return found ? int(session->record<krave::Asist>().ADMIN) : -1;
+    };
+    const auto refusal = [](const char *what) {
+        return startupText("Asistent 007 je jedini administrator, a prijavljivanje je uključeno: %1, posle sledećeg "
+                           "ulaska niko ne bi mogao da otvori podešavanja i prava. Prvo dajte administratorska prava "
+                           "drugom asistentu (Prava asistenata).")
+            .arg(startupText(what));
+    };
+    auto setAdministrator = [](QWidget *list, int row, bool on, bool *stayedOpen) {
+        auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+        choose(table, row);
+        onWindow(QStringLiteral("UpdatePrava"), [on, stayedOpen](QWidget *w) {
+            w->findChild<QCheckBox *>(QStringLiteral("ADMIN"))->setChecked(on);
+            formButton(w, "&OK")->click();
+            *stayedOpen = w->isVisible();
+            if (*stayedOpen)
+                formButton(w, "&Cancel")->click();
+        });
+        list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    };
+
+    main->frame()->action(QStringLiteral("PravaAsistenata"))->trigger();
+    QWidget *rights = main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
+    ASSERT_TRUE(rights);
+    bool stayedOpen = false;
+    setAdministrator(rights, 1, false, &stayedOpen);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(messageTexts().last(), refusal("bez tih prava"));
+    EXPECT_EQ(administrator(7), 1);
+
+    // Deleted from the assistants' code list: refused before it is asked.
+    main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
+    QWidget *assistants = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
+    ASSERT_TRUE(assistants);
+    choose(assistants->findChild<QTableView *>(QStringLiteral("list")), 1);
+    const qsizetype shown = messages.messages().size();
+    assistants->findChild<QPushButton *>(QStringLiteral("delete"))->click();
+    ASSERT_EQ(messageTexts().size(), shown + 1);
+    EXPECT_EQ(messageTexts().last(), refusal("obrisan"));
+    EXPECT_EQ(administrator(7), 1);
+
+    // Another administrator first: then the mark goes.
+    setAdministrator(rights, 0, true, &stayedOpen);
+    EXPECT_FALSE(stayedOpen);
+    setAdministrator(rights, 1, false, &stayedOpen);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(administrator(5), 1);
+    EXPECT_EQ(administrator(7), 0);
+}
+
 // Users' rights: an administrator adds a user with a password and rights; a
 // change without a password keeps it; an assistant added in the code list has
 // no password and no rights, and logs in with an empty password.
