@@ -237,7 +237,8 @@ TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
 }
 
 // Without a readable organisation's number the start knows no organisation's
-// database: it says so and ends, and no empty database "DRVC_XXX" is made.
+// database: it says so and ends, and no empty database "DRVC_XXX" is made, nor
+// one of organisation 1 beside another organisation's.
 // A number file that holds no number is told after the window that offers
 // DRVC_XXX; a damaged one before it, with the engine's words.
 TEST_F(StartTest, NoOrganisationNumberEndsTheStartAndMakesNoDatabase)
@@ -262,6 +263,14 @@ TEST_F(StartTest, NoOrganisationNumberEndsTheStartAndMakesNoDatabase)
              ASSERT_TRUE(file.remove());
              file.close();
          }},
+        // A lost number file is not written for organisation 1 beside another organisation's database.
+        {"no file beside organisation 7's database",
+         [] {
+             const QDir folder(common::dataFolder());
+             ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("DRVC_001.db")),
+                                       folder.filePath(QStringLiteral("DRVC_007.db"))));
+             ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("REGOOO.tbl"))));
+         }},
     };
     for (const Case &c : cases) {
         c.prepare();
@@ -280,6 +289,7 @@ TEST_F(StartTest, NoOrganisationNumberEndsTheStartAndMakesNoDatabase)
             << c.what;
         EXPECT_FALSE(QFile::exists(noDatabase)) << c.what;
     }
+    EXPECT_FALSE(QFile::exists(QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_001.db"))));
 
     // A damaged number file: told before any connection window, nothing made.
     {
