@@ -993,6 +993,51 @@ TEST_F(StartTest, AdministratorWhoMayOnlyLookUnticksItHimself)
     EXPECT_EQ(ui::formAccessCheck()(query), ui::FormAccess::Full);
 }
 
+// The finance date (row 32) is kept only as a date of day, month and two-digit
+// year, or empty: a value that gives no date would let the work lists count
+// every record without a word. What was typed stays in the form.
+TEST_F(StartTest, FinanceDateSettingTakesOnlyADate)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
+    ASSERT_EQ(cell(table, 31, 1), QStringLiteral("FIN. DD/MM/GG"));
+    struct Case
+    {
+        const char *typed;
+        bool kept;
+    };
+    const Case cases[] = {{"31.12.24", true}, {"31/13/24", false}, {"3l/12/24", false}, {"12/24", false}, {"", true}};
+    for (const Case &c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        bool stayedOpen = false;
+        onWindow(QStringLiteral("UpdateParamet"), [typed, &stayedOpen](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(typed);
+            formButton(w, "&OK")->click();
+            stayedOpen = w->isVisible();
+            if (stayedOpen) {
+                EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->text(), typed);
+                formButton(w, "&Cancel")->click();
+            }
+        });
+        const qsizetype shown = messages.messages().size();
+        choose(table, 31);
+        list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+        EXPECT_EQ(stayedOpen, !c.kept) << c.typed;
+        if (c.kept) {
+            EXPECT_EQ(cell(table, 31, 2), typed) << c.typed;
+            EXPECT_EQ(messages.messages().size(), shown) << c.typed;
+        } else {
+            EXPECT_EQ(cell(table, 31, 2), QStringLiteral("31.12.24")) << "the value before: " << c.typed;
+            ASSERT_EQ(messages.messages().size(), shown + 1) << c.typed;
+            EXPECT_EQ(messageTexts().last(), startupText("FIN. DD/MM/GG: „%1“ nije datum. Upišite datum kao DD/MM/GG "
+                                                         "(na primer 31/12/24) ili ostavite polje prazno.")
+                                                 .arg(typed));
+        }
+    }
+}
+
 // A setting changed in the settings window is written at once and read at the next start.
 TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
 {
