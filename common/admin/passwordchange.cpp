@@ -28,7 +28,9 @@ data::Result changeLoginPassword(const data::ConnectionSettings &settings, const
 
 QString passwordErrorMessage(const data::Error &error)
 {
-    return QStringLiteral("%1#%2 - %3").arg(error.code()).arg(error.sqlState(), error.text());
+    return QStringLiteral("Lozinka nije promenjena i ostaje ista. Proverite staru lozinku i da li nova ispunjava "
+                          "pravila servera, pa pokušajte ponovo.\n")
+           + QStringLiteral("%1#%2 - %3").arg(error.code()).arg(error.sqlState(), error.text());
 }
 
 } // namespace common

@@ -26,7 +26,9 @@ bool hasDatabaseLogin(const data::ConnectionSettings &settings);
 data::Result changeLoginPassword(const data::ConnectionSettings &settings, const QString &login,
                                  const QString &oldPassword, const QString &newPassword);
 
-// The message for a refused change: "<code>#<server's code> - <server's text>".
+// The message for a refused change: that the password stays as it was and
+// what to check, then the engine's words as "<code>#<server's code> -
+// <server's text>" on a line of their own.
 QString passwordErrorMessage(const data::Error &error);
 
 } // namespace common

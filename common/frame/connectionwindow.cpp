@@ -258,13 +258,26 @@ QString organisationDatabase(int organisation)
                             : prefix + QStringLiteral("XXX");
 }
 
-int readOrganisationNumber(const QString &dataFolder)
+QString numberFilePath(const QString &dataFolder)
+{
+    const ShellTables &tables = profile().tables;
+    return data::Session(*tables.dictionary, localFiles(dataFolder)).localFilePath(tables.numberFileName);
+}
+
+int readOrganisationNumber(const QString &dataFolder, QString *failure)
 {
     const ShellTables &tables = profile().tables;
     data::Session session(*tables.dictionary, localFiles(dataFolder));
-    if (!QFileInfo::exists(session.localFilePath(tables.numberFileName)))
+    const QString path = session.localFilePath(tables.numberFileName);
+    if (!QFileInfo::exists(path))
         return 0;
-    return tables.readOrganisationNumber(session);
+    int number = 0;
+    if (const data::Result read = tables.readOrganisationNumber(session, number); !read && failure)
+        *failure = QStringLiteral("Broj organizacije nije pročitan iz datoteke \"%1\", pa program ne zna bazu koje "
+                                  "organizacije da otvori.\n")
+                       .arg(QDir::toNativeSeparators(path))
+                   + read.error().engineWords();
+    return number;
 }
 
 bool writeOrganisationNumber(const QString &dataFolder, int organisation)
@@ -286,7 +299,7 @@ ConnectionEntry initialConnectionEntry(const core::InstallationSettings &install
     entry.login = ini.value(kName, kName).trimmed();
     entry.port = ini.intValue(kServerPort, kServerPort, 0);
     entry.organisation = profile().organisationNumber ? profile().organisationNumber(dataFolder)
-                                                      : readOrganisationNumber(dataFolder);
+                                                      : readOrganisationNumber(dataFolder, &entry.numberFileFailure);
     entry.database = organisationDatabase(entry.organisation);
     return entry;
 }

@@ -32,6 +32,9 @@ struct ConnectionEntry
     QString login;
     QString password;         // typed; kept in memory only
     int organisation = 0;     // 0: none stored
+    // Why the number file could not be read, in Serbian with the engine's
+    // words after; empty when it was read (or is not there).
+    QString numberFileFailure;
 
     bool isLocal() const;
 };
@@ -48,9 +51,12 @@ ConnectionEntry initialConnectionEntry(const core::InstallationSettings &install
 // could not be read or written, the earlier file then as it was and
 // `message` (when given) naming the file and the cause in Serbian.
 bool storeConnectionEntry(const ConnectionEntry &entry, QString *message = nullptr);
-// The organisation's number file in `dataFolder`: its number, 0 when none.
-int readOrganisationNumber(const QString &dataFolder);
+// The organisation's number file in `dataFolder`: its number, 0 when none
+// or when the file cannot be read (`failure`, when given, then says why).
+int readOrganisationNumber(const QString &dataFolder, QString *failure = nullptr);
 bool writeOrganisationNumber(const QString &dataFolder, int organisation);
+// The number file's full name in `dataFolder`.
+QString numberFilePath(const QString &dataFolder);
 
 // What the data layer connects with: the engine from the server entry, the
 // port, login and password, the data folder, the organisation's database and

@@ -13,6 +13,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -118,6 +119,14 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
     if (!profile().centralReachedSetting.isEmpty())
         ui::AppState::instance().setSetting(profile().centralReachedSetting, QStringLiteral("0"));
     const ConnectionEntry initial = initialConnectionEntry(m_installation, m_dataFolder);
+    // A number file that cannot be read leaves the organisation unknown:
+    // nothing is offered for it.
+    if (!initial.numberFileFailure.isEmpty()) {
+        ui::MessageBox::beep();
+        ui::MessageBox::show(initial.numberFileFailure, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                             false, parent);
+        return Outcome::Failed;
+    }
     const std::optional<ConnectionEntry> chosen = runConnectionWindow(initial, parent);
     if (!chosen) {
         if (profile().startLogWhenCancelled && initial.organisation != 0) {
@@ -132,6 +141,19 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
         return Outcome::Cancelled;
     }
     m_entry = *chosen;
+    // Without an organisation's number there is no organisation's database:
+    // opening "<prefix>XXX" would make an empty one (a file, or a schema on
+    // the server) and show the user none of his data.
+    if (m_entry.organisation == 0 && !profile().checkDatabase) {
+        ui::MessageBox::beep();
+        ui::MessageBox::show(
+            QStringLiteral("Broj organizacije nije upisan (datoteka \"%1\"), pa program ne zna bazu koje organizacije "
+                           "da otvori. Program se zatvara; neka se broj organizacije upiše pri instalaciji programa "
+                           "(ili vratite poslednju rezervnu kopiju te datoteke), pa pokrenite program ponovo.")
+                .arg(QDir::toNativeSeparators(numberFilePath(m_dataFolder))),
+            QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+        return Outcome::Failed;
+    }
     m_settings = connectionSettings(m_entry, m_installation, m_dataFolder);
 
     ui::AppState &state = ui::AppState::instance();

@@ -6,9 +6,12 @@
 
 #include "profile.h"
 
+#include "platform/data/error.h"
+#include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/enterkeynavigator.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
 #include "platform/ui/windowcontroller.h"
 
@@ -121,7 +124,17 @@ FrameRights logIn(data::Session &session, ui::AppState &state, QWidget *parent)
     if (!typed)
         return {.loggedIn = false, .administrator = false};
 
-    const std::optional<Assistant> assistant = p.tables.findAssistant(session, typed->assistant);
+    std::optional<Assistant> assistant;
+    if (const data::Result read = p.tables.findAssistant(session, typed->assistant, assistant); !read) {
+        // Not a wrong password: the user is told why he works without a login.
+        ui::MessageBox::show(QStringLiteral("Prijava nije proverena: podaci asistenata nisu pročitani. Program radi "
+                                            "bez prijave, samo za pregled; zatvorite ga i pokrenite ponovo, a ako se "
+                                            "poruka ponovi, javite se onome ko održava bazu podataka.\n")
+                                 + read.error().engineWords(),
+                             profile().loginTitle, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                             parent);
+        return {.loggedIn = false, .administrator = false};
+    }
     if (!assistant || !passwordMatches(assistant->password, typed->password))
         return {.loggedIn = false, .administrator = false};
     // A password of older data kept in the clear is stored hashed from now on

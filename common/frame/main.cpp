@@ -54,6 +54,25 @@ VersionCheck::Result checkVersion(const core::InstallationSettings &installation
     return check.atStart(*file);
 }
 
+// Whether the data folder holds no organisation's database but organisation
+// 1's: a lost number file is then written for organisation 1 again; another
+// organisation's database is never taken for it (the start says the number
+// is missing).
+bool onlyFirstOrganisationHere(const QString &folder)
+{
+    const QString prefix = profile().databasePrefix;
+    const QStringList databases = QDir(folder).entryList({prefix + QStringLiteral("???.db")}, QDir::Files);
+    for (const QString &name : databases) {
+        const QString number = name.mid(prefix.size(), 3);
+        bool numeric = false;
+        const int organisation = number.toInt(&numeric);
+        // The central database (000) and the made-up XXX are no organisation's.
+        if (numeric && organisation != 0 && organisation != 1)
+            return false;
+    }
+    return true;
+}
+
 // A first start: the installation's settings are written with the embedded
 // default, and on the embedded default the data folder gets the number file
 // of organisation 1 (or what the profile's first start makes; a later start
@@ -75,8 +94,10 @@ void prepareInstallation(core::InstallationSettings &installation, const QString
             profile().firstStart(folder, installation);
         else if (embedded && profile().eachStart)
             profile().eachStart(folder);
-    } else if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.tbl")))
+    } else if (embedded && !QFileInfo::exists(folder + QStringLiteral("/REGOOO.tbl"))
+               && onlyFirstOrganisationHere(folder)) {
         writeOrganisationNumber(folder, 1);
+    }
     // An embedded version database made now lists this version as the current
     // one (a program whose version or code is not set lists nothing).
     const core::DatabaseAddress versions =
@@ -229,8 +250,16 @@ Main::Outcome Main::start()
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         if (p.organisationSettings) {
-            loadSettings(*d->session, state);
-            loadLockDates(*d->session, state);
+            QString failure = loadSettings(*d->session, state);
+            if (failure.isEmpty())
+                failure = loadLockDates(*d->session, state);
+            if (!failure.isEmpty()) {
+                image.reset();
+                d->session.reset();
+                ui::MessageBox::beep();
+                ui::MessageBox::show(failure, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false);
+                return Outcome::Halted;
+            }
         } else {
             state.setOrganisationName(p.organisationName ? p.organisationName() : QString());
         }

@@ -4,11 +4,25 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/core/serbiantext.h"
+#include "platform/data/error.h"
 #include "platform/ui/appstate.h"
 
 #include <QtCore/QDate>
 
 namespace common {
+
+namespace {
+
+// A table the start cannot go on without: what it means, what to do, the engine's words.
+QString unreadAtStart(const QString &what, const data::Result &read)
+{
+    return what
+           + QStringLiteral(" Program se zatvara; pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko "
+                            "održava bazu podataka.\n")
+           + read.error().engineWords();
+}
+
+} // namespace
 
 const QList<SettingRow> &settingRows()
 {
@@ -38,13 +52,18 @@ qint32 settingsDate(const QString &value)
     return core::dayNumber(year, month, day);
 }
 
-void loadSettings(data::Session &session, ui::AppState &state)
+QString loadSettings(data::Session &session, ui::AppState &state)
 {
     const Profile &p = profile();
     QList<SettingSeed> seeds;
     for (const SettingRow &known : p.settingRows)
         seeds << SettingSeed{known.number, QString::fromUtf8(known.caption), known.number == p.captionKeptRow};
-    const QMap<int, QString> values = p.tables.readSettings(session, seeds);
+    QMap<int, QString> values;
+    // Unread, the login's switch would read as off: everybody administrator.
+    if (const data::Result read = p.tables.readSettings(session, seeds, values); !read)
+        return unreadAtStart(QStringLiteral("Podešavanja programa nisu pročitana, pa se ne zna ni da li se korisnici "
+                                            "prijavljuju."),
+                             read);
     for (const SettingRow &known : p.settingRows) {
         QString value = values.value(known.number);
         if (known.upperCase)
@@ -56,6 +75,7 @@ void loadSettings(data::Session &session, ui::AppState &state)
         if (known.number == p.financeDateRow && !p.financeLockDate.isEmpty())
             state.setLockDate(p.financeLockDate, settingsDate(value));
     }
+    return QString();
 }
 
 QString lockDateName(int row)
@@ -67,18 +87,25 @@ QString lockDateName(int row)
     return QString();
 }
 
-void loadLockDates(data::Session &session, ui::AppState &state)
+QString loadLockDates(data::Session &session, ui::AppState &state)
 {
     const Profile &p = profile();
     for (const LockRow &lock : p.lockRows)
         state.setLockDate(QString::fromLatin1(lock.lockDate), 0);
     if (!p.tables.readLocks)
-        return;
-    for (const auto &[row, day] : p.tables.readLocks(session)) {
+        return QString();
+    QList<QPair<int, qint32>> locks;
+    // Unread, every locked period would stand open to changes.
+    if (const data::Result read = p.tables.readLocks(session, locks); !read)
+        return unreadAtStart(QStringLiteral("Zaključani periodi nisu pročitani, pa zaključani podaci ne bi bili "
+                                            "zaštićeni od izmena."),
+                             read);
+    for (const auto &[row, day] : locks) {
         const QString name = lockDateName(row);
         if (!name.isEmpty())
             state.setLockDate(name, day);
     }
+    return QString();
 }
 
 } // namespace common

@@ -21,16 +21,19 @@ struct SettingRow;
 const QList<SettingRow> &settingRows();
 
 // Reads or creates every known row and loads the values into `state`. A row
-// that cannot be read or added leaves its value empty; nothing is reported.
-void loadSettings(data::Session &session, ui::AppState &state);
+// that cannot be added leaves its value empty. When the table cannot be read
+// the values are left as they were and the failure is returned: in Serbian,
+// what it means and what to do, the engine's words after.
+QString loadSettings(data::Session &session, ui::AppState &state);
 
 // The date of the finance row: day, month and two-digit year at characters 1-2, 4-5 and
 // 7-8 (any separators); 0 when the value is empty or no valid date.
 qint32 settingsDate(const QString &value);
 
 // Reads the locked periods into the lock dates; rows the profile does not
-// know are skipped.
-void loadLockDates(data::Session &session, ui::AppState &state);
+// know are skipped. A table that cannot be read leaves the dates 0 and is
+// returned as loadSettings() returns it.
+QString loadLockDates(data::Session &session, ui::AppState &state);
 // The state's lock-date name of a locked-period row; empty for rows that lock nothing.
 QString lockDateName(int row);
 

@@ -12,7 +12,10 @@
 
 #include "framerights.h"
 #include "passwordhash.h"
+#include "profile.h"
 
+#include "platform/data/exec.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -98,6 +101,37 @@ private:
     bool m_administratorsOnly;
 };
 
+// While the login is switched on (its settings row as stored, what the next
+// start reads), the last administrator keeps his rights and his row: without
+// one, nobody could open the settings and the rights after the next start.
+// Empty while `code` may go; else why not, in Serbian (the engine's words
+// after when the assistants could not be counted).
+template<class Records>
+QString lastAdministratorRefusal(data::Session &session, int code, const QString &what)
+{
+    const Profile &p = profile();
+    if (!p.userLogin || p.loginSetting.isEmpty())
+        return QString();
+    int loginRow = 0;
+    for (const SettingRow &row : p.settingRows) {
+        if (row.name && p.loginSetting == QLatin1String(row.name))
+            loginRow = row.number;
+    }
+    if (loginRow == 0 || p.tables.settingValue(session, loginRow).trimmed().toUpper() != u"DA")
+        return QString();
+    data::Result read;
+    const QVariant others = data::scalar(session,
+                                         u"SELECT COUNT(*) FROM {"_s + QLatin1String(Records::Assistants::def().label)
+                                             + u"} WHERE ADMIN = 1 AND SHASIST <> :code"_s,
+                                         {{u"code"_s, code}}, &read);
+    if (read && others.toInt() > 0)
+        return QString();
+    const QString refusal = u"Asistent %1 je jedini administrator, a prijavljivanje je uključeno: %2, posle sledećeg "
+                            u"ulaska niko ne bi mogao da otvori podešavanja i prava. Prvo dajte administratorska "
+                            u"prava drugom asistentu (Prava asistenata)."_s.arg(code, 3, 10, QLatin1Char('0')).arg(what);
+    return read ? refusal : refusal + u"\n"_s + read.error().engineWords();
+}
+
 // UpdateAsist: code and name only; password and flags stay as they are.
 template<class Records>
 class UpdateAsist : public ui::FormWindow
@@ -116,11 +150,27 @@ protected:
 
     int startup() override
     {
+        // The row to delete is the list's highlighted one, in the buffer.
+        const auto &row = this->template record<typename Records::Assistants>();
+        if (request() == ui::RequestCode::Delete && session() && row.ADMIN == 1) {
+            if (const QString refused = lastAdministratorRefusal<Records>(*session(), row.SHASIST, u"obrisan"_s);
+                !refused.isEmpty()) {
+                ui::MessageBox::show(refused, u"ASISTENTI"_s, ui::MessageIcon::Exclamation);
+                return 1;
+            }
+        }
+        m_code = row.SHASIST;
         if (const int level = FormWindow::startup())
             return level;
         helpButton()->setEnabled(false);
         return 0;
     }
+
+    // The code the row had when the form opened (a change may give it another).
+    int openedCode() const { return m_code; }
+
+private:
+    int m_code = 0;
 };
 
 // UpdatePrava: also the password and the two rights. The password field never
@@ -152,6 +202,21 @@ protected:
         return UpdateAsist<Records>::startup();
     }
 
+    // An administrator who is the last one keeps the mark while the login is on.
+    bool validate() override
+    {
+        const auto &row = this->template record<typename Records::Assistants>();
+        if (this->formRequest() != ui::RequestCode::Change || row.ADMIN == 1 || !this->session()
+            || !wasAdministrator())
+            return true;
+        const QString refused = lastAdministratorRefusal<Records>(*this->session(), this->openedCode(),
+                                                                  u"bez tih prava"_s);
+        if (refused.isEmpty())
+            return true;
+        this->showError(u"ASISTENTI"_s, refused);
+        return false;
+    }
+
     void beforeSave() override
     {
         if (!m_password->text().isEmpty())
@@ -166,6 +231,17 @@ protected:
     }
 
 private:
+    // Whether the row as stored has the administrator's mark.
+    bool wasAdministrator()
+    {
+        const QVariant stored = data::scalar(*this->session(),
+                                             u"SELECT ADMIN FROM {"_s
+                                                 + QLatin1String(Records::Assistants::def().label)
+                                                 + u"} WHERE SHASIST = :code"_s,
+                                             {{u"code"_s, this->openedCode()}});
+        return stored.toInt() == 1;
+    }
+
     QLineEdit *m_password = nullptr;
 };
 

@@ -5,8 +5,10 @@
 // A program registers them over its record types (shelltables.h): registerSettingsWindows<Records>().
 
 #include "framerights.h"
+#include "organisationsettings.h"
 #include "profile.h"
 
+#include "platform/core/serbiantext.h"
 #include "platform/data/exec.h"
 #include "platform/ui/messagebox.h"
 
@@ -88,6 +90,15 @@ protected:
     {
         const Profile &p = profile();
         const auto &row = record<typename Records::Settings>();
+        // The finance date is read as day/month/two-digit year: a value that
+        // gives no date would count every record, unseen.
+        if (p.financeDateRow != 0 && row.RB == p.financeDateRow && !row.PODACI.trimmed().isEmpty()
+            && settingsDate(core::serbianUpper(row.PODACI)) == 0) {
+            showError(u"PODEŠAVANJE"_s,
+                      u"%1: „%2“ nije datum. Upišite datum kao DD/MM/GG (na primer 31/12/24) ili ostavite polje "
+                      u"prazno."_s.arg(row.OPIS.trimmed(), row.PODACI.trimmed()));
+            return false;
+        }
         if (!p.userLogin || row.PODACI.trimmed().toUpper() != u"DA" || !isLoginRow(p, row.RB))
             return true;
         data::Result read;

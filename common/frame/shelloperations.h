@@ -67,21 +67,27 @@ struct ShellTables
 
     // The one-byte table, opened (created when missing) and closed.
     std::function<data::Result(data::Session &)> openProbe;
-    // The organisation's number from the number file: 0 when none.
-    std::function<int(data::Session &)> readOrganisationNumber;
+    // The organisation's number from the number file into `number` (0 when
+    // none); a failure when the file cannot be read.
+    std::function<data::Result(data::Session &, int &number)> readOrganisationNumber;
     std::function<bool(data::Session &, int)> writeOrganisationNumber;
     std::function<StartLogWrite(data::Session &, const StartLogEntry &)> writeStartLog;
-    // Reads every row (creating the missing ones with their captions);
-    // the values by row number, empty for rows that could not be read.
-    std::function<QMap<int, QString>(data::Session &, const QList<SettingSeed> &)> readSettings;
+    // Reads every row into `values` by row number (creating the missing ones
+    // with their captions; a row that cannot be added stays empty); a
+    // failure when the table cannot be read.
+    std::function<data::Result(data::Session &, const QList<SettingSeed> &, QMap<int, QString> &values)>
+        readSettings;
     // One row's value as it is (nothing written); empty when there is none.
     std::function<QString(data::Session &, int number)> settingValue;
-    // The lock dates by locked-period row (none, nor seedLocks, when the
-    // program has no locked periods).
-    std::function<QList<QPair<int, qint32>>(data::Session &)> readLocks;
+    // The lock dates by locked-period row into `locks`; a failure when the
+    // table cannot be read (none, nor seedLocks, when the program has no
+    // locked periods).
+    std::function<data::Result(data::Session &, QList<QPair<int, qint32>> &locks)> readLocks;
     // Writes the missing locked-period rows with their captions.
     std::function<void(data::Session &, const QList<QPair<int, QString>> &)> seedLocks;
-    std::function<std::optional<Assistant>(data::Session &, int code)> findAssistant;
+    // The assistant of `code` into `found` (nothing when there is none); a
+    // failure when the table cannot be read.
+    std::function<data::Result(data::Session &, int code, std::optional<Assistant> &found)> findAssistant;
     std::function<bool(data::Session &, int code, const QString &stored)> storePassword;
     // The assistant's code in the session's assistant buffer (what a form looked up).
     std::function<int(data::Session &)> bufferedAssistant;

@@ -28,6 +28,7 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -158,13 +159,17 @@ public:
     {
         const bool existed = QFileInfo::exists(m_session.localFilePath(QString::fromLatin1(CheckFile::def().label)));
         data::TableAccess &file = m_session.access<CheckFile>();
-        m_open = bool(file.open());
-        if (m_open && !existed) {
+        data::Result opened = file.open();
+        if (opened && !existed) {
             file.clearBuffer();
             m_session.record<CheckFile>().REDBR = static_cast<decltype(m_session.record<CheckFile>().REDBR)>(m_row);
-            m_open = bool(file.insert());
+            opened = file.insert();
         }
+        m_open = bool(opened);
+        keepFailure(opened);
     }
+
+    QString failure() const override { return m_failure; }
 
     ~CheckFileTable() override
     {
@@ -178,8 +183,12 @@ public:
             return std::nullopt;
         CheckFile &row = m_session.record<CheckFile>();
         row.REDBR = static_cast<decltype(row.REDBR)>(m_row);
-        if (!m_session.access<CheckFile>().fetch(key()))
+        // A file without the row checks nothing, and says nothing of it.
+        if (const data::Result read = m_session.access<CheckFile>().fetch(key()); !read) {
+            if (read.code() != data::RecordNotFound)
+                keepFailure(read);
             return std::nullopt;
+        }
         return row.DATUMPROVERE;
     }
 
@@ -196,9 +205,21 @@ public:
 private:
     static int key() { return CheckFile::def().keyIndex("PO_RB"); }
 
+    void keepFailure(const data::Result &r)
+    {
+        if (r)
+            return;
+        m_failure = QStringLiteral("Provera nove verzije programa nije urađena: datoteka \"%1\" sa danom poslednje "
+                                   "provere nije pročitana. Program nastavlja rad.\n")
+                        .arg(QDir::toNativeSeparators(
+                            m_session.localFilePath(QString::fromLatin1(CheckFile::def().label))))
+                    + r.error().engineWords();
+    }
+
     data::Session m_session;
     int m_row = 1;
     bool m_open = false;
+    QString m_failure;
 };
 
 } // namespace detail
@@ -221,15 +242,20 @@ void fillNumberAndLog(ShellTables &t)
         return opened;
     };
 
-    t.readOrganisationNumber = [](data::Session &session) {
+    t.readOrganisationNumber = [](data::Session &session, int &number) {
+        number = 0;
         data::TableAccess &file = session.access<NumberFile>();
-        if (!file.open())
-            return 0;
+        if (data::Result opened = file.open(); !opened)
+            return opened;
         NumberFile &row = session.record<NumberFile>();
         row.RB = 1;
-        const int number = file.fetch(NumberFile::def().keyIndex("PO_RB")) ? int(row.OOO) : 0;
+        data::Result read = file.fetch(NumberFile::def().keyIndex("PO_RB"));
         file.close();
-        return number > 0 ? number : 0;
+        // A file without row 1 holds no number; any other failure is the file's.
+        if (!read)
+            return read.code() == data::RecordNotFound ? data::Result() : read;
+        number = row.OOO > 0 ? int(row.OOO) : 0;
+        return data::Result();
     };
     t.writeOrganisationNumber = [](data::Session &session, int organisation) {
         data::TableAccess &file = session.access<NumberFile>();
@@ -273,16 +299,24 @@ void fillSettings(ShellTables &t)
     using Settings = typename Records::Settings;
     using Locks = typename Records::Locks;
 
-    t.readSettings = [](data::Session &session, const QList<SettingSeed> &seeds) {
-        QMap<int, QString> values;
+    t.readSettings = [](data::Session &session, const QList<SettingSeed> &seeds, QMap<int, QString> &values) {
+        values.clear();
         data::TableAccess &table = session.access<Settings>();
-        if (!table.open())
-            return values;
+        if (data::Result opened = table.open(); !opened)
+            return opened;
         Settings &row = session.record<Settings>();
         const int key = Settings::def().keyIndex("PO_RB");
         for (const SettingSeed &seed : seeds) {
             row.RB = qint16(seed.number);
-            if (table.fetch(key)) {
+            const data::Result read = table.fetch(key);
+            // A row that is not there is added; a table that fails a read
+            // holds rows nobody knows.
+            if (!read && read.code() != data::RecordNotFound) {
+                table.close();
+                values.clear();
+                return read;
+            }
+            if (read) {
                 values.insert(seed.number, row.PODACI);
                 if (seed.keepCaption && row.OPIS != seed.caption) {
                     row.OPIS = seed.caption;
@@ -300,7 +334,7 @@ void fillSettings(ShellTables &t)
             }
         }
         table.close();
-        return values;
+        return data::Result();
     };
 
     t.settingValue = [](data::Session &session, int number) {
@@ -317,16 +351,22 @@ void fillSettings(ShellTables &t)
     };
 
     if constexpr (!std::is_void_v<Locks>) {
-        t.readLocks = [](data::Session &session) {
-            QList<QPair<int, qint32>> locks;
+        t.readLocks = [](data::Session &session, QList<QPair<int, qint32>> &locks) {
+            locks.clear();
             data::TableAccess &table = session.access<Locks>();
-            if (!table.open())
-                return locks;
+            if (data::Result opened = table.open(); !opened)
+                return opened;
             Locks &row = session.record<Locks>();
-            for (data::Result r = table.first(Locks::def().keyIndex("PO_RB")); r; r = table.next())
+            data::Result r = table.first(Locks::def().keyIndex("PO_RB"));
+            for (; r; r = table.next())
                 locks << qMakePair(int(row.RB), qint32(row.DATUM));
             table.close();
-            return locks;
+            // The order's end; any other failure leaves the dates unknown.
+            if (r.code() != data::RecordNotFound) {
+                locks.clear();
+                return r;
+            }
+            return data::Result();
         };
         t.seedLocks = [](data::Session &session, const QList<QPair<int, QString>> &rows) {
             data::TableAccess &table = session.access<Locks>();
@@ -355,17 +395,18 @@ void fillAssistants(ShellTables &t)
 {
     using Assistants = typename Records::Assistants;
 
-    t.findAssistant = [](data::Session &session, int code) -> std::optional<Assistant> {
+    t.findAssistant = [](data::Session &session, int code, std::optional<Assistant> &found) {
+        found.reset();
         data::TableAccess &table = session.access<Assistants>();
-        if (!table.open())
-            return std::nullopt;
+        if (data::Result opened = table.open(); !opened)
+            return opened;
         Assistants &row = session.record<Assistants>();
         row.SHASIST = qint16(code);
-        std::optional<Assistant> found;
-        if (table.fetch(Assistants::def().keyIndex("Po_ShAsist")))
+        const data::Result read = table.fetch(Assistants::def().keyIndex("Po_ShAsist"));
+        if (read)
             found = Assistant{row.SHASIST, row.NAZIV.trimmed(), row.LOZINKA, row.ADMIN == 1, row.READONLY == 1};
         table.close();
-        return found;
+        return read || read.code() == data::RecordNotFound ? data::Result() : read;
     };
     t.storePassword = [](data::Session &session, int code, const QString &stored) {
         data::TableAccess &table = session.access<Assistants>();

@@ -195,6 +195,10 @@ VersionCheck::Result VersionCheck::atStart(VersionCheckFile &file, QWidget *pare
     }
     const std::optional<qint32> lastOffered = file.lastOffered();
     const qint32 today = state.today();
+    // A check file that cannot be read would stop every check unseen.
+    if (!lastOffered && !file.failure().isEmpty())
+        ui::MessageBox::show(file.failure(), versionText("Ažuriranje programa"), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, parent);
     if (!lastOffered || *lastOffered == today)
         return Result::Skipped;
     if (!d->database->open()) {

@@ -77,6 +77,10 @@ public:
     // in, and then no check is made from this folder.
     virtual std::optional<qint32> lastOffered() = 0;
     virtual void setLastOffered(qint32 day) = 0;
+    // Why the file could not be opened or read (after lastOffered()), in
+    // Serbian with the engine's words after; empty while it works and when
+    // it merely has no row.
+    virtual QString failure() const { return QString(); }
 };
 
 // What the version database says of `version`: current while a row holds

@@ -30,8 +30,11 @@ ui::ResponseCode clearExtractMarkProcedure(const ui::ProcedureCall &call)
         .procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
         .caption = caption, .doneText = QString(),
         .failedMessage = [](const data::Result &r) {
+            // What happened and what to do; the driver's code, "#A " and its text after.
             const QString code = r.error().sqlState().isEmpty() ? QString::number(r.code()) : r.error().sqlState();
-            return code + QStringLiteral("#A ") + r.text();
+            return QStringLiteral("Oznaka nije uklonjena ni kod jednog grla: izmena nije upisana. Pokušajte ponovo, "
+                                  "a ako se poruka ponovi, javite se onome ko održava bazu podataka.\n")
+                   + code + QStringLiteral("#A ") + r.text();
         },
         .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(clearing, [&](ui::ProcessRun &) { return clearExtractMark(*call.session); }, call.caller);

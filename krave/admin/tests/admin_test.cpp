@@ -98,6 +98,20 @@ TEST_P(AdminTest, ClearMarkProcedureAsksFirstAndIsForAdministrators)
     exec(QStringLiteral("UPDATE {GRLA} SET FLAG2 = 1"));
     EXPECT_EQ(call(QStringLiteral("UkloniOznakuIzvoda")), ui::ResponseCode::Cancelled);
     EXPECT_EQ(marks()[1], QStringLiteral("A2|1"));
+
+    // A statement the database refuses is told in Serbian, the driver's code, "#A " and its text after.
+    state.setLogin(admin);
+    exec(QStringLiteral("DROP TABLE {GRLA}"));
+    createOldTable("GRLA", {"FLAG2"});
+    const qsizetype shown = recorder.messages().size();
+    call(QStringLiteral("UkloniOznakuIzvoda"));
+    ASSERT_EQ(recorder.messages().size(), shown + 2);
+    const QString told = recorder.messages().last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Oznaka nije uklonjena ni kod jednog grla: izmena nije upisana. "
+                                               "Pokušajte ponovo, a ako se poruka ponovi, javite se onome ko održava "
+                                               "bazu podataka.\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("#A "))) << told.toStdString();
 }
 
 TEST_P(AdminTest, SchemaConversionWindowShowsAndAppliesTheSteps)
@@ -268,7 +282,10 @@ TEST_F(LoginPasswordTest, ChangesThePasswordAfterCheckingTheOldOne)
     const data::Result wrong = common::changeLoginPassword(settings, kRole, QStringLiteral("pogrešno"), fresh);
     ASSERT_FALSE(wrong);
     EXPECT_FALSE(wrong.text().isEmpty());
-    EXPECT_TRUE(common::passwordErrorMessage(wrong.error()).startsWith(QStringLiteral("90#")));
+    EXPECT_TRUE(common::passwordErrorMessage(wrong.error())
+                    .startsWith(QStringLiteral("Lozinka nije promenjena i ostaje ista. Proverite staru lozinku i da "
+                                               "li nova ispunjava pravila servera, pa pokušajte ponovo.\n90#")))
+        << common::passwordErrorMessage(wrong.error()).toStdString();
     EXPECT_TRUE(canLogIn(QStringLiteral("staro'1")));
 
     const data::Result r = common::changeLoginPassword(settings, kRole, QStringLiteral("staro'1"), fresh);
@@ -322,11 +339,26 @@ TEST_F(LoginPasswordTest, WindowConfirmsTheNewPasswordThenChangesIt)
     EXPECT_EQ(recorder.messages()[1].text, QStringLiteral("Lozinka je promenjena."));
     EXPECT_TRUE(canLogIn(QStringLiteral("novo1")));
 
+    // A wrong old password: the server's refusal, told with what to check, the password as it was.
+    EXPECT_EQ(start([&](QWidget *w) {
+                  type(w, "STARALOZINKA", QStringLiteral("pogrešna"));
+                  type(w, "NOVALOZINKA", QStringLiteral("novo2"));
+                  type(w, "POTVRDALOZINKE", QStringLiteral("novo2"));
+                  w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+              }),
+              ui::ResponseCode::Completed);
+    ASSERT_EQ(recorder.messages().size(), 3);
+    EXPECT_TRUE(recorder.messages()[2].text.startsWith(
+        QStringLiteral("Lozinka nije promenjena i ostaje ista. Proverite staru lozinku i da li nova ispunjava pravila "
+                       "servera, pa pokušajte ponovo.\n90#")))
+        << recorder.messages()[2].text.toStdString();
+    EXPECT_TRUE(canLogIn(QStringLiteral("novo1")));
+
     // All three empty: nothing is sent.
     EXPECT_EQ(start([&](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("OK"))->click(); }),
               ui::ResponseCode::Completed);
-    ASSERT_EQ(recorder.messages().size(), 3);
-    EXPECT_EQ(recorder.messages()[2].text, QStringLiteral("Lozinka nije promenjena, niste uneli novu lozinku!"));
+    ASSERT_EQ(recorder.messages().size(), 4);
+    EXPECT_EQ(recorder.messages()[3].text, QStringLiteral("Lozinka nije promenjena, niste uneli novu lozinku!"));
     EXPECT_TRUE(canLogIn(QStringLiteral("novo1")));
 }
 

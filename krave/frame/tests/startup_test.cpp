@@ -19,6 +19,7 @@
 #include "krave_dict/dictionary.h"
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
+#include "krave_dict/tables/REGOOO.h"
 #include "krave_dict/versions.h"
 
 #include "platform/core/dataroot.h"
@@ -28,6 +29,7 @@
 #include "platform/data/connectionsettings.h"
 #include "platform/data/connection.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/dialect.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
@@ -234,6 +236,112 @@ TEST_F(StartTest, UnreachablePostgresShowsTheMessageAndEnds)
     EXPECT_FALSE(file.readAll().contains("sec,ret"));
 }
 
+// Without a readable organisation's number the start knows no organisation's
+// database: it says so and ends, and no empty database "DRVC_XXX" is made, nor
+// one of organisation 1 beside another organisation's.
+// A number file that holds no number is told after the window that offers
+// DRVC_XXX; a damaged one before it, with the engine's words.
+TEST_F(StartTest, NoOrganisationNumberEndsTheStartAndMakesNoDatabase)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    const QString numberFile = QDir(common::dataFolder()).filePath(QStringLiteral("REGOOO.tbl"));
+    const QString noDatabase = QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_XXX.db"));
+    struct Case
+    {
+        const char *what;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"the number 0", [] { ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 0)); }},
+        {"no row 1",
+         [this] {
+             auto session = localSession();
+             data::TableAccess &file = session->access<krave::REGOOO>();
+             ASSERT_TRUE(file.open());
+             session->record<krave::REGOOO>().RB = 1;
+             ASSERT_TRUE(file.fetch(krave::REGOOO::Key::PO_RB));
+             ASSERT_TRUE(file.remove());
+             file.close();
+         }},
+        // A lost number file is not written for organisation 1 beside another organisation's database.
+        {"no file beside organisation 7's database",
+         [] {
+             const QDir folder(common::dataFolder());
+             ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("DRVC_001.db")),
+                                       folder.filePath(QStringLiteral("DRVC_007.db"))));
+             ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("REGOOO.tbl"))));
+         }},
+    };
+    for (const Case &c : cases) {
+        c.prepare();
+        const qsizetype shown = messages.messages().size();
+        const int beeps = ui::MessageBox::beepCount();
+        EXPECT_EQ(start(), common::Main::Outcome::Halted) << c.what;
+        EXPECT_FALSE(main->frame()) << c.what;
+        EXPECT_EQ(offeredDatabase, QStringLiteral("DRVC_XXX")) << c.what;
+        EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 1) << c.what;
+        EXPECT_EQ(messageTexts().mid(shown),
+                  QStringList{startupText("Broj organizacije nije upisan (datoteka \"%1\"), pa program ne zna bazu "
+                                          "koje organizacije da otvori. Program se zatvara; neka se broj organizacije "
+                                          "upiše pri instalaciji programa (ili vratite poslednju rezervnu kopiju te "
+                                          "datoteke), pa pokrenite program ponovo.")
+                                  .arg(QDir::toNativeSeparators(numberFile))})
+            << c.what;
+        EXPECT_FALSE(QFile::exists(noDatabase)) << c.what;
+    }
+    EXPECT_FALSE(QFile::exists(QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_001.db"))));
+
+    // A damaged number file: told before any connection window, nothing made.
+    {
+        QFile file(numberFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(QByteArray(4096, 'x')), 4096);
+    }
+    closeWindows();
+    main.reset();
+    const qsizetype shown = messages.messages().size();
+    bool connectionOffered = false;
+    onWindowIfShown(QStringLiteral("LoginSQL"), [&connectionOffered](QWidget *w) {
+        connectionOffered = true;
+        w->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+    });
+    main = std::make_unique<common::Main>(krave::profile(), registry);
+    main->setShowSplash(false);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Halted);
+    EXPECT_FALSE(main->frame());
+    EXPECT_FALSE(connectionOffered);
+    ASSERT_EQ(messageTexts().size(), shown + 1);
+    const QString told = messageTexts().last();
+    EXPECT_TRUE(told.startsWith(startupText("Broj organizacije nije pročitan iz datoteke \"%1\", pa program ne zna "
+                                            "bazu koje organizacije da otvori.\n")
+                                    .arg(QDir::toNativeSeparators(numberFile))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(startupText("je oštećena"))) << "the engine's words follow: " << told.toStdString();
+    EXPECT_FALSE(QFile::exists(noDatabase));
+}
+
+// A damaged check file would stop every version check unseen: the start says
+// so, with the engine's words, and goes on.
+TEST_F(StartTest, DamagedCheckFileIsToldAndTheStartGoesOn)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    const QString checkFile = QDir(common::dataFolder()).filePath(QStringLiteral("CHKVER.tbl"));
+    {
+        QFile file(checkFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(QByteArray(4096, 'x')), 4096);
+    }
+    const qsizetype shown = messages.messages().size();
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_EQ(messageTexts().size(), shown + 1);
+    const QString told = messageTexts().last();
+    EXPECT_TRUE(told.startsWith(startupText("Provera nove verzije programa nije urađena: datoteka \"%1\" sa danom "
+                                            "poslednje provere nije pročitana. Program nastavlja rad.\n")
+                                    .arg(QDir::toNativeSeparators(checkFile))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(startupText("je oštećena"))) << "the engine's words follow: " << told.toStdString();
+}
+
 // A password typed into the server entry in any of its forms is never kept,
 // and the login file is made readable by its owner alone on every save, also
 // when an older one was readable by others.
@@ -369,7 +477,7 @@ TEST_F(StartTest, ConnectNeedsServerAndForAServerALoginName)
     });
     const std::optional<common::ConnectionEntry> entry =
         common::runConnectionWindow(common::ConnectionEntry{QStringLiteral("local"), 0, QStringLiteral("DRVC_001"),
-                                                          QString(), QString(), 1});
+                                                          QString(), QString(), 1, QString()});
     EXPECT_FALSE(entry);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 2);
@@ -518,6 +626,49 @@ TEST_F(StartTest, MenuUpdateOffersACurrentVersionAndEndsABlockedComputer)
     EXPECT_EQ(halts, 2);
 }
 
+// Settings or locked periods that cannot be read at the start end it with a
+// message: read as empty, the login's switch would let everybody in as
+// administrator and every locked period would stand open to changes.
+TEST_F(StartTest, UnreadableSettingsOrLockedPeriodsEndTheStart)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    struct Case
+    {
+        const char *table;
+        const char *columns;  // the same names, of another kind than declared
+        const char *told;
+    };
+    const Case cases[] = {
+        {"PARAMET", "RB TEXT, OPIS INTEGER, PODACI INTEGER",
+         "Podešavanja programa nisu pročitana, pa se ne zna ni da li se korisnici prijavljuju. Program se zatvara; "
+         "pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko održava bazu podataka.\n"},
+        {"ZPER", "RB TEXT, OPIS INTEGER, DATUM TEXT",
+         "Zaključani periodi nisu pročitani, pa zaključani podaci ne bi bili zaštićeni od izmena. Program se zatvara; "
+         "pokrenite ga ponovo, a ako se poruka ponovi, javite se onome ko održava bazu podataka.\n"},
+    };
+    for (const Case &c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        {
+            auto session = localSession();
+            ASSERT_TRUE(session->connect());
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE %1 RENAME TO %1_KEPT").arg(table)).exec());
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("CREATE TABLE %1 (%2)").arg(table, QLatin1String(c.columns))).exec());
+        }
+        const qsizetype shown = messages.messages().size();
+        EXPECT_EQ(start(), common::Main::Outcome::Halted) << c.table;
+        EXPECT_FALSE(main->frame()) << c.table;
+        ASSERT_EQ(messageTexts().size(), shown + 1) << c.table;
+        EXPECT_TRUE(messageTexts().last().startsWith(startupText(c.told))) << messageTexts().last().toStdString();
+        EXPECT_GT(messageTexts().last().size(), startupText(c.told).size()) << "the engine's words follow";
+        {
+            auto session = localSession();
+            ASSERT_TRUE(session->connect());
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("DROP TABLE %1").arg(table)).exec());
+            ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE %1_KEPT RENAME TO %1").arg(table)).exec());
+        }
+    }
+}
+
 // The organisation's name in the title and the login, as settings changed
 // between starts make them; a change takes effect at the next start.
 TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
@@ -578,6 +729,36 @@ TEST_F(StartTest, SettingsTakeEffectAtTheNextStartAndLoginDecidesRights)
     EXPECT_TRUE(enabled("Ostalo"));
     EXPECT_TRUE(visible("Finansije"));
     EXPECT_TRUE(enabled("BrowseParamet"));
+}
+
+// Assistants that cannot be read at the login are told (it is no wrong
+// password); the frame opens restricted, nobody logged in.
+TEST_F(StartTest, UnreadableAssistantsAreToldAtTheLogin)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    {
+        auto session = localSession();
+        ASSERT_TRUE(session->connect());
+        ASSERT_TRUE(data::Statement(*session, QStringLiteral("ALTER TABLE ASIST RENAME TO ASIST_KEPT")).exec());
+        ASSERT_TRUE(data::Statement(*session, QStringLiteral("CREATE TABLE ASIST (SHASIST TEXT, NAZIV INTEGER, "
+                                                             "ADMIN TEXT, LOZINKA INTEGER, READONLY TEXT)"))
+                        .exec());
+    }
+    const qsizetype shown = messages.messages().size();
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_EQ(messageTexts().size(), shown + 1);
+    const QString told = startupText("Prijava nije proverena: podaci asistenata nisu pročitani. Program radi bez "
+                                     "prijave, samo za pregled; zatvorite ga i pokrenite ponovo, a ako se poruka "
+                                     "ponovi, javite se onome ko održava bazu podataka.\n");
+    EXPECT_TRUE(messageTexts().last().startsWith(told)) << messageTexts().last().toStdString();
+    EXPECT_GT(messageTexts().last().size(), told.size()) << "the engine's words follow";
+    EXPECT_FALSE(state->login().confirmed);
+    EXPECT_FALSE(enabled("Matični podaci"));
+    EXPECT_FALSE(enabled("Ostalo"));
+    EXPECT_FALSE(visible("Finansije"));
 }
 
 // A view-only user: his password of older data is stored hashed at his first
@@ -812,6 +993,51 @@ TEST_F(StartTest, AdministratorWhoMayOnlyLookUnticksItHimself)
     EXPECT_EQ(ui::formAccessCheck()(query), ui::FormAccess::Full);
 }
 
+// The finance date (row 32) is kept only as a date of day, month and two-digit
+// year, or empty: a value that gives no date would let the work lists count
+// every record without a word. What was typed stays in the form.
+TEST_F(StartTest, FinanceDateSettingTakesOnlyADate)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    QWidget *list = nullptr;
+    QTableView *table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSettings(list, table));
+    ASSERT_EQ(cell(table, 31, 1), QStringLiteral("FIN. DD/MM/GG"));
+    struct Case
+    {
+        const char *typed;
+        bool kept;
+    };
+    const Case cases[] = {{"31.12.24", true}, {"31/13/24", false}, {"3l/12/24", false}, {"12/24", false}, {"", true}};
+    for (const Case &c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        bool stayedOpen = false;
+        onWindow(QStringLiteral("UpdateParamet"), [typed, &stayedOpen](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(typed);
+            formButton(w, "&OK")->click();
+            stayedOpen = w->isVisible();
+            if (stayedOpen) {
+                EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->text(), typed);
+                formButton(w, "&Cancel")->click();
+            }
+        });
+        const qsizetype shown = messages.messages().size();
+        choose(table, 31);
+        list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+        EXPECT_EQ(stayedOpen, !c.kept) << c.typed;
+        if (c.kept) {
+            EXPECT_EQ(cell(table, 31, 2), typed) << c.typed;
+            EXPECT_EQ(messages.messages().size(), shown) << c.typed;
+        } else {
+            EXPECT_EQ(cell(table, 31, 2), QStringLiteral("31.12.24")) << "the value before: " << c.typed;
+            ASSERT_EQ(messages.messages().size(), shown + 1) << c.typed;
+            EXPECT_EQ(messageTexts().last(), startupText("FIN. DD/MM/GG: „%1“ nije datum. Upišite datum kao DD/MM/GG "
+                                                         "(na primer 31/12/24) ili ostavite polje prazno.")
+                                                 .arg(typed));
+        }
+    }
+}
+
 // A setting changed in the settings window is written at once and read at the next start.
 TEST_F(StartTest, SettingsWindowChangeTakesEffectAtTheNextStart)
 {
@@ -895,6 +1121,74 @@ TEST_F(StartTest, LoginIsSwitchedOnOnlyWhileAnAdministratorCanLogIn)
     addAssistant(8, "Šošić Žika", QStringLiteral("tajna"), true);
     EXPECT_FALSE(switchOn());
     EXPECT_EQ(stored().toUpper(), QStringLiteral("DA"));
+}
+
+// While the login is on, the last administrator keeps his mark and his row:
+// without one, the next start would lock everybody out of the settings and
+// the rights. Once another assistant is administrator, he may go.
+TEST_F(StartTest, TheLastAdministratorKeepsHisRightsWhileTheLoginIsOn)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(5, "Jovanović Ana", QString(), false);
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    answerLogin(QStringLiteral("7"), QString());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_TRUE(state->login().administrator);
+    auto administrator = [this](int code) {
+        auto session = localSession();
+        data::TableAccess &asist = session->access<krave::Asist>();
+        EXPECT_TRUE(asist.open());
+        session->record<krave::Asist>().SHASIST = qint16(code);
+        const bool found = bool(asist.fetch(krave::Asist::Key::Po_ShAsist));
+        return found ? int(session->record<krave::Asist>().ADMIN) : -1;
+    };
+    const auto refusal = [](const char *what) {
+        return startupText("Asistent 007 je jedini administrator, a prijavljivanje je uključeno: %1, posle sledećeg "
+                           "ulaska niko ne bi mogao da otvori podešavanja i prava. Prvo dajte administratorska prava "
+                           "drugom asistentu (Prava asistenata).")
+            .arg(startupText(what));
+    };
+    auto setAdministrator = [](QWidget *list, int row, bool on, bool *stayedOpen) {
+        auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+        choose(table, row);
+        onWindow(QStringLiteral("UpdatePrava"), [on, stayedOpen](QWidget *w) {
+            w->findChild<QCheckBox *>(QStringLiteral("ADMIN"))->setChecked(on);
+            formButton(w, "&OK")->click();
+            *stayedOpen = w->isVisible();
+            if (*stayedOpen)
+                formButton(w, "&Cancel")->click();
+        });
+        list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    };
+
+    main->frame()->action(QStringLiteral("PravaAsistenata"))->trigger();
+    QWidget *rights = main->frame()->findChild<QWidget *>(QStringLiteral("PravaAsistenata"));
+    ASSERT_TRUE(rights);
+    bool stayedOpen = false;
+    setAdministrator(rights, 1, false, &stayedOpen);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(messageTexts().last(), refusal("bez tih prava"));
+    EXPECT_EQ(administrator(7), 1);
+
+    // Deleted from the assistants' code list: refused before it is asked.
+    main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
+    QWidget *assistants = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
+    ASSERT_TRUE(assistants);
+    choose(assistants->findChild<QTableView *>(QStringLiteral("list")), 1);
+    const qsizetype shown = messages.messages().size();
+    assistants->findChild<QPushButton *>(QStringLiteral("delete"))->click();
+    ASSERT_EQ(messageTexts().size(), shown + 1);
+    EXPECT_EQ(messageTexts().last(), refusal("obrisan"));
+    EXPECT_EQ(administrator(7), 1);
+
+    // Another administrator first: then the mark goes.
+    setAdministrator(rights, 0, true, &stayedOpen);
+    EXPECT_FALSE(stayedOpen);
+    setAdministrator(rights, 1, false, &stayedOpen);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(administrator(5), 1);
+    EXPECT_EQ(administrator(7), 0);
 }
 
 // Users' rights: an administrator adds a user with a password and rights; a
