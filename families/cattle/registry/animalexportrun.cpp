@@ -6,17 +6,18 @@ namespace cattle {
 
 namespace {
 
-// "datoteka ... nije kreirana; ..." with the earlier file kept.
-QString notMade(const QString &file)
+// The file not made, the earlier one kept; `first`: the words open the sentence.
+QString notMade(const QString &file, bool first)
 {
-    return u"datoteka %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je nepromenjena."_s.arg(file);
+    return (first ? u"Datoteka"_s : u"datoteka"_s)
+           + u" %1 nije kreirana; ranija datoteka tog imena, ako postoji, ostala je nepromenjena."_s.arg(file);
 }
 
 } // namespace
 
 QString animalExportCancelledText(const QString &file)
 {
-    return u"Izvoz je prekinut: "_s + notMade(file);
+    return u"Izvoz je prekinut: "_s + notMade(file, false);
 }
 
 QString animalExportFailureText(const QString &file, const data::Result &failure)
@@ -25,7 +26,7 @@ QString animalExportFailureText(const QString &file, const data::Result &failure
     // The writer names the file, the cause and what to do, then the system's words.
     if (e.code() == data::FileCreationError && e.hasMessage())
         return e.message().text.trimmed();
-    QString text = u"D"_s + notMade(file).mid(1) + u" Grla nisu pročitana iz baze."_s;
+    QString text = notMade(file, true) + u" Grla nisu pročitana iz baze."_s;
     // Worded by the data layer (a locked or damaged file, a lost server): what
     // happened and what to do, then the engine's words.
     if (e.hasMessage())
