@@ -18,12 +18,13 @@ QString refreshFailureText(const OwnerAnimalsProfile &profile, const data::Resul
     if (profile.refreshFailureCode)
         text += QString::number(failure.code()) + QStringLiteral("# ");
     text += failure.text().trimmed();
-    // The engine layer's wording (what happened to the file or the server and
-    // what to do) ends with the engine's words, already told on the first line.
-    const QString told = failure.error().hasMessage() ? failure.error().message().text.trimmed() : QString();
-    if (const qsizetype last = told.lastIndexOf(QLatin1Char('\n')); last > 0)
-        text += QLatin1Char('\n') + told.left(last).trimmed();
-    return text;
+    // Then what it means for the list and what to do, and the engine's words
+    // (where the data layer worded the failure, a locked file or a lost
+    // server, its wording: what happened, what to do, the engine's words).
+    return text
+           + QStringLiteral("\nLista se ipak otvara, ali podaci o datumima u njoj možda nisu ažurni. Zatvorite listu i "
+                            "otvorite je ponovo za koji trenutak; ako se poruka ponovi, javite je podršci.\n")
+           + failure.error().engineWords().trimmed();
 }
 
 OwnerAnimalsWindow::OwnerAnimalsWindow(const ui::ProcedureCall &call, OwnerAnimalsProfile profile)

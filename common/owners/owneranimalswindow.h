@@ -44,9 +44,10 @@ struct OwnerAnimalsProfile
 };
 
 // A refresh that failed as it is told: the profile's message, the driver's
-// code and "# " (where the profile names it) and its text; where the data
-// layer worded the failure itself (a locked file, a lost server) what it says
-// happened and what to do follows on lines of its own.
+// code and "# " (where the profile names it) and its text; then, on lines of
+// their own, that the list opens with dates that may be stale and what to
+// do, and the engine's words (data::Error::engineWords: where the data layer
+// worded the failure itself, a locked file or a lost server, its wording).
 QString refreshFailureText(const OwnerAnimalsProfile &profile, const data::Result &failure);
 
 class OwnerAnimalsWindow : public ui::ListWindow

@@ -44,6 +44,27 @@ QString nullKeysSql(const RegistryKeysDeclaration &d)
     return u"UPDATE {%1} SET %2 = 0 WHERE %2 IS NULL"_s.arg(QLatin1String(d.animals->label), d.key);
 }
 
+QString registryKeysFailureText(const QString &mark, const data::Result &failure, bool keysTaken)
+{
+    QString text;
+    if (mark.trimmed() == u"#A"_s)
+        text = u"Ključevi nisu preuzeti iz baze GOO: nijednom grlu nije upisan ključ. Proverite vezu sa bazom GOO i "
+               "pokrenite preuzimanje ponovo; ako se greška ponovi, javite je podršci."_s;
+    else
+        text = (keysTaken ? u"Ključevi preuzeti iz baze GOO su upisani, ali grlima koja su ostala bez ključa ključ nije "
+                            "postavljen na 0 (ostao je prazan)."_s
+                          : u"Grlima bez ključa ključ nije postavljen na 0 (ostao je prazan)."_s)
+               + u" Pokrenite preuzimanje ponovo za koji trenutak; ako se greška ponovi, javite je podršci."_s;
+    return text + u'\n' + mark.trimmed() + u' ' + failure.error().engineWords().trimmed();
+}
+
+QString nameKeysFailureText(const QString &words)
+{
+    return u"Ključevi nisu preuzeti iz baze GOO: nijedan ključ nije izmenjen. Pokušajte ponovo za koji trenutak; ako "
+           "se greška ponovi, javite je podršci.\n"_s
+           + words.trimmed();
+}
+
 namespace {
 
 class RegistryKeysWindow : public ui::WindowController
@@ -94,16 +115,18 @@ private:
             progress,
             [&](ui::ProcessRun &run) -> data::Result {
                 run.setRange(2);
-                auto tell = [&](const QString &mark, const data::Result &r) {
-                    ui::MessageBox::show(QString::number(r.code()) + mark + r.text(), QString(), ui::MessageIcon::None,
+                auto tell = [&](const QString &mark, const data::Result &r, bool keysTaken) {
+                    ui::MessageBox::show(registryKeysFailureText(mark, r, keysTaken), QString(), ui::MessageIcon::None,
                                          u"&OK"_s, 1, false, &run.window());
                 };
-                outcome = runLinkStatements(s, {take}, [&](int) { run.setProgress(1); },
-                                            [&](const LinkStatement &st, const data::Result &r) { tell(st.mark, r); });
+                outcome = runLinkStatements(
+                    s, {take}, [&](int) { run.setProgress(1); },
+                    [&](const LinkStatement &st, const data::Result &r) { tell(st.mark, r, false); });
                 run.setProgress(2);
+                // Goes on after a failed take-over, so that no key stays NULL.
                 data::Statement nulls(s, nullKeysSql(m_d));
                 if (const data::Result r = nulls.exec(); !r)
-                    tell(u" #B "_s, r);
+                    tell(u" #B "_s, r, outcome.failures == 0);
                 return {};
             },
             window());
@@ -155,20 +178,20 @@ data::Result takeNameKeys(data::Session &s, const NameKeysDeclaration &d, QStrin
         auto run = [&](const QString &sql, const QString &mark, bool names) -> data::Result {
             if (step && !names)
                 step();
-            data::Statement st(s, sql);
-            if (const data::Result r = st.exec(); !r) {
+            // The step's mark as the program declares it (" #A "), then the engine's words.
+            const auto failed = [&](const data::Result &r) {
                 if (failure)
-                    *failure = QString::number(r.code()) + mark + r.text();
+                    *failure = mark + r.error().engineWords().trimmed();
                 return r;
-            }
+            };
+            data::Statement st(s, sql);
+            if (const data::Result r = st.exec(); !r)
+                return failed(r);
             while (names && st.next())
                 if (const QString n = st.value(0).toString(); shared && !shared->contains(n))
                     shared->append(n);
-            if (const data::Result r = st.readResult(); !r) {
-                if (failure)
-                    *failure = QString::number(r.code()) + mark + r.text();
-                return r;
-            }
+            if (const data::Result r = st.readResult(); !r)
+                return failed(r);
             return {};
         };
         for (const NameKeysDeclaration::Table &t : d.tables) {
@@ -195,17 +218,24 @@ void runNameKeys(const ui::ProcedureCall &call, const NameKeysDeclaration &d)
     const ui::ProcessDeclaration progress{.procedure = call.name, .title = d.progressTitle, .cancellable = false,
                                           .doneText = QString(),
                                           .failedMessage = [&](const data::Result &r) {
-                                              return d.failedMessage ? d.failedMessage(r, failure) : failure;
+                                              // A commit that failed names no step: the engine's words alone.
+                                              const QString words =
+                                                  failure.isEmpty() ? r.error().engineWords().trimmed() : failure;
+                                              return d.failedMessage ? d.failedMessage(r, words)
+                                                                     : nameKeysFailureText(words);
                                           },
                                           .failedIcon = ui::MessageIcon::None};
+    bool taken = false;
     (void)ui::runProcess(
         progress,
         [&](ui::ProcessRun &run) -> data::Result {
             run.setRange(2 * d.tables.size());
-            return takeNameKeys(*call.session, d, &shared, &failure, [&] { run.step(); });
+            const data::Result r = takeNameKeys(*call.session, d, &shared, &failure, [&] { run.step(); });
+            taken = bool(r);
+            return r;
         },
         parent);
-    if (failure.isEmpty() && !shared.isEmpty() && !d.sharedText.isEmpty())
+    if (taken && !shared.isEmpty() && !d.sharedText.isEmpty())
         ui::MessageBox::show(d.sharedText.arg(shared.join(u'\n')), d.caption, ui::MessageIcon::Exclamation, u"&OK"_s,
                              1, false, parent);
 }

@@ -42,13 +42,20 @@ QString nullKeysSql(const RegistryKeysDeclaration &d);
 // The window, its question, and both statements ("#A", "#B" with their failures).
 ui::ProcedureInfo registryKeysProcedure(const QString &name, const RegistryKeysDeclaration &d);
 
+// What the window tells of a failed statement: what was and was not written
+// and what to do, then the statement's mark ("#A " the take-over, "#B " the
+// keys left NULL set to 0) and the engine's words. `keysTaken`: the take-over
+// before a failed "#B " went through.
+QString registryKeysFailureText(const QString &mark, const data::Result &failure, bool keysTaken);
+
 // The registry keys taken by name, without a window of its own: every row of
 // each table whose key is 0 or NULL gets the key and the parents' keys of
 // the registry's row of the same name (letters without case, accents kept);
 // afterwards no key of the table is left NULL. A name that several registry
 // rows with different keys carry is left without one, and the names so left
 // are listed at the end. Everything runs in one transaction: a failed step
-// is told (its code, mark and the driver's text) and undoes all.
+// undoes all and is told (what was not done and what to do, then its mark
+// and the engine's words).
 struct NameKeysDeclaration
 {
     const data::TableDef *registry = nullptr;
@@ -65,8 +72,8 @@ struct NameKeysDeclaration
     QString question, caption, buttons;   // answered with the first button, the keys are taken
     QString progressTitle;
     QString sharedText;                   // "%1": the names left, one a line
-    // The message of a failure from its result and its code, mark and text
-    // (unset: those words alone).
+    // The message of a failure from its result and its words, the step's mark
+    // followed by the engine's words (unset: nameKeysFailureText).
     std::function<QString(const data::Result &, const QString &words)> failedMessage = nullptr;
 };
 
@@ -78,10 +85,15 @@ QString nullKeysSql(const NameKeysDeclaration::Table &t);
 QString sharedNamesSql(const data::Session &session, const NameKeysDeclaration &d, const NameKeysDeclaration::Table &t);
 
 // The take-over without its question and window, in one transaction: the
-// names left in `shared`, a failure's code, mark and text in `failure`;
-// `step` hears each statement before it runs.
+// names left in `shared`, a failure's mark and the engine's words in
+// `failure`; `step` hears each statement before it runs.
 data::Result takeNameKeys(data::Session &session, const NameKeysDeclaration &d, QStringList *shared,
                           QString *failure, const std::function<void()> &step = {});
+
+// A failed take-over by name as it is told where the program words it no
+// other way: nothing written, what to do, then `words` (the mark and the
+// engine's words).
+QString nameKeysFailureText(const QString &words);
 
 ui::ProcedureInfo nameKeysProcedure(const QString &name, const NameKeysDeclaration &d);
 

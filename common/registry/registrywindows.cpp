@@ -230,6 +230,14 @@ void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const 
              parent);
 }
 
+QString holdingFillFailureText(const data::Result &update, const data::Result &insert)
+{
+    const data::Result &failed = !update ? update : insert;
+    return QStringLiteral("HID brojevi nisu upisani: nijedno grlo ni gazdinstvo nije izmenjeno. Pokušajte ponovo za koji "
+                          "trenutak; ako se greška ponovi, javite je administratoru.\n")
+           + (!update ? QStringLiteral("#A ") : QStringLiteral("#B ")) + failed.error().engineWords().trimmed();
+}
+
 ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables,
                                 ui::MessageIcon icon)
 {
@@ -241,13 +249,9 @@ ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfi
     data::Result update, insert;
     fillMissingHoldings(*call.session, kind, tables, &update, &insert);
     // A failure undid both statements: it is told, and nothing was written.
-    const data::Result &failed = !update ? update : insert;
-    if (!failed) {
-        ui::MessageBox::show(QStringLiteral("HID brojevi nisu upisani: nijedno grlo ni gazdinstvo nije izmenjeno. Pokušajte "
-                                            "ponovo za koji trenutak; ako se greška ponovi, javite je administratoru.\n\n")
-                                 + QString::number(failed.code()) + (!update ? QStringLiteral("#A ") : QStringLiteral("#B "))
-                                 + failed.text(),
-                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
+    if (!update || !insert) {
+        ui::MessageBox::show(holdingFillFailureText(update, insert), QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     call.session->changed({kind.animals, data::Change::Changed, {}});

@@ -104,10 +104,15 @@ void offerHoldingWrite(data::Session &session, const AnimalProfile &kind, const 
 // UpisHIDova: asks "Upis HID broja za grla kojima nije unet HID?"; on "Da" the
 // fill of the missing identifiers (fillMissingHoldings) runs in one
 // transaction and its text is shown only when it succeeded (a failure leaves
-// everything as it was and is told so, then with "#A " or "#B " and the
-// driver's text). `icon` is the question's.
+// everything as it was and is told by holdingFillFailureText). `icon` is the
+// question's.
 struct HoldingTables;
 ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfile &kind, const HoldingTables &tables,
                                 ui::MessageIcon icon = ui::MessageIcon::Question);
+
+// A failed fill as UpisHIDova tells it: nothing written (both statements
+// undone) and what to do, then the failed statement's mark ("#A " the
+// animals, "#B " the holdings) and the engine's words.
+QString holdingFillFailureText(const data::Result &update, const data::Result &insert);
 
 } // namespace common

@@ -121,13 +121,13 @@ ExportFileDialog::ExportFileDialog(QWidget *parent)
 {
 }
 
-// Nothing is said at the end or at a stop; a file that cannot be created or
-// written is reported.
+// Nothing is said at the end; a stop, or a file that cannot be created or
+// written, is told with the earlier file kept.
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {
     QString path;
     return cattle::runAnimalExportFile<ExportFileDialog, AnimalExport>(
-        caller, filter, {.doneBeforeName = nullptr, .failedText = nullptr}, path);
+        caller, filter, {.doneBeforeName = nullptr}, path);
 }
 
 } // namespace goveda

@@ -4,6 +4,8 @@
 #include "platform/report/safefilename.h"
 #include "animallistquery.h"
 
+#include "families/cattle/registry/animalexport.h"
+
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -12,8 +14,6 @@
 #include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
-#include "platform/exchange/delimitedformat.h"
-#include "platform/exchange/delimitedwriter.h"
 
 namespace krave {
 
@@ -100,31 +100,10 @@ QString AnimalExport::defaultFileName(const QString &organisationName)
 data::Result AnimalExport::write(data::Session &session, const QString &path, const data::Condition &filter,
                                  const Progress &progress, bool *cancelled)
 {
-    if (cancelled)
-        *cancelled = false;
     data::View view(session, GRLA::def());
     joinAnimalViewTables(view);
     view.orderByKey(GRLA::Key::Po_Vlasniku);
     view.setFilter(filter);
-    if (data::Result r = view.open(); !r)
-        return r;
-    qint64 total = 0;
-    if (progress) {
-        if (data::Result r = view.count(&total); !r)
-            return r;
-        if (!progress(0)) {
-            if (cancelled)
-                *cancelled = true;
-            return {};
-        }
-    }
-
-    // Lines built here, values quoted one by one: the line is written as it is.
-    exchange::DelimitedFormat format = exchange::DelimitedFormat::rawLines();
-    exchange::DelimitedWriter writer(format);
-    if (!writer.open(path))
-        return data::Error(data::FileCreationError, writer.errorString());
-    writer.writeLine(headerLine());
 
     // Rows are loaded into the session's buffers; the caller's current animal,
     // owner and place are put back afterwards.
@@ -140,34 +119,14 @@ data::Result AnimalExport::write(data::Session &session, const QString &path, co
         const GRLA &sa; const VLASNICI &so; const MESTA &sp;
         ~Restore() { a = sa; o = so; p = sp; }
     } restore{animal, owner, place, savedAnimal, savedOwner, savedPlace};
-    qint64 done = 0;
-    int shown = 0;
-    data::Result r = view.first(500);
-    while (r && !view.page().empty()) {
-        for (const data::ViewRow &row : view.page()) {
-            view.load(row);
-            writer.writeLine(line(animal, owner, place));
-            ++done;
-            if (progress && total > 0) {
-                const int percent = int(done * 100 / total);
-                if (percent != shown) {
-                    shown = percent;
-                    if (!progress(percent)) {
-                        if (cancelled)
-                            *cancelled = true;
-                        writer.close();
-                        return {};
-                    }
-                }
-            }
-        }
-        if (view.atEnd())
-            break;
-        r = view.next(500);
-    }
-    if (!writer.close())
-        return data::Error(data::BackEndError, writer.errorString());
-    return r.code() == data::RecordNotFound ? data::Result() : r;
+    // Lines built here, values quoted one by one: the line is written as it is.
+    return cattle::AnimalExport::write(
+        view, path, headerLine(),
+        [&](const data::View &v, const data::ViewRow &row) {
+            v.load(row);
+            return line(animal, owner, place);
+        },
+        progress, cancelled);
 }
 
 } // namespace krave

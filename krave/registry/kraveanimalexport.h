@@ -23,14 +23,14 @@ public:
     // The name offered for the file: the organisation's name and "_Grla.txt".
     static QString defaultFileName(const QString &organisationName);
 
-    // Called with the percentage done; returning false stops the export (the
-    // lines written so far stay).
+    // Called with the percentage done; returning false stops the export (no
+    // file is made, the earlier one of that name stays as it was).
     using Progress = std::function<bool(int percent)>;
 
-    // Creates `path` (replacing a file of that name) and writes the header and
-    // one line per animal that `filter` (a condition on the animal view, see
-    // animallistquery.h; empty: every animal) lets through. *cancelled tells
-    // whether progress stopped it.
+    // Writes the header and one line per animal that `filter` (a condition on
+    // the animal view, see animallistquery.h; empty: every animal) lets
+    // through as the file `path`, whole or not at all (see
+    // cattle::AnimalExport::write). *cancelled tells whether progress stopped it.
     static data::Result write(data::Session &session, const QString &path, const data::Condition &filter,
                               const Progress &progress = {}, bool *cancelled = nullptr);
 };

@@ -81,11 +81,12 @@ ExportFileDialog::ExportFileDialog(QWidget *parent)
 {
 }
 
-// The file's name is said once it is written; a failure by its reason alone.
+// The file's name is said once it is written; a stop or a failure is told,
+// the earlier file kept.
 ui::ResponseCode runAnimalExport(ui::WindowController &caller, const data::Condition &filter)
 {
     return cattle::runAnimalExportFile<ExportFileDialog, AnimalExport>(
-        caller, filter, {.doneBeforeName = "Kreirana je datoteka ", .failedText = ""}, exportFileName());
+        caller, filter, {.doneBeforeName = "Kreirana je datoteka "}, exportFileName());
 }
 
 // ---- PromenaCS, VratiIzlucenaGrla ----

@@ -1,5 +1,6 @@
 // How the list of one owner's animals tells a refresh of their dates that
-// failed, in each program's form of the message.
+// failed: each program's form of the message first, then what to do and the
+// engine's words.
 
 #include "common/owners/owneranimalswindow.h"
 
@@ -14,6 +15,9 @@ TEST(OwnerAnimals, ARefreshThatFailedIsToldInTheProgramsForm)
         data::messages::engineFailure(data::messages::EngineFailure::Locked, QStringLiteral("/podaci/GOV_001.db"),
                                       QStringLiteral("database is locked"), QStringLiteral("5"));
     locked.setMessage(lockedSaid);
+    const QString toDo = QStringLiteral("\nLista se ipak otvara, ali podaci o datumima u njoj možda nisu ažurni. Zatvorite "
+                                        "listu i otvorite je ponovo za koji trenutak; ako se poruka ponovi, javite je "
+                                        "podršci.\n");
     const struct
     {
         const char *what;
@@ -21,10 +25,12 @@ TEST(OwnerAnimals, ARefreshThatFailedIsToldInTheProgramsForm)
         data::Error error;
         QString shown;
     } cases[] = {
-        {"the driver's code, \"# \" and its text", true, noColumn, calving + QStringLiteral("90# no such column: P.DATUM_T")},
-        {"the driver's text alone", false, noColumn, calving + QStringLiteral("no such column: P.DATUM_T")},
-        {"a file another program holds: what to do follows, the engine's words told once", true, locked,
-         calving + QStringLiteral("90# database is locked\n") + lockedSaid.text.section(QLatin1Char('\n'), 0, 0)},
+        {"the driver's code, \"# \" and its text", true, noColumn,
+         calving + QStringLiteral("90# no such column: P.DATUM_T") + toDo + QStringLiteral("no such column: P.DATUM_T # 1")},
+        {"the driver's text alone", false, noColumn,
+         calving + QStringLiteral("no such column: P.DATUM_T") + toDo + QStringLiteral("no such column: P.DATUM_T # 1")},
+        {"a file another program holds: what to do follows, then the data layer's wording", true, locked,
+         calving + QStringLiteral("90# database is locked") + toDo + lockedSaid.text},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,19 @@
 
 namespace cattle {
 
+namespace {
+
+// A file not created or not written whole, worded by the writer (the file,
+// the cause and what to do, then the system's words): told as it stands.
+data::Result fileFailure(const exchange::DelimitedWriter &writer)
+{
+    data::Error e(data::FileCreationError, writer.errorString());
+    e.setMessage({QStringLiteral("Datoteka nije upisana"), writer.errorString()});
+    return e;
+}
+
+} // namespace
+
 QString AnimalExport::column(const QString &value)
 {
     QString v = value;
@@ -28,16 +41,17 @@ data::Result AnimalExport::write(data::View &view, const QString &path, const QS
         if (data::Result r = view.count(&total); !r)
             return r;
     }
+    // The lines go into a file beside `path`, which takes its place only at
+    // the end: a stop or a failure leaves the earlier file as it was.
     exchange::DelimitedWriter writer(exchange::DelimitedFormat::rawLines());
     if (!writer.open(path))
-        return data::Error(data::FileCreationError, writer.errorString());
+        return fileFailure(writer);
     if (!writer.writeLine(header))
-        return data::Error(data::BackEndError, writer.errorString());
+        return fileFailure(writer);
     auto stop = [&] {
         if (cancelled)
             *cancelled = true;
-        if (!writer.close())
-            return data::Result(data::Error(data::BackEndError, writer.errorString()));
+        writer.cancel();
         return data::Result();
     };
     if (progress && !progress(0))
@@ -48,7 +62,7 @@ data::Result AnimalExport::write(data::View &view, const QString &path, const QS
     while (r && !view.page().empty()) {
         for (const data::ViewRow &row : view.page()) {
             if (!writer.writeLine(line(view, row)))
-                return data::Error(data::BackEndError, writer.errorString());
+                return fileFailure(writer);
             ++done;
             if (progress && total > 0 && int(done * 100 / total) != shown) {
                 shown = int(done * 100 / total);
@@ -66,7 +80,7 @@ data::Result AnimalExport::write(data::View &view, const QString &path, const QS
         return r;
     }
     if (!writer.close())
-        return data::Error(data::BackEndError, writer.errorString());
+        return fileFailure(writer);
     return {};
 }
 

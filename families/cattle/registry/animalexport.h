@@ -19,8 +19,8 @@ namespace cattle {
 class AnimalExport
 {
 public:
-    // Called with the percentage done; false stops the export (the lines
-    // written so far stay).
+    // Called with the percentage done; false stops the export (no file is
+    // made, the earlier one of that name stays as it was).
     using Progress = std::function<bool(int percent)>;
     using Line = std::function<QString(const data::View &view, const data::ViewRow &row)>;
 
@@ -28,9 +28,13 @@ public:
     // blanks, so that no value moves the columns after it.
     static QString column(const QString &value);
 
-    // Creates `path` (replacing a file of that name), writes `header` and one
-    // line per row of `view`. A file that cannot be created or written is an
-    // error; *cancelled tells whether progress stopped the export.
+    // Writes `header` and one line per row of `view` as the file `path`, whole
+    // or not at all: the lines go into a file beside it, which replaces an
+    // earlier `path` only when every row was read and written. A file that
+    // cannot be created or written is a FileCreationError worded for the user
+    // (its message); a row that cannot be read is the engine's error. Stopped
+    // or failed, the earlier file stays as it was and nothing is left beside
+    // it; *cancelled tells whether progress stopped the export.
     static data::Result write(data::View &view, const QString &path, const QString &header, const Line &line,
                               const Progress &progress = {}, bool *cancelled = nullptr);
 };

@@ -2,9 +2,11 @@
 // The animal register's export (EksportGrla) both cattle programs run alike:
 // the file asked for in the program's export dialog (IzaberiDatoteku2), then
 // the animals the filter lets through written behind a progress window that
-// can be stopped; a file that cannot be created or written is reported. The
-// program gives its dialog, its export and what it says (the file named with
-// its folder).
+// can be stopped. The file takes its place only when every animal was
+// written: a stop or a failure leaves the earlier file as it was and is told
+// (animalExportCancelledText, animalExportFailureText). The program gives its
+// dialog, its export and what it says at the end (the file named with its
+// folder).
 
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
@@ -19,14 +21,23 @@
 
 namespace cattle {
 
-// What one program says around its animal export.
+// What one program says at the end of its animal export.
 struct AnimalExportTexts
 {
     // Said once the file is written, before its name (UTF-8); nullptr: nothing is said.
     const char *doneBeforeName;
-    // Said before a failure's reason (UTF-8); nullptr: the process window's own words.
-    const char *failedText;
 };
+
+// A stopped export as it is told: the file `file` (with its folder) not made,
+// the earlier one of that name kept.
+QString animalExportCancelledText(const QString &file);
+
+// A failed export as it is told: the file `file` not made (an earlier one
+// kept), then what happened and what to do: the writer's own words for a file
+// not created or not written whole; for animals not read, what to do and the
+// engine's words (where the data layer worded the failure, a locked file or a
+// lost server, its wording).
+QString animalExportFailureText(const QString &file, const data::Result &failure);
 
 // Asks for the file in a Dialog (its fileName(), trimmed, is kept in
 // `fileName`) and writes the animals of `filter` to it through
@@ -42,16 +53,14 @@ ui::ResponseCode runAnimalExportFile(ui::WindowController &caller, const data::C
     fileName = dialog.fileName().trimmed();
     if (fileName.isEmpty())
         return ui::ResponseCode::Cancelled;
-    ui::ProcessDeclaration exporting{
+    // The file with its folder: a bare name goes into the program's current folder.
+    const QString file = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    const ui::ProcessDeclaration exporting{
         .procedure = QStringLiteral("EksportGrla"),
-        // The file with its folder: a bare name goes into the program's current folder.
-        .doneText = texts.doneBeforeName ? QString::fromUtf8(texts.doneBeforeName)
-                                               + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())
-                                         : QString(),
-        .cancelledText = QString(),
+        .doneText = texts.doneBeforeName ? QString::fromUtf8(texts.doneBeforeName) + file : QString(),
+        .cancelledText = animalExportCancelledText(file),
+        .failedMessage = [&](const data::Result &r) { return animalExportFailureText(file, r); },
         .failedIcon = ui::MessageIcon::Exclamation};
-    if (texts.failedText)
-        exporting.failedText = *texts.failedText ? QString::fromUtf8(texts.failedText) : QString();
     return ui::runProcess(exporting, [&](ui::ProcessRun &run) {
         run.setRange(100);
         bool cancelled = false;

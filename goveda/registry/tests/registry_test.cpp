@@ -750,14 +750,18 @@ TEST_P(GovedaRegistryTest, ExportWritesTheAnimalsOfTheQueryByteForByte)
         "A2;    77;0001;Ana  \xd0uri\xe6;TA2;;;;;ANGUS;;I;B8;;;;;;     0;;;;\xc8" "a\xe8" "ak;1;;;;    0\r\n";
     EXPECT_EQ(bytes, expected) << bytes.toStdString();
 
-    // A stop after the header keeps what was written; a file that cannot be created is an error.
+    // A stop writes no file: the earlier one stays whole and nothing is left
+    // beside it; a file that cannot be created is an error worded for the user.
     bool cancelled = false;
     ASSERT_TRUE(AnimalExport::write(*session, path, data::Condition(), [](int) { return false; }, &cancelled));
     EXPECT_TRUE(cancelled);
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), AnimalExport::headerLine().toLatin1() + "\r\n");
-    EXPECT_FALSE(AnimalExport::write(*session, folder.filePath(u"no/such/folder/grla.txt"_s), data::Condition()));
+    EXPECT_EQ(again.readAll(), expected);
+    EXPECT_EQ(QDir(folder.path()).entryList({u"grla*"_s}, QDir::Files | QDir::Hidden), QStringList{u"grla.txt"_s});
+    const data::Result missing = AnimalExport::write(*session, folder.filePath(u"no/such/folder/grla.txt"_s), data::Condition());
+    EXPECT_EQ(missing.code(), data::FileCreationError);
+    EXPECT_TRUE(missing.error().hasMessage());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegistryTest, HB_ENGINES);

@@ -1,6 +1,7 @@
 // The animal export file against a fixture, byte for byte: header, separators,
 // pictures, the quoting of a value that holds the separator or a quote, and
-// code page 1250; the list's filter narrowing it; cancelling part-way.
+// code page 1250; the list's filter narrowing it; a stop or a failed write
+// part-way leaving the earlier file whole.
 
 #include "registrytestsupport.h"
 
@@ -9,11 +10,17 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/owners.h"
 #include "krave_dict/register.h"
+#include "platform/core/atomicfile.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/condition.h"
 #include "platform/data/error.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -102,20 +109,55 @@ TEST_P(AnimalExportTest, TheListFilterNarrowsTheFileAndAnExistingFileIsReplaced)
     EXPECT_TRUE(lines[2].isEmpty());
 }
 
-TEST_P(AnimalExportTest, CancellingStopsAndKeepsTheLinesWritten)
+// A stop half-way, or a disk that fills after the header, writes no file:
+// the earlier file of that name stays as it was and nothing is left beside it.
+TEST_P(AnimalExportTest, CancellingOrAFailedWriteLeavesTheEarlierFileWhole)
 {
-    bool cancelled = false;
-    int calls = 0;
-    ASSERT_TRUE(krave::AnimalExport::write(
-        *session, path, data::Condition(),
-        [&](int percent) {
-            ++calls;
-            return percent < 50;   // stop at the first report of half done
-        },
-        &cancelled));
-    EXPECT_TRUE(cancelled);
-    EXPECT_GE(calls, 2);
-    EXPECT_EQ(written().count("\r\n"), 3);   // the header and two animals
+    const QByteArray earlier = "ID_GRLA;STARI IZVOZ\r\nRS999;x\r\n";
+    const struct
+    {
+        const char *what;
+        bool stop;          // the progress stops at half done
+        qint64 writeLimit;  // bytes the disk takes (-1: no limit)
+    } cases[] = {
+        {"stopped at half done", true, -1},
+        {"the disk full after the header", false, 300},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+        }
+        bool cancelled = false;
+        int calls = 0;
+        data::Result r;
+        {
+            std::optional<core::testing::WriteLimit> limit;
+            if (c.writeLimit >= 0)
+                limit.emplace(c.writeLimit);
+            r = krave::AnimalExport::write(
+                *session, path, data::Condition(),
+                [&](int percent) {
+                    ++calls;
+                    return !c.stop || percent < 50;   // stop at the first report of half done
+                },
+                &cancelled);
+        }
+        if (c.stop) {
+            ASSERT_TRUE(r) << r.text().toStdString();
+            EXPECT_TRUE(cancelled);
+            EXPECT_GE(calls, 2);   // the header and two animals were written before the stop
+        } else {
+            EXPECT_EQ(r.code(), data::FileCreationError);
+            ASSERT_TRUE(r.error().hasMessage());
+            EXPECT_TRUE(r.error().message().text.startsWith(u"Datoteka "_s)) << r.error().message().text.toStdString();
+            EXPECT_FALSE(cancelled);
+        }
+        EXPECT_EQ(written(), earlier);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(u"out"_s), QStringList{u"out.txt"_s});
+    }
 }
 
 TEST(AnimalExportName, OrganisationNameWithoutTrailingBlanks)

@@ -34,6 +34,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -45,6 +46,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
@@ -791,6 +793,51 @@ TEST_F(RegistryUiTest, ExportFromTheListWritesTheAnimalsItsQueryShows)
     EXPECT_TRUE(lines[1].startsWith("HEIF2;") || lines[1].startsWith("CULL3;"));
     EXPECT_TRUE(lines[2].startsWith("HEIF2;") || lines[2].startsWith("CULL3;"));
     EXPECT_TRUE(texts().contains(QStringLiteral("Kreirana je datoteka ") + path));
+}
+
+// Cancel pressed in the export's progress window once the first animals are
+// written: no half file takes the earlier one's place, nothing is left beside
+// it, and the user is told the file was not made.
+TEST_F(RegistryUiTest, ExportStoppedHalfWayKeepsTheEarlierFileAndSaysSo)
+{
+    const QString path = folder.filePath(QStringLiteral("izvoz.txt"));
+    const QByteArray earlier = "ID_GRLA;RANIJI IZVOZ\r\n";
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+    }
+    // Presses Cancel as soon as the progress window shows some animals written.
+    QTimer stopper;
+    stopper.setInterval(0);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<ui::ProcessWindow *>(top); window && window->isRunning())
+                if (auto *bar = window->findChild<QProgressBar *>(); bar && bar->value() > bar->minimum()) {
+                    stopper.stop();
+                    window->cancel();
+                }
+    });
+    bool opened = false;
+    run<BrowseGrla>(QStringLiteral("BrowseGrla"), RequestCode::None, [&](BrowseGrla &w) {
+        opened = true;
+        exportAnswering(w, [&](ExportFileDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("name"))->setText(path);
+            stopper.start();
+            dialog.accept();
+        });
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(stopper.isActive()) << "the export ended before Cancel could be pressed";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("izvoz*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("izvoz.txt")});
+    EXPECT_TRUE(texts().contains(QStringLiteral("Izvoz je prekinut: datoteka %1 nije kreirana; ranija datoteka tog imena, "
+                                                "ako postoji, ostala je nepromenjena.")
+                                     .arg(QDir::toNativeSeparators(path))))
+        << texts().join(u'/').toStdString();
 }
 
 // A bare name typed and Enter: the file goes into the program's current
