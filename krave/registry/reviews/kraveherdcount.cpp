@@ -14,4 +14,19 @@ cattle::herdcounts::HerdCountProfile herdCountProfile()
     return p;
 }
 
+cattle::herdcounts::OfficeCountOptions officeCountOptions()
+{
+    return {.profile = herdCountProfile(),
+            .names = cattle::countNames(),
+            .yearSetting = QStringLiteral("Godina"),
+            .look = {.breed = QStringLiteral("@s3"), .feedingDays = QStringLiteral("@n9"), .turnoverDay = QStringLiteral("@d6.")}};
+}
+
+cattle::herdcounts::HoldingCountOptions holdingCountOptions()
+{
+    // The count per holding adds no days to the calendar: no working year.
+    return {.profile = herdCountProfile(), .names = cattle::countNames(), .dayDialog = QStringLiteral("IzaberiDan"),
+            .yearSetting = QString()};
+}
+
 } // namespace krave::reviews
