@@ -61,6 +61,11 @@ QStringList culledExportHeader()
 
 QString culledExportOutcome(const CulledExportResult &result, const QString &name)
 {
+    if (!result.result && result.unread)
+        return QStringLiteral("Datoteka %1 nije kreirana: podaci krava sa spiska nisu pročitani, a ranija datoteka tog "
+                              "imena, ako postoji, ostala je kakva je bila. Pokrenite izvoz ponovo; ako se greška "
+                              "ponovi, javite je podršci.\n%2")
+            .arg(name, result.result.error().engineWords());
     if (!result.result)
         return QStringLiteral("Datoteka %1 nije kreirana: upis nije uspeo, a ranija datoteka tog imena, ako postoji, ostala "
                               "je kakva je bila. Proverite da li se u folder može upisivati i da li datoteku drži otvorenu "
@@ -100,6 +105,7 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
             " JOIN {GRLA} g ON g.IDG = s.IDG LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
             " LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA ORDER BY s.ID4, s.IDG"));
         if (out.result = s.exec(); !out.result) {
+            out.unread = true;
             file.cancelWriting();
             return out;
         }
@@ -107,6 +113,7 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
             cows.push_back({s.value(0).toString(), s.value(1), s.value(2), s.value(3).toString(),
                             s.value(4).toString(), s.value(5).toString()});
         if (out.result = s.readResult(); !out.result) {
+            out.unread = true;
             file.cancelWriting();
             return out;
         }
@@ -122,23 +129,29 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
             data::Statement s(session, QStringLiteral(
                 "SELECT PARITET, DATUM_T FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T, RECID"));
             s.bind(QStringLiteral("id"), cow.id);
-            if (out.result = s.exec(); !out.result)
+            if (out.result = s.exec(); !out.result) {
+                out.unread = true;
                 break;
+            }
             while (s.next()) {
                 const int parity = s.value(0).toInt();
                 if (parity >= 1 && parity <= kSlots)
                     calving[parity] = s.value(1);
             }
-            if (out.result = s.readResult(); !out.result)
+            if (out.result = s.readResult(); !out.result) {
+                out.unread = true;
                 break;
+            }
         }
         {
             data::Statement s(session, QStringLiteral(
                 "SELECT RBR, BRDANA, LIT, KGMM, MM, KGPRO, PRO_PROC, LIT_S, KGMM_S, MM_S, KGPRO_S, PRO_PROC_S"
                 " FROM {ZLaktac} WHERE IDG = :id ORDER BY RBR"));
             s.bind(QStringLiteral("id"), cow.id);
-            if (out.result = s.exec(); !out.result)
+            if (out.result = s.exec(); !out.result) {
+                out.unread = true;
                 break;
+            }
             while (s.next()) {
                 const int n = s.value(0).toInt();
                 if (n < 1 || n > kSlots)
@@ -146,8 +159,10 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
                 lact[n] = {s.value(1), s.value(2), s.value(3), s.value(4), s.value(5), s.value(6),
                            s.value(7), s.value(8), s.value(9), s.value(10), s.value(11)};
             }
-            if (out.result = s.readResult(); !out.result)
+            if (out.result = s.readResult(); !out.result) {
+                out.unread = true;
                 break;
+            }
         }
         QStringList line = {cow.id, date(cow.born), date(calving[1])};
         for (int n = 1; n <= kSlots; ++n) {
