@@ -11,6 +11,9 @@ cattle::herdcounts::HerdCountProfile herdCountProfile()
     p.turnoverTable = QString::fromLatin1(kTurnoverTable);
     p.holdingTable = QString::fromLatin1(kHoldingCountTable);
     p.holdingMarkOut = QStringLiteral("9");
+    // Not yet inseminated: no row in Osemen at all (an undated one makes her
+    // neither pregnant nor open).
+    p.openHeifersHaveNoService = true;
     return p;
 }
 
