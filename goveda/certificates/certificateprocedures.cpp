@@ -33,9 +33,12 @@ ui::ResponseCode writeFemaleSheet(const ui::ProcedureCall &call)
     data::Session &session = *call.session;
     common::StopRequest stop;
     QString path, error;
+    bool unread = false;
     const bool ok = writeFemaleSheetPdf(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
-                                        session.record<VLASNICI>().IME, &stop, call.caller, &path, &error);
-    if (!ok)
+                                        session.record<VLASNICI>().IME, &stop, call.caller, &path, &error, &unread);
+    if (!ok && unread)
+        ui::MessageBox::show(error, u"MlistKrava2pdf"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
+    else if (!ok)
         ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
                              ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
     return ok && !stop.raised() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
