@@ -33,6 +33,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -571,6 +572,67 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeTakeTheRangeOfShortNumbers)
     EXPECT_EQ(written, (QStringList{u"RS0001000002/Petrović Marko"_s, u"RS0001000004/Petrović Marko"_s,
                                     u"RS0001000005/Petrović Marko"_s, u"RS0002000001/Jović Ana"_s}));
     EXPECT_EQ(window.run().counted(), 4);
+}
+
+// An animal of the code that cannot be read is not taken for one the
+// register lacks: it gets no file and the summary names it, with the
+// engine's words; the count says that none was made.
+TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeNameAnAnimalThatCannotBeRead)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    ui::MessageRecorder messages(1);
+    common::PdfRunWindow window(gx::codeSheetsMember());
+    int written = 0;
+    window.setWork(gx::codeSheetsWork(window, *shared, run.sent.mark, [&](common::StopRequest &, QString *, QString *) {
+        ++written;
+        return true;
+    }));
+    datatest::TableAway away(*shared, GRLA::def());
+    ASSERT_TRUE(window.start());
+    EXPECT_EQ(written, 0);
+    const QString summary = window.run().summaryText();
+    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 0, neuspelo: "_s)) << summary.toStdString();
+    const QString told = u"Matični list grla RS0001000002 nije napravljen: iz baze nisu pročitani podaci o grlu"_s;
+    EXPECT_TRUE(summary.contains(told)) << summary.toStdString();
+    EXPECT_GT(window.run().failures().size(), 0);
+}
+
+// A sheet that its own procedure did not make (cancelled, or told why) is
+// not counted as made: the closing count is of the files written.
+TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeCountOnlyTheSheetsMade)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    shared->record<IZVNAL>().POSLEDNJI_KOD = run.sent.mark;
+    int calls = 0;
+    registry.add(u"MlistPoPolu2pdf"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&calls](const ui::ProcedureCall &) {
+                     return ++calls == 1 ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
+                 });
+    ui::MessageRecorder messages(2);   // "Ne" to stopping: the rest are written
+    QString summary;
+    QTimer drive;
+    QObject::connect(&drive, &QTimer::timeout, [&] {
+        auto *window = qobject_cast<common::PdfRunWindow *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        drive.stop();
+        window->fromField()->setText(u"0000"_s);
+        window->toField()->setText(u"9999"_s);
+        window->start();
+        summary = window->run().summaryText();
+        window->cancelButton()->click();
+    });
+    drive.start(10);
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    caller.frame = frame.get();   // the sheets are called through the frame's procedures
+    (void)registry.call(u"IspisMLpoKodu"_s, ui::RequestCode::None, caller, nullptr);
+    ASSERT_GT(calls, 1) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: %1,"_s.arg(calls - 1))) << summary.toStdString();
 }
 
 TEST_P(GovedaOrderTest, ACancelledOutputSendsNothingAndLeavesTheOrder)
