@@ -2,7 +2,8 @@
 // source that holds them, nine calving rows with the open insemination after
 // them, the totals and the culling, the scores setting, the register number;
 // the sheet as text at its positions (one page, or two when culled) and as a
-// PDF file that stays in its folder.
+// PDF file that stays in its folder; a sheet whose rows cannot all be read
+// neither printed nor written, and told.
 
 #include "sheetfixture.h"
 

@@ -2,7 +2,8 @@
 // ranges as numbers or as text, reversed ranges, "Sa RB brojem", the start
 // identifier, an item whose animal the register lacks), the list's query
 // parsed first and a broken one refused, the stop question of every run
-// answered both ways, and the dispatch by sex.
+// answered both ways, the dispatch by sex, and an animal, owner, place or
+// sheet that cannot be read named and not made.
 
 #include "sheetfixture.h"
 
