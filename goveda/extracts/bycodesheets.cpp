@@ -2,6 +2,7 @@
 
 #include "common/certificates/pdfrunwindow.h"
 #include "common/certificates/runrows.h"
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/IZVNAL.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <any>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -86,13 +88,20 @@ void registerCodeSheets(ui::ProcedureRegistry &registry)
                      data::Session &s = *call.session;
                      common::PdfRunWindow window(codeSheetsMember(), call.caller);
                      ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
-                     // Each sheet by the animal's sex; a sheet not made (cancelled, or its
-                     // own procedure told why) is the run's stop request and is not
-                     // counted as written.
-                     const CodeSheetWriter writer = [&](common::StopRequest &stop, QString *, QString *) {
-                         if (procedures.call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, call, &window)
+                     // Each sheet by the animal's sex. One the sheet answers it did not
+                     // write is named in the summary and the run goes on; a cancelled
+                     // one is the run's stop request; neither counts as written.
+                     const CodeSheetWriter writer = [&](common::StopRequest &stop, QString *path, QString *error) {
+                         ui::ProcedureHandover handed;
+                         handed.answer = std::make_shared<std::any>();
+                         if (procedures.call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, call, &window, handed)
                              == ui::ResponseCode::Completed)
                              return true;
+                         if (const auto *failed = std::any_cast<cattle::SheetNotWritten>(handed.answer.get())) {
+                             *path = failed->path;
+                             *error = failed->error;
+                             return false;
+                         }
                          stop.raise();
                          return false;
                      };

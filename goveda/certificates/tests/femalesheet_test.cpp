@@ -10,6 +10,7 @@
 #include "goveda/breeding/bullsheet.h"
 #include "goveda/certificates/certificateprocedures.h"
 #include "goveda/certificates/femalesheet.h"
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "goveda_dict/tables/MAJPOR.h"
 #include "goveda_dict/tables/RIZL.h"
 
@@ -407,8 +408,9 @@ TEST_P(FemaleSheetTest, UnreadRowsMakeNoSheet)
 }
 
 // MlistKrava2pdf tells a sheet it could not read as such, not as a file it
-// could not create.
-TEST_P(FemaleSheetTest, TheProcedureTellsAnUnreadSheet)
+// could not create; to a caller that asks (a run of sheets by name) it answers
+// that instead, with the file it was to write, and shows nothing.
+TEST_P(FemaleSheetTest, TheProcedureTellsOrAnswersAnUnreadSheet)
 {
     const uitest::ProgramProcedures procedures(&registerCertificateProcedures);
     session->record<GRLA>() = animal(u"RS-COW"_s);
@@ -418,16 +420,34 @@ TEST_P(FemaleSheetTest, TheProcedureTellsAnUnreadSheet)
     caller.name = u"Test"_s;
     caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
     ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
+    const QString file = bullSheetFile(u"Sid"_s, u"Ana"_s, u"RS-COW"_s);
     datatest::TableAway away(*session, Promene::def());
-    messages.reset();
-    messages = std::make_unique<ui::MessageRecorder>(1);
-    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"MlistKrava2pdf"_s, ui::RequestCode::None, caller, nullptr),
-              ui::ResponseCode::Cancelled);
-    ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_EQ(messages->messages().front().caption, u"MlistKrava2pdf"_s);
-    EXPECT_TRUE(messages->messages().front().text.startsWith(u"Matični list krave RS-COW nije napravljen"_s))
-        << messages->messages().front().text.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(bullSheetFile(u"Sid"_s, u"Ana"_s, u"RS-COW"_s)));
+    for (const bool asks : {false, true}) {
+        SCOPED_TRACE(asks ? "answered" : "told");
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureHandover handed;
+        if (asks)
+            handed.answer = std::make_shared<std::any>();
+        // Through the dispatcher, as the runs call it.
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, caller, nullptr,
+                                                        handed),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        if (asks) {
+            EXPECT_TRUE(messages->messages().isEmpty());
+            const auto *answered = std::any_cast<cattle::SheetNotWritten>(handed.answer.get());
+            ASSERT_NE(answered, nullptr);
+            EXPECT_EQ(answered->path, file);
+            EXPECT_TRUE(answered->error.startsWith(u"Matični list krave RS-COW nije napravljen"_s))
+                << answered->error.toStdString();
+        } else {
+            ASSERT_EQ(messages->messages().size(), 1);
+            EXPECT_EQ(messages->messages().front().caption, u"MlistKrava2pdf"_s);
+            EXPECT_TRUE(messages->messages().front().text.startsWith(u"Matični list krave RS-COW nije napravljen"_s))
+                << messages->messages().front().text.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FemaleSheetTest, HB_ENGINES);

@@ -23,6 +23,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 #include "families/cattle/tests/extracts/printedtext.h"
@@ -599,18 +600,23 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeNameAnAnimalThatCannotBeRead)
     EXPECT_GT(window.run().failures().size(), 0);
 }
 
-// A sheet that its own procedure did not make (cancelled, or told why) is
-// not counted as made: the closing count is of the files written.
+// A sheet its procedure answers it did not write is named in the summary and
+// the run goes on without asking; a cancelled one asks whether to stop;
+// neither is counted as made.
 TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeCountOnlyTheSheetsMade)
 {
     order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
     const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
     ASSERT_TRUE(run.sent.sent);
     shared->record<IZVNAL>().POSLEDNJI_KOD = run.sent.mark;
+    const QString why = u"Matični list krave RS0001000001 nije napravljen: ..."_s;
     int calls = 0;
     registry.add(u"MlistPoPolu2pdf"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [&calls](const ui::ProcedureCall &) {
-                     return ++calls == 1 ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
+                 [&](const ui::ProcedureCall &call) {
+                     ++calls;
+                     if (calls == 1)
+                         call.answer(cattle::SheetNotWritten{.path = u"RS0001000001.PDF"_s, .error = why});
+                     return calls <= 2 ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
                  });
     ui::MessageRecorder messages(2);   // "Ne" to stopping: the rest are written
     QString summary;
@@ -631,8 +637,12 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeCountOnlyTheSheetsMade)
     caller.session = shared;
     caller.frame = frame.get();   // the sheets are called through the frame's procedures
     (void)registry.call(u"IspisMLpoKodu"_s, ui::RequestCode::None, caller, nullptr);
-    ASSERT_GT(calls, 1) << summary.toStdString();
-    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: %1,"_s.arg(calls - 1))) << summary.toStdString();
+    ASSERT_GT(calls, 2) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: %1, neuspelo: 1,"_s.arg(calls - 2))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(why)) << summary.toStdString();
+    EXPECT_EQ(std::count_if(messages.messages().begin(), messages.messages().end(),
+                            [](const ui::MessageRequest &m) { return m.text == u"Zaustavi kreiranje PDFa?"_s; }),
+              1);
 }
 
 TEST_P(GovedaOrderTest, ACancelledOutputSendsNothingAndLeavesTheOrder)
