@@ -10,6 +10,7 @@
 #include "treatments.h"
 
 #include "families/cattle/bullregister/bullwindows.h"
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "goveda_dict/tables/ABIKOVI.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -17,7 +18,6 @@
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
-#include "platform/ui/messagebox.h"
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -42,17 +42,11 @@ ui::ResponseCode printBullSheet(const ui::ProcedureCall &call)
 ui::ResponseCode writeBullSheet(const ui::ProcedureCall &call)
 {
     data::Session &session = *call.session;
-    common::StopRequest stop;
-    QString path, error;
-    bool unread = false;
-    const bool ok = writeBullSheetPdf(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
-                                      session.record<VLASNICI>().IME, &stop, call.caller, &path, &error, &unread);
-    if (!ok && unread)
-        ui::MessageBox::show(error, u"MlistBik2pdf"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
-    else if (!ok)
-        ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
-    return ok && !stop.raised() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    return cattle::writeSheetPdfProcedure(
+        call, [&](common::StopRequest *stop, QWidget *parent, QString *path, QString *error, bool *unread) {
+            return writeBullSheetPdf(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
+                                     session.record<VLASNICI>().IME, stop, parent, path, error, unread);
+        });
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include "femalesheet.h"
 #include "sheetruns.h"
 
+#include "families/cattle/certificates/sheetprocedure.h"
 
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
 using namespace Qt::StringLiterals;
@@ -31,14 +31,11 @@ ui::ResponseCode printFemaleSheet(const ui::ProcedureCall &call)
 ui::ResponseCode writeFemaleSheet(const ui::ProcedureCall &call)
 {
     data::Session &session = *call.session;
-    common::StopRequest stop;
-    QString path, error;
-    const bool ok = writeFemaleSheetPdf(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
-                                        session.record<VLASNICI>().IME, &stop, call.caller, &path, &error);
-    if (!ok)
-        ui::MessageBox::show(u"ERROR:("_s + error + u")\nCan't create target file "_s + path, u"Target OpenFile"_s,
-                             ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
-    return ok && !stop.raised() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    return cattle::writeSheetPdfProcedure(
+        call, [&](common::StopRequest *stop, QWidget *parent, QString *path, QString *error, bool *unread) {
+            return writeFemaleSheetPdf(session, session.record<GRLA>(), session.record<MESTA>().NAZIV,
+                                       session.record<VLASNICI>().IME, stop, parent, path, error, unread);
+        });
 }
 
 // A dispatcher: the bull's procedure for sex "M", the female's for any other.
@@ -46,7 +43,7 @@ ui::ProcedureEntry bySex(const QString &bulls, const QString &females)
 {
     return [bulls, females](const ui::ProcedureCall &call) {
         const QString name = sheetIsBulls(call.session->record<GRLA>()) ? bulls : females;
-        return ui::ProcedureRegistry::program().call(name, call.request, call, call.caller, call.handed);
+        return ui::ProcedureRegistry::forCall(call).call(name, call.request, call, call.caller, call.handed);
     };
 }
 

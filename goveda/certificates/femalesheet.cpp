@@ -17,6 +17,7 @@
 #include "platform/data/fieldvalue.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +54,9 @@ public:
     qint64 number(const QString &name) const { return m_row.value(u"MAT:"_s + name).toLongLong(); }
     void add(const QString &name) { set(name, number(name) + 1); }
     report::Row &row() { return m_row; }
+    // Where the reads keep their first failure: a sheet not read whole is
+    // neither printed nor written.
+    data::Result *failure() { return &m_failed; }
 
     // The eight progeny-test values of a sire or grandsire (an animal of the
     // register or a bull of the bulls' register: the same field names).
@@ -80,11 +84,14 @@ public:
 
 private:
     report::Row m_row;
+    data::Result m_failed;
 };
 
-QString breederName(data::Session &session, const QString &owner)
+QString breederName(data::Session &session, WorkRow &w, const QString &owner)
 {
-    return animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, owner).value(0).IME;
+    return animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, owner, w.failure())
+        .value(0)
+        .IME;
 }
 
 void sireOfRegister(data::Session &session, WorkRow &w, const GRLA &sire)
@@ -94,11 +101,11 @@ void sireOfRegister(data::Session &session, WorkRow &w, const GRLA &sire)
     w.set(u"OTACID"_s, sire.IDG);
     w.set(u"OTACRASA"_s, sire.RASA);
     w.set(u"OTACRODJEN"_s, sire.DATUM);
-    w.set(u"OTACODGAJIVAC"_s, breederName(session, sire.SH_VLASNIKA));
+    w.set(u"OTACODGAJIVAC"_s, breederName(session, w, sire.SH_VLASNIKA));
     w.set(u"OTACNAPOMENA"_s, sire.NAPOMENA.left(30));
     w.progeny(u"OTAC"_s, sire);
 
-    if (const std::optional<GRLA> oo = registerAnimal(session, sire.IDOTAC)) {
+    if (const std::optional<GRLA> oo = registerAnimal(session, sire.IDOTAC, w.failure())) {
         w.set(u"OOID"_s, oo->IDG);
         w.set(u"OOIME"_s, oo->IME_GRLA);
         w.set(u"OOHB"_s, oo->HB);
@@ -106,7 +113,7 @@ void sireOfRegister(data::Session &session, WorkRow &w, const GRLA &sire)
         w.progeny(u"OO"_s, *oo);
     } else {
         w.set(u"OOHB"_s, sire.OTAC);
-        if (const std::optional<BIKOVI> bull = registerBull(session, sire.OTAC)) {
+        if (const std::optional<BIKOVI> bull = registerBull(session, sire.OTAC, w.failure())) {
             w.set(u"OOID"_s, bull->ID);
             w.set(u"OOIME"_s, bull->IME_BIKA);
             w.set(u"OORASA"_s, bull->RASA);
@@ -114,7 +121,7 @@ void sireOfRegister(data::Session &session, WorkRow &w, const GRLA &sire)
         }
     }
 
-    if (const std::optional<GRLA> om = registerAnimal(session, sire.IDM)) {
+    if (const std::optional<GRLA> om = registerAnimal(session, sire.IDM, w.failure())) {
         w.set(u"OMID"_s, om->IDG);
         w.set(u"OMHB"_s, om->HB);
         w.set(u"OMDEO"_s, om->DEOGME);
@@ -150,16 +157,16 @@ void femaleSire(data::Session &session, WorkRow &w, const GRLA &cow)
 {
     std::optional<GRLA> sire;
     if (!isBlank(cow.IDOTAC) || !isBlank(cow.IDOTAC2))
-        sire = registerAnimal(session, isBlank(cow.IDOTAC) ? cow.IDOTAC2 : cow.IDOTAC);
+        sire = registerAnimal(session, isBlank(cow.IDOTAC) ? cow.IDOTAC2 : cow.IDOTAC, w.failure());
     if (sire) {
         sireOfRegister(session, w, *sire);
     } else {
         w.set(u"OTACHB"_s, cow.OTAC);
-        if (const std::optional<BIKOVI> bull = registerBull(session, cow.OTAC))
+        if (const std::optional<BIKOVI> bull = registerBull(session, cow.OTAC, w.failure()))
             sireOfBulls(w, *bull);
     }
     if (isBlank(w.text(u"OTACID"_s)) && isBlank(w.text(u"OTACHB"_s))) {
-        if (const std::optional<MAJPOR> p = outsideAncestor(session, cow.IDOTAC2)) {
+        if (const std::optional<MAJPOR> p = outsideAncestor(session, cow.IDOTAC2, w.failure())) {
             w.set(u"OTACHB"_s, p->HB);
             w.set(u"OTACIME"_s, p->IME);
             w.set(u"OTACID"_s, p->IDG);
@@ -177,7 +184,7 @@ void femaleSire(data::Session &session, WorkRow &w, const GRLA &cow)
 
 void grandDam(data::Session &session, WorkRow &w, const GRLA &dam)
 {
-    if (const std::optional<GRLA> mm = registerAnimal(session, dam.IDM)) {
+    if (const std::optional<GRLA> mm = registerAnimal(session, dam.IDM, w.failure())) {
         w.set(u"MMIME"_s, mm->IME_GRLA);
         w.set(u"MMTETOVIR"_s, mm->TETOVIR_GR);
         w.set(u"MMHB"_s, femaleNumber(mm->HB, mm->RB));
@@ -199,7 +206,7 @@ void grandDam(data::Session &session, WorkRow &w, const GRLA &dam)
 // The dam and her side; answers her calving-register reference (REGMAJ).
 QString femaleDam(data::Session &session, WorkRow &w, const GRLA &cow)
 {
-    if (const std::optional<GRLA> d = registerAnimal(session, cow.IDM)) {
+    if (const std::optional<GRLA> d = registerAnimal(session, cow.IDM, w.failure())) {
         w.set(u"MAJKAIME"_s, d->IME_GRLA);
         w.set(u"MAJKATETOVIR"_s, d->TETOVIR_GR);
         if (!isBlank(d->HB) || !isBlank(d->RB)) {
@@ -208,13 +215,13 @@ QString femaleDam(data::Session &session, WorkRow &w, const GRLA &cow)
         }
         w.set(u"MAJKAID"_s, d->IDG);
         w.score(u"MAJKA"_s, *d);
-        if (const std::optional<GRLA> mo = registerAnimal(session, d->IDOTAC)) {
+        if (const std::optional<GRLA> mo = registerAnimal(session, d->IDOTAC, w.failure())) {
             w.set(u"MOID"_s, d->IDOTAC);
             w.set(u"MOHB"_s, mo->HB);
             w.set(u"MOIME"_s, mo->IME_GRLA);
             w.set(u"MORASA"_s, mo->RASA);
             w.progeny(u"MO"_s, *mo);
-        } else if (const std::optional<BIKOVI> b = registerBull(session, d->OTAC)) {
+        } else if (const std::optional<BIKOVI> b = registerBull(session, d->OTAC, w.failure())) {
             w.set(u"MOID"_s, b->ID);
             w.set(u"MOHB"_s, b->HB);
             w.set(u"MOIME"_s, b->IME_BIKA);
@@ -226,7 +233,7 @@ QString femaleDam(data::Session &session, WorkRow &w, const GRLA &cow)
             return d->KNJIGA.trimmed() + pictured("@n_5", d->REGBR) + u'/' + pictured("@n04b", d->GODREG);
         return d->REGISTAR2;
     }
-    if (const std::optional<MAJPOR> p = outsideAncestor(session, cow.IDM2)) {
+    if (const std::optional<MAJPOR> p = outsideAncestor(session, cow.IDM2, w.failure())) {
         w.set(u"MAJKAID"_s, p->IDG);
         w.set(u"MAJKATETOVIR"_s, p->TETOVIR);
         w.set(u"MAJKAHB"_s, p->HB);
@@ -250,10 +257,10 @@ QString femaleDam(data::Session &session, WorkRow &w, const GRLA &cow)
     return QString();
 }
 
-QList<Promene> calvingsOf(data::Session &session, const QString &id)
+QList<Promene> calvingsOf(data::Session &session, WorkRow &w, const QString &id)
 {
     return animalRecords<Promene>(
-        session, u"SELECT * FROM {Promene} WHERE IDG = :id AND DATUM_T <> 0 ORDER BY DATUM_T, RECID"_s, id);
+        session, u"SELECT * FROM {Promene} WHERE IDG = :id AND DATUM_T <> 0 ORDER BY DATUM_T, RECID"_s, id, w.failure());
 }
 
 struct Totals
@@ -271,7 +278,7 @@ Totals ownCalvings(data::Session &session, WorkRow &w, report::Row &row, const G
 {
     Totals t;
     qint32 previous = 0;
-    for (const Promene &p : calvingsOf(session, cow.IDG)) {
+    for (const Promene &p : calvingsOf(session, w, cow.IDG)) {
         const int n = ++t.calvings;
         if (n <= 9) {
             const QString d = QString::number(n);
@@ -311,7 +318,7 @@ Totals ownCalvings(data::Session &session, WorkRow &w, report::Row &row, const G
         return t;
     const QString d = QString::number(t.calvings + 1);
     const QList<Osemen> inseminations = animalRecords<Osemen>(
-        session, u"SELECT * FROM {Osemen} WHERE IDG = :id ORDER BY DATUM_O, BIK_OS"_s, cow.IDG);
+        session, u"SELECT * FROM {Osemen} WHERE IDG = :id ORDER BY DATUM_O, BIK_OS"_s, cow.IDG, w.failure());
     for (const Osemen &o : inseminations) {
         const QString finding = o.NALAZ.trimmed();
         if (finding.startsWith(u'-') || finding.left(3).toUpper() == u"NEG"_s)
@@ -327,7 +334,7 @@ Totals ownCalvings(data::Session &session, WorkRow &w, report::Row &row, const G
 
 void damFertility(data::Session &session, WorkRow &w)
 {
-    for (const Promene &p : calvingsOf(session, w.text(u"MAJKAID"_s))) {
+    for (const Promene &p : calvingsOf(session, w, w.text(u"MAJKAID"_s))) {
         if (p.PARITET < 1 || p.PARITET > 5)
             continue;
         const QString n = QString::number(p.PARITET);
@@ -340,7 +347,7 @@ void damFertility(data::Session &session, WorkRow &w)
 
 void grandDamTotals(data::Session &session, WorkRow &w)
 {
-    for (const Promene &p : calvingsOf(session, w.text(u"MMID"_s))) {
+    for (const Promene &p : calvingsOf(session, w, w.text(u"MMID"_s))) {
         w.add(u"MMUKRBR"_s);
         w.add(u"MMUKTEL"_s);
         w.add(p.UPOTREBA.trimmed() == u"Tov"_s ? u"MMUKTOV"_s : u"MMUKPRIP"_s);
@@ -361,7 +368,8 @@ FemaleSheetContext femaleSheetContext()
     return {.showScores = ui::AppState::instance().setting(u"ISPISOCENA"_s).trimmed().toUpper() != u"NE"_s};
 }
 
-report::Row assembleFemaleSheet(data::Session &session, const GRLA &cow, const FemaleSheetContext &context)
+report::Row assembleFemaleSheet(data::Session &session, const GRLA &cow, const FemaleSheetContext &context,
+                               data::Result *failed)
 {
     WorkRow w;
     report::Row &row = w.row();
@@ -375,17 +383,22 @@ report::Row assembleFemaleSheet(data::Session &session, const GRLA &cow, const F
     grandDamTotals(session, w);
 
     putRecordFields(row, cow, u"GRL"_s);
-    putRecordFields(row, registerAnimal(session, cow.IDM).value_or(GRLA()), u"MAJ"_s);
-    const VLASNICI owner =
-        animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s, cow.SH_VLASNIKA).value(0);
+    putRecordFields(row, registerAnimal(session, cow.IDM, w.failure()).value_or(GRLA()), u"MAJ"_s);
+    const VLASNICI owner = animalRecords<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :id"_s,
+                                                   cow.SH_VLASNIKA, w.failure())
+                               .value(0);
     putRecordFields(row, owner, u"VLA"_s);
-    putRecordFields(row, animalRecords<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :id"_s, owner.SH_MESTA).value(0),
-              u"MES"_s);
-    putRecordFields(row, registerBull(session, cow.OTAC).value_or(BIKOVI()), u"BIK"_s);
     putRecordFields(row,
-              animalRecords<RIZL>(session, u"SELECT * FROM {RIZL} WHERE SIFRA = :id"_s, QString::number(cow.SIFRA_RIZL))
-                  .value(0),
-              u"RIZ"_s);
+                    animalRecords<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :id"_s, owner.SH_MESTA,
+                                         w.failure())
+                        .value(0),
+                    u"MES"_s);
+    putRecordFields(row, registerBull(session, cow.OTAC, w.failure()).value_or(BIKOVI()), u"BIK"_s);
+    putRecordFields(row,
+                    animalRecords<RIZL>(session, u"SELECT * FROM {RIZL} WHERE SIFRA = :id"_s,
+                                        QString::number(cow.SIFRA_RIZL), w.failure())
+                        .value(0),
+                    u"RIZ"_s);
 
     row.set(u"REGMAJ"_s, damRegister);
     row.set(u"UKTELENJA"_s, totals.calvings);
@@ -408,31 +421,65 @@ report::Row assembleFemaleSheet(data::Session &session, const GRLA &cow, const F
     row.set(u"MUSKULOZ"_s, context.showScores ? cow.MUSKULOZ : 0.0);
     row.set(u"VIME"_s, context.showScores ? cow.VIME : 0.0);
     row.set(u"MBR"_s, isBlank(cow.MATBR2) ? pictured("@n06", cow.MATBR) : cow.MATBR2.left(7));
+    if (failed)
+        *failed = *w.failure();
     return row;
+}
+
+QString femaleSheetUnread(const GRLA &cow, const data::Result &failed)
+{
+    return u"Matični list krave %1 nije napravljen: njeno poreklo, vlasnik, telenja i osemenjavanja nisu pročitani "
+           u"do kraja, pa ništa nije odštampano niti upisano u datoteku. Pokušajte ponovo; ako se greška ponovi, "
+           u"javite je administratoru.\n"_s.arg(cow.IDG.trimmed())
+        + failed.error().engineWords();
 }
 
 bool renderFemaleSheet(data::Session &session, const GRLA &cow, const FemaleSheetContext &context,
                        report::PageSink &sink, QString *error)
 {
-    return common::printCertificate(femaleSheetForm(), assembleFemaleSheet(session, cow, context), sink, error);
+    data::Result read;
+    const report::Row row = assembleFemaleSheet(session, cow, context, &read);
+    if (!read) {
+        if (error)
+            *error = femaleSheetUnread(cow, read);
+        return false;
+    }
+    return common::printCertificate(femaleSheetForm(), row, sink, error);
 }
 
 bool writeFemaleSheetPdf(data::Session &session, const GRLA &cow, const QString &place, const QString &owner,
-                         common::StopRequest *stop, QWidget *parent, QString *path, QString *error)
+                         common::StopRequest *stop, QWidget *parent, QString *path, QString *error, bool *unread)
 {
     const QString file = bullSheetFile(place, owner, cow.IDG);
     if (path)
         *path = file;
-    return common::writeCertificateFile(femaleSheetForm(u"MlistKrava2pdf"_s),
-                                        assembleFemaleSheet(session, cow, femaleSheetContext()), file, stop, parent,
-                                        error);
+    if (unread)
+        *unread = false;
+    data::Result read;
+    const report::Row row = assembleFemaleSheet(session, cow, femaleSheetContext(), &read);
+    if (!read) {
+        // No file: one with her rows missing would pass for a whole sheet,
+        // and the one written before stays as it was.
+        if (error)
+            *error = femaleSheetUnread(cow, read);
+        if (unread)
+            *unread = true;
+        return false;
+    }
+    return common::writeCertificateFile(femaleSheetForm(u"MlistKrava2pdf"_s), row, file, stop, parent, error);
 }
 
 ui::ResponseCode printFemaleSheetChoice(data::Session &session, const GRLA &cow, const QString &place,
                                         const QString &owner, QWidget *parent)
 {
-    return common::printCertificateChoice(femaleSheetForm(), assembleFemaleSheet(session, cow, femaleSheetContext()),
-                                          bullSheetFile(place, owner, cow.IDG), parent);
+    data::Result read;
+    const report::Row row = assembleFemaleSheet(session, cow, femaleSheetContext(), &read);
+    if (!read) {
+        ui::MessageBox::show(femaleSheetUnread(cow, read), u"MlistKrava"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                             false, parent);
+        return ui::ResponseCode::Cancelled;
+    }
+    return common::printCertificateChoice(femaleSheetForm(), row, bullSheetFile(place, owner, cow.IDG), parent);
 }
 
 } // namespace goveda

@@ -18,6 +18,7 @@
 class QWidget;
 
 namespace data {
+class Result;
 class Session;
 }
 
@@ -36,21 +37,33 @@ struct FemaleSheetContext
 
 FemaleSheetContext femaleSheetContext();
 
-report::Row assembleFemaleSheet(data::Session &session, const GRLA &cow, const FemaleSheetContext &context);
+// The sheet's row; a read that failed leaves its values out and is kept in
+// `failed` (when given), so that the callers print nothing from it.
+report::Row assembleFemaleSheet(data::Session &session, const GRLA &cow, const FemaleSheetContext &context,
+                                data::Result *failed = nullptr);
+
+// What the user is told of a sheet whose rows could not all be read: what
+// was not made and what to do, then the engine's words.
+QString femaleSheetUnread(const GRLA &cow, const data::Result &failed);
 
 common::CertificateForm femaleSheetForm(const QString &name = QStringLiteral("MlistKrava"));
 
-// Prints the sheet of `cow` to `sink` (tests, previews).
+// Prints the sheet of `cow` to `sink` (tests, previews); false with `error`
+// when her rows could not all be read or the print failed.
 bool renderFemaleSheet(data::Session &session, const GRLA &cow, const FemaleSheetContext &context,
                        report::PageSink &sink, QString *error = nullptr);
 
 // Writes the sheet as the PDF file of `place` and `owner` in MLIST/TOV (its
 // path in `path`), replacing one written before. With a parent the progress
 // window "Report GRLA" shows; its Cancel ends the sheet and raises `stop`.
+// False, with `error`, when the file could not be written, or when her rows
+// could not all be read (`unread` then true, and no file is written).
 bool writeFemaleSheetPdf(data::Session &session, const GRLA &cow, const QString &place, const QString &owner,
-                         common::StopRequest *stop, QWidget *parent, QString *path, QString *error);
+                         common::StopRequest *stop, QWidget *parent, QString *path, QString *error,
+                         bool *unread = nullptr);
 
-// The printer (with preview) or the PDF file, as the user chooses.
+// The printer (with preview) or the PDF file, as the user chooses; a sheet
+// whose rows could not all be read is told and not printed.
 ui::ResponseCode printFemaleSheetChoice(data::Session &session, const GRLA &cow, const QString &place,
                                         const QString &owner, QWidget *parent);
 

@@ -2,6 +2,7 @@
 
 #include "common/certificates/pdfrunwindow.h"
 #include "common/certificates/runrows.h"
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "goveda_dict/tables/EIIZVODKRAVE.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/IZVNAL.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <any>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -46,13 +48,20 @@ common::PdfRunWindow::Work codeSheetsWork(common::PdfRunWindow &window, data::Se
             [&](const EIIZVODKRAVE &k) { return visit(k.ID.trimmed()); }, error);
     };
     // An animal the register still holds, its short number in the range (as text).
-    // One whose owner or place cannot be read gets no file, and the run names it.
+    // One that cannot be read, or whose owner or place cannot, gets no file, and
+    // the run names it: not read is not missing.
     const auto unread = std::make_shared<QString>();
     work.prepare = [s, w, unread](const QVariant &row) {
         unread->clear();
-        if (!s->access<GRLA>().open()
-            || !common::makeRunRowCurrent<GRLA>(*s, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, row}}))
+        if (!s->access<GRLA>().open())
             return false;
+        data::Result failed;
+        if (!common::makeRunRowCurrent<GRLA>(*s, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, row}},
+                                             &failed)) {
+            if (!failed)
+                *unread = common::unreadRunRowText(row.toString(), u"o grlu"_s, failed);
+            return !failed;
+        }
         const GRLA &g = s->record<GRLA>();
         const QString number = g.CS4.trimmed();
         if (number < w->from() || number > w->to())
@@ -79,12 +88,22 @@ void registerCodeSheets(ui::ProcedureRegistry &registry)
                      data::Session &s = *call.session;
                      common::PdfRunWindow window(codeSheetsMember(), call.caller);
                      ui::ProcedureRegistry &procedures = ui::ProcedureRegistry::forCall(call);
-                     // Each sheet by the animal's sex; a cancelled sheet is the run's stop request.
-                     const CodeSheetWriter writer = [&](common::StopRequest &stop, QString *, QString *) {
-                         if (procedures.call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, call, &window)
-                             != ui::ResponseCode::Completed)
-                             stop.raise();
-                         return true;
+                     // Each sheet by the animal's sex. One the sheet answers it did not
+                     // write is named in the summary and the run goes on; a cancelled
+                     // one is the run's stop request; neither counts as written.
+                     const CodeSheetWriter writer = [&](common::StopRequest &stop, QString *path, QString *error) {
+                         ui::ProcedureHandover handed;
+                         handed.answer = std::make_shared<std::any>();
+                         if (procedures.call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, call, &window, handed)
+                             == ui::ResponseCode::Completed)
+                             return true;
+                         if (const auto *failed = std::any_cast<cattle::SheetNotWritten>(handed.answer.get())) {
+                             *path = failed->path;
+                             *error = failed->error;
+                             return false;
+                         }
+                         stop.raise();
+                         return false;
                      };
                      window.setWork(codeSheetsWork(window, s, s.record<IZVNAL>().POSLEDNJI_KOD.trimmed(), writer));
                      return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;

@@ -2,18 +2,24 @@
 // source that holds them, nine calving rows with the open insemination after
 // them, the totals and the culling, the scores setting, the register number;
 // the sheet as text at its positions (one page, or two when culled) and as a
-// PDF file that stays in its folder.
+// PDF file that stays in its folder; a sheet whose rows cannot all be read
+// neither printed nor written, and told.
 
 #include "sheetfixture.h"
 
 #include "goveda/breeding/bullsheet.h"
+#include "goveda/certificates/certificateprocedures.h"
 #include "goveda/certificates/femalesheet.h"
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "goveda_dict/tables/MAJPOR.h"
 #include "goveda_dict/tables/RIZL.h"
 
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+#include "programprocedures.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 
 #include <QtCore/QTimer>
@@ -21,6 +27,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -332,6 +339,115 @@ TEST_P(FemaleSheetTest, ASheetPrintedToAChosenPdfFileIsWrittenThere)
     answer.stop();
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// A sheet any of whose rows cannot be read (her ancestors, owner, place,
+// calvings, inseminations, culling reason) is neither printed nor written:
+// the user is told in Serbian what was not made and what to do, the engine's
+// words after, and the file written before stays as it was.
+TEST_P(FemaleSheetTest, UnreadRowsMakeNoSheet)
+{
+    const GRLA cow = animal(u"RS-COW"_s, [](GRLA &g) {
+        g.IDM = u"RS-DAM"_s;   // in no table: each source is asked in turn
+        g.IDM2 = u"RS-DAM2"_s;
+        g.OTAC = u"HB-X"_s;
+        g.IDOTAC = u"RS-SIRE"_s;
+        g.IME_GRLA = u"Milka"_s;
+    });
+    ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
+    QString path, error;
+    common::StopRequest stop;
+    ASSERT_TRUE(writeFemaleSheetPdf(*session, cow, u"Sid"_s, u"Ana"_s, &stop, nullptr, &path, &error))
+        << error.toStdString();
+    const QByteArray written = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(written.isEmpty());
+
+    const QString told = u"Matični list krave RS-COW nije napravljen: njeno poreklo, vlasnik, telenja i "
+                         u"osemenjavanja nisu pročitani do kraja, pa ništa nije odštampano niti upisano u datoteku. "
+                         u"Pokušajte ponovo; ako se greška ponovi, javite je administratoru.\n"_s;
+    const auto toldWhole = [&](const QString &text) {
+        return text.startsWith(told) && !text.mid(told.size()).trimmed().isEmpty();   // the engine's words after
+    };
+    for (const data::TableDef *table : {&GRLA::def(), &BIKOVI::def(), &MAJPOR::def(), &VLASNICI::def(),
+                                        &MESTA::def(), &Promene::def(), &Osemen::def(), &RIZL::def()}) {
+        SCOPED_TRACE(table->label);
+        datatest::TableAway away(*session, *table);
+        data::Result read;
+        assembleFemaleSheet(*session, cow, {}, &read);
+        EXPECT_FALSE(read);
+
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        error.clear();
+        EXPECT_FALSE(renderFemaleSheet(*session, cow, {}, text, &error));
+        EXPECT_TRUE(toldWhole(error)) << error.toStdString();
+        EXPECT_EQ(text.pageCount(), 0);
+
+        bool unread = false;
+        error.clear();
+        EXPECT_FALSE(writeFemaleSheetPdf(*session, cow, u"Sid"_s, u"Ana"_s, &stop, nullptr, &path, &error, &unread));
+        EXPECT_TRUE(unread);
+        EXPECT_TRUE(toldWhole(error)) << error.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), written);
+
+        // On paper: told, and no output offered.
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        EXPECT_EQ(printFemaleSheetChoice(*session, cow, u"Sid"_s, u"Ana"_s, nullptr), ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), 1);
+        EXPECT_TRUE(toldWhole(messages->messages().front().text)) << messages->messages().front().text.toStdString();
+    }
+    // Every table back: the sheet is made again.
+    data::Result read;
+    assembleFemaleSheet(*session, cow, {}, &read);
+    EXPECT_TRUE(read) << read.error().engineWords().toStdString();
+}
+
+// MlistKrava2pdf tells a sheet it could not read as such, not as a file it
+// could not create; to a caller that asks (a run of sheets by name) it answers
+// that instead, with the file it was to write, and shows nothing.
+TEST_P(FemaleSheetTest, TheProcedureTellsOrAnswersAnUnreadSheet)
+{
+    const uitest::ProgramProcedures procedures(&registerCertificateProcedures);
+    session->record<GRLA>() = animal(u"RS-COW"_s);
+    session->record<MESTA>().NAZIV = u"Sid"_s;
+    session->record<VLASNICI>().IME = u"Ana"_s;
+    ui::ProcedureCall caller;
+    caller.name = u"Test"_s;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
+    const QString file = bullSheetFile(u"Sid"_s, u"Ana"_s, u"RS-COW"_s);
+    datatest::TableAway away(*session, Promene::def());
+    for (const bool asks : {false, true}) {
+        SCOPED_TRACE(asks ? "answered" : "told");
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureHandover handed;
+        if (asks)
+            handed.answer = std::make_shared<std::any>();
+        // Through the dispatcher, as the runs call it.
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, caller, nullptr,
+                                                        handed),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        if (asks) {
+            EXPECT_TRUE(messages->messages().isEmpty());
+            const auto *answered = std::any_cast<cattle::SheetNotWritten>(handed.answer.get());
+            ASSERT_NE(answered, nullptr);
+            EXPECT_EQ(answered->path, file);
+            EXPECT_TRUE(answered->error.startsWith(u"Matični list krave RS-COW nije napravljen"_s))
+                << answered->error.toStdString();
+        } else {
+            ASSERT_EQ(messages->messages().size(), 1);
+            EXPECT_EQ(messages->messages().front().caption, u"MlistKrava2pdf"_s);
+            EXPECT_TRUE(messages->messages().front().text.startsWith(u"Matični list krave RS-COW nije napravljen"_s))
+                << messages->messages().front().text.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FemaleSheetTest, HB_ENGINES);

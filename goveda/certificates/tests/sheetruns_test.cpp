@@ -2,7 +2,8 @@
 // ranges as numbers or as text, reversed ranges, "Sa RB brojem", the start
 // identifier, an item whose animal the register lacks), the list's query
 // parsed first and a broken one refused, the stop question of every run
-// answered both ways, and the dispatch by sex.
+// answered both ways, the dispatch by sex, and an animal, owner, place or
+// sheet that cannot be read named and not made.
 
 #include "sheetfixture.h"
 
@@ -325,6 +326,51 @@ TEST_P(SheetRunsTest, AnOwnerOrPlaceThatCannotBeReadMakesNoSheet)
     }
     // Back under their names, both are made whole.
     EXPECT_EQ(run(SheetRun::FromAnimal), list({"A1", "A2"}));
+}
+
+// A run that walks other rows than the register's (a request's items, the
+// herd-book number work table, a pedigree order) and cannot read an animal
+// makes no sheet for it and names it; a female's sheet whose own rows cannot
+// be read is named too, and the summary counts only the sheets made.
+TEST_P(SheetRunsTest, AnAnimalOrHerSheetThatCannotBeReadIsNamedAndNotMade)
+{
+    animal(u"H1"_s, [](GRLA &g) { g.HB = u"1"_s; });
+    animal(u"H2"_s, [](GRLA &g) { g.HB = u"2"_s; g.POL = u"M"_s; });
+    for (const char *id : {"H1", "H2"}) {
+        datatest::insertRow<ZAHTEVHBS>(*session, [&](ZAHTEVHBS &s) {
+            s.BROJ = 7;
+            s.IDG = QString::fromLatin1(id);
+            s.ID4 = QString::fromLatin1(id);
+        });
+        datatest::insertRow<ZAHB>(*session, [&](ZAHB &z) { z.ID = QString::fromLatin1(id); z.ID4 = z.ID; });
+        datatest::insertRow<PEDS>(*session, [&](PEDS &p) { p.BROJ = 3; p.RB = id[1] - '0'; p.ID = QString::fromLatin1(id); });
+    }
+    session->record<ZAHTEVHB>().BROJ = 7;
+    session->record<PEDN>().BROJ = 3;
+    const auto named = [this](const QString &id, const QString &what) {
+        return summary.contains(u"Matični list grla %1 nije napravljen: iz baze nisu pročitani podaci %2"_s.arg(id, what));
+    };
+    {
+        datatest::TableAway away(*session, GRLA::def());
+        for (const SheetRun kind : {SheetRun::Request, SheetRun::HerdBookNumbers, SheetRun::PedigreeOrder}) {
+            SCOPED_TRACE(int(kind));
+            EXPECT_EQ(run(kind), QStringList());
+            EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 0, neuspelo: 2"_s)) << summary.toStdString();
+            EXPECT_TRUE(named(u"H1"_s, u"o grlu"_s) && named(u"H2"_s, u"o grlu"_s)) << summary.toStdString();
+        }
+    }
+    // The sheets themselves, by sex: H2 is a bull, H1 a female whose
+    // calvings cannot be read.
+    ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
+    common::PdfRunWindow window(sheetRunMember(SheetRun::Request));
+    window.setWork(sheetRunWork(SheetRun::Request, window, *session, QString()));
+    datatest::TableAway away(*session, Promene::def());
+    ASSERT_TRUE(window.start());
+    summary = window.run().summaryText();
+    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 0, neuspelo: 2"_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"Matični list krave H1 nije napravljen"_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"Matični list bika H2 nije napravljen"_s)) << summary.toStdString();
+    EXPECT_TRUE(QDir(bullSheetFolder()).entryList(QDir::Files).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SheetRunsTest, HB_ENGINES);

@@ -23,6 +23,7 @@
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "families/cattle/tests/extracts/cattleextractreads.h"
 #include "families/cattle/tests/extracts/cattleframefixture.h"
 #include "families/cattle/tests/extracts/printedtext.h"
@@ -33,6 +34,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/tests/support/reportgolden.h"
@@ -571,6 +573,76 @@ TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeTakeTheRangeOfShortNumbers)
     EXPECT_EQ(written, (QStringList{u"RS0001000002/Petrović Marko"_s, u"RS0001000004/Petrović Marko"_s,
                                     u"RS0001000005/Petrović Marko"_s, u"RS0002000001/Jović Ana"_s}));
     EXPECT_EQ(window.run().counted(), 4);
+}
+
+// An animal of the code that cannot be read is not taken for one the
+// register lacks: it gets no file and the summary names it, with the
+// engine's words; the count says that none was made.
+TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeNameAnAnimalThatCannotBeRead)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    ui::MessageRecorder messages(1);
+    common::PdfRunWindow window(gx::codeSheetsMember());
+    int written = 0;
+    window.setWork(gx::codeSheetsWork(window, *shared, run.sent.mark, [&](common::StopRequest &, QString *, QString *) {
+        ++written;
+        return true;
+    }));
+    datatest::TableAway away(*shared, GRLA::def());
+    ASSERT_TRUE(window.start());
+    EXPECT_EQ(written, 0);
+    const QString summary = window.run().summaryText();
+    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 0, neuspelo: "_s)) << summary.toStdString();
+    const QString told = u"Matični list grla RS0001000002 nije napravljen: iz baze nisu pročitani podaci o grlu"_s;
+    EXPECT_TRUE(summary.contains(told)) << summary.toStdString();
+    EXPECT_GT(window.run().failures().size(), 0);
+}
+
+// A sheet its procedure answers it did not write is named in the summary and
+// the run goes on without asking; a cancelled one asks whether to stop;
+// neither is counted as made.
+TEST_P(GovedaOrderTest, TheRecordSheetsOfACodeCountOnlyTheSheetsMade)
+{
+    order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s});
+    const gx::OrderRun run = gx::runOrder(*shared, *gx::extractMember(u"IspisIzvodaPoNalogu"_s), std::nullopt, true);
+    ASSERT_TRUE(run.sent.sent);
+    shared->record<IZVNAL>().POSLEDNJI_KOD = run.sent.mark;
+    const QString why = u"Matični list krave RS0001000001 nije napravljen: ..."_s;
+    int calls = 0;
+    registry.add(u"MlistPoPolu2pdf"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     ++calls;
+                     if (calls == 1)
+                         call.answer(cattle::SheetNotWritten{.path = u"RS0001000001.PDF"_s, .error = why});
+                     return calls <= 2 ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
+                 });
+    ui::MessageRecorder messages(2);   // "Ne" to stopping: the rest are written
+    QString summary;
+    QTimer drive;
+    QObject::connect(&drive, &QTimer::timeout, [&] {
+        auto *window = qobject_cast<common::PdfRunWindow *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        drive.stop();
+        window->fromField()->setText(u"0000"_s);
+        window->toField()->setText(u"9999"_s);
+        window->start();
+        summary = window->run().summaryText();
+        window->cancelButton()->click();
+    });
+    drive.start(10);
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    caller.frame = frame.get();   // the sheets are called through the frame's procedures
+    (void)registry.call(u"IspisMLpoKodu"_s, ui::RequestCode::None, caller, nullptr);
+    ASSERT_GT(calls, 2) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: %1, neuspelo: 1,"_s.arg(calls - 2))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(why)) << summary.toStdString();
+    EXPECT_EQ(std::count_if(messages.messages().begin(), messages.messages().end(),
+                            [](const ui::MessageRequest &m) { return m.text == u"Zaustavi kreiranje PDFa?"_s; }),
+              1);
 }
 
 TEST_P(GovedaOrderTest, ACancelledOutputSendsNothingAndLeavesTheOrder)
