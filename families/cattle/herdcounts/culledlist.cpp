@@ -30,6 +30,9 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/reportrunner.h"
 
+#include "platform/data/view.h"
+
+#include <QtGui/QGuiApplication>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -59,12 +62,32 @@ CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports:
             continue;   // sent under this mark before: the next one
         result.sent = out.sent;
         result.rows = out.rows;
+        result.leftOut = out.sent ? out.leftOut : 0;
         result.mark = out.sent ? candidate : QString();
         result.message = out.message;
         return result;
     }
     result.message = texts.codeTaken.arg(mark);
     return result;
+}
+
+CulledTotals culledTotals(const QList<qint32> &agesInDays)
+{
+    CulledTotals t;
+    t.animals = int(agesInDays.size());
+    qint64 sum = 0;
+    for (qint32 days : agesInDays)
+        sum += days;
+    t.averageDays = t.animals ? int(sum / t.animals) : 0;   // integer division truncates toward zero
+    return t;
+}
+
+QString culledListUnfilled(const data::Result &failed)
+{
+    return QStringLiteral("Izlučena grla perioda nisu pročitana, pa je spisak prazan ili nepotpun i ne treba ga ni "
+                          "štampati ni slati. Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, javite je "
+                          "podršci.\n#A ")
+           + failed.error().engineWords();
 }
 
 QString culledOfficeUnread(const data::Result &failed)
@@ -141,12 +164,18 @@ protected:
         d.primary = &work;
         d.title = m_profile.title;
         d.headerSorting = true;
-        d.countRows = true;
+        // The rows' animals, as the print joins them (the query may ask of them).
+        joinAnimals(d, work);
         m_profile.columns(d, work, m_profile.queryFamily);
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .run = [this](ui::ListWindow &, const data::FilterExpression &query) { print(query); }});
+        for (const CulledAction &a : m_profile.actions)
+            d.action({.name = a.name, .text = a.text, .run = [this, run = a.run](ui::ListWindow &list, const data::FilterExpression &) {
+                run(list, m_choice);
+                list.list()->refresh();
+            }});
     }
 
     int startup() override
@@ -161,35 +190,33 @@ protected:
         if (callProcedure(QStringLiteral("UnosPeriodaIns")) != ui::ResponseCode::Completed)
             return 1;
         const ui::Period p = ui::AppState::instance().period();
-        m_period = {0, p.from, p.to};
-        m_breed = p.breed.trimmed();
-        m_office = p.regionalOffice.trimmed().toInt();
-        cattle::ereports::CulledSelection selection = m_profile.selection;
-        selection.breed = m_breed;
-        selection.office = m_office;
-        selection.lactations = false;
+        m_choice = {{0, p.from, p.to}, p.breed.trimmed(), p.regionalOffice.trimmed().toInt()};
         data::Result filled;
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, call().caller);
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, call().caller);
         progress.setProcedureName(procedureName());
-        progress.setWindowTitle(QStringLiteral("Obrada u toku..."));
         progress.setCancellable(false);
-        progress.run([&](ui::ProcessWindow &) {
-            filled = cattle::ereports::fillCulledWorkTable(*session(), selection, m_period);
+        progress.setRange(2);
+        progress.setText(QStringLiteral("Obrada u toku..."));
+        progress.run([&](ui::ProcessWindow &w) {
+            w.step();
+            filled = fill();
+            w.step();
             return false;
         });
         if (!filled)
-            ui::MessageBox::show(QString::number(filled.code()) + QStringLiteral("#A ") + filled.text());
+            ui::MessageBox::show(culledListUnfilled(filled), m_profile.title, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                                 true, call().caller);
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         auto *top = new QLabel(QStringLiteral("ZA PERIOD OD %1 DO %2     RASE %3")
-                                   .arg(culledDay(m_period.from), culledDay(m_period.to), m_breed));
+                                   .arg(culledDay(m_choice.period.from), culledDay(m_choice.period.to), m_choice.breed));
         top->setObjectName(QStringLiteral("period"));
         topArea()->addWidget(top);
         m_count = new QLabel;
         m_count->setObjectName(QStringLiteral("count"));
         bottomArea()->addWidget(m_count);
-        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showCount(); });
-        showCount();
+        connect(list(), &ui::RecordListView::rowsReloaded, this, [this] { showTotals(); });
+        showTotals();
         return 0;
     }
 
@@ -201,10 +228,72 @@ protected:
     }
 
 private:
-    void showCount()
+    // The program's fill, or the selection's without the closed lactations.
+    data::Result fill()
     {
-        // The rows the list shows (its query applies).
-        m_count->setText(QStringLiteral("Ukupno grla: %1").arg(std::max<qint64>(0, list()->totalRows())));
+        if (m_profile.fill)
+            return m_profile.fill(*session(), m_choice);
+        cattle::ereports::CulledSelection selection = m_profile.selection;
+        selection.breed = m_choice.breed;
+        selection.office = m_choice.office;
+        selection.lactations = false;
+        return cattle::ereports::fillCulledWorkTable(*session(), selection, m_choice.period);
+    }
+
+    template<class View>
+    void joinAnimals(View &view, const data::TableDef &work)
+    {
+        const CulledPrintLayout &l = m_profile.print;
+        const data::TableDef &animals = Internal::tableOf(session()->dictionary(), l.animals);
+        view.join(animals, data::View::Join::Inner,
+                  {{Internal::fieldOf(work, l.workAnimal), Internal::fieldOf(animals, l.animalIdentifier)}});
+    }
+
+    // "Ukupno grla:" (and "Prosek dana:") over every row the list's query
+    // lets through; totals of a part of the rows would pass for the list's,
+    // so a read that fails shows none and is told.
+    void showTotals()
+    {
+        const data::TableDef &work = Internal::tableOf(session()->dictionary(), m_profile.selection.tables.culledWork);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        data::View view(*session(), work);
+        joinAnimals(view, work);
+        view.setFilter(list()->query().condition(session()->dialect()));
+        const int born = work.fieldIndex("DATUM");
+        const int culled = work.fieldIndex("DATUMI");
+        QList<qint32> ages;
+        data::Result read = view.open();
+        if (read) {
+            for (read = view.first(500); read; read = view.next(500)) {
+                for (const data::ViewRow &row : view.page())
+                    ages << view.value(row, 0, culled).toInt() - view.value(row, 0, born).toInt();
+                if (view.atEnd())
+                    break;
+            }
+            if (read.code() == data::RecordNotFound)
+                read = {};   // past the last row
+            view.close();
+        }
+        QGuiApplication::restoreOverrideCursor();
+        const CulledTotalsLook &look = m_profile.totals;
+        const bool average = !look.averageDays.isEmpty();
+        if (!read) {
+            m_count->setText(average ? QStringLiteral("Ukupno grla: -     Prosek dana: -") : QStringLiteral("Ukupno grla: -"));
+            ui::MessageBox::show(QStringLiteral("Ukupan broj grla%1 nije izračunat: redovi spiska nisu pročitani. "
+                                                "Osvežite spisak ili ga zatvorite i otvorite ponovo; ako se greška ponovi, "
+                                                "javite je podršci.\n")
+                                         .arg(average ? QStringLiteral(" i prosek dana") : QString())
+                                     + read.error().engineWords(),
+                                 m_profile.title, ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true, widget());
+            return;
+        }
+        const CulledTotals t = culledTotals(ages);
+        const QString count = look.count.isEmpty() ? QString::number(t.animals)
+                                                   : core::Picture::cached(look.count).format(QVariant(t.animals));
+        QString text = QStringLiteral("Ukupno grla: %1").arg(count);
+        if (average)
+            text += QStringLiteral("     Prosek dana: %1").arg(core::Picture::cached(look.averageDays).format(QVariant(t.averageDays)));
+        m_count->setText(text);
     }
 
     // IspisIzlucenih.
@@ -230,9 +319,9 @@ private:
         CulledPrintValues values;
         values.organisationName = culledSetting(QStringLiteral("NAZIVFIRME"));
         values.organisationPlace = culledSetting(QStringLiteral("MESTO"));
-        values.breed = m_breed;
-        values.from = m_period.from;
-        values.to = m_period.to;
+        values.breed = m_choice.breed;
+        values.from = m_choice.period.from;
+        values.to = m_choice.period.to;
         values.staff = culledSetting(m_profile.staffSetting);
         values.sendCode = mark;
         values.lastNumber = common::lastSerialNumber();
@@ -240,6 +329,9 @@ private:
         values.officeManager = officeManager;
         CulledPrint culledPrint(*session(), m_profile.print, values);
         culledPrint.setQuery(query.condition(session()->dialect()));
+        // A PDF of the list names the report.
+        culledPrint.controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = QStringLiteral("IspisIzlucenih"),
+                                                  .keywords = QString(), .creator = QString(), .producer = QString()});
         report::ReportRequest request{QString(), copies};
         if (report::PageSink *output = culledPrintOutput())
             culledPrint.runTo(*output, request);
@@ -257,7 +349,7 @@ private:
         const QString managerColumn = m_profile.officeManager.isEmpty() ? QStringLiteral("''") : m_profile.officeManager;
         data::Statement office(*session(), QStringLiteral("SELECT %1, %2 FROM {%3} WHERE %4 = :s")
                                                .arg(m_profile.officeName, managerColumn, t.offices, t.officeCode));
-        office.bind(QStringLiteral("s"), m_office);
+        office.bind(QStringLiteral("s"), m_choice.office);
         data::Result read = office.exec();
         if (read && office.next()) {
             *name = office.value(0).toString().trimmed();
@@ -285,7 +377,7 @@ private:
             return QStringLiteral(".");
         }
         const core::Clock &clock = core::Clock::current();
-        ui::ProcessWindow progress(ui::ProcessWindow::Look::ProcessingRecords, widget());
+        ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, widget());
         progress.setProcedureName(QStringLiteral("IspisIzlucenih"));
         progress.setCancellable(false);
         progress.setRange(1);
@@ -294,28 +386,37 @@ private:
             w.setProgress(1);
             out = sendCulledList(*session(), m_profile.selection.tables, Internal::tableOf(session()->dictionary(), m_profile.central),
                                  ce::organisationFromSettings(m_profile.organisationIdSetting),
-                                 {central.year, m_period.from, m_period.to}, culledMark(clock.today(), clock.clockNow()));
+                                 {central.year, m_choice.period.from, m_choice.period.to},
+                                 culledMark(clock.today(), clock.clockNow()));
             return false;
         });
-        if (out.sent)
+        if (out.sent) {
+            // The rows the send could not place are told: the central list is short of them.
+            if (out.leftOut > 0)
+                ui::MessageBox::show(ce::SendTexts().leftOut.arg(out.leftOut), QStringLiteral("eIzlucena"),
+                                     ui::MessageIcon::Exclamation);
             return out.mark;
+        }
         ui::MessageBox::show(out.message, QStringLiteral("eIzlucena"), ui::MessageIcon::Error);
         return QStringLiteral(".");
     }
 
     CulledListProfile m_profile;
-    ce::Period m_period;
-    QString m_breed;
-    int m_office = 0;
+    CulledChoice m_choice;
     QLabel *m_count = nullptr;
 };
 
 } // namespace
 
+ui::ResponseCode openCulledList(const ui::ProcedureCall &call, const CulledListProfile &profile)
+{
+    return (new CulledListWindow(call, profile))->execute();
+}
+
 void registerCulledList(ui::ProcedureRegistry &registry, const CulledListProfile &profile)
 {
     registry.add(QStringLiteral("SpisakIzlucenih"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [profile](const ui::ProcedureCall &call) { return (new CulledListWindow(call, profile))->execute(); });
+                 [profile](const ui::ProcedureCall &call) { return openCulledList(call, profile); });
 }
 
 } // namespace cattle::herdcounts

@@ -11,7 +11,9 @@
 #include "culledprint.h"
 
 #include "families/cattle/ereports/herdreports.h"
+#include "platform/ui/procedure.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <functional>
@@ -23,10 +25,37 @@ struct TableDef;
 }
 namespace ui {
 class ListDeclaration;
+class ListWindow;
 class ProcedureRegistry;
 }
 
 namespace cattle::herdcounts {
+
+// What the user chose in the period dialog the list opens with.
+struct CulledChoice
+{
+    common::ereports::Period period;   // the culling days (both included); no year
+    QString breed;
+    int office = 0;                    // the regional office of the owner's place
+};
+
+// A button the program adds after "&ISPIS" (also in the pop-up menu,
+// disabled while the list is empty): `run` gets the list and the choice.
+struct CulledAction
+{
+    QString name;
+    QString text;
+    std::function<void(ui::ListWindow &, const CulledChoice &)> run;
+};
+
+// What the list shows under its rows: "Ukupno grla:" in the `count` picture
+// (empty: the plain number) and, with an `averageDays` picture, "Prosek
+// dana:" the rows' average age at culling.
+struct CulledTotalsLook
+{
+    QString count = QString();
+    QString averageDays = QString();
+};
 
 // What a program's culled list reads, shows and sends. Nothing is filled by
 // default: the window refuses to open a profile that leaves one empty, and
@@ -45,7 +74,25 @@ struct CulledListProfile
     // The list's key orders, columns and saved queries (under `queryFamily`) over the work table.
     std::function<void(ui::ListDeclaration &, const data::TableDef &work, const QString &queryFamily)> columns;
     CulledPrintLayout print;
+    // Fills the work table for the choice; empty: the selection's fill
+    // (without the closed lactations).
+    std::function<data::Result(data::Session &, const CulledChoice &)> fill = {};
+    CulledTotalsLook totals = {};
+    QList<CulledAction> actions = {};
 };
+
+// "Ukupno grla:" and "Prosek dana:": the number of rows and their average age
+// at culling in days, truncated toward zero; 0 for an empty list.
+struct CulledTotals
+{
+    int animals = 0;
+    int averageDays = 0;
+};
+CulledTotals culledTotals(const QList<qint32> &agesInDays);
+
+// What a failed fill tells: the list opens on what the work table holds, so
+// what to do about it, then the step's mark "#A " and the engine's words.
+QString culledListUnfilled(const data::Result &failed);
 
 // The roles `profile` leaves empty (joined by commas), or the first table
 // the dictionary lacks; empty when the list can open.
@@ -64,6 +111,7 @@ struct CulledSendOutcome
 {
     bool sent = false;
     int rows = 0;
+    int leftOut = 0;     // listed rows whose animal, owner, place or office was not found
     QString mark;        // the mark the rows went under (`mark`, or with "-2" ... when that one was taken)
     QString message;     // why nothing was sent
 };
@@ -75,6 +123,9 @@ CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports:
                                  const data::TableDef &central,
                                  const common::ereports::Organisation &organisation,
                                  const common::ereports::Period &period, const QString &mark);
+
+// Opens the list over `profile` for `call` (what the registered procedure runs).
+ui::ResponseCode openCulledList(const ui::ProcedureCall &call, const CulledListProfile &profile);
 
 void registerCulledList(ui::ProcedureRegistry &registry, const CulledListProfile &profile);
 

@@ -103,6 +103,9 @@ protected:
                                state.setting(QStringLiteral("MESTO")).trimmed(), office, m_query});
             // The list's query narrows the print; the count per animal stays the period's.
             print.setQuery(query.condition(session()->dialect()));
+            // A PDF of the review names the report.
+            print.controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = QStringLiteral("IspisZdrStanja"),
+                                                .keywords = QString(), .creator = QString(), .producer = QString()});
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
         }});
@@ -122,10 +125,15 @@ QString healthOfficeUnread(const data::Result &failed)
            + failed.error().engineWords();
 }
 
+ui::ResponseCode openHealthReview(const ui::ProcedureCall &call, const HealthTables &tables)
+{
+    return (new HealthReviewWindow(call, tables))->execute();
+}
+
 void registerHealthReview(ui::ProcedureRegistry &registry, const HealthTables &tables)
 {
     registry.add(QStringLiteral("PregledZdrStanja"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [tables](const ui::ProcedureCall &call) { return (new HealthReviewWindow(call, tables))->execute(); });
+                 [tables](const ui::ProcedureCall &call) { return openHealthReview(call, tables); });
 }
 
 } // namespace cattle::herdcounts

@@ -8,6 +8,8 @@
 
 #include <QtCore/QString>
 
+#include "platform/ui/procedure.h"
+
 namespace data { class Result; }
 namespace ui { class ProcedureRegistry; }
 
@@ -18,6 +20,9 @@ struct HealthTables;
 // What "&ISPIS" tells, in Serbian with the engine's words, when the name of
 // the office that heads the print does not read (nothing is printed then).
 QString healthOfficeUnread(const data::Result &failed);
+
+// Opens the window over `tables` for `call` (what the registered procedure runs).
+ui::ResponseCode openHealthReview(const ui::ProcedureCall &call, const HealthTables &tables);
 
 void registerHealthReview(ui::ProcedureRegistry &registry, const HealthTables &tables);
 

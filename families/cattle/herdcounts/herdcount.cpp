@@ -365,7 +365,7 @@ CountStatement HerdCount::categoriesStatement(qint32 reference, bool holding) co
                          .arg(heifer, dated),
                1),
         select(from, QStringLiteral("%1NOT EXISTS (SELECT 1 FROM {$services} o WHERE o.$serviceAnimal = g.$animalIdentifier%2)")
-                         .arg(heifer, dated),
+                         .arg(heifer, m_profile.openHeifersHaveNoService ? QString() : dated),
                2),
         select(calves, youngAge + QStringLiteral(" AND ") + male, 3),
         select(calves, youngAge + QStringLiteral(" AND ") + female, 4),

@@ -110,6 +110,9 @@ struct HerdCountProfile
     bool officeCountsGrownApart = false;
     // The count per holding adds the working year's days to DANI first.
     bool holdingFillsCalendar = false;
+    // A heifer with any service row, one without a date too, is not one
+    // "not yet inseminated"; otherwise only a dated service makes her so.
+    bool openHeifersHaveNoService = false;
 };
 
 // One statement of a count, its tables by their labels, its values by name.

@@ -115,10 +115,15 @@ QString missingHoldingCountName(const HoldingCountOptions &options, const data::
     return missingHerdCountRole(options.profile, dictionary);
 }
 
+ui::ResponseCode openHoldingCount(const ui::ProcedureCall &call, const HoldingCountOptions &options)
+{
+    return (new HoldingCountWindow(call, options))->execute();
+}
+
 void registerHoldingCount(ui::ProcedureRegistry &registry, const HoldingCountOptions &options)
 {
     registry.add(QStringLiteral("PregledBrojnoStanjeGaz"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [options](const ui::ProcedureCall &call) { return (new HoldingCountWindow(call, options))->execute(); });
+                 [options](const ui::ProcedureCall &call) { return openHoldingCount(call, options); });
 }
 
 } // namespace cattle::herdcounts

@@ -9,6 +9,8 @@
 #include "herdcount.h"
 #include "herdcountprint.h"
 
+#include "platform/ui/procedure.h"
+
 namespace data { struct Dictionary; }
 namespace ui { class ProcedureRegistry; }
 
@@ -26,6 +28,9 @@ struct HoldingCountOptions
 // `dictionary` lacks; empty when the window can open. Only the program's own
 // code fills the options, so the window logs the role and refuses to open.
 QString missingHoldingCountName(const HoldingCountOptions &options, const data::Dictionary &dictionary);
+
+// Opens the window over `options` for `call` (what the registered procedure runs).
+ui::ResponseCode openHoldingCount(const ui::ProcedureCall &call, const HoldingCountOptions &options);
 
 void registerHoldingCount(ui::ProcedureRegistry &registry, const HoldingCountOptions &options);
 

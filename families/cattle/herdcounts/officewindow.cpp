@@ -28,8 +28,9 @@ namespace {
 class OfficeTurnoverWindow : public ui::ListWindow
 {
 public:
-    OfficeTurnoverWindow(const ui::ProcedureCall &call, const QString &turnover, int office, const QString &breed)
-        : ListWindow(call), m_turnover(turnover), m_office(office), m_breed(breed)
+    OfficeTurnoverWindow(const ui::ProcedureCall &call, const QString &turnover, const QString &dayPicture, int office,
+                         const QString &breed)
+        : ListWindow(call), m_turnover(turnover), m_dayPicture(dayPicture), m_office(office), m_breed(breed)
     {
     }
 
@@ -43,7 +44,7 @@ protected:
         // In the order of office, breed and day, the locator on the day (the
         // office and breed are the list's own).
         d.order(QStringLiteral("&1) DAN"), t.keyIndex("po_sluzbi")).locatorField = t.fieldIndex("DAN");
-        d.column(QStringLiteral("DAN"), t.fieldIndex("DAN"), QStringLiteral("@d5")).editable = false;
+        d.column(QStringLiteral("DAN"), t.fieldIndex("DAN"), m_dayPicture).editable = false;
         d.column(QStringLiteral("BROJ KRAVA"), t.fieldIndex("STANJE"), QStringLiteral("@n-14")).editable = false;
         d.value(QStringLiteral("SLUZBA"), [this] { return QVariant(m_office); });
         d.value(QStringLiteral("RASAGO"), [this] { return QVariant(m_breed); });
@@ -69,6 +70,7 @@ protected:
 
 private:
     QString m_turnover;
+    QString m_dayPicture;
     int m_office;
     QString m_breed;
 };
@@ -96,10 +98,10 @@ protected:
         d.storeSortOrder = true;
         d.order(QStringLiteral("&1) Rasa"), work.keyIndex("po_rasi"));
         d.order(QStringLiteral("&2) Služba"), work.keyIndex("po_sluzbi"));
-        d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s20")).editable = false;
+        d.column(QStringLiteral("RASA"), f("RASA"), m_options.look.breed).editable = false;
         d.column(QStringLiteral("Sluzba"), f("SH_SLUZBE"), QStringLiteral("@n02")).editable = false;
         Internal::countColumns(d, work, true);
-        d.column(QStringLiteral("hr. dana"), f("HRDANI"), QStringLiteral("@n7"));
+        d.column(QStringLiteral("hr. dana"), f("HRDANI"), m_options.look.feedingDays);
         d.action({.name = QStringLiteral("turnover"), .text = QStringLiteral("&OBRT STADA"), .run = [this, &work](auto &, auto &) {
             const data::TableDef &t = work;
             const QVariant office = currentValue(t, "SH_SLUZBE");
@@ -108,7 +110,9 @@ protected:
             c.name = QStringLiteral("VidiObrtStadaGO");
             c.request = ui::RequestCode::None;
             c.caller = widget();
-            (new OfficeTurnoverWindow(c, m_options.profile.turnover, office.toInt(), breed.toString()))->execute();
+            (new OfficeTurnoverWindow(c, m_options.profile.turnover, m_options.look.turnoverDay, office.toInt(),
+                                      breed.toString()))
+                ->execute();
             list()->refresh();
         }, .withCurrentRow = true});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"), .run = [this](auto &, auto &) {
@@ -119,7 +123,7 @@ protected:
                                  false);
             report::ReportRequest request;
             reportui::runReport(print.controller(), request, widget());
-        }, .needsRows = false});
+        }, .needsRows = false, .inMenu = false});   // the pop-up menu offers the turnover alone
         d.prepare(QString(), [this] { return fill(); },
                   {&work, &Internal::tableOf(session()->dictionary(), m_options.profile.turnover)});
     }
@@ -200,10 +204,15 @@ QString missingOfficeCountName(const OfficeCountOptions &options, const data::Di
     return missingHerdCountRole(options.profile, dictionary);
 }
 
+ui::ResponseCode openOfficeCount(const ui::ProcedureCall &call, const OfficeCountOptions &options)
+{
+    return (new OfficeCountWindow(call, options))->execute();
+}
+
 void registerOfficeCount(ui::ProcedureRegistry &registry, const OfficeCountOptions &options)
 {
     registry.add(QStringLiteral("PregledBrojnoStanje"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [options](const ui::ProcedureCall &call) { return (new OfficeCountWindow(call, options))->execute(); });
+                 [options](const ui::ProcedureCall &call) { return openOfficeCount(call, options); });
 }
 
 } // namespace cattle::herdcounts

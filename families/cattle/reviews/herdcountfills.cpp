@@ -125,49 +125,54 @@ cattle::herdcounts::CulledPrintLayout culledPrintLayout()
     return p;
 }
 
-namespace {
-
-void culledListColumns(ui::ListDeclaration &d, const data::TableDef &work, const QString &queryFamily)
+std::function<void(ui::ListDeclaration &, const data::TableDef &, const QString &)> culledListColumns(
+    const CulledColumnsLook &look)
 {
-    const auto f = [&work](const char *name) { return work.fieldIndex(name); };
-    d.order(QStringLiteral("&1) ID"), work.keyIndex("PO_ID4"));
-    d.expression(QStringLiteral("ukdana"), QStringLiteral("SPE:DATUMI - SPE:DATUM"));
-    d.column(QStringLiteral("ID 4"), f("ID4"), QStringLiteral("@s4"));
-    d.column(QStringLiteral("IDG"), f("IDG"), QStringLiteral("@s14"));
-    d.column(QStringLiteral("DATUM R"), f("DATUM"), QStringLiteral("@d5"));
-    d.column(QStringLiteral("DATUM I"), f("DATUMI"), QStringLiteral("@d5"));
-    // Ages pass 999 days: shown without a thousands separator.
-    d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), QStringLiteral("@n_4b"));
-    const QString last = QStringLiteral("POSLEDNJE TELENJE");
-    d.column(QStringLiteral("DATUM"), f("DATUMT"), QStringLiteral("@d5b")).group = last;
-    d.column(QStringLiteral("RBR"), f("TEL"), QStringLiteral("@n2b")).group = last;
-    const struct { const char *title, *field, *picture, *group; } sums[] = {
-        {"UBZL", "UBZL", "@n2b", "LAKTACIJE"}, {"UZPM", "UKML", "@n7b", "LAKTACIJE"},
-        {"MM", "UKMM", "@n7b", "LAKTACIJE"},   {"MP", "UKPROT", "@n7b", "LAKTACIJE"},
-        {"UZPT", "UKTEL", "@n2", "TELENJA"},   {"BZT", "UKZIV", "@n2", "TELENJA"},
-        {"BMRT", "UKMRT", "@n2", "TELENJA"}};
-    for (const auto &s : sums)
-        d.column(QString::fromLatin1(s.title), f(s.field), QString::fromLatin1(s.picture)).group = QString::fromLatin1(s.group);
-    d.column(QStringLiteral("VLASNIK"), f("VLASNIK"), QStringLiteral("@s25"));
-    d.column(QStringLiteral("MESTO"), f("MESTO"), QStringLiteral("@s25"));
-    const auto upper = [](const char *field) { return QStringLiteral("UPPER(SPE:%1)").arg(QLatin1String(field)); };
-    d.query(queryFamily,
-            {{QStringLiteral("DATUM T"), QStringLiteral("SPE:DATUMT"), QStringLiteral("@d5b")},
-             {QStringLiteral("DATUM R"), QStringLiteral("SPE:DATUM"), QStringLiteral("@d5")},
-             {QStringLiteral("IDG"), upper("IDG"), QStringLiteral("@s14")},
-             {QStringLiteral("IDM"), upper("IDM"), QStringLiteral("@s14")},
-             {QStringLiteral("HB OTAC"), upper("HBOTAC"), QStringLiteral("@s15")},
-             {QStringLiteral("SH VLASNIKA"), upper("SH_VLASNIKA"), QStringLiteral("@s5")},
-             {QStringLiteral("SH MESTA"), upper("SH_MESTA"), QStringLiteral("@s5")},
-             {QStringLiteral("RASA"), upper("RASA"), QStringLiteral("@s20")},
-             {QStringLiteral("SIFRA ROO"), QStringLiteral("SPE:SH_SLUZBE"), QStringLiteral("@n02")},
-             {QStringLiteral("DATUM I"), QStringLiteral("SPE:DATUMI"), QStringLiteral("@d5")},
-             {QStringLiteral("NACIN IZL."), upper("NACINIZLUCENJA"), QStringLiteral("@s15")},
-             {QStringLiteral("SIFRA RAZLOGA IZL."), QStringLiteral("SPE:SIFRA_RIZL"), QStringLiteral("@n02")},
-             {QStringLiteral("RAZLOG IZL."), upper("RAZLOG_IZL"), QStringLiteral("@s60")}});
+    return [look](ui::ListDeclaration &d, const data::TableDef &work, const QString &queryFamily) {
+        const auto f = [&work](const char *name) { return work.fieldIndex(name); };
+        d.order(QStringLiteral("&1) ID"), work.keyIndex("PO_ID4"));
+        d.expression(QStringLiteral("ukdana"), QStringLiteral("SPE:DATUMI - SPE:DATUM"));
+        d.column(QStringLiteral("ID 4"), f("ID4"), QStringLiteral("@s4"));
+        d.column(QStringLiteral("IDG"), f("IDG"), look.identifier);
+        d.column(QStringLiteral("DATUM R"), f("DATUM"), QStringLiteral("@d5"));
+        d.column(QStringLiteral("DATUM I"), f("DATUMI"), QStringLiteral("@d5"));
+        // Ages pass 999 days: shown without a thousands separator.
+        d.computed(QStringLiteral("DANA"), QStringLiteral("ukdana"), QStringLiteral("@n_4b"));
+        const QString last = QStringLiteral("POSLEDNJE TELENJE");
+        d.column(QStringLiteral("DATUM"), f("DATUMT"), QStringLiteral("@d5b")).group = last;
+        d.column(QStringLiteral("RBR"), f("TEL"), QStringLiteral("@n2b")).group = last;
+        const QString calvings = QStringLiteral("@n2");
+        const struct { const char *title, *field; const QString &picture; const char *group; } sums[] = {
+            {"UBZL", "UBZL", look.lactationCount, "LAKTACIJE"}, {"UZPM", "UKML", look.lactationSums, "LAKTACIJE"},
+            {"MM", "UKMM", look.lactationSums, "LAKTACIJE"},    {"MP", "UKPROT", look.lactationSums, "LAKTACIJE"},
+            {"UZPT", "UKTEL", calvings, "TELENJA"},             {"BZT", "UKZIV", calvings, "TELENJA"},
+            {"BMRT", "UKMRT", calvings, "TELENJA"}};
+        for (const auto &s : sums)
+            d.column(QString::fromLatin1(s.title), f(s.field), s.picture).group = QString::fromLatin1(s.group);
+        d.column(QStringLiteral("VLASNIK"), f("VLASNIK"), QStringLiteral("@s25"));
+        d.column(QStringLiteral("MESTO"), f("MESTO"), QStringLiteral("@s25"));
+        const auto text = [&look](const char *field) {
+            return (look.upperCased ? QStringLiteral("UPPER(SPE:%1)") : QStringLiteral("SPE:%1")).arg(QLatin1String(field));
+        };
+        QList<ui::QueryField> items = {
+            {QStringLiteral("DATUM T"), QStringLiteral("SPE:DATUMT"), QStringLiteral("@d5b")},
+            {QStringLiteral("DATUM R"), QStringLiteral("SPE:DATUM"), QStringLiteral("@d5")},
+            {QStringLiteral("IDG"), text("IDG"), look.queryIdentifier},
+            {QStringLiteral("IDM"), text("IDM"), look.queryIdentifier},
+            {QStringLiteral("HB OTAC"), text("HBOTAC"), QStringLiteral("@s15")},
+            {QStringLiteral("SH VLASNIKA"), text("SH_VLASNIKA"), look.queryOwner},
+            {QStringLiteral("SH MESTA"), text("SH_MESTA"), QStringLiteral("@s5")},
+            {QStringLiteral("RASA"), text("RASA"), look.queryBreed},
+            {QStringLiteral("SIFRA ROO"), QStringLiteral("SPE:SH_SLUZBE"), QStringLiteral("@n02")},
+            {QStringLiteral("DATUM I"), QStringLiteral("SPE:DATUMI"), QStringLiteral("@d5")},
+            {QStringLiteral("NACIN IZL."), text("NACINIZLUCENJA"), QStringLiteral("@s15")},
+            {QStringLiteral("SIFRA RAZLOGA IZL."), QStringLiteral("SPE:SIFRA_RIZL"), QStringLiteral("@n02")},
+            {QStringLiteral("RAZLOG IZL."), text("RAZLOG_IZL"), QStringLiteral("@s60")}};
+        if (look.herdBookPart)
+            items.append({QStringLiteral("DEO GME"), QStringLiteral("GRL:DEOGME"), QStringLiteral("@s1")});
+        d.query(queryFamily, items);
+    };
 }
-
-} // namespace
 
 cattle::herdcounts::CulledListProfile culledListProfile()
 {
@@ -176,7 +181,7 @@ cattle::herdcounts::CulledListProfile culledListProfile()
     p.central = QStringLiteral("EIIZLUCEN_KOD");
     p.officeName = QStringLiteral("NAZIV1");
     p.officeManager = QStringLiteral("OLICE");
-    p.columns = culledListColumns;
+    p.columns = culledListColumns({});
     p.print = culledPrintLayout();
     return p;
 }

@@ -29,6 +29,27 @@ cattle::herdcounts::HealthTables healthTables();
 // sums, the calvings live and dead, the owner and place.
 cattle::herdcounts::CulledPrintLayout culledPrintLayout();
 
+// What the programs' culled lists show apart: the pictures of the
+// identifier, the closed lactations' count and sums, and of the query's
+// identifiers, owner and breed; whether the query compares its texts
+// upper-cased; whether it asks the animal's part of the main herd-book
+// ("DEO GME", GRL:DEOGME of the animals the list joins).
+struct CulledColumnsLook
+{
+    QString identifier = QStringLiteral("@s14");
+    QString lactationCount = QStringLiteral("@n2b");
+    QString lactationSums = QStringLiteral("@n7b");
+    QString queryIdentifier = QStringLiteral("@s14");
+    QString queryOwner = QStringLiteral("@s5");
+    QString queryBreed = QStringLiteral("@s20");
+    bool upperCased = true;
+    bool herdBookPart = false;
+};
+
+// The culled list's key order, columns and saved queries over SPERIOD in `look`.
+std::function<void(ui::ListDeclaration &, const data::TableDef &, const QString &)> culledListColumns(
+    const CulledColumnsLook &look);
+
 // The culled cows' list over SPERIOD: its title, the central EIIZLUCEN_KOD,
 // the office's name and manager from Sluzbe, the list's columns and saved
 // queries, and the print. The program adds the selection, its settings and

@@ -30,6 +30,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZLaktac.h"
 
+#include "common/ereports/centralsend.h"
 #include "common/frame/perioddialogs.h"
 #include "families/cattle/herdcounts/culledlist.h"
 #include "families/cattle/herdcounts/culledprint.h"
@@ -684,4 +685,41 @@ TEST_P(GovedaCulledListTest, APeriodThatDoesNotReadIsToldAsAFailedSend)
     const QString out = text.text();
     EXPECT_TRUE(out.contains(QStringLiteral("| 18 | RS5"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("| Strana | 1 | .\n"))) << out.toStdString();
+}
+
+// The work table cannot be filled (the calvings do not read): told in Serbian
+// with what to do, then "#A " and the engine's words; the list opens on what
+// the work table holds.
+TEST_P(GovedaCulledListTest, AFailedFillIsToldWithWhatToDoAndTheEnginesWords)
+{
+    exec(QStringLiteral("DROP TABLE {Promene}"));
+    exec(QStringLiteral("CREATE VIEW {Promene} AS SELECT 1 AS A"));
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Izlučena grla perioda nisu pročitana, pa je spisak prazan ili nepotpun")))
+        << told.toStdString();
+    EXPECT_FALSE(told.section(QStringLiteral("\n#A "), 1).trimmed().isEmpty()) << told.toStdString();
+    EXPECT_EQ(w->list()->rowCount(), 0);
+}
+
+// A listed animal whose owner is gone by the time of the send is left out of
+// it, and the user is told how many were.
+TEST_P(GovedaCulledListTest, TheSendTellsTheRowsItLeftOut)
+{
+    definePeriod("Izlucena");
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    exec(QStringLiteral("DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"));   // RS5's
+    ui::MessageRecorder messages(1);   // "Da"
+    w->button(QStringLiteral("print"))->click();
+    QApplication::processEvents();
+    QStringList told;
+    for (const ui::MessageRequest &m : messages.messages())
+        told << m.text;
+    EXPECT_TRUE(told.contains(common::ereports::SendTexts().leftOut.arg(1))) << told.join(u'|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN_KOD}")), QStringList{"RS6"});
 }

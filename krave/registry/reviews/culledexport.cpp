@@ -8,6 +8,7 @@
 
 
 #include <array>
+#include <functional>
 
 namespace krave::reviews {
 
@@ -61,6 +62,11 @@ QStringList culledExportHeader()
 
 QString culledExportOutcome(const CulledExportResult &result, const QString &name)
 {
+    if (!result.result && result.unread)
+        return QStringLiteral("Datoteka %1 nije kreirana: podaci krava sa spiska nisu pročitani, a ranija datoteka tog "
+                              "imena, ako postoji, ostala je kakva je bila. Pokrenite izvoz ponovo; ako se greška "
+                              "ponovi, javite je podršci.\n%2")
+            .arg(name, result.result.error().engineWords());
     if (!result.result)
         return QStringLiteral("Datoteka %1 nije kreirana: upis nije uspeo, a ranija datoteka tog imena, ako postoji, ostala "
                               "je kakva je bila. Proverite da li se u folder može upisivati i da li datoteku drži otvorenu "
@@ -92,63 +98,56 @@ CulledExportResult writeCulledExport(data::Session &session, const QString &path
         return out;
     }
 
+    // Reads every row of `sql` (its :id bound to `id` when not empty) into
+    // `row`; a failed read is kept in `out` as one of the list's cows.
+    const auto read = [&](const QString &sql, const QString &id, const std::function<void(data::Statement &)> &row) {
+        data::Statement s(session, sql);
+        if (!id.isEmpty())
+            s.bind(QStringLiteral("id"), id);
+        out.result = s.exec();
+        while (out.result && s.next())
+            row(s);
+        if (out.result)
+            out.result = s.readResult();
+        out.unread = !out.result;
+        return bool(out.result);
+    };
+
     struct Cow { QString id; QVariant born, culled; QString manner, owner, place; };
     std::vector<Cow> cows;
-    {
-        data::Statement s(session, QStringLiteral(
-            "SELECT s.IDG, g.DATUM, s.DATUMI, g.NACINIZLUCENJA, v.IME, m.NAZIV FROM {SPERIOD} s"
-            " JOIN {GRLA} g ON g.IDG = s.IDG LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
-            " LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA ORDER BY s.ID4, s.IDG"));
-        if (out.result = s.exec(); !out.result) {
-            file.cancelWriting();
-            return out;
-        }
-        while (s.next())
-            cows.push_back({s.value(0).toString(), s.value(1), s.value(2), s.value(3).toString(),
-                            s.value(4).toString(), s.value(5).toString()});
-        if (out.result = s.readResult(); !out.result) {
-            file.cancelWriting();
-            return out;
-        }
+    if (!read(QStringLiteral("SELECT s.IDG, g.DATUM, s.DATUMI, g.NACINIZLUCENJA, v.IME, m.NAZIV FROM {SPERIOD} s"
+                             " JOIN {GRLA} g ON g.IDG = s.IDG LEFT JOIN {VLASNICI} v ON v.SH_VLASNIKA = g.SH_VLASNIKA"
+                             " LEFT JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA ORDER BY s.ID4, s.IDG"),
+              QString(), [&cows](data::Statement &s) {
+                  cows.push_back({s.value(0).toString(), s.value(1), s.value(2), s.value(3).toString(),
+                                  s.value(4).toString(), s.value(5).toString()});
+              })) {
+        file.cancelWriting();
+        return out;
     }
 
     const int total = int(cows.size());
     for (const Cow &cow : cows) {
         std::array<QVariant, kSlots + 1> calving{};
         std::array<Lactation, kSlots + 1> lact{};
-        {
-            // In calving-date order: rows without a date come first and a later
-            // row of the same parity overwrites an earlier one.
-            data::Statement s(session, QStringLiteral(
-                "SELECT PARITET, DATUM_T FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T, RECID"));
-            s.bind(QStringLiteral("id"), cow.id);
-            if (out.result = s.exec(); !out.result)
-                break;
-            while (s.next()) {
-                const int parity = s.value(0).toInt();
-                if (parity >= 1 && parity <= kSlots)
-                    calving[parity] = s.value(1);
-            }
-            if (out.result = s.readResult(); !out.result)
-                break;
-        }
-        {
-            data::Statement s(session, QStringLiteral(
-                "SELECT RBR, BRDANA, LIT, KGMM, MM, KGPRO, PRO_PROC, LIT_S, KGMM_S, MM_S, KGPRO_S, PRO_PROC_S"
-                " FROM {ZLaktac} WHERE IDG = :id ORDER BY RBR"));
-            s.bind(QStringLiteral("id"), cow.id);
-            if (out.result = s.exec(); !out.result)
-                break;
-            while (s.next()) {
-                const int n = s.value(0).toInt();
-                if (n < 1 || n > kSlots)
-                    continue;
-                lact[n] = {s.value(1), s.value(2), s.value(3), s.value(4), s.value(5), s.value(6),
-                           s.value(7), s.value(8), s.value(9), s.value(10), s.value(11)};
-            }
-            if (out.result = s.readResult(); !out.result)
-                break;
-        }
+        // In calving-date order: rows without a date come first and a later
+        // row of the same parity overwrites an earlier one.
+        if (!read(QStringLiteral("SELECT PARITET, DATUM_T FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T, RECID"), cow.id,
+                  [&calving](data::Statement &s) {
+                      const int parity = s.value(0).toInt();
+                      if (parity >= 1 && parity <= kSlots)
+                          calving[parity] = s.value(1);
+                  }))
+            break;
+        if (!read(QStringLiteral("SELECT RBR, BRDANA, LIT, KGMM, MM, KGPRO, PRO_PROC, LIT_S, KGMM_S, MM_S, KGPRO_S, PRO_PROC_S"
+                                 " FROM {ZLaktac} WHERE IDG = :id ORDER BY RBR"),
+                  cow.id, [&lact](data::Statement &s) {
+                      const int n = s.value(0).toInt();
+                      if (n >= 1 && n <= kSlots)
+                          lact[n] = {s.value(1), s.value(2), s.value(3), s.value(4), s.value(5), s.value(6),
+                                     s.value(7), s.value(8), s.value(9), s.value(10), s.value(11)};
+                  }))
+            break;
         QStringList line = {cow.id, date(cow.born), date(calving[1])};
         for (int n = 1; n <= kSlots; ++n) {
             const Lactation &l = lact[n];

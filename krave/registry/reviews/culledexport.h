@@ -25,6 +25,7 @@ struct CulledExportResult
     data::Result result;   // a failed read or write, with its text
     int lines = 0;         // cows written (none stored when failed or cancelled)
     bool cancelled = false;
+    bool unread = false;   // the failure was a read of the cows, calvings or lactations
 };
 
 // Writes the file at `path` (replacing it) from the rows of SPERIOD in the order

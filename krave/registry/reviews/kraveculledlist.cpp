@@ -69,25 +69,6 @@ data::Result fillCulledList(data::Session &session, const CulledQuery &query, in
                rows);
 }
 
-QString culledListUnfilled(const data::Result &failed)
-{
-    return QStringLiteral("Izlučena grla perioda nisu pročitana, pa je spisak prazan ili nepotpun i ne treba ga ni "
-                          "štampati ni slati. Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, javite je "
-                          "podršci.\n#A ")
-           + failed.error().engineWords();
-}
-
-CulledTotals culledTotals(const QList<qint32> &agesInDays)
-{
-    CulledTotals t;
-    t.animals = int(agesInDays.size());
-    qint64 sum = 0;
-    for (qint32 days : agesInDays)
-        sum += days;
-    t.averageDays = t.animals ? int(sum / t.animals) : 0;   // integer division truncates toward zero
-    return t;
-}
-
 CulledTotals culledTotals(data::Session &session, data::Result *result)
 {
     QList<qint32> ages;

@@ -4,6 +4,7 @@
 // calving and her lifetime calving and lactation totals; the list's totals;
 // and the send of the same rows to the central e-report table EIIZLUCEN_KOD.
 
+#include "families/cattle/herdcounts/culledlist.h"
 #include "platform/data/error.h"
 
 #include <QtCore/QList>
@@ -31,18 +32,12 @@ QString secondBreed(const QString &breed, const QString &mergeSetting);
 // Names, creates and fills SPERIOD with one row per culled cow of the query
 // whose owner and owner's place exist. `rows` gets the number listed.
 data::Result fillCulledList(data::Session &session, const CulledQuery &query, int *rows = nullptr);
-// What a failed fill tells: the list opens on what the work table holds, so
-// what to do about it, then the step's mark "#A " and the engine's words.
-QString culledListUnfilled(const data::Result &failed);
+// What a failed fill tells (the cattle family's culled list).
+using cattle::herdcounts::culledListUnfilled;
 
-// "Ukupno grla:" and "Prosek dana:": the number of rows and their average age
-// at culling in days, truncated toward zero; 0 for an empty list.
-struct CulledTotals
-{
-    int animals = 0;
-    int averageDays = 0;
-};
-CulledTotals culledTotals(const QList<qint32> &agesInDays);
+// "Ukupno grla:" and "Prosek dana:" (the cattle family's culled list).
+using cattle::herdcounts::CulledTotals;
+using cattle::herdcounts::culledTotals;
 // The same over every row of the work table.
 CulledTotals culledTotals(data::Session &session, data::Result *result = nullptr);
 
@@ -72,5 +67,11 @@ data::Result culledReportYear(data::Session &session, int *year);
 // `leftOut` the listed cows the send left out (no owner, place or office found).
 data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows = nullptr,
                                  int *leftOut = nullptr);
+
+// The culled list SpisakIzlucenih: the cattle family's list over SPERIOD
+// filled by fillCulledList (the setting "Spoj HF i RHF" read as it opens),
+// the working year "Godina", "Ukupno grla:" with "Prosek dana:", the animal
+// list's saved queries and "IZVOZ .txt".
+cattle::herdcounts::CulledListProfile culledListProfile();
 
 } // namespace krave::reviews

@@ -11,7 +11,25 @@ cattle::herdcounts::HerdCountProfile herdCountProfile()
     p.turnoverTable = QString::fromLatin1(kTurnoverTable);
     p.holdingTable = QString::fromLatin1(kHoldingCountTable);
     p.holdingMarkOut = QStringLiteral("9");
+    // Not yet inseminated: no row in Osemen at all (an undated one makes her
+    // neither pregnant nor open).
+    p.openHeifersHaveNoService = true;
     return p;
+}
+
+cattle::herdcounts::OfficeCountOptions officeCountOptions()
+{
+    return {.profile = herdCountProfile(),
+            .names = cattle::countNames(),
+            .yearSetting = QStringLiteral("Godina"),
+            .look = {.breed = QStringLiteral("@s3"), .feedingDays = QStringLiteral("@n9"), .turnoverDay = QStringLiteral("@d6.")}};
+}
+
+cattle::herdcounts::HoldingCountOptions holdingCountOptions()
+{
+    // The count per holding adds no days to the calendar: no working year.
+    return {.profile = herdCountProfile(), .names = cattle::countNames(), .dayDialog = QStringLiteral("IzaberiDan"),
+            .yearSetting = QString()};
 }
 
 } // namespace krave::reviews

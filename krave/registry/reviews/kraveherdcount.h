@@ -5,6 +5,8 @@
 // calves marked "P" left out per office, "9" per holding.
 
 #include "families/cattle/herdcounts/herdcount.h"
+#include "families/cattle/herdcounts/holdingwindow.h"
+#include "families/cattle/herdcounts/officewindow.h"
 
 namespace krave::reviews {
 
@@ -19,6 +21,13 @@ inline constexpr const char *kHoldingCountTable = "#zzz_tmp_godobr1";
 
 // Krave's tables and values for the counts.
 cattle::herdcounts::HerdCountProfile herdCountProfile();
+
+// The count windows over that profile and the cattle layout's names: per
+// office over the working year "Godina", the breed's code, the feeding days
+// in nine places and the turnover's days with the four-digit year; per
+// holding on the day "ODREDI DATUM" (IzaberiDan) leaves.
+cattle::herdcounts::OfficeCountOptions officeCountOptions();
+cattle::herdcounts::HoldingCountOptions holdingCountOptions();
 
 class HerdCount : public cattle::herdcounts::HerdCount
 {

@@ -2,7 +2,6 @@
 
 #include "reviewwindows.h"
 
-#include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
 
 namespace krave {
@@ -28,19 +27,5 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     registry.add(QStringLiteral("UvozGrlaizOOO"), ProcedureKind::PlainWindow, SessionUse::OwnSession,
                  &reviews::takeOverWindow, ui::DataUse::Writes);
 }
-
-namespace reviews::Internal {
-
-int chosenOffice()
-{
-    return ui::AppState::instance().period().regionalOffice.trimmed().toInt();
-}
-
-QString setting(const char *name)
-{
-    return ui::AppState::instance().setting(QString::fromLatin1(name)).trimmed();
-}
-
-} // namespace reviews::Internal
 
 } // namespace krave

@@ -305,3 +305,23 @@ TEST_P(CulledListTest, ExportReportsAFileThatCannotBeWritten)
     // A failure tells what to do, then the engine's words.
     EXPECT_TRUE(culledExportOutcome(r, name).contains(QStringLiteral("pokrenite izvoz ponovo.\n") + r.result.error().engineWords()));
 }
+
+// Lactations that cannot be read leave no file, and the user is told that the
+// cows were not read (not that the folder refused the file), then the engine's words.
+TEST_P(CulledListTest, ExportTellsLactationsThatCannotBeRead)
+{
+    ASSERT_TRUE(fillCulledList(*session, query()));
+    const QString name = culledExportFileName(QStringLiteral("HF"), 1);
+    const QString path = folder.filePath(name);
+    exec(QStringLiteral("ALTER TABLE {ZLaktac} RENAME COLUMN KGPRO TO NEDOSTUPNA"));
+    const CulledExportResult r = writeCulledExport(*session, path);
+    exec(QStringLiteral("ALTER TABLE {ZLaktac} RENAME COLUMN NEDOSTUPNA TO KGPRO"));
+    ASSERT_FALSE(r.result);
+    EXPECT_TRUE(r.unread);
+    EXPECT_FALSE(QFile::exists(path));
+    const QString told = culledExportOutcome(r, name);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Datoteka IZLUCENO_HF_01.txt nije kreirana: podaci krava sa spiska nisu pročitani")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("upis nije uspeo")));
+    EXPECT_TRUE(told.endsWith(QStringLiteral("javite je podršci.\n") + r.result.error().engineWords())) << told.toStdString();
+}

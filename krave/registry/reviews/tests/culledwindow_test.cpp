@@ -105,7 +105,7 @@ protected:
     {
         whenOpen([](QWidget *top) { return top->objectName() == u"IzborBrojaKopijaWindow" ? top : nullptr; },
                  [](QWidget *d) { d->findChild<QPushButton *>(QStringLiteral("ok"))->click(); });
-        w->button(QStringLiteral("action0"))->click();
+        w->button(QStringLiteral("print"))->click();
         QApplication::processEvents();
     }
 

@@ -148,3 +148,19 @@ TEST_P(HerdCountTest, PrintedFormsPerOfficeAndPerHolding)
         reviewstest::expectGolden(text.text(), QStringLiteral("herd_count_holding_print.txt"));
     }
 }
+
+// A heifer whose only insemination has no date (its finding "+") is counted
+// neither as pregnant nor as not yet inseminated, per office and per holding.
+TEST_P(HerdCountTest, AHeiferWithAnUndatedInseminationIsNeitherPregnantNorOpen)
+{
+    herd.animal(QStringLiteral("RS0000000106"), QStringLiteral("O1"), heifer(QStringLiteral("HF"), R - 400));
+    herd.insemination(QStringLiteral("RS0000000106"), 0, finding(QStringLiteral("+")));
+    HerdCount count(*session);
+    // H1 pregnant and H2 not inseminated, as without her.
+    ASSERT_TRUE(count.countByOffice(controlYear(QStringLiteral("2025"), R))) << count.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(countRows(*session, QStringLiteral("GODOBR"), QStringLiteral("SH_SLUZBE")).value(0),
+              QStringLiteral("HF 1 0 3 1 1 0 0 1 1 0 7 1160"));
+    ASSERT_TRUE(count.countByHolding(R)) << count.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(countRows(*session, QStringLiteral("GODOBRG"), QStringLiteral("SH_VLASNIKA")).value(0),
+              QStringLiteral("HF O1 0 3 1 1 0 0 1 0 0 6 0"));
+}

@@ -97,7 +97,7 @@ TEST_P(ReviewWindowsTest, CulledListShowsItsRowsAndTotals)
     ASSERT_EQ(w->list()->rowCount(), 2);
     EXPECT_EQ(w->list()->row(0)->texts.value(1), QStringLiteral("RS0000000002"));
     EXPECT_EQ(w->list()->row(0)->texts.value(4).trimmed(), QStringLiteral("2000"));
-    QLabel *totals = w->widget()->findChild<QLabel *>(QStringLiteral("totals"));
+    QLabel *totals = w->widget()->findChild<QLabel *>(QStringLiteral("count"));
     ASSERT_TRUE(totals);
     EXPECT_EQ(totals->text().simplified(), QStringLiteral("Ukupno grla: 2 Prosek dana: 1600"));
     // A query leaves one cow; the totals follow it.
@@ -105,7 +105,7 @@ TEST_P(ReviewWindowsTest, CulledListShowsItsRowsAndTotals)
     QApplication::processEvents();
     EXPECT_EQ(w->list()->rowCount(), 1);
     EXPECT_EQ(totals->text().simplified(), QStringLiteral("Ukupno grla: 1 Prosek dana: 1201"));
-    EXPECT_TRUE(w->button(QStringLiteral("action0"))->isEnabled());
+    EXPECT_TRUE(w->button(QStringLiteral("print"))->isEnabled());
 }
 
 TEST_P(ReviewWindowsTest, EmptyCulledListDisablesPrintAndExport)
@@ -114,9 +114,9 @@ TEST_P(ReviewWindowsTest, EmptyCulledListDisablesPrintAndExport)
     ui::ListWindow *w = start(&culledList, QStringLiteral("SpisakIzlucenih"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->list()->rowCount(), 0);
-    EXPECT_FALSE(w->button(QStringLiteral("action0"))->isEnabled());
-    EXPECT_FALSE(w->button(QStringLiteral("action1"))->isEnabled());
-    EXPECT_EQ(w->widget()->findChild<QLabel *>(QStringLiteral("totals"))->text().simplified(),
+    EXPECT_FALSE(w->button(QStringLiteral("print"))->isEnabled());
+    EXPECT_FALSE(w->button(QStringLiteral("export"))->isEnabled());
+    EXPECT_EQ(w->widget()->findChild<QLabel *>(QStringLiteral("count"))->text().simplified(),
               QStringLiteral("Ukupno grla: 0 Prosek dana:"));
 }
 
