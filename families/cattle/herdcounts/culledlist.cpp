@@ -71,6 +71,18 @@ CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports:
     return result;
 }
 
+CulledSendOutcome sendCulledList(data::Session &session, const CulledListProfile &profile, const ce::Period &period,
+                                 const QString &mark)
+{
+    return sendCulledList(session, profile.selection.tables, Internal::tableOf(session.dictionary(), profile.central),
+                          ce::organisationFromSettings(profile.organisationIdSetting), period, mark);
+}
+
+data::Result culledCentralPeriod(data::Session &session, ce::Period *period)
+{
+    return cattle::ereports::periodFromEiperiodi(session, QStringLiteral("Izlucena"), period);
+}
+
 CulledTotals culledTotals(const QList<qint32> &agesInDays)
 {
     CulledTotals t;
@@ -366,8 +378,7 @@ private:
     QString send()
     {
         ce::Period central;
-        if (const data::Result read = cattle::ereports::periodFromEiperiodi(*session(), QStringLiteral("Izlucena"), &central);
-            !read) {
+        if (const data::Result read = culledCentralPeriod(*session(), &central); !read) {
             if (read.code() == data::RecordNotFound) {
                 ui::MessageBox::show(QStringLiteral("U GOO nije definisan period za e-izvestaj!"));
                 return QString();
@@ -384,9 +395,7 @@ private:
         CulledSendOutcome out;
         progress.run([&](ui::ProcessWindow &w) {
             w.setProgress(1);
-            out = sendCulledList(*session(), m_profile.selection.tables, Internal::tableOf(session()->dictionary(), m_profile.central),
-                                 ce::organisationFromSettings(m_profile.organisationIdSetting),
-                                 {central.year, m_choice.period.from, m_choice.period.to},
+            out = sendCulledList(*session(), m_profile, {central.year, m_choice.period.from, m_choice.period.to},
                                  culledMark(clock.today(), clock.clockNow()));
             return false;
         });

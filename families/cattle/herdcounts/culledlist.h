@@ -124,6 +124,17 @@ CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports:
                                  const common::ereports::Organisation &organisation,
                                  const common::ereports::Period &period, const QString &mark);
 
+// The send "Da" runs from the print: the same into the profile's central
+// table for the organisation of the settings "NAZIVFIRME" and the profile's
+// `organisationIdSetting`, `period` being the central period's year and the
+// list's days.
+CulledSendOutcome sendCulledList(data::Session &session, const CulledListProfile &profile,
+                                 const common::ereports::Period &period, const QString &mark);
+
+// The central e-report period the send takes its year from (EIPERIODI's
+// "Izlucena" row); RecordNotFound when the main organisation defined none.
+data::Result culledCentralPeriod(data::Session &session, common::ereports::Period *period);
+
 // Opens the list over `profile` for `call` (what the registered procedure runs).
 ui::ResponseCode openCulledList(const ui::ProcedureCall &call, const CulledListProfile &profile);
 

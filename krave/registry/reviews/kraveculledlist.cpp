@@ -3,18 +3,11 @@
 #include "sqlhelpers.h"
 
 #include "krave/frame/calvingrow.h"
-#include "krave/ereports/ereports.h"
 
 #include "families/cattle/herdcounts/culledlist.h"
-#include "krave_dict/tables/EIIZLUCEN_KOD.h"
-#include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/SPERIOD.h"
-#include "platform/core/daynumber.h"
-#include "platform/core/picture.h"
-#include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 
 namespace krave::reviews {
 
@@ -81,44 +74,6 @@ CulledTotals culledTotals(data::Session &session, data::Result *result)
     if (result)
         *result = r;
     return culledTotals(ages);
-}
-
-QString sendCode(qint32 today, qint32 clock)
-{
-    return cattle::herdcounts::culledMark(today, clock);
-}
-
-data::Result culledReportYear(data::Session &session, int *year)
-{
-    data::TableAccess &periods = session.access<EIPERIODI>();
-    if (data::Result r = periods.open(); !r)
-        return r;
-    EIPERIODI &row = session.record<EIPERIODI>();
-    row.IZVESTAJ = QStringLiteral("Izlucena");
-    data::Result r = periods.fetch(EIPERIODI::Key::PO_IZVESTAJU);
-    if (r && year)
-        *year = row.GODINA;
-    periods.close();
-    return r;
-}
-
-// A marked send: the culled cows' e-report rows under the send's code, which
-// no earlier send of the organisation may hold, in one transaction.
-data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows, int *leftOut)
-{
-    using common::ereports::CentralColumn;
-    common::ereports::CentralReport report = ereports::culledReport();
-    report.table = &EIIZLUCEN_KOD::def();
-    report.columns.append({QStringLiteral("KOD_OZNAKA"), CentralColumn::Code, QString()});
-    const common::ereports::SendOutcome out = common::ereports::sendMarked(
-        session, report, {send.organisationName, send.organisationId}, {send.year, send.from, send.to}, send.code);
-    if (rows)
-        *rows = out.sent ? out.rows : 0;
-    if (leftOut)
-        *leftOut = out.sent ? out.leftOut : 0;
-    if (!out.sent)
-        return data::Error(data::BackEndError, out.message);
-    return {};
 }
 
 } // namespace krave::reviews

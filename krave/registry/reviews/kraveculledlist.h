@@ -1,8 +1,9 @@
 #pragma once
 // The culled cows of a period, breed and regional organisation: selected once
 // into the list's work table SPERIOD ("#tmp_izluceno"), with each cow's last
-// calving and her lifetime calving and lactation totals; the list's totals;
-// and the send of the same rows to the central e-report table EIIZLUCEN_KOD.
+// calving and her lifetime calving and lactation totals, and the list's
+// totals. The cattle family's culled list shows them, prints them and sends
+// them to the central e-report table EIIZLUCEN_KOD.
 
 #include "families/cattle/herdcounts/culledlist.h"
 #include "platform/data/error.h"
@@ -40,33 +41,6 @@ using cattle::herdcounts::CulledTotals;
 using cattle::herdcounts::culledTotals;
 // The same over every row of the work table.
 CulledTotals culledTotals(data::Session &session, data::Result *result = nullptr);
-
-// What the user confirmed to send, with the code printed on every page.
-struct CentralSend
-{
-    QString code;             // the send code (see sendCode)
-    int year = 0;             // EIPERIODI.GODINA of the "Izlucena" row
-    qint32 from = 0;          // the list's period
-    qint32 to = 0;
-    QString organisationName; // NAZIVFIRME
-    QString organisationId;   // MaticniBrojOOO
-};
-
-// The send code: today as yyyy-mm-dd, "-", the time as hhmmss.
-QString sendCode(qint32 today, qint32 clock);
-
-// The year of the central "Izlucena" report period; RecordNotFound when the
-// main organisation has not defined it.
-data::Result culledReportYear(data::Session &session, int *year);
-
-// Inserts into the central EIIZLUCEN_KOD one row per listed cow whose animal,
-// owner, place and regional organisation are found, leaving out organisations
-// marked "BG", under the send's code (refused when the organisation already
-// sent that code); in one transaction on the session's connection, so either
-// every row is there or none. `rows` gets the number sent (0 after a failure),
-// `leftOut` the listed cows the send left out (no owner, place or office found).
-data::Result sendCulledToCentral(data::Session &session, const CentralSend &send, int *rows = nullptr,
-                                 int *leftOut = nullptr);
 
 // The culled list SpisakIzlucenih: the cattle family's list over SPERIOD
 // filled by fillCulledList (the setting "Spoj HF i RHF" read as it opens),

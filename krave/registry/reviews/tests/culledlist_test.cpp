@@ -9,16 +9,34 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/ui/appstate.h"
 
 #include <QtCore/QFile>
 
+#include <memory>
+
 using namespace krave::reviews;
+using cattle::herdcounts::CulledSendOutcome;
 
 namespace {
 
 class CulledListTest : public reviewstest::HerdTest
 {
 protected:
+    // The organisation's settings as Krave's start reads them: the send
+    // takes its name and number from them.
+    void SetUp() override
+    {
+        HerdTest::SetUp();
+        state = std::make_unique<ui::AppState>();
+        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("ООО Мачва"));
+        state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral(" 0812345 "));
+    }
+    void TearDown() override
+    {
+        state.reset();
+        HerdTest::TearDown();
+    }
     CulledQuery query(const QString &merge = QStringLiteral("NE"), const QString &breed = QStringLiteral("HF"))
     {
         return {core::dayNumber(2024, 10, 1), R, breed, merge, 1};
@@ -44,10 +62,14 @@ protected:
         EXPECT_TRUE(st.exec());
         return st.next() ? st.value(0).toInt() : -1;
     }
-    CentralSend send(const QString &code)
+    // What "Da" to the print's question sends: Krave's list, the central
+    // period's year 2025 and the list's days, under `mark`.
+    CulledSendOutcome send(const QString &mark)
     {
-        return {code, 2025, core::dayNumber(2024, 10, 1), R, QStringLiteral("ООО Мачва"), QStringLiteral(" 0812345 ")};
+        return cattle::herdcounts::sendCulledList(*session, culledListProfile(), {2025, core::dayNumber(2024, 10, 1), R}, mark);
     }
+
+    std::unique_ptr<ui::AppState> state;
 };
 
 } // namespace
@@ -98,35 +120,42 @@ TEST_P(CulledListTest, MergedBreedListsRhfToo)
 TEST_P(CulledListTest, SendPutsTheListIntoTheCentralTable)
 {
     ASSERT_TRUE(fillCulledList(*session, query()));
-    int sent = 0;
-    const data::Result r = sendCulledToCentral(*session, send(QStringLiteral("2025-10-15-153012")), &sent);
-    ASSERT_TRUE(r) << r.text().toStdString();
-    EXPECT_EQ(sent, 2);
+    const CulledSendOutcome first = send(QStringLiteral("2025-10-15-153012"));
+    ASSERT_TRUE(first.sent) << first.message.toStdString();
+    EXPECT_EQ(first.rows, 2);
+    EXPECT_EQ(first.mark, QStringLiteral("2025-10-15-153012"));
     data::Statement st(*session, QStringLiteral(
         "SELECT NAZIVOOO, IDOOO, IDVLASNIKA, IDROO, SH_SLUZBE, GODINA, ODDO, ID, HB, DEO, DATUM_R, DATUM_I, DATUM_T,"
         " PARITET, RAZLOG, UZPM, BMRT, RASA, NAZIVVLASNIKA, ODDATUMA, DODATUMA, KOD_OZNAKA, DATUM_IX, DATUM_TX"
         " FROM {EIIZLUCEN_KOD} ORDER BY ID"));
     ASSERT_TRUE(st.exec());
     ASSERT_TRUE(st.next());
-    QStringList first;
+    QStringList row;
     for (int i = 0; i < 24; ++i)
-        first << st.value(i).toString();
-    EXPECT_EQ(first.join(QLatin1Char('|')),
+        row << st.value(i).toString();
+    EXPECT_EQ(row.join(QLatin1Char('|')),
               QStringLiteral("ООО Мачва|0812345|BPGO1|ROO1|1|2025|01.10.2024-30.09.2025|RS0000000002|H002|A|%1|%2|%3"
                              "|1|Стерилитет|6000|0|HF|Петровић Марко|%4|%2|2025-10-15-153012|2025-09-30|2024-08-26")
                   .arg(R - 2000).arg(R).arg(R - 400).arg(core::dayNumber(2024, 10, 1)));
     // A second send of the same list adds a second version under its own code.
-    ASSERT_TRUE(sendCulledToCentral(*session, send(QStringLiteral("2025-10-16-080000")), &sent));
+    const CulledSendOutcome second = send(QStringLiteral("2025-10-16-080000"));
+    ASSERT_TRUE(second.sent) << second.message.toStdString();
+    EXPECT_EQ(second.mark, QStringLiteral("2025-10-16-080000"));
     EXPECT_EQ(centralRows(), 4);
+    // One within the same second as the first keeps a version of its own too.
+    const CulledSendOutcome again = send(QStringLiteral("2025-10-15-153012"));
+    ASSERT_TRUE(again.sent) << again.message.toStdString();
+    EXPECT_EQ(again.mark, QStringLiteral("2025-10-15-153012-2"));
+    EXPECT_EQ(centralRows(), 6);
 }
 
 TEST_P(CulledListTest, OrganisationsMarkedBgAreNotSent)
 {
     ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {Sluzbe} SET NS_BG = 'BG' WHERE SH_SLUZBE = 1")).exec());
     ASSERT_TRUE(fillCulledList(*session, query()));
-    int sent = -1;
-    ASSERT_TRUE(sendCulledToCentral(*session, send(QStringLiteral("K1")), &sent));
-    EXPECT_EQ(sent, 0);
+    const CulledSendOutcome out = send(QStringLiteral("K1"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 0);
     EXPECT_EQ(centralRows(), 0);
 }
 
@@ -158,51 +187,56 @@ TEST_P(CulledListTest, SendCountsTheListedCowsItLeftOut)
         SCOPED_TRACE(c.name);
         if (*c.change)
             exec(QString::fromLatin1(c.change));
-        int sent = -1;
-        int leftOut = -1;
-        const data::Result r = sendCulledToCentral(*session, send(QStringLiteral("K%1").arg(++n)), &sent, &leftOut);
-        ASSERT_TRUE(r) << r.text().toStdString();
-        EXPECT_EQ(sent, c.sent);
-        EXPECT_EQ(leftOut, c.leftOut);
+        const CulledSendOutcome out = send(QStringLiteral("K%1").arg(++n));
+        ASSERT_TRUE(out.sent) << out.message.toStdString();
+        EXPECT_EQ(out.rows, c.sent);
+        EXPECT_EQ(out.leftOut, c.leftOut);
         if (*c.undo)
             exec(QString::fromLatin1(c.undo));
     }
 }
 
+// The central database refuses the second cow after the first went in: the
+// send is all the list's rows or none, and an earlier send stays as it was.
 TEST_P(CulledListTest, FailedSendLeavesNoRows)
 {
     ASSERT_TRUE(fillCulledList(*session, query()));
-    // A row already there under the same code and key as the second cow makes
-    // the insert fail part way.
     auto &row = session->record<krave::EIIZLUCEN_KOD>();
     row = krave::EIIZLUCEN_KOD();
-    row.KOD_OZNAKA = QStringLiteral("K1");
+    row.KOD_OZNAKA = QStringLiteral("K0");
     row.IDOOO = QStringLiteral("0812345");
     row.IDVLASNIKA = QStringLiteral("BPGO1");
     row.ID = QStringLiteral("RS0000000007");
     ASSERT_TRUE(session->access<krave::EIIZLUCEN_KOD>().insert());
-    int sent = -1;
-    const data::Result r = sendCulledToCentral(*session, send(QStringLiteral("K1")), &sent);
-    EXPECT_FALSE(r);
-    EXPECT_EQ(sent, 0);
-    EXPECT_EQ(centralRows(), 1);
+    refuseStatements(QStringLiteral("EIIZLUCEN_KOD"), QStringLiteral("INSERT"), QStringLiteral("NEW.ID = 'RS0000000007'"),
+                     QStringLiteral("C7 refused"));
+    const CulledSendOutcome out = send(QStringLiteral("K1"));
+    EXPECT_FALSE(out.sent);
+    EXPECT_EQ(out.rows, 0);
+    EXPECT_EQ(out.leftOut, 0);
+    EXPECT_TRUE(out.mark.isEmpty()) << out.mark.toStdString();
+    // The engine's words, then what became of the central rows.
+    EXPECT_TRUE(out.message.contains(QStringLiteral("C7 refused"))) << out.message.toStdString();
+    EXPECT_TRUE(out.message.contains(common::ereports::SendTexts().nothingSent)) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT KOD_OZNAKA, ID FROM {EIIZLUCEN_KOD}")), QStringList{QStringLiteral("K0|RS0000000007")});
 }
 
 TEST_P(CulledListTest, ReportYearNeedsTheCentralPeriod)
 {
-    int year = 0;
-    EXPECT_EQ(culledReportYear(*session, &year).code(), data::RecordNotFound);
+    common::ereports::Period central;
+    EXPECT_EQ(cattle::herdcounts::culledCentralPeriod(*session, &central).code(), data::RecordNotFound);
     auto &p = session->record<krave::EIPERIODI>();
     p.IZVESTAJ = QStringLiteral("Izlucena");
     p.GODINA = 2025;
     ASSERT_TRUE(session->access<krave::EIPERIODI>().insert());
-    ASSERT_TRUE(culledReportYear(*session, &year));
-    EXPECT_EQ(year, 2025);
+    ASSERT_TRUE(cattle::herdcounts::culledCentralPeriod(*session, &central));
+    EXPECT_EQ(central.year, 2025);
 }
 
 TEST(CulledSendCode, DateAndTime)
 {
-    EXPECT_EQ(sendCode(core::dayNumber(2025, 10, 15), core::clockValue(15, 30, 12)), QStringLiteral("2025-10-15-153012"));
+    EXPECT_EQ(cattle::herdcounts::culledMark(core::dayNumber(2025, 10, 15), core::clockValue(15, 30, 12)),
+              QStringLiteral("2025-10-15-153012"));
 }
 
 TEST_P(CulledListTest, ExportFileByteForByte)

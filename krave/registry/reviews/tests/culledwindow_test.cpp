@@ -6,7 +6,9 @@
 #include "krave/frame/kraveperioddialogs.h"
 #include "krave/registry/reviews/kraveculledprint.h"
 #include "krave/registry/reviews/reviewwindows.h"
+#include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/Sluzbe.h"
+#include "platform/core/clock.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -146,6 +148,35 @@ TEST_P(CulledWindowTest, PrintNumbersOnFromTheLastNumberOfThePeriodDialog)
     ASSERT_TRUE(w);
     print(w);
     EXPECT_EQ(printedRows(again), (QStringList{QStringLiteral("1 RS0000000002"), QStringLiteral("2 RS0000000007")}));
+}
+
+// "Da" to the print's question sends every listed cow under the mark of the
+// moment, the one printed on the pages, with the organisation's settings.
+TEST_P(CulledWindowTest, PrintSendsTheListUnderTheMarkItPrints)
+{
+    auto &period = session->record<krave::EIPERIODI>();
+    period.IZVESTAJ = QStringLiteral("Izlucena");
+    period.GODINA = 2025;
+    ASSERT_TRUE(session->access<krave::EIPERIODI>().insert());
+    state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("ООО Мачва"));
+    state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("0812345"));
+    core::FixedClock clock(QDateTime(QDate(2025, 10, 15), QTime(15, 30, 12)));
+    const core::ClockOverride fixed(clock);
+    ui::ListWindow *w = start(QStringLiteral("0"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    QStringList told;
+    ui::MessageBox::setResponder([&told](const ui::MessageRequest &m) {
+        told << m.text;
+        return 1;   // "Da"
+    });
+    print(w);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Konacna vrezija spiska izlucenih, zelite li je automatski poslati i u GOO?")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT KOD_OZNAKA, NAZIVOOO, IDOOO, GODINA, ID FROM {EIIZLUCEN_KOD} ORDER BY ID")),
+              (QStringList{QStringLiteral("2025-10-15-153012|ООО Мачва|0812345|2025|RS0000000002"),
+                           QStringLiteral("2025-10-15-153012|ООО Мачва|0812345|2025|RS0000000007")}));
+    EXPECT_TRUE(text.text().contains(QStringLiteral("2025-10-15-153012"))) << text.text().toStdString();
+    EXPECT_EQ(printedRows(text), (QStringList{QStringLiteral("1 RS0000000002"), QStringLiteral("2 RS0000000007")}));
 }
 
 // The regional organisation heads the print: one whose name cannot be read
