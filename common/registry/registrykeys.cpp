@@ -91,7 +91,8 @@ protected:
         setWidget(w);
         connect(ok, &QPushButton::clicked, this, [this] {
             run();
-            finish(ui::ResponseCode::Completed);
+            if (!m_d.staysOpen)
+                finish(ui::ResponseCode::Completed);
         });
         finishOn(cancel, ui::ResponseCode::Cancelled);
         return 0;
@@ -100,7 +101,7 @@ protected:
 private:
     void run()
     {
-        const int answer = ui::MessageBox::show(m_d.question, m_d.caption, ui::MessageIcon::Exclamation, m_d.buttons, 3,
+        const int answer = ui::MessageBox::show(m_d.question, m_d.caption, m_d.questionIcon, m_d.buttons, 3,
                                                 false, window());
         if (answer != 1 && answer != 2)
             return;

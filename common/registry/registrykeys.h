@@ -9,6 +9,7 @@
 
 #include "pedigreelink.h"
 
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedure.h"
 
 #include <functional>
@@ -29,6 +30,12 @@ struct RegistryKeysDeclaration
     QString title, text;              // the window's
     QString question, caption, buttons;   // the rule's question: whole ear tag | number | give up
     QString ambiguousText;            // "%1" the animals left
+
+    // Where the programs' windows differ: the question's icon, and whether the
+    // window stays open for another run after OK (the question given up or the
+    // take-over run) and closes by "&Cancel" alone, or closes after OK.
+    ui::MessageIcon questionIcon = ui::MessageIcon::Exclamation;
+    bool staysOpen = false;
 };
 
 enum class KeyRule { WholeEarTag, NumberAndLetter };

@@ -37,7 +37,7 @@ const flock::FlockProfile &registryProfile()
 
 const common::RegistryKeysDeclaration &registryKeys()
 {
-    return flock::ereports::flockRegistryKeys<Ovce, OVCEGOO>();
+    return flock::ereports::flockRegistryKeys<Ovce, OVCEGOO, flock::ereports::KeysWindow::StaysOpen>();
 }
 
 void registerRegistryGoats(ui::ProcedureRegistry &registry)

@@ -10,9 +10,15 @@
 
 namespace flock::ereports {
 
+// How the window goes on after its OK. Ovce's asks with the exclamation icon
+// and closes once the question is answered; Koze's asks with the question
+// icon and stays open for another run, the question given up or not, until
+// "&Cancel" closes it.
+enum class KeysWindow { ClosesAfterRun, StaysOpen };
+
 // The declaration over `Animals` (the register: ACS, KLJUC) and `Registry`
 // (the registry: GRLO, USNAMARKICA, ID_BROJ, ID_SLOVO), made once per program.
-template<class Animals, class Registry>
+template<class Animals, class Registry, KeysWindow window = KeysWindow::ClosesAfterRun>
 const common::RegistryKeysDeclaration &flockRegistryKeys()
 {
     static const common::RegistryKeysDeclaration declaration = [] {
@@ -31,6 +37,10 @@ const common::RegistryKeysDeclaration &flockRegistryKeys()
         d.caption = QStringLiteral("UPIS KLJUCEVA");
         d.buttons = QStringLiteral("PUN ID|NUMERICKI DEO IDa|ODUSTANI");
         d.ambiguousText = QStringLiteral("Nije upisan ključ grlima sa više različitih ključeva u GOO: %1");
+        if constexpr (window == KeysWindow::StaysOpen) {
+            d.questionIcon = ui::MessageIcon::Question;
+            d.staysOpen = true;
+        }
         return d;
     }();
     return declaration;

@@ -2,7 +2,7 @@
 // the window as the menu opens it: by the whole ear tag, or by the ID's number
 // and first letter (case ignored); a key already set is kept, a goat matching
 // two registry goats gets none and is counted, and no key is left NULL
-// (shown as -1 here).
+// (shown as -1 here). The window stays open for another run until "&Cancel".
 
 #include "koze/ereports/ereportprocedures.h"
 
@@ -33,6 +33,10 @@ struct KozeKeys : flockregistrykeystest::Tables<kozetest::EngineTest, koze::Ovce
         return {{"A123", 0}, {"B77", QVariant()}, {"RS500", 9}, {"RS600", 0}, {"rs700", QVariant()}, {"C1", QVariant()}};
     }
     static inline const QString keys = u"SELECT ACS, COALESCE(KLJUC, -1) FROM {Ovce} ORDER BY TETOVIR"_s;
+    // The question asks with the question icon; the window stays open after its
+    // OK, the question answered or given up, until "&Cancel".
+    static constexpr ui::MessageIcon questionIcon = ui::MessageIcon::Question;
+    static constexpr bool staysOpen = true;
 };
 
 using GoatRegistryKeys = flockregistrykeystest::RegistryKeysFixture<KozeKeys>;
@@ -55,6 +59,15 @@ TEST_P(GoatRegistryKeys, TakesTheKeysByEarTagOrByNumberAndFirstLetter)
         EXPECT_EQ(takeOver(c.answer), c.messages);
         EXPECT_EQ(keys(), c.keys) << keys().join(u' ').toStdString();
     }
+}
+
+// Given up, then by the ear tag, then by the number in the same window: the
+// second run takes the keys the first left at 0, and keeps those it gave.
+TEST_P(GoatRegistryKeys, StaysOpenForAnotherRun)
+{
+    const QString twice = u"Nije upisan ključ grlima sa više različitih ključeva u GOO: 1"_s;
+    EXPECT_EQ(takeOver({3, 1, 2}), (QStringList{kQuestion, kQuestion, twice, kQuestion, twice}));
+    EXPECT_EQ(keys(), (QStringList{u"A123|0"_s, u"B77|33"_s, u"C1|0"_s, u"RS500|9"_s, u"RS600|0"_s, u"rs700|44"_s}));
 }
 
 } // namespace

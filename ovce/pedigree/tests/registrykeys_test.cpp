@@ -2,7 +2,8 @@
 // the whole ear tag and by the ID's number and letter, through the window
 // as the menu opens it: keys kept, letters without case but with accents,
 // an empty ID matching nothing, two registry keys for one sheep left and
-// counted, and no key left NULL.
+// counted, and no key left NULL; the window closes after its OK, the question
+// answered or given up.
 
 #include "ovce/pedigree/pedigreelinks.h"
 #include "ovce/pedigree/pedigreeprocedures.h"
@@ -36,6 +37,9 @@ struct OvceKeys : flockregistrykeystest::Tables<ovcetest::EngineTest, ovce::Ovce
                 {"R200", 0},  {"S200", 0},  {"R300", 0},   {"", 0},                {"Z", QVariant()}};
     }
     static inline const QString keys = u"SELECT ACS, KLJUC FROM {Ovce} ORDER BY TETOVIR"_s;
+    // The question asks with the exclamation icon; the window closes after its OK.
+    static constexpr ui::MessageIcon questionIcon = ui::MessageIcon::Exclamation;
+    static constexpr bool staysOpen = false;
 };
 
 using OvceRegistryKeys = flockregistrykeystest::RegistryKeysFixture<OvceKeys>;

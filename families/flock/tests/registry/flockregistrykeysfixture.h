@@ -5,12 +5,15 @@
 // question answered, and the keys read back. P names the program's engine test
 // and its register and registry tables (a Tables), its INI file
 // (ini), its procedures holding the window (registerAll), its rows
-// (registry(), animals()) and the query its keys are read back with (keys).
+// (registry(), animals()), the query its keys are read back with (keys), the
+// question's icon (questionIcon) and whether the window stays open after OK
+// (staysOpen).
 
 #include "platform/ui/tests/support/procedurewindows.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -71,18 +74,44 @@ protected:
     }
 
     // The window's OK with the question answered `answer`; the messages shown.
-    QStringList takeOver(int answer)
+    QStringList takeOver(int answer) { return takeOver(QList<int>{answer}); }
+
+    // The window's OK once for each answer in turn, in the one window the menu
+    // opened; the messages shown. Each question asks with the program's icon
+    // (P::questionIcon); after each OK the window is still open when P::staysOpen
+    // says it stays, and is then closed by "&Cancel", else it has closed.
+    QStringList takeOver(const QList<int> &answers)
     {
         using namespace Qt::StringLiterals;
         std::shared_ptr<data::Session> shared = this->newSession();
         EXPECT_TRUE(shared->connect());
-        uitest::ProcedureWindows windows(this->folder.filePath(P::ini), &P::registerAll, answer);
+        uitest::ProcedureWindows windows(this->folder.filePath(P::ini), &P::registerAll);
+        // Records the messages whole, icons too, in place of the helper's recorder.
+        ui::MessageRecorder messages;
         EXPECT_TRUE(windows.template call<ui::WindowController>(
-            u"PreuzmiKljuceve"_s, ui::RequestCode::None, shared, [](ui::WindowController &w) {
+            u"PreuzmiKljuceve"_s, ui::RequestCode::None, shared, [&](ui::WindowController &w) {
                 EXPECT_EQ(w.window()->windowTitle(), u"PREUZIMANJE KLJUČEVA ZA GRLA IZ GOO"_s);
-                w.window()->template findChild<QPushButton *>(u"ok"_s)->click();
+                // The window and its controller go once it has closed.
+                const QPointer<QWidget> window = w.window();
+                const QPointer<ui::WindowController> controller = &w;
+                const auto open = [&] { return window && controller && controller->isOpen(); };
+                for (int answer : answers) {
+                    SCOPED_TRACE(answer);
+                    ASSERT_TRUE(open()) << "the window closed before the answer";
+                    messages.setAnswer(answer);
+                    const qsizetype before = messages.messages().size();
+                    window->findChild<QPushButton *>(u"ok"_s)->click();
+                    ASSERT_GT(messages.messages().size(), before);
+                    EXPECT_EQ(messages.messages().at(before).text, kQuestion);
+                    EXPECT_EQ(messages.messages().at(before).icon, P::questionIcon);
+                    EXPECT_EQ(open(), P::staysOpen);
+                }
+                if (open()) {
+                    window->findChild<QPushButton *>(u"cancel"_s)->click();
+                    EXPECT_FALSE(open()) << "\"&Cancel\" left the window open";
+                }
             }));
-        return windows.texts();
+        return uitest::messageTexts(messages);
     }
 
     // Each animal's identifier and key, by tattoo.
