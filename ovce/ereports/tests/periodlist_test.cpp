@@ -120,6 +120,30 @@ TEST_P(PeriodList, AnOwnersCheckThatFailsIsToldAndTheSendStillOffered)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIOKP}"_s), QStringList{u"0"_s});
 }
 
+// The selected period cannot be read again when it is sent (its table gone
+// under the open list): told in Serbian that nothing was done and what to do,
+// then the code, "#A " and the engine's words; nothing is asked or sent.
+TEST_P(PeriodList, APeriodThatCannotBeReadAgainIsToldAndNothingSent)
+{
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [this](ui::ListWindow &list) {
+        ASSERT_TRUE(data::Statement(*shared, u"DROP TABLE {EIZAHTEVOOO}"_s).exec());
+        list.button(u"send"_s)->click();
+    });
+    const QStringList texts = windows->texts();
+    const QString lead = u"Izabrani period e-izveštaja nije pročitan iz GOO, pa ništa nije urađeno: izveštaj nije "
+                         "poslat, a redovi u GOO ostaju kakvi su bili. Proverite vezu sa bazom GOO i pokušajte ponovo; "
+                         "ako se greška ponovi, javite je podršci.\n"_s;
+    const auto told = std::find_if(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.startsWith(lead); });
+    ASSERT_NE(told, texts.cend()) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^\\d+#A .+ # \\S+$"_s, QRegularExpression::DotMatchesEverythingOption)
+                    .match(told->mid(lead.size()))
+                    .hasMatch())
+        << told->toStdString();
+    EXPECT_FALSE(texts.contains(u"Slanje izvestaja?"_s));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIOKP}"_s), QStringList{u"0"_s});
+}
+
 TEST_P(PeriodList, APeriodNeverSentCannotBeConfirmed)
 {
     ASSERT_TRUE(shared->access<EIZAHTEVOOO>().open());
