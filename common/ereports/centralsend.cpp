@@ -287,13 +287,19 @@ SendOutcome send(data::Session &session, const CentralReport &report, const Orga
     run.out.sent = true;
     run.out.rows = rows;
     if (!report.candidates.isEmpty()) {
-        // Counted after the commit: a failed count leaves the send as it is.
+        // Counted after the commit: a failed count leaves the send as it is,
+        // and is told apart, never taken for nothing left out.
         data::Statement count(session, QStringLiteral("SELECT COUNT(*) FROM ") + report.candidates);
         QVariantMap values = run.values;
         values.insert(report.candidateValues);
         bindValues(count, count.sql(), values);
-        if (count.exec() && count.next())
+        data::Result counted = count.exec();
+        if (counted && count.next())
             run.out.leftOut = qMax(0, count.value(0).toInt() - rows);
+        else if (counted)
+            counted = count.readResult();
+        if (!counted)
+            run.out.leftOutUncounted = counted.error().engineWords();
     }
     return run.out;
 }

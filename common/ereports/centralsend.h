@@ -144,6 +144,11 @@ struct SendTexts
                                            "proverite poslate slogove i po potrebi pošaljite ponovo.");
     QString codeTaken = QStringLiteral("Slanje pod oznakom %1 je već poslato u GOO.");
     QString leftOut = QStringLiteral("Izostavljeno slogova: %1 (bez vlasnika, mesta, službe, rase, oca ili majke).");
+    // Told after a send whose left-out rows could not be counted, before the engine's words.
+    QString leftOutUncounted = QStringLiteral("Izveštaj je poslat u GOO, ali nije prebrojano koliko je slogova "
+                                              "izostavljeno (bez vlasnika, mesta, službe, rase, oca ili majke), pa se ne "
+                                              "zna da li izveštaj obuhvata sve. Proverite poslate slogove u listi i po "
+                                              "potrebi pošaljite ponovo; ako se greška ponovi, javite je podršci.");
     QString markWithoutYear = QStringLiteral("Oznaka perioda \"%1\" ne počinje godinom od četiri cifre. Izveštaj nije poslat.");
     QString markWithoutQuarter = QStringLiteral("Oznaka perioda \"%1\" ne nosi godinu i kvartal (\"2024/3\"). Izveštaj nije poslat.");
     // The most characters of a failed step's error text (the code, " #", the
@@ -180,6 +185,7 @@ struct SendOutcome
     int failedStep = 0;    // 1 delete, 2 insert, 3 commit, 4 preparation, 5 stamp; 0 none or refused before the transaction
     QString message;       // what to show the user when not sent (a failure's error, then what became of the rows)
     int leftOut = 0;       // the candidates the joins left out (CentralReport::candidates)
+    QString leftOutUncounted;   // the engine's words when a sent report's candidates could not be counted
 };
 
 // The organisation's name as the table's NAZIVOOO column holds it.

@@ -197,6 +197,9 @@ private:
         if (!outcome.sent) {
             ui::MessageBox::show(outcome.message, m_d.caption, ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
                                  outcome.failedStep > 0, widget());
+        } else if (!outcome.leftOutUncounted.isEmpty()) {
+            ui::MessageBox::show(m_d.texts.leftOutUncounted + u'\n' + outcome.leftOutUncounted, m_d.caption,
+                                 ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, widget());
         } else if (outcome.leftOut > 0) {
             ui::MessageBox::show(m_d.texts.leftOut.arg(outcome.leftOut), m_d.caption, ui::MessageIcon::Exclamation,
                                  QStringLiteral("&OK"), 1, false, widget());
@@ -249,7 +252,7 @@ Organisation organisationFromSettings(const QString &idSetting)
 
 QString preparationMessage(const data::Result &failure)
 {
-    return QString::number(failure.code()) + QStringLiteral("#A ") + failure.text();
+    return QString::number(failure.code()) + QStringLiteral("#A ") + failure.error().engineWords();
 }
 
 ui::ResponseCode runReportWindow(const ui::ProcedureCall &call, const ReportWindowDeclaration &declaration)

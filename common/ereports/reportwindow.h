@@ -51,7 +51,8 @@ struct ReportWindowDeclaration
 // The organisation from the settings "NAZIVFIRME" and `idSetting`.
 Organisation organisationFromSettings(const QString &idSetting = QStringLiteral("MaticniBrojOOO"));
 
-// The message shown when the preparation fails: the error code, "#A " and the driver's text.
+// The marks and the engine's words of a failed preparation or period read, told
+// after what happened and what to do: the error code, "#A " and the engine's words.
 QString preparationMessage(const data::Result &failure);
 
 // Runs the window of `declaration` for the call.

@@ -134,8 +134,10 @@ QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, cons
     work.close();
     (void)work.drop();
     const QString mark = rule == NotShown::WithoutItem || supplement ? QStringLiteral(" #A ") : QStringLiteral(" #B ");
+    // The engine's code and the rule's mark, then its words.
+    const auto failed = [&mark](const data::Result &r) { return QString::number(r.code()) + mark + r.error().engineWords(); };
     if (data::Result r = work.open(); !r)
-        return QString::number(r.code()) + mark + r.text();
+        return failed(r);
     const auto &a = p.animal;
     const QString A = QStringLiteral("O."), W = QStringLiteral("{") + common::label(*p.work) + QStringLiteral("}");
     QStringList workColumns;
@@ -173,7 +175,7 @@ QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, cons
     data::Statement st(session, sql + where);
     st.bind(values);
     if (data::Result r = st.exec(); !r)
-        return QString::number(r.code()) + mark + r.text();
+        return failed(r);
     return {};
 }
 

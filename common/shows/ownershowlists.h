@@ -102,7 +102,9 @@ enum class Matching
 
 // Fills the work list (created anew under the policy's name) with the
 // owner's living animals of active owners the rule takes. Returns the
-// failure told to the user ("<code> #A <text>"), empty on success.
+// failure's marks and the engine's words ("<code> #A <engine's words>", " #B "
+// for the season's rule of the not-shown list), for the caller to tell after
+// what it means for its list; empty on success.
 QString fillNotShown(data::Session &session, const OwnerShowListProfile &p, const QString &owner, int workingYear,
                      NotShown rule, Matching matching);
 

@@ -21,6 +21,15 @@ namespace common::shows {
 
 namespace {
 
+// What the user is told before the marks and the engine's words of a fill
+// that failed: the list to come is empty or short, nothing was written.
+QString notShownFailureText()
+{
+    return QStringLiteral("Grla koja nisu bila na smotri nisu pročitana, pa je spisak koji sledi prazan ili nepotpun; "
+                          "podaci grla nisu menjani. Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, "
+                          "javite je podršci.\n");
+}
+
 class NotShownList : public ui::ListWindow
 {
 public:
@@ -68,9 +77,12 @@ protected:
                                                  Matching::NotShownList);
             progress.step();
             progress.hide();
+            // The list still opens on what the work list holds (normally
+            // nothing): told first, so an empty list is not taken for a flock
+            // whose animals were all shown.
             if (!failure.isEmpty())
-                ui::MessageBox::show(failure, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, false,
-                                     call().caller);
+                ui::MessageBox::show(notShownFailureText() + failure, QString(), ui::MessageIcon::None,
+                                     QStringLiteral("&OK"), 1, false, call().caller);
             return true;
         }, {p.work});
     }

@@ -71,19 +71,25 @@ class StartValuesController : public ReportController
 {
 public:
     StartValuesController(const ReportDefinition &definition, RecordProcessor &processor,
-                          const ViewReport::StartValues &values)
-        : ReportController(definition, processor), m_values(values)
+                          const ViewReport::StartValues &values, FailableRows &rows, const ViewReport::StartHook &hook)
+        : ReportController(definition, processor), m_values(values), m_rows(rows), m_hook(hook)
     {
     }
     bool startReport(ReportEngine &engine) override
     {
         for (const auto &[name, value] : m_values)
             engine.setValue(name, value);
+        if (m_hook) {
+            if (const QString failure = m_hook(engine); !failure.isEmpty())
+                m_rows.fail(failure);   // the first read ends the run as failed
+        }
         return true;
     }
 
 private:
     const ViewReport::StartValues &m_values;
+    FailableRows &m_rows;
+    const ViewReport::StartHook &m_hook;
 };
 
 } // namespace
@@ -93,7 +99,7 @@ struct ViewReport::Private
     Private(data::Session &session, const data::TableDef &primary, ReportDefinition def)
         : definition(std::move(def)), view(session, primary), rows(view), failable(rows),
           processor(failable, hook, checkedHook),
-          controller(definition, processor, startValues)
+          controller(definition, processor, startValues, failable, startHook)
     {
         controller.setProgressTitle(QStringLiteral("Report %1").arg(QString::fromLatin1(primary.label)));
     }
@@ -103,6 +109,7 @@ struct ViewReport::Private
     StartValues startValues;
     RecordHook hook;
     CheckedRecordHook checkedHook;
+    StartHook startHook;
     ReportRequest request;
     ViewRowSource rows;
     FailableRows failable;
@@ -128,6 +135,8 @@ void ViewReport::setStartValues(StartValues values) { d->startValues = std::move
 void ViewReport::onRecord(RecordHook hook) { d->hook = std::move(hook); }
 
 void ViewReport::onRecordChecked(CheckedRecordHook hook) { d->checkedHook = std::move(hook); }
+
+void ViewReport::onStartChecked(StartHook hook) { d->startHook = std::move(hook); }
 
 const ReportDefinition &ViewReport::definition() const { return d->definition; }
 

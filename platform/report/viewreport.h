@@ -70,6 +70,12 @@ public:
     // the other.
     using CheckedRecordHook = std::function<QString(ReportEngine &engine, const Row &row)>;
     void onRecordChecked(CheckedRecordHook hook);
+    // Called once the start values are set, before the first row is read
+    // (values read from elsewhere for the whole report, whether or not it has
+    // rows): a non-empty text fails the run with it, as onRecordChecked's does,
+    // before any row is printed.
+    using StartHook = std::function<QString(ReportEngine &engine)>;
+    void onStartChecked(StartHook hook);
 
     const ReportDefinition &definition() const;
     ReportController &controller();

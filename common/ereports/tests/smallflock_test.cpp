@@ -77,6 +77,25 @@ TEST_P(FlockEReportTest, AFailedSendTellsWhatBecameOfTheRowsAndWhatToDo)
     }
 }
 
+// The rows the joins left out are counted after the commit: a count that
+// fails leaves the send made and gives the engine's words to tell, never a
+// count of nothing left out.
+TEST_P(FlockEReportTest, ALeftOutCountThatFailsIsToldApartFromTheSend)
+{
+    CentralReport report = lambingReport();
+    report.candidates = u"NO_SUCH_CANDIDATES c"_s;
+    const SendOutcome out = replacePeriod(*session, report, organisation, period);
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(out.rows, 2);
+    EXPECT_EQ(out.leftOut, 0);
+    EXPECT_TRUE(out.leftOutUncounted.contains(u" # "_s)) << out.leftOutUncounted.toStdString();
+    EXPECT_EQ(sent().size(), 3);
+    report.candidates = u"{PJAG} j WHERE j.DATUM >= :e_od AND j.DATUM <= :e_do"_s;
+    const SendOutcome counted = replacePeriod(*session, report, organisation, period);
+    ASSERT_TRUE(counted.sent) << counted.message.toStdString();
+    EXPECT_TRUE(counted.leftOutUncounted.isEmpty()) << counted.leftOutUncounted.toStdString();
+}
+
 TEST_P(FlockEReportTest, AMarkedSendTakesItsCodeOnce)
 {
     CentralReport report = lambingReport();

@@ -266,6 +266,17 @@ QString leftOutText(const QList<LeftOut> &animals)
         .arg(named.join(QStringLiteral(", ")));
 }
 
+// Told when the animals an unlisted reason leaves out cannot be read: the
+// report is prepared and may be sent, but without knowing what it misses.
+QString leftOutUncountedText(const data::Result &failure)
+{
+    return QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga nisu prebrojana, pa se ne zna "
+                          "da li izveštaj obuhvata sva grla izlučena u periodu. Podaci izveštaja su pripremljeni i mogu "
+                          "se poslati. Zatvorite prozor i otvorite ga ponovo da biste videli koja grla ne ulaze u "
+                          "izveštaj; ako se greška ponovi, javite je podršci.\n")
+           + failure.error().engineWords();
+}
+
 ReportWindowDeclaration culledWindow(const data::TableDef &central, const CulledSelection &selection,
                                      const CulledWindowLook &look)
 {
@@ -305,7 +316,7 @@ ReportWindowDeclaration culledWindow(const data::TableDef &central, const Culled
         w.notice = [selection](data::Session &s, const Period &p) {
             QList<LeftOut> animals;
             const data::Result r = culledWithoutListedReason(s, selection, p, &animals);
-            return r ? leftOutText(animals) : preparationMessage(r);
+            return r ? leftOutText(animals) : leftOutUncountedText(r);
         };
     }
     w.cleanup = [work = selection.tables.culledWork](data::Session &s) {

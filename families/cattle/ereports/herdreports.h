@@ -85,6 +85,9 @@ data::Result culledWithoutListedReason(data::Session &session, const CulledSelec
                                        QList<LeftOut> *animals);
 // What the window says of them: how many and which; empty for none.
 QString leftOutText(const QList<LeftOut> &animals);
+// What it says when they cannot be read: what that means and what to do, then
+// the engine's words.
+QString leftOutUncountedText(const data::Result &failure);
 
 // What differs between the programs' culled-animal windows.
 struct CulledWindowLook

@@ -155,25 +155,48 @@ std::unique_ptr<ViewReport> productionSheet(data::Session &s, const ProductionSh
         {u"ZIVOTINJA.MAJKA"_s, animal.damTattoo},
         {u"NAZIVFIRME"_s, organisation.value(0).trimmed()},
         {u"ZADNJI"_s, sheetOrganisationLine(organisation)}};
-    for (const QString &label : {profile.owners, profile.places})
-        if (const data::TableDef *t = s.dictionary().table(label.toLatin1().constData()))
-            (void)s.access(*t).open();
+    print->setStartValues(values);
+    // The owner's data are read as the sheet starts; a read that fails ends
+    // it with nothing printed, never a sheet whose owner looks as if he had
+    // no data. An owner code with no owner row leaves them blank.
+    const QString ownerCode = animal.owner.trimmed();
+    const QStringList names = {owner(p.ownerName),           owner(p.ownerAddress), placeName,
+                               owner(p.ownerPersonalNumber), owner(p.ownerHolding), owner(p.ownerAccount),
+                               owner(p.ownerPhone)};
     const auto v = [](const QByteArray &name) { return columnOrNull(name, "v"_L1); };
     const QStringList shown = {v(p.ownerName),    v(p.ownerAddress), columnOrNull(p.placeName, "m"_L1),
                                v(p.ownerPersonalNumber), v(p.ownerHolding), v(p.ownerAccount), v(p.ownerPhone)};
-    data::Statement o(s, u"SELECT %1 FROM {%2} v "_s.arg(shown.join(u", "_s), profile.owners)
-                             + u"LEFT JOIN {%1} m ON m.%2 = v.%3 WHERE v.%4 = :o"_s
-                                   .arg(profile.places, QString::fromLatin1(p.placeCode),
-                                        QString::fromLatin1(p.ownerPlace), QString::fromLatin1(p.ownerCode)));
-    o.bind(u"o"_s, animal.owner.trimmed());
-    if (o.exec() && o.next()) {
-        const QString names[] = {owner(p.ownerName),   owner(p.ownerAddress), placeName,
-                                 owner(p.ownerPersonalNumber), owner(p.ownerHolding), owner(p.ownerAccount),
-                                 owner(p.ownerPhone)};
-        for (int i = 0; i < 7; ++i)
-            values.append({names[i], o.value(i)});
-    }
-    print->setStartValues(values);
+    const QString read = u"SELECT %1 FROM {%2} v "_s.arg(shown.join(u", "_s), p.owners)
+                         + u"LEFT JOIN {%1} m ON m.%2 = v.%3 WHERE v.%4 = :o"_s
+                               .arg(p.places, QString::fromLatin1(p.placeCode), QString::fromLatin1(p.ownerPlace),
+                                    QString::fromLatin1(p.ownerCode));
+    const QStringList tables = {p.owners, p.places};
+    print->onStartChecked([&s, tables, read, names, ownerCode](ReportEngine &e) -> QString {
+        QList<data::TableAccess *> opened;
+        for (const QString &label : tables)
+            if (const data::TableDef *t = s.dictionary().table(label.toLatin1().constData()))
+                if (s.access(*t).open())   // a table that cannot be opened fails the read below
+                    opened << &s.access(*t);
+        data::Result r;
+        {
+            data::Statement o(s, read);
+            o.bind(u"o"_s, ownerCode);
+            r = o.exec();
+            if (r && o.next()) {
+                for (int i = 0; i < names.size(); ++i)
+                    e.setValue(names[i], o.value(i));
+            } else if (r) {
+                r = o.readResult();
+            }
+        }
+        for (data::TableAccess *access : opened)
+            access->close();
+        if (r)
+            return {};
+        return u"Podaci vlasnika grla (šifra %1) nisu pročitani, pa proizvodni list nije prikazan, odštampan ni "
+               "upisan u datoteku. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s.arg(ownerCode)
+               + r.error().engineWords();
+    });
     const bool negative = profile.negativeUnlessPositive;
     const bool asEntered = profile.checkAsEntered;
     const QString findingName = calving(p.checkFinding), checkName = calving(p.checkDate),

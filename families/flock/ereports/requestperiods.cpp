@@ -127,7 +127,7 @@ QString requestRefusal(data::Session &session, const RequestProfile &profile, co
             first = s.value(0).toString();
     }
     if (!r)
-        return failedCheck(QString::number(r.code()) + QStringLiteral("#R ") + r.text());
+        return failedCheck(QString::number(r.code()) + QStringLiteral("#R ") + r.error().engineWords());
     while (!first.isEmpty() && first.back().isSpace())
         first.chop(1);
     return first.isEmpty() ? QString() : texts.unregistered + first;

@@ -87,8 +87,8 @@ void markParts(const QString &mark, int *year, int *quarter);
 
 // The refusal of a send of `period` (empty: allowed): locked, confirmed, then
 // the lowest active owner without a holding number. A failed owners check
-// gives its error ("<code>#R <text>"): into `checkFailure` when given, the
-// send then allowed as with no such owner; else as the refusal.
+// gives its error ("<code>#R <engine's words>"): into `checkFailure` when
+// given, the send then allowed as with no such owner; else as the refusal.
 QString requestRefusal(data::Session &session, const RequestProfile &profile, const RequestPeriod &period,
                        const RequestTexts &texts = {}, QString *checkFailure = nullptr);
 

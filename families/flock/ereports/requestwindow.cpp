@@ -34,6 +34,15 @@ StepHook sendHookForTests()
     std::lock_guard<std::mutex> lock(g_hookMutex);
     return g_sendHook;
 }
+// Told before the marks and the engine's words of an owners check that
+// failed: the send is still offered, so the user is told what it may carry.
+QString ownersCheckFailureText()
+{
+    return QStringLiteral("Provera odgajivača bez BPG-a nije urađena, pa izveštaj može otići i sa odgajivačima bez "
+                          "upisanog BPG-a; ništa još nije poslato. Pre slanja proverite BPG aktivnih odgajivača; ako se "
+                          "greška ponovi, javite je podršci.\n");
+}
+
 RequestPeriod &keptViewed()
 {
     return ui::AppState::instance().keptInput<RequestPeriod>(QStringLiteral("ereports.viewedPeriod"));
@@ -111,7 +120,12 @@ private:
         const QString mark = list()->view().value(row->values, 0, t.fieldIndex("OZNAKAPERIODA")).toString();
         const data::Result r = readRequestPeriod(*session(), *m_d.profile, m_organisation.id, kind, mark, period);
         if (!r)
-            ui::MessageBox::show(preparationMessage(r));
+            ui::MessageBox::show(QStringLiteral("Izabrani period e-izveštaja nije pročitan iz GOO, pa ništa nije "
+                                                "urađeno: izveštaj nije poslat, a redovi u GOO ostaju kakvi su bili. "
+                                                "Proverite vezu sa bazom GOO i pokušajte ponovo; ako se greška ponovi, "
+                                                "javite je podršci.\n")
+                                     + preparationMessage(r),
+                                 QStringLiteral("e-Izvestaji"), ui::MessageIcon::Exclamation);
         return bool(r);
     }
 
@@ -123,7 +137,8 @@ private:
             QString checkFailure;
             const QString refusal = requestRefusal(*session(), *m_d.profile, period, {}, &checkFailure);
             if (!checkFailure.isEmpty())
-                ui::MessageBox::show(checkFailure, QStringLiteral("e-Izvestaji"), ui::MessageIcon::Exclamation);
+                ui::MessageBox::show(ownersCheckFailureText() + checkFailure, QStringLiteral("e-Izvestaji"),
+                                     ui::MessageIcon::Exclamation);
             if (!refusal.isEmpty()) {
                 QApplication::beep();
                 ui::MessageBox::show(refusal, QStringLiteral("e-Izvestaji"), ui::MessageIcon::Exclamation);
@@ -171,6 +186,10 @@ private:
             QApplication::beep();
             ui::MessageBox::show(outcome.message, QStringLiteral("e-Izvestaji"), ui::MessageIcon::Error,
                                  QStringLiteral("&OK"), 1, false, widget());
+        } else if (outcome.sent && !outcome.leftOutUncounted.isEmpty()) {
+            ui::MessageBox::show(SendTexts().leftOutUncounted + u'\n' + outcome.leftOutUncounted,
+                                 QStringLiteral("e-Izvestaji"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
+                                 false, widget());
         } else if (outcome.sent && outcome.leftOut > 0) {
             ui::MessageBox::show(SendTexts().leftOut.arg(outcome.leftOut), QStringLiteral("e-Izvestaji"),
                                  ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, widget());

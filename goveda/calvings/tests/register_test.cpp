@@ -518,6 +518,31 @@ TEST_P(GovedaRegisterTest, TheProductionSheetAsText)
     EXPECT_EQ(cattle::sheetFinding(QString(), true), u"neg"_s);
 }
 
+// The owner's data cannot be read (the owners' table gone while open): the
+// sheet fails, worded for the user, with or without calvings, and never
+// prints as if the owner had no data.
+TEST_P(GovedaRegisterTest, AProductionSheetWhoseOwnerCannotBeReadSaysSoAndPrintsNothing)
+{
+    ASSERT_TRUE(session->access<VLASNICI>().open());
+    ASSERT_TRUE(data::Statement(*session, u"DROP TABLE {VLASNICI}"_s).exec());
+    for (const char *id : {"COW1", "NO_CALVINGS"}) {
+        SCOPED_TRACE(id);
+        GRLA cow;
+        cow.IDG = QString::fromLatin1(id);
+        cow.SH_VLASNIKA = u"0001"_s;
+        auto sheet = cattle::productionSheet(*session, productionSheetProfile(), productionSheetAnimal(cow));
+        report::TextRenderer text;
+        EXPECT_EQ(sheet->runTo(text), report::ReportOutcome::Failed);
+        EXPECT_TRUE(sheet->controller().errorWorded());
+        const QString told = sheet->controller().errorString();
+        EXPECT_TRUE(told.startsWith(u"Podaci vlasnika grla (šifra 0001) nisu pročitani, pa proizvodni list nije "
+                                    "prikazan, odštampan ni upisan u datoteku."_s))
+            << told.toStdString();
+        EXPECT_TRUE(told.section(u'\n', -1).contains(u" # "_s)) << told.toStdString();
+    }
+    session->access<VLASNICI>().close();
+}
+
 } // namespace
 
 namespace {

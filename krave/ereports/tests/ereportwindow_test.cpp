@@ -194,6 +194,31 @@ TEST_P(EReportWindowTest, CulledWindowNamesTheCowsAnUnlistedReasonLeftOut)
     EXPECT_EQ(w->list()->totalRows(), 1) << messages.messages().last().text.toStdString();
 }
 
+// The cows an unlisted reason leaves out cannot be read when the window opens
+// (the reasons' table gone after the work table was filled): the window says
+// in Serbian that they are not counted, that the report may still be sent and
+// what to do, then the engine's words, never the engine's code alone.
+TEST_P(EReportWindowTest, CulledWindowSaysWhenTheCowsLeftOutCannotBeCounted)
+{
+    const common::ereports::ReportWindowDeclaration window = krave::ereports::culledWindow();
+    ASSERT_TRUE(window.notice);
+    common::ereports::Period period;
+    period.from = from;
+    period.to = to;
+    period.year = 2025;
+    ASSERT_TRUE(session->access<krave::RIZL>().open());
+    exec(QStringLiteral("DROP TABLE {RIZL}"));
+    const QStringList told = window.notice(*session, period).split(u'\n');
+    session->access<krave::RIZL>().close();
+    ASSERT_GE(told.size(), 2) << told.join(u'|').toStdString();   // a server's words may have lines of their own
+    EXPECT_EQ(told.at(0), QStringLiteral("Izlučena grla čiji razlog izlučenja nije u šifarniku razloga nisu prebrojana, "
+                                         "pa se ne zna da li izveštaj obuhvata sva grla izlučena u periodu. Podaci "
+                                         "izveštaja su pripremljeni i mogu se poslati. Zatvorite prozor i otvorite ga "
+                                         "ponovo da biste videli koja grla ne ulaze u izveštaj; ako se greška ponovi, "
+                                         "javite je podršci."));
+    EXPECT_TRUE(told.last().contains(u" # "_s)) << told.last().toStdString();
+}
+
 namespace {
 
 // Three central rows of the organisation, the n-th filled by `fill`.

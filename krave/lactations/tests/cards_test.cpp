@@ -7,6 +7,8 @@
 
 #include "krave/lactations/recordcard.h"
 #include "krave/lactations/reviewparameters.h"
+#include "krave_dict/tables/VLASNICI.h"
+#include "platform/data/tableaccess.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -63,6 +65,38 @@ TEST_P(CardsTest, CardPrintsTheCalvingsWithTheirCheck)
     EXPECT_TRUE(t.contains(u"| 22/09/22 | poz | 10/05/23"_s)) << qPrintable(t);   // no check date: 230 days before
     EXPECT_TRUE(t.contains(u"Vlasnik: | Ana"_s)) << qPrintable(t);
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/recordcard.txt"));
+}
+
+// The owner's data cannot be read (the owners' table gone while open): the
+// card of a cow with or without calvings fails, worded for the user, and never
+// prints as if the owner had no data.
+TEST_P(CardsTest, ACardWhoseOwnerCannotBeReadSaysSoAndPrintsNothing)
+{
+    cow(u"K1"_s, core::dayNumber(2020, 1, 1), 2);
+    cow(u"K2"_s, core::dayNumber(2020, 1, 1), 3);
+    herd.calving(u"K1"_s, core::dayNumber(2023, 5, 10), 1);
+    ASSERT_TRUE(session->access<VLASNICI>().open());
+    exec(u"DROP TABLE {VLASNICI}"_s);
+    for (const char *id : {"K1", "K2"}) {
+        SCOPED_TRACE(id);
+        auto print = recordCard(*session, [&] {
+            GRLA g;
+            g.IDG = QString::fromLatin1(id);
+            g.SH_VLASNIKA = u"0001"_s;
+            return g;
+        }());
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        EXPECT_EQ(print->runTo(text), report::ReportOutcome::Failed);
+        EXPECT_EQ(print->controller().failure(), report::ReportFailure::Rows);
+        EXPECT_TRUE(print->controller().errorWorded());
+        const QString told = print->controller().errorString();
+        EXPECT_TRUE(told.startsWith(u"Podaci vlasnika grla (šifra 0001) nisu pročitani, pa proizvodni list nije "
+                                    "prikazan, odštampan ni upisan u datoteku. Pokušajte ponovo; ako se greška ponovi, "
+                                    "javite je podršci.\n"_s))
+            << told.toStdString();
+        EXPECT_TRUE(told.section(u'\n', -1).contains(u" # "_s)) << told.toStdString();
+    }
+    session->access<VLASNICI>().close();
 }
 
 TEST_P(CardsTest, ReviewParametersKeepWhatWasTypedAndClearTheHeifersBox)

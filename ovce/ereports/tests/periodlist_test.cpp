@@ -23,6 +23,7 @@
 #include "families/flock/tests/ereports/flockperiodlistfixture.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -31,6 +32,9 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QRegularExpression>
+
+#include <algorithm>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -93,6 +97,51 @@ TEST_P(PeriodList, SendAsksAndSendsTheSelectedPeriodAndRefusesALockedOne)
     // A kind without a report asks and sends nothing.
     onPeriod(u"7"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIZAHTEVOOO} WHERE VREME <> 0"_s), QStringList{u"1"_s});
+}
+
+// The owners check cannot be read (the owners' table gone while open): the
+// user is told in Serbian what that means for the send and what to do, then
+// the code, "#R " and the engine's words, and the send is still offered.
+TEST_P(PeriodList, AnOwnersCheckThatFailsIsToldAndTheSendStillOffered)
+{
+    windows->setAnswer(2);
+    ASSERT_TRUE(shared->access<VLASNICI>().open());
+    ASSERT_TRUE(data::Statement(*shared, u"DROP TABLE {VLASNICI}"_s).exec());
+    onPeriod(u"1"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    shared->access<VLASNICI>().close();
+    const QStringList texts = windows->texts();
+    const QString lead = u"Provera odgajivača bez BPG-a nije urađena, pa izveštaj može otići i sa odgajivačima bez "
+                         "upisanog BPG-a; ništa još nije poslato. Pre slanja proverite BPG aktivnih odgajivača; ako se "
+                         "greška ponovi, javite je podršci.\n"_s;
+    const auto told = std::find_if(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.startsWith(lead); });
+    ASSERT_NE(told, texts.cend()) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^\\d+#R .+ # \\S+$"_s, QRegularExpression::DotMatchesEverythingOption).match(told->mid(lead.size())).hasMatch()) << told->toStdString();
+    EXPECT_TRUE(texts.contains(u"Slanje izvestaja?"_s));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIOKP}"_s), QStringList{u"0"_s});
+}
+
+// The selected period cannot be read again when it is sent (its table gone
+// under the open list): told in Serbian that nothing was done and what to do,
+// then the code, "#A " and the engine's words; nothing is asked or sent.
+TEST_P(PeriodList, APeriodThatCannotBeReadAgainIsToldAndNothingSent)
+{
+    windows->setAnswer(1);
+    onPeriod(u"1"_s, [this](ui::ListWindow &list) {
+        ASSERT_TRUE(data::Statement(*shared, u"DROP TABLE {EIZAHTEVOOO}"_s).exec());
+        list.button(u"send"_s)->click();
+    });
+    const QStringList texts = windows->texts();
+    const QString lead = u"Izabrani period e-izveštaja nije pročitan iz GOO, pa ništa nije urađeno: izveštaj nije "
+                         "poslat, a redovi u GOO ostaju kakvi su bili. Proverite vezu sa bazom GOO i pokušajte ponovo; "
+                         "ako se greška ponovi, javite je podršci.\n"_s;
+    const auto told = std::find_if(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.startsWith(lead); });
+    ASSERT_NE(told, texts.cend()) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^\\d+#A .+ # \\S+$"_s, QRegularExpression::DotMatchesEverythingOption)
+                    .match(told->mid(lead.size()))
+                    .hasMatch())
+        << told->toStdString();
+    EXPECT_FALSE(texts.contains(u"Slanje izvestaja?"_s));
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIOKP}"_s), QStringList{u"0"_s});
 }
 
 TEST_P(PeriodList, APeriodNeverSentCannotBeConfirmed)

@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,47 @@ TEST_P(OvceLicensingWindows, TheSheepNotShownAreListedByIdentifierUnderTheRuleCh
     ASSERT_FALSE(messages->messages().isEmpty());
     EXPECT_EQ(messages->messages().first().text, u"Spisak grla koja nisu bila na smotri?"_s);
     EXPECT_EQ(messages->messages().first().buttons, (QStringList{u"OOO"_s, u"ROO"_s}));
+}
+
+// The owners cannot be read when the list is filled: under either rule the
+// user is told in Serbian that the list to come is empty or short and what to
+// do, then the engine's code, the rule's mark and the engine's words; the
+// list still opens, empty, its print disabled.
+TEST_P(OvceLicensingWindows, TheSheepNotShownWhoseOwnersCannotBeReadAreToldBeforeTheirEmptyList)
+{
+    sheep(u"T1"_s, u"Ž"_s, 0, QString());
+    windows->record<VLASNICI>().SH_VLASNIKA = u"V1"_s;
+    ASSERT_TRUE(windows->access<VLASNICI>().open());   // held open: not made again when the window opens it
+    ASSERT_TRUE(data::Statement(*windows, u"DROP TABLE {VLASNICI}"_s).exec());
+    const struct
+    {
+        int answer;
+        const char *mark;
+    } rules[] = {{1, " #A "}, {2, " #B "}};   // OOO, ROO
+    for (const auto &rule : rules) {
+        SCOPED_TRACE(rule.mark);
+        messages->setAnswer(rule.answer);
+        const qsizetype before = messages->messages().size();
+        bool opened = false;
+        callList(u"NijeNaSmotri"_s, [&](ui::ListWindow &w) {
+            opened = true;
+            EXPECT_EQ(w.list()->rowCount(), 0);
+            EXPECT_FALSE(w.button(u"print"_s)->isEnabled());
+        });
+        EXPECT_TRUE(opened);
+        const QStringList told = uitest::messageTexts(*messages).mid(before);
+        ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told[1].startsWith(u"Grla koja nisu bila na smotri nisu pročitana, pa je spisak koji sledi prazan "
+                                       "ili nepotpun; podaci grla nisu menjani. Zatvorite spisak i otvorite ga ponovo; "
+                                       "ako se greška ponovi, javite je podršci.\n"_s))
+            << told[1].toStdString();
+        // The code and the mark, then the engine's words ending in its code.
+        const QRegularExpression marks(u"^\\d+"_s + QRegularExpression::escape(QString::fromLatin1(rule.mark))
+                                       + u".+ # \\S+$"_s,
+                                       QRegularExpression::DotMatchesEverythingOption);
+        EXPECT_TRUE(marks.match(told[1].section(u'\n', 1)).hasMatch()) << told[1].toStdString();
+    }
+    windows->access<VLASNICI>().close();
 }
 
 TEST_P(OvceLicensingWindows, AMissingTextBlockIsRefusedAndTheQueryIsUsedUp)
