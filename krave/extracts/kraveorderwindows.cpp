@@ -7,6 +7,7 @@
 #include "families/cattle/extracts/failuretexts.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
+#include "common/extracts/orderwindowparts.h"
 #include "common/extracts/sqltables.h"
 #include "krave_dict/tables/AINC.h"
 #include "platform/data/statement.h"
@@ -190,7 +191,7 @@ protected:
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
             if (const data::Result r = fillFirstCalvers(*session(), p.from, p.to); !r)
-                inform(QString::number(r.error().code()) + u"# "_s + r.text(), nullptr, ui::MessageIcon::Error);
+                inform(ex::orderparts::firstCalversUnread(r), nullptr, ui::MessageIcon::Error);
             return true;
         }, {&AINC::def()});
         declaration = a.d;

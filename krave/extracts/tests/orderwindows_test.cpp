@@ -311,6 +311,34 @@ TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"0"_s});
 }
 
+// "OBRIŠI SVE" that the database refuses leaves every owner of the order and says what to do.
+TEST_P(OrderWindowTest, ARefusedDeletionOfTheOrdersOwnersKeepsThemAndIsTold)
+{
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
+        o.BROJ = 4;
+        o.VRSTA = u"Izvod"_s;
+    });
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 4;
+    o.VRSTA = u"Izvod"_s;
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    for (QShortcut *key : w->window()->findChildren<QShortcut *>())
+        if (key->key() == QKeySequence(u"Ctrl+D"_s))
+            emit key->activated();
+    refuseStatements(u"IZVSTAV"_s, u"DELETE"_s);
+    ui::MessageRecorder messages(1);
+    w->runAction(u"deleteAll"_s);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString told = messages.messages().last().text;
+    EXPECT_TRUE(told.startsWith(u"Vlasnici naloga nisu obrisani: baza nije primila brisanje i nalog je ostao kakav je "
+                                u"bio. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"# "_s) && told.contains(u"refused"_s)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"2"_s});
+}
+
 TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACentralSire)
 {
     datatest::insertRow<krave::BIKOVI>(*session, [](krave::BIKOVI &b) {

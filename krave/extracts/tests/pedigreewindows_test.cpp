@@ -222,6 +222,24 @@ TEST_P(PedigreeWindowTest, ALockedExportedOrderOffersTheCullingOnlyToUsersWhoMay
     }
 }
 
+// A culling the register refuses culls none, and says what to do and the engine's words.
+TEST_P(PedigreeWindowTest, ARefusedCullingAtThePreviousOwnerCullsNoneAndIsTold)
+{
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    refuseStatements(u"GRLA"_s, u"UPDATE"_s);
+    ui::MessageRecorder messages(1);   // "Da"
+    EXPECT_FALSE(krave::extracts::offerCulling(*shared, krave::herdbook::extractProfile(), 1, u"?"_s, nullptr));
+    ASSERT_EQ(messages.messages().size(), 2);
+    const QString told = messages.messages().last().text;
+    EXPECT_TRUE(told.startsWith(u"Greska prilikom izlucenja grla kod prethodnog vlasnika!\nGrla naloga nisu izlučena: "
+                                u"baza nije primila izmenu i nijedno grlo nije promenjeno."_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u" #A "_s) && told.contains(u"refused"_s)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"1"_s});
+}
+
 TEST_P(PedigreeWindowTest, AnOrderForTheOtherMainOrganisationHasNoRequestPrint)
 {
     ui::MessageRecorder messages(1);
