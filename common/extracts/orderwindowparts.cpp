@@ -137,8 +137,16 @@ bool saveOrderWithLines(ui::FormWindow &form, const ExtractProfile &profile, qin
                 copy = copyCertified(s, profile, code, organisationId(), &step);
             return step;
         },
-        [certified](const data::Result &step) {
-            return QString::number(step.error().code()) + (certified ? u"#A "_s : u"# "_s) + step.text();
+        [certified, inserting, code](const data::Result &step) {
+            // Only one of the two is written with the order: the owners of a new one, or the copy.
+            if (certified && !inserting)
+                return statementRefused(u"Overeni izvod sa kodom %1 nije preuzet iz GOO, pa nalog nije upisan kao "
+                                        u"overen. Proverite vezu sa serverom GOO, pa pritisnite OK ponovo (ili Cancel "
+                                        u"da nalog ostane kakav je bio)."_s.arg(code.trimmed()),
+                                        u"#A "_s, step);
+            return statementRefused(u"Vlasnici naloga nisu upisani, pa nalog nije upisan. Pritisnite OK ponovo (ili "
+                                    u"Cancel da nalog ne upišete); ako se greška ponovi, javite je podršci."_s,
+                                    u"# "_s, step);
         });
     if (saved && copy.copied)
         inform(u"Uspesno je kopiran izvod sa kodom iz GOO u vasu bazu podataka. "_s + code.trimmed(), form.window());

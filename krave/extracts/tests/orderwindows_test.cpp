@@ -20,6 +20,7 @@
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
+#include "krave_dict/tables/IZVODI_OVERENI.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -170,6 +171,48 @@ TEST_P(OrderWindowTest, AnOrderIsCreatedWithItsOwnersAndItsCertifiedCopyTakenOnc
 
 // Two workstations: the other one saves order 1 while this one's form is
 // open; this one's OK then saves its order under the next number.
+// A certified copy the organisation's table refuses leaves the order uncertified and the form
+// open, told with what to do and the engine's words; nothing of the copy stays.
+TEST_P(OrderWindowTest, ARefusedCertifiedCopyLeavesTheOrderUncertifiedAndIsTold)
+{
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 1; });
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 1, {false, 0, true}, nullptr), 2);
+    const ex::ExtractSendOutcome sent = ex::sendOrderExtract(*session, krave::herdbook::extractProfile(), 1,
+                                                             ex::orderLines(*session, krave::herdbook::extractProfile(), {1, 0, {}}),
+                                                             {u"1234"_s, u"PSS Mačva"_s, 2025},
+                                                             core::dayNumber(2025, 8, 1), clock->now());
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    ASSERT_TRUE(session->access<krave::IZVODI_OVERENI>().open());
+    refuseStatements(u"IZVODI_OVERENI"_s, u"INSERT"_s);
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 1;
+    ASSERT_TRUE(shared->access<krave::IZVNAL>().open());
+    ASSERT_TRUE(shared->access<krave::IZVNAL>().fetch(krave::IZVNAL::Key::PO_BROJU));
+    ui::MessageRecorder messages(1);
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"OVEREN (preuzmi kopiju iz GOO)"_s)->typeText(u"1"_s);
+            form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.08.2025"_s);
+            EXPECT_FALSE(form.pressOk());
+            form.pressCancel();
+        },
+        [&] {
+            ui::ProcedureCall caller;
+            caller.session = shared;
+            return registry.call(u"UpdateIZVNAL"_s, ui::RequestCode::Change, caller, nullptr);
+        });
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(u"Overeni izvod sa kodom %1 nije preuzet iz GOO, pa nalog nije upisan kao overen. "
+                                u"Proverite vezu sa serverom GOO, pa pritisnite OK ponovo (ili Cancel da nalog ostane "
+                                u"kakav je bio).\n"_s.arg(sent.mark)))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#A "_s) && told.contains(u"refused"_s)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVNAL} WHERE BROJ = 1"_s), QStringList{u"0|0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVODI_OVERENI}"_s), QStringList{u"0"_s});
+}
+
 TEST_P(OrderWindowTest, AnOrderNumberAnotherWorkstationTookMeanwhileIsGivenAgain)
 {
     ui::MessageRecorder messages(1);
