@@ -287,3 +287,24 @@ TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
     report::testing::expectMatchesGolden(textOf(krave::extracts::PedigreeRequest::OwnerChange),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/pedigree_ownerchange.txt"));
 }
+
+// Items that cannot be read print no request, and the user is told what to do and the
+// engine's words.
+TEST_P(PedigreeWindowTest, ARequestWhoseItemsCannotBeReadIsNotPrintedAndIsTold)
+{
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    loadOrder(1);
+    exec(u"ALTER TABLE {PEDS} RENAME COLUMN PEDIGRE TO PEDIGRE_GONE"_s);
+    ui::MessageRecorder messages(1);
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(registry.call(u"IspisPedigreNS"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = u"Zahtev nije odštampan: stavke naloga 1 nisu pročitane. Pokušajte ponovo; ako se greška "
+                         u"ponovi, javite je podršci.\n"_s;
+    EXPECT_TRUE(messages.messages().first().text.startsWith(told) && messages.messages().first().text.size() > told.size())
+        << messages.messages().first().text.toStdString();
+}
+
