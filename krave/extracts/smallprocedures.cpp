@@ -13,12 +13,14 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -88,28 +90,53 @@ data::Result clearSupplementMarks(data::Session &s)
 
 namespace {
 
+// "UVID U MATIČNE LISTOVE": the switch as stored, OK stores the box's state and tells it.
+class AllowAccessWindow : public ui::WindowController
+{
+public:
+    explicit AllowAccessWindow(const ui::ProcedureCall &call) : ui::WindowController(call, ui::ProcedureKind::PlainWindow) {}
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(u"UVID U MATIČNE LISTOVE"_s);
+        auto *w = new QWidget;
+        m_box = new QCheckBox(u"DOZVOLI ZA ROO I GOO UVID U MATIČNE LISTOVE"_s, w);
+        m_box->setObjectName(u"DOZVOLIU"_s);
+        m_box->setChecked(certificateAccess(*session()).value_or(false));
+        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(m_box);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
+        setWidget(w);
+        if (ui::EnterKeyNavigator *n = navigator()) {
+            n->excludeControl(ok);
+            n->excludeControl(cancel);
+        }
+        connect(ok, &QPushButton::clicked, this, [this] { store(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void store()
+    {
+        bool stored = false;
+        const QString told = setCertificateAccess(*session(), m_box->isChecked(), &stored);
+        ui::MessageBox::show(told, QString(), stored ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, false, window());
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QCheckBox *m_box = nullptr;
+};
+
 ui::ResponseCode allowAccess(const ui::ProcedureCall &call)
 {
-    data::Session &s = *call.session;
-    QDialog dialog(call.caller);
-    dialog.setWindowTitle(u"UVID U MATIČNE LISTOVE"_s);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *box = new QCheckBox(u"DOZVOLI ZA ROO I GOO UVID U MATIČNE LISTOVE"_s);
-    box->setChecked(certificateAccess(s).value_or(false));
-    layout->addWidget(box);
-    auto *buttons = new QDialogButtonBox;
-    buttons->addButton(u"&OK"_s, QDialogButtonBox::AcceptRole);
-    buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!call.session)
         return ui::ResponseCode::Cancelled;
-    bool stored = false;
-    const QString told = setCertificateAccess(s, box->isChecked(), &stored);
-    ui::MessageBox::show(told, QString(), stored ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation, u"&OK"_s,
-                         1, false, call.caller);
-    return ui::ResponseCode::Completed;
+    return (new AllowAccessWindow(call))->execute();
 }
 
 // Refused, no animal's mark is cleared, and the user is told what to do.

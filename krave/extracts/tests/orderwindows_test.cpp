@@ -39,6 +39,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
 #include "reportgolden.h"
 #include "windowdriver.h"
@@ -487,6 +488,40 @@ TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
     EXPECT_EQ(krave::extracts::certificateAccess(*shared), std::optional<bool>(true));
     EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, false), u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s);
     EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"0"_s});
+
+    // The window shows the switch as stored; Cancel stores nothing, OK stores the box and tells it.
+    exec(u"UPDATE {OOOSIFRE} SET DOZVOLI_PREGLED = 7"_s);
+    const struct { const char *button; const char *stored; QString told; } presses[] = {
+        {"cancel", "7", QString()},
+        {"ok", "0", u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s},
+    };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.button);
+        ui::MessageRecorder messages(1);
+        bool shown = false;
+        const ui::ResponseCode response = uitest::callAndAct<ui::WindowController>(
+            u"DozvoliUvid"_s,
+            [&](ui::WindowController &w) {
+                EXPECT_EQ(w.window()->windowTitle(), u"UVID U MATIČNE LISTOVE"_s);
+                auto *box = w.widget()->findChild<QCheckBox *>(u"DOZVOLIU"_s);
+                ASSERT_TRUE(box);
+                shown = box->isChecked();
+                if (const QString shot = qEnvironmentVariable("G32_SHOT"); !shot.isEmpty())
+                    w.window()->grab().save(shot);
+                box->setChecked(false);
+                w.widget()->findChild<QPushButton *>(QString::fromLatin1(p.button))->click();
+            },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.session = shared;
+                caller.frame = frame.get();
+                return registry.call(u"DozvoliUvid"_s, ui::RequestCode::None, caller, nullptr);
+            });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(response, p.told.isEmpty() ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed);
+        EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{QString::fromLatin1(p.stored)});
+        EXPECT_EQ(messages.messages().isEmpty() ? QString() : messages.messages().last().text, p.told);
+    }
 
     exec(u"UPDATE {GRLA} SET FLAG3 = 1"_s);
     exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'RS04'"_s);
