@@ -137,8 +137,16 @@ bool saveOrderWithLines(ui::FormWindow &form, const ExtractProfile &profile, qin
                 copy = copyCertified(s, profile, code, organisationId(), &step);
             return step;
         },
-        [certified](const data::Result &step) {
-            return QString::number(step.error().code()) + (certified ? u"#A "_s : u"# "_s) + step.text();
+        [certified, inserting, code](const data::Result &step) {
+            // Only one of the two is written with the order: the owners of a new one, or the copy.
+            if (certified && !inserting)
+                return statementRefused(u"Overeni izvod sa kodom %1 nije preuzet iz GOO, pa nalog nije upisan kao "
+                                        u"overen. Proverite vezu sa serverom GOO, pa pritisnite OK ponovo (ili Cancel "
+                                        u"da nalog ostane kakav je bio)."_s.arg(code.trimmed()),
+                                        u"#A "_s, step);
+            return statementRefused(u"Vlasnici naloga nisu upisani, pa nalog nije upisan. Pritisnite OK ponovo (ili "
+                                    u"Cancel da nalog ne upišete); ako se greška ponovi, javite je podršci."_s,
+                                    u"# "_s, step);
         });
     if (saved && copy.copied)
         inform(u"Uspesno je kopiran izvod sa kodom iz GOO u vasu bazu podataka. "_s + code.trimmed(), form.window());
@@ -435,17 +443,33 @@ void finishOrderAnimals(ui::ListDeclaration &d, const ExtractProfile &p, const A
     d.showTotals(u"@n-14"_s, QString(), false);
 }
 
+QString statementRefused(const QString &told, const QString &marker, const data::Result &failed)
+{
+    return told + u"\n"_s + QString::number(failed.error().code()) + marker + failed.text();
+}
+
 void recountLines(data::Session &s, const ExtractProfile &p, qint32 order, const OrderCount &count)
 {
     if (data::Result r = recountOrder(s, p, order, count); !r)
-        inform(QString::number(r.error().code()) + u"#B "_s + r.text(), nullptr, ui::MessageIcon::Error);
+        inform(statementRefused(u"Broj grla vlasnika naloga nije osvežen: grla nisu prebrojana, pa redovi naloga "
+                                u"pokazuju raniji broj. Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, "
+                                u"javite je podršci."_s,
+                                u"#B "_s, r),
+               nullptr, ui::MessageIcon::Error);
 }
 
 void fillFirstCalvers(data::Session &s, const ExtractProfile &p, const QString &table)
 {
     const ui::Period period = ui::AppState::instance().period();
     if (const data::Result r = fillPeriodFirstCalvers(s, p, period.from, period.to, table); !r)
-        inform(QString::number(r.error().code()) + u"#A "_s + r.text(), nullptr, ui::MessageIcon::Error);
+        inform(firstCalversUnread(r), nullptr, ui::MessageIcon::Error);
+}
+
+QString firstCalversUnread(const data::Result &failed)
+{
+    return statementRefused(u"Prvotelke izabranog perioda nisu izdvojene, pa ih spisak ne prikazuje. Zatvorite spisak "
+                            u"i otvorite ga ponovo; ako se greška ponovi, javite je podršci."_s,
+                            u"#A "_s, failed);
 }
 
 void finishOrderLines(ui::ListDeclaration &d, const data::TableDef &lines, int count)
@@ -476,7 +500,10 @@ void clearOrderLines(ui::ListWindow &w, const ExtractProfile &p, qint32 order, b
             return;
     }
     if (data::Result r = clearOrder(*w.session(), p, order); !r)
-        inform(QString::number(r.error().code()) + u"# "_s + r.text(), w.window(), ui::MessageIcon::Error);
+        inform(statementRefused(u"Vlasnici naloga nisu obrisani: baza nije primila brisanje i nalog je ostao kakav "
+                                u"je bio. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s,
+                                u"# "_s, r),
+               w.window(), ui::MessageIcon::Error);
 }
 
 } // namespace

@@ -153,6 +153,11 @@ void recountLines(data::Session &s, const ExtractProfile &p, qint32 order, const
 // The first-calvers of the application's period into the work table named `table`,
 // telling a failure.
 void fillFirstCalvers(data::Session &s, const ExtractProfile &p, const QString &table);
+// First-calvers of the period that could not be put into their work table: what the list
+// then shows and what to do, the driver's code, "#A " and its words.
+QString firstCalversUnread(const data::Result &failed);
+// `told`, then on a line of its own the driver's code, `marker` ("#A ", "# ") and its words.
+QString statementRefused(const QString &told, const QString &marker, const data::Result &failed);
 
 // The owner lines' columns not edited, their colour (fewer than 3 animals in `count`) and
 // their totals.

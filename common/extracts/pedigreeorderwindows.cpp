@@ -105,6 +105,11 @@ void tell(const QString &text, QWidget *parent, ui::MessageIcon icon)
     ui::MessageBox::show(text, QString(), icon, u"&OK"_s, 1, false, parent);
 }
 
+QString notDone(const QString &told, const data::Result &failed)
+{
+    return told + u" Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s + failed.error().engineWords();
+}
+
 QString cullingFailure(const data::Result &refused)
 {
     return u"Grla naloga nisu izlučena: baza nije primila izmenu i nijedno grlo nije promenjeno. "
@@ -135,7 +140,8 @@ bool numberOnSave(ui::FormWindow &form, qint64 &number, const std::function<qint
         data::Result error;
         number = next(&error);
         if (!error)
-            tell(error.text(), form.window(), ui::MessageIcon::Error);
+            tell(notDone(u"Redni broj nije dodeljen: poslednji broj nije pročitan, pa ništa nije upisano."_s, error),
+                 form.window(), ui::MessageIcon::Error);
         return error.ok();
     }
     if (taken(number)) {
@@ -263,7 +269,10 @@ std::optional<int> deleteWithItems(ui::FormWindow &form, const ExtractProfile &p
         return 1;
     int deleted = 0;
     if (const data::Result r = deletePedigreeOrder(s, profile, order, &deleted); !r) {
-        tell(r.text(), form.window(), ui::MessageIcon::Error);
+        tell(notDone(u"Nalog %1 nije obrisan: baza nije primila brisanje, pa su nalog i sve njegove stavke ostali."_s
+                         .arg(order),
+                     r),
+             form.window(), ui::MessageIcon::Error);
         return 1;
     }
     s.changed({&items, data::Change::Deleted, {}});
@@ -276,7 +285,7 @@ bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool ta
                     const std::function<PedigreeTakeOver()> &takeOver, const std::function<void(int added)> &taken)
 {
     data::Session &s = *form.session();
-    QString failed;
+    data::Result failed;
     const QVariantList before = form.access().currentRow();
     const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
         if (data::Result w = writeRecord(form); !w)
@@ -296,13 +305,14 @@ bool saveTakingOver(ui::FormWindow &form, const ExtractProfile &profile, bool ta
         });
         progress.close();
         if (!t)
-            failed = t.text();
+            failed = t;
         else
             taken(added);
         return t;
     });
-    if (!failed.isEmpty()) {
-        tell(u"Preuzimanje grla nije uspelo, nalog nije upisan: "_s + failed, form.window(), ui::MessageIcon::Error);
+    if (!failed) {
+        tell(notDone(u"Preuzimanje grla nije uspelo, nalog nije upisan."_s, failed), form.window(),
+             ui::MessageIcon::Error);
         return false;
     }
     return settleSave(form, r, before);
@@ -331,7 +341,8 @@ bool readRegisterItem(data::Session &session, const ExtractProfile &profile, con
     bool found = false;
     const data::Result r = fillPedigreeItem(session, profile, id, {day, organisationSetting(u"NAZIVFIRME"_s), true}, item, &found);
     if (!r) {
-        tell(r.text(), window, ui::MessageIcon::Error);
+        tell(notDone(u"Podaci grla %1 nisu pročitani iz evidencije, pa stavka nije popunjena."_s.arg(id.trimmed()), r),
+             window, ui::MessageIcon::Error);
         return false;
     }
     return found;
@@ -374,6 +385,7 @@ bool saveRecounted(ui::FormWindow &form, const ExtractProfile &profile, quint32 
 bool offerCulling(data::Session &session, const ExtractProfile &profile, quint32 order, const QString &question,
                   QWidget *parent)
 {
+    using orderparts::cullingFailure;
     using orderparts::tell;
     if (ui::MessageBox::show(question, u"IZLUČI GRLA"_s, ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, parent) != 1)
         return false;
@@ -383,7 +395,8 @@ bool offerCulling(data::Session &session, const ExtractProfile &profile, quint32
     }
     int culled = 0;
     if (const data::Result r = cullAtPreviousOwner(session, profile, order, &culled); !r) {
-        tell(u"Greska prilikom izlucenja grla kod prethodnog vlasnika!"_s, parent, ui::MessageIcon::Error);
+        tell(u"Greska prilikom izlucenja grla kod prethodnog vlasnika!\n"_s + cullingFailure(r), parent,
+             ui::MessageIcon::Error);
         return false;
     }
     tell(u"Izlučeno grla kod prethodnog vlasnika: %1"_s.arg(culled), parent);

@@ -55,6 +55,8 @@ QString organisationSetting(const QString &name);
 void tell(const QString &text, QWidget *parent, ui::MessageIcon icon = ui::MessageIcon::Information);
 // A refused culling of an order's animals: nothing culled, what to do, "#A ", the engine's code and words.
 QString cullingFailure(const data::Result &refused);
+// What a refused step tells: `told` (what was not done), what to do, then the engine's words.
+QString notDone(const QString &told, const data::Result &failed);
 // The request print of the order's main organisation: only "NS" has one.
 QString requestPrint(const QString &mainOrganisation);
 // A button that starts `procedure` with the highlighted row in the record buffers.

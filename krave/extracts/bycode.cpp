@@ -3,6 +3,7 @@
 #include "kraveorderwindows.h"
 
 #include "common/extracts/orderwindows.h"
+#include "families/cattle/extracts/failuretexts.h"
 #include "kravesummaries.h"
 
 #include "common/frame/copiesdialog.h"
@@ -116,7 +117,7 @@ protected:
                       p.only = ex::OrderWindows<KraveOrders>::queriedSentRows(*w.session(), q, &error);
                       p.orderDay = orderDay();
                       if (!error.isEmpty())
-                          say(error, w.window(), ui::MessageIcon::Error);
+                          say(cattle::extracts::extractUnread(u"Izvod"_s, error), w.window(), ui::MessageIcon::Error);
                       else
                           printByCode(*w.session(), p, *asked, w.window());
                   }});
@@ -174,6 +175,14 @@ data::Result writeCodeFile(const QString &path, const QString &owner, const QStr
     return {};
 }
 
+QString codeFileNotWritten(const QString &path, const data::Result &failed)
+{
+    return u"Datoteka %1 sa ID brojevima grla nije kreirana; ranija datoteka tog imena, ako postoji, ostala je "
+           u"nepromenjena. Proverite da li folder postoji i da li je u njega dozvoljeno pisanje, pa odštampajte izvod "
+           u"ponovo.\n"_s.arg(QDir::toNativeSeparators(path))
+           + failed.error().engineWords();
+}
+
 std::unique_ptr<OrderPrint> codeExtract(data::Session &s, const CodePrint &p, QList<ex::ExtractLine> *lines,
                                         data::Result *r)
 {
@@ -205,14 +214,13 @@ void printByCode(data::Session &s, const CodePrint &p, int copies, QWidget *pare
     QList<ex::ExtractLine> lines;
     const std::unique_ptr<OrderPrint> print = codeExtract(s, p, &lines, &r);
     if (!print) {
-        say(r.text(), parent, ui::MessageIcon::Error);
+        say(cattle::extracts::extractUnread(u"Izvod"_s, r), parent, ui::MessageIcon::Error);
         return;
     }
     if (p.selection.owner) {
         const QString path = codeFilePath(p.ownerName, p.selection.code);
         if (const data::Result w = writeCodeFile(path, p.ownerName, p.selection.code, lines); !w)
-            say(u"Datoteka %1 nije kreirana: %2"_s.arg(QDir::toNativeSeparators(path), w.text()), parent,
-                ui::MessageIcon::Error);
+            say(codeFileNotWritten(path, w), parent, ui::MessageIcon::Error);
         else
             say(u"Kreirana je datoteka "_s + QDir::toNativeSeparators(path) + u" sa ID brojevima grla."_s, parent);
     }

@@ -40,6 +40,9 @@ struct OrderPrint;
 std::unique_ptr<OrderPrint> codeExtract(data::Session &session, const CodePrint &print,
                                         QList<common::extracts::ExtractLine> *lines, data::Result *r);
 // `copies`: the number the copies dialog answered.
+// What a text file of the identifiers that could not be written tells: the file, that an
+// earlier one is as it was, what to do, then the system's words.
+QString codeFileNotWritten(const QString &path, const data::Result &failed);
 void printByCode(data::Session &session, const CodePrint &print, int copies, QWidget *parent);
 
 void registerByCode(ui::ProcedureRegistry &registry);

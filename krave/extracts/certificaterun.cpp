@@ -4,6 +4,7 @@
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
+#include "common/certificates/runrows.h"
 #include "families/cattle/frame/okcancelrow.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -85,7 +86,12 @@ void CertificateRunWindow::start()
             return true;
         },
         [this](const QVariant &id) { return prepare(id.toString()); },
-        [this](const QVariant &, common::StopRequest &stop, QString *path, QString *error) {
+        [this](const QVariant &id, common::StopRequest &stop, QString *path, QString *error) {
+            if (!m_unread.isEmpty()) {
+                *path = id.toString().trimmed();
+                *error = m_unread;
+                return false;
+            }
             return m_writer(stop, path, error);
         });
     m_running = false;
@@ -114,30 +120,18 @@ void CertificateRunWindow::reject()
 
 bool CertificateRunWindow::prepare(const QString &id)
 {
-    data::TableAccess &animals = m_session.access<GRLA>();
-    if (!animals.open())
-        return false;
-    m_session.record<GRLA>().IDG = id;
-    const bool found = bool(animals.fetch(GRLA::Key::Po_IDG));
-    animals.close();
-    if (!found)
-        return false;
-    VLASNICI &owner = m_session.record<VLASNICI>();
-    owner = VLASNICI();
-    owner.SH_VLASNIKA = m_session.record<GRLA>().SH_VLASNIKA;
-    if (data::TableAccess &owners = m_session.access<VLASNICI>(); owners.open()) {
-        if (!owners.fetch(VLASNICI::Key::Po_ShVlasnika))
-            owner = VLASNICI();
-        owners.close();
+    m_unread.clear();
+    data::Result failed;
+    if (!common::makeRunRowCurrent<GRLA>(m_session, u"SELECT * FROM {GRLA} WHERE IDG = :id"_s, {{u"id"_s, id}},
+                                         &failed)) {
+        if (failed)
+            return false;   // no longer in the register
+        // Not read is not missing: the run names the animal and writes no file for it.
+        m_unread = common::unreadRunRowText(id, u"o grlu"_s, failed);
+        return true;
     }
-    MESTA &place = m_session.record<MESTA>();
-    place = MESTA();
-    place.SH_MESTA = owner.SH_MESTA;
-    if (data::TableAccess &places = m_session.access<MESTA>(); places.open()) {
-        if (!places.fetch(MESTA::Key::PO_SIFRI))
-            place = MESTA();
-        places.close();
-    }
+    // A missing owner or place leaves its buffer blank; one that was not read names the animal.
+    m_unread = common::readRunOwnerAndPlace<GRLA, VLASNICI, MESTA>(m_session);
     return true;
 }
 

@@ -46,13 +46,15 @@ protected:
     void reject() override;
 
 private:
-    // The animal with its owner and the owner's place; false when the register no longer holds it.
+    // The animal with its owner and the owner's place; false when the register no longer
+    // holds it. An animal whose data could not be read is kept, with the reason in m_unread.
     bool prepare(const QString &id);
 
     data::Session &m_session;
     Animals m_animals;
     common::PdfRun m_run;
     Writer m_writer;
+    QString m_unread;   // why the current animal's file is not to be written
     QLineEdit *m_from = nullptr;
     QLineEdit *m_to = nullptr;
     QProgressBar *m_bar = nullptr;

@@ -110,11 +110,12 @@ ui::ResponseCode print300(const ui::ProcedureCall &call)
     ExtractRun run;
     run.layout = layout300(options.withDate ? (state.period().reportDate ? state.period().reportDate : state.today()) : 0);
     run.copies = *asked;
+    run.what = u"Izvod 300"_s;
     run.lines = [&](QString *error) {
         data::Result r;
         QList<ex::ExtractLine> lines = lines300(s, &r);
         if (!r)
-            *error = r.text();
+            *error = r.error().engineWords();
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {

@@ -4,8 +4,10 @@
 #include "families/cattle/extracts/extractlists.h"
 #include "families/cattle/extracts/extractoutput.h"
 #include "families/cattle/extracts/extractsignatures.h"
+#include "families/cattle/extracts/failuretexts.h"
 #include "common/extracts/orders.h"
 #include "common/extracts/orderwindows.h"
+#include "common/extracts/orderwindowparts.h"
 #include "common/extracts/sqltables.h"
 #include "krave_dict/tables/AINC.h"
 #include "platform/data/statement.h"
@@ -189,7 +191,7 @@ protected:
         d.prepare(u"UnosPerioda"_s, [this] {
             const ui::Period p = ui::AppState::instance().period();
             if (const data::Result r = fillFirstCalvers(*session(), p.from, p.to); !r)
-                inform(QString::number(r.error().code()) + u"# "_s + r.text(), nullptr, ui::MessageIcon::Error);
+                inform(ex::orderparts::firstCalversUnread(r), nullptr, ui::MessageIcon::Error);
             return true;
         }, {&AINC::def()});
         declaration = a.d;
@@ -291,7 +293,7 @@ QList<ex::ExtractLine> firstCalverLines(data::Session &s, const std::optional<QS
         s, herdbook::extractProfile(), u"g.IDG IN (SELECT a.REC_ID FROM {AINC} a WHERE a.R_SHORT = 1)"_s, {}, 0, &r,
         u"g.SH_VLASNIKA, g.CS4, g.IDG"_s);
     if (!r && error)
-        *error = r.text();
+        *error = r.error().engineWords();
     QList<ex::ExtractLine> out;
     for (ex::ExtractLine &l : lines) {
         if (only && !only->contains(l.id))
@@ -379,11 +381,13 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
     QString error;
     const QList<ex::ExtractLine> lines = run.lines(&error);
     if (!error.isEmpty()) {
-        inform(error, parent, ui::MessageIcon::Error);
+        inform(cattle::extracts::extractUnread(run.what, error), parent, ui::MessageIcon::Error);
         return;
     }
+    // An extract without animals is not sent: the order keeps its code.
+    const bool sends = send && !lines.isEmpty();
     ex::ExtractSendOutcome sent;
-    if (send && !lines.isEmpty())
+    if (sends)
         sent = run.send(lines, {setting(u"MaticniBrojOOO"_s), setting(u"NAZIVFIRME"_s), *year},
                         state.today(), state.clock().now());
     if (choice) {
@@ -393,13 +397,8 @@ void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent)
         (void)cattle::printOnChosenOutput(*print.controller, request, *choice, run.layout.name, run.copies,
                                                   parent);
     }
-    if (send && !sent.sent)
-        inform(u"Došlo je do greške prilikom slanja eIzvoda"_s, parent, ui::MessageIcon::Error);
-    else if (send && sent.rows > 0)
-        inform(u"Uspešno je poslan i eIzvod pod oznakom:"_s + sent.mark + u" Ukupno grla:"_s + QString::number(sent.rows),
-               parent);
-    else
-        inform(u"Ovaj izvod nije poslat u GOO nema kod i ne moze se overiti!"_s, parent);
+    inform(herdbook::supplementClosingMessage(sends, sent), parent,
+           sends && !sent.sent ? ui::MessageIcon::Error : ui::MessageIcon::Information);
 }
 
 namespace {
@@ -440,7 +439,7 @@ void KraveOrders::printOrder(ui::ListWindow &w, const data::FilterExpression &qu
         QList<ex::ExtractLine> lines =
             ex::orderLines(s, herdbook::extractProfile(), {order.BROJ, order.DODATUMA, queriedAnimals(s, query, error), kind}, &r);
         if (!r)
-            *error = r.text();
+            *error = r.error().engineWords();
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {
@@ -468,7 +467,7 @@ ui::ResponseCode extractForOrganisation(const ui::ProcedureCall &call)
         data::Result r;
         QList<ex::ExtractLine> lines = organisationExtractLines(s, options.withNumber, &r);
         if (!r)
-            *error = r.text();
+            *error = r.error().engineWords();
         return lines;
     };
     run.send = [&](const QList<ex::ExtractLine> &lines, const ex::ExtractOrganisation &org, qint32 today, const QDateTime &now) {

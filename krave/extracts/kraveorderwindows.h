@@ -95,6 +95,8 @@ struct ExtractRun
                                                        const common::extracts::ExtractOrganisation &org, qint32 today,
                                                        const QDateTime &now)> send;
     int copies = 1;
+    // The print as a failure names it ("Izvod", "Izvod 300").
+    QString what = QStringLiteral("Izvod");
 };
 void runExtract(data::Session &s, const ExtractRun &run, QWidget *parent);
 

@@ -13,36 +13,73 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/buttonrow.h"
+#include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
-#include "platform/ui/processwindow.h"
+#include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace krave::extracts {
 
-std::optional<bool> certificateAccess(data::Session &s)
+namespace {
+
+const QString kAccessNotRecorded = u"Došlo je do greške promena nije evidentirana"_s;
+
+QString accessOrganisationId()
 {
-    OOOSIFRE &o = s.record<OOOSIFRE>();
-    o.IDOOO = ui::AppState::instance().setting(u"MaticniBrojOOO"_s).trimmed();
-    if (!s.access<OOOSIFRE>().open() || !s.access<OOOSIFRE>().fetch(OOOSIFRE::Key::PO_ID))
-        return std::nullopt;
-    return o.DOZVOLI_PREGLED != 0;
+    return ui::AppState::instance().setting(u"MaticniBrojOOO"_s).trimmed();
 }
 
-QString setCertificateAccess(data::Session &s, bool allowed)
+// The organisation's row of the central list into the record buffer: a missing row is
+// RecordNotFound, a failed read the engine's answer.
+data::Result readAccessRow(data::Session &s)
 {
-    if (!certificateAccess(s))
-        return u"Došlo je do greške promena nije evidentirana"_s;
+    s.record<OOOSIFRE>().IDOOO = accessOrganisationId();
+    if (data::Result r = s.access<OOOSIFRE>().open(); !r)
+        return r;
+    return s.access<OOOSIFRE>().fetch(OOOSIFRE::Key::PO_ID);
+}
+
+// Why the switch was not stored: the organisation missing from the central list, or the
+// central database's refusal with its words.
+QString accessNotRecorded(const data::Result &failed)
+{
+    if (failed.error().code() == data::RecordNotFound)
+        return kAccessNotRecorded + u"\nOrganizacija matičnog broja „%1“ nije upisana u centralni spisak organizacija, pa "
+                              u"uvid ROO i GOO u matične listove nije promenjen. Proverite matični broj organizacije u "
+                              u"podešavanjima ili zamolite GOO da upiše organizaciju."_s.arg(accessOrganisationId());
+    return kAccessNotRecorded + u"\nUvid ROO i GOO u matične listove nije promenjen. Proverite vezu sa serverom GOO, pa "
+                          u"pokušajte ponovo.\n"_s
+           + failed.error().engineWords();
+}
+
+} // namespace
+
+std::optional<bool> certificateAccess(data::Session &s)
+{
+    if (!readAccessRow(s))
+        return std::nullopt;
+    return s.record<OOOSIFRE>().DOZVOLI_PREGLED != 0;
+}
+
+QString setCertificateAccess(data::Session &s, bool allowed, bool *stored)
+{
+    if (stored)
+        *stored = false;
+    if (const data::Result r = readAccessRow(s); !r)
+        return accessNotRecorded(r);
     // Allowed access is stored as 1: whatever is not 0 reads as allowed.
     s.record<OOOSIFRE>().DOZVOLI_PREGLED = allowed ? 1 : 0;
-    if (!s.access<OOOSIFRE>().update())
-        return u"Došlo je do greške promena nije evidentirana"_s;
+    if (const data::Result r = s.access<OOOSIFRE>().update(); !r)
+        return accessNotRecorded(r);
+    if (stored)
+        *stored = true;
     return allowed ? u"Dozvoljen je uvid ROO i GOO u matične listove!"_s : u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s;
 }
 
@@ -53,42 +90,63 @@ data::Result clearSupplementMarks(data::Session &s)
 
 namespace {
 
+// "UVID U MATIČNE LISTOVE": the switch as stored, OK stores the box's state and tells it.
+class AllowAccessWindow : public ui::WindowController
+{
+public:
+    explicit AllowAccessWindow(const ui::ProcedureCall &call) : ui::WindowController(call, ui::ProcedureKind::PlainWindow) {}
+
+protected:
+    int startup() override
+    {
+        setWindowTitle(u"UVID U MATIČNE LISTOVE"_s);
+        auto *w = new QWidget;
+        m_box = new QCheckBox(u"DOZVOLI ZA ROO I GOO UVID U MATIČNE LISTOVE"_s, w);
+        m_box->setObjectName(u"DOZVOLIU"_s);
+        m_box->setChecked(certificateAccess(*session()).value_or(false));
+        auto *ok = ui::namedButton(u"&OK"_s, u"ok"_s, w);
+        auto *cancel = ui::namedButton(u"&Cancel"_s, u"cancel"_s, w);
+        auto *layout = new QVBoxLayout(w);
+        layout->addWidget(m_box);
+        layout->addLayout(ui::buttonRow({ok, cancel}));
+        setWidget(w);
+        if (ui::EnterKeyNavigator *n = navigator()) {
+            n->excludeControl(ok);
+            n->excludeControl(cancel);
+        }
+        connect(ok, &QPushButton::clicked, this, [this] { store(); });
+        finishOn(cancel, ui::ResponseCode::Cancelled);
+        return 0;
+    }
+
+private:
+    void store()
+    {
+        bool stored = false;
+        const QString told = setCertificateAccess(*session(), m_box->isChecked(), &stored);
+        ui::MessageBox::show(told, QString(), stored ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
+                             u"&OK"_s, 1, false, window());
+        finish(ui::ResponseCode::Completed);
+    }
+
+    QCheckBox *m_box = nullptr;
+};
+
 ui::ResponseCode allowAccess(const ui::ProcedureCall &call)
 {
-    data::Session &s = *call.session;
-    QDialog dialog(call.caller);
-    dialog.setWindowTitle(u"UVID U MATIČNE LISTOVE"_s);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *box = new QCheckBox(u"DOZVOLI ZA ROO I GOO UVID U MATIČNE LISTOVE"_s);
-    box->setChecked(certificateAccess(s).value_or(false));
-    layout->addWidget(box);
-    auto *buttons = new QDialogButtonBox;
-    buttons->addButton(u"&OK"_s, QDialogButtonBox::AcceptRole);
-    buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!call.session)
         return ui::ResponseCode::Cancelled;
-    ui::MessageBox::show(setCertificateAccess(s, box->isChecked()), QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
-                         false, call.caller);
-    return ui::ResponseCode::Completed;
+    return (new AllowAccessWindow(call))->execute();
 }
 
+// Refused, no animal's mark is cleared, and the user is told what to do.
 ui::ResponseCode clearSupplementMarksProcedure(const ui::ProcedureCall &call)
 {
-    const QString caption = u"DOPUNA IZVODA"_s;
-    if (ui::MessageBox::show(u"Ukloni oznaku dopuna izvoda za sva grla?"_s, caption, ui::MessageIcon::Question, u"Da|Ne"_s,
-                             2, false, call.caller)
-            != 1
-        || !call.session)
-        return ui::ResponseCode::Cancelled;
-    const ui::ProcessDeclaration clearing{
-        .procedure = call.name, .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-        .caption = caption, .doneText = QString(),
-        .failedMessage = [](const data::Result &r) { return QString::number(r.code()) + u"#A "_s + r.text(); },
-        .failedIcon = ui::MessageIcon::Exclamation};
-    return ui::runProcess(clearing, [&](ui::ProcessRun &) { return clearSupplementMarks(*call.session); }, call.caller);
+    return common::extracts::runMarkBatch(call, {.profile = &herdbook::extractProfile(),
+                                                 .mark = common::extracts::ExtractMark::Supplement,
+                                                 .question = u"Ukloni oznaku dopuna izvoda za sva grla?"_s,
+                                                 .caption = u"DOPUNA IZVODA"_s,
+                                                 .icon = ui::MessageIcon::Question});
 }
 
 } // namespace

@@ -54,6 +54,11 @@ QString extractUnread(const QString &what, const data::Result &failed)
     return extractUnread(what, failed.error().engineWords());
 }
 
+QString printUnread(const QString &told, const QString &engineWords)
+{
+    return withWords(told + u" Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s, engineWords);
+}
+
 QString sendFailedAdvice(const QString &engineWords)
 {
     return withWords(u"Nijedno grlo nije poslato u GOO, pa izvod nema kod i ne može se overiti. Proverite vezu sa "

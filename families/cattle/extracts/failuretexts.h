@@ -24,6 +24,10 @@ QString summaryUncounted(const data::Result &failed);
 QString extractUnread(const QString &what, const QString &engineWords);
 QString extractUnread(const QString &what, const data::Result &failed);
 
+// A print whose rows could not be read: `told` says which print was not made, then what to
+// do and the engine's words.
+QString printUnread(const QString &told, const QString &engineWords);
+
 // After "Došlo je do greške prilikom slanja eIzvoda": none of the rows went, and what to do.
 QString sendFailedAdvice(const QString &engineWords);
 

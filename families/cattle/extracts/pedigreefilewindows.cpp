@@ -3,6 +3,7 @@
 // IspisPedigreFajla and the file PedigreFajl2txt.
 
 #include "pedigreefile.h"
+#include "failuretexts.h"
 
 #include "common/extracts/sqltables.h"
 #include "common/frame/dateentry.h"
@@ -389,7 +390,9 @@ ui::ResponseCode printPedigree(const PedigreeTables &tables, const ui::Procedure
                                                 return true;
                                             });
         !r) {
-        ui::MessageBox::show(r.text(), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+        ui::MessageBox::show(printUnread(u"Podaci o poreklu nisu odštampani: grla nisu pročitana."_s,
+                                         r.error().engineWords()),
+                             QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     PedigreePrint print(lines);

@@ -1,4 +1,5 @@
 #include "pedigreeprints.h"
+#include "failuretexts.h"
 #include "centrallayouts.h"
 #include "common/extracts/extractsql.h"
 
@@ -152,7 +153,7 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const Extract
     }
     if (!r) {
         if (error)
-            *error = r.text();
+            *error = r.error().engineWords();
     } else {
         const QStringList names{u"RB"_s, u"TETOVIR"_s, u"HB"_s, u"DEOGME"_s, u"KATEGORIJA"_s, u"ID"_s, u"DATUMR"_s,
                                 u"REGBR"_s, u"NAZIV_ROO"_s, u"NAZIV_OOO"_s, u"RBSMOTRA"_s, u"GODSMOTRA"_s,
@@ -171,7 +172,7 @@ PedigreeRequestPrint::PedigreeRequestPrint(data::Session &session, const Extract
         if (const data::Result read = s.readResult(); !read) {
             rows = std::make_unique<report::MemoryRowSource>();
             if (error)
-                *error = read.text();
+                *error = read.error().engineWords();
         }
     }
     definition = std::make_unique<report::ReportDefinition>(
@@ -192,7 +193,9 @@ ui::ResponseCode printPedigreeRequest(const ui::ProcedureCall &call, const Extra
     QString error;
     PedigreeRequestPrint print(*call.session, profile, order, kind, organisation, place, &error);
     if (!error.isEmpty()) {
-        ui::MessageBox::show(error, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
+        ui::MessageBox::show(printUnread(u"Zahtev nije odštampan: stavke naloga %1 nisu pročitane."_s.arg(order.number),
+                                         error),
+                             QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     report::ReportRequest request;

@@ -17,7 +17,9 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
+#include "platform/ui/messagebox.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 using namespace Qt::StringLiterals;
@@ -97,7 +99,14 @@ TEST_P(ByCodeTest, TheTextFileHoldsTheOwnerAndTheIdentifiersOrTellsItsFailure)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Petrovi\xe6 Marko-") + sent.mark.toLatin1() + "\r\nS1\r\nS3\r\n");
-    EXPECT_FALSE(krave::extracts::writeCodeFile(folder.filePath(u"no/such/folder/x.txt"_s), u"A"_s, u"B"_s, back));
+    const QString nowhere = folder.filePath(u"no/such/folder/x.txt"_s);
+    const data::Result failed = krave::extracts::writeCodeFile(nowhere, u"A"_s, u"B"_s, back);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(krave::extracts::codeFileNotWritten(nowhere, failed),
+              u"Datoteka %1 sa ID brojevima grla nije kreirana; ranija datoteka tog imena, ako postoji, ostala je "
+              u"nepromenjena. Proverite da li folder postoji i da li je u njega dozvoljeno pisanje, pa odštampajte "
+              u"izvod ponovo.\n"_s.arg(QDir::toNativeSeparators(nowhere))
+                  + failed.error().engineWords());
     EXPECT_TRUE(krave::extracts::codeFilePath(u"A/B"_s, u"K:1"_s).endsWith(u"_IZVOD_KRAVE.txt"_s));
     EXPECT_FALSE(krave::extracts::codeFilePath(u"A/B"_s, u"K:1"_s).contains(u"A/B"_s));
 }
@@ -133,4 +142,25 @@ TEST_P(ByCodeTest, TheExtractsOfACodePrintPerOwnerUnderTheCode)
         report::testing::expectMatchesGolden(cattletest::printedText(*print->controller),
                                              QStringLiteral(HERDBOOK_TEST_DATA "/") + QString::fromLatin1(c.file));
     }
+}
+
+// Rows of the code that cannot be read print nothing, write no file, and say so with what
+// to do and the engine's words.
+TEST_P(ByCodeTest, RowsOfACodeThatCannotBeReadPrintNothingAndAreTold)
+{
+    exec(u"ALTER TABLE {EIIZVODKRAVE} RENAME COLUMN VLASNIK TO VLASNIK_GONE"_s);
+    krave::extracts::CodePrint p;
+    p.name = u"IspisIzvodaPoKodu1"_s;
+    p.selection = {u"EIIZVODKRAVE"_s, u"1234"_s, sent.mark, u"BPG1"_s};
+    p.ownerName = u"Petrović Marko"_s;
+    const QString file = krave::extracts::codeFilePath(p.ownerName, sent.mark);
+    QFile::remove(file);
+    ui::MessageRecorder messages(1);
+    krave::extracts::printByCode(*session, p, 1, nullptr);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = u"Izvod nije ni odštampan ni poslat u GOO: podaci grla nisu pročitani. Pokušajte ponovo; ako "
+                         u"se greška ponovi, javite je podršci.\n"_s;
+    EXPECT_TRUE(messages.messages().first().text.startsWith(told)) << messages.messages().first().text.toStdString();
+    EXPECT_GT(messages.messages().first().text.size(), told.size());
+    EXPECT_FALSE(QFile::exists(file));
 }

@@ -226,3 +226,38 @@ TEST_P(Extract300Test, TheCertificatesOfARangeOfRowsAreWrittenOneByOne)
         EXPECT_EQ(written, c.written);
     }
 }
+
+// An animal whose owner cannot be read gets no certificate (not one without its owner's name
+// and place): the run names it and goes on; an animal the register no longer holds is
+// skipped without a word.
+TEST_P(Extract300Test, AnAnimalThatCannotBeReadIsNamedAndGetsNoCertificate)
+{
+    exec(u"DELETE FROM {GRLA} WHERE IDG = 'A3'"_s);
+    exec(u"ALTER TABLE {VLASNICI} RENAME TO VLASNICI_GONE"_s);
+    QStringList written;
+    krave::extracts::CertificateRunWindow window(
+        *session, u"IspisMLooo300_pdf"_s, QString(),
+        [](int, int, QStringList *ids) {
+            *ids = {u"A2"_s, u"A3"_s, u"A4"_s};
+            return data::Result();
+        },
+        false);
+    window.setWriter([&](common::StopRequest &, QString *, QString *) {
+        written << session->record<krave::GRLA>().IDG.trimmed();
+        return true;
+    });
+    window.start();
+    EXPECT_TRUE(written.isEmpty()) << written.join(u',').toStdString();
+    EXPECT_EQ(window.run().written(), 0);
+    const QList<common::PdfRun::Failure> failures = window.run().failures();
+    ASSERT_EQ(failures.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString id = i == 0 ? u"A2"_s : u"A4"_s;
+        EXPECT_EQ(failures[i].path, id);
+        EXPECT_TRUE(failures[i].error.startsWith(u"Matični list grla "_s + id
+                                                 + u" nije napravljen: iz baze nisu pročitani podaci o vlasniku i mestu"_s))
+            << failures[i].error.toStdString();
+    }
+    const QString summary = window.findChild<QLabel *>(u"summary"_s)->text();
+    EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 0, neuspelo: 2"_s)) << summary.toStdString();
+}

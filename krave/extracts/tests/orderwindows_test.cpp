@@ -17,8 +17,10 @@
 #include "krave/extracts/extractprocedures.h"
 #include "krave/extracts/smallprocedures.h"
 #include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/IZVNAL.h"
+#include "krave_dict/tables/IZVODI_OVERENI.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/OOOSIFRE.h"
 #include "krave_dict/tables/VLASNICI.h"
@@ -37,10 +39,13 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/windowcontroller.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 #include "reportgolden.h"
 #include "windowdriver.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
@@ -167,6 +172,48 @@ TEST_P(OrderWindowTest, AnOrderIsCreatedWithItsOwnersAndItsCertifiedCopyTakenOnc
 
 // Two workstations: the other one saves order 1 while this one's form is
 // open; this one's OK then saves its order under the next number.
+// A certified copy the organisation's table refuses leaves the order uncertified and the form
+// open, told with what to do and the engine's words; nothing of the copy stays.
+TEST_P(OrderWindowTest, ARefusedCertifiedCopyLeavesTheOrderUncertifiedAndIsTold)
+{
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 1; });
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 1, {false, 0, true}, nullptr), 2);
+    const ex::ExtractSendOutcome sent = ex::sendOrderExtract(*session, krave::herdbook::extractProfile(), 1,
+                                                             ex::orderLines(*session, krave::herdbook::extractProfile(), {1, 0, {}}),
+                                                             {u"1234"_s, u"PSS Mačva"_s, 2025},
+                                                             core::dayNumber(2025, 8, 1), clock->now());
+    ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    ASSERT_TRUE(session->access<krave::IZVODI_OVERENI>().open());
+    refuseStatements(u"IZVODI_OVERENI"_s, u"INSERT"_s);
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 1;
+    ASSERT_TRUE(shared->access<krave::IZVNAL>().open());
+    ASSERT_TRUE(shared->access<krave::IZVNAL>().fetch(krave::IZVNAL::Key::PO_BROJU));
+    ui::MessageRecorder messages(1);
+    uitest::callAndAct<ui::FormWindow>(
+        u"UpdateIZVNAL"_s,
+        [](ui::FormWindow &form) {
+            form.fieldByPrompt(u"OVEREN (preuzmi kopiju iz GOO)"_s)->typeText(u"1"_s);
+            form.fieldByPrompt(u"DATUM OVERE:"_s)->typeText(u"05.08.2025"_s);
+            EXPECT_FALSE(form.pressOk());
+            form.pressCancel();
+        },
+        [&] {
+            ui::ProcedureCall caller;
+            caller.session = shared;
+            return registry.call(u"UpdateIZVNAL"_s, ui::RequestCode::Change, caller, nullptr);
+        });
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(u"Overeni izvod sa kodom %1 nije preuzet iz GOO, pa nalog nije upisan kao overen. "
+                                u"Proverite vezu sa serverom GOO, pa pritisnite OK ponovo (ili Cancel da nalog ostane "
+                                u"kakav je bio).\n"_s.arg(sent.mark)))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"#A "_s) && told.contains(u"refused"_s)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT OVEREN, DATUM_OVERE FROM {IZVNAL} WHERE BROJ = 1"_s), QStringList{u"0|0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVODI_OVERENI}"_s), QStringList{u"0"_s});
+}
+
 TEST_P(OrderWindowTest, AnOrderNumberAnotherWorkstationTookMeanwhileIsGivenAgain)
 {
     ui::MessageRecorder messages(1);
@@ -209,6 +256,65 @@ TEST_P(OrderWindowTest, TheAnimalsOfAnOrderAndTheirPrint)
     report::testing::expectMatchesGolden(textOf(print), QStringLiteral(HERDBOOK_TEST_DATA "/order_extract.txt"));
 }
 
+// The order's print with its send: the code and the counts go into the order with the rows;
+// a send the central table refuses leaves no row of it and the order as it was, and is told
+// with what to do and the engine's words.
+TEST_P(OrderWindowTest, TheOrdersPrintSendsItsAnimalsOrTellsAFailedSendAndLeavesTheOrder)
+{
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) { o.BROJ = 4; });
+    datatest::insertRow<krave::OOOSIFRE>(*session, [](krave::OOOSIFRE &o) {
+        o.IDOOO = u"1234"_s;
+        o.KRAVE_IZVOD = 1;
+    });
+    ASSERT_TRUE(session->access<krave::EIIZVODKRAVE>().open());
+    shared->record<krave::IZVNAL>().BROJ = 4;
+    ui::ListWindow *w = start(u"IzvodPoNalogu"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 3);
+    QTemporaryDir dir;
+    const QString code = u"2025-08-01-093015"_s;
+    const struct { bool refused; QString told; int sent; } cases[] = {
+        {false, u"Uspešno je poslan i eIzvod pod oznakom:2025-08-01-093015 Ukupno grla:3"_s, 3},
+        {true, u"Došlo je do greške prilikom slanja eIzvoda\nNijedno grlo nije poslato u GOO, pa izvod nema kod i ne "
+               u"može se overiti. Proverite vezu sa serverom GOO i odštampajte izvod ponovo sa slanjem.\n"_s, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refused ? "refused" : "sent");
+        if (c.refused)
+            exec(u"ALTER TABLE {EIIZVODKRAVE} RENAME COLUMN MAJKA_HB TO MAJKA_HB_GONE"_s);
+        const QString file = dir.filePath(c.refused ? u"refused.pdf"_s : u"sent.pdf"_s);
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *target = dynamic_cast<reportui::OutputTargetDialog *>(top); target && target->isVisible()) {
+                    target->pdfButton()->setChecked(true);
+                    target->setPdfFileAsker([&](const QString &) { return file; });
+                    target->accept();
+                }
+        });
+        poll.start();
+        ui::MessageRecorder messages(1);   // "Da": the final version is sent
+        w->runAction(u"print"_s);
+        poll.stop();
+        ASSERT_EQ(messages.messages().size(), 2);
+        EXPECT_EQ(messages.messages().first().text, u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s);
+        const QString told = messages.messages().last().text;
+        if (c.refused)
+            EXPECT_TRUE(told.startsWith(c.told) && told.size() > c.told.size()) << told.toStdString();
+        else
+            EXPECT_EQ(told, c.told);
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_EQ(rows(u"SELECT POSLEDNJI_KOD, BROJ_GRLA, BROJ_VLASNIKA FROM {IZVNAL} WHERE BROJ = 4"_s),
+                  QStringList{code + u"|3|2"_s});
+        if (!c.refused)
+            EXPECT_EQ(rows(u"SELECT OZNAKA, COUNT(*) FROM {EIIZVODKRAVE} GROUP BY OZNAKA"_s), QStringList{code + u"|3"_s});
+    }
+    exec(u"ALTER TABLE {EIIZVODKRAVE} RENAME COLUMN MAJKA_HB_GONE TO MAJKA_HB"_s);
+    EXPECT_EQ(rows(u"SELECT OZNAKA, COUNT(*) FROM {EIIZVODKRAVE} GROUP BY OZNAKA"_s), QStringList{code + u"|3"_s});
+}
+
 TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
 {
     datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
@@ -247,6 +353,34 @@ TEST_P(OrderWindowTest, TheOwnersOfAnOrderStartItsPreparationByItsKind)
     EXPECT_FALSE(w->button(u"deleteAll"_s)->isHidden());
     w->runAction(u"deleteAll"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"0"_s});
+}
+
+// "OBRIŠI SVE" that the database refuses leaves every owner of the order and says what to do.
+TEST_P(OrderWindowTest, ARefusedDeletionOfTheOrdersOwnersKeepsThemAndIsTold)
+{
+    datatest::insertRow<krave::IZVNAL>(*session, [](krave::IZVNAL &o) {
+        o.BROJ = 4;
+        o.VRSTA = u"Izvod"_s;
+    });
+    ASSERT_EQ(ex::fillOrderOwners(*session, krave::herdbook::extractProfile(), 4, {false, 0, true}, nullptr), 2);
+    krave::IZVNAL &o = shared->record<krave::IZVNAL>();
+    o.BROJ = 4;
+    o.VRSTA = u"Izvod"_s;
+    ui::ListWindow *w = start(u"SpisakVlasnikaIzvod"_s);
+    ASSERT_TRUE(w);
+    for (QShortcut *key : w->window()->findChildren<QShortcut *>())
+        if (key->key() == QKeySequence(u"Ctrl+D"_s))
+            emit key->activated();
+    refuseStatements(u"IZVSTAV"_s, u"DELETE"_s);
+    ui::MessageRecorder messages(1);
+    w->runAction(u"deleteAll"_s);
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString told = messages.messages().last().text;
+    EXPECT_TRUE(told.startsWith(u"Vlasnici naloga nisu obrisani: baza nije primila brisanje i nalog je ostao kakav je "
+                                u"bio. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"# "_s) && told.contains(u"refused"_s)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {IZVSTAV} WHERE BROJ = 4"_s), QStringList{u"2"_s});
 }
 
 TEST_P(OrderWindowTest, TheExtractListShowsHerdBookCowsAndCountsThoseWithoutACentralSire)
@@ -339,20 +473,89 @@ TEST_P(OrderWindowTest, TheOrganisationsExtractIsOneExtractWithNumberedLinesAndT
 
 TEST_P(OrderWindowTest, CertificateAccessAndTheSupplementMarkReset)
 {
-    // No row of the organisation: nothing to store.
+    // No row of the organisation: nothing to store, and the user is told why.
     EXPECT_FALSE(krave::extracts::certificateAccess(*shared).has_value());
-    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true), u"Došlo je do greške promena nije evidentirana"_s);
+    bool stored = true;
+    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true, &stored),
+              u"Došlo je do greške promena nije evidentirana\nOrganizacija matičnog broja „1234“ nije upisana u centralni "
+              u"spisak organizacija, pa uvid ROO i GOO u matične listove nije promenjen. Proverite matični broj "
+              u"organizacije u podešavanjima ili zamolite GOO da upiše organizaciju."_s);
+    EXPECT_FALSE(stored);
     datatest::insertRow<krave::OOOSIFRE>(*session, [](krave::OOOSIFRE &o) { o.IDOOO = u"1234"_s; });
-    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true), u"Dozvoljen je uvid ROO i GOO u matične listove!"_s);
+    EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, true, &stored), u"Dozvoljen je uvid ROO i GOO u matične listove!"_s);
+    EXPECT_TRUE(stored);
     EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"1"_s});
     EXPECT_EQ(krave::extracts::certificateAccess(*shared), std::optional<bool>(true));
     EXPECT_EQ(krave::extracts::setCertificateAccess(*shared, false), u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s);
     EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"0"_s});
 
+    // The window shows the switch as stored; Cancel stores nothing, OK stores the box and tells it.
+    exec(u"UPDATE {OOOSIFRE} SET DOZVOLI_PREGLED = 7"_s);
+    const struct { const char *button; const char *stored; QString told; } presses[] = {
+        {"cancel", "7", QString()},
+        {"ok", "0", u"Nije dozvoljen uvid ROO i GOO u matične listove!"_s},
+    };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.button);
+        ui::MessageRecorder messages(1);
+        bool shown = false;
+        const ui::ResponseCode response = uitest::callAndAct<ui::WindowController>(
+            u"DozvoliUvid"_s,
+            [&](ui::WindowController &w) {
+                EXPECT_EQ(w.window()->windowTitle(), u"UVID U MATIČNE LISTOVE"_s);
+                auto *box = w.widget()->findChild<QCheckBox *>(u"DOZVOLIU"_s);
+                ASSERT_TRUE(box);
+                shown = box->isChecked();
+                if (const QString shot = qEnvironmentVariable("G32_SHOT"); !shot.isEmpty())
+                    w.window()->grab().save(shot);
+                box->setChecked(false);
+                w.widget()->findChild<QPushButton *>(QString::fromLatin1(p.button))->click();
+            },
+            [&] {
+                ui::ProcedureCall caller;
+                caller.session = shared;
+                caller.frame = frame.get();
+                return registry.call(u"DozvoliUvid"_s, ui::RequestCode::None, caller, nullptr);
+            });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(response, p.told.isEmpty() ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed);
+        EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{QString::fromLatin1(p.stored)});
+        EXPECT_EQ(messages.messages().isEmpty() ? QString() : messages.messages().last().text, p.told);
+    }
+
     exec(u"UPDATE {GRLA} SET FLAG3 = 1"_s);
     exec(u"UPDATE {GRLA} SET STATUS = 'I' WHERE IDG = 'RS04'"_s);
     ASSERT_TRUE(krave::extracts::clearSupplementMarks(*shared));
     EXPECT_EQ(rows(u"SELECT IDG FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"RS04"_s});   // the culled keep it
+}
+
+// A central list or a register that refuses the change keeps its values, and the user is told
+// what was not done, what to do, and the engine's words.
+TEST_P(OrderWindowTest, ARefusedAccessSwitchOrMarkResetChangesNothingAndIsTold)
+{
+    datatest::insertRow<krave::OOOSIFRE>(*session, [](krave::OOOSIFRE &o) { o.IDOOO = u"1234"_s; });
+    refuseStatements(u"OOOSIFRE"_s, u"UPDATE"_s);
+    bool stored = true;
+    const QString told = krave::extracts::setCertificateAccess(*shared, true, &stored);
+    EXPECT_FALSE(stored);
+    const QString advice = u"Došlo je do greške promena nije evidentirana\nUvid ROO i GOO u matične listove nije "
+                           u"promenjen. Proverite vezu sa serverom GOO, pa pokušajte ponovo.\n"_s;
+    EXPECT_TRUE(told.startsWith(advice) && told.size() > advice.size()) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT DOZVOLI_PREGLED FROM {OOOSIFRE}"_s), QStringList{u"0"_s});
+
+    exec(u"UPDATE {GRLA} SET FLAG3 = 1"_s);
+    refuseStatements(u"GRLA"_s, u"UPDATE"_s);
+    ui::MessageRecorder messages(1);   // "Da"
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    (void)registry.call(u"UkloniOznakuDopune"_s, ui::RequestCode::None, caller, nullptr);
+    uitest::settle();
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages().first().text, u"Ukloni oznaku dopuna izvoda za sva grla?"_s);
+    const QString refused = u"Oznaka nije uklonjena ni kod jednog grla: baza nije promenjena. Pokušajte ponovo; ako se "
+                            u"greška ponovi, javite je podršci.\n"_s;
+    EXPECT_TRUE(messages.messages().last().text.startsWith(refused)) << messages.messages().last().text.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE FLAG3 = 1"_s), QStringList{u"4"_s});
 }
 
 TEST_P(OrderWindowTest, RemoteHelpStartsTheInstallationsCommandAndReportsAFailedStart)

@@ -222,6 +222,24 @@ TEST_P(PedigreeWindowTest, ALockedExportedOrderOffersTheCullingOnlyToUsersWhoMay
     }
 }
 
+// A culling the register refuses culls none, and says what to do and the engine's words.
+TEST_P(PedigreeWindowTest, ARefusedCullingAtThePreviousOwnerCullsNoneAndIsTold)
+{
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    refuseStatements(u"GRLA"_s, u"UPDATE"_s);
+    ui::MessageRecorder messages(1);   // "Da"
+    EXPECT_FALSE(krave::extracts::offerCulling(*shared, krave::herdbook::extractProfile(), 1, u"?"_s, nullptr));
+    ASSERT_EQ(messages.messages().size(), 2);
+    const QString told = messages.messages().last().text;
+    EXPECT_TRUE(told.startsWith(u"Greska prilikom izlucenja grla kod prethodnog vlasnika!\nGrla naloga nisu izlučena: "
+                                u"baza nije primila izmenu i nijedno grlo nije promenjeno."_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u" #A "_s) && told.contains(u"refused"_s)) << told.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {GRLA} WHERE STATUS = 'I'"_s), QStringList{u"1"_s});
+}
+
 TEST_P(PedigreeWindowTest, AnOrderForTheOtherMainOrganisationHasNoRequestPrint)
 {
     ui::MessageRecorder messages(1);
@@ -269,3 +287,24 @@ TEST_P(PedigreeWindowTest, TheRequestsListEveryItemUnderTheStoredCount)
     report::testing::expectMatchesGolden(textOf(krave::extracts::PedigreeRequest::OwnerChange),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/pedigree_ownerchange.txt"));
 }
+
+// Items that cannot be read print no request, and the user is told what to do and the
+// engine's words.
+TEST_P(PedigreeWindowTest, ARequestWhoseItemsCannotBeReadIsNotPrintedAndIsTold)
+{
+    ui::ListWindow *w = start(u"PedigreNalozi"_s);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(newOrder(w, u"0"_s, u"0012"_s), ui::ResponseCode::Completed);
+    loadOrder(1);
+    exec(u"ALTER TABLE {PEDS} RENAME COLUMN PEDIGRE TO PEDIGRE_GONE"_s);
+    ui::MessageRecorder messages(1);
+    ui::ProcedureCall caller;
+    caller.session = shared;
+    EXPECT_EQ(registry.call(u"IspisPedigreNS"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = u"Zahtev nije odštampan: stavke naloga 1 nisu pročitane. Pokušajte ponovo; ako se greška "
+                         u"ponovi, javite je podršci.\n"_s;
+    EXPECT_TRUE(messages.messages().first().text.startsWith(told) && messages.messages().first().text.size() > told.size())
+        << messages.messages().first().text.toStdString();
+}
+
