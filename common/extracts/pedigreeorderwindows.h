@@ -1,10 +1,9 @@
 #pragma once
-// The windows of the pedigree orders over a program's tables: the order list
-// PedigreNalozi and its form UpdatePEDN (numbering, one owner's animals taken
-// over, the culling at the previous owner of a locked order handed over),
-// the items PedigreStavke with their form UpdatePEDS (the item filled from a
-// chosen animal, the order's count kept), the hand-over IzvozGrlaPoNalogu to
-// the organisation the user names, and IspisPedigreBG, which is not written.
+// The windows of the pedigree orders over a program's tables: the order list PedigreNalozi and its
+// form UpdatePEDN (numbering, one owner's animals taken over, the culling at the previous owner of a
+// locked order handed over), the items PedigreStavke with their form UpdatePEDS (the item filled from
+// a chosen animal, the order's count kept), the hand-over IzvozGrlaPoNalogu to the organisation the
+// user names, and IspisPedigreBG, which is not written.
 //
 // The program names its records and its ways in a traits class T:
 //   using PEDN, PEDS, GRLA, VLASNICI, Rase = <its records>;
@@ -44,8 +43,7 @@ struct PedigreeOrderLook
     // reason 0 and "Prekid kontrole"); empty: culled at once as at the
     // previous owner (reason 2).
     QString cullingWindow;
-    // The animals' list an item's identifier is picked from (it opens at the breeder's).
-    QString animalPicker = {};
+    QString animalPicker = {};   // the list an item's identifier is picked from (opens at the breeder's)
 };
 
 namespace orderparts {
