@@ -7,6 +7,7 @@
 #include "framerights.h"
 #include "organisationsettings.h"
 #include "profile.h"
+#include "workingyear.h"
 
 #include "platform/core/serbiantext.h"
 #include "platform/data/exec.h"
@@ -99,6 +100,14 @@ protected:
                       u"prazno."_s.arg(row.OPIS.trimmed(), row.PODACI.trimmed()));
             return false;
         }
+        // The working year is read as four digits: anything else ("2O25",
+        // "25") would be refused by every window that works in the year.
+        if (isYearRow(p, row.RB) && !row.PODACI.trimmed().isEmpty() && !yearOf(row.PODACI)) {
+            showError(u"PODEŠAVANJE"_s,
+                      u"%1: „%2“ nije godina. Upišite godinu sa četiri cifre (na primer 2026) ili ostavite polje "
+                      u"prazno."_s.arg(row.OPIS.trimmed(), row.PODACI.trimmed()));
+            return false;
+        }
         if (!p.userLogin || row.PODACI.trimmed().toUpper() != u"DA" || !isLoginRow(p, row.RB))
             return true;
         data::Result read;
@@ -114,6 +123,15 @@ protected:
     }
 
 private:
+    static bool isYearRow(const Profile &p, int number)
+    {
+        for (const SettingRow &row : p.settingRows) {
+            if (row.number == number && row.name
+                && workingYearSetting().compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
     static bool isLoginRow(const Profile &p, int number)
     {
         for (const SettingRow &row : p.settingRows) {

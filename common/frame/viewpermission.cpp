@@ -19,6 +19,24 @@ QString viewText(const char *text)
     return QString::fromUtf8(text);
 }
 
+// The failed write as the user is told it: that nothing was recorded, then
+// why and what to do.
+QString notWrittenText(const QString &number, const data::Result &failure)
+{
+    QString text = viewText("Došlo je do greške promena nije evidentirana") + u'\n';
+    if (number.trimmed().isEmpty())
+        return text + viewText("U postavkama programa nije upisan matični broj organizacije. Upišite ga "
+                               "(File / \"Postavke programa\"), pokrenite program ponovo i ponovite izmenu.");
+    if (failure.code() == data::RecordNotFound)
+        return text + viewText("Organizacija sa matičnim brojem %1 nije upisana u centralni spisak organizacija. "
+                               "Proverite matični broj u postavkama programa (File / \"Postavke programa\"); "
+                               "ako je tačan, javite se glavnoj odgajivačkoj organizaciji.")
+                          .arg(number.trimmed());
+    return text + viewText("Centralna baza nije dostupna ili nije prihvatila izmenu. Proverite internet konekciju "
+                           "i pokušajte ponovo.\n")
+           + failure.error().engineWords();
+}
+
 ui::ResponseCode dozvoliUvid(const ui::ProcedureCall &call, const ViewSwitch &viewSwitch,
                              const QString &registrationSetting, const QString &boxName)
 {
@@ -40,8 +58,11 @@ ui::ResponseCode dozvoliUvid(const ui::ProcedureCall &call, const ViewSwitch &vi
     if (dialog.exec() != QDialog::Accepted)
         return ui::ResponseCode::Cancelled;
     const bool allowed = box->isChecked();
-    if (!call.session || !viewSwitch.write(*call.session, number, allowed)) {
-        ui::MessageBox::show(viewText("Došlo je do greške promena nije evidentirana"), QString(), ui::MessageIcon::Exclamation);
+    const data::Result written = call.session
+                                     ? viewSwitch.write(*call.session, number, allowed)
+                                     : data::Result(data::Error(data::TableNotOpen, QStringLiteral("no session")));
+    if (!written) {
+        ui::MessageBox::show(notWrittenText(number, written), QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
     ui::MessageBox::show(allowed ? viewText("Dozvoljen je uvid ROO i GOO u matične listove!")

@@ -9,8 +9,10 @@
 //                                    u"MATICNIBROJ"_s, u"DOZVOLI_K"_s);
 //
 // OK writes the box's state (also when unchanged: a ticked box stores 1) and
-// tells it; without the central row or database the write fails, is told, and
-// nothing changes. The start reads the same byte for the frame's mark.
+// tells it; without the central row or database the write fails, is told with
+// why and what to do (the engine's words after where the central database
+// failed), and nothing changes. The start reads the same byte for the frame's
+// mark.
 
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -25,22 +27,23 @@ namespace ui { class ProcedureRegistry; }
 namespace common {
 
 // The species' byte of the organisation's central row: read (nothing when the
-// row or the central database cannot be reached) and written (false then).
+// row or the central database cannot be reached) and written (RecordNotFound
+// without the row or a registration number, else the engine's failure).
 struct ViewSwitch
 {
     std::function<std::optional<bool>(data::Session &, const QString &registrationNumber)> read;
-    std::function<bool(data::Session &, const QString &registrationNumber, bool allowed)> write;
+    std::function<data::Result(data::Session &, const QString &registrationNumber, bool allowed)> write;
 };
 
 template<class Central, quint8 Central::*Flag>
 ViewSwitch viewSwitch()
 {
-    // The organisation's central row is in the buffer after a true answer.
-    static const auto fetchRow = [](data::Session &session, const QString &number) {
+    // The organisation's central row is in the buffer after a good answer.
+    static const auto fetchRow = [](data::Session &session, const QString &number) -> data::Result {
         if (number.trimmed().isEmpty())
-            return false;
+            return data::Error(data::RecordNotFound, QStringLiteral("no registration number"));
         session.record<Central>().IDOOO = number.trimmed();
-        return bool(session.access<Central>().fetch(Central::Key::PO_ID));
+        return session.access<Central>().fetch(Central::Key::PO_ID);
     };
     ViewSwitch s;
     s.read = [](data::Session &session, const QString &number) -> std::optional<bool> {
@@ -53,14 +56,14 @@ ViewSwitch viewSwitch()
         table.close();
         return allowed;
     };
-    s.write = [](data::Session &session, const QString &number, bool allowed) {
+    s.write = [](data::Session &session, const QString &number, bool allowed) -> data::Result {
         data::TableAccess &table = session.access<Central>();
-        if (!table.open())
-            return false;
-        bool written = false;
-        if (fetchRow(session, number)) {
+        if (data::Result opened = table.open(); !opened)
+            return opened;
+        data::Result written = fetchRow(session, number);
+        if (written) {
             session.record<Central>().*Flag = allowed ? 1 : 0;
-            written = bool(table.update());
+            written = table.update();
         }
         table.close();
         return written;

@@ -14,12 +14,15 @@
 #include <QtCore/QDir>
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace koze {
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using common::OldField;
 using common::OldRecord;
@@ -217,6 +220,22 @@ QString asStored(const QVariant &value, int width)
     return value.toString().leftJustified(width, QLatin1Char(' '), true);
 }
 
+// A register number the old program kept as text, as the whole number its
+// column holds. A text that is no such number (letters, or past what the
+// column holds) is written as 0, never a guess, and named in the summary
+// under its record so that it can be mended by hand.
+void registerNumber(OldRecord &record, const char *field, qint64 highest, const QString &mark)
+{
+    QVariant &value = record.value(field);
+    const QString text = value.toString().trimmed();
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    ok = ok && number >= 0 && number <= highest;
+    if (!text.isEmpty() && !ok)
+        record.summary.errors << QStringLiteral("%1: %2 „%3“ nije broj registra, upisano je 0").arg(mark, QLatin1String(field), text);
+    value = ok ? number : 0;
+}
+
 void convertRecord(OldRecord &record)
 {
     if (record.isFile("asist")) {
@@ -230,10 +249,12 @@ void convertRecord(OldRecord &record)
         if (core::rightTrimmed(id.toString()).isEmpty())
             id = u'*' + core::rightTrimmed(record.value("SH_VLASNIKA").toString()) +
                  core::rightTrimmed(record.value("TETOVIR").toString());
-        for (const char *number : {"BROJ_REGISTRA", "JAG_BR_REG"})
-            record.value(number) = record.value(number).toString().trimmed().toInt();
+        const QString goat = u"ACS "_s + core::rightTrimmed(id.toString());
+        registerNumber(record, "BROJ_REGISTRA", std::numeric_limits<qint32>::max(), goat);
+        registerNumber(record, "JAG_BR_REG", std::numeric_limits<quint16>::max(), goat);
     } else if (record.isFile("pjar")) {
-        record.value("BROJ_REGISTRA") = record.value("BROJ_REGISTRA").toString().trimmed().toInt();
+        registerNumber(record, "BROJ_REGISTRA", std::numeric_limits<qint32>::max(),
+                       u"zapis %1 (PRENETO-%1)"_s.arg(record.number + 1));
     }
 }
 

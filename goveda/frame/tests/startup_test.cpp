@@ -215,7 +215,7 @@ TEST_F(GovedaStart, ViewPermissionWithAndWithoutItsCentralRow)
         return registry.call(QStringLiteral("DozvoliUvid"), ui::RequestCode::None, call, nullptr);
     };
     EXPECT_EQ(run(true), ui::ResponseCode::Cancelled);
-    EXPECT_EQ(messages.messages().last().text, u8("Došlo je do greške promena nije evidentirana"));
+    EXPECT_TRUE(messages.messages().last().text.startsWith(u8("Došlo je do greške promena nije evidentirana\n")));
 
     addCentralRow(QStringLiteral("0812"), 0);
     EXPECT_EQ(run(true), ui::ResponseCode::Completed);

@@ -417,6 +417,30 @@ TEST_P(KozeMigration, ARefusedGoatIsCountedAndTheOthersGoIn)
     EXPECT_EQ(goats->refused, 1);
 }
 
+// A register number whose old text is no number its column holds (letters,
+// a kidding row past 65535) is written as 0 and named under its record in
+// the summary; the goat and the kidding go in all the same.
+TEST_P(KozeMigration, ARegisterNumberThatIsNoNumberIsZeroAndNamed)
+{
+    QMap<QString, QList<QByteArray>> files = everyFile(goatFiles());
+    files[u"koze"_s] << oldRecord("koze", {{"ACS", "RS4"}, {"TETOVIR", "49"}, {"SH_VLASNIKA", "0123"},
+                                           {"BROJ_REGISTRA", "12A"}, {"JAG_BR_REG", "70000"}});
+    files[u"pjar"_s] << oldRecord("pjar", {{"ACS", "KID3"}, {"SH_VLASNIKA", "0123"}, {"BROJ_REGISTRA", "X7"}});
+    const common::MigrationResult out = migrate(files);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    QMap<QString, QStringList> errors;
+    for (const common::MigrationFileSummary &f : out.files) {
+        EXPECT_EQ(f.refused, 0) << f.file.toStdString();
+        errors[f.file] = f.errors;
+    }
+    EXPECT_EQ(errors.value(u"koze"_s),
+              (QStringList{u"ACS RS4: BROJ_REGISTRA „12A“ nije broj registra, upisano je 0"_s,
+                           u"ACS RS4: JAG_BR_REG „70000“ nije broj registra, upisano je 0"_s}));
+    EXPECT_EQ(errors.value(u"pjar"_s), QStringList{u"zapis 3 (PRENETO-3): BROJ_REGISTRA „X7“ nije broj registra, upisano je 0"_s});
+    EXPECT_EQ(rows(u"SELECT BROJ_REGISTRA, JAG_BR_REG FROM {Ovce} WHERE ACS = 'RS4'"_s), QStringList{u"0|0"_s});
+    EXPECT_EQ(rows(u"SELECT RECNO, BROJ_REGISTRA FROM {PJAG} WHERE ACS = 'KID3'"_s), QStringList{u"PRENETO-3|0"_s});
+}
+
 // The owners' fix-up fails: the run is undone, no owner deleted, no table filled.
 TEST_P(KozeMigration, AFailedFixUpLeavesNothing)
 {

@@ -18,6 +18,7 @@
 #include "koze_dict/tables/Paramet.h"
 
 #include "common/frame/connectionwindow.h"
+#include "common/frame/ruminantsettings.h"
 #include "families/flock/tests/frame/flockstartfixture.h"
 #include "families/flock/frame/registration.h"
 #include "common/frame/services.h"
@@ -38,6 +39,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTextBrowser>
 
 #include <optional>
@@ -183,6 +185,107 @@ TEST_F(KozeStart, ViewMarkAndItsSwitch)
                 EXPECT_TRUE(ticked);
             },
     });
+}
+
+// A switch that cannot be written is told with why and what to do: no
+// registration number in the settings, or a central list of organisations the
+// program cannot use (here one whose columns are not the program's), then with
+// the engine's words. Nothing is written.
+TEST_F(KozeStart, AViewSwitchNotWrittenIsToldWhy)
+{
+    ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 1));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    const QString failed = u8("Došlo je do greške promena nije evidentirana\n");
+    const QString numberSetting = QString::fromLatin1(common::ruminantSettings::kRegistrationNumber);
+    const auto setSwitch = [this] {
+        onWindow(u"DozvoliUvid"_s, [](QWidget *w) {
+            w->findChild<QCheckBox *>(u"DOZVOLI_K"_s)->setChecked(true);
+            w->findChild<QPushButton *>(u"OK"_s)->click();
+        });
+        ui::ProcedureCall call;
+        call.session = std::shared_ptr<data::Session>(shell.session());
+        return registry.call(u"DozvoliUvid"_s, ui::RequestCode::None, call, nullptr);
+    };
+
+    state->setSetting(numberSetting, u"  "_s);
+    EXPECT_EQ(setSwitch(), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts().last(), failed + u8("U postavkama programa nije upisan matični broj organizacije. Upišite "
+                                                  "ga (File / \"Postavke programa\"), pokrenite program ponovo i "
+                                                  "ponovite izmenu."));
+
+    {
+        auto session = shell.session();
+        data::Connection &conn = session->connection();
+        ASSERT_TRUE(conn.open());
+        const QString central = conn.tableName(u"VezaCentralna"_s, u"OOOSIFRE"_s);
+        ASSERT_TRUE(conn.exec(u"DROP TABLE IF EXISTS %1"_s.arg(central)));
+        ASSERT_TRUE(conn.exec(u"CREATE TABLE %1 (IDOOO integer, DOZVOLI integer)"_s.arg(central)));
+        ASSERT_TRUE(conn.exec(u"INSERT INTO %1 VALUES (812, 0)"_s.arg(central)));
+        conn.close();
+    }
+    state->setSetting(numberSetting, u"0812"_s);
+    EXPECT_EQ(setSwitch(), ui::ResponseCode::Cancelled);
+    const QString told = messageTexts().last();
+    EXPECT_TRUE(told.startsWith(failed + u8("Centralna baza nije dostupna ili nije prihvatila izmenu. Proverite "
+                                             "internet konekciju i pokušajte ponovo.\n")))
+        << told.toStdString();
+    EXPECT_GT(told.section(u'\n', 2).trimmed().size(), 0) << "the engine's words after";
+}
+
+// The working year (row 25 "Godina") is kept only as four digits, or empty:
+// a mistyped year is refused in the form with what to type, what was typed
+// stays there, and the row keeps its value.
+TEST_F(KozeStart, TheYearSettingTakesOnlyAYear)
+{
+    ASSERT_TRUE(common::writeOrganisationNumber(common::dataFolder(), 1));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    main->frame()->action(u"BrowseParamet"_s)->trigger();
+    auto *list = main->frame()->findChild<QWidget *>(u"BrowseParamet"_s);
+    ASSERT_TRUE(list);
+    auto *table = list->findChild<QTableView *>(u"list"_s);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->model()->index(24, 1).data().toString(), u"Godina"_s);
+    const auto button = [](QWidget *w, const QString &text) {
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text() == text)
+                return b;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return static_cast<QPushButton *>(nullptr);
+    };
+    const struct
+    {
+        const char *typed;
+        bool kept;
+    } cases[] = {{"2026", true}, {"2O25", false}, {"25", false}, {"2026/27", false}, {"", true}, {"2027", true}};
+    QString stored = table->model()->index(24, 2).data().toString();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromLatin1(c.typed);
+        bool stayedOpen = false;
+        onWindow(u"UpdateParamet"_s, [&](QWidget *w) {
+            w->findChild<QLineEdit *>(u"PODACI"_s)->setText(typed);
+            button(w, u"&OK"_s)->click();
+            stayedOpen = w->isVisible();
+            if (stayedOpen) {
+                EXPECT_EQ(w->findChild<QLineEdit *>(u"PODACI"_s)->text(), typed);
+                button(w, u"&Cancel"_s)->click();
+            }
+        });
+        const qsizetype shown = messages.messages().size();
+        table->setCurrentIndex(table->model()->index(24, 0));
+        list->findChild<QPushButton *>(u"change"_s)->click();
+        EXPECT_EQ(stayedOpen, !c.kept);
+        if (c.kept) {
+            stored = typed;
+            EXPECT_EQ(messages.messages().size(), shown);
+        } else {
+            ASSERT_EQ(messages.messages().size(), shown + 1);
+            EXPECT_EQ(messageTexts().last(), u8("Godina: „%1“ nije godina. Upišite godinu sa četiri cifre (na primer "
+                                                "2026) ili ostavite polje prazno.")
+                                                 .arg(typed));
+        }
+        EXPECT_EQ(table->model()->index(24, 2).data().toString(), stored);
+    }
 }
 
 // The version database lists the program's own version only: the start asks

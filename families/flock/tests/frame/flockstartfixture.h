@@ -30,10 +30,12 @@
 #include "platform/ui/frame.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -315,6 +317,36 @@ protected:
             // The owners' lists and the registry writes see the same registration.
             EXPECT_EQ(flock::registryLink(), (flock::RegistryLink{c.registered ? c.number : 0, true}));
         }
+
+        // A registration file that cannot be read is told with the file and
+        // the engine's words instead of the request to register, the program
+        // going on unregistered, and nothing is written to the file.
+        SCOPED_TRACE("a damaged registration file");
+        shell.registerWith(7, P::organisation);
+        data::ConnectionSettings local;
+        local.dataFolder = common::dataFolder();
+        const QString path = data::Session(P::dictionary(), local).localFilePath(QString::fromLatin1(P::GOOLOG::def().label));
+        const QByteArray damaged(4096, 'x');
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+            ASSERT_EQ(f.write(damaged), damaged.size());
+        }
+        drawing.setNow(QDateTime(QDate(2026, 12, 17), QTime(10, ++minute, 0)));
+        const qsizetype before = this->messages.messages().size();
+        ASSERT_EQ(start(), common::Main::Outcome::Opened);
+        EXPECT_EQ(main->frame()->windowTitle(), P::titlePrefix);
+        EXPECT_FALSE(main->frame()->action(u"Matični podaci (GOO)"_s)->isEnabled());
+        const QStringList told = this->messageTexts().mid(before);
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told.first().startsWith(u"Datoteka registracije u GOO \""_s + QDir::toNativeSeparators(path)))
+            << told.first().toStdString();
+        EXPECT_TRUE(told.first().contains(u"vratite njenu poslednju kopiju"_s));
+        EXPECT_TRUE(told.first().contains(u"file is not a database"_s)) << "the engine's words after";
+        EXPECT_EQ(this->state->setting(u"IDOOO"_s), u"0"_s);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), damaged) << "nothing is written to a damaged file";
     }
 
     // Ctrl+O shows the help item for good; each hidden item is shown by its
@@ -393,7 +425,12 @@ protected:
         const QString title = P::titlePrefix + QStringLiteral("PSS Sombor");
         ASSERT_EQ(startAtTheNextMinute(), common::Main::Outcome::Opened);
         EXPECT_EQ(setViewSwitch(steps.session(), true), ui::ResponseCode::Cancelled);
-        EXPECT_EQ(this->messageTexts().last(), QString::fromUtf8("Došlo je do greške promena nije evidentirana"));
+        // Told with the number the central list lacks and what to do.
+        EXPECT_EQ(this->messageTexts().last(),
+                  QString::fromUtf8("Došlo je do greške promena nije evidentirana\nOrganizacija sa matičnim brojem 0812 "
+                                    "nije upisana u centralni spisak organizacija. Proverite matični broj u postavkama "
+                                    "programa (File / \"Postavke programa\"); ako je tačan, javite se glavnoj "
+                                    "odgajivačkoj organizaciji."));
 
         steps.addCentralRow();
         if (steps.withTheRow)
