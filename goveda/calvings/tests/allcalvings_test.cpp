@@ -25,6 +25,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -34,6 +35,7 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -323,6 +325,36 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
     EXPECT_TRUE(sire.contains(u"datum: 05/01/25"_s)) << sire.toStdString();
     EXPECT_FALSE(sire.contains(u"COW3"_s));
     report::testing::expectMatchesGolden(sire, QStringLiteral(HERDBOOK_TEST_DATA "/calvings_sire_in_records.txt"));
+}
+
+// The queries of every calving, an owner's and those whose sire is kept
+// compare their texts in capitals: a sire typed "Nepoznat" on the calving is
+// found as the staff type it, "NEPOZNAT", also where no key of its column
+// compares without case.
+TEST_P(GovedaAllCalvingsTest, TheCalvingListsQueriesCompareTextsInCapitals)
+{
+    const cattle::CalvingListPeriod period{[] { return qint32(0); }, [] { return qint32(0); }, [] { return QString(); }};
+    for (const CalvingListKind kind : {CalvingListKind::All, CalvingListKind::Owner, CalvingListKind::SireInRecords}) {
+        const ui::ListDeclaration list = calvingListDeclaration(kind, period);
+        ASSERT_FALSE(list.queryFields.isEmpty());
+        for (const ui::QueryField &f : list.queryFields) {
+            if (f.picture.startsWith(u"@s"_s))
+                EXPECT_TRUE(f.field.startsWith(u"UPPER("_s))
+                    << int(kind) << " " << f.title.toStdString() << ": " << f.field.toStdString();
+        }
+    }
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET BIK_OS = 'Nepoznat' WHERE RECID = 'R4'"_s));
+    const ui::ListDeclaration all = calvingListDeclaration(CalvingListKind::All, period);
+    const ui::QueryByExample query(u"SpisakPrvotelki"_s, all.queryFields, data::FilterScope());
+    int bull = -1;
+    for (int i = 0; i < all.queryFields.size(); ++i)
+        if (all.queryFields.at(i).title == u"BIK"_s)
+            bull = i;
+    ASSERT_GE(bull, 0);
+    const QString text = query.textOf({{bull, ui::QueryByExample::Operator::Equal, u"NEPOZNAT"_s}});
+    const QString rows = printed(CalvingListKind::All, text);
+    EXPECT_TRUE(rows.contains(u"Nepoznat"_s)) << text.toStdString();
+    EXPECT_FALSE(rows.contains(u"COW1"_s)) << text.toStdString();
 }
 
 TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
