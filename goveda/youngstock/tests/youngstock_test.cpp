@@ -43,6 +43,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -259,7 +260,9 @@ TEST_P(GovedaYoungStockTest, RefusedTransferFromTheListIsToldWithTheEnginesWords
     open([&](cattle::YoungStockList &w) { w.button(u"transfer"_s)->click(); });
     const QString told = messages->messages().value(0).text;
     EXPECT_TRUE(told.startsWith(common::kTransferFailedMessage + u"\nPokušajte ponovo.\n"_s)) << told.toStdString();
+    // The engine's words: its text, then its code.
     EXPECT_TRUE(told.contains(u"forced"_s)) << told.toStdString();
+    EXPECT_TRUE(QRegularExpression(u" # \\S+$"_s).match(told).hasMatch()) << told.toStdString();
     open([&](cattle::YoungStockList &w) { EXPECT_EQ(cattletest::firstColumn(w), QStringList{u"A"_s}); });
 }
 
