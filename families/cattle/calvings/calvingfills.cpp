@@ -114,6 +114,13 @@ void calvingWarning(const QString &text, int beeps, QWidget *parent)
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, parent);
 }
 
+QString inseminationsUnreadText(const data::Result &read)
+{
+    return u"Osemenjavanja krave nisu pročitana, pa datum osemenjavanja nije popunjen. Unesite ga sami ili "
+           u"pokušajte ponovo.\n"_s
+           + read.error().engineWords();
+}
+
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant, qint32 lockDay,
                            const CalvingUser &user, QWidget *parent)
 {

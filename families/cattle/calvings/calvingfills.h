@@ -13,6 +13,7 @@
 #include "common/calvings/calvingtables.h"
 #include "common/calvings/registerbooks.h"
 
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
@@ -66,6 +67,10 @@ bool calfIdentifierTaken(data::Session &session, const QString &calf, const QStr
 // keeps the window's keys, after `beeps` - 1 beeps of its own.
 void calvingWarning(const QString &text, int beeps, QWidget *parent);
 
+// The inseminations a calving's date looks back on could not be read: what
+// that leaves undone and what to do, then the engine's words.
+QString inseminationsUnreadText(const data::Result &read);
+
 // A calving on `day` (0: none yet) in the register locked up to `lockDay`:
 // told with the calving window's warning over `parent`; true when refused.
 bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent);
@@ -79,14 +84,18 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerA
 
 // A calving form leaving its date: with no insemination date yet, the
 // inseminations of the service window fill it (fillEmptyInsemination) and the
-// form shows them; false when the day is in the register locked up to
+// form shows them; inseminations that cannot be read are told (the date is
+// then typed by hand). False when the day is in the register locked up to
 // `lockDay` (calvingDayLocked tells it).
 template<class Calving>
 bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
 {
     data::Session &session = *form.session();
-    if (cattle::fillEmptyInsemination(session, calvingTables(), session.access<Calving>()))
+    data::Result read;
+    if (cattle::fillEmptyInsemination(session, calvingTables(), session.access<Calving>(), &read))
         form.refresh();
+    if (!read)
+        calvingWarning(inseminationsUnreadText(read), 1, form.window());
     return !calvingDayLocked(form.record<Calving>().DATUM_T, lockDay, form.window());
 }
 

@@ -29,6 +29,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
@@ -430,6 +431,32 @@ TEST_P(GovedaAllCalvingsTest, TheFormFillsTheInseminationFromTheCowsInsemination
         EXPECT_EQ(p.DAT_OS, calved - 264);
         EXPECT_EQ(p.BIK_OS.trimmed(), u"FIRST"_s);
         EXPECT_EQ(p.DATUM_K, calved - 285 + 30);
+        form.pressCancel();
+    });
+}
+
+// The cow's inseminations that cannot be read are told when the calving date
+// is left, in Serbian and with the engine's words; nothing is filled and the
+// form stays open for the date to be typed.
+TEST_P(GovedaAllCalvingsTest, TheFormTellsInseminationsItCannotRead)
+{
+    calving(u"R9"_s, u"COW1"_s, core::dayNumber(2024, 11, 1));
+    ui::Period november;
+    november.from = november.to = core::dayNumber(2024, 11, 1);
+    state->setPeriod(november);
+    onForm(u"R9"_s, [&](UpdateSvaTelenja &form) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        datatest::TableAway away(*session, Osemen::def());
+        enter(form, Promene::F::DATUM_T, core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 6, 1)));
+        EXPECT_EQ(form.record<Promene>().DAT_OS, 0);
+        ASSERT_EQ(messages->messages().size(), 1);
+        const QString told = messages->messages().front().text;
+        EXPECT_TRUE(told.startsWith(u"Osemenjavanja krave nisu pročitana, pa datum osemenjavanja nije popunjen. "
+                                    u"Unesite ga sami ili pokušajte ponovo.\n"_s))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(u"_AWAY"_s) || told.contains(u"OSEMEN"_s, Qt::CaseInsensitive)) << told.toStdString();
+        away.putBack();
         form.pressCancel();
     });
 }
