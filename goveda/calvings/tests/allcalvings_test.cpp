@@ -252,6 +252,32 @@ TEST_P(GovedaAllCalvingsTest, EveryCalvingOfThePeriodWithItsCountColoursAndRegis
     });
 }
 
+// A count the database does not give is told, in Serbian with the engine's
+// words, and leaves the last count standing instead of showing 0 calvings.
+TEST_P(GovedaAllCalvingsTest, ACountTheDatabaseDoesNotGiveIsToldAndKeepsTheLastOne)
+{
+    openList(u"SvaTelenja"_s, [&](ui::ListWindow &list) {
+        EXPECT_EQ(countOf(list), u"Ukupno telenja: 4"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        {
+            datatest::TableAway away(*windows, Promene::def());
+            list.list()->refresh();
+        }
+        EXPECT_EQ(countOf(list), u"Ukupno telenja: 4"_s);
+        QStringList captions;
+        QString told;
+        for (const ui::MessageRequest &m : messages->messages()) {
+            captions << m.caption;
+            if (m.caption == u"Telenja nisu prebrojana"_s)
+                told = m.text;
+        }
+        EXPECT_TRUE(told.startsWith(u"Telenja nisu prebrojana, pa \"Ukupno telenja:\" nije tačno. Osvežite spisak"_s))
+            << captions.join(u" | "_s).toStdString();
+        EXPECT_TRUE(told.contains(u" # "_s)) << told.toStdString();
+    });
+}
+
 TEST_P(GovedaAllCalvingsTest, AnOwnersCalvingsAreThoseRecordedUnderHim)
 {
     // Bora keeps COW3; R3 is recorded under him, R1 under Ana.
