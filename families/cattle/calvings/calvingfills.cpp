@@ -96,7 +96,7 @@ QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, co
     return common::calfGeneShares(sireShares, damShares, damBreed ? *damBreed : mother.value(8).toString());
 }
 
-bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId)
+bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId, data::Result *read)
 {
     const QString id = calvingFormText(rowId);
     data::Statement st(session, u"SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf"_s
@@ -104,7 +104,13 @@ bool calfIdentifierTaken(data::Session &session, const QString &calf, const QStr
     st.bind(u"calf"_s, calvingFormText(calf));
     if (!id.isEmpty())
         st.bind(u"id"_s, id);
-    return st.exec() && st.next() && st.value(0).toLongLong() > 0;
+    data::Result r = st.exec();
+    const bool taken = r && st.next() && st.value(0).toLongLong() > 0;
+    if (r)
+        r = st.readResult();
+    if (!r && read)
+        *read = r;
+    return r && taken;
 }
 
 void calvingWarning(const QString &text, int beeps, QWidget *parent)

@@ -60,8 +60,10 @@ QList<common::BreedShare> calfGeneShares(data::Session &session, const QString &
                                  const std::optional<QString> &damBreed = std::nullopt);
 
 // Whether a calving other than the row `rowId` (empty: a new one, every row is
-// another) already carries the calf identifier `calf`.
-bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId);
+// another) already carries the calf identifier `calf`. False when the
+// calvings cannot be read, and then `read` (when given) holds why.
+bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId,
+                         data::Result *read = nullptr);
 
 // A calving window's warning: an exclamation with OK over `parent` that
 // keeps the window's keys, after `beeps` - 1 beeps of its own.
@@ -404,8 +406,15 @@ bool calvingRegisterChecked(ui::FormWindow &form, const CalvingRegisterCheck &ch
         }
         return false;
     }
-    if (!cattle::calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID))
+    data::Result read;
+    if (!cattle::calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID, &read))
         calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, form.window());
+    else if (!read)
+        // Only a warning hangs on it: the calving is saved all the same.
+        calvingWarning(QStringLiteral("Nije provereno da li drugo telenje već ima ovaj ID teleta; telenje se ipak "
+                                      "čuva. Proverite ID teleta kasnije u spisku telenja.\n")
+                           + read.error().engineWords(),
+                       1, form.window());
     p.DATUM_O = p.DAT_OS;
     return true;
 }

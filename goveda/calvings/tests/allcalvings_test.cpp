@@ -487,6 +487,35 @@ TEST_P(GovedaAllCalvingsTest, TheFormTellsInseminationsItCannotRead)
     });
 }
 
+// A calf identifier whose other calvings cannot be read is told as not
+// checked, with the engine's words, before the save goes on (here refused in
+// its turn, the calvings being out of reach).
+TEST_P(GovedaAllCalvingsTest, TheFormTellsACalfIdentifierItCouldNotCheck)
+{
+    bool saved = true;
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        enter(form, Promene::F::PREKNJIGA, u"A05"_s);
+        enter(form, Promene::F::ID_TELETA, u"CALFX"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        {
+            datatest::TableAway away(*windows, Promene::def());
+            saved = form.pressOk();
+        }
+        if (!saved)
+            form.pressCancel();
+    });
+    EXPECT_FALSE(saved);
+    QStringList told;
+    for (const ui::MessageRequest &m : messages->messages())
+        told << m.text;
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.first().startsWith(u"Nije provereno da li drugo telenje već ima ovaj ID teleta; telenje se ipak "
+                                        u"čuva. Proverite ID teleta kasnije u spisku telenja.\n"_s))
+        << told.join(u" | "_s).toStdString();
+    EXPECT_TRUE(told.first().contains(u" # "_s)) << told.first().toStdString();
+}
+
 // OK: the register book follows the numbers, a year without a number is
 // refused, the cow's parity only grows, the calf takes the register data
 // only when it has none, the stored place stays, the shares follow the sire.
