@@ -181,7 +181,8 @@ protected:
         addLine(new QLabel(QStringLiteral("UNESITE PERIOD ZA KOJI ZAKLJUČUJETE REGISTAR"), page()));
         m_from = dateEntry("from", p.from);
         m_to = dateEntry("to", p.to);
-        addRow(QString(), {m_from, m_to});
+        addCompactRow(QString(), {new QLabel(QStringLiteral("OD"), page()), m_from,
+                                  new QLabel(QStringLiteral("DO"), page()), m_to});
         addButtons([this] { accept(); });
         finishLayout();
         showWarning(false);

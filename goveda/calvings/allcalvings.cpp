@@ -101,6 +101,7 @@ const cattle::CalvingListProfile &calvingListProfile()
         p.geneColumns = false;
         p.ownerListCowBreed = false;
         p.queryStore = QStringLiteral("SpisakPrvotelki");
+        p.upperQuery = true;
         return p;
     }();
     return profile;

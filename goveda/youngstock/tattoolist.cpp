@@ -42,9 +42,10 @@ std::unique_ptr<report::ViewReport> tattooListPrint(data::Session &s)
         .headerHeight = 30,
         .header = {Item::text(0, 0, printed(u"@s50"_s, state.setting(u"NAZIVFIRME"_s))),
                    report::titleText(70, 8, u"SPISAK TELADI ZA TETOVIRANJE"_s),
-                   Item::text(200, 0, printed(u"@s25"_s, owner.IME)), Item::text(200, 4, printed(u"@s25"_s, owner.ADRESA)),
-                   Item::text(200, 8, printed(u"@s25"_s, place.NAZIV)),
-                   Item::text(200, 12, u"Telefon: "_s + printed(u"@s10"_s, owner.TELEFON1))},
+                   // The owner: his name, his place, his telephone, his address.
+                   Item::text(200, 0, printed(u"@s25"_s, owner.IME)), Item::text(200, 4, printed(u"@s25"_s, place.NAZIV)),
+                   Item::text(200, 8, u"Telefon: "_s + printed(u"@s10"_s, owner.TELEFON1)),
+                   Item::text(200, 12, printed(u"@s25"_s, owner.ADRESA))},
         .titleY = 22,
         .columns = {{u"ID MAJKE"_s, u"IDG"_s, u"@s14"_s, 0},
                     {u"IME MAJKE"_s, u"GRL:IME_GRLA"_s, u"@s20"_s, 26},

@@ -67,6 +67,9 @@ struct CalvingListProfile
     bool ownerListCowBreed = true;
     // The queries' store (empty: the list's own procedure name).
     QString queryStore;
+    // Every text item of the queries compared in capitals (else as stored,
+    // the sire's list the owner's name only).
+    bool upperQuery = false;
     int organisationWidth = 60;   // the organisation's name in the print's header
     QString allTitle = QStringLiteral("TELENJA");   // the list of every owner's title
 };
@@ -204,7 +207,7 @@ ui::ListDeclaration calvingListDeclaration(cattle::CalvingListKind kind, const C
     if (sire)
         d.filter.append(QStringLiteral(" AND PRO:ID_BIKA <> ''"));
     const QString store = profile.queryStore.isEmpty() ? calvingListName(kind) : profile.queryStore;
-    d.query(store, sire ? registerCalvingsQuery(false, false) : calvingListQuery(kind, profile));
+    d.query(store, sire ? registerCalvingsQuery(false, profile.upperQuery) : calvingListQuery(kind, profile));
     return d;
 }
 

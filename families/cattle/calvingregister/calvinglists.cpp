@@ -6,6 +6,7 @@
 #include "platform/data/filterexpression.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -90,11 +91,11 @@ void CalvingCountRows::refreshFromView()
 {
     RecordListView::refreshFromView();
     QApplication::setOverrideCursor(Qt::WaitCursor);   // while the database counts
-    m_count = 0;
+    qint64 n = 0;
+    data::Result r;
     const data::FilterExpression q = query();
     if ((q.isValid() && !q.isEmpty()) || m_kind == CalvingListKind::SireInRecords) {
-        if (data::Result r = view().count(&m_count); !r)
-            qWarning("CalvingCountRows: %s", qPrintable(r.text()));
+        r = view().count(&n);
     } else {
         const bool owner = m_kind == CalvingListKind::Owner;
         const CalvingCountColumns &c = m_columns;
@@ -105,10 +106,25 @@ void CalvingCountRows::refreshFromView()
         st.bind(u"to"_s, m_period.to());
         if (owner)
             st.bind(u"owner"_s, m_period.owner());
-        if (st.exec() && st.next())
-            m_count = st.value(0).toLongLong();
+        r = st.exec();
+        if (r && st.next())
+            n = st.value(0).toLongLong();
+        else if (r)
+            r = st.readResult();
     }
     QApplication::restoreOverrideCursor();
+    // A count the database did not give leaves the last one standing, told
+    // once until a count works again.
+    if (r) {
+        m_count = n;
+        m_countFailureTold = false;
+    } else if (!m_countFailureTold) {
+        m_countFailureTold = true;
+        ui::MessageBox::show(u"Telenja nisu prebrojana, pa \"Ukupno telenja:\" nije tačno. Osvežite spisak (ili ga "
+                             u"zatvorite i otvorite ponovo); ako se greška ponovi, javite je administratoru.\n"_s
+                                 + r.error().engineWords(),
+                             u"Telenja nisu prebrojana"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, table());
+    }
     emit counted();
 }
 
@@ -181,11 +197,10 @@ int CalvingPeriodWindow::startup()
 
 void CalvingPeriodWindow::showCount()
 {
+    // Never counted: the number is not known.
+    const qint64 n = static_cast<CalvingCountRows *>(list())->count();
     if (m_count)
-        m_count->setText(u"Ukupno telenja: "_s
-                         + core::Picture::cached(u"@n-14"_s)
-                               .format(static_cast<CalvingCountRows *>(list())->count())
-                               .trimmed());
+        m_count->setText(u"Ukupno telenja: "_s + (n < 0 ? QString() : core::Picture::cached(u"@n-14"_s).format(n).trimmed()));
 }
 
 WithoutNumberWindow::WithoutNumberWindow(const ui::ProcedureCall &call, std::function<ui::ListDeclaration()> declaration)

@@ -77,6 +77,7 @@ public:
     CalvingCountRows(data::Session &session, const ui::ListDeclaration &declaration, CalvingListKind kind,
                      CalvingListPeriod period, CalvingCountColumns columns);
 
+    // The calvings counted last; -1 before a count worked.
     qint64 count() const { return m_count; }
 
 signals:
@@ -89,7 +90,8 @@ private:
     CalvingListKind m_kind;
     CalvingListPeriod m_period;
     CalvingCountColumns m_columns;
-    qint64 m_count = 0;
+    qint64 m_count = -1;
+    bool m_countFailureTold = false;
 };
 
 // The list window of the calvings of a period: asks the period first (the

@@ -96,7 +96,7 @@ QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, co
     return common::calfGeneShares(sireShares, damShares, damBreed ? *damBreed : mother.value(8).toString());
 }
 
-bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId)
+bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId, data::Result *read)
 {
     const QString id = calvingFormText(rowId);
     data::Statement st(session, u"SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = :calf"_s
@@ -104,7 +104,13 @@ bool calfIdentifierTaken(data::Session &session, const QString &calf, const QStr
     st.bind(u"calf"_s, calvingFormText(calf));
     if (!id.isEmpty())
         st.bind(u"id"_s, id);
-    return st.exec() && st.next() && st.value(0).toLongLong() > 0;
+    data::Result r = st.exec();
+    const bool taken = r && st.next() && st.value(0).toLongLong() > 0;
+    if (r)
+        r = st.readResult();
+    if (!r && read)
+        *read = r;
+    return r && taken;
 }
 
 void calvingWarning(const QString &text, int beeps, QWidget *parent)
@@ -112,6 +118,13 @@ void calvingWarning(const QString &text, int beeps, QWidget *parent)
     for (int i = 1; i < beeps; ++i)
         ui::MessageBox::beep();
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, parent);
+}
+
+QString inseminationsUnreadText(const data::Result &read)
+{
+    return u"Osemenjavanja krave nisu pročitana, pa datum osemenjavanja nije popunjen. Unesite ga sami ili "
+           u"pokušajte ponovo.\n"_s
+           + read.error().engineWords();
 }
 
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant, qint32 lockDay,

@@ -13,6 +13,7 @@
 #include "common/calvings/calvingtables.h"
 #include "common/calvings/registerbooks.h"
 
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
@@ -59,12 +60,18 @@ QList<common::BreedShare> calfGeneShares(data::Session &session, const QString &
                                  const std::optional<QString> &damBreed = std::nullopt);
 
 // Whether a calving other than the row `rowId` (empty: a new one, every row is
-// another) already carries the calf identifier `calf`.
-bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId);
+// another) already carries the calf identifier `calf`. False when the
+// calvings cannot be read, and then `read` (when given) holds why.
+bool calfIdentifierTaken(data::Session &session, const QString &calf, const QString &rowId,
+                         data::Result *read = nullptr);
 
 // A calving window's warning: an exclamation with OK over `parent` that
 // keeps the window's keys, after `beeps` - 1 beeps of its own.
 void calvingWarning(const QString &text, int beeps, QWidget *parent);
+
+// The inseminations a calving's date looks back on could not be read: what
+// that leaves undone and what to do, then the engine's words.
+QString inseminationsUnreadText(const data::Result &read);
 
 // A calving on `day` (0: none yet) in the register locked up to `lockDay`:
 // told with the calving window's warning over `parent`; true when refused.
@@ -79,14 +86,18 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerA
 
 // A calving form leaving its date: with no insemination date yet, the
 // inseminations of the service window fill it (fillEmptyInsemination) and the
-// form shows them; false when the day is in the register locked up to
+// form shows them; inseminations that cannot be read are told (the date is
+// then typed by hand). False when the day is in the register locked up to
 // `lockDay` (calvingDayLocked tells it).
 template<class Calving>
 bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
 {
     data::Session &session = *form.session();
-    if (cattle::fillEmptyInsemination(session, calvingTables(), session.access<Calving>()))
+    data::Result read;
+    if (cattle::fillEmptyInsemination(session, calvingTables(), session.access<Calving>(), &read))
         form.refresh();
+    if (!read)
+        calvingWarning(inseminationsUnreadText(read), 1, form.window());
     return !calvingDayLocked(form.record<Calving>().DATUM_T, lockDay, form.window());
 }
 
@@ -395,8 +406,15 @@ bool calvingRegisterChecked(ui::FormWindow &form, const CalvingRegisterCheck &ch
         }
         return false;
     }
-    if (!cattle::calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID))
+    data::Result read;
+    if (!cattle::calvingFormText(p.ID_TELETA).isEmpty() && calfIdentifierTaken(*form.session(), p.ID_TELETA, p.RECID, &read))
         calvingWarning(QStringLiteral("Duplikat ID broja teleta!"), 1, form.window());
+    else if (!read)
+        // Only a warning hangs on it: the calving is saved all the same.
+        calvingWarning(QStringLiteral("Nije provereno da li drugo telenje već ima ovaj ID teleta; telenje se ipak "
+                                      "čuva. Proverite ID teleta kasnije u spisku telenja.\n")
+                           + read.error().engineWords(),
+                       1, form.window());
     p.DATUM_O = p.DAT_OS;
     return true;
 }

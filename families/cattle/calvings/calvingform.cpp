@@ -45,14 +45,15 @@ void primeNewCalving(data::TableAccess &birth, const data::TableAccess &dam, con
         setValue(birth, b.breed, valueOf(dam, t.animals.breed));
 }
 
-bool fillEmptyInsemination(data::Session &session, const CalvingTables &t, data::TableAccess &birth)
+bool fillEmptyInsemination(data::Session &session, const CalvingTables &t, data::TableAccess &birth,
+                           data::Result *read)
 {
     const CalvingTables::Births &b = t.births;
     const qint32 day = valueOf(birth, b.day).toInt();
     if (day == 0 || b.serviceDay.isEmpty() || valueOf(birth, b.serviceDay).toInt() != 0)
         return false;
     const InseminationFill fill =
-        inseminationFill(inseminationsBeforeCalving(session, t.services, core::clipped(valueOf(birth, b.dam)), day), day,
+        inseminationFill(inseminationsBeforeCalving(session, t.services, core::clipped(valueOf(birth, b.dam)), day, read), day,
                          t.services.window);
     if (fill.day == 0)
         return false;

@@ -30,7 +30,9 @@ void primeNewCalving(data::TableAccess &birth, const data::TableAccess &dam, con
 
 // A dated birth with no service day takes it from the services before it
 // (inseminationFill: the latest's day, and the earliest's check day and sire
-// where the row has none); true when the row changed.
-bool fillEmptyInsemination(data::Session &session, const common::CalvingTables &tables, data::TableAccess &birth);
+// where the row has none); true when the row changed. When the services
+// cannot be read nothing is filled and `read` (when given) holds why.
+bool fillEmptyInsemination(data::Session &session, const common::CalvingTables &tables, data::TableAccess &birth,
+                           data::Result *read = nullptr);
 
 } // namespace cattle

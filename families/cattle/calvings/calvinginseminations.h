@@ -11,13 +11,17 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-namespace data { class Session; }
+namespace data {
+class Result;
+class Session;
+} // namespace data
 
 namespace cattle {
 
 // In the order the database gives them; none when a role is not filled or the
-// table cannot be opened or read.
+// table cannot be opened or read, and then `read` (when given) holds why.
 QList<common::InseminationRecord> inseminationsBeforeCalving(data::Session &session, const common::CalvingTables::Services &services,
-                                                     const QString &cow, qint32 calvingDay);
+                                                     const QString &cow, qint32 calvingDay,
+                                                     data::Result *read = nullptr);
 
 } // namespace cattle

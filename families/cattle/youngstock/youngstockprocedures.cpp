@@ -51,7 +51,7 @@ ui::ListAction transferAction(const Transfer &transfer)
                                                       transfer.tables.birth);
                 if (r.outcome == TransferOutcome::Failed && !r.result)
                     // What to do, then the engine's own words.
-                    ui::MessageBox::show(r.message + QStringLiteral("\nPokušajte ponovo.\n") + r.result.text());
+                    ui::MessageBox::show(r.message + QStringLiteral("\nPokušajte ponovo.\n") + r.result.error().engineWords());
                 else if (!r.message.isEmpty())
                     ui::MessageBox::show(r.message);
                 QTimer::singleShot(0, &list, [&list] { list.finish(ui::ResponseCode::Completed); });

@@ -25,15 +25,18 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -249,6 +252,32 @@ TEST_P(GovedaAllCalvingsTest, EveryCalvingOfThePeriodWithItsCountColoursAndRegis
     });
 }
 
+// A count the database does not give is told, in Serbian with the engine's
+// words, and leaves the last count standing instead of showing 0 calvings.
+TEST_P(GovedaAllCalvingsTest, ACountTheDatabaseDoesNotGiveIsToldAndKeepsTheLastOne)
+{
+    openList(u"SvaTelenja"_s, [&](ui::ListWindow &list) {
+        EXPECT_EQ(countOf(list), u"Ukupno telenja: 4"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        {
+            datatest::TableAway away(*windows, Promene::def());
+            list.list()->refresh();
+        }
+        EXPECT_EQ(countOf(list), u"Ukupno telenja: 4"_s);
+        QStringList captions;
+        QString told;
+        for (const ui::MessageRequest &m : messages->messages()) {
+            captions << m.caption;
+            if (m.caption == u"Telenja nisu prebrojana"_s)
+                told = m.text;
+        }
+        EXPECT_TRUE(told.startsWith(u"Telenja nisu prebrojana, pa \"Ukupno telenja:\" nije tačno. Osvežite spisak"_s))
+            << captions.join(u" | "_s).toStdString();
+        EXPECT_TRUE(told.contains(u" # "_s)) << told.toStdString();
+    });
+}
+
 TEST_P(GovedaAllCalvingsTest, AnOwnersCalvingsAreThoseRecordedUnderHim)
 {
     // Bora keeps COW3; R3 is recorded under him, R1 under Ana.
@@ -323,6 +352,36 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
     EXPECT_TRUE(sire.contains(u"datum: 05/01/25"_s)) << sire.toStdString();
     EXPECT_FALSE(sire.contains(u"COW3"_s));
     report::testing::expectMatchesGolden(sire, QStringLiteral(HERDBOOK_TEST_DATA "/calvings_sire_in_records.txt"));
+}
+
+// The queries of every calving, an owner's and those whose sire is kept
+// compare their texts in capitals: a sire typed "Nepoznat" on the calving is
+// found as the staff type it, "NEPOZNAT", also where no key of its column
+// compares without case.
+TEST_P(GovedaAllCalvingsTest, TheCalvingListsQueriesCompareTextsInCapitals)
+{
+    const cattle::CalvingListPeriod period{[] { return qint32(0); }, [] { return qint32(0); }, [] { return QString(); }};
+    for (const CalvingListKind kind : {CalvingListKind::All, CalvingListKind::Owner, CalvingListKind::SireInRecords}) {
+        const ui::ListDeclaration list = calvingListDeclaration(kind, period);
+        ASSERT_FALSE(list.queryFields.isEmpty());
+        for (const ui::QueryField &f : list.queryFields) {
+            if (f.picture.startsWith(u"@s"_s))
+                EXPECT_TRUE(f.field.startsWith(u"UPPER("_s))
+                    << int(kind) << " " << f.title.toStdString() << ": " << f.field.toStdString();
+        }
+    }
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Promene} SET BIK_OS = 'Nepoznat' WHERE RECID = 'R4'"_s));
+    const ui::ListDeclaration all = calvingListDeclaration(CalvingListKind::All, period);
+    const ui::QueryByExample query(u"SpisakPrvotelki"_s, all.queryFields, data::FilterScope());
+    int bull = -1;
+    for (int i = 0; i < all.queryFields.size(); ++i)
+        if (all.queryFields.at(i).title == u"BIK"_s)
+            bull = i;
+    ASSERT_GE(bull, 0);
+    const QString text = query.textOf({{bull, ui::QueryByExample::Operator::Equal, u"NEPOZNAT"_s}});
+    const QString rows = printed(CalvingListKind::All, text);
+    EXPECT_TRUE(rows.contains(u"Nepoznat"_s)) << text.toStdString();
+    EXPECT_FALSE(rows.contains(u"COW1"_s)) << text.toStdString();
 }
 
 TEST_P(GovedaAllCalvingsTest, TheCalvingsWithoutARegisterNumber)
@@ -400,6 +459,61 @@ TEST_P(GovedaAllCalvingsTest, TheFormFillsTheInseminationFromTheCowsInsemination
         EXPECT_EQ(p.DATUM_K, calved - 285 + 30);
         form.pressCancel();
     });
+}
+
+// The cow's inseminations that cannot be read are told when the calving date
+// is left, in Serbian and with the engine's words; nothing is filled and the
+// form stays open for the date to be typed.
+TEST_P(GovedaAllCalvingsTest, TheFormTellsInseminationsItCannotRead)
+{
+    calving(u"R9"_s, u"COW1"_s, core::dayNumber(2024, 11, 1));
+    ui::Period november;
+    november.from = november.to = core::dayNumber(2024, 11, 1);
+    state->setPeriod(november);
+    onForm(u"R9"_s, [&](UpdateSvaTelenja &form) {
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        datatest::TableAway away(*session, Osemen::def());
+        enter(form, Promene::F::DATUM_T, core::Picture::cached(u"@d5"_s).format(core::dayNumber(2025, 6, 1)));
+        EXPECT_EQ(form.record<Promene>().DAT_OS, 0);
+        ASSERT_EQ(messages->messages().size(), 1);
+        const QString told = messages->messages().front().text;
+        EXPECT_TRUE(told.startsWith(u"Osemenjavanja krave nisu pročitana, pa datum osemenjavanja nije popunjen. "
+                                    u"Unesite ga sami ili pokušajte ponovo.\n"_s))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(u"_AWAY"_s) || told.contains(u"OSEMEN"_s, Qt::CaseInsensitive)) << told.toStdString();
+        away.putBack();
+        form.pressCancel();
+    });
+}
+
+// A calf identifier whose other calvings cannot be read is told as not
+// checked, with the engine's words, before the save goes on (here refused in
+// its turn, the calvings being out of reach).
+TEST_P(GovedaAllCalvingsTest, TheFormTellsACalfIdentifierItCouldNotCheck)
+{
+    bool saved = true;
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        enter(form, Promene::F::PREKNJIGA, u"A05"_s);
+        enter(form, Promene::F::ID_TELETA, u"CALFX"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        {
+            datatest::TableAway away(*windows, Promene::def());
+            saved = form.pressOk();
+        }
+        if (!saved)
+            form.pressCancel();
+    });
+    EXPECT_FALSE(saved);
+    QStringList told;
+    for (const ui::MessageRequest &m : messages->messages())
+        told << m.text;
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.first().startsWith(u"Nije provereno da li drugo telenje već ima ovaj ID teleta; telenje se ipak "
+                                        u"čuva. Proverite ID teleta kasnije u spisku telenja.\n"_s))
+        << told.join(u" | "_s).toStdString();
+    EXPECT_TRUE(told.first().contains(u" # "_s)) << told.first().toStdString();
 }
 
 // OK: the register book follows the numbers, a year without a number is

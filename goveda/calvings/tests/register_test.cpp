@@ -567,6 +567,37 @@ TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
     EXPECT_EQ(sent.rows, 2);
 }
 
+// The closing window names the period's two dates "OD" and "DO" beside
+// their entries, and fits the screen.
+TEST_P(GovedaRegisterTest, TheClosingWindowNamesThePeriodsDates)
+{
+    own(&registerRegisterWindows);
+    open<ui::WindowController>(u"ZakljuciRegistar"_s, [&](ui::WindowController &w) {
+        auto *from = w.widget()->findChild<QLineEdit *>(u"from"_s);
+        auto *to = w.widget()->findChild<QLineEdit *>(u"to"_s);
+        ASSERT_TRUE(from && to);
+        const auto labelBefore = [&](QWidget *entry) {
+            // The nearest label left of the entry on its row.
+            const QLabel *nearest = nullptr;
+            for (const QLabel *l : entry->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                if (l->isVisibleTo(w.widget()) && qAbs(l->geometry().center().y() - entry->geometry().center().y()) < 8
+                    && l->geometry().right() <= entry->geometry().left()
+                    && (!nearest || l->geometry().right() > nearest->geometry().right()))
+                    nearest = l;
+            return nearest ? nearest->text() : QString();
+        };
+        w.widget()->show();
+        QApplication::processEvents();
+        EXPECT_EQ(labelBefore(from), u"OD"_s);
+        EXPECT_EQ(labelBefore(to), u"DO"_s);
+        EXPECT_LE(w.widget()->window()->frameGeometry().width(), 1366);
+        EXPECT_LE(w.widget()->window()->frameGeometry().height(), 768);
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            w.widget()->window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/zakljuciregistar.png"_s);
+        w.finish(ui::ResponseCode::Cancelled);
+    });
+}
+
 // The first tattoo number shows as the tattoo is written, five digits with
 // leading zeros, in the window that gives tattoos and, after the run, in the
 // one that clears them; a number typed without its zeros shows with them.

@@ -43,6 +43,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -259,7 +260,9 @@ TEST_P(GovedaYoungStockTest, RefusedTransferFromTheListIsToldWithTheEnginesWords
     open([&](cattle::YoungStockList &w) { w.button(u"transfer"_s)->click(); });
     const QString told = messages->messages().value(0).text;
     EXPECT_TRUE(told.startsWith(common::kTransferFailedMessage + u"\nPokušajte ponovo.\n"_s)) << told.toStdString();
+    // The engine's words: its text, then its code.
     EXPECT_TRUE(told.contains(u"forced"_s)) << told.toStdString();
+    EXPECT_TRUE(QRegularExpression(u" # \\S+$"_s).match(told).hasMatch()) << told.toStdString();
     open([&](cattle::YoungStockList &w) { EXPECT_EQ(cattletest::firstColumn(w), QStringList{u"A"_s}); });
 }
 
@@ -348,6 +351,9 @@ TEST_P(GovedaYoungStockTest, TattooListAsText)
     setPeriod(from, to);
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     windows->record<VLASNICI>().IME = u"Ana Anić"_s;
+    windows->record<VLASNICI>().ADRESA = u"Glavna 5"_s;
+    windows->record<VLASNICI>().TELEFON1 = u"015/111"_s;
+    windows->record<MESTA>().NAZIV = u"Bogatić"_s;
     auto print = tattooListPrint(*windows);
     report::TextRenderer text;
     ASSERT_EQ(print->runTo(text), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
@@ -359,6 +365,10 @@ TEST_P(GovedaYoungStockTest, TattooListAsText)
     for (const char *left : {"BEFORE", "AFTER", "MALE", "DEAD", "OTHER"})
         EXPECT_FALSE(t.contains(QString::fromLatin1(left))) << left;
     EXPECT_LT(t.indexOf(u"FIRST"_s), t.indexOf(u"LAST"_s));
+    // The owner's name, his place, his telephone and his address, in that order.
+    EXPECT_LT(t.indexOf(u"Ana Anić"_s), t.indexOf(u"Bogatić"_s));
+    EXPECT_LT(t.indexOf(u"Bogatić"_s), t.indexOf(u"Telefon: 015/111"_s));
+    EXPECT_LT(t.indexOf(u"Telefon: 015/111"_s), t.indexOf(u"Glavna 5"_s));
     report::testing::expectMatchesGolden(t, QStringLiteral(HERDBOOK_TEST_DATA "/tattoo_list.txt"));
 }
 
