@@ -59,6 +59,13 @@ QString textOnlyRefusal(const QString &title, QueryByExample::Operator op, core:
         .arg(core::fieldNameOf(title), QueryByExample::operatorTexts().value(int(op)), QLatin1String(what));
 }
 
+// A query field's expression that compares its text in capitals.
+bool comparesInCapitals(const QString &field)
+{
+    static const QRegularExpression upper(QStringLiteral(R"(^\s*UPPER\s*\()"), QRegularExpression::CaseInsensitiveOption);
+    return upper.match(field).hasMatch();
+}
+
 // The range of the column a query field compares: its expression is the
 // column's label ("MES:OKRUG") or its UPPER ("UPPER(MES:OKRUG)"), the label of
 // a field of one of the list's tables.
@@ -148,6 +155,11 @@ QString QueryByExample::textOf(const QList<Entry> &entries, QString *error) cons
                           ? v.value<core::Decimal>().toString()
                           : v.toString();
         }
+        // A text compared in capitals ("UPPER(MES:NAZIV)") is compared with
+        // the value typed in capitals too: typed in small letters it would
+        // find nothing.
+        if ((kind == core::Picture::Kind::Text || kind == core::Picture::Kind::Pattern) && comparesInCapitals(f.field))
+            literal = QStringLiteral("UPPER(%1)").arg(literal);
         parts << QStringLiteral("%1 %2 %3").arg(f.field, QLatin1String(symbol(e.op)), literal);
     }
     return parts.join(QLatin1String(" AND "));

@@ -53,7 +53,10 @@ protected:
 
 TEST_F(QueryByExampleTest, EntriesBecomeAFilterTextForEachKindOfField)
 {
-    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), places(QStringLiteral("Mesta"))));
+    // A field compared in capitals besides those of every list's query.
+    ui::ListDeclaration d = places(QStringLiteral("Mesta"));
+    d.queryFields.append({QStringLiteral("NAZIV (VELIKIM SLOVIMA)"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")});
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), d));
     ui::QueryByExample &q = *w->queryByExample();
     const struct { QList<Entry> entries; const char *text; const char *rows; } cases[] = {
         {{{0, Op::Contains, QStringLiteral("ča")}}, "INSTRING(UPPER('ča'), UPPER(MES:NAZIV), 1, 1)", "M03"},
@@ -64,6 +67,10 @@ TEST_F(QueryByExampleTest, EntriesBecomeAFilterTextForEachKindOfField)
         {{{3, Op::Equal, QStringLiteral("Okrug 1")}, {0, Op::Less, QStringLiteral("D")}},
          "OKR:NAZIV = 'Okrug 1' AND MES:NAZIV < 'D'", "M03 M09"},
         {{{0, Op::Equal, QStringLiteral("O'Neil")}}, "MES:NAZIV = 'O''Neil'", ""},
+        // Typed in small letters, a value compared in capitals is put in capitals too.
+        {{{4, Op::Equal, QStringLiteral("čačak")}}, "UPPER(MES:NAZIV) = UPPER('čačak')", "M03"},
+        {{{4, Op::NotEqual, QStringLiteral("mesto 01")}, {4, Op::Less, QStringLiteral("mesto 03")}},
+         "UPPER(MES:NAZIV) <> UPPER('mesto 01') AND UPPER(MES:NAZIV) < UPPER('mesto 03')", "M02 M08"},
         {{}, "", nullptr},
     };
     for (const auto &c : cases) {
