@@ -190,7 +190,13 @@ ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankReco
 {
     const report::ReportDefinition def =
         blankRecordDefinition(kind, values.owner.isEmpty() ? BlankRecordLayout::Place : BlankRecordLayout::Owner);
-    report::MemoryRowSource rows(blankRecordRows(*call.session, kind, values));
+    data::Result read;
+    report::MemoryRowSource rows(blankRecordRows(*call.session, kind, values, &read));
+    if (!read) {
+        ui::MessageBox::show(unreadBlankRecordText(read), kind.procedureName(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     report::RecordProcessor processor(rows);
     BlankRecordPrint print(def, processor, values);
     print.setProgressTitle(QStringLiteral("Report GRLA"));
