@@ -212,7 +212,7 @@ ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
 {
     PedigreeReport pedigree(*call.session, call.handed.query);
     if (!pedigree.prepare()) {
-        ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + pedigree.errorText(), QString(),
+        ui::MessageBox::show(pedigree.errorText(), QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
