@@ -15,6 +15,7 @@
 #include "common/certificates/runrows.h"
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -94,6 +95,38 @@ TEST_P(PdfRunsTest, FirstCalversOfThePeriodWithALinearEvaluation)
     EXPECT_EQ(run(RunKind::FirstCalvers, QString(), QStringLiteral("100"), QStringLiteral("200")), QStringList{QStringLiteral("A1")});
     EXPECT_TRUE(barFull);
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Kreirano PDF datoteka: 1, neuspelo: 0, preskočeno: 0")));
+}
+
+// The first-calvers' range is compared as numbers: a number typed wrong is
+// refused, told and left in its field, and no certificate is written.
+TEST_P(PdfRunsTest, FirstCalversRangeTypedWrongIsRefused)
+{
+    firstCalver("A1", "0120", day(2024, 3, 1));
+    const struct { const char *from, *to; } cases[] = {{"12O", "200"}, {"100", "2OO"}, {" ", "200"},
+                                                        {"-5", "200"}, {"100", "12345"}, {"1.5", "200"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " / " + c.to);
+        CertificatePdfRunWindow window(RunKind::FirstCalvers, *session, QString());
+        window.fromField()->setMaxLength(10);
+        window.toField()->setMaxLength(10);
+        window.fromField()->setText(QString::fromLatin1(c.from));
+        window.toField()->setText(QString::fromLatin1(c.to));
+        QStringList ids;
+        window.setWriter([&](common::StopRequest &, QString *, QString *) {
+            ids << session->record<GRLA>().IDG;
+            return true;
+        });
+        const qsizetype before = messages->messages().size();
+        EXPECT_FALSE(window.start());
+        EXPECT_TRUE(ids.isEmpty());
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_TRUE(messages->messages().last().text.startsWith(QStringLiteral("Redni broj mora biti broj od 0 do 9999")))
+            << messages->messages().last().text.toStdString();
+        EXPECT_TRUE(window.okButton()->isEnabled());
+    }
+    // Typed right, with or without leading zeros, the run goes.
+    EXPECT_EQ(run(RunKind::FirstCalvers, QString(), QStringLiteral("0"), QStringLiteral("0120")), QStringList{QStringLiteral("A1")});
+    EXPECT_FALSE(refused);
 }
 
 TEST_P(PdfRunsTest, FilterResultsAndPassRules)
