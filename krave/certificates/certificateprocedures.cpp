@@ -104,7 +104,8 @@ ui::ResponseCode writeCertificate(const ui::ProcedureCall &call, const QStringLi
     const GRLA cow = session.record<GRLA>();
     const bool ok = writeCertificatePdf(session, cow, keys, session.record<MESTA>().NAZIV, session.record<VLASNICI>().IME,
                                         &stop, call.caller, &path, &error, &unread);
-    if (!ok)
+    // A certificate cancelled on its progress window is not a failure to tell.
+    if (!ok && !(error.isEmpty() && stop.raised()))
         ui::MessageBox::show(unread ? error : common::unwrittenFileText(path, error), QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
     return ok && !stop.raised() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;

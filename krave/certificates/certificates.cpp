@@ -95,12 +95,19 @@ bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringL
         QDir().mkpath(QFileInfo(file).absolutePath());
         // The progress window keeps its own "Cancel".
         QString failed;
-        if (!common::writeCertificateFile(certificateForm(key, true), row, file, stop, parent, &failed, QString())
+        bool cancelled = false;
+        if (!common::writeCertificateFile(certificateForm(key, true), row, file, stop, parent, &failed, QString(),
+                                          &cancelled)
             && ok) {
             ok = false;
             if (error)
                 *error = failed;
         }
+        // A certificate cancelled is not written: false without a reason, so
+        // that a run counts it neither made nor failed; the breed's other
+        // form is not begun.
+        if (cancelled)
+            return false;
     }
     return ok;
 }

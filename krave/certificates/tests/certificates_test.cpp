@@ -377,22 +377,37 @@ TEST_P(CertificateOutputTest, UnreadRowsMakeNoCertificate)
 }
 
 // The PDF's progress window keeps its own "Cancel": pressed, it ends the
-// certificate and raises the run's stop request.
+// certificate and raises the run's stop request. The certificate cancelled is
+// not written (not even as a blank document over the one written before), and
+// is answered as cancelled, so that a run counts it neither made nor failed.
 TEST_P(CertificateOutputTest, ThePdfsProgressWindowKeepsItsCancelAndStopsTheRun)
 {
     herd.animal(QStringLiteral("RS40"), QStringLiteral("0001"));
     makeCurrent(QStringLiteral("RS40"));
+    QString path, error;
+    ASSERT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
+                                    session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, nullptr, nullptr,
+                                    &path, &error))
+        << error.toStdString();
+    const auto contents = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = contents();
+    ASSERT_FALSE(before.isEmpty());
+
     QWidget parent;
     uitest::CancelledProgress seen;
     uitest::cancelProgressSoon(&seen);
-    QString path, error;
     common::StopRequest stop;
-    EXPECT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
-                                    session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, &stop, &parent,
-                                    &path, &error))
-        << error.toStdString();
+    error.clear();
+    EXPECT_FALSE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
+                                     session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, &stop, &parent,
+                                     &path, &error));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(seen.button, QStringLiteral("Cancel"));
     EXPECT_TRUE(stop.raised());
+    EXPECT_EQ(contents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificateOutputTest, CERTIFICATES_ENGINES);

@@ -11,8 +11,13 @@
 #include "krave_dict/tables/ZAHTEVHB.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
 #include "platform/data/tests/support/tableaway.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+#include "krave/certificates/certificates.h"
 
 #include "common/certificates/runrows.h"
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -185,6 +190,44 @@ TEST_P(PdfRunsTest, OwnersRunRangeAsTextCulledLeftOutAndTheStopQuestion)
     }));
     messages->setAnswer(1);   // "Da": the run ends
     EXPECT_EQ(run(RunKind::Owner, QString(), QString(), QString(), cancelFirst), QStringList{QStringLiteral("D1")});
+}
+
+// A certificate cancelled on its own progress window is not written, and the
+// closing count says so: answered "Ne", the run writes the rest and counts
+// only those.
+TEST_P(PdfRunsTest, ACertificateCancelledOnItsProgressWindowIsNeitherWrittenNorCounted)
+{
+    herd.animal(QStringLiteral("D1"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0120"); })
+        .animal(QStringLiteral("D2"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0130"); });
+    makeCurrent(QStringLiteral("D1"));
+    const QString first = certificateFile(QStringLiteral("Čonoplja"), QStringLiteral("Petrović Ana"), QStringLiteral("D1"));
+    const QString second = certificateFile(QStringLiteral("Čonoplja"), QStringLiteral("Petrović Ana"), QStringLiteral("D2"));
+    QFile::remove(first);
+    QFile::remove(second);
+    // The first certificate's progress window is cancelled as a user would.
+    bool pressed = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&pressed] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(top); progress && !pressed) {
+                progress->pressCancel();
+                pressed = true;
+            }
+    });
+    poll.start();
+    messages->setAnswer(2);   // "Ne": the rest is written
+    CertificatePdfRunWindow window(RunKind::Owner, *session, QString());
+    ASSERT_TRUE(window.start());
+    poll.stop();
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(second));
+    const QString summary = window.run().summaryText();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Kreirano PDF datoteka: 1, neuspelo: 0"))) << summary.toStdString();
+    EXPECT_TRUE(std::any_of(messages->messages().begin(), messages->messages().end(), [](const ui::MessageRequest &m) {
+        return m.text == QLatin1String("Zaustavi kreiranje PDFa?");
+    }));
 }
 
 TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrRequest)
