@@ -59,14 +59,15 @@ public:
 } // namespace
 
 bool writeCertificateFile(const CertificateForm &form, const report::Row &row, const QString &file,
-                          StopRequest *stop, QWidget *parent, QString *error, const QString &cancelText)
+                          StopRequest *stop, QWidget *parent, QString *error, const QString &cancelText,
+                          bool *cancelled)
 {
     const report::ReportDefinition def = certificateDefinition(form);
     report::MemoryRowSource rows({row});
     CertificateBands processor(rows, form);
-    StoppingController controller(def, processor, stop);
-    controller.setProgressTitle(form.progressTitle);
     CertificateFileWriter writer(file);
+    StoppingController controller(def, processor, stop, &writer);
+    controller.setProgressTitle(form.progressTitle);
     controller.setFixedOutput(&writer);
     report::ReportRequest request;
     report::ReportOutcome outcome;
@@ -79,6 +80,8 @@ bool writeCertificateFile(const CertificateForm &form, const report::Row &row, c
     } else {
         outcome = controller.run(request);
     }
+    if (cancelled)
+        *cancelled = outcome == report::ReportOutcome::Cancelled;
     if (outcome != report::ReportOutcome::Failed)
         return true;
     if (error)

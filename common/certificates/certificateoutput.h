@@ -24,10 +24,12 @@ inline constexpr char kStopRunCancel[] = "PREKINI KREIRANJE PDFa";
 // Writes the row's certificate into `file` (replaced when it exists). With a
 // parent the progress window shows, its Cancel labelled `cancelText` (empty:
 // the window's own "Cancel"). False, with `error`, when the file could not be
-// written; a Cancel is not a failure.
+// written; a Cancel is not a failure: the certificate is not written (the file
+// written before stays as it was, never replaced by the pages made so far) and
+// `cancelled`, when given, says so.
 bool writeCertificateFile(const CertificateForm &form, const report::Row &row, const QString &file,
                           StopRequest *stop, QWidget *parent, QString *error,
-                          const QString &cancelText = QString::fromUtf8(kStopRunCancel));
+                          const QString &cancelText = QString::fromUtf8(kStopRunCancel), bool *cancelled = nullptr);
 
 // Offers the output (printer with preview, or `file`) and prints the row's
 // certificate; the answer is the report's.

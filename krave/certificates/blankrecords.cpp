@@ -23,9 +23,9 @@ namespace {
 using cattle::readRecords;
 
 template<class Record>
-std::optional<Record> blankRow(data::Session &session, const QString &sql, const QVariant &key)
+std::optional<Record> blankRow(data::Session &session, const QString &sql, const QVariant &key, data::Result *failed)
 {
-    const QList<Record> rows = readRecords<Record>(session, sql, {{QStringLiteral("k"), key}});
+    const QList<Record> rows = readRecords<Record>(session, sql, {{QStringLiteral("k"), key}}, failed);
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -97,8 +97,12 @@ QList<BlankRecordKind::Breed> blankRecordBreeds(const QString &breed)
     return out;
 }
 
-QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind &kind, const BlankRecordValues &values)
+QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind &kind, const BlankRecordValues &values,
+                                   data::Result *failed)
 {
+    // The first read that fails is kept: an owner not read is no owner (his
+    // inactive animals would print), a lactation not read no lactation.
+    data::Result read;
     QList<report::Row> rows;
     QHash<QString, std::optional<VLASNICI>> owners;
     QHash<QString, std::optional<MESTA>> places;
@@ -109,7 +113,7 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
         session,
         ofOwner ? QStringLiteral("SELECT * FROM {GRLA} WHERE SH_VLASNIKA = :m ORDER BY SH_VLASNIKA, CS4, IDG")
                 : QStringLiteral("SELECT * FROM {GRLA} WHERE SH_MESTA = :m ORDER BY SH_VLASNIKA, CS4, IDG"),
-        {{QStringLiteral("m"), ofOwner ? values.owner : values.place}});
+        {{QStringLiteral("m"), ofOwner ? values.owner : values.place}}, &read);
     for (const GRLA &g : animals) {
         if (g.SH_VLASNIKA.trimmed() == QLatin1String("999") || g.STATUS.trimmed() == QLatin1String("I")
             || !passesBreed(kind.breed, g.RASA))
@@ -118,7 +122,7 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
             || (kind.animals == BlankRecordKind::Animals::Cows && g.JUNICA != 0))
             continue;
         if (!owners.contains(g.SH_VLASNIKA))
-            owners.insert(g.SH_VLASNIKA, blankRow<VLASNICI>(session, QStringLiteral("SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :k"), g.SH_VLASNIKA));
+            owners.insert(g.SH_VLASNIKA, blankRow<VLASNICI>(session, QStringLiteral("SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :k"), g.SH_VLASNIKA, &read));
         const std::optional<VLASNICI> &owner = owners.value(g.SH_VLASNIKA);
         if (owner && owner->NEAKTIVAN != 0)
             continue;
@@ -126,17 +130,17 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
         std::optional<Sluzbe> service;
         if (owner) {
             if (!places.contains(owner->SH_MESTA))
-                places.insert(owner->SH_MESTA, blankRow<MESTA>(session, QStringLiteral("SELECT * FROM {MESTA} WHERE SH_MESTA = :k"), owner->SH_MESTA));
+                places.insert(owner->SH_MESTA, blankRow<MESTA>(session, QStringLiteral("SELECT * FROM {MESTA} WHERE SH_MESTA = :k"), owner->SH_MESTA, &read));
             place = places.value(owner->SH_MESTA);
             if (place) {
                 if (!services.contains(place->SH_SLUZBE))
-                    services.insert(place->SH_SLUZBE, blankRow<Sluzbe>(session, QStringLiteral("SELECT * FROM {Sluzbe} WHERE SH_SLUZBE = :k"), int(place->SH_SLUZBE)));
+                    services.insert(place->SH_SLUZBE, blankRow<Sluzbe>(session, QStringLiteral("SELECT * FROM {Sluzbe} WHERE SH_SLUZBE = :k"), int(place->SH_SLUZBE), &read));
                 service = services.value(place->SH_SLUZBE);
             }
         }
         const std::optional<GRLA> dam = g.IDM.trimmed().isEmpty()
                                             ? std::nullopt
-                                            : blankRow<GRLA>(session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :k"), g.IDM);
+                                            : blankRow<GRLA>(session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :k"), g.IDM, &read);
 
         report::Row row;
         row.set(QStringLiteral("RBR"), ++number);
@@ -190,7 +194,7 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
         QString lastLactation;
         int lactationNumber = 0;
         for (const ZLaktac &z : readRecords<ZLaktac>(session, QStringLiteral("SELECT * FROM {ZLaktac} WHERE IDG = :k ORDER BY RBR"),
-                                                   {{QStringLiteral("k"), g.IDG}})) {
+                                                   {{QStringLiteral("k"), g.IDG}}, &read)) {
             lastLactation = QStringLiteral("%1/%2/%3").arg(z.BRDANA, 4).arg(z.LIT, 5).arg(z.KGMM, 4);
             lactationNumber = z.RBR;
         }
@@ -219,7 +223,17 @@ QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind
         row.set(QStringLiteral("HBRB"), hbrb.left(10));
         rows.append(row);
     }
-    return rows;
+    if (failed)
+        *failed = read;
+    return read ? rows : QList<report::Row>();
+}
+
+QString unreadBlankRecordText(const data::Result &failed)
+{
+    return QStringLiteral("Komisijski zapisnik nije napravljen: iz baze nisu pročitani do kraja podaci o grlima, "
+                          "njihovim vlasnicima, mestima, majkama i laktacijama, pa ništa nije odštampano. Proverite "
+                          "vezu sa bazom, pa pokušajte ponovo.\n")
+           + failed.error().engineWords();
 }
 
 report::ReportDefinition blankRecordDefinition(const BlankRecordKind &kind, BlankRecordLayout layout)

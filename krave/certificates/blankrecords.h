@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 
 namespace data {
+class Result;
 class Session;
 }
 
@@ -35,8 +36,13 @@ struct BlankRecordValues
     QString owner = QString();  // VLA:SH_VLASNIKA: one owner's animals in place of a place's
 };
 
-// The rows of the form, in print order (owner, four-digit number, ID).
-QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind &kind, const BlankRecordValues &values);
+// The rows of the form, in print order (owner, four-digit number, ID); none,
+// with the first failure in `failed`, when a read failed.
+QList<report::Row> blankRecordRows(data::Session &session, const BlankRecordKind &kind, const BlankRecordValues &values,
+                                   data::Result *failed = nullptr);
+// What a form whose rows were not all read tells: nothing printed, what to
+// do, the engine's words after.
+QString unreadBlankRecordText(const data::Result &failed);
 // Where the values stand: the place's record or an owner's working record.
 enum class BlankRecordLayout { Place, Owner };
 

@@ -1,5 +1,6 @@
 #include "certificateassembly.h"
 
+#include "common/certificates/runrows.h"
 #include "families/cattle/certificates/sheetrows.h"
 
 #include "krave_dict/tables/BIKOVI.h"
@@ -29,9 +30,10 @@ using cattle::readRecords;
 using cattle::putRecordFields;
 
 template<class Record>
-std::optional<Record> certificateRow(data::Session &session, const QString &sql, const QVariantMap &values)
+std::optional<Record> certificateRow(data::Session &session, const QString &sql, const QVariantMap &values,
+                                     data::Result *failed)
 {
-    QList<Record> rows = readRecords<Record>(session, sql, values);
+    QList<Record> rows = readRecords<Record>(session, sql, values, failed);
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -47,17 +49,18 @@ QString positions(qint64 value, int width)
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char(' '));
 }
 
-std::optional<GRLA> animalById(data::Session &session, const QString &id)
+std::optional<GRLA> animalById(data::Session &session, const QString &id, data::Result *failed)
 {
     if (id.trimmed().isEmpty())
         return std::nullopt;
-    return certificateRow<GRLA>(session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :id"), {{u"id"_s, id}});
+    return certificateRow<GRLA>(session, QStringLiteral("SELECT * FROM {GRLA} WHERE IDG = :id"), {{u"id"_s, id}},
+                                failed);
 }
 
-QList<ZLaktac> lactationsOf(data::Session &session, const QString &id)
+QList<ZLaktac> lactationsOf(data::Session &session, const QString &id, data::Result *failed)
 {
     return readRecords<ZLaktac>(session, QStringLiteral("SELECT * FROM {ZLaktac} WHERE IDG = :id ORDER BY RBR"),
-                                    {{u"id"_s, id}});
+                                {{u"id"_s, id}}, failed);
 }
 
 const ZLaktac *lactation(const QList<ZLaktac> &rows, int number)
@@ -68,12 +71,12 @@ const ZLaktac *lactation(const QList<ZLaktac> &rows, int number)
     return nullptr;
 }
 
-QString bullName(data::Session &session, const QString &herdBook)
+QString bullName(data::Session &session, const QString &herdBook, data::Result *failed)
 {
     if (herdBook.trimmed().isEmpty())
         return QString();
     const std::optional<BIKOVI> bull = certificateRow<BIKOVI>(
-        session, QStringLiteral("SELECT * FROM {BIKOVI} WHERE HB = :hb"), {{u"hb"_s, herdBook}});
+        session, QStringLiteral("SELECT * FROM {BIKOVI} WHERE HB = :hb"), {{u"hb"_s, herdBook}}, failed);
     return bull ? bull->IME_BIKA.trimmed() : QString();
 }
 
@@ -135,27 +138,28 @@ struct RememberedParents {
 };
 
 // The owner, the owner's place, the culling reason and the sire, each under its prefix.
-void putRelatedRecords(report::Row &row, data::Session &session, const GRLA &cow)
+void putRelatedRecords(report::Row &row, data::Session &session, const GRLA &cow, data::Result *failed)
 {
     if (auto owner = certificateRow<VLASNICI>(session, u"SELECT * FROM {VLASNICI} WHERE SH_VLASNIKA = :o"_s,
-                                              {{u"o"_s, cow.SH_VLASNIKA}})) {
+                                              {{u"o"_s, cow.SH_VLASNIKA}}, failed)) {
         putRecordFields(row, *owner, u"VLA"_s);
         if (auto place = certificateRow<MESTA>(session, u"SELECT * FROM {MESTA} WHERE SH_MESTA = :m"_s,
-                                               {{u"m"_s, owner->SH_MESTA}}))
+                                               {{u"m"_s, owner->SH_MESTA}}, failed))
             putRecordFields(row, *place, u"MES"_s);
     }
     if (auto reason = certificateRow<RIZL>(session, u"SELECT * FROM {RIZL} WHERE SIFRA = :s"_s,
-                                           {{u"s"_s, int(cow.SIFRA_RIZL)}}))
+                                           {{u"s"_s, int(cow.SIFRA_RIZL)}}, failed))
         putRecordFields(row, *reason, u"RIZ"_s);
-    if (auto sire = certificateRow<BIKOVI>(session, u"SELECT * FROM {BIKOVI} WHERE HB = :hb"_s, {{u"hb"_s, cow.OTAC}}))
+    if (auto sire = certificateRow<BIKOVI>(session, u"SELECT * FROM {BIKOVI} WHERE HB = :hb"_s, {{u"hb"_s, cow.OTAC}},
+                                           failed))
         putRecordFields(row, *sire, u"BIK"_s);
 }
 
 // The cow's own lactations, the first five with their standard figures too.
-LactationSums putOwnLactations(report::Row &row, data::Session &session, const GRLA &cow)
+LactationSums putOwnLactations(report::Row &row, data::Session &session, const GRLA &cow, data::Result *failed)
 {
     LactationSums sums;
-    const QList<ZLaktac> own = lactationsOf(session, cow.IDG);
+    const QList<ZLaktac> own = lactationsOf(session, cow.IDG, failed);
     for (int k = 1; k <= 9; ++k) {
         const ZLaktac *z = lactation(own, k);
         putMat(row, slotName("LG%1", k), z ? k : 0);
@@ -184,14 +188,14 @@ LactationSums putOwnLactations(report::Row &row, data::Session &session, const G
 
 // The dam from her own row, or from what the cow's row keeps of her when she is
 // not in the register or was exported.
-DamLine putDam(report::Row &row, data::Session &session, const GRLA &cow)
+DamLine putDam(report::Row &row, data::Session &session, const GRLA &cow, data::Result *failed)
 {
     QString damDamId;
     QString damSire;
     qint32 damBirth = 0;
     QString damRegister;
     const bool exported = cow.IDM.trimmed().compare(u"EXP"_s, Qt::CaseInsensitive) == 0;
-    const std::optional<GRLA> dam = exported ? std::nullopt : animalById(session, cow.IDM);
+    const std::optional<GRLA> dam = exported ? std::nullopt : animalById(session, cow.IDM, failed);
     QString damId;
     if (!dam) {
         damId = cow.IDM2.trimmed();
@@ -240,11 +244,11 @@ DamLine putDam(report::Row &row, data::Session &session, const GRLA &cow)
 }
 
 // The dam's lactations, her birth and register taken from them where her row had none.
-RememberedParents putDamLactations(report::Row &row, data::Session &session, DamLine &line)
+RememberedParents putDamLactations(report::Row &row, data::Session &session, DamLine &line, data::Result *failed)
 {
     QString rememberedDam;
     QString rememberedSire;
-    const QList<ZLaktac> damRows = line.damId.isEmpty() ? QList<ZLaktac>() : lactationsOf(session, line.damId);
+    const QList<ZLaktac> damRows = line.damId.isEmpty() ? QList<ZLaktac>() : lactationsOf(session, line.damId, failed);
     for (int k = 1; k <= 9; ++k) {
         const ZLaktac *z = lactation(damRows, k);
         if (!z)
@@ -262,12 +266,12 @@ RememberedParents putDamLactations(report::Row &row, data::Session &session, Dam
 
 // The dam's dam, her lactations, and the dam's sire.
 void putDamsDam(report::Row &row, data::Session &session, const GRLA &cow, DamLine &line,
-                const RememberedParents &remembered)
+                const RememberedParents &remembered, data::Result *failed)
 {
     if (line.damDamId.isEmpty())
         line.damDamId = !remembered.dam.isEmpty() ? remembered.dam : cow.MM_ID.trimmed();
     qint32 damDamBirth = 0;
-    if (const std::optional<GRLA> dd = animalById(session, line.damDamId)) {
+    if (const std::optional<GRLA> dd = animalById(session, line.damDamId, failed)) {
         putMat(row, u"MMIME"_s, dd->IME_GRLA);
         putMat(row, u"MMTETOVIR"_s, dd->TETOVIR_GR);
         if (!dd->HB.trimmed().isEmpty())
@@ -285,7 +289,7 @@ void putDamsDam(report::Row &row, data::Session &session, const GRLA &cow, DamLi
     if (line.damSire.isEmpty())
         line.damSire = remembered.sire;
     putMat(row, u"MOIME"_s, line.damSire);
-    const QList<ZLaktac> damDamRows = line.damDamId.isEmpty() ? QList<ZLaktac>() : lactationsOf(session, line.damDamId);
+    const QList<ZLaktac> damDamRows = line.damDamId.isEmpty() ? QList<ZLaktac>() : lactationsOf(session, line.damDamId, failed);
     for (int k = 1; k <= 8; ++k) {
         const ZLaktac *z = lactation(damDamRows, k);
         if (!z)
@@ -296,12 +300,12 @@ void putDamsDam(report::Row &row, data::Session &session, const GRLA &cow, DamLi
 }
 
 // The cow's calvings, the first nine by slot, and the calves counted by sex.
-CalvingSums putCalvings(report::Row &row, data::Session &session, const GRLA &cow)
+CalvingSums putCalvings(report::Row &row, data::Session &session, const GRLA &cow, data::Result *failed)
 {
     CalvingSums sums;
     qint32 previous = 0;
     const QList<Promene> cycles = readRecords<Promene>(
-        session, u"SELECT * FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T"_s, {{u"id"_s, cow.IDG}});
+        session, u"SELECT * FROM {Promene} WHERE IDG = :id ORDER BY DATUM_T"_s, {{u"id"_s, cow.IDG}}, failed);
     for (const Promene &p : cycles) {
         if (p.DATUM_T == 0)
             continue;
@@ -321,7 +325,7 @@ CalvingSums putCalvings(report::Row &row, data::Session &session, const GRLA &co
             putMat(row, slotName("REG%1", k), registerText(p.REGISTAR2, p.KNJIGA, p.GODREG, p.REGBR, RegisterZeros::Printed));
             putMat(row, slotName("TID%1", k), (p.TBRT.trimmed() + u'/' + p.ID_TELETA.trimmed()).trimmed());
             putMat(row, slotName("BIK%1", k), p.BIK_OS);
-            putMat(row, slotName("IMEBIK%1", k), bullName(session, p.BIK_OS));
+            putMat(row, slotName("IMEBIK%1", k), bullName(session, p.BIK_OS, failed));
             row.set(slotName("STAT%1", k), p.STATUS_T.trimmed() == u"M"_s ? u"Mrtvo"_s : QString());
             previous = p.DATUM_T;
             sums.lastCalving = p.DATUM_T;
@@ -339,12 +343,13 @@ CalvingSums putCalvings(report::Row &row, data::Session &session, const GRLA &co
 
 // The open cycle after the last calving: the last insemination whose
 // finding is not negative.
-void putOpenCycle(report::Row &row, data::Session &session, const GRLA &cow, const CalvingSums &calving)
+void putOpenCycle(report::Row &row, data::Session &session, const GRLA &cow, const CalvingSums &calving,
+                  data::Result *failed)
 {
     if (calving.calvings < 9) {
         const int slot = calving.calvings + 1;
         const QList<Osemen> inseminations = readRecords<Osemen>(
-            session, u"SELECT * FROM {Osemen} WHERE IDG = :id ORDER BY DATUM_O"_s, {{u"id"_s, cow.IDG}});
+            session, u"SELECT * FROM {Osemen} WHERE IDG = :id ORDER BY DATUM_O"_s, {{u"id"_s, cow.IDG}}, failed);
         for (const Osemen &o : inseminations) {
             if (calving.calvings > 0 && o.DATUM_O < calving.lastCalving)
                 continue;
@@ -401,6 +406,11 @@ QString registerText(const QString &registar2, const QString &book, int year, qi
            + (number != 0 || !blank ? positions(number, 5) : QStringLiteral("     "));
 }
 
+QString unreadCertificateText(const GRLA &cow, const data::Result &failed)
+{
+    return common::unreadRunRowText(cow.IDG, u"o njegovom poreklu, laktacijama i telenjima"_s, failed);
+}
+
 CertificateContext certificateContext()
 {
     const ui::AppState &state = ui::AppState::instance();
@@ -411,11 +421,14 @@ CertificateContext certificateContext()
 }
 
 report::Row assembleCertificate(data::Session &session, const GRLA &cow, CertificateFamily family,
-                                const CertificateContext &context)
+                                const CertificateContext &context, data::Result *failed)
 {
+    // Every read below keeps its first failure here: a certificate whose dam,
+    // lactations or calvings were not read is not to pass for a whole one.
+    data::Result read;
     report::Row row;
     putRecordFields(row, cow, u"GRL"_s);
-    putRelatedRecords(row, session, cow);
+    putRelatedRecords(row, session, cow, &read);
 
     // Identity and register texts.
     putMat(row, u"IDG"_s, cow.IDG);
@@ -424,20 +437,20 @@ report::Row assembleCertificate(data::Session &session, const GRLA &cow, Certifi
     row.set(u"MBR"_s, !cow.MATBR2.trimmed().isEmpty() ? cow.MATBR2.trimmed() : digits(cow.MATBR, 6));
     row.set(u"GRLORB"_s, cow.RB.trimmed().isEmpty() ? QString() : u"RB:"_s + cow.RB.trimmed());
 
-    const LactationSums lactations = putOwnLactations(row, session, cow);
+    const LactationSums lactations = putOwnLactations(row, session, cow, &read);
 
     // Sire.
     putMat(row, u"OTACHB"_s, cow.OTAC);
     putMat(row, u"OTACIME"_s, cow.OTAC);
 
-    DamLine dam = putDam(row, session, cow);
-    const RememberedParents remembered = putDamLactations(row, session, dam);
+    DamLine dam = putDam(row, session, cow, &read);
+    const RememberedParents remembered = putDamLactations(row, session, dam, &read);
     row.set(u"MAJDATUM"_s, dam.damBirth);
     row.set(u"REGMAJ"_s, dam.damRegister);
-    putDamsDam(row, session, cow, dam, remembered);
+    putDamsDam(row, session, cow, dam, remembered, &read);
 
-    const CalvingSums calvings = putCalvings(row, session, cow);
-    putOpenCycle(row, session, cow, calvings);
+    const CalvingSums calvings = putCalvings(row, session, cow, &read);
+    putOpenCycle(row, session, cow, calvings, &read);
     putLifetime(row, cow, family, lactations, calvings);
 
     // The cow's own scores, as the setting allows.
@@ -447,6 +460,8 @@ report::Row assembleCertificate(data::Session &session, const GRLA &cow, Certifi
     row.set(u"VIME"_s, context.showScores ? cow.VIME : 0.0);
     row.set(u"DATUMOCENE"_s, context.showScores ? cow.DATUMOCENE : 0);
     row.set(u"NAZIVFIRME"_s, context.organisationName);
+    if (failed)
+        *failed = read;
     return row;
 }
 

@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 
 namespace data {
+class Result;
 class Session;
 }
 
@@ -36,8 +37,14 @@ enum class RegisterZeros { Blank, Printed };
 QString registerText(const QString &registar2, const QString &book, int year, qint32 number,
                      RegisterZeros zeros = RegisterZeros::Blank);
 
+// The row of one cow's certificate. A read that fails is kept in `failed` (the
+// first of them): the row is then not whole and is neither printed nor written.
 report::Row assembleCertificate(data::Session &session, const GRLA &cow, CertificateFamily family,
-                                const CertificateContext &context);
+                                const CertificateContext &context, data::Result *failed = nullptr);
+
+// What a certificate whose rows were not all read tells: the animal, that
+// nothing was printed or written, what to do, the engine's words after.
+QString unreadCertificateText(const GRLA &cow, const data::Result &failed);
 
 // The context from the program's settings.
 CertificateContext certificateContext();

@@ -76,7 +76,14 @@ ui::ResponseCode printCertificate(const ui::ProcedureCall &call, const QString &
     const CertificateFamily family = key == QLatin1String("SIM")  ? CertificateFamily::Simmental
                                      : key == QLatin1String("HF") ? CertificateFamily::HolsteinFriesian
                                                                   : CertificateFamily::Other;
-    report::MemoryRowSource rows({assembleCertificate(session, cow, family, certificateContext())});
+    data::Result read;
+    report::Row row = assembleCertificate(session, cow, family, certificateContext(), &read);
+    if (!read) {
+        ui::MessageBox::show(unreadCertificateText(cow, read), form.name, ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
+    report::MemoryRowSource rows({std::move(row)});
     PrintedCertificate processor(rows);
     report::ReportController controller(def, processor);
     controller.setProgressTitle(QStringLiteral("Report GRLA"));
@@ -93,11 +100,13 @@ ui::ResponseCode writeCertificate(const ui::ProcedureCall &call, const QStringLi
     data::Session &session = *call.session;
     common::StopRequest stop;
     QString path, error;
+    bool unread = false;
     const GRLA cow = session.record<GRLA>();
     const bool ok = writeCertificatePdf(session, cow, keys, session.record<MESTA>().NAZIV, session.record<VLASNICI>().IME,
-                                        &stop, call.caller, &path, &error);
-    if (!ok)
-        ui::MessageBox::show(common::unwrittenFileText(path, error), QString(),
+                                        &stop, call.caller, &path, &error, &unread);
+    // A certificate cancelled on its progress window is not a failure to tell.
+    if (!ok && !(error.isEmpty() && stop.raised()))
+        ui::MessageBox::show(unread ? error : common::unwrittenFileText(path, error), QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
     return ok && !stop.raised() ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
@@ -182,7 +191,13 @@ ui::ResponseCode printBlankRecord(const ui::ProcedureCall &call, const BlankReco
 {
     const report::ReportDefinition def =
         blankRecordDefinition(kind, values.owner.isEmpty() ? BlankRecordLayout::Place : BlankRecordLayout::Owner);
-    report::MemoryRowSource rows(blankRecordRows(*call.session, kind, values));
+    data::Result read;
+    report::MemoryRowSource rows(blankRecordRows(*call.session, kind, values, &read));
+    if (!read) {
+        ui::MessageBox::show(unreadBlankRecordText(read), kind.procedureName(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, call.caller);
+        return ui::ResponseCode::Cancelled;
+    }
     report::RecordProcessor processor(rows);
     BlankRecordPrint print(def, processor, values);
     print.setProgressTitle(QStringLiteral("Report GRLA"));
@@ -198,7 +213,7 @@ ui::ResponseCode printPedigree(const ui::ProcedureCall &call)
 {
     PedigreeReport pedigree(*call.session, call.handed.query);
     if (!pedigree.prepare()) {
-        ui::MessageBox::show(QStringLiteral("Upit se ne može primeniti: ") + pedigree.errorText(), QString(),
+        ui::MessageBox::show(pedigree.errorText(), QString(),
                              ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }

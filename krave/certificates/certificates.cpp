@@ -6,6 +6,7 @@
 #include "common/certificates/certificateoutput.h"
 #include "krave_dict/tables/GRLA.h"
 #include "platform/core/dataroot.h"
+#include "platform/data/error.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -53,14 +54,22 @@ QString certificateFile(const QString &place, const QString &owner, const QStrin
 bool renderCertificate(data::Session &session, const GRLA &cow, const QString &key, report::PageSink &sink,
                        QString *error)
 {
-    const report::Row row = assembleCertificate(session, cow, familyOf(key), certificateContext());
+    data::Result read;
+    const report::Row row = assembleCertificate(session, cow, familyOf(key), certificateContext(), &read);
+    if (!read) {
+        if (error)
+            *error = unreadCertificateText(cow, read);
+        return false;
+    }
     return common::printCertificate(certificateForm(key), row, sink, error);
 }
 
 bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringList &keys, const QString &place,
                          const QString &owner,
-                         common::StopRequest *stop, QWidget *parent, QString *path, QString *error)
+                         common::StopRequest *stop, QWidget *parent, QString *path, QString *error, bool *unread)
 {
+    if (unread)
+        *unread = false;
     bool ok = true;
     for (const QString &key : keys) {
         // A breed with two certificate forms gives each its own file, named
@@ -71,17 +80,34 @@ bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringL
         // The file named back is the first that failed, else the last written.
         if (path && ok)
             *path = file;
+        data::Result read;
+        const report::Row row = assembleCertificate(session, cow, familyOf(key), certificateContext(), &read);
+        if (!read) {
+            // No file: one with her ancestors or lactations missing would pass
+            // for a whole certificate, and the one written before stays.
+            if (ok && error)
+                *error = unreadCertificateText(cow, read);
+            if (ok && unread)
+                *unread = true;
+            ok = false;
+            continue;
+        }
         QDir().mkpath(QFileInfo(file).absolutePath());
         // The progress window keeps its own "Cancel".
         QString failed;
-        if (!common::writeCertificateFile(certificateForm(key, true),
-                                          assembleCertificate(session, cow, familyOf(key), certificateContext()), file,
-                                          stop, parent, &failed, QString())
+        bool cancelled = false;
+        if (!common::writeCertificateFile(certificateForm(key, true), row, file, stop, parent, &failed, QString(),
+                                          &cancelled)
             && ok) {
             ok = false;
             if (error)
                 *error = failed;
         }
+        // A certificate cancelled is not written: false without a reason, so
+        // that a run counts it neither made nor failed; the breed's other
+        // form is not begun.
+        if (cancelled)
+            return false;
     }
     return ok;
 }

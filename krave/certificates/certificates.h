@@ -40,10 +40,12 @@ bool renderCertificate(data::Session &session, const GRLA &cow, const QString &k
 // Writes the animal's certificates of `keys` (the dispatch's keys; in `path` the
 // first file that failed, else the last file) as PDF files named after `place` and `owner`. With a
 // parent the progress window "Report GRLA" shows, and its own "Cancel" ends the
-// certificate and raises `stop`. False, with `error`, when a file could not
-// be written.
+// certificate and raises `stop`: nothing is written (the file written before
+// stays) and the answer is false without `error`. False, with `error`, when a file could not
+// be written, or (`unread` set) when the cow's rows were not all read: then
+// no file is written and the one written before stays as it was.
 bool writeCertificatePdf(data::Session &session, const GRLA &cow, const QStringList &keys, const QString &place,
-                         const QString &owner,
-                         common::StopRequest *stop, QWidget *parent, QString *path, QString *error);
+                         const QString &owner, common::StopRequest *stop, QWidget *parent, QString *path,
+                         QString *error, bool *unread = nullptr);
 
 } // namespace krave

@@ -17,6 +17,10 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QLineEdit>
 
 namespace krave {
 
@@ -216,6 +220,25 @@ bool CertificatePdfRunWindow::prepare(const QVariant &row)
 
 bool CertificatePdfRunWindow::start()
 {
+    // The first-calvers' numbers are compared as numbers: one mistyped would
+    // quietly stand for 0 and leave out every animal, or none.
+    if (m_kind == Kind::FirstCalvers) {
+        for (QLineEdit *field : {fromField(), toField()}) {
+            const QString typed = field ? field->text().trimmed() : QString();
+            static const QRegularExpression number(QStringLiteral("^[0-9]{1,4}$"));
+            if (field && !number.match(typed).hasMatch()) {
+                ui::MessageBox::show(QStringLiteral("Redni broj mora biti broj od 0 do 9999, a upisano je \"%1\", pa "
+                                                    "nijedna PDF datoteka nije kreirana. Ispravite broj, pa pritisnite "
+                                                    "OK ponovo.")
+                                         .arg(typed),
+                                     windowTitle(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
+                                     this);
+                field->setFocus();
+                field->selectAll();
+                return false;
+            }
+        }
+    }
     const Writer writer = m_writer ? m_writer : Writer([this](common::StopRequest &stop, QString *path, QString *error) {
         return writeCertificatePdf(m_session, m_session.record<GRLA>(), certificateKeys(m_session.record<GRLA>().RASA),
                                    m_session.record<MESTA>().NAZIV,

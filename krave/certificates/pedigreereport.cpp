@@ -25,31 +25,65 @@ namespace krave {
 
 namespace {
 
-// An empty key names no animal: rows stored with an empty identifier belong to
-// none of them.
-QString pedigreeText(data::Session &session, const QString &sql, const QString &key)
+// The first failure of the report's reads is kept in `failed`: an ancestor
+// or a milk figure that was not read is not to print as one that is not there.
+void keepFailure(data::Result &failed, const data::Result &r)
 {
+    if (failed && !r)
+        failed = r;
+}
+
+// The values of the row `sql` gives for `key`, read to the end; none when it
+// failed (kept in `failed`). An empty key names no animal: rows stored with an
+// empty identifier belong to none of them.
+QList<QVariantList> pedigreeRows(data::Session &session, const QString &sql, const QString &key, int columns,
+                                 data::Result &failed)
+{
+    QList<QVariantList> out;
     if (key.trimmed().isEmpty())
-        return QString();
+        return out;
     data::Statement s(session, sql);
     s.bind(QStringLiteral("k"), key);
-    if (s.exec() && s.next())
-        return s.value(0).toString().trimmed();
-    return QString();
+    if (const data::Result r = s.exec(); !r) {
+        keepFailure(failed, r);
+        return {};
+    }
+    while (s.next()) {
+        QVariantList values;
+        for (int i = 0; i < columns; ++i)
+            values << s.value(i);
+        out << values;
+    }
+    if (const data::Result r = s.readResult(); !r) {
+        keepFailure(failed, r);
+        return {};
+    }
+    return out;
+}
+
+QString pedigreeText(data::Session &session, const QString &sql, const QString &key, data::Result &failed)
+{
+    const QList<QVariantList> rows = pedigreeRows(session, sql, key, 1, failed);
+    return rows.isEmpty() ? QString() : rows.first().value(0).toString().trimmed();
 }
 
 // The last closed lactation's standard milk: the row with the highest number.
-int lastMilk(data::Session &session, const QString &id)
+int lastMilk(data::Session &session, const QString &id, data::Result &failed)
 {
-    if (id.trimmed().isEmpty())
-        return 0;
-    data::Statement s(session, QStringLiteral("SELECT LIT_S FROM {ZLaktac} WHERE IDG = :k ORDER BY RBR"));
-    s.bind(QStringLiteral("k"), id);
-    int milk = 0;
-    if (s.exec())
-        while (s.next())
-            milk = s.value(0).toInt();
-    return milk;
+    const QList<QVariantList> rows = pedigreeRows(
+        session, QStringLiteral("SELECT LIT_S FROM {ZLaktac} WHERE IDG = :k ORDER BY RBR"), id, 1, failed);
+    return rows.isEmpty() ? 0 : rows.last().value(0).toInt();
+}
+
+// What a report whose rows were not all read tells: nothing printed, the
+// file left as it was, what to do, the engine's words after.
+QString unreadPedigreeText(const data::Result &failed)
+{
+    return QStringLiteral("Evidencija grla (poreklo) nije napravljena: iz baze nisu pročitani do kraja podaci o "
+                          "grlima vlasnika, njihovim očevima, majkama i laktacijama, pa ništa nije odštampano, a "
+                          "datoteka poreklo.XML je ostala kakva je bila. Proverite vezu sa bazom, pa pokušajte "
+                          "ponovo.\n")
+           + failed.error().engineWords();
 }
 
 QString milkText(int milk)
@@ -134,25 +168,34 @@ bool PedigreeReport::prepare()
     scope.addTable(0, GRLA::def());
     const data::FilterExpression filter = data::FilterExpression::parse(d->query, scope);
     if (!filter.isValid()) {
-        d->error = filter.errorText();
+        d->error = QStringLiteral("Upit se ne može primeniti: ") + filter.errorText();
         return false;
     }
     d->rows.clear();
+    data::Result failed;
+    const auto refuse = [&] {
+        d->rows.clear();
+        d->error = unreadPedigreeText(failed);
+        return false;
+    };
     data::Statement animals(s, QStringLiteral("SELECT * FROM {GRLA} WHERE SH_VLASNIKA = :o ORDER BY TETOVIR_GR, IDG"));
     animals.bind(QStringLiteral("o"), s.record<VLASNICI>().SH_VLASNIKA);
     QList<GRLA> list;
-    if (animals.exec())
-        while (animals.next()) {
-            GRLA g;
-            if (const data::Result r = animals.readInto(g); !r) {
-                d->error = r.text();
-                return false;
-            }
-            list.append(g);
+    if (const data::Result r = animals.exec(); !r) {
+        failed = r;
+        return refuse();
+    }
+    while (animals.next()) {
+        GRLA g;
+        if (const data::Result r = animals.readInto(g); !r) {
+            failed = r;
+            return refuse();
         }
+        list.append(g);
+    }
     if (const data::Result r = animals.readResult(); !r) {
-        d->error = r.text();
-        return false;
+        failed = r;
+        return refuse();
     }
     for (const GRLA &g : list) {
         if (d->query.isEmpty()) {
@@ -171,22 +214,24 @@ bool PedigreeReport::prepare()
         row.set(QStringLiteral("IDM"), idm.left(13));
         row.set(QStringLiteral("NISTA"), g.JUNICA != 0 ? QStringLiteral("*") : QString());
         const QString bullSql = QStringLiteral("SELECT IME_BIKA FROM {BIKOVI} WHERE HB = :k");
-        row.set(QStringLiteral("IMEBIKA"), pedigreeText(s, bullSql, g.OTAC).left(30));
+        row.set(QStringLiteral("IMEBIKA"), pedigreeText(s, bullSql, g.OTAC, failed).left(30));
         QString idmm, sire1, sire2;
-        data::Statement dam(s, QStringLiteral("SELECT OTAC, IDM, IDM2 FROM {GRLA} WHERE IDG = :k"));
-        dam.bind(QStringLiteral("k"), idm);
-        if (!idm.isEmpty() && dam.exec() && dam.next()) {
-            sire1 = dam.value(0).toString().trimmed();
-            const QString damDam = dam.value(1).toString().trimmed();
-            idmm = !damDam.isEmpty() ? damDam : dam.value(2).toString().trimmed();
-            sire2 = pedigreeText(s, bullSql, sire1);
+        const QList<QVariantList> dam =
+            pedigreeRows(s, QStringLiteral("SELECT OTAC, IDM, IDM2 FROM {GRLA} WHERE IDG = :k"), idm, 3, failed);
+        if (!dam.isEmpty()) {
+            sire1 = dam.first().value(0).toString().trimmed();
+            const QString damDam = dam.first().value(1).toString().trimmed();
+            idmm = !damDam.isEmpty() ? damDam : dam.first().value(2).toString().trimmed();
+            sire2 = pedigreeText(s, bullSql, sire1, failed);
         }
         row.set(QStringLiteral("MOTAC1"), sire1.left(15));
         row.set(QStringLiteral("MOTAC2"), sire2.left(25));
         row.set(QStringLiteral("IDMM"), idmm.left(13));
-        row.set(QStringLiteral("MLEKA"), lastMilk(s, g.IDG));
-        row.set(QStringLiteral("MMLEKA"), lastMilk(s, idm));
-        row.set(QStringLiteral("MMMLEKA"), lastMilk(s, idmm));
+        row.set(QStringLiteral("MLEKA"), lastMilk(s, g.IDG, failed));
+        row.set(QStringLiteral("MMLEKA"), lastMilk(s, idm, failed));
+        row.set(QStringLiteral("MMMLEKA"), lastMilk(s, idmm, failed));
+        if (!failed)
+            return refuse();
         d->rows.append(row);
     }
     return true;

@@ -32,7 +32,9 @@ public:
 
     static QString xmlPath();
 
-    // False, with errorText(), when the query cannot be evaluated.
+    // False, with errorText() worded for the user, when the query cannot be
+    // evaluated or the rows were not all read (then nothing is to be printed
+    // and the XML file is left as it was).
     bool prepare();
     QList<report::Row> rows() const;
 

@@ -5,6 +5,10 @@
 #include "certificatestest.h"
 
 #include "krave/certificates/blankrecords.h"
+#include "krave/certificates/certificateprocedures.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "platform/data/tests/support/tableaway.h"
+#include "platform/ui/procedureregistry.h"
 #include "krave_dict/tables/ZLaktac.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/textrenderer.h"
@@ -141,6 +145,42 @@ TEST_P(BlankRecordsTest, OwnersBlockRestartsCountAndPagesWhileNumbersRunOn)
     EXPECT_TRUE(out.contains(QStringLiteral("o održanoj selekciskoj smotri krava na kojoj su dana 20/05/24, odabrana")));
     EXPECT_TRUE(out.contains(QStringLiteral("HF")));
     report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/blankrecords_hf.txt"));
+}
+
+// An animal, owner, place, service, dam or lactation that cannot be read is
+// no row missing (an owner not read would let his inactive animals through):
+// the form prints nothing and tells so, the engine's words after.
+TEST_P(BlankRecordsTest, RowsThatCannotBeReadPrintNoForm)
+{
+    recordedCow(QStringLiteral("RS1"), QStringLiteral("0002"), QStringLiteral("HF"),
+                [](GRLA &g) { g.IDM = QStringLiteral("RS0"); });
+    const B kind{B::Breed::HolsteinFriesian, B::Animals::All};
+    ASSERT_EQ(ids(kind), QStringList{QStringLiteral("RS1")});
+    const QString told = QStringLiteral("Komisijski zapisnik nije napravljen: iz baze nisu pročitani do kraja podaci "
+                                        "o grlima, njihovim vlasnicima, mestima, majkama i laktacijama, pa ništa nije "
+                                        "odštampano. Proverite vezu sa bazom, pa pokušajte ponovo.\n");
+    ui::ProcedureRegistry registry;
+    registerCertificateProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    session->record<MESTA>().SH_MESTA = QStringLiteral("00001");
+    for (const data::TableDef *table : {&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Sluzbe::def(), &ZLaktac::def()}) {
+        SCOPED_TRACE(table->label);
+        datatest::TableAway away(*session, *table);
+        data::Result read;
+        EXPECT_TRUE(blankRecordRows(*session, kind, values(), &read).isEmpty());
+        ASSERT_FALSE(read);
+        const QString text = unreadBlankRecordText(read);
+        EXPECT_TRUE(text.startsWith(told) && !text.mid(told.size()).trimmed().isEmpty()) << text.toStdString();
+
+        // As the places' list starts it: told under the form's name, no output asked for.
+        const qsizetype before = messages->messages().size();
+        EXPECT_EQ(registry.call(QStringLiteral("BlankoHF"), ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_EQ(messages->messages().last().text, text);
+        EXPECT_EQ(messages->messages().last().caption, QStringLiteral("BlankoHF"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BlankRecordsTest, CERTIFICATES_ENGINES);

@@ -12,6 +12,8 @@
 #include "krave/certificates/certificateprocedures.h"
 #include "platform/ui/procedureregistry.h"
 #include "krave_dict/tables/BIKOVI.h"
+#include "krave_dict/tables/RIZL.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
 #include "krave_dict/tables/ZLaktac.h"
@@ -296,23 +298,116 @@ TEST_P(CertificateOutputTest, UnwritableFileIsReported)
     EXPECT_FALSE(told.startsWith(QStringLiteral("Nije kreirana datoteka ") + file + u':')) << told.toStdString();
 }
 
+// A certificate any of whose rows cannot be read (the dam and her dam, the
+// lactations, the sire, owner, place, culling reason, calvings, inseminations)
+// is neither printed nor written: blank ancestors would pass for none. The
+// user is told which animal, what to do and the engine's words, on paper and
+// as a file alike, and the file written before stays as it was.
+TEST_P(CertificateOutputTest, UnreadRowsMakeNoCertificate)
+{
+    herd.animal(QStringLiteral("RS-MM"), QStringLiteral("0001"))
+        .animal(QStringLiteral("RS-M"), QStringLiteral("0001"), [](GRLA &g) { g.IDM = QStringLiteral("RS-MM"); })
+        .animal(QStringLiteral("RS50"), QStringLiteral("0001"), [](GRLA &g) {
+            g.IDM = QStringLiteral("RS-M");
+            g.OTAC = QStringLiteral("HB-BIK");
+            g.RASA = QStringLiteral("SIM");
+        });
+    herd.lactation(QStringLiteral("RS-M"), 1, [](ZLaktac &z) { z.LIT = 6000; });
+    herd.calving(QStringLiteral("RS50"), day(2022, 3, 1), 1, [](Promene &p) { p.BIK_OS = QStringLiteral("HB100"); });
+    makeCurrent(QStringLiteral("RS50"));
+    const GRLA cow = session->record<GRLA>();
+    QString path, error;
+    ASSERT_TRUE(writeCertificatePdf(*session, cow, {QStringLiteral("SIM")}, session->record<MESTA>().NAZIV,
+                                    session->record<VLASNICI>().IME, nullptr, nullptr, &path, &error))
+        << error.toStdString();
+    const auto contents = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray written = contents();
+    ASSERT_FALSE(written.isEmpty());
+
+    const QString told = QStringLiteral("Matični list grla RS50 nije napravljen: iz baze nisu pročitani podaci o "
+                                        "njegovom poreklu, laktacijama i telenjima, pa ništa nije odštampano niti "
+                                        "upisano u datoteku. Proverite vezu sa bazom, pa pokušajte ponovo.\n");
+    const auto toldWhole = [&](const QString &text) {
+        return text.startsWith(told) && !text.mid(told.size()).trimmed().isEmpty();   // the engine's words after
+    };
+    ui::ProcedureRegistry registry;
+    registerCertificateProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    for (const data::TableDef *table : {&GRLA::def(), &ZLaktac::def(), &BIKOVI::def(), &VLASNICI::def(), &MESTA::def(),
+                                        &RIZL::def(), &Promene::def(), &Osemen::def()}) {
+        SCOPED_TRACE(table->label);
+        datatest::TableAway away(*session, *table);
+        data::Result read;
+        assembleCertificate(*session, cow, CertificateFamily::Simmental, certificateContext(), &read);
+        EXPECT_FALSE(read);
+
+        report::TextRenderer text(report::TextRenderer::Options{.graphics = false});
+        error.clear();
+        EXPECT_FALSE(renderCertificate(*session, cow, QStringLiteral("SIM"), text, &error));
+        EXPECT_TRUE(toldWhole(error)) << error.toStdString();
+        EXPECT_EQ(text.pageCount(), 0);
+
+        bool unread = false;
+        error.clear();
+        EXPECT_FALSE(writeCertificatePdf(*session, cow, {QStringLiteral("SIM")}, session->record<MESTA>().NAZIV,
+                                         session->record<VLASNICI>().IME, nullptr, nullptr, &path, &error, &unread));
+        EXPECT_TRUE(unread);
+        EXPECT_TRUE(toldWhole(error)) << error.toStdString();
+        EXPECT_EQ(contents(), written);
+
+        // Called as the lists call them: told once, as it is, and nothing offered or written.
+        for (const char *name : {"MListPoRasi", "MListPoRasi2pdf"}) {
+            SCOPED_TRACE(name);
+            const qsizetype before = messages->messages().size();
+            EXPECT_EQ(registry.call(QString::fromLatin1(name), ui::RequestCode::None, caller, nullptr),
+                      ui::ResponseCode::Cancelled);
+            ASSERT_EQ(messages->messages().size(), before + 1);
+            EXPECT_TRUE(toldWhole(messages->messages().last().text)) << messages->messages().last().text.toStdString();
+        }
+        EXPECT_EQ(contents(), written);
+    }
+    // Every table back: the certificate is whole again.
+    data::Result read;
+    assembleCertificate(*session, cow, CertificateFamily::Simmental, certificateContext(), &read);
+    EXPECT_TRUE(read) << read.error().engineWords().toStdString();
+}
+
 // The PDF's progress window keeps its own "Cancel": pressed, it ends the
-// certificate and raises the run's stop request.
+// certificate and raises the run's stop request. The certificate cancelled is
+// not written (not even as a blank document over the one written before), and
+// is answered as cancelled, so that a run counts it neither made nor failed.
 TEST_P(CertificateOutputTest, ThePdfsProgressWindowKeepsItsCancelAndStopsTheRun)
 {
     herd.animal(QStringLiteral("RS40"), QStringLiteral("0001"));
     makeCurrent(QStringLiteral("RS40"));
+    QString path, error;
+    ASSERT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
+                                    session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, nullptr, nullptr,
+                                    &path, &error))
+        << error.toStdString();
+    const auto contents = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = contents();
+    ASSERT_FALSE(before.isEmpty());
+
     QWidget parent;
     uitest::CancelledProgress seen;
     uitest::cancelProgressSoon(&seen);
-    QString path, error;
     common::StopRequest stop;
-    EXPECT_TRUE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
-                                    session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, &stop, &parent,
-                                    &path, &error))
-        << error.toStdString();
+    error.clear();
+    EXPECT_FALSE(writeCertificatePdf(*session, session->record<GRLA>(), {QStringLiteral("OST")},
+                                     session->record<MESTA>().NAZIV, session->record<VLASNICI>().IME, &stop, &parent,
+                                     &path, &error));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(seen.button, QStringLiteral("Cancel"));
     EXPECT_TRUE(stop.raised());
+    EXPECT_EQ(contents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CertificateOutputTest, CERTIFICATES_ENGINES);

@@ -11,10 +11,16 @@
 #include "krave_dict/tables/ZAHTEVHB.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
 #include "platform/data/tests/support/tableaway.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+#include "krave/certificates/certificates.h"
 
 #include "common/certificates/runrows.h"
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -96,6 +102,38 @@ TEST_P(PdfRunsTest, FirstCalversOfThePeriodWithALinearEvaluation)
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Kreirano PDF datoteka: 1, neuspelo: 0, preskočeno: 0")));
 }
 
+// The first-calvers' range is compared as numbers: a number typed wrong is
+// refused, told and left in its field, and no certificate is written.
+TEST_P(PdfRunsTest, FirstCalversRangeTypedWrongIsRefused)
+{
+    firstCalver("A1", "0120", day(2024, 3, 1));
+    const struct { const char *from, *to; } cases[] = {{"12O", "200"}, {"100", "2OO"}, {" ", "200"},
+                                                        {"-5", "200"}, {"100", "12345"}, {"1.5", "200"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " / " + c.to);
+        CertificatePdfRunWindow window(RunKind::FirstCalvers, *session, QString());
+        window.fromField()->setMaxLength(10);
+        window.toField()->setMaxLength(10);
+        window.fromField()->setText(QString::fromLatin1(c.from));
+        window.toField()->setText(QString::fromLatin1(c.to));
+        QStringList ids;
+        window.setWriter([&](common::StopRequest &, QString *, QString *) {
+            ids << session->record<GRLA>().IDG;
+            return true;
+        });
+        const qsizetype before = messages->messages().size();
+        EXPECT_FALSE(window.start());
+        EXPECT_TRUE(ids.isEmpty());
+        ASSERT_EQ(messages->messages().size(), before + 1);
+        EXPECT_TRUE(messages->messages().last().text.startsWith(QStringLiteral("Redni broj mora biti broj od 0 do 9999")))
+            << messages->messages().last().text.toStdString();
+        EXPECT_TRUE(window.okButton()->isEnabled());
+    }
+    // Typed right, with or without leading zeros, the run goes.
+    EXPECT_EQ(run(RunKind::FirstCalvers, QString(), QStringLiteral("0"), QStringLiteral("0120")), QStringList{QStringLiteral("A1")});
+    EXPECT_FALSE(refused);
+}
+
 TEST_P(PdfRunsTest, FilterResultsAndPassRules)
 {
     herd.animal(QStringLiteral("B1"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0001"); g.JUNICA = 1; })
@@ -152,6 +190,44 @@ TEST_P(PdfRunsTest, OwnersRunRangeAsTextCulledLeftOutAndTheStopQuestion)
     }));
     messages->setAnswer(1);   // "Da": the run ends
     EXPECT_EQ(run(RunKind::Owner, QString(), QString(), QString(), cancelFirst), QStringList{QStringLiteral("D1")});
+}
+
+// A certificate cancelled on its own progress window is not written, and the
+// closing count says so: answered "Ne", the run writes the rest and counts
+// only those.
+TEST_P(PdfRunsTest, ACertificateCancelledOnItsProgressWindowIsNeitherWrittenNorCounted)
+{
+    herd.animal(QStringLiteral("D1"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0120"); })
+        .animal(QStringLiteral("D2"), QStringLiteral("0001"), [](GRLA &g) { g.CS4 = QStringLiteral("0130"); });
+    makeCurrent(QStringLiteral("D1"));
+    const QString first = certificateFile(QStringLiteral("Čonoplja"), QStringLiteral("Petrović Ana"), QStringLiteral("D1"));
+    const QString second = certificateFile(QStringLiteral("Čonoplja"), QStringLiteral("Petrović Ana"), QStringLiteral("D2"));
+    QFile::remove(first);
+    QFile::remove(second);
+    // The first certificate's progress window is cancelled as a user would.
+    bool pressed = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&pressed] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(top); progress && !pressed) {
+                progress->pressCancel();
+                pressed = true;
+            }
+    });
+    poll.start();
+    messages->setAnswer(2);   // "Ne": the rest is written
+    CertificatePdfRunWindow window(RunKind::Owner, *session, QString());
+    ASSERT_TRUE(window.start());
+    poll.stop();
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(second));
+    const QString summary = window.run().summaryText();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Kreirano PDF datoteka: 1, neuspelo: 0"))) << summary.toStdString();
+    EXPECT_TRUE(std::any_of(messages->messages().begin(), messages->messages().end(), [](const ui::MessageRequest &m) {
+        return m.text == QLatin1String("Zaustavi kreiranje PDFa?");
+    }));
 }
 
 TEST_P(PdfRunsTest, TheRunsOfTheExtractsTakeTheirAnimalsByRangeCodeStartOrRequest)

@@ -11,6 +11,7 @@
 #include "krave/certificates/certificateprocedures.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/ZLaktac.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -192,6 +193,49 @@ TEST_P(PedigreeTest, OwnerWithoutAnimalsAndTheWritersError)
     EXPECT_TRUE(xmlError.startsWith(QStringLiteral("ERROR:("))) << xmlError.toStdString();
     EXPECT_TRUE(xmlError.contains(QStringLiteral("Can't create target file ")));
     EXPECT_TRUE(QFileInfo(PedigreeReport::xmlPath()).isDir());
+}
+
+// An owner's animals, a sire, a dam or a lactation that cannot be read is no
+// ancestor missing: nothing is printed, the XML file stays as it was, and the
+// user is told what to do, the engine's words after.
+TEST_P(PedigreeTest, RowsThatCannotBeReadPrintNothingAndLeaveTheFile)
+{
+    herd.animal(QStringLiteral("RS-M"), QStringLiteral("0001"), [](GRLA &g) { g.OTAC = QStringLiteral("HB-7"); })
+        .animal(QStringLiteral("RS1"), QStringLiteral("0001"), [](GRLA &g) {
+            g.IDM = QStringLiteral("RS-M");
+            g.OTAC = QStringLiteral("HB-7");
+        });
+    herd.lactation(QStringLiteral("RS1"), 1, [](ZLaktac &z) { z.LIT_S = 6100; });
+    makeCurrent(QStringLiteral("RS1"));
+    run();
+    const QByteArray before = written();
+    ASSERT_FALSE(before.isEmpty());
+
+    const QString told = QStringLiteral("Evidencija grla (poreklo) nije napravljena: iz baze nisu pročitani do kraja "
+                                        "podaci o grlima vlasnika, njihovim očevima, majkama i laktacijama, pa ništa "
+                                        "nije odštampano, a datoteka poreklo.XML je ostala kakva je bila. Proverite "
+                                        "vezu sa bazom, pa pokušajte ponovo.\n");
+    ui::ProcedureRegistry registry;
+    registerCertificateProcedures(registry);
+    ui::ProcedureCall caller;
+    caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    for (const data::TableDef *table : {&GRLA::def(), &BIKOVI::def(), &ZLaktac::def()}) {
+        SCOPED_TRACE(table->label);
+        datatest::TableAway away(*session, *table);
+        PedigreeReport pedigree(*session, QString());
+        EXPECT_FALSE(pedigree.prepare());
+        EXPECT_TRUE(pedigree.rows().isEmpty());
+        const QString error = pedigree.errorText();
+        EXPECT_TRUE(error.startsWith(told) && !error.mid(told.size()).trimmed().isEmpty()) << error.toStdString();
+
+        // As the owners' list starts it: told once, no output asked for, the file untouched.
+        const qsizetype count = messages->messages().size();
+        EXPECT_EQ(registry.call(QStringLiteral("IspisGrlaRodoslov"), ui::RequestCode::None, caller, nullptr),
+                  ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages->messages().size(), count + 1);
+        EXPECT_EQ(messages->messages().last().text, error);
+        EXPECT_EQ(written(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PedigreeTest, CERTIFICATES_ENGINES);
