@@ -37,6 +37,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <mutex>
+
 namespace cattle::herdcounts {
 using namespace ::common;
 
@@ -48,8 +50,26 @@ QString culledMark(qint32 today, qint32 clock)
            + core::Picture::cached(QStringLiteral("@t5")).format(QVariant(clock));
 }
 
+namespace {
+std::mutex g_sendHookMutex;
+ce::StepHook g_sendHook;
+
+ce::StepHook sendHookForTests()
+{
+    std::lock_guard<std::mutex> lock(g_sendHookMutex);
+    return g_sendHook;
+}
+} // namespace
+
+void setCulledSendStepHookForTests(ce::StepHook hook)
+{
+    std::lock_guard<std::mutex> lock(g_sendHookMutex);
+    g_sendHook = std::move(hook);
+}
+
 CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports::HerdReportProfile &tables, const data::TableDef &central,
-                                 const ce::Organisation &organisation, const ce::Period &period, const QString &mark)
+                                 const ce::Organisation &organisation, const ce::Period &period, const QString &mark,
+                                 const ce::StepHook &hook)
 {
     ce::CentralReport report = cattle::ereports::culledReport(central, tables);
     report.columns.append({QStringLiteral("KOD_OZNAKA"), ce::CentralColumn::Code, QString()});
@@ -57,12 +77,13 @@ CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports:
     CulledSendOutcome result;
     for (int n = 1; n <= 99; ++n) {
         const QString candidate = n == 1 ? mark : QStringLiteral("%1-%2").arg(mark).arg(n);
-        const ce::SendOutcome out = ce::sendMarked(session, report, organisation, period, candidate, {}, {}, texts);
+        const ce::SendOutcome out = ce::sendMarked(session, report, organisation, period, candidate, {}, hook, texts);
         if (!out.sent && out.failedStep == 0 && out.message == texts.codeTaken.arg(candidate))
             continue;   // sent under this mark before: the next one
         result.sent = out.sent;
         result.rows = out.rows;
         result.leftOut = out.sent ? out.leftOut : 0;
+        result.leftOutUncounted = out.sent ? out.leftOutUncounted : QString();
         result.mark = out.sent ? candidate : QString();
         result.message = out.message;
         return result;
@@ -72,10 +93,10 @@ CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports:
 }
 
 CulledSendOutcome sendCulledList(data::Session &session, const CulledListProfile &profile, const ce::Period &period,
-                                 const QString &mark)
+                                 const QString &mark, const ce::StepHook &hook)
 {
     return sendCulledList(session, profile.selection.tables, Internal::tableOf(session.dictionary(), profile.central),
-                          ce::organisationFromSettings(profile.organisationIdSetting), period, mark);
+                          ce::organisationFromSettings(profile.organisationIdSetting), period, mark, hook);
 }
 
 data::Result culledCentralPeriod(data::Session &session, ce::Period *period)
@@ -114,6 +135,17 @@ QString culledPeriodUnread(const data::Result &failed)
     return QStringLiteral("Spisak izlučenih nije poslat u GOO: period za e-izveštaj nije pročitan. Spisak se štampa "
                           "sa oznakom \".\"; proverite vezu sa serverom GOO i pošaljite ga ponovo.\n")
            + failed.error().engineWords();
+}
+
+QString culledLeftOutUncounted(const QString &mark, const QString &engineWords)
+{
+    return QStringLiteral("Spisak izlučenih je poslat u GOO pod oznakom %1, ali nije prebrojano koliko grla spiska nije "
+                          "poslato (grla bez vlasnika, mesta ili službe u evidenciji), pa se ne zna "
+                          "da li je poslat ceo spisak. Spisak se štampa sa tom oznakom. Zatvorite spisak, otvorite ga ponovo i "
+                          "pošaljite ga još jednom (novo slanje dobija svoju oznaku); ako se greška ponovi, javite je "
+                          "podršci.\n")
+               .arg(mark)
+           + engineWords;
 }
 
 QString missingCulledListRole(const CulledListProfile &p, const data::Dictionary &dictionary)
@@ -396,12 +428,17 @@ private:
         progress.run([&](ui::ProcessWindow &w) {
             w.setProgress(1);
             out = sendCulledList(*session(), m_profile, {central.year, m_choice.period.from, m_choice.period.to},
-                                 culledMark(clock.today(), clock.clockNow()));
+                                 culledMark(clock.today(), clock.clockNow()), sendHookForTests());
             return false;
         });
         if (out.sent) {
-            // The rows the send could not place are told: the central list is short of them.
-            if (out.leftOut > 0)
+            // The rows the send could not place are told: the central list is
+            // short of them. A count that failed is told too, never taken for
+            // none left out.
+            if (!out.leftOutUncounted.isEmpty())
+                ui::MessageBox::show(culledLeftOutUncounted(out.mark, out.leftOutUncounted), QStringLiteral("eIzlucena"),
+                                     ui::MessageIcon::Exclamation);
+            else if (out.leftOut > 0)
                 ui::MessageBox::show(ce::SendTexts().leftOut.arg(out.leftOut), QStringLiteral("eIzlucena"),
                                      ui::MessageIcon::Exclamation);
             return out.mark;

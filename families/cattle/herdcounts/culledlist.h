@@ -114,6 +114,9 @@ struct CulledSendOutcome
     int leftOut = 0;     // listed rows whose animal, owner, place or office was not found
     QString mark;        // the mark the rows went under (`mark`, or with "-2" ... when that one was taken)
     QString message;     // why nothing was sent
+    // The engine's words when the rows were sent but those left out could not
+    // be counted (then `leftOut` is 0 and says nothing).
+    QString leftOutUncounted;
 };
 
 // Sends every work-table row (its office not "BG") under `mark` in one
@@ -122,14 +125,25 @@ struct CulledSendOutcome
 CulledSendOutcome sendCulledList(data::Session &session, const cattle::ereports::HerdReportProfile &tables,
                                  const data::TableDef &central,
                                  const common::ereports::Organisation &organisation,
-                                 const common::ereports::Period &period, const QString &mark);
+                                 const common::ereports::Period &period, const QString &mark,
+                                 const common::ereports::StepHook &hook = {});
 
 // The send "Da" runs from the print: the same into the profile's central
 // table for the organisation of the settings "NAZIVFIRME" and the profile's
 // `organisationIdSetting`, `period` being the central period's year and the
 // list's days.
 CulledSendOutcome sendCulledList(data::Session &session, const CulledListProfile &profile,
-                                 const common::ereports::Period &period, const QString &mark);
+                                 const common::ereports::Period &period, const QString &mark,
+                                 const common::ereports::StepHook &hook = {});
+
+// What the print tells after a send whose left-out rows could not be counted:
+// the mark the list went under and is printed with, that it is not known
+// whether the whole list went, what to do, then the engine's words.
+QString culledLeftOutUncounted(const QString &mark, const QString &engineWords);
+
+// Tests only: told after each step of the send the print runs (a failure
+// stops it there), to break the send at a chosen step; empty: none.
+void setCulledSendStepHookForTests(common::ereports::StepHook hook);
 
 // The central e-report period the send takes its year from (EIPERIODI's
 // "Izlucena" row); RecordNotFound when the main organisation defined none.

@@ -36,6 +36,7 @@
 #include "families/cattle/herdcounts/culledprint.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -722,4 +723,45 @@ TEST_P(GovedaCulledListTest, TheSendTellsTheRowsItLeftOut)
         told << m.text;
     EXPECT_TRUE(told.contains(common::ereports::SendTexts().leftOut.arg(1))) << told.join(u'|').toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN_KOD}")), QStringList{"RS6"});
+}
+
+// The animals the send leaves out cannot be counted once the rows are sent
+// (the regional organisations' table gone as the send commits): told in
+// Serbian with the mark the list went under, that it is not known whether the
+// whole list went and what to do, then the engine's words; the rows sent stay
+// and the list prints with the mark.
+TEST_P(GovedaCulledListTest, TheSendTellsLeftOutRowsThatCannotBeCounted)
+{
+    definePeriod("Izlucena");
+    ui::ListWindow *w = start(QStringLiteral("SpisakIzlucenih"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    ASSERT_TRUE(shared->access<goveda::Sluzbe>().open());
+    cattle::herdcounts::setCulledSendStepHookForTests([this](common::ereports::SendStep step) -> data::Result {
+        if (step != common::ereports::SendStep::Committing)
+            return {};
+        return data::Statement(*shared, QStringLiteral("DROP TABLE {Sluzbe}")).exec();
+    });
+    QStringList told;
+    {
+        ui::MessageRecorder messages(1);   // "Da"
+        w->button(QStringLiteral("print"))->click();
+        QApplication::processEvents();
+        for (const ui::MessageRequest &m : messages.messages())
+            told << m.text;
+    }
+    cattle::herdcounts::setCulledSendStepHookForTests({});
+    shared->access<goveda::Sluzbe>().close();
+    const QStringList sent = rows(QStringLiteral("SELECT ID, KOD_OZNAKA FROM {EIIZLUCEN_KOD} ORDER BY ID"));
+    ASSERT_EQ(sent.size(), 2) << sent.join(u';').toStdString();
+    const QString mark = sent.first().section(QLatin1Char('|'), 1);
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("RS5|") + mark, QStringLiteral("RS6|") + mark}));
+    ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
+    const QString lead = cattle::herdcounts::culledLeftOutUncounted(mark, QString());
+    EXPECT_TRUE(told.at(1).startsWith(lead)) << told.at(1).toStdString();
+    EXPECT_FALSE(told.at(1).mid(lead.size()).trimmed().isEmpty()) << told.at(1).toStdString();
+    EXPECT_FALSE(told.contains(common::ereports::SendTexts().leftOut.arg(0)));
+    const QString out = text.text();
+    EXPECT_TRUE(out.contains(QStringLiteral("| 18 | RS5"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(mark)) << out.toStdString();
 }

@@ -1,14 +1,17 @@
 // The culled list window numbers its print on from "Poslednji red. br." typed
-// in the period dialog it opens with.
+// in the period dialog it opens with, sends the list under the mark it prints
+// and tells a send whose left-out cows cannot be counted.
 
 #include "reviewwindowsfixture.h"
 
+#include "families/cattle/herdcounts/culledlist.h"
 #include "krave/frame/kraveperioddialogs.h"
 #include "krave/registry/reviews/kraveculledprint.h"
 #include "krave/registry/reviews/reviewwindows.h"
 #include "krave_dict/tables/EIPERIODI.h"
 #include "krave_dict/tables/Sluzbe.h"
 #include "platform/core/clock.h"
+#include "platform/data/statement.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -111,6 +114,17 @@ protected:
         QApplication::processEvents();
     }
 
+    // The central period of 2025 the send takes its year from, and the organisation it sends for.
+    void defineSend()
+    {
+        auto &period = session->record<krave::EIPERIODI>();
+        period.IZVESTAJ = QStringLiteral("Izlucena");
+        period.GODINA = 2025;
+        ASSERT_TRUE(session->access<krave::EIPERIODI>().insert());
+        state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("ООО Мачва"));
+        state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("0812345"));
+    }
+
     // The number and identifier of each printed row.
     static QStringList printedRows(const report::TextRenderer &text)
     {
@@ -154,12 +168,7 @@ TEST_P(CulledWindowTest, PrintNumbersOnFromTheLastNumberOfThePeriodDialog)
 // moment, the one printed on the pages, with the organisation's settings.
 TEST_P(CulledWindowTest, PrintSendsTheListUnderTheMarkItPrints)
 {
-    auto &period = session->record<krave::EIPERIODI>();
-    period.IZVESTAJ = QStringLiteral("Izlucena");
-    period.GODINA = 2025;
-    ASSERT_TRUE(session->access<krave::EIPERIODI>().insert());
-    state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("ООО Мачва"));
-    state->setSetting(QStringLiteral("MaticniBrojOOO"), QStringLiteral("0812345"));
+    ASSERT_NO_FATAL_FAILURE(defineSend());
     core::FixedClock clock(QDateTime(QDate(2025, 10, 15), QTime(15, 30, 12)));
     const core::ClockOverride fixed(clock);
     ui::ListWindow *w = start(QStringLiteral("0"));
@@ -205,4 +214,44 @@ TEST_P(CulledWindowTest, PrintWhoseOfficeCannotBeReadIsNeitherSentNorPrinted)
     EXPECT_TRUE(told.first().startsWith(QStringLiteral("Spisak izlučenih nije ni poslat ni odštampan"))) << told.first().toStdString();
     EXPECT_TRUE(told.first().contains(QStringLiteral("NAZIV1"), Qt::CaseInsensitive))
         << told.first().toStdString();
+}
+
+// The cows the send leaves out cannot be counted once the rows are sent (the
+// regional organisations' table gone as the send commits): the print says in
+// Serbian that the list went under its mark, that it is not known whether
+// the whole list went and what to do, then the engine's words; the rows sent
+// stay and the list prints with the mark.
+TEST_P(CulledWindowTest, PrintTellsASendWhoseLeftOutCowsCannotBeCounted)
+{
+    ASSERT_NO_FATAL_FAILURE(defineSend());
+    core::FixedClock clock(QDateTime(QDate(2025, 10, 15), QTime(15, 30, 12)));
+    const core::ClockOverride fixed(clock);
+    ui::ListWindow *w = start(QStringLiteral("0"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->list()->rowCount(), 2);
+    ASSERT_TRUE(shared->access<krave::Sluzbe>().open());
+    cattle::herdcounts::setCulledSendStepHookForTests([this](common::ereports::SendStep step) -> data::Result {
+        if (step != common::ereports::SendStep::Committing)
+            return {};
+        return data::Statement(*shared, QStringLiteral("DROP TABLE {Sluzbe}")).exec();
+    });
+    QStringList told;
+    ui::MessageBox::setResponder([&told](const ui::MessageRequest &m) {
+        told << m.text;
+        return 1;   // "Da"
+    });
+    print(w);
+    cattle::herdcounts::setCulledSendStepHookForTests({});
+    shared->access<krave::Sluzbe>().close();
+    EXPECT_EQ(rows(QStringLiteral("SELECT KOD_OZNAKA, ID FROM {EIIZLUCEN_KOD} ORDER BY ID")),
+              (QStringList{QStringLiteral("2025-10-15-153012|RS0000000002"), QStringLiteral("2025-10-15-153012|RS0000000007")}));
+    ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
+    const QString lead = cattle::herdcounts::culledLeftOutUncounted(QStringLiteral("2025-10-15-153012"), QString());
+    EXPECT_TRUE(told.at(1).startsWith(lead)) << told.at(1).toStdString();
+    EXPECT_TRUE(lead.startsWith(QStringLiteral("Spisak izlučenih je poslat u GOO pod oznakom 2025-10-15-153012, ali nije "
+                                               "prebrojano")))
+        << lead.toStdString();
+    EXPECT_FALSE(told.at(1).mid(lead.size()).trimmed().isEmpty()) << told.at(1).toStdString();
+    EXPECT_TRUE(text.text().contains(QStringLiteral("2025-10-15-153012"))) << text.text().toStdString();
+    EXPECT_EQ(printedRows(text), (QStringList{QStringLiteral("1 RS0000000002"), QStringLiteral("2 RS0000000007")}));
 }
