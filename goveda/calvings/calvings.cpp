@@ -175,8 +175,22 @@ int CalvingsList::startup()
             auto *label = new QLabel(text);
             row->addWidget(label);
         }
+        // The entry order of the highlighted calving.
+        auto *order = new QLabel;
+        order->setObjectName(QStringLiteral("nalog"));
+        order->setMinimumWidth(order->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('M'))));
+        row->addWidget(order);
         row->addStretch();
         topArea()->addLayout(row);
+        const auto showOrder = [this, order] {
+            const ui::ListRow *current = list()->current();
+            order->setText(current ? cattle::calvingFormText(
+                                         list()->view().value(current->values, 0, P::NALOG).toString())
+                                   : QString());
+        };
+        connect(list(), &ui::RecordListView::currentChanged, this, showOrder);
+        connect(list(), &ui::RecordListView::rowsReloaded, this, showOrder);
+        showOrder();
     }
     return 0;
 }

@@ -37,6 +37,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -628,8 +629,12 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTie
 {
     bull(u"KNOWN"_s, {{u"SIM"_s, 100}});
     bull(u"NOBREED"_s, {{u"SIM"_s, 100}}, 1, QString());
-    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.BIK_OS = u"KNOWN"_s; });
+    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) {
+        p.BIK_OS = u"KNOWN"_s;
+        p.NALOG = u"TELE"_s;
+    });
     storedCalving(u"R2"_s, kDay, [](Promene &p) {
+        p.NALOG = u"OSEM"_s;
         p.BIK_OS = u"NOBREED"_s;
         p.STATUS_T = u"M"_s;
         p.ID_TELETA = u"OTHER"_s;
@@ -642,6 +647,15 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTie
         EXPECT_TRUE(m->index(0, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
         EXPECT_FALSE(m->index(1, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        // Above the list, the entry order of the highlighted calving.
+        const QLabel *order = w.widget()->findChild<QLabel *>(u"nalog"_s);
+        ASSERT_TRUE(order);
+        w.list()->setCurrentIndex(0);
+        EXPECT_EQ(order->text(), u"TELE"_s);
+        w.list()->setCurrentIndex(1);
+        EXPECT_EQ(order->text(), u"OSEM"_s);
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            w.widget()->window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/telenja.png"_s);
     });
 
     // The dam's calvings of the picker, for the animal CALF being edited.
