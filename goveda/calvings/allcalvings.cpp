@@ -202,19 +202,13 @@ bool UpdateSvaTelenja::bullAccepted()
 
 bool UpdateSvaTelenja::validate()
 {
-    data::Session &s = *session();
-    Promene &p = record<Promene>();
-    const GRLA &cow = s.record<GRLA>();
     // The book the calving is numbered in: a number without a year keeps it.
     if (!cattle::calvingRegisterChecked<Promene>(
             *this, {.printed = QString(), .refusalBeeps = 2, .focus = cattle::YearRefusalFocus::OkButton}))
         return false;
     // The calf's composition from both parents, unless the cow's breed note
     // begins with "." (the shares typed on the calving are kept).
-    if (!core::clipped(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
-    }
-    return true;
+    return takeCalfGenes(*session(), window());
 }
 
 // The change and its follow-ups in one transaction; the stored place stays.

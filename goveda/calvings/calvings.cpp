@@ -175,8 +175,22 @@ int CalvingsList::startup()
             auto *label = new QLabel(text);
             row->addWidget(label);
         }
+        // The entry order of the highlighted calving.
+        auto *order = new QLabel;
+        order->setObjectName(QStringLiteral("nalog"));
+        order->setMinimumWidth(order->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('M'))));
+        row->addWidget(order);
         row->addStretch();
         topArea()->addLayout(row);
+        const auto showOrder = [this, order] {
+            const ui::ListRow *current = list()->current();
+            order->setText(current ? cattle::calvingFormText(
+                                         list()->view().value(current->values, 0, P::NALOG).toString())
+                                   : QString());
+        };
+        connect(list(), &ui::RecordListView::currentChanged, this, showOrder);
+        connect(list(), &ui::RecordListView::rowsReloaded, this, showOrder);
+        showOrder();
     }
     return 0;
 }
@@ -253,7 +267,9 @@ bool UpdateTelenja::dateAccepted()
 {
     data::Session &s = *session();
     return cattle::calvingDateTakesInsemination<Promene>(
-        *this, registerLockDay(), [&s](const Promene &p) { return calvingInsemination(s, p.IDG, p.DATUM_T); });
+        *this, registerLockDay(),
+        std::function<std::optional<common::InseminationRecord>(const Promene &, data::Result &)>(
+            [&s](const Promene &p, data::Result &read) { return calvingInsemination(s, p.IDG, p.DATUM_T, &read); }));
 }
 
 // The bull's warnings; none of them stops the save.
@@ -270,15 +286,35 @@ bool UpdateTelenja::bullAccepted()
     if (!cattle::calvingFormText(cow.IDM).isEmpty()) {
         data::Statement dam(s, QStringLiteral("SELECT OTAC FROM {GRLA} WHERE IDG = :idg"));
         dam.bind(QStringLiteral("idg"), cattle::calvingFormText(cow.IDM));
-        if (dam.exec() && dam.next() && hb == cattle::calvingFormText(dam.value(0).toString()))
+        data::Result read = dam.exec();
+        const bool found = read && dam.next();
+        if (read)
+            read = dam.readResult();
+        if (!read)
+            calvingWarning(QStringLiteral("Otac babe nije pročitan, pa nije provereno da li je bik isti kao kod babe. "
+                                          "Proverite to kasnije u kartonu babe.\n")
+                               + read.error().engineWords(),
+                           1, window());
+        else if (found && hb == cattle::calvingFormText(dam.value(0).toString()))
             calvingWarning(QStringLiteral("Bik je isti kao kod babe !"), 2, window());
     }
     BIKOVI &found = s.record<BIKOVI>();
     found = BIKOVI();
     found.HB = hb;
-    const bool known = s.access<BIKOVI>().open() && s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB);
+    data::Result read = s.access<BIKOVI>().open();
+    if (read)
+        read = s.access<BIKOVI>().fetch(BIKOVI::Key::PO_HB);
+    const bool known = bool(read);
     if (!known)
         found = BIKOVI();
+    if (!known && read.code() != data::RecordNotFound) {
+        // Not read is not unknown: its key and its ID are left to OK.
+        calvingWarning(QStringLiteral("Bik nije pročitan, pa njegov ključ i ID nisu provereni. Telenje se čuva tek "
+                                      "kad se bik pročita; pokušajte ponovo.\n")
+                           + read.error().engineWords(),
+                       1, window());
+        return true;
+    }
     if (!known || found.KLJUC == 0)
         calvingWarning(QStringLiteral("Biku nije unet kljuc. Povezite bika sa kljucem u GOO!"), 1, window());
     if (known && cattle::calvingFormText(p.ID_BIKA).isEmpty()) {
@@ -301,18 +337,9 @@ bool UpdateTelenja::validate()
     if (!cattle::calvingRegisterChecked<Promene>(
             *this, {.printed = p.REGISTAR2, .refusalBeeps = 1, .focus = cattle::YearRefusalFocus::OkButton}))
         return false;
-    // The bull's ID where none was typed (the bull field's step, again after the screen was taken).
-    if (cattle::calvingFormText(p.ID_BIKA).isEmpty() && !cattle::calvingFormText(p.BIK_OS).isEmpty()) {
-        data::Statement id(s, QStringLiteral("SELECT ID FROM {BIKOVI} WHERE HB = :hb"));
-        id.bind(QStringLiteral("hb"), cattle::calvingFormText(p.BIK_OS));
-        if (id.exec() && id.next())
-            p.ID_BIKA = cattle::calvingFormText(id.value(0).toString());
-    }
-    // A cow whose breed note begins with "." keeps the shares typed on the calving.
-    if (!cattle::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        cattle::putCalfGenes(p, izracunajGeneTeleta(s, p.BIK_OS, cow.IDG, cow.RASA));
-    }
-    return true;
+    // The bull's ID where none was typed (the bull field's step, again after
+    // the screen was taken), then the calf's shares.
+    return takeBullsId(s, window()) && takeCalfGenes(s, window());
 }
 
 bool UpdateTelenja::save()

@@ -17,7 +17,10 @@
 #include <optional>
 
 class QWidget;
-namespace data { class Session; }
+namespace data {
+class Result;
+class Session;
+} // namespace data
 
 namespace goveda {
 
@@ -25,9 +28,22 @@ namespace goveda {
 // from the bull of herd-book number `sire` and the animal `dam`, read apart
 // from the record buffers (the caller's GRLA, Majke and BIKOVI rows stay as
 // they were). All blank when either is missing; a dam without any breed
-// code gives `currentBreed` (the current animal's breed) at 100.
+// code gives `currentBreed` (the current animal's breed) at 100. All blank
+// too when either cannot be read, and then `read` (when given) holds why.
 QList<common::BreedShare> izracunajGeneTeleta(data::Session &session, const QString &sire, const QString &dam,
-                                              const QString &currentBreed);
+                                              const QString &currentBreed, data::Result *read = nullptr);
+
+// A calving form's OK: the calving in the session's Promene buffer takes the
+// calf's shares from its sire and the cow in the GRLA buffer, unless her
+// breed note begins with "." (the shares typed on the calving stay). When
+// the parents cannot be read nothing is taken, the calving is not to be
+// saved and that is told over `parent`: false.
+bool takeCalfGenes(data::Session &session, QWidget *parent);
+
+// A calving form's OK: the calving with a bull's herd-book number and no
+// bull ID takes the ID of that bull. When the bulls cannot be read that is
+// told over `parent` and the calving is not to be saved: false.
+bool takeBullsId(data::Session &session, QWidget *parent);
 
 // The day the calving register is locked to (0: not locked).
 qint32 registerLockDay();
@@ -36,8 +52,10 @@ common::CalvingUser calvingUser();
 
 // The insemination that led to a calving of `cow` on `day`: read from 330
 // days before, the latest from 315 to 225 days before whose finding does
-// not begin with "-".
-std::optional<common::InseminationRecord> calvingInsemination(data::Session &session, const QString &cow, qint32 day);
+// not begin with "-". None too when the inseminations cannot be read, and
+// then `read` (when given) holds why.
+std::optional<common::InseminationRecord> calvingInsemination(data::Session &session, const QString &cow, qint32 day,
+                                                              data::Result *read = nullptr);
 
 // Before a form shows a change or a delete of a calving stored on
 // `storedDay`: the register's lock, shown; true when refused.

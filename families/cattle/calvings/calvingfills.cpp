@@ -67,27 +67,43 @@ void declareChosenCalvingFields(ui::FormWindow &form, const data::TableDef &calv
 
 namespace {
 
-bool openTable(data::Session &session, const char *label)
+data::Result openTable(data::Session &session, const char *label)
 {
     const data::TableDef *table = session.dictionary().table(label);
-    return table && session.access(*table).open();
+    if (!table)
+        return data::Error(data::TableMissing, QString::fromLatin1(label));
+    return session.access(*table).open();
 }
 
 } // namespace
 
 QList<BreedShare> calfGeneShares(data::Session &session, const QString &sire, const QString &dam,
-                                 const std::optional<QString> &damBreed)
+                                 const std::optional<QString> &damBreed, data::Result *read)
 {
     QList<BreedShare> blank(4);
-    if (!openTable(session, "BIKOVI") || !openTable(session, "GRLA"))
+    // A parent that cannot be read is no parent missing: `read` says which.
+    const auto failed = [&](data::Result r) {
+        if (read)
+            *read = std::move(r);
         return blank;
+    };
+    for (const char *table : {"BIKOVI", "GRLA"})
+        if (data::Result r = openTable(session, table); !r)
+            return failed(r);
     data::Statement bull(session, u"SELECT GR1, G1PR, GR2, G2PR, GR3, G3PR, GR4, G4PR FROM {BIKOVI} WHERE HB = :hb"_s);
     bull.bind(u"hb"_s, calvingFormText(sire));
     data::Statement mother(session,
                            u"SELECT GR1, GPR1, GR2, GPR2, GR3, GPR3, GR4, GPR4, RASA FROM {GRLA} WHERE IDG = :idg"_s);
     mother.bind(u"idg"_s, calvingFormText(dam));
-    if (!bull.exec() || !bull.next() || !mother.exec() || !mother.next())
-        return blank;
+    for (data::Statement *st : {&bull, &mother}) {
+        if (data::Result r = st->exec(); !r)
+            return failed(r);
+        const bool found = st->next();
+        if (data::Result r = st->readResult(); !r)
+            return failed(r);
+        if (!found)
+            return blank;
+    }
     QList<BreedShare> sireShares, damShares;
     for (int i = 0; i < 4; ++i) {
         sireShares.append({bull.value(2 * i).toString(), bull.value(2 * i + 1).toDouble()});

@@ -56,8 +56,10 @@ void declareChosenCalvingForm(ui::FormWindow &form, const data::TableDef &calvin
 // from the bull of herd-book number `sire` in BIKOVI and the animal `dam` in
 // GRLA, read apart from the record buffers. All blank when either is missing;
 // a dam without any breed code gives `damBreed` (none: her own stored breed) at 100.
+// All blank too when either cannot be read, and then `read` (when given) holds why.
 QList<common::BreedShare> calfGeneShares(data::Session &session, const QString &sire, const QString &dam,
-                                 const std::optional<QString> &damBreed = std::nullopt);
+                                 const std::optional<QString> &damBreed = std::nullopt,
+                                 data::Result *read = nullptr);
 
 // Whether a calving other than the row `rowId` (empty: a new one, every row is
 // another) already carries the calf identifier `calf`. False when the
@@ -105,20 +107,36 @@ bool calvingDateAccepted(ui::FormWindow &form, qint32 lockDay)
 // yet: the insemination `find` gives for the calving (none: nothing) fills
 // them and the check day, and the form shows them. False when the day is in
 // the register locked up to `lockDay` (calvingDayLocked tells it).
+// Here `find` also says, in its `read`, when the inseminations could not be
+// read: that is told (the date and the bull are then typed by hand).
 template<class Calving>
-bool calvingDateTakesInsemination(ui::FormWindow &form, qint32 lockDay,
-                                  const std::function<std::optional<common::InseminationRecord>(const Calving &)> &find)
+bool calvingDateTakesInsemination(
+    ui::FormWindow &form, qint32 lockDay,
+    const std::function<std::optional<common::InseminationRecord>(const Calving &, data::Result &read)> &find)
 {
     Calving &p = form.record<Calving>();
     if (p.DATUM_T != 0 && p.DAT_OS == 0 && cattle::calvingFormText(p.BIK_OS).isEmpty()) {
-        if (const std::optional<common::InseminationRecord> found = find(p)) {
+        data::Result read;
+        if (const std::optional<common::InseminationRecord> found = find(p, read)) {
             p.DAT_OS = found->day;
             p.BIK_OS = found->bull;
             p.DATUM_K = found->checkDay;
             form.refresh();
         }
+        if (!read)
+            calvingWarning(inseminationsUnreadText(read), 1, form.window());
     }
     return !calvingDayLocked(p.DATUM_T, lockDay, form.window());
+}
+
+template<class Calving>
+bool calvingDateTakesInsemination(ui::FormWindow &form, qint32 lockDay,
+                                  const std::function<std::optional<common::InseminationRecord>(const Calving &)> &find)
+{
+    return calvingDateTakesInsemination<Calving>(
+        form, lockDay,
+        std::function<std::optional<common::InseminationRecord>(const Calving &, data::Result &)>(
+            [&find](const Calving &p, data::Result &) { return find(p); }));
 }
 
 // The cow in the session's `Animal` buffer read again by her key, as a save

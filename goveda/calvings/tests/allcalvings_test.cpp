@@ -516,6 +516,32 @@ TEST_P(GovedaAllCalvingsTest, TheFormTellsACalfIdentifierItCouldNotCheck)
     EXPECT_TRUE(told.first().contains(u" # "_s)) << told.first().toStdString();
 }
 
+// The calf's shares whose parents cannot be read are told and the change is
+// not saved: blank shares are never stored as if read.
+TEST_P(GovedaAllCalvingsTest, TheFormTellsACalfsSharesItCannotRead)
+{
+    bool saved = true;
+    QString told;
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        enter(form, Promene::F::PREKNJIGA, u"A05"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        {
+            datatest::TableAway away(*windows, GRLA::def());
+            saved = form.pressOk();
+        }
+        for (const ui::MessageRequest &m : messages->messages())
+            told += m.text + u" | "_s;
+        if (!saved)
+            form.pressCancel();
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(told.contains(u"Rase bika i krave nisu pročitane, pa rase teleta nisu izračunate. Telenje nije "
+                              u"sačuvano; pokušajte ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_EQ(told.count(u"Rase bika i krave"_s), 1) << told.toStdString();
+}
+
 // OK: the register book follows the numbers, a year without a number is
 // refused, the cow's parity only grows, the calf takes the register data
 // only when it has none, the stored place stays, the shares follow the sire.

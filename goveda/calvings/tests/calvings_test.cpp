@@ -25,6 +25,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
@@ -36,6 +37,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -461,6 +463,138 @@ TEST_P(GovedaCalvingsTest, TheCalvingFormRefusesAYearWithoutNumberAndWarnsOfADup
     EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene} WHERE ID_TELETA = 'CALF'"_s), u"2"_s);
 }
 
+// A table the form cannot read is told, in Serbian and with the engine's
+// words, and is never taken for a missing row: leaving the date with the
+// inseminations away fills nothing; leaving the bull with the animals away
+// tells the dam's sire unchecked; OK with the animals away (the calf's
+// shares) stores nothing.
+TEST_P(GovedaCalvingsTest, TheCalvingFormTellsWhatItCannotRead)
+{
+    bull(u"B1"_s, {{u"SIM"_s, 100}});
+    insemination(kDay - 280, u"B1"_s);
+    struct Case
+    {
+        const char *what;
+        const data::TableDef &away;
+        int field;              // entered with the table away, then OK with it back; -1: OK with it away
+        QString bullId;         // typed beside the bull B1
+        QString told;
+        bool typedBull;         // whether the bull B1 is typed before
+    };
+    const Case cases[] = {
+        {"inseminations on the date", Osemen::def(), Promene::F::DATUM_T, QString(),
+         u"Osemenjavanja krave nisu pročitana, pa datum osemenjavanja nije popunjen. Unesite ga sami ili "
+         u"pokušajte ponovo.\n"_s, false},
+        {"the dam's sire on the bull", GRLA::def(), Promene::F::BIK_OS, QString(),
+         u"Otac babe nije pročitan, pa nije provereno da li je bik isti kao kod babe. Proverite to kasnije u "
+         u"kartonu babe.\n"_s, false},
+        {"the calf's shares on OK", GRLA::def(), -1, u"IDB1"_s,
+         u"Rase bika i krave nisu pročitane, pa rase teleta nisu izračunate. Telenje nije sačuvano; pokušajte "
+         u"ponovo.\n"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Promene}"_s).exec());
+        windows->record<Promene>() = Promene();
+        bool saved = true;
+        QString told, all;
+        run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+            if (c.field != Promene::F::DATUM_T)
+                EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+            if (c.typedBull) {
+                EXPECT_TRUE(enter(form, Promene::F::DAT_OS, d5(kDay - 280)));
+                EXPECT_TRUE(enter(form, Promene::F::BIK_OS, u"B1"_s));
+                EXPECT_TRUE(enter(form, Promene::F::ID_BIKA, c.bullId));
+            }
+            messages.reset();
+            messages = std::make_unique<ui::MessageRecorder>(1);
+            {
+                datatest::TableAway away(*windows, c.away);
+                if (c.field == Promene::F::DATUM_T)
+                    (void)enter(form, c.field, d5(kDay));
+                else if (c.field == Promene::F::BIK_OS)
+                    (void)enter(form, c.field, u"B1"_s);
+                else
+                    saved = form.pressOk();
+                for (const ui::MessageRequest &m : messages->messages()) {
+                    all += m.text + u" | "_s;
+                    if (m.text.startsWith(c.told))
+                        told = m.text;
+                }
+            }
+            if (c.field == Promene::F::DATUM_T) {
+                EXPECT_EQ(form.record<Promene>().DAT_OS, 0);
+                EXPECT_TRUE(form.record<Promene>().BIK_OS.trimmed().isEmpty());
+            }
+            if (c.field >= 0)
+                saved = false;
+            form.pressCancel();
+        });
+        EXPECT_FALSE(saved);
+        ASSERT_FALSE(told.isEmpty()) << all.toStdString();
+        EXPECT_TRUE(told.contains(u"_AWAY"_s) || told.size() > c.told.size() + 2) << told.toStdString();
+        EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene}"_s), u"0"_s);
+    }
+}
+
+// The bull's ID and the calf's shares taken on OK from tables that cannot be
+// read: told, nothing taken, and the calving is not to be saved.
+TEST_P(GovedaCalvingsTest, TheBullsIdAndTheSharesAreNotTakenFromAnUnreadTable)
+{
+    bull(u"B1"_s, {{u"SIM"_s, 100}});
+    struct Case
+    {
+        const char *what;
+        const data::TableDef &away;
+        bool (*take)(data::Session &, QWidget *);
+        QString told;
+    };
+    const Case cases[] = {
+        {"the bull's ID", BIKOVI::def(), &takeBullsId,
+         u"Bik nije pročitan, pa ID bika nije popunjen. Telenje nije sačuvano; pokušajte ponovo ili unesite ID "
+         u"bika sami.\n"_s},
+        {"the calf's shares from the bull", BIKOVI::def(), &takeCalfGenes,
+         u"Rase bika i krave nisu pročitane, pa rase teleta nisu izračunate. Telenje nije sačuvano; pokušajte "
+         u"ponovo.\n"_s},
+        {"the calf's shares from the cow", GRLA::def(), &takeCalfGenes,
+         u"Rase bika i krave nisu pročitane, pa rase teleta nisu izračunate. Telenje nije sačuvano; pokušajte "
+         u"ponovo.\n"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Promene &p = session->record<Promene>();
+        p = Promene();
+        p.BIK_OS = u"B1"_s;
+        p.GR1 = u"XXX"_s;
+        p.GPR1 = 100;
+        session->record<GRLA>().IDG = u"COW"_s;
+        session->record<GRLA>().NAPOMRASA = QString();
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        bool taken = true;
+        {
+            datatest::TableAway away(*session, c.away);
+            taken = c.take(*session, nullptr);
+        }
+        EXPECT_FALSE(taken);
+        EXPECT_TRUE(p.ID_BIKA.trimmed().isEmpty());
+        EXPECT_EQ(p.GR1, u"XXX"_s);
+        EXPECT_EQ(p.GPR1, 100);
+        ASSERT_EQ(messages->messages().size(), 1);
+        const QString told = messages->messages().front().text;
+        EXPECT_TRUE(told.startsWith(c.told)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"_AWAY"_s) || told.size() > c.told.size() + 2) << told.toStdString();
+    }
+    // Read, they are taken.
+    Promene &p = session->record<Promene>();
+    p = Promene();
+    p.BIK_OS = u"B1"_s;
+    EXPECT_TRUE(takeBullsId(*session, nullptr));
+    EXPECT_TRUE(takeCalfGenes(*session, nullptr));
+    EXPECT_EQ(p.ID_BIKA.trimmed(), u"IDB1"_s);
+    EXPECT_EQ(p.GR1.trimmed(), u"SIM"_s);
+}
+
 // A change keeps the place stored with the calving; a calving on the lock
 // date does not open for a change, one after it does.
 TEST_P(GovedaCalvingsTest, AChangeKeepsTheStoredPlaceAndTheLockRefusesAtOpening)
@@ -495,8 +629,12 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTie
 {
     bull(u"KNOWN"_s, {{u"SIM"_s, 100}});
     bull(u"NOBREED"_s, {{u"SIM"_s, 100}}, 1, QString());
-    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) { p.BIK_OS = u"KNOWN"_s; });
+    storedCalving(u"R1"_s, kDay - 400, [](Promene &p) {
+        p.BIK_OS = u"KNOWN"_s;
+        p.NALOG = u"TELE"_s;
+    });
     storedCalving(u"R2"_s, kDay, [](Promene &p) {
+        p.NALOG = u"OSEM"_s;
         p.BIK_OS = u"NOBREED"_s;
         p.STATUS_T = u"M"_s;
         p.ID_TELETA = u"OTHER"_s;
@@ -509,6 +647,15 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTie
         EXPECT_TRUE(m->index(0, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
         EXPECT_FALSE(m->index(1, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+        // Above the list, the entry order of the highlighted calving.
+        const QLabel *order = w.widget()->findChild<QLabel *>(u"nalog"_s);
+        ASSERT_TRUE(order);
+        w.list()->setCurrentIndex(0);
+        EXPECT_EQ(order->text(), u"TELE"_s);
+        w.list()->setCurrentIndex(1);
+        EXPECT_EQ(order->text(), u"OSEM"_s);
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            w.widget()->window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + u"/telenja.png"_s);
     });
 
     // The dam's calvings of the picker, for the animal CALF being edited.
