@@ -9,6 +9,7 @@
 #include <QtCore/QVariantMap>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace cattle {
@@ -32,6 +33,15 @@ bool eRegisterAllowed(data::Session &session, const QString &organisationId, con
 }
 
 namespace {
+
+std::mutex g_countHookMutex;
+std::function<data::Result()> g_countHook;
+
+std::function<data::Result()> countHookForTests()
+{
+    std::lock_guard<std::mutex> lock(g_countHookMutex);
+    return g_countHook;
+}
 
 // The calvings one statement names at most (a dialect's limit of bound values stays far off).
 constexpr qsizetype kListedPerStatement = 400;
@@ -84,6 +94,12 @@ QString codeColumnOf(const ereports::CentralReport &row)
 }
 
 } // namespace
+
+void setERegisterCountHookForTests(std::function<data::Result()> hook)
+{
+    std::lock_guard<std::mutex> lock(g_countHookMutex);
+    g_countHook = std::move(hook);
+}
 
 ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport row, const QString &bookColumn,
                                const ereports::Organisation &organisation, const ereports::Period &period,
@@ -164,41 +180,57 @@ ERegisterOutcome sendERegister(data::Session &session, ereports::CentralReport r
         });
     if (!r) {
         out.rows = 0;
-        out.error = r.text();
+        out.error = r.error().engineWords();
         out.commitLost = inserted && r.code() == data::ConnectionLost;
         return out;
     }
     out.sent = true;
-    // Counted after the commit: a failed count leaves the send as it is.
+    // Counted after the commit: a failed count leaves the send as it is, and
+    // is told apart, never taken for none left out. A row without candidates
+    // counts nothing.
     int candidateCount = 0;
-    bool counted = true;
-    for (qsizetype i = 0; i < candidates.size() && counted; ++i) {
-        if (candidates[i].isEmpty()) {
-            counted = false;
-            break;
-        }
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        if (candidates[i].isEmpty())
+            return out;
         data::Statement s(session, candidates[i]);
         bindUsed(s, candidates[i], values);
         bindUsed(s, candidates[i], statements[i].second);
-        counted = s.exec() && s.next();
+        const std::function<data::Result()> hook = countHookForTests();
+        data::Result counted = hook ? hook() : data::Result();
         if (counted)
+            counted = s.exec();
+        if (counted && s.next()) {
             candidateCount += s.value(0).toInt();
+            continue;
+        }
+        if (counted)
+            counted = s.readResult();
+        out.leftOutUncounted = counted ? data::Error(data::BackEndError, QStringLiteral("COUNT(*) ?")).engineWords()
+                                       : counted.error().engineWords();
+        return out;
     }
-    if (counted)
-        out.leftOut = std::max(0, candidateCount - out.rows);
+    out.leftOut = std::max(0, candidateCount - out.rows);
     return out;
 }
 
 QString eRegisterFailure(const ERegisterOutcome &outcome)
 {
     const ereports::SendTexts texts;
-    return outcome.error + QStringLiteral("\n\n") + (outcome.commitLost ? texts.commitUnknown : texts.nothingSent);
+    return (outcome.commitLost ? texts.commitUnknown : texts.nothingSent) + QLatin1Char('\n') + outcome.error;
 }
 
-QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut)
+QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut, const QString &leftOutUncounted)
 {
     if (code == QLatin1String("."))
         return QStringLiteral("Došlo je do greške prilikom slanja eRegistra");
+    if (sendOn && !leftOutUncounted.isEmpty())
+        return QStringLiteral("eRegistar je poslat u GOO pod oznakom: %1, ali nije prebrojano koliko telenja nije poslato "
+                              "(bez majke, vlasnika u registru, mesta ili službe u evidenciji), pa se ne zna da li je "
+                              "poslat ceo registar. Registar je odštampan sa tom oznakom. Odštampajte registar ponovo i "
+                              "pošaljite ga još jednom (novo slanje dobija svoju oznaku); ako se greška ponovi, javite je "
+                              "podršci.\n")
+                   .arg(code.trimmed())
+               + leftOutUncounted;
     if (sendOn && leftOut > 0)
         return QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: ") + code.trimmed()
                + QStringLiteral("\nNije poslato telenja: %1 (bez majke, vlasnika u registru, mesta ili službe u evidenciji).")
@@ -206,6 +238,11 @@ QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut)
     if (sendOn)
         return QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: ") + code.trimmed();
     return QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!");
+}
+
+bool eRegisterClosingWarns(const QString &code, bool sendOn, int leftOut, const QString &leftOutUncounted)
+{
+    return sendOn && code != QLatin1String(".") && (leftOut > 0 || !leftOutUncounted.isEmpty());
 }
 
 } // namespace cattle

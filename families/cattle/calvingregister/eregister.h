@@ -12,10 +12,12 @@
 
 #include "common/calvingregister/registertables.h"
 #include "common/ereports/centralsend.h"
+#include "platform/data/error.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace data { class Session; }
@@ -34,10 +36,13 @@ struct ERegisterOutcome
 {
     bool sent = false;
     int rows = 0;
-    QString error;   // the driver's text of a failed send
+    QString error;   // the engine's words of a failed send
     bool commitLost = false; // the connection went while the send committed: the rows may have arrived
     QString code;    // the code the rows were sent under
     int leftOut = 0; // calvings the row's joins left out (CentralReport::candidates; a "BG" region does not count)
+    // The engine's words when the rows were sent but the calvings left out
+    // could not be counted (then `leftOut` is 0 and says nothing).
+    QString leftOutUncounted;
 };
 
 // Sends the register of `book` for the period under `code`. `row` is the
@@ -53,13 +58,24 @@ ERegisterOutcome sendERegister(data::Session &session, common::ereports::Central
                                const std::optional<QStringList> &listed = std::nullopt,
                                const QString &rowIdColumn = QString());
 
-// What a failed send tells: the driver's text, then in Serbian what became of
-// the central rows and what to do (the e-reports' words).
+// Tests only: told once the rows are committed, before the calvings left out
+// are counted; a failure is taken as the count's (a test breaks the count
+// there). Empty: none.
+void setERegisterCountHookForTests(std::function<data::Result()> hook);
+
+// What a failed send tells: in Serbian what became of the central rows and
+// what to do (the e-reports' words), then the engine's words.
 QString eRegisterFailure(const ERegisterOutcome &outcome);
 
 // The message at the end of the register's print: the code "." after a
 // failed send, the send switched on (a success, with the calvings it left out
-// when there were any), or no send.
-QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut = 0);
+// when there were any, or, when they could not be counted, that it is not
+// known whether the whole register went, what to do and the engine's words
+// `leftOutUncounted`), or no send.
+QString eRegisterClosingMessage(const QString &code, bool sendOn, int leftOut = 0,
+                                const QString &leftOutUncounted = QString());
+
+// Whether the closing message warns: calvings were left out or could not be counted.
+bool eRegisterClosingWarns(const QString &code, bool sendOn, int leftOut, const QString &leftOutUncounted);
 
 } // namespace cattle

@@ -148,13 +148,14 @@ ui::ResponseCode printRegisterOfMatings(const RegisterProgram &program, data::Se
     }
     QString code;
     int leftOut = 0;
+    QString leftOutUncounted;
     if (sendOn) {
         // Exactly the calvings the register lists go, under the code its foot prints.
         RegisterPrint listing(session, program.tables, RegisterPrint::Kind::Breeding, values, query);
         const std::optional<QStringList> listed = listing.listedCalvings(program.tables.rowId);
         code = eRegisterCode(core::Clock::current().now());
         if (listed)
-            sendRegisterWithCode(program, session, book, &code, parent, *listed, &leftOut);
+            sendRegisterWithCode(program, session, book, &code, parent, *listed, &leftOut, &leftOutUncounted);
         else
             code = QStringLiteral(".");
     }
@@ -165,8 +166,9 @@ ui::ResponseCode printRegisterOfMatings(const RegisterProgram &program, data::Se
         done = runOntoChosen(print.controller(), print.request(), *choice, parent);
     }
     registerCopiesBackToOne();
-    ui::MessageBox::show(eRegisterClosingMessage(code, sendOn, leftOut), QString(),
-                         leftOut > 0 ? ui::MessageIcon::Exclamation : ui::MessageIcon::Information,
+    ui::MessageBox::show(eRegisterClosingMessage(code, sendOn, leftOut, leftOutUncounted), QString(),
+                         eRegisterClosingWarns(code, sendOn, leftOut, leftOutUncounted) ? ui::MessageIcon::Exclamation
+                                                                                         : ui::MessageIcon::Information,
                          QStringLiteral("&OK"), 1, false, parent);
     return done;
 }
@@ -180,7 +182,8 @@ ui::ResponseCode printRegister(const RegisterProgram &program, data::Session &se
 }
 
 void sendRegisterWithCode(const RegisterProgram &program, data::Session &session, const RegisterBook &book,
-                          QString *code, QWidget *parent, const std::optional<QStringList> &listed, int *leftOut)
+                          QString *code, QWidget *parent, const std::optional<QStringList> &listed, int *leftOut,
+                          QString *leftOutUncounted)
 {
     const ui::AppState &state = ui::AppState::instance();
     const ereports::Organisation organisation{runSetting(program.organisationName),
@@ -204,6 +207,8 @@ void sendRegisterWithCode(const RegisterProgram &program, data::Session &session
             *code = out.code;
             if (leftOut)
                 *leftOut = out.leftOut;
+            if (leftOutUncounted)
+                *leftOutUncounted = out.leftOutUncounted;
         }
         if (!out.sent) {
             failure = eRegisterFailure(out);

@@ -74,9 +74,10 @@ ui::ResponseCode exportRegister(const RegisterProgram &program, data::Session &s
 // Sends the book for the period under `*code` (or the next free second's,
 // left in `*code`) in its progress window; a failure is shown and leaves "."
 // in `*code`. With `listed`, only those calvings (their row ids) are sent;
-// `leftOut`, when given, gets the calvings the send left out.
+// `leftOut`, when given, gets the calvings the send left out, and
+// `leftOutUncounted` the engine's words when they could not be counted.
 void sendRegisterWithCode(const RegisterProgram &program, data::Session &session, const RegisterBook &book,
                           QString *code, QWidget *parent, const std::optional<QStringList> &listed = std::nullopt,
-                          int *leftOut = nullptr);
+                          int *leftOut = nullptr, QString *leftOutUncounted = nullptr);
 
 } // namespace cattle

@@ -547,7 +547,8 @@ TEST_P(GovedaRegisterTest, AProductionSheetWhoseOwnerCannotBeReadSaysSoAndPrints
 
 namespace {
 
-// A send that fails leaves nothing behind and tells the driver's text.
+// A send that fails leaves nothing behind and tells the engine's words (the
+// driver's text and the engine's code).
 TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
 {
     ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
@@ -557,7 +558,7 @@ TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
         *session, broken, u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
         {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
     EXPECT_FALSE(out.sent);
-    EXPECT_FALSE(out.error.isEmpty());
+    EXPECT_TRUE(out.error.contains(u" # "_s)) << out.error.toStdString();
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD}"_s), QStringList{u"0"_s});
     // The same row as it stands sends the book's two numbered, joined calvings.
     const cattle::ERegisterOutcome sent = cattle::sendERegister(
@@ -565,6 +566,52 @@ TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
         {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101500"_s, u"A05"_s);
     EXPECT_TRUE(sent.sent) << sent.error.toStdString();
     EXPECT_EQ(sent.rows, 2);
+}
+
+// A count of the calvings left out that fails once the rows are sent is told
+// apart with the engine's words, never taken for none left out, and the
+// closing word warns; the rows stay. Goveda's own row counts nothing, so its
+// send claims no count.
+TEST_P(GovedaRegisterTest, ALeftOutCountThatFailsAfterTheSendIsToldApart)
+{
+    ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
+    const data::Error broken(data::BackEndError, u"database disk image is malformed"_s, u"11"_s);
+    common::ereports::CentralReport counting = govedaRegister().eRegisterRow();
+    counting.candidates = u"{%1} p WHERE p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do AND p.REGBR <> 0"_s
+                              .arg(govedaRegister().tables.calvings);
+    const struct Case {
+        const char *name;
+        common::ereports::CentralReport row;
+        QString code;
+        QString uncounted;
+    } cases[] = {
+        {"counting row", counting, u"2025-01-05-101500"_s, broken.engineWords()},
+        {"Goveda's row", govedaRegister().eRegisterRow(), u"2025-01-05-101501"_s, QString()},
+    };
+    cattle::setERegisterCountHookForTests([broken]() -> data::Result { return broken; });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const cattle::ERegisterOutcome out = cattle::sendERegister(
+            *session, c.row, u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
+            {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, c.code, u"A05"_s);
+        ASSERT_TRUE(out.sent) << out.error.toStdString();
+        EXPECT_EQ(out.rows, 2);
+        EXPECT_EQ(out.leftOut, 0);
+        EXPECT_EQ(out.leftOutUncounted, c.uncounted);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD} WHERE KOD_OZNAKA = '%1'"_s.arg(c.code)), QStringList{u"2"_s});
+        EXPECT_EQ(cattle::eRegisterClosingWarns(out.code, true, out.leftOut, out.leftOutUncounted), !c.uncounted.isEmpty());
+    }
+    cattle::setERegisterCountHookForTests({});
+    const QString told = cattle::eRegisterClosingMessage(u"2025-01-05-101500"_s, true, 0, broken.engineWords());
+    EXPECT_TRUE(told.startsWith(u"eRegistar je poslat u GOO pod oznakom: 2025-01-05-101500, ali nije prebrojano"_s));
+    EXPECT_TRUE(told.endsWith(u"\ndatabase disk image is malformed # 11"_s)) << told.toStdString();
+    // Counted, the same row tells the numbered calvings it did not send.
+    const cattle::ERegisterOutcome counted = cattle::sendERegister(
+        *session, counting, u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
+        {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101502"_s, u"A05"_s);
+    ASSERT_TRUE(counted.sent) << counted.error.toStdString();
+    EXPECT_TRUE(counted.leftOutUncounted.isEmpty()) << counted.leftOutUncounted.toStdString();
+    EXPECT_GT(counted.leftOut, 0);
 }
 
 // The closing window names the period's two dates "OD" and "DO" beside

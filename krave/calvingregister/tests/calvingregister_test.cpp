@@ -35,10 +35,13 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/reportui/outputtargetdialog.h"
 #include "common/frame/copiesdialog.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include <algorithm>
 #include <QtCore/QPointer>
@@ -300,13 +303,13 @@ TEST_P(CalvingRegisterTest, ERegisterSendsTheNumberedJoinedCalvingsOfTheBook)
               (QStringList{QStringLiteral("COW2|1||HBX|%1|0812345|Ana|%2").arg(code).arg(core::dayNumber(2025, 4, 1)),
                            QStringLiteral("COW1|37|Zvezdan|HB1|%1|0812345|Ana|%2").arg(code).arg(core::dayNumber(2025, 3, 10))}));
 
-    // A send that fails leaves nothing and tells the driver's text.
+    // A send that fails leaves nothing and tells the engine's words.
     common::ereports::CentralReport broken = eRegisterRow();
     broken.columns.append({QStringLiteral("NEMA_KOLONE"), common::ereports::CentralColumn::Source, QStringLiteral("p.IDG")});
     const cattle::ERegisterOutcome failed = cattle::sendERegister(*session, broken, QStringLiteral("p.KNJIGA"), org, period,
                                                                   QStringLiteral("2025-10-05-101501"), QStringLiteral("H05"));
     EXPECT_FALSE(failed.sent);
-    EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_TRUE(failed.error.contains(QStringLiteral(" # "))) << failed.error.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIRKRAVE_KOD}")), QStringList{QStringLiteral("2")});
 
     // The calvings a printed register lists: the same two go, the same one is told.
@@ -362,12 +365,20 @@ protected:
         open<ui::ListWindow>(QStringLiteral("KnjigaRegistra"), act);
     }
 
-    // Prints the register of matings, cancelling the output when it is asked for.
-    void printMatings()
+    // Prints the register of matings, cancelling the output when it is asked
+    // for, or choosing the PDF file `pdf` when one is given.
+    void printMatings(const QString &pdf = QString())
     {
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *output = qobject_cast<reportui::OutputTargetDialog *>(QApplication::activeModalWidget());
+            if (output && !pdf.isEmpty()) {
+                output->pdfButton()->setChecked(true);
+                output->setPdfFileAsker([pdf](const QString &) { return pdf; });
+                output->accept();
+                return;
+            }
             if (QWidget *modal = QApplication::activeModalWidget())
                 if (auto *dialog = qobject_cast<QDialog *>(modal))
                     dialog->reject();
@@ -498,6 +509,58 @@ TEST_P(CalvingRegisterWindowsTest, ERegisterNoneOnNeNorWhenTheOutputIsCancelled)
         EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Konacna vrezija registra, zelite li je automatski poslati i u GOO?")})
             << answer;
     }
+}
+
+// Sent on "Da" to a chosen output, the closing word tells the calvings left
+// out (the unknown owner's) with the warning icon; when they cannot be
+// counted once the rows are sent, it says the register went under its code,
+// that it is not known whether it went whole and what to do, then the
+// engine's words. The rows stay and the register is printed either way.
+TEST_P(CalvingRegisterWindowsTest, ERegisterClosingWordTellsTheLeftOutCalvingsOrThatTheyWereNotCounted)
+{
+    allowSending(1);
+    core::FixedClock clock(QDateTime(QDate(2025, 10, 5), QTime(10, 15, 0)));
+    core::ClockOverride fixed(clock);
+    const data::Error broken(data::BackEndError, QStringLiteral("no such table: Sluzbe"), QStringLiteral("42P01"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct Case {
+        const char *name;
+        bool countFails;
+        QString code;
+        QString closing;
+    } cases[] = {
+        {"counted", false, QStringLiteral("2025-10-05-101500"),
+         QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: 2025-10-05-101500\nNije poslato telenja: 1 (bez majke, "
+                        "vlasnika u registru, mesta ili službe u evidenciji).")},
+        {"uncounted", true, QStringLiteral("2025-10-05-101501"),
+         cattle::eRegisterClosingMessage(QStringLiteral("2025-10-05-101501"), true, 0, broken.engineWords())},
+    };
+    int sentBefore = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.countFails)
+            cattle::setERegisterCountHookForTests([broken]() -> data::Result { return broken; });
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);   // "Da"
+        const QString pdf = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        printMatings(pdf);
+        cattle::setERegisterCountHookForTests({});
+        // The one calving the print lists and the joins find (the pseudo-owner's dam's is not printed).
+        EXPECT_EQ(sent(), sentBefore + 1);
+        sentBefore = sent();
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIRKRAVE_KOD} WHERE KOD_OZNAKA = '%1'").arg(c.code)),
+                  QStringList{QStringLiteral("1")});
+        ASSERT_EQ(messages->messages().size(), 2) << messageTexts().join(u'\n').toStdString();
+        const ui::MessageRequest &closing = messages->messages().last();
+        EXPECT_EQ(closing.text, c.closing);
+        EXPECT_EQ(closing.icon, ui::MessageIcon::Exclamation);
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+    }
+    const QString told = messages->messages().last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("eRegistar je poslat u GOO pod oznakom: 2025-10-05-101501, ali nije prebrojano")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\nno such table: Sluzbe # 42P01"))) << told.toStdString();
 }
 
 } // namespace

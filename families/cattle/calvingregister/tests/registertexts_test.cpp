@@ -73,6 +73,24 @@ TEST(ERegisterTexts, CodeAndClosingMessage)
               QStringLiteral("Uspešno je poslan i eRegistar pod oznakom: 2025-03-10-090507"));
     EXPECT_EQ(cattle::eRegisterClosingMessage(QString(), false),
               QStringLiteral("Ovaj registar nije poslat u GOO nema kod i ne moze se overiti!"));
+    // Sent, but the calvings left out could not be counted: what to do, then the engine's words.
+    EXPECT_EQ(cattle::eRegisterClosingMessage(code + QStringLiteral("  "), true, 0, QStringLiteral("disk I/O error # 10")),
+              QStringLiteral("eRegistar je poslat u GOO pod oznakom: 2025-03-10-090507, ali nije prebrojano koliko telenja "
+                             "nije poslato (bez majke, vlasnika u registru, mesta ili službe u evidenciji), pa se ne zna da "
+                             "li je poslat ceo registar. Registar je odštampan sa tom oznakom. Odštampajte registar ponovo "
+                             "i pošaljite ga još jednom (novo slanje dobija svoju oznaku); ako se greška ponovi, javite je "
+                             "podršci.\ndisk I/O error # 10"));
+    // The warning icon for calvings left out or uncounted; a failed send or none is told plainly.
+    const struct { QString code; bool sendOn; int leftOut; QString uncounted; bool warns; } cases[] = {
+        {code, true, 0, QString(), false},
+        {code, true, 2, QString(), true},
+        {code, true, 0, QStringLiteral("x # 1"), true},
+        {QStringLiteral("."), true, 0, QStringLiteral("x # 1"), false},
+        {QString(), false, 0, QString(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cattle::eRegisterClosingWarns(c.code, c.sendOn, c.leftOut, c.uncounted), c.warns)
+            << c.code.toStdString() << ' ' << c.leftOut << ' ' << c.uncounted.toStdString();
 }
 
 } // namespace

@@ -63,8 +63,8 @@ TEST_P(SmallFlockCalvingRegisterTest, ERegisterSendsTheBooksNumberedLambsUnderIt
                            QStringLiteral("2024-04-01-101500|Stado|0812345|I03|2024|2|RS-L1|RS-E1|%1").arg(calvingregistertest::day(2024, 3, 10))}));
 }
 
-// A refused send leaves no row and tells the driver's text, then that nothing
-// was sent and what to do.
+// A refused send leaves no row and tells that nothing was sent and what to
+// do, then the engine's words (the driver's text and the engine's code).
 TEST_P(SmallFlockCalvingRegisterTest, AFailedERegisterSendsNothingAndSaysWhatToDo)
 {
     common::ereports::CentralReport broken = flockERegister();
@@ -74,13 +74,14 @@ TEST_P(SmallFlockCalvingRegisterTest, AFailedERegisterSendsNothingAndSaysWhatToD
         {0, calvingregistertest::day(2024, 3, 1), calvingregistertest::day(2024, 3, 31)}, QStringLiteral("2024-04-01-101500"), QStringLiteral("I03"));
     ASSERT_FALSE(out.sent);
     ASSERT_FALSE(out.error.isEmpty());
+    EXPECT_TRUE(out.error.contains(QStringLiteral(" # "))) << out.error.toStdString();
     EXPECT_FALSE(out.commitLost);
-    EXPECT_EQ(cattle::eRegisterFailure(out), out.error + QStringLiteral("\n\n") + common::ereports::SendTexts().nothingSent);
+    EXPECT_EQ(cattle::eRegisterFailure(out), common::ereports::SendTexts().nothingSent + QStringLiteral("\n") + out.error);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {REG_EREGISTAR}")), QStringList{QStringLiteral("0")});
     // The connection gone while the send committed: the rows may have arrived.
     cattle::ERegisterOutcome lost = out;
     lost.commitLost = true;
-    EXPECT_EQ(cattle::eRegisterFailure(lost), out.error + QStringLiteral("\n\n") + common::ereports::SendTexts().commitUnknown);
+    EXPECT_EQ(cattle::eRegisterFailure(lost), common::ereports::SendTexts().commitUnknown + QStringLiteral("\n") + out.error);
 }
 
 // The list of book I03 in the period, in register order: the flock's lambs
