@@ -26,10 +26,11 @@ cattle::TreatmentFormProfile cattleTreatments()
     return p;
 }
 
-// The current animal's treatments by serial number.
+// The current animal's treatments by serial number, its identifier above
+// them; "&ISPIS" prints the sheet's head also for an animal without one.
 ui::ResponseCode runTreatments(const ui::ProcedureCall &call)
 {
-    return ui::ListWindow::run(call, cattle::treatmentsList<LECENJE, GRLA>(call.session.get()));
+    return (new cattle::TreatmentsWindow<LECENJE, GRLA>(call, u"@s14"_s, {.printWithoutRows = true}))->execute();
 }
 
 } // namespace

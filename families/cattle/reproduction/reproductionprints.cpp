@@ -151,7 +151,7 @@ std::unique_ptr<report::ViewReport> columnPrint(data::Session &s, const data::Ta
 
 // ---- treatments ----
 
-std::unique_ptr<report::ViewReport> treatments(data::Session &s, const Tables &t)
+std::unique_ptr<report::ViewReport> treatments(data::Session &s, const Tables &t, const PrintProfile &profile)
 {
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisLecenja"),
@@ -160,7 +160,9 @@ std::unique_ptr<report::ViewReport> treatments(data::Session &s, const Tables &t
                     {QStringLiteral("NALAZ"), N(t.treatments, t.l.finding), QStringLiteral("@s50"), 20},
                     {QStringLiteral("LEČENJE"), N(t.treatments, t.l.treatment), QStringLiteral("@s50"), 105}},
         .footer = dateTimeFooter()};
-    auto print = columnPrint(s, t.treatments, columns);
+    report::ReportDefinition definition = columns.definition();
+    definition.printWhenEmpty = profile.treatmentsWithoutRows;
+    auto print = std::make_unique<report::ViewReport>(s, t.treatments, definition);
     print->view().orderByKey(t.l.key);
     print->setBaseFilter(C::compare(0, t.l.animal, C::Op::Equal, clip(text(s, t.animals, t.a.identifier))));
     return print;
@@ -628,7 +630,7 @@ std::unique_ptr<report::ViewReport> makePrint(data::Session &session, const Prin
 {
     const Tables t(profile.tables);
     switch (print) {
-    case Print::Treatments: return treatments(session, t);
+    case Print::Treatments: return treatments(session, t, profile);
     case Print::BlankTreatmentCard: return blankTreatmentCard(session, t);
     case Print::AnimalInseminations: return animalInseminations(session, t);
     case Print::AllInseminations: return allInseminations(session, t, profile, options);

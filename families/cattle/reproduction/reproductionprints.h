@@ -111,6 +111,9 @@ struct PrintProfile
     // The calving card names the bull whose number is the calving's first
     // characters (0: the whole number).
     int calvingBullWidth = 0;
+    // IspisLecenja: an animal without treatments gets its head and column
+    // titles on one page (else there is nothing to print).
+    bool treatmentsWithoutRows = false;
 };
 
 // The orders IspisOsemenGazd offers, as "Select the Order" shows them.

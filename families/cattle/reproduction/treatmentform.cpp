@@ -147,9 +147,14 @@ bool TreatmentForm::takeCombo(QComboBox *box)
         }
         a.clearBuffer();
         ui::Internal::writeField(*c.table, buffer(*c.table), c.text, text);
+        // A refused addition keeps the typed text in its combo, to be
+        // offered again (or found, when another workstation added it meanwhile).
         if (data::Result r = a.insert(); !r) {
-            showError(r.error().message().title, r.error().message().text);
-            box->setEditText(m_profile.declineClears ? QString() : stored);
+            showError(QString(), QStringLiteral("Tekst „%1“ nije dodat u šifarnik polja %2. Tekst je ostao u polju; "
+                                                "proverite vezu sa bazom i pokušajte ponovo.\n")
+                                         .arg(text, box->objectName())
+                                     + r.error().engineWords());
+            box->setEditText(text);
             return false;
         }
         fillCombo(box);

@@ -2,13 +2,18 @@
 // The treatments' list "LEČENJE" (`BrowseLecenje`) of both cattle programs,
 // over the program's LECENJE and GRLA records: the treatments of the animal in
 // the session's GRLA buffer by serial number (a step locator on it), opened
-// in `UpdateLECENJE`, printed by `IspisLecenja`.
+// in `UpdateLECENJE`, printed by `IspisLecenja`. `TreatmentsWindow` is that
+// list with the animal's identifier shown above it.
 
 #include "platform/core/clippedtext.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/ui/list/listdeclaration.h"
+#include "platform/ui/list/listwindow.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 
 namespace cattle {
 
@@ -19,6 +24,7 @@ struct TreatmentsLook
     bool form = true;    // `UpdateLECENJE`
     bool print = true;   // "&ISPIS"
     ui::LocatorKind locator = ui::LocatorKind::Step;
+    bool printWithoutRows = false;   // "&ISPIS" also while the animal has no treatment
 };
 
 // `session` must outlive the list (the window's or the call's own).
@@ -39,8 +45,36 @@ ui::ListDeclaration treatmentsList(data::Session *session, const TreatmentsLook 
     d.filter = QStringLiteral("LEC:IDG = GRLO");
     if (look.print)
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
-                  .procedure = QStringLiteral("IspisLecenja")});
+                  .procedure = QStringLiteral("IspisLecenja"), .needsRows = !look.printWithoutRows});
     return d;
 }
+
+// "LEČENJE" with the current animal's identifier (in `idPicture`) above the
+// rows, as the list was opened for it.
+template<class LECENJE, class GRLA>
+class TreatmentsWindow : public ui::ListWindow
+{
+public:
+    TreatmentsWindow(const ui::ProcedureCall &call, const QString &idPicture, const TreatmentsLook &look = {})
+        : ListWindow(call), m_idPicture(idPicture), m_look(look)
+    {
+    }
+
+protected:
+    void declare(ui::ListDeclaration &d) override { d = treatmentsList<LECENJE, GRLA>(session(), m_look); }
+    int startup() override
+    {
+        if (const int refused = ListWindow::startup())
+            return refused;
+        auto *label = new QLabel(core::Picture::cached(m_idPicture).format(core::clipped(session()->template record<GRLA>().IDG)));
+        label->setObjectName(QStringLiteral("IDG"));
+        topArea()->addWidget(label);
+        return 0;
+    }
+
+private:
+    QString m_idPicture;
+    TreatmentsLook m_look;
+};
 
 } // namespace cattle

@@ -12,6 +12,7 @@
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/LECENJE.h"
+#include "goveda_dict/tables/LECNAL.h"
 #include "goveda_dict/tables/Majke.h"
 #include "goveda_dict/tables/OSEMIZV.h"
 #include "goveda_dict/tables/Osemen.h"
@@ -33,6 +34,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include "platform/ui/list/recordlistview.h"
 
 using namespace Qt::StringLiterals;
@@ -362,6 +365,75 @@ TEST_P(GovedaInseminationsTest, TreatmentsNumberedWithinTheAnimalAndGrowTheirLis
               (QStringList{u"T1|1|Mastitis|Antibiotik"_s, u"T1|2|Mastitis|Antibiotik"_s, u"T2|1|Mastitis|Antibiotik"_s}));
     EXPECT_EQ(rows(u"SELECT NALAZ FROM {LECNAL}"_s), QStringList{u"Mastitis"_s});
     EXPECT_EQ(rows(u"SELECT TERAPIJA FROM {LECTER}"_s), QStringList{u"Antibiotik"_s});
+}
+
+// A finding the database refuses to add is told in Serbian with the engine's
+// words after; the typed text stays in its combo, the form stays open and
+// neither the treatment nor the finding is stored.
+TEST_P(GovedaInseminationsTest, RefusedNewFindingIsToldAndKeptInTheForm)
+{
+    cow(u"T1"_s);
+    ASSERT_TRUE(session->access<LECNAL>().open());
+    refuseStatements(u"LECNAL"_s, u"INSERT"_s);
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    windows->record<LECENJE>() = LECENJE();
+    bool saved = true;
+    run<UpdateLECENJE>(u"UpdateLECENJE"_s, RequestCode::Insert, [&](UpdateLECENJE &form) {
+        enter(form, LECENJE::F::RB, u"1"_s);
+        form.findingBox()->setEditText(u"Mastitis"_s);
+        saved = form.pressOk();
+        EXPECT_EQ(form.findingBox()->currentText(), u"Mastitis"_s);
+    });
+    EXPECT_FALSE(saved);
+    const QStringList told = messageTexts().filter(u"šifarnik"_s);
+    ASSERT_FALSE(told.isEmpty()) << messageTexts().join(u'|').toStdString();
+    const QStringList lines = told.first().split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"Tekst „Mastitis“ nije dodat u šifarnik polja NALAZ. Tekst je ostao u polju; proverite vezu "
+                        "sa bazom i pokušajte ponovo."_s);
+    EXPECT_TRUE(lines[1].contains(u"refused"_s)) << lines[1].toStdString();
+    EXPECT_TRUE(rows(u"SELECT IDG FROM {LECENJE}"_s).isEmpty());
+    EXPECT_TRUE(rows(u"SELECT NALAZ FROM {LECNAL}"_s).isEmpty());
+}
+
+// "LEČENJE": the animal's identifier above its treatments, by serial number,
+// in the columns RB, DATUM, NALAZ, LECENJE, with "&ISPIS" on a button and in
+// the pop-up menu, offered also for an animal without treatments.
+TEST_P(GovedaInseminationsTest, TreatmentsListShowsTheAnimalAndItsTreatments)
+{
+    for (const char *id : {"T1", "T2"})
+        for (int rb : {2, 1})
+            datatest::insertRow<LECENJE>(*session, [&](LECENJE &l) {
+                l.IDG = QString::fromLatin1(id);
+                l.RB = quint16(rb);
+                l.DATUM = kInseminationsDay + rb;
+                l.NALAZ = u"Nalaz %1"_s.arg(rb);
+            });
+    cow(u"T1"_s);
+    run<ui::ListWindow>(u"BrowseLecenje"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        const QLabel *id = w.widget()->findChild<QLabel *>(u"IDG"_s);
+        ASSERT_TRUE(id);
+        EXPECT_EQ(id->text().trimmed(), u"T1"_s);
+        ui::RecordListView &grid = *w.list();
+        ASSERT_EQ(grid.rowCount(), 2);
+        QStringList headers;
+        for (int i = 0; i < grid.model()->columnCount(); ++i)
+            headers << grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(headers, (QStringList{u"RB"_s, u"DATUM"_s, u"NALAZ"_s, u"LECENJE"_s}));
+        EXPECT_EQ(grid.model()->index(0, 2).data().toString().trimmed(), u"Nalaz 1"_s);
+        EXPECT_EQ(w.tabs()->tabText(0), u"&1) RB"_s);
+        ASSERT_TRUE(w.button(u"print"_s));
+        EXPECT_EQ(w.button(u"print"_s)->text().remove(u'&'), u"ISPIS"_s);   // its mnemonic moves off "&Insert"'s
+        EXPECT_EQ(w.menuActions().size(), 1);
+    });
+    // An animal without treatments: an empty list whose sheet can still be printed.
+    cow(u"T3"_s);
+    run<ui::ListWindow>(u"BrowseLecenje"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_TRUE(w.list()->isEmpty());
+        ASSERT_TRUE(w.button(u"print"_s));
+        EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
+    });
 }
 
 // Every insemination of every animal, whether the animal is known or not.

@@ -283,6 +283,17 @@ TEST_P(GovedaReproductionPrintTest, AnimalInseminationsAndTreatmentSheet)
         });
 }
 
+// An animal without treatments gets its sheet's head and column heading
+// with no detail line.
+TEST_P(GovedaReproductionPrintTest, TreatmentSheetWithoutTreatmentsIsItsHead)
+{
+    core::FixedClock clock{QDateTime(QDate(2025, 3, 2), QTime(10, 5))};
+    const core::ClockOverride fixed(clock);
+    current(u"COW2"_s);
+    report::testing::expectMatchesGolden(print(Print::Treatments),
+                                         QStringLiteral(HERDBOOK_TEST_DATA "/treatment_sheet_empty.txt"));
+}
+
 // The blank treatment card as a whole, over the cattle family's card: the
 // owner's name after "VLASNIK:", the tattoo in 13 characters and the
 // identifier in the 14 that Goveda's animals have, never cut.

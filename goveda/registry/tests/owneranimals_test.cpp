@@ -414,6 +414,29 @@ TEST_P(GovedaOwnerAnimalsTest, NotesOfAnAnimalAreAddedChangedAndDeleted)
     EXPECT_TRUE(note().isEmpty()) << messageTexts().join(u'|').toStdString();
 }
 
+// A note the database refuses is told in Serbian with the engine's words
+// after; the typed note stays in the form to be saved again, nothing stored.
+TEST_P(GovedaOwnerAnimalsTest, RefusedNoteIsToldAndStaysTyped)
+{
+    herd();
+    windows->record<GRLA>().IDG = u"M4"_s;
+    ASSERT_TRUE(session->access<RNAP>().open());
+    refuseStatements(u"RNAP"_s, u"INSERT"_s);
+    run<UpdateRNAP>(u"UpdateRNAP"_s, RequestCode::Insert, [&](UpdateRNAP &form) {
+        ui::FormField *text = form.field(RNAP::Field::NAPOMENA);
+        ASSERT_TRUE(text);
+        text->typeText(u"Mirno grlo"_s);
+        text->accept();
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(text->displayText(), u"Mirno grlo"_s);
+    });
+    const QStringList told = messageTexts().filter(u"nisu upisani"_s);
+    ASSERT_FALSE(told.isEmpty()) << messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(told.first().startsWith(u"Podaci nisu upisani"_s));
+    EXPECT_TRUE(told.first().contains(u"refused"_s));
+    EXPECT_TRUE(rows(u"SELECT IDG FROM {RNAP}"_s).isEmpty());
+}
+
 // ---- Table 1 ----
 
 struct Table1Case
