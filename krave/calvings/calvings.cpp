@@ -74,9 +74,10 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerA
                                                  nullptr);
 }
 
-QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam)
+QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam,
+                                             data::Result *read)
 {
-    return cattle::calfGeneShares(session, sire, dam);
+    return cattle::calfGeneShares(session, sire, dam, std::nullopt, read);
 }
 
 // ---- Telenja ----
@@ -205,18 +206,24 @@ void UpdateTelenja::onRefresh()
 
 // Leaving the date: an empty insemination and bull are taken from the
 // latest insemination in the window; a date in the locked register is refused.
+// Inseminations that cannot be read fill nothing and are told.
 bool UpdateTelenja::dateAccepted()
 {
     data::Session &s = *session();
-    return cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), [&s](const Promene &p) {
-        QList<common::InseminationRecord> records = cattle::inseminationsBeforeCalving(s, calvingTables().services, cattle::calvingFormText(p.IDG), p.DATUM_T);
+    using Find = std::function<std::optional<common::InseminationRecord>(const Promene &, data::Result &)>;
+    return cattle::calvingDateTakesInsemination<Promene>(*this, registerLockDay(), Find([&s](const Promene &p,
+                                                                                            data::Result &read) {
+        QList<common::InseminationRecord> records = cattle::inseminationsBeforeCalving(
+            s, calvingTables().services, cattle::calvingFormText(p.IDG), p.DATUM_T, &read);
+        if (!read)
+            return std::optional<common::InseminationRecord>();
         // Only a finding beginning with "-" rules one out here.
         for (common::InseminationRecord &r : records)
             if (!r.finding.trimmed().startsWith(QLatin1Char('-')))
                 r.finding.clear();
         return common::inseminationOfCalving(records, p.DATUM_T, calvingTables().services.window,
                                              common::InseminationPick::Latest);
-    });
+    }));
 }
 
 bool UpdateTelenja::bullAccepted()

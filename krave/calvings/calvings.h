@@ -11,7 +11,10 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 
-namespace data { class Session; }
+namespace data {
+class Result;
+class Session;
+} // namespace data
 class QBoxLayout;
 class QLabel;
 
@@ -20,8 +23,10 @@ namespace krave {
 // The calf's breed-gene composition from its sire (herd-book number) and its
 // dam (ID), four breeds the largest first; blank when either is not found.
 // The dam's own breed stands in when she has no composition. The record
-// buffers are left as they were.
-QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam);
+// buffers are left as they were. Blank too when either cannot be read, and
+// then `read` (when given) holds why.
+QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam,
+                                             data::Result *read = nullptr);
 
 // Krave's tables as the calvings engine names them: GRLA keyed on IDG, the
 // calvings Promene, the young stock Podmlad and the inseminations Osemen.

@@ -108,9 +108,19 @@ bool UpdateSvaTelenja::validate()
             *this, {.printed = QString(), .refusalBeeps = 2, .focus = cattle::YearRefusalFocus::RegisterNumber}))
         return false;
     // The calf's composition from both parents, unless the cow's breed note
-    // begins with "." (her shares are kept by hand).
+    // begins with "." (her shares are kept by hand). Parents that cannot be
+    // read give no shares: told, and the calving is not saved.
     if (!cattle::calvingFormText(cow.NAPOMRASA).startsWith(QLatin1Char('.'))) {
-        cattle::putCalfGenes(p, procenatGenaTeleta(s, p.BIK_OS, p.IDG));
+        data::Result read;
+        const QList<common::BreedShare> genes = procenatGenaTeleta(s, p.BIK_OS, p.IDG, &read);
+        if (!read) {
+            registerFormWarning(QStringLiteral("Rase bika i krave nisu pročitane, pa rase teleta nisu izračunate. "
+                                               "Telenje nije sačuvano; pokušajte ponovo.\n")
+                                    + read.error().engineWords(),
+                                window());
+            return false;
+        }
+        cattle::putCalfGenes(p, genes);
     }
     return true;
 }

@@ -26,6 +26,7 @@
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
@@ -409,6 +410,99 @@ TEST_P(CalvingWindowsTest, TheFieldsWithoutPromptsStandBesideTheirFields)
         noPrompts(form);
     });
     EXPECT_TRUE(opened);
+}
+
+// A table either calving form cannot read is told, in Serbian and with the
+// engine's words, and is never taken for a missing row: the inseminations
+// on the date fill nothing, and on OK the calf's parents unread store
+// nothing, while the form stays open with what was typed. (An unread bull is
+// refused by the bull field's own look-up before either form reads it.)
+TEST_P(CalvingWindowsTest, TheCalvingFormsTellWhatTheyCannotRead)
+{
+    using P = Promene::F;
+    const qint32 day = kWindowDay + 400;
+    datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+        o.IDG = QStringLiteral("COW");
+        o.DATUM_O = day - 280;
+        o.BIK_OS = QStringLiteral("HFBULL");
+        o.NALAZ = QStringLiteral("+");
+    });
+    enum class Step { Date, Ok };
+    const struct Case {
+        const char *what;
+        const char *form;
+        const data::TableDef &away;
+        Step step;
+        const char *told;
+    } cases[] = {
+        {"inseminations on the date", "UpdateTelenja", Osemen::def(), Step::Date,
+         "Osemenjavanja krave nisu pročitana, pa datum osemenjavanja nije popunjen. Unesite ga sami ili pokušajte "
+         "ponovo.\n"},
+        {"the calf's shares from the cow on OK", "UpdateSvaTelenja", GRLA::def(), Step::Ok,
+         "Rase bika i krave nisu pročitane, pa rase teleta nisu izračunate. Telenje nije sačuvano; pokušajte "
+         "ponovo.\n"},
+    };
+    const auto stored = [this] {
+        data::Statement st(*session, QStringLiteral("SELECT COUNT(*), MAX(GR1), MAX(GPR1), MAX(BIK_OS), "
+                                                    "(SELECT RBR FROM {GRLA} WHERE IDG = 'COW') "
+                                                    "FROM {Promene} WHERE IDG = 'COW'"));
+        EXPECT_TRUE(st.exec());
+        EXPECT_TRUE(st.next());
+        QStringList values;
+        for (int i = 0; i < 5; ++i)
+            values << st.value(i).toString().trimmed();
+        return values.join(u'|');
+    };
+    const QString before = stored();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromLatin1(c.form);
+        const bool all = name == QStringLiteral("UpdateSvaTelenja");
+        QStringList told;
+        bool saved = false;
+        const auto act = [&](ui::FormWindow &form) {
+            const QString date = core::Picture::cached(QStringLiteral("@d5")).format(all ? kWindowDay : day);
+            if (c.step != Step::Date)
+                enter(form, P::DATUM_T, date);
+            if (c.step == Step::Ok)
+                enter(form, P::BIK_OS, QStringLiteral("HFBULL"));
+            freshMessages();
+            {
+                datatest::TableAway away(*windows, c.away);
+                if (c.step == Step::Date)
+                    EXPECT_TRUE(enter(form, P::DATUM_T, date));
+                else
+                    saved = form.pressOk();
+                told = messageTexts();
+            }
+            const Promene &p = form.record<Promene>();
+            if (c.step == Step::Date) {
+                EXPECT_EQ(p.DAT_OS, 0);
+                EXPECT_TRUE(p.BIK_OS.trimmed().isEmpty());
+                // Read, the same date takes the insemination.
+                EXPECT_TRUE(enter(form, P::DATUM_T, date));
+                EXPECT_EQ(p.DAT_OS, day - 280);
+                EXPECT_EQ(p.BIK_OS.trimmed(), QStringLiteral("HFBULL"));
+            } else {
+                EXPECT_EQ(p.BIK_OS.trimmed(), QStringLiteral("HFBULL"));
+            }
+            form.pressCancel();
+        };
+        if (all) {
+            storedCalving();
+            run<UpdateSvaTelenja>(name, RequestCode::Change, [&](UpdateSvaTelenja &form) { act(form); });
+        } else {
+            windows->record<Promene>() = Promene();
+            run<UpdateTelenja>(name, RequestCode::Insert, [&](UpdateTelenja &form) { act(form); });
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(told.size(), 1) << told.join(u'/').toStdString();
+        if (told.isEmpty())
+            continue;
+        EXPECT_TRUE(told.front().startsWith(QString::fromUtf8(c.told))) << told.front().toStdString();
+        EXPECT_GT(told.front().size(), int(QString::fromUtf8(c.told).size())) << "the engine's words";
+    }
 }
 
 } // namespace
