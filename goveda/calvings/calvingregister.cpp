@@ -33,7 +33,7 @@ using P = Promene::F;
 // joined with its dam, the owner recorded with it, his place and its regional
 // service (all found, or the calving is not sent), the bull and the book
 // (when found); numbered calvings of the period only, a service marked "BG"
-// keeping its rows home.
+// keeping its rows home. The calvings the joins leave out are counted.
 common::ereports::CentralReport eRegisterRow()
 {
     const common::RegisterTables &t = govedaRegister().tables;
@@ -54,6 +54,14 @@ common::ereports::CentralReport eRegisterRow()
                    .arg(t.calvings, t.animals, t.bulls, t.books, t.owners, t.places, t.services);
     r.where = QStringLiteral("p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do AND p.REGBR <> 0");
     r.regionMark = QStringLiteral("r.NS_BG");
+    // The register's numbered calvings of the period whether or not their dam,
+    // owner, place or service is found: those the joins leave out are told
+    // after the send. A service marked "BG" keeps its rows home on purpose and
+    // does not count.
+    r.candidates = QStringLiteral("{%1} p LEFT JOIN {%2} v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
+                                  " LEFT JOIN {%3} m ON m.SH_MESTA = v.SH_MESTA LEFT JOIN {%4} r ON r.SH_SLUZBE = m.SH_SLUZBE"
+                                  " WHERE %5 AND COALESCE(r.NS_BG, '') <> 'BG'")
+                       .arg(t.calvings, t.owners, t.places, t.services, r.where);
     r.sourceTables = {t.calvings, t.animals, t.bulls, t.books, t.owners, t.places, t.services};
     r.columns = {of("NAZIVOOO", C::OrganisationName), src("IDROO", "r.MATBROJ"), src("KNJIGA", "p.KNJIGA"),
                  src("GODREG", "p.GODREG"), src("REGBR", "p.REGBR"), src("REGISTAR2", "p.REGISTAR2"), src("TBRT", "p.TBRT"),

@@ -417,13 +417,15 @@ TEST_P(GovedaRegisterTest, TheERegisterIsSentOnlyAfterDaAndTheChosenOutput)
     EXPECT_EQ(rows(u"SELECT DISTINCT KOD_OZNAKA FROM {EIRKRAVE_KOD}"_s), QStringList{u"2025-01-05-101500"_s});
     EXPECT_EQ(rows(u"SELECT O_ID FROM {EIRKRAVE_KOD} WHERE REGBR = 37"_s), QStringList{u"BULLID1"_s});
     EXPECT_EQ(rows(u"SELECT NAZIVKNJIGE FROM {EIRKRAVE_KOD} WHERE REGBR = 37"_s), QStringList{u"Simentalac A"_s});
-    EXPECT_EQ(messageTexts().value(1), u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101500"_s);
+    // R7, printed without its owner, is told as not sent.
+    EXPECT_EQ(messageTexts().value(1), u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101500\nNije poslato "
+                                       "telenja: 1 (bez majke, vlasnika u registru, mesta ili službe u evidenciji)."_s);
     EXPECT_TRUE(QFileInfo(folder.filePath(u"register1.pdf"_s)).size() > 0);
 
     messages.reset();
     messages = std::make_unique<ui::MessageRecorder>(1);   // the same register again, in the same second
     runToPdf(u"IspisRegistraPriplodjavanja"_s);
-    EXPECT_EQ(messageTexts().value(1), u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101501"_s);
+    EXPECT_TRUE(messageTexts().value(1).startsWith(u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101501\n"_s));
     EXPECT_EQ(rows(u"SELECT KOD_OZNAKA FROM {EIRKRAVE_KOD} ORDER BY KOD_OZNAKA"_s),
               (QStringList{u"2025-01-05-101500"_s, u"2025-01-05-101501"_s}));
 }
@@ -568,50 +570,46 @@ TEST_P(GovedaRegisterTest, AFailedSendLeavesNoRow)
     EXPECT_EQ(sent.rows, 2);
 }
 
-// A count of the calvings left out that fails once the rows are sent is told
-// apart with the engine's words, never taken for none left out, and the
-// closing word warns; the rows stay. Goveda's own row counts nothing, so its
-// send claims no count.
-TEST_P(GovedaRegisterTest, ALeftOutCountThatFailsAfterTheSendIsToldApart)
+// Goveda's own row tells the numbered calvings of the book its joins leave
+// out: an owner nobody knows (R7), a dam not in the register, an owner whose
+// place is not found; a "BG" service's calving (R3) stays home and does not
+// count. A count that fails once the rows are sent is told apart with the
+// engine's words, never taken for none left out, and the closing word warns;
+// the rows stay.
+TEST_P(GovedaRegisterTest, TheSendTellsTheCalvingsItsJoinsLeaveOut)
 {
     ASSERT_TRUE(session->access<EIRKRAVE_KOD>().open());
-    const data::Error broken(data::BackEndError, u"database disk image is malformed"_s, u"11"_s);
-    common::ereports::CentralReport counting = govedaRegister().eRegisterRow();
-    counting.candidates = u"{%1} p WHERE p.DATUM_T >= :e_od AND p.DATUM_T <= :e_do AND p.REGBR <> 0"_s
-                              .arg(govedaRegister().tables.calvings);
-    const struct Case {
-        const char *name;
-        common::ereports::CentralReport row;
-        QString code;
-        QString uncounted;
-    } cases[] = {
-        {"counting row", counting, u"2025-01-05-101500"_s, broken.engineWords()},
-        {"Goveda's row", govedaRegister().eRegisterRow(), u"2025-01-05-101501"_s, QString()},
+    owner(u"0005"_s, u"Ceca"_s, u"NO_PLACE"_s);
+    calving(u"R8"_s, u"NO_COW"_s, core::dayNumber(2024, 9, 1), u"A05"_s, 2024, 6);
+    calving(u"R9"_s, u"COW1"_s, core::dayNumber(2024, 10, 1), u"A05"_s, 2024, 7,
+            [](Promene &p) { p.SH_VLASNIKA = u"0005"_s; });
+    const auto send = [&](const QString &code) {
+        return cattle::sendERegister(*session, govedaRegister().eRegisterRow(), u"p.KNJIGA"_s,
+                                     {u"PSS Šabac"_s, u"0812345"_s},
+                                     {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, code, u"A05"_s);
     };
-    cattle::setERegisterCountHookForTests([broken]() -> data::Result { return broken; });
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const cattle::ERegisterOutcome out = cattle::sendERegister(
-            *session, c.row, u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
-            {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, c.code, u"A05"_s);
-        ASSERT_TRUE(out.sent) << out.error.toStdString();
-        EXPECT_EQ(out.rows, 2);
-        EXPECT_EQ(out.leftOut, 0);
-        EXPECT_EQ(out.leftOutUncounted, c.uncounted);
-        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD} WHERE KOD_OZNAKA = '%1'"_s.arg(c.code)), QStringList{u"2"_s});
-        EXPECT_EQ(cattle::eRegisterClosingWarns(out.code, true, out.leftOut, out.leftOutUncounted), !c.uncounted.isEmpty());
-    }
-    cattle::setERegisterCountHookForTests({});
-    const QString told = cattle::eRegisterClosingMessage(u"2025-01-05-101500"_s, true, 0, broken.engineWords());
-    EXPECT_TRUE(told.startsWith(u"eRegistar je poslat u GOO pod oznakom: 2025-01-05-101500, ali nije prebrojano"_s));
-    EXPECT_TRUE(told.endsWith(u"\ndatabase disk image is malformed # 11"_s)) << told.toStdString();
-    // Counted, the same row tells the numbered calvings it did not send.
-    const cattle::ERegisterOutcome counted = cattle::sendERegister(
-        *session, counting, u"p.KNJIGA"_s, {u"PSS Šabac"_s, u"0812345"_s},
-        {0, core::dayNumber(2024, 1, 1), core::dayNumber(2024, 12, 31)}, u"2025-01-05-101502"_s, u"A05"_s);
+    const cattle::ERegisterOutcome counted = send(u"2025-01-05-101500"_s);
     ASSERT_TRUE(counted.sent) << counted.error.toStdString();
+    EXPECT_EQ(counted.rows, 2);   // R1, R2
+    EXPECT_EQ(counted.leftOut, 3) << counted.leftOutUncounted.toStdString();
     EXPECT_TRUE(counted.leftOutUncounted.isEmpty()) << counted.leftOutUncounted.toStdString();
-    EXPECT_GT(counted.leftOut, 0);
+    EXPECT_EQ(cattle::eRegisterClosingMessage(counted.code, true, counted.leftOut, counted.leftOutUncounted),
+              u"Uspešno je poslan i eRegistar pod oznakom: 2025-01-05-101500\nNije poslato telenja: 3 (bez majke, "
+              "vlasnika u registru, mesta ili službe u evidenciji)."_s);
+
+    const data::Error broken(data::BackEndError, u"database disk image is malformed"_s, u"11"_s);
+    cattle::setERegisterCountHookForTests([broken]() -> data::Result { return broken; });
+    const cattle::ERegisterOutcome out = send(u"2025-01-05-101501"_s);
+    cattle::setERegisterCountHookForTests({});
+    ASSERT_TRUE(out.sent) << out.error.toStdString();
+    EXPECT_EQ(out.rows, 2);
+    EXPECT_EQ(out.leftOut, 0);
+    EXPECT_EQ(out.leftOutUncounted, broken.engineWords());
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {EIRKRAVE_KOD} WHERE KOD_OZNAKA = '2025-01-05-101501'"_s), QStringList{u"2"_s});
+    EXPECT_TRUE(cattle::eRegisterClosingWarns(out.code, true, out.leftOut, out.leftOutUncounted));
+    const QString told = cattle::eRegisterClosingMessage(out.code, true, out.leftOut, out.leftOutUncounted);
+    EXPECT_TRUE(told.startsWith(u"eRegistar je poslat u GOO pod oznakom: 2025-01-05-101501, ali nije prebrojano"_s));
+    EXPECT_TRUE(told.endsWith(u"\ndatabase disk image is malformed # 11"_s)) << told.toStdString();
 }
 
 // The closing window names the period's two dates "OD" and "DO" beside
