@@ -172,9 +172,11 @@ ui::ResponseCode printSheet(const report::ReportDefinition &definition, const Sh
     report::MemoryRowSource rows({content.row});
     SheetBands processor(rows, content);
     const bool asks = print.output == SheetOutput::Preview || (print.output == SheetOutput::Pdf && print.pdfAsks);
-    StoppingController controller(definition, processor, asks ? nullptr : print.stop);
-    controller.setProgressTitle(print.progressTitle);
     SheetFileWriter writer(print);
+    // A sheet cancelled on its own file leaves the one written before as it was.
+    const bool ownFile = print.output == SheetOutput::Pdf && !asks;
+    StoppingController controller(definition, processor, asks ? nullptr : print.stop, ownFile ? &writer : nullptr);
+    controller.setProgressTitle(print.progressTitle);
     report::ReportRequest request;
     if (asks) {
         controller.setPdfWriter(&writer);

@@ -87,7 +87,8 @@ bool renderSheet(const report::ReportDefinition &definition, const SheetContent 
 
 // Prints the sheet as `print` says; with a parent the progress window shows.
 // Completed when it was printed or written; cancelled when the user cancelled
-// (or chose no target) or when it failed. An output that asks (the preview, a
+// (or chose no target) or when it failed. A sheet cancelled on the progress
+// window of its own PDF file writes nothing: the file before it stays. An output that asks (the preview, a
 // PDF that asks for its target) tells its failure to the user itself, once,
 // and leaves `error` empty; a fixed output (a PDF file, the printer) tells
 // nothing and hands its failure in `error` to the caller (a run that counts

@@ -1,5 +1,6 @@
 #include "bullsheet.h"
 
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "families/cattle/certificates/sheetrows.h"
 
 #include "ancestry.h"
@@ -438,7 +439,7 @@ bool writeBullSheetPdf(data::Session &session, const GRLA &bull, const QString &
             *unread = true;
         return false;
     }
-    return common::writeCertificateFile(bullSheetForm(u"MlistBik2pdf"_s), row, file, stop, parent, error);
+    return cattle::writeSheetFile(bullSheetForm(u"MlistBik2pdf"_s), row, file, stop, parent, error);
 }
 
 ui::ResponseCode printBullSheetChoice(data::Session &session, const GRLA &bull, const QString &place,

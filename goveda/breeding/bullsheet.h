@@ -63,9 +63,11 @@ bool renderBullSheet(data::Session &session, const GRLA &bull, const BullSheetCo
 
 // Writes the sheet as the PDF file of `place` and `owner` (its path in
 // `path`), replacing one written before. With a parent the progress window
-// "Report GRLA" shows; its Cancel ends the sheet and raises `stop`. False,
-// with `error`, when the file could not be written, or when the sheet's rows
-// could not all be read (`unread` then true, and no file is written).
+// "Report GRLA" shows; its Cancel ends the sheet and raises `stop`: nothing
+// is written (the file before it stays) and the answer is false without
+// `error`. False, with `error`, when the file could not be written, or when
+// the sheet's rows could not all be read (`unread` then true, and no file is
+// written).
 bool writeBullSheetPdf(data::Session &session, const GRLA &bull, const QString &place, const QString &owner,
                        common::StopRequest *stop, QWidget *parent, QString *path, QString *error,
                        bool *unread = nullptr);

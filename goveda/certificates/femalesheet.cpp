@@ -1,5 +1,6 @@
 #include "femalesheet.h"
 
+#include "families/cattle/certificates/sheetprocedure.h"
 #include "families/cattle/certificates/sheetrows.h"
 
 #include "goveda/breeding/ancestry.h"
@@ -466,7 +467,7 @@ bool writeFemaleSheetPdf(data::Session &session, const GRLA &cow, const QString 
             *unread = true;
         return false;
     }
-    return common::writeCertificateFile(femaleSheetForm(u"MlistKrava2pdf"_s), row, file, stop, parent, error);
+    return cattle::writeSheetFile(femaleSheetForm(u"MlistKrava2pdf"_s), row, file, stop, parent, error);
 }
 
 ui::ResponseCode printFemaleSheetChoice(data::Session &session, const GRLA &cow, const QString &place,

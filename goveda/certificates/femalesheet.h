@@ -55,9 +55,11 @@ bool renderFemaleSheet(data::Session &session, const GRLA &cow, const FemaleShee
 
 // Writes the sheet as the PDF file of `place` and `owner` in MLIST/TOV (its
 // path in `path`), replacing one written before. With a parent the progress
-// window "Report GRLA" shows; its Cancel ends the sheet and raises `stop`.
-// False, with `error`, when the file could not be written, or when her rows
-// could not all be read (`unread` then true, and no file is written).
+// window "Report GRLA" shows; its Cancel ends the sheet and raises `stop`:
+// nothing is written (the file before it stays) and the answer is false
+// without `error`. False, with `error`, when the file could not be written, or
+// when her rows could not all be read (`unread` then true, and no file is
+// written).
 bool writeFemaleSheetPdf(data::Session &session, const GRLA &cow, const QString &place, const QString &owner,
                          common::StopRequest *stop, QWidget *parent, QString *path, QString *error,
                          bool *unread = nullptr);

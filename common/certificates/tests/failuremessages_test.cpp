@@ -10,8 +10,10 @@
 #include "platform/ui/inimanager.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/reportui/outputtargetdialog.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -21,12 +23,30 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QWidget>
 
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A sheet's report of one band with the animal's identifier, and its content.
+report::ReportDefinition sheetReport()
+{
+    report::ReportDefinition def(QStringLiteral("MListOvca"));
+    def.addBand(report::Band::detail(20, QStringLiteral("SHEET")))
+        .add(report::Item::field(0, 0, QStringLiteral("OVC:ACS"), QStringLiteral("@s12")));
+    return def;
+}
+
+common::SheetContent sheetContent()
+{
+    common::SheetContent content;
+    content.row.set(QStringLiteral("OVC:ACS"), QStringLiteral("RS1234"));
+    content.band = QStringLiteral("SHEET");
+    return content;
+}
 
 // A sheet whose content names a band its report lacks fails once the user
 // has chosen its PDF file: the user is told once what happened and what to
@@ -35,12 +55,8 @@ namespace {
 TEST(SheetReport, AFailedSheetIsToldWhatToDoWithTheEngineWordsAfter)
 {
     QTemporaryDir dir;
-    report::ReportDefinition def(QStringLiteral("MListOvca"));
-    def.addBand(report::Band::detail(20, QStringLiteral("SHEET")))
-        .add(report::Item::field(0, 0, QStringLiteral("OVC:ACS"), QStringLiteral("@s12")));
-    common::SheetContent content;
-    content.row.set(QStringLiteral("OVC:ACS"), QStringLiteral("RS1234"));
-    content.band = QStringLiteral("SHEET");
+    const report::ReportDefinition def = sheetReport();
+    common::SheetContent content = sheetContent();
     content.sections = {{.heading = QStringLiteral("NEMA"), .line = QString(), .rows = {}, .closing = QString()}};
     common::SheetPrint print;
     print.procedure = QStringLiteral("MListOvca");
@@ -110,6 +126,49 @@ TEST(SheetReport, AContentNotReadWholeOpensNoOutput)
     EXPECT_FALSE(common::renderSheet(def, content, text, &error));
     EXPECT_EQ(error, content.unread);
     EXPECT_EQ(text.pageCount(), 0);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// A sheet written to its own file without asking (a run's), cancelled on its
+// progress window, is not written: the file written before stays as it was,
+// never replaced by the pages made so far; the run's stop request is raised
+// and nothing is told.
+TEST(SheetReport, ASheetCancelledOnItsProgressWindowLeavesTheFileBefore)
+{
+    QTemporaryDir dir;
+    const report::ReportDefinition def = sheetReport();
+    const common::SheetContent content = sheetContent();
+    common::StopRequest stop;
+    common::SheetPrint print;
+    print.procedure = QStringLiteral("MListOvca");
+    print.output = common::SheetOutput::Pdf;
+    print.file = dir.filePath(QStringLiteral("RS1234.pdf"));
+    print.stop = &stop;
+    ui::MessageRecorder messages;
+    QString error;
+    ASSERT_EQ(common::printSheet(def, content, print, nullptr, &error), ui::ResponseCode::Completed)
+        << error.toStdString();
+    const auto contents = [&] {
+        QFile f(print.file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = contents();
+    ASSERT_FALSE(before.isEmpty());
+
+    QWidget parent;
+    bool pressed = false;
+    QTimer::singleShot(0, [&pressed] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(top)) {
+                progress->pressCancel();
+                pressed = true;
+            }
+    });
+    EXPECT_EQ(common::printSheet(def, content, print, &parent, &error), ui::ResponseCode::Cancelled);
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(stop.raised());
+    EXPECT_TRUE(contents() == before) << "the file written before was replaced";
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

@@ -1,10 +1,21 @@
 #include "sheetprocedure.h"
 
+#include "common/certificates/certificateoutput.h"
+#include "platform/report/row.h"
 #include "platform/ui/messagebox.h"
 
 using namespace Qt::StringLiterals;
 
 namespace cattle {
+
+bool writeSheetFile(const common::CertificateForm &form, const report::Row &row, const QString &file,
+                    common::StopRequest *stop, QWidget *parent, QString *error)
+{
+    bool cancelled = false;
+    const bool written = common::writeCertificateFile(form, row, file, stop, parent, error,
+                                                      QString::fromUtf8(common::kStopRunCancel), &cancelled);
+    return written && !cancelled;
+}
 
 ui::ResponseCode writeSheetPdfProcedure(const ui::ProcedureCall &call, const SheetPdfWrite &write)
 {
@@ -13,6 +24,9 @@ ui::ResponseCode writeSheetPdfProcedure(const ui::ProcedureCall &call, const She
     bool unread = false;
     if (write(&stop, call.caller, &path, &error, &unread))
         return stop.raised() ? ui::ResponseCode::Cancelled : ui::ResponseCode::Completed;
+    // Cancelled on its progress window: nothing to tell, nothing not written to answer.
+    if (error.isEmpty() && stop.raised())
+        return ui::ResponseCode::Cancelled;
     if (call.handed.answer)
         call.answer(SheetNotWritten{.path = path, .error = error});
     else if (unread)

@@ -20,7 +20,23 @@
 
 class QWidget;
 
+namespace common {
+struct CertificateForm;
+}
+namespace report {
+class Row;
+}
+
 namespace cattle {
+
+// Writes the sheet's PDF file (`form` over `row`, replacing the file written
+// before), its progress window's Cancel labelled "PREKINI KREIRANJE PDFa"
+// and raising `stop`. False with `error` when the file could not be written;
+// false without `error` when the sheet was cancelled there: nothing is
+// written, the file before it stays, and a run counts it neither made nor
+// failed.
+bool writeSheetFile(const common::CertificateForm &form, const report::Row &row, const QString &file,
+                    common::StopRequest *stop, QWidget *parent, QString *error);
 
 // What a record sheet's PDF procedure answers a caller that asks, when the
 // sheet was not written.
@@ -32,13 +48,13 @@ struct SheetNotWritten
 
 // Writes the current animal's sheet: false with `path` and `error` when it was
 // not written, `unread` true when its rows could not all be read (`error` then
-// tells it whole); a Cancel raises `stop`.
+// tells it whole); a Cancel raises `stop` and answers false without `error`.
 using SheetPdfWrite =
     std::function<bool(common::StopRequest *stop, QWidget *parent, QString *path, QString *error, bool *unread)>;
 
 // Completed when the sheet was written and not cancelled, else Cancelled; a
 // sheet not written is told, or answered to a caller that asks, under the
-// procedure's name.
+// procedure's name; one cancelled on its progress window is neither.
 ui::ResponseCode writeSheetPdfProcedure(const ui::ProcedureCall &call, const SheetPdfWrite &write);
 
 } // namespace cattle

@@ -21,6 +21,7 @@
 #include "platform/ui/tests/support/progresswindows.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QWidget>
 
@@ -379,19 +380,32 @@ TEST_P(BullSheetTest, UnreadRowsMakeNoSheet)
 }
 
 // The PDF's progress window offers to stop the whole run of sheets; its
-// button ends this sheet and raises the run's stop request.
+// button ends this sheet and raises the run's stop request. The sheet
+// cancelled is not written (the file before it stays as it was) and is
+// answered as not written without a reason, so that a run counts it neither
+// made nor failed.
 TEST_P(BullSheetTest, StoppingThePdfRunFromItsProgressWindow)
 {
     const GRLA b = animal(u"RS-STOP"_s, [](GRLA &) {});
     ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
+    QString path, error;
+    common::StopRequest stop;
+    ASSERT_TRUE(writeBullSheetPdf(*session, b, u"Sid"_s, u"Ana"_s, &stop, nullptr, &path, &error)) << error.toStdString();
+    const auto contents = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = contents();
+    ASSERT_FALSE(before.isEmpty());
+
     QWidget parent;
     uitest::CancelledProgress seen;
     uitest::cancelProgressSoon(&seen);
-    QString path, error;
-    common::StopRequest stop;
-    EXPECT_TRUE(writeBullSheetPdf(*session, b, u"Sid"_s, u"Ana"_s, &stop, &parent, &path, &error)) << error.toStdString();
+    EXPECT_FALSE(writeBullSheetPdf(*session, b, u"Sid"_s, u"Ana"_s, &stop, &parent, &path, &error));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(seen.button, u"PREKINI KREIRANJE PDFa"_s);
     EXPECT_TRUE(stop.raised());
+    EXPECT_EQ(contents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BullSheetTest, HB_ENGINES);

@@ -2,12 +2,14 @@
 // ranges as numbers or as text, reversed ranges, "Sa RB brojem", the start
 // identifier, an item whose animal the register lacks), the list's query
 // parsed first and a broken one refused, the stop question of every run
-// answered both ways, the dispatch by sex, and an animal, owner, place or
+// answered both ways (a sheet cancelled on its progress window neither
+// written nor counted), the dispatch by sex, and an animal, owner, place or
 // sheet that cannot be read named and not made.
 
 #include "sheetfixture.h"
 
 #include "families/cattle/owners/owneroptions.h"
+#include "goveda/breeding/breedingprocedures.h"
 #include "goveda/breeding/bullsheet.h"
 #include "goveda/certificates/certificateprocedures.h"
 #include "goveda/certificates/sheetruns.h"
@@ -18,9 +20,13 @@
 #include "goveda_dict/tables/ZAHTEVHB.h"
 #include "goveda_dict/tables/ZAHTEVHBS.h"
 #include "platform/data/tests/support/tableaway.h"
+#include "platform/ui/reportui/reportprogresswindow.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "programprocedures.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -46,7 +52,9 @@ protected:
         owner(u"999"_s, u"Isključeni"_s);
     }
 
-    // Runs `kind` and answers the IDs whose sheets were written.
+    // Runs `kind` and answers the IDs whose sheets were begun; the sheet of
+    // `stopAt` is cancelled on its progress window, as a user would: not
+    // written, and the run's stop request raised.
     QStringList run(SheetRun kind, const QString &query = QString(), const QString &from = QString(),
                     const QString &to = QString(), const QString &stopAt = QString())
     {
@@ -56,9 +64,10 @@ protected:
             const QString id = session->record<GRLA>().IDG;
             ids << id;
             *path = id;
-            if (id == stopAt)
-                stop.raise();
-            return true;
+            if (id != stopAt)
+                return true;
+            stop.raise();
+            return false;
         }));
         if (!from.isEmpty())
             window.fromField()->setText(from);
@@ -238,8 +247,79 @@ TEST_P(SheetRunsTest, EveryRunAsksOnASheetsCancelNeGoesOnDaStops)
         messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne": the rest is written
         EXPECT_EQ(run(kind, QString(), QString(), QString(), u"S1"_s).size(), 3) << int(kind);
         EXPECT_TRUE(asked()) << int(kind);
+        // The sheet cancelled is neither made nor failed.
+        EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 2, neuspelo: 0"_s)) << summary.toStdString();
         messages->setAnswer(1);   // "Da": the sheets written stay, the run ends
         EXPECT_EQ(run(kind, QString(), QString(), QString(), u"S1"_s), list({"S1"})) << int(kind);
+        EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 0, neuspelo: 0"_s)) << summary.toStdString();
+    }
+}
+
+// A cow's or a bull's sheet cancelled on its own progress window is not
+// written and the run's closing count says so: answered "Ne", the run writes
+// the next animal's sheet and counts only that one. Called by name, the
+// sheet answers Cancelled and tells nothing, nor answers a sheet not written.
+TEST_P(SheetRunsTest, ASheetCancelledOnItsProgressWindowIsNeitherWrittenNorCounted)
+{
+    ASSERT_TRUE(QDir().mkpath(bullSheetFolder()));
+    struct Case { const char *sex; const char *first; const char *second; };
+    for (const Case &c : {Case{"Ž", "C1", "C2"}, Case{"M", "D1", "D2"}}) {
+        SCOPED_TRACE(c.sex);
+        const QString first = QString::fromLatin1(c.first), second = QString::fromLatin1(c.second);
+        const GRLA cancelled = animal(first, [&](GRLA &g) { g.HB = u"1"_s; g.POL = QString::fromUtf8(c.sex); });
+        animal(second, [&](GRLA &g) { g.HB = u"1"_s; g.POL = QString::fromUtf8(c.sex); });
+        // The first sheet's progress window is cancelled as a user would.
+        bool pressed = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&pressed] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(top); progress && !pressed) {
+                    progress->pressCancel();
+                    pressed = true;
+                }
+        });
+        poll.start();
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne": the rest is written
+        common::PdfRunWindow window(sheetRunMember(SheetRun::FromAnimal));
+        window.setWork(sheetRunWork(SheetRun::FromAnimal, window, *session, QString()));
+        window.fromField()->setText(first);   // the sheets of this case alone
+        ASSERT_TRUE(window.start());
+        poll.stop();
+        ASSERT_TRUE(pressed);
+        EXPECT_TRUE(asked());
+        const QString place = u"Čonoplja"_s, owner = u"Petrović Ana"_s;
+        EXPECT_FALSE(QFileInfo::exists(bullSheetFile(place, owner, first)));
+        EXPECT_TRUE(QFileInfo::exists(bullSheetFile(place, owner, second)));
+        const QString closing = window.run().summaryText();
+        EXPECT_TRUE(closing.startsWith(u"Kreirano PDF datoteka: 1, neuspelo: 0"_s)) << closing.toStdString();
+
+        // By name, as the runs by code call it.
+        const uitest::ProgramProcedures procedures([](ui::ProcedureRegistry &r) {
+            registerCertificateProcedures(r);
+            registerBreedingProcedures(r);   // the bull's sheet
+        });
+        session->record<GRLA>() = cancelled;
+        session->record<MESTA>().NAZIV = place;
+        session->record<VLASNICI>().IME = owner;
+        ui::ProcedureCall caller;
+        caller.name = u"Test"_s;
+        caller.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+        QWidget parent;
+        uitest::CancelledProgress seen;
+        uitest::cancelProgressSoon(&seen);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        ui::ProcedureHandover handed;
+        handed.answer = std::make_shared<std::any>();
+        EXPECT_EQ(ui::ProcedureRegistry::program().call(u"MlistPoPolu2pdf"_s, ui::RequestCode::None, caller, &parent,
+                                                        handed),
+                  ui::ResponseCode::Cancelled);
+        EXPECT_EQ(seen.button, u"PREKINI KREIRANJE PDFa"_s);
+        EXPECT_FALSE(handed.answer->has_value());
+        EXPECT_TRUE(messages->messages().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(bullSheetFile(place, owner, first)));
     }
 }
 

@@ -128,8 +128,9 @@ protected:
         current("RS01");
     }
 
-    // The writer of a test: records the goat and its owner; raises the run's
-    // stop request at `stopAt`, where `during` runs too.
+    // The writer of a test: records the goat and its owner; at `stopAt` the
+    // sheet is cancelled (not written, the run's stop request raised), and
+    // `during` runs.
     flock::FlockLineRunWindow<KozeTables>::Writer recorder(Outcome &out, const QString &stopAt = QString(),
                                                                std::function<void()> during = {})
     {
@@ -139,11 +140,11 @@ protected:
             out.owners << session->record<VLASNICI>().SH_VLASNIKA.trimmed();
             *path = id;
             if (id == stopAt) {
-                stop.raise();
+                stop.raise();   // cancelled on its progress window: not written
                 if (during)
                     during();
             }
-            return true;
+            return id != stopAt;
         };
     }
 

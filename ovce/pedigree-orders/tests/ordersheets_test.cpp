@@ -79,8 +79,8 @@ protected:
                                                  + (toPrinter ? u"printer"_s : u"pdf"_s);
                                      *path = id;
                                      if (id == stopAt)
-                                         stop.raise();
-                                     return true;
+                                         stop.raise();   // cancelled on its progress window: not written
+                                     return id != stopAt;
                                  });
         EXPECT_FALSE(window.printerBox()->isChecked());
         window.printerBox()->setChecked(printer);

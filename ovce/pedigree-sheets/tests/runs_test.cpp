@@ -75,8 +75,8 @@ protected:
                                   written.append({id, printer});
                                   *path = id;
                                   if (id == stopAt)
-                                      stop.raise();
-                                  return true;
+                                      stop.raise();   // cancelled on its progress window: not written
+                                  return id != stopAt;
                               });
         for (QCheckBox *box : window.findChildren<QCheckBox *>())
             box->setChecked(ticked.contains(box->objectName()));
@@ -245,8 +245,8 @@ TEST_P(RunsTest, TheOwnersRunHidesItsCancelWhileItRuns)
                                   okHidden = running->okButton()->isHidden();
                                   cancelHidden = running->cancelButton()->isHidden();
                                   *path = session->record<Ovce>().ACS.trimmed();
-                                  stop.raise();
-                                  return true;
+                                  stop.raise();   // cancelled on its progress window: not written
+                                  return false;
                               });
         running = &window;
         EXPECT_FALSE(window.cancelButton()->isHidden());
@@ -257,7 +257,9 @@ TEST_P(RunsTest, TheOwnersRunHidesItsCancelWhileItRuns)
         ASSERT_TRUE(okHidden && cancelHidden);
         EXPECT_TRUE(*okHidden);
         EXPECT_EQ(*cancelHidden, kind == SheetRun::Owner);
-        EXPECT_EQ(window.run().written(), 1);   // "Da" ended the run after the first sheet
+        // "Da" ended the run after the first sheet, which was cancelled: none made, none failed.
+        EXPECT_EQ(window.run().written(), 0);
+        EXPECT_TRUE(window.run().failures().isEmpty());
     }
 }
 
