@@ -269,25 +269,14 @@ TEST_P(SheetRunsTest, ASheetCancelledOnItsProgressWindowIsNeitherWrittenNorCount
         const GRLA cancelled = animal(first, [&](GRLA &g) { g.HB = u"1"_s; g.POL = QString::fromUtf8(c.sex); });
         animal(second, [&](GRLA &g) { g.HB = u"1"_s; g.POL = QString::fromUtf8(c.sex); });
         // The first sheet's progress window is cancelled as a user would.
-        bool pressed = false;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&pressed] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(top); progress && !pressed) {
-                    progress->pressCancel();
-                    pressed = true;
-                }
-        });
-        poll.start();
+        const uitest::FirstProgressCancel cancel;
         messages.reset();
         messages = std::make_unique<ui::MessageRecorder>(2);   // "Ne": the rest is written
         common::PdfRunWindow window(sheetRunMember(SheetRun::FromAnimal));
         window.setWork(sheetRunWork(SheetRun::FromAnimal, window, *session, QString()));
         window.fromField()->setText(first);   // the sheets of this case alone
         ASSERT_TRUE(window.start());
-        poll.stop();
-        ASSERT_TRUE(pressed);
+        ASSERT_TRUE(cancel.pressed());
         EXPECT_TRUE(asked());
         const QString place = u"Čonoplja"_s, owner = u"Petrović Ana"_s;
         EXPECT_FALSE(QFileInfo::exists(bullSheetFile(place, owner, first)));

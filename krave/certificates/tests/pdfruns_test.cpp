@@ -11,6 +11,7 @@
 #include "krave_dict/tables/ZAHTEVHB.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
 #include "platform/data/tests/support/tableaway.h"
+#include "platform/ui/tests/support/progresswindows.h"
 #include "platform/ui/reportui/reportprogresswindow.h"
 #include "krave/certificates/certificates.h"
 
@@ -205,22 +206,11 @@ TEST_P(PdfRunsTest, ACertificateCancelledOnItsProgressWindowIsNeitherWrittenNorC
     QFile::remove(first);
     QFile::remove(second);
     // The first certificate's progress window is cancelled as a user would.
-    bool pressed = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&pressed] {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(top); progress && !pressed) {
-                progress->pressCancel();
-                pressed = true;
-            }
-    });
-    poll.start();
+    const uitest::FirstProgressCancel cancel;
     messages->setAnswer(2);   // "Ne": the rest is written
     CertificatePdfRunWindow window(RunKind::Owner, *session, QString());
     ASSERT_TRUE(window.start());
-    poll.stop();
-    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(cancel.pressed());
     EXPECT_FALSE(QFile::exists(first));
     EXPECT_TRUE(QFile::exists(second));
     const QString summary = window.run().summaryText();

@@ -59,4 +59,18 @@ void cancelProgressSoon(CancelledProgress *seen)
     });
 }
 
+FirstProgressCancel::FirstProgressCancel()
+{
+    m_poll.setInterval(0);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<reportui::ReportProgressWindow *>(top); progress && !m_pressed) {
+                progress->pressCancel();
+                m_pressed = true;
+                m_poll.stop();
+            }
+    });
+    m_poll.start();
+}
+
 } // namespace uitest

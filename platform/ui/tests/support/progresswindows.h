@@ -8,6 +8,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 
 class QEvent;
 
@@ -51,5 +52,19 @@ struct CancelledProgress
 // would, and keeps what it showed in `seen` (the last window's, if several).
 // `seen` must outlive that print.
 void cancelProgressSoon(CancelledProgress *seen);
+
+// While it lives, presses Cancel in the first report progress window that
+// opens, as a user would, and in no later one: it looks each time the event
+// loop turns (a run opens one window a file, after the first has begun).
+class FirstProgressCancel
+{
+public:
+    FirstProgressCancel();
+    bool pressed() const { return m_pressed; }
+
+private:
+    QTimer m_poll;
+    bool m_pressed = false;
+};
 
 } // namespace uitest
