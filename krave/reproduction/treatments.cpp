@@ -16,28 +16,6 @@
 
 namespace krave {
 
-// ---- BrowseLecenje ----
-
-BrowseLecenje::BrowseLecenje(const ui::ProcedureCall &call) : ui::ListWindow(call) {}
-
-void BrowseLecenje::declare(ui::ListDeclaration &declaration)
-{
-    declaration = cattle::treatmentsList<LECENJE, GRLA>(session());
-}
-
-void BrowseLecenje::primeRecord()
-{
-    session()->record<LECENJE>().IDG = core::clipped(session()->record<GRLA>().IDG);
-}
-
-int BrowseLecenje::startup()
-{
-    if (const int refused = ListWindow::startup())
-        return refused;
-    reproduction::showAnimalIdentifier(*this, session()->record<GRLA>().IDG);
-    return 0;
-}
-
 // ---- UpdateLECENJE ----
 
 namespace {
@@ -69,7 +47,11 @@ void registerTreatments(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    r.add(QStringLiteral("BrowseLecenje"), K::ListWindow, S::CallersSession, &ui::ListWindow::run<BrowseLecenje>);
+    // The animal's treatments, its identifier above them (a new treatment is
+    // the animal's: the form takes it from the calling list's animal).
+    r.add(QStringLiteral("BrowseLecenje"), K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
+        return (new cattle::TreatmentsWindow<LECENJE, GRLA>(call, QStringLiteral("@s13")))->execute();
+    });
     r.add(ui::FormWindow::procedure<UpdateLECENJE>(QStringLiteral("UpdateLECENJE")));
     r.add(QStringLiteral("IspisLecenja"), K::Report, S::CallersSession,
           [](const ui::ProcedureCall &call) { return runPrint(call, Print::Treatments); });

@@ -1,5 +1,6 @@
 #pragma once
-// The treatments of one animal (BrowseLecenje) and the treatment form
+// The treatments of one animal (BrowseLecenje, the cattle family's
+// TreatmentsWindow) and the treatment form
 // (UpdateLECENJE), whose finding and treatment are chosen from, or added to,
 // the code lists LECNAL and LECTER.
 
@@ -9,18 +10,6 @@
 #include "platform/ui/list/listwindow.h"
 
 namespace krave {
-
-class BrowseLecenje : public ui::ListWindow
-{
-    Q_OBJECT
-public:
-    explicit BrowseLecenje(const ui::ProcedureCall &call);
-
-protected:
-    void declare(ui::ListDeclaration &d) override;
-    void primeRecord() override;
-    int startup() override;
-};
 
 // The treatment form over the engine of common/reproduction, on Krave's tables.
 class UpdateLECENJE : public cattle::TreatmentForm
