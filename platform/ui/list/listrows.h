@@ -42,11 +42,18 @@ public:
         ++m_size;
         return front();
     }
+    // Rows with `values` after the last one, their values moved in.
+    void appendMoved(std::vector<data::ViewRow> &values)
+    {
+        reserve(m_size + values.size());
+        for (data::ViewRow &v : values)
+            m_ring[(m_head + m_size++) & m_mask].values = std::move(v);
+    }
     // Lets the first `count` rows go.
     void dropFront(std::size_t count)
     {
         for (std::size_t i = 0; i < count; ++i)
-            (*this)[i] = ListRow();
+            letGo((*this)[i]);
         m_head = (m_head + count) & m_mask;
         m_size -= count;
     }
@@ -54,7 +61,7 @@ public:
     void dropFrom(std::size_t from)
     {
         for (std::size_t i = from; i < m_size; ++i)
-            (*this)[i] = ListRow();
+            letGo((*this)[i]);
         m_size = from;
     }
     void clear() { dropFrom(0); }
@@ -82,6 +89,19 @@ public:
         for (std::size_t i = at; i + 1 < m_size; ++i)
             std::swap((*this)[i], (*this)[i + 1]);
         dropFrom(m_size - 1);
+    }
+
+    // Empties `row` where it lies. A row never shown nor typed into holds
+    // nothing but its values: its texts, values shown and colours are made
+    // by fillRow(), and a row is marked filled before it runs, so only a
+    // filled or new row is made anew (a row made anew costs as much as its
+    // four lists and four colours).
+    static void letGo(ListRow &row)
+    {
+        if (row.filled || row.isNew)
+            row = ListRow();
+        else
+            row.values = data::ViewRow();
     }
 
 private:

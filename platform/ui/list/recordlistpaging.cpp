@@ -209,8 +209,7 @@ void holdRows(Internal::ListRows &rows, std::vector<data::ViewRow> before, std::
     const auto refill = [&rows, &at, &held](data::ViewRow &values) {
         ListRow &row = rows[at++];
         if (held > 0) {
-            if (row.filled || row.isNew)
-                row = ListRow();
+            Internal::ListRows::letGo(row);
             --held;
         }
         row.values = std::move(values);
@@ -374,8 +373,7 @@ int RecordListView::fetchAfter()
         for (auto it = page.begin() + from; it != page.end(); ++it)
             d->rows.append().values = *it;
     } else {
-        for (data::ViewRow &row : taken)
-            d->rows.append().values = std::move(row);
+        d->rows.appendMoved(taken);
         taken.clear();
     }
     d->model->endInsert();

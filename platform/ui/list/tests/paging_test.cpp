@@ -248,6 +248,37 @@ TEST_F(PagingTest, ATrimPendingWhenTheListReadsTheOtherWayKeepsTheRowsReadLast)
     EXPECT_LE(list.rowCount(), 1000);
 }
 
+// The rows let go at the far end, and those let go by a locate, are taken
+// again by the rows read later in their place: each row shows its own texts,
+// never those of the row that was shown there before.
+TEST_F(PagingTest, RowsReadIntoThePlaceOfRowsShownAndLetGoShowTheirOwnTexts)
+{
+    ui::RecordListView &list = *w->list();
+    const auto code = [](int i) { return QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')); };
+    const auto expectRunFrom = [&](int first) {
+        for (int i = 0; i < list.rowCount(); ++i)
+            ASSERT_EQ(list.row(i)->texts[0], code(first + i)) << "row " << i;
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(list.locate(code(1)));
+        while (!list.atEnd()) {
+            for (int i = 0; i < list.rowCount(); ++i)
+                list.row(i);   // every row shown before it is let go
+            if (list.fetchAfter() == 0)
+                break;
+            list.setCurrentIndex(list.rowCount() - 1);
+            QApplication::processEvents();
+        }
+        ASSERT_LE(list.rowCount(), 1100);
+        ASSERT_GT(list.rowCount(), 0);
+        const int first = list.row(0)->texts[0].mid(1).toInt();
+        EXPECT_GT(first, 1);
+        expectRunFrom(first);
+        EXPECT_EQ(list.row(list.rowCount() - 1)->texts[0], code(2500));
+    }
+}
+
 TEST_F(PagingTest, ReadingOnAfterALocateSendsOneStatementAPage)
 {
     const struct
