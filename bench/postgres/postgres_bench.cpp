@@ -61,6 +61,7 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <span>
@@ -411,8 +412,10 @@ void BM_ListPageDown(benchmark::State &state)
     for (auto _ : state) {
         timedListPageDown(list, start);
         state.PauseTiming();
+        const auto paused = std::chrono::steady_clock::now();
         list.setCurrentIndex(list.rowCount() - 1);
         QApplication::processEvents();   // rows let go at the far end
+        benchsupport::lists::idleUntil(paused);
         state.ResumeTiming();
     }
 }
@@ -485,8 +488,12 @@ void BM_LibpqPageDown(benchmark::State &state)
     const std::string start = idg(pageDownStart(rows)).toStdString();
     PageDownState h;
     timedLibpqPageDown(s, start.c_str(), h);   // where the list stands before the timed loop
-    for (auto _ : state)
+    for (auto _ : state) {
         timedLibpqPageDown(s, start.c_str(), h);
+        state.PauseTiming();
+        benchsupport::lists::idleUntil(std::chrono::steady_clock::now());   // as long as the list's side
+        state.ResumeTiming();
+    }
 }
 
 // ---- the data layer over bench/data's table ----

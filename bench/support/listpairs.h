@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <span>
 #include <utility>
 #include <vector>
@@ -89,6 +90,23 @@ inline void openWithGrid(benchmark::State &state, data::Session &session, const 
         if (!list.open())
             state.SkipWithError("open failed");
         benchmark::DoNotOptimize(list.rowCount());
+    }
+}
+
+// How long each turn of a page-down pair on a database server leaves the
+// server idle between two timed page reads, on both sides of the pair. The
+// list's turn ends untimed (its current row put on its last row, its far rows
+// let go), about 0.1 ms, where a bare reader would send its next statement at
+// once: a server left idle longer is slower to answer the next statement
+// (here a tenth or so of the read's time), which the list's side alone paid.
+// Both sides now wait as long untimed, busy as the list's own untimed step
+// is; a user's page downs come further apart still.
+constexpr std::chrono::microseconds kPageDownGap{200};
+
+// Busy until `gap` has passed since `from` (the timing paused).
+inline void idleUntil(std::chrono::steady_clock::time_point from, std::chrono::microseconds gap = kPageDownGap)
+{
+    while (std::chrono::steady_clock::now() - from < gap) {
     }
 }
 
