@@ -205,6 +205,34 @@ TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
 }
 
+// A goat culled in the period that the joins leave out is told in the count,
+// whether its owner's place is missing (it never reaches the work table) or
+// its breed; one sold shortly before its culling is no goat left out.
+TEST_P(BuildersTest, CulledGoatsLeftOutForAMissingPlaceOrBreedAreCounted)
+{
+    culledAfterASale("D1", "D2", "BUCK1", "D3");
+    ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = QStringLiteral("V9");
+        v.IME = QStringLiteral("Bez mesta");
+        v.SH_MESTA = QStringLiteral("NEMA");
+        v.BPG = QStringLiteral("B9");
+    }));
+    const qint32 culled = core::dayNumber(2024, 8, 1);
+    animal(QStringLiteral("D4"), kDoe, [&](Ovce &o) {
+        o.SH_VLASNIKA = QStringLiteral("V9");
+        o.DATUMIZL = culled;
+    });
+    animal(QStringLiteral("D5"), kDoe, [&](Ovce &o) {
+        o.RASA = QStringLiteral("Nepoznata");
+        o.DATUMIZL = culled;
+    });
+    const SendOutcome out = send(QStringLiteral("I"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN_O} WHERE IDOOO = 'M12' ORDER BY ID")),
+              (QStringList{QStringLiteral("BUCK1"), QStringLiteral("D2")}));
+    EXPECT_EQ(out.leftOut, 2) << "D4 without her owner's place and D5 without her breed; D1 was sold";
+}
+
 TEST_P(BuildersTest, LactationsSendTheClosedOnesWithTheGoatsPresentOwner)
 {
     seedCentral("EIKL", "ID, RBLAKT", "'OLD', 1");
