@@ -262,6 +262,10 @@ QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables)
     // quarter: a mark without them would empty the period and stamp it sent.
     kinds[2].mark = MarkUse::Year;
     kinds[5].mark = MarkUse::YearAndQuarter;
+    // The productivity control, the births' register and the culled animals
+    // choose their rows by the period's days.
+    for (const int k : {0, 1, 6})
+        kinds[k].readsDays = true;
     // The culled animals are assembled in a work table of the connection, new for each send.
     const data::TableDef *work = tables.culledWork;
     const QString workName = tables.culledWorkName;

@@ -233,6 +233,55 @@ TEST_P(BuildersTest, CulledGoatsLeftOutForAMissingPlaceOrBreedAreCounted)
     EXPECT_EQ(out.leftOut, 2) << "D4 without her owner's place and D5 without her breed; D1 was sold";
 }
 
+// A period whose days are missing or the wrong way round is refused by every
+// kind that chooses its rows by them, before anything is written; the kinds
+// that read the mark alone send it.
+TEST_P(BuildersTest, APeriodWhoseDaysAreWrongIsRefusedByTheKindsThatReadThem)
+{
+    seedCentral("EIOKP", "ACS");
+    seedCentral("EIREGO", "ACS");
+    seedCentral("EIIZLUCEN_O", "ID");
+    seedCentral("EIKL", "ID, RBLAKT", "'OLD', 1");
+    exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 4242"));
+    const QString central = QStringLiteral(
+        "SELECT 'KP', IDOOO, ACS FROM {EIOKP} UNION ALL SELECT 'REG', IDOOO, ACS FROM {EIREGO}"
+        " UNION ALL SELECT 'IZL', IDOOO, ID FROM {EIIZLUCEN_O} UNION ALL SELECT 'KL', IDOOO, ID FROM {EIKL} ORDER BY 1, 2");
+    const QStringList before = rows(central);
+    const QStringList stamped = stamps();
+    const struct
+    {
+        qint32 from, to;
+        const char *told;
+    } periods[] = {
+        {core::dayNumber(2024, 12, 31), core::dayNumber(2024, 1, 1), "od 31.12.2024 do 01.01.2024"},
+        {0, core::dayNumber(2024, 12, 31), "od (nije upisan) do 31.12.2024"},
+        {core::dayNumber(2024, 1, 1), 0, "od 01.01.2024 do (nije upisan)"},
+    };
+    for (const auto &wrong : periods) {
+        SCOPED_TRACE(wrong.told);
+        exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET ODDATUMA = :f, DODATUMA = :t"),
+             {{QStringLiteral("f"), wrong.from}, {QStringLiteral("t"), wrong.to}});
+        for (const char *kind : {"1", "2", "I", "L"}) {
+            SCOPED_TRACE(kind);
+            const SendOutcome out = send(QString::fromLatin1(kind));
+            EXPECT_FALSE(out.sent);
+            EXPECT_EQ(out.failedStep, 0);
+            EXPECT_EQ(out.message,
+                      QStringLiteral("Period e-izveštaja u GOO nije ispravno zadat: ") + QString::fromUtf8(wrong.told)
+                          + QStringLiteral(". Prvi i poslednji dan moraju biti upisani i prvi ne sme biti posle poslednjeg. "
+                                           "Izveštaj nije poslat, a podaci u GOO su ostali kakvi su bili. Javite GOO da "
+                                           "ispravi period, pa pošaljite ponovo."));
+        }
+        EXPECT_EQ(rows(central), before);
+        EXPECT_EQ(stamps(), stamped);
+    }
+    // The commission records and the matings read the mark only.
+    for (const char *kind : {"3", "S"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(send(QString::fromLatin1(kind)).sent);
+    }
+}
+
 TEST_P(BuildersTest, LactationsSendTheClosedOnesWithTheGoatsPresentOwner)
 {
     seedCentral("EIKL", "ID, RBLAKT", "'OLD', 1");
