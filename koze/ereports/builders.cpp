@@ -82,6 +82,7 @@ const flock::ereports::RequestProfile &requestProfile()
         lactations.name = QStringLiteral("Laktacije");
         lactations.report = &lactationReport;
         lactations.view = QStringLiteral("VidiEILakt");
+        lactations.readsDays = true;
         p.kinds << lactations;
         return p;
     }();

@@ -14,7 +14,9 @@ namespace koze::ereports {
 
 const flock::ereports::OwnerSummary &ownerSummary(OwnerSummaryKind kind)
 {
-    static const flock::ereports::FlockOwnerSummaries summaries(EIOKP::def(), EIIZLUCEN_O::def(), EISPEC::def(), u"MLEKO"_s);
+    // The detailed summary's period days as day/month/two-digit year, as the other summaries print them.
+    static const flock::ereports::FlockOwnerSummaries summaries(EIOKP::def(), EIIZLUCEN_O::def(), EISPEC::def(), u"MLEKO"_s,
+                                                                u"@D5"_s);
     return summaries.of(kind);
 }
 

@@ -28,6 +28,8 @@ flock::ereports::SentPrintTexts sentPrintTexts(const QString &organisation)
     t.lastBirth = QStringLiteral("jarenja");
     t.births = QStringLiteral("jarenja");
     t.yield = QStringLiteral("mleka");
+    // The kids weaned have no average under "Prosek:".
+    t.weanedAverage = false;
     t.afterBirths = QStringLiteral("Јарења");
     t.birthOrder = QStringLiteral("Јарење по реду");
     return t;

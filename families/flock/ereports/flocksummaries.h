@@ -24,9 +24,10 @@ class FlockOwnerSummaries
 {
 public:
     // Over the central tables of the productivity control and the culled
-    // animals, the work table, and the detailed summary's yield heading.
+    // animals, the work table, the detailed summary's yield heading and the
+    // picture of its period days.
     FlockOwnerSummaries(const data::TableDef &productivity, const data::TableDef &culled, const data::TableDef &work,
-                        const QString &yieldHeading);
+                        const QString &yieldHeading, const QString &detailedDays = QStringLiteral("@D6."));
 
     const OwnerSummary &of(FlockOwnerSummaryKind kind) const;
 

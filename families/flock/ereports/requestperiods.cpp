@@ -1,6 +1,7 @@
 #include "requestperiods.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/daynumber.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -73,6 +74,19 @@ bool markFits(MarkUse use, const QString &mark)
     if (use == MarkUse::Year)
         return true;
     return mark.size() > 5 && mark.at(5) >= QLatin1Char('1') && mark.at(5) <= QLatin1Char('4');
+}
+
+QString periodDaysRefusal(const Period &period)
+{
+    if (period.from > 0 && period.to > 0 && period.from <= period.to)
+        return QString();
+    auto day = [](qint32 n) {
+        return n > 0 ? core::dateOf(n).toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("(nije upisan)");
+    };
+    return QStringLiteral("Period e-izveštaja u GOO nije ispravno zadat: od %1 do %2. Prvi i poslednji dan moraju biti "
+                          "upisani i prvi ne sme biti posle poslednjeg. Izveštaj nije poslat, a podaci u GOO su ostali "
+                          "kakvi su bili. Javite GOO da ispravi period, pa pošaljite ponovo.")
+        .arg(day(period.from), day(period.to));
 }
 
 data::Result readRequestPeriod(data::Session &session, const RequestProfile &profile, const QString &organisationId,
@@ -148,6 +162,13 @@ SendOutcome sendRequestPeriod(data::Session &session, const RequestProfile &prof
         SendOutcome out;
         out.message = (kind->mark == MarkUse::Year ? texts.markWithoutYear : texts.markWithoutQuarter).arg(period.period.mark);
         return out;
+    }
+    if (kind->readsDays) {
+        if (QString refusal = periodDaysRefusal(period.period); !refusal.isEmpty()) {
+            SendOutcome out;
+            out.message = refusal;
+            return out;
+        }
     }
     CentralReport report = kind->report();
     report.byPeriodMark = true;

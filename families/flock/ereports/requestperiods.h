@@ -32,6 +32,10 @@ struct RequestKind
     QString view;                           // the procedure that shows the rows sent; empty: none
     bool clearsItemCount = false;           // the stamp writes UKUPNOSTAVKI 0 as well
     MarkUse mark = MarkUse::Any;
+    // Its rows are chosen by the period's first and last day: a period without
+    // them, or whose first day is after its last, is refused before anything is
+    // written (it would empty the period's rows and stamp it sent).
+    bool readsDays = false;
     // The steps of its send's progress bar.
     int progressSteps = 4;
     // How a failed send's error text begins (SendTexts::errorLead): the error code, or the platform's text of it.
@@ -94,6 +98,10 @@ QString requestRefusal(data::Session &session, const RequestProfile &profile, co
 
 // Whether `mark` holds what `use` reads of it.
 bool markFits(MarkUse use, const QString &mark);
+
+// The refusal of a period whose days a kind cannot read (`readsDays`): a day
+// missing or the first after the last; empty: the days fit.
+QString periodDaysRefusal(const common::ereports::Period &period);
 
 // Sends the report of the period's kind: the period's rows replaced and its
 // stamp (today, the clock) written in one transaction. A kind without a report

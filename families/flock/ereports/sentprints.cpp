@@ -129,7 +129,8 @@ std::unique_ptr<report::ViewReport> productivityPrint(data::Session &session, co
         struct Average { double x; const char *field; };
         for (const Average &a : {Average{180, "PRINOS"}, Average{196, "TMASA"}, Average{212, "BROJ_ROD"},
                                  Average{228, "BROJ_ZAL"}, Average{244, "MASA_ROD"}})
-            band.add(over(Item::total(a.x, 6, TotalKind::Average, f(a.field), u"@n10.2"_s)).points(7));
+            if (texts.weanedAverage || qstrcmp(a.field, "BROJ_ZAL") != 0)
+                band.add(over(Item::total(a.x, 6, TotalKind::Average, f(a.field), u"@n10.2"_s)).points(7));
     };
     totals(def.addBand(report::Band::groupFooter(u"owner"_s, 11)), TotalScope::Group, false);
     report::Band &grand = def.addBand(report::Band::reportFooter(11));

@@ -39,6 +39,9 @@ struct SentPrintTexts
     QString lastBirth = QString();     // "jagnj.", under "Datum posl."
     QString births = QString();        // "jagnjenja", under "Broj"
     QString yield = QString();         // "vune", under "Prinos"
+    // The productivity print's "Prosek:" has the young weaned's average too
+    // (the goats' print has none under them).
+    bool weanedAverage = true;
     // The culled animals' print: the last birth's and the births' headings.
     QString afterBirths = QString();   // "Јагњења", under "Датум после"
     QString birthOrder = QString();    // "Јагњење по реду"

@@ -3,6 +3,7 @@
 #include "families/flock/ereports/printbands.h"
 
 #include "common/roles/rolemap.h"
+#include "platform/core/picture.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -199,7 +200,8 @@ std::unique_ptr<report::ViewReport> ownerSummaryPrint(data::Session &session, co
         head.add(Item::text(130, 0, choice.breed.trimmed()).bold());
         head.add(Item::text(230, 0, printedAs(u"@s7", period.period.mark)));
         head.add(Item::text(80, 6, sum.title).points(11).bold());
-        head.add(Item::text(100, 12, printedAs(u"@D6.", period.period.from) + u" - "_s + printedAs(u"@D6.", period.period.to)));
+        const auto day = [&sum](qint32 n) { return core::Picture::cached(sum.detailedDays).format(n); };
+        head.add(Item::text(100, 12, day(period.period.from) + u" - "_s + day(period.period.to)));
         head.add(Item::box(0, 18, 277, 18));
         headings(head, 1, 24, {u"BPG"});
         headings(head, 30, 24, {u"NAZIV VLASNIKA"});

@@ -47,6 +47,7 @@ struct OwnerSummary
     QString title;             // "SPECIFIKACIJA KONTROLA PRODUKTIVNOSTI"
     QString countHeading;      // "UKUPNO GRLA"
     QString yieldHeading = QString();   // the detailed summary's yield ("VUNA")
+    QString detailedDays = QStringLiteral("@D6.");   // the picture of the detailed summary's period days
 };
 
 // A summary per breed. The work table has the columns RB (the breed's number,

@@ -172,7 +172,12 @@ CentralReport culledReport(const SmallRuminantTables &t)
     };
     r.source = QStringLiteral("{@culledWork} i JOIN {@owners} v ON v.SH_VLASNIKA = i.SH_VLASNIKA") + QString::fromLatin1(kOfficeChain)
                + QStringLiteral(" JOIN {@animals} o ON o.ACS = i.ID JOIN {@breeds} r ON r.RASA = o.RASA");
-    r.candidates = QStringLiteral("{@culledWork} i");
+    // Every animal culled in the period but those sold shortly before (DEL):
+    // one whose owner or place is missing never reaches the work table, and is
+    // left out as much as one whose office or breed is.
+    r.candidates = QStringLiteral("{@animals} o WHERE o.DATUMIZL BETWEEN :e_od AND :e_do AND NOT EXISTS (SELECT 1 FROM"
+                                  " {@saleLines} d WHERE d.ID = o.ACS AND d.DATUM_PROD BETWEEN :e_od AND :e_do"
+                                  " AND o.DATUMIZL <= d.DATUM_PROD + 30)");
     const QStringList tables = {QString::fromLatin1(t.culledWork->label), t.births, t.saleLines, t.animals, t.owners, t.places, t.offices, t.breeds};
     r.columns = {given("IDOOO", CentralColumn::OrganisationId), given("OZNAKAPERIODA", CentralColumn::PeriodMark),
                  source("REDBR", "i.REDBR"), cut("ID", "i.ID"), cut("HBRB", "i.HBRB"), dayOrZero("DATUMR", "i.DATUMR"),
@@ -257,6 +262,10 @@ QList<RequestKind> smallRuminantKinds(const SmallRuminantTables &tables)
     // quarter: a mark without them would empty the period and stamp it sent.
     kinds[2].mark = MarkUse::Year;
     kinds[5].mark = MarkUse::YearAndQuarter;
+    // The productivity control, the births' register and the culled animals
+    // choose their rows by the period's days.
+    for (const int k : {0, 1, 6})
+        kinds[k].readsDays = true;
     // The culled animals are assembled in a work table of the connection, new for each send.
     const data::TableDef *work = tables.culledWork;
     const QString workName = tables.culledWorkName;

@@ -205,6 +205,83 @@ TEST_P(BuildersTest, CulledGoatsLeaveOutThoseSoldWithinThirtyDays)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {EIIZLUCEN_O} WHERE IDOOO = 'M99'")), QStringList{QStringLiteral("1")});
 }
 
+// A goat culled in the period that the joins leave out is told in the count,
+// whether its owner's place is missing (it never reaches the work table) or
+// its breed; one sold shortly before its culling is no goat left out.
+TEST_P(BuildersTest, CulledGoatsLeftOutForAMissingPlaceOrBreedAreCounted)
+{
+    culledAfterASale("D1", "D2", "BUCK1", "D3");
+    ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = QStringLiteral("V9");
+        v.IME = QStringLiteral("Bez mesta");
+        v.SH_MESTA = QStringLiteral("NEMA");
+        v.BPG = QStringLiteral("B9");
+    }));
+    const qint32 culled = core::dayNumber(2024, 8, 1);
+    animal(QStringLiteral("D4"), kDoe, [&](Ovce &o) {
+        o.SH_VLASNIKA = QStringLiteral("V9");
+        o.DATUMIZL = culled;
+    });
+    animal(QStringLiteral("D5"), kDoe, [&](Ovce &o) {
+        o.RASA = QStringLiteral("Nepoznata");
+        o.DATUMIZL = culled;
+    });
+    const SendOutcome out = send(QStringLiteral("I"));
+    ASSERT_TRUE(out.sent) << out.message.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM {EIIZLUCEN_O} WHERE IDOOO = 'M12' ORDER BY ID")),
+              (QStringList{QStringLiteral("BUCK1"), QStringLiteral("D2")}));
+    EXPECT_EQ(out.leftOut, 2) << "D4 without her owner's place and D5 without her breed; D1 was sold";
+}
+
+// A period whose days are missing or the wrong way round is refused by every
+// kind that chooses its rows by them, before anything is written; the kinds
+// that read the mark alone send it.
+TEST_P(BuildersTest, APeriodWhoseDaysAreWrongIsRefusedByTheKindsThatReadThem)
+{
+    seedCentral("EIOKP", "ACS");
+    seedCentral("EIREGO", "ACS");
+    seedCentral("EIIZLUCEN_O", "ID");
+    seedCentral("EIKL", "ID, RBLAKT", "'OLD', 1");
+    exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET VREME = 4242"));
+    const QString central = QStringLiteral(
+        "SELECT 'KP', IDOOO, ACS FROM {EIOKP} UNION ALL SELECT 'REG', IDOOO, ACS FROM {EIREGO}"
+        " UNION ALL SELECT 'IZL', IDOOO, ID FROM {EIIZLUCEN_O} UNION ALL SELECT 'KL', IDOOO, ID FROM {EIKL} ORDER BY 1, 2");
+    const QStringList before = rows(central);
+    const QStringList stamped = stamps();
+    const struct
+    {
+        qint32 from, to;
+        const char *told;
+    } periods[] = {
+        {core::dayNumber(2024, 12, 31), core::dayNumber(2024, 1, 1), "od 31.12.2024 do 01.01.2024"},
+        {0, core::dayNumber(2024, 12, 31), "od (nije upisan) do 31.12.2024"},
+        {core::dayNumber(2024, 1, 1), 0, "od 01.01.2024 do (nije upisan)"},
+    };
+    for (const auto &wrong : periods) {
+        SCOPED_TRACE(wrong.told);
+        exec(QStringLiteral("UPDATE {EIZAHTEVOOO} SET ODDATUMA = :f, DODATUMA = :t"),
+             {{QStringLiteral("f"), wrong.from}, {QStringLiteral("t"), wrong.to}});
+        for (const char *kind : {"1", "2", "I", "L"}) {
+            SCOPED_TRACE(kind);
+            const SendOutcome out = send(QString::fromLatin1(kind));
+            EXPECT_FALSE(out.sent);
+            EXPECT_EQ(out.failedStep, 0);
+            EXPECT_EQ(out.message,
+                      QStringLiteral("Period e-izveštaja u GOO nije ispravno zadat: ") + QString::fromUtf8(wrong.told)
+                          + QStringLiteral(". Prvi i poslednji dan moraju biti upisani i prvi ne sme biti posle poslednjeg. "
+                                           "Izveštaj nije poslat, a podaci u GOO su ostali kakvi su bili. Javite GOO da "
+                                           "ispravi period, pa pošaljite ponovo."));
+        }
+        EXPECT_EQ(rows(central), before);
+        EXPECT_EQ(stamps(), stamped);
+    }
+    // The commission records and the matings read the mark only.
+    for (const char *kind : {"3", "S"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(send(QString::fromLatin1(kind)).sent);
+    }
+}
+
 TEST_P(BuildersTest, LactationsSendTheClosedOnesWithTheGoatsPresentOwner)
 {
     seedCentral("EIKL", "ID, RBLAKT", "'OLD', 1");

@@ -2,7 +2,8 @@
 // the organisation's current periods of the goats are listed, "POŠALJI" sends
 // the selected period after the question, "VIDI STAVKE" of the lactations
 // opens the milk recording's view with the period, and a view of the rows
-// sent counts them and narrows them by its query.
+// sent counts them and narrows them by its query; a culled buck's last
+// kidding, sent as day 0, is blank in the culled goats' view.
 
 #include "koze/ereports/builders.h"
 #include "koze/ereports/ereportprocedures.h"
@@ -163,3 +164,27 @@ TEST_P(PeriodList, TheLactationsPeriodOpensTheMilkRecordingsView)
 }
 
 } // namespace
+
+// A buck culled in the period has no last kidding: the culled goats' view
+// leaves his "DATUM PJ" blank, the doe's shows her kidding.
+TEST_P(PeriodList, TheCulledViewLeavesABucksLastKiddingBlank)
+{
+    ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [](Ovce &r) {
+        r.ACS = u"B1"_s;
+        r.SH_VLASNIKA = u"0001"_s;
+        r.POL = u"M"_s;
+        r.RASA = PeriodListTraits::breed;
+        r.DATUMIZL = core::dayNumber(2024, 5, 1);
+    }));
+    windows->setAnswer(1);
+    onPeriod(u"I"_s, [](ui::ListWindow &list) { list.button(u"send"_s)->click(); });
+    ASSERT_EQ(rows(u"SELECT ID FROM {EIIZLUCEN_O} ORDER BY ID"_s), (QStringList{u"B1"_s, u"D1"_s}));
+    flock::ereports::RequestPeriod period;
+    ASSERT_NO_FATAL_FAILURE(viewPeriod(u"I"_s, &period));
+    QStringList lastKidding;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"VidiEIIzl_O"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &v) {
+        for (int i = 0; i < v.list()->rowCount(); ++i)
+            lastKidding << v.list()->row(i)->texts.value(0).trimmed() + u'|' + v.list()->row(i)->texts.value(6).trimmed();
+    }));
+    EXPECT_EQ(lastKidding, (QStringList{u"B1|"_s, u"D1|2024-03-01"_s}));
+}
