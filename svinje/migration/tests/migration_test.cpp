@@ -20,6 +20,14 @@
 #include "common/frame/passwordhash.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -346,6 +354,51 @@ TEST_P(SvinjeMigration, AListThatCannotBeWrittenUndoesTheRun)
     EXPECT_EQ(count("SVINJE"), 0);
     EXPECT_EQ(count("MESTA"), 0);
     EXPECT_TRUE(QFileInfo(list).isDir());
+}
+
+// Through the window: a table that the take-over cannot make (a view stands
+// under the breeds' name) is told: nothing was taken over, what to do, then
+// the data layer's words naming the table; the window stays for another try.
+TEST_P(SvinjeMigration, TheWindowTellsATableItCannotOpenInTheDataLayersWords)
+{
+    exec(u"CREATE VIEW {Rase} AS SELECT 1 AS X"_s);
+    QFile places(QDir(oldFolder.path()).filePath(u"SMESTA.dat"_s));
+    ASSERT_TRUE(places.open(QIODevice::WriteOnly));
+    ASSERT_GT(places.write(oldRecord("SMESTA", {{"SH_MESTA", u"12"_s}})), 0);
+    places.close();
+
+    ui::AppState state;
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    ui::ProcedureRegistry registry;
+    svinje::registerMigrationProcedures(registry);
+    QWidget caller;
+    caller.show();
+    ui::ProcedureCall call;
+    call.name = u"PreuzmiStariProgram"_s;
+    call.session = std::shared_ptr<data::Session>(newSession());
+    call.caller = &caller;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        ASSERT_TRUE(w);
+        w->findChild<QLineEdit *>(u"BACKUPPATH"_s)->setText(oldFolder.path());
+        w->findChild<QPushButton *>(u"OK"_s)->click();
+        answered = true;
+        EXPECT_TRUE(w->isVisible()) << "a failure leaves the window for another folder";
+        w->findChild<QPushButton *>(u"Cancel"_s)->click();
+    });
+    EXPECT_EQ(registry.find(call.name)->entry(call), ui::ResponseCode::Cancelled);
+    ASSERT_TRUE(answered);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    const QString told = recorder.messages().first().text;
+    EXPECT_TRUE(told.startsWith(u"Podaci starog programa nisu preuzeti: baza je ostala kakva je bila. Otklonite "
+                                u"uzrok, pa pokrenite preuzimanje ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"S_RASE"_s, Qt::CaseInsensitive)) << told.toStdString();
+    EXPECT_EQ(count("MESTA"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMigration, HB_ENGINES);
