@@ -37,13 +37,10 @@ data::Result refreshOrganisations(data::Session &session)
     const data::Result r = refreshCommissionOrganisations(session);
     if (r)
         return r;
-    return data::Error(r.code(),
-                       failureText(QStringLiteral("Komisijskim zapisnicima nisu upisane regionalne organizacije "
-                                                  "njihovih vlasnika; zapisnici su ostali kakvi su bili. Pokrenite "
-                                                  "\"Errorcode 47\" ponovo, a ako se poruka ponovi, javite se onome "
-                                                  "ko održava bazu podataka."),
-                                   r),
-                       r.error().sqlState());
+    return toldFailure(QStringLiteral("Komisijskim zapisnicima nisu upisane regionalne organizacije njihovih "
+                                      "vlasnika; zapisnici su ostali kakvi su bili. Pokrenite \"Errorcode 47\" ponovo, "
+                                      "a ako se poruka ponovi, javite se onome ko održava bazu podataka."),
+                       r);
 }
 
 } // namespace

@@ -105,12 +105,10 @@ QHash<QString, QString> shownNames()
 // the database stayed as it was and what to do, then the engine's words.
 data::Result notTakenOverBecause(const QString &what, const QString &whatToDo, const data::Result &r)
 {
-    return data::Error(r.code(),
-                       failureText(what + QStringLiteral(", pa podaci starog programa nisu preuzeti: baza je ostala "
-                                                         "kakva je bila. ")
-                                       + whatToDo,
-                                   r),
-                       r.error().sqlState());
+    return toldFailure(what + QStringLiteral(", pa podaci starog programa nisu preuzeti: baza je ostala kakva je "
+                                             "bila. ")
+                           + whatToDo,
+                       r);
 }
 
 // Written whole or not at all; the list of an earlier run stays when this
