@@ -128,8 +128,23 @@ private:
         const MigrationResult result = migration.run(backupPath());
         progress.close();
         QStringList text;
-        if (!result.result)
-            text << result.result.text();
+        // A failure the data layer worded (a table that cannot be opened or
+        // made, a locked or damaged file, a lost server): what became of the
+        // take-over and what to do, then its words. The take-over's own
+        // refusals (no such folder, no old files) say it themselves.
+        if (const data::Error &failure = result.result.error(); failure.isError()) {
+            if (!failure.hasMessage())
+                text << failure.text();
+            else if (m_declaration.transactionPerFile)
+                text << QStringLiteral("Preuzimanje je prekinuto; datoteke preuzete pre toga ostaju upisane (pregled "
+                                       "ispod). Otklonite uzrok, pa pokrenite preuzimanje ponovo: preuzete datoteke se "
+                                       "preskaču.\n")
+                            + failure.message().text;
+            else
+                text << QStringLiteral("Podaci starog programa nisu preuzeti: baza je ostala kakva je bila. Otklonite "
+                                       "uzrok, pa pokrenite preuzimanje ponovo.\n")
+                            + failure.message().text;
+        }
         // Files taken over one by one stay in when a later one fails: the
         // summary tells which.
         if (result.result || m_declaration.transactionPerFile)

@@ -30,6 +30,14 @@ inline QString failureText(const QString &whatAndWhatToDo, const data::Result &r
     return failureText(whatAndWhatToDo, engine);
 }
 
+// The failure `r` carried on with its code, its text the user's words before
+// the engine's (failureText): for a caller that shows the text of what it is
+// handed.
+inline data::Error toldFailure(const QString &whatAndWhatToDo, const data::Result &r)
+{
+    return data::Error(r.code(), failureText(whatAndWhatToDo, r), r.error().sqlState());
+}
+
 // A file that could not be written (`engineWords`; empty when it was): the
 // one there before is kept, and the user is told where to look. Empty when
 // there is nothing to tell.

@@ -1,5 +1,6 @@
 #include "svinjeprofile.h"
 
+#include "failuretext.h"
 #include "pigicon.h"
 #include "svinjeschemasteps.h"
 #include "svinjeshellrecords.h"
@@ -14,6 +15,7 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/menudeclaration.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtGui/QIcon>
 
@@ -22,22 +24,34 @@ namespace svinje {
 namespace {
 
 // The register book "XX" holds the registers of pigs that came from other
-// organisations; every other field of it stays empty.
+// organisations; every other field of it stays empty. A book that cannot be
+// read or added is told, and the start goes on: the program works without
+// it, and the next start adds it.
 void addOtherOrganisationsBook(data::Session &session, ui::AppState &)
 {
     data::TableAccess &table = session.access<Knjige>();
-    if (!table.open())
-        return;
-    Knjige &row = session.record<Knjige>();
-    row.KNJIGA = QString::fromLatin1(kOtherOrganisationsBook);
-    if (!table.fetch(Knjige::Key::PO_KNJ)) {
-        table.clearBuffer();
+    data::Result r = table.open();
+    if (r) {
+        Knjige &row = session.record<Knjige>();
         row.KNJIGA = QString::fromLatin1(kOtherOrganisationsBook);
-        row.NAZIV = QString::fromLatin1(kOtherOrganisationsBookName);
-        // A refused row is added again at the next start.
-        (void)table.insert();
+        r = table.fetch(Knjige::Key::PO_KNJ);
+        if (!r && r.code() == data::RecordNotFound) {
+            table.clearBuffer();
+            row.KNJIGA = QString::fromLatin1(kOtherOrganisationsBook);
+            row.NAZIV = QString::fromLatin1(kOtherOrganisationsBookName);
+            r = table.insert();
+        }
+        table.close();
     }
-    table.close();
+    if (r)
+        return;
+    ui::MessageBox::show(
+        failureText(QStringLiteral("Knjiga registra \"%1\" (%2), u koju idu svinje preuzete iz drugih OOO, nije "
+                                   "upisana. Program nastavlja rad, a knjigu upisuje pri sledećem pokretanju; ako se "
+                                   "poruka ponovi, javite se onome ko održava bazu podataka.")
+                        .arg(QString::fromLatin1(kOtherOrganisationsBook), QString::fromLatin1(kOtherOrganisationsBookName)),
+                    r),
+        QString(), ui::MessageIcon::Exclamation);
 }
 
 QIcon toolbarIcon(const QString &procedure)

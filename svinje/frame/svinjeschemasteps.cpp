@@ -1,5 +1,7 @@
 #include "svinjeschemasteps.h"
 
+#include "failuretext.h"
+
 #include "common/admin/columnadditions.h"
 
 #include "svinje_dict/dictionary.h"
@@ -28,9 +30,22 @@ data::Result lastShow(data::UpgradeContext &c)
                                 QStringLiteral("SVINJE"), {}, {}}});
 }
 
-// The owner's place's organisation into every line of a commission table;
-// a line whose owner or place is missing keeps its own.
+// The refresh as the conversion window runs it, in one transaction: a
+// failure leaves every line as it was and is told.
 data::Result refreshOrganisations(data::Session &session)
+{
+    const data::Result r = refreshCommissionOrganisations(session);
+    if (r)
+        return r;
+    return toldFailure(QStringLiteral("Komisijskim zapisnicima nisu upisane regionalne organizacije njihovih "
+                                      "vlasnika; zapisnici su ostali kakvi su bili. Pokrenite \"Errorcode 47\" ponovo, "
+                                      "a ako se poruka ponovi, javite se onome ko održava bazu podataka."),
+                       r);
+}
+
+} // namespace
+
+data::Result refreshCommissionOrganisations(data::Session &session)
 {
     for (const char *table : {"KZSTA_K", "KZSTA_N", "KZSTA_1", "KZSTA_NZ"}) {
         const QString owner = QStringLiteral("SELECT M.SH_SLUZBE FROM {VLASNICI} V JOIN {MESTA} M ON M.SH_MESTA = V.SH_MESTA "
@@ -42,8 +57,6 @@ data::Result refreshOrganisations(data::Session &session)
     }
     return {};
 }
-
-} // namespace
 
 common::SchemaSteps schemaSteps()
 {

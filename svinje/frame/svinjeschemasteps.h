@@ -12,4 +12,10 @@ namespace svinje {
 common::SchemaSteps schemaSteps();
 data::SchemaUpgrade schemaUpgrade();
 
+// Every commission line takes the regional organisation of its owner's place
+// (a line whose owner or place is missing keeps its own); the engine's
+// failure as it came, for the caller to word (the take-over of the old
+// program's files runs it too).
+data::Result refreshCommissionOrganisations(data::Session &session);
+
 } // namespace svinje

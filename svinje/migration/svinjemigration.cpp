@@ -2,6 +2,7 @@
 
 #include "svinjeoldfiles.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/svinjeschemasteps.h"
 #include "svinje_dict/dictionary.h"
 
@@ -89,18 +90,44 @@ bool retryPig(RunState &state, OldRecord &record, OldDataRow &row, const data::R
     return false;
 }
 
+// The names the converting window shows of the old files, where they are
+// not the file's own.
+QHash<QString, QString> shownNames()
+{
+    return {{QStringLiteral("sasist"), QStringLiteral("asist")},     {QStringLiteral("SKnjige"), QStringLiteral("Knjige")},
+            {QStringLiteral("KZNAL"), QStringLiteral("Kznal")},      {QStringLiteral("SMESTA"), QStringLiteral("MESTA")},
+            {QStringLiteral("SMETODE"), QStringLiteral("METODE")},   {QStringLiteral("SPARAMET"), QStringLiteral("PARAMET")},
+            {QStringLiteral("sRase"), QStringLiteral("Rase")},       {QStringLiteral("sSLUZBE"), QStringLiteral("SLUZBE")},
+            {QStringLiteral("SVLASNICI"), QStringLiteral("Vlasnici")}};
+}
+
+// A failure after the files that undoes the whole run: what happened, that
+// the database stayed as it was and what to do, then the engine's words.
+data::Result notTakenOverBecause(const QString &what, const QString &whatToDo, const data::Result &r)
+{
+    return toldFailure(what + QStringLiteral(", pa podaci starog programa nisu preuzeti: baza je ostala kakva je "
+                                             "bila. ")
+                           + whatToDo,
+                       r);
+}
+
+// Written whole or not at all; the list of an earlier run stays when this
+// one cannot be written.
 data::Result listNotTakenOver(const RunState &state)
 {
     const QString path = core::DataRoot::resolve(QString::fromLatin1(kNotTakenOverFile));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return data::Error(data::TableMissing, file.errorString());
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
     for (const QString &id : state.notTakenOver)
-        file.write((id + QLatin1Char('\n')).toUtf8());
-    if (!file.commit())
-        return data::Error(data::TableMissing, file.errorString());
-    return {};
+        written = written && file.write((id + QLatin1Char('\n')).toUtf8()) >= 0;
+    if (written && file.commit())
+        return {};
+    return notTakenOverBecause(
+        QStringLiteral("Spisak svinja koje nisu preuzete nije upisan u datoteku \"%1\"").arg(QDir::toNativeSeparators(path)),
+        QStringLiteral("Proverite da li se u fasciklu može upisivati, da li na disku ima mesta i da li je datoteka "
+                       "otvorena u drugom programu, pa pokrenite preuzimanje ponovo."),
+        data::Error(data::AccessDenied, file.errorString()));
 }
 
 } // namespace
@@ -123,11 +150,15 @@ common::OldFileMigration oldFileMigration()
         return retryPig(*state, record, row, refused, attempt);
     };
     m.finish = [state](data::Session &session) -> data::Result {
-        if (data::Result r = schemaSteps().refresh(session); !r)
-            return r;
+        if (data::Result r = refreshCommissionOrganisations(session); !r)
+            return notTakenOverBecause(
+                QStringLiteral("Komisijskim zapisnicima nisu upisane regionalne organizacije njihovih vlasnika"),
+                QStringLiteral("Pokušajte ponovo; ako se poruka ponovi, javite se onome ko održava bazu podataka."),
+                r);
         return listNotTakenOver(*state);
     };
     m.recordMark = QStringLiteral("ID");
+    m.shownNames = shownNames();
     m.folderExample = QStringLiteral("D:\\Dravena\\Svinje");
     return m;
 }

@@ -172,7 +172,8 @@ TEST_P(SvinjeSchemaSteps, TheRefreshGivesEachLineItsOwnersOrganisation)
 }
 
 // The item "Errorcode 47" runs the refresh after the steps and never edits
-// the program's version; a refresh that fails is reported and undone whole.
+// the program's version; a refresh that fails is reported (what happened and
+// what to do, then the engine's words) and undone whole.
 TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
 {
     ASSERT_TRUE(datatest::insertRow<svinje::MESTA>(*session, [](svinje::MESTA &m) {
@@ -229,6 +230,21 @@ TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
     const qsizetype before = recorder.messages().size();
     EXPECT_EQ(convert(failing, QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
     EXPECT_GT(recorder.messages().size(), before);
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("9")});
+
+    // The refresh's own failure (places without their codes) is told in the
+    // user's words, what to do, then the engine's; the lines stay as they were.
+    for (const char *sql : {"DROP TABLE {MESTA}", "CREATE TABLE {MESTA} (X INTEGER)"})
+        exec(QString::fromLatin1(sql));
+    const qsizetype shown = recorder.messages().size();
+    EXPECT_EQ(convert(svinje::schemaSteps(), QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
+    ASSERT_GT(recorder.messages().size(), shown);
+    const QString told = recorder.messages().last().text;
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8("Komisijskim zapisnicima nisu upisane regionalne organizacije "
+                                                  "njihovih vlasnika; zapisnici su ostali kakvi su bili. Pokrenite "
+                                                  "\"Errorcode 47\" ponovo")))
+        << told.toStdString();
+    EXPECT_GT(told.indexOf(u'\n'), 0) << "the engine's words on a line of their own: " << told.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("9")});
     common::setProfile(svinje::profile());
 }

@@ -21,6 +21,7 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/installationsettings.h"
 #include "platform/data/connection.h"
+#include "platform/data/exec.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
 
@@ -223,6 +224,37 @@ TEST_F(SvinjeStart, SettingsRowsAreReadAndMendedAtTheNextStart)
     EXPECT_EQ(settingRows(), expected);
     EXPECT_EQ(books(), QStringList{QStringLiteral("XX|Registri drugih OOO")});
     EXPECT_EQ(startLog().size(), 2);
+}
+
+// The book of other organisations that cannot be added is told, what it is
+// for and what follows, with the engine's words; the frame opens all the
+// same, and the next start that may write adds the book.
+TEST_F(SvinjeStart, ABookOfOtherOrganisationsThatCannotBeAddedIsTold)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    {
+        auto session = localSession();
+        for (const char *sql : {"DELETE FROM {Knjige}",
+                                "CREATE TRIGGER refuse_books BEFORE INSERT ON {Knjige} BEGIN "
+                                "SELECT RAISE(ABORT, 'refused by the engine'); END"})
+            ASSERT_TRUE(data::exec(*session, QString::fromLatin1(sql))) << sql;
+    }
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 7, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'|').toStdString();
+    const QString told = messageTexts().first();
+    EXPECT_TRUE(told.startsWith(u8("Knjiga registra \"XX\" (Registri drugih OOO), u koju idu svinje preuzete iz "
+                                   "drugih OOO, nije upisana. Program nastavlja rad, a knjigu upisuje pri sledećem "
+                                   "pokretanju;")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("refused by the engine"))) << told.toStdString();
+    EXPECT_TRUE(books().isEmpty());
+
+    ASSERT_TRUE(data::exec(*localSession(), QStringLiteral("DROP TRIGGER refuse_books")));
+    clock.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 8, 0)));
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    EXPECT_EQ(messageTexts().size(), 1);
+    EXPECT_EQ(books(), QStringList{QStringLiteral("XX|Registri drugih OOO")});
 }
 
 // A cancelled connection ends the program without a frame and without a

@@ -20,8 +20,18 @@
 #include "common/frame/passwordhash.h"
 
 #include "platform/core/dataroot.h"
+#include "platform/ui/appstate.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 
@@ -294,6 +304,101 @@ TEST_P(SvinjeMigration, SeededSettingsAreFilledWhereEmpty)
     ASSERT_TRUE(out.result) << out.result.text().toStdString();
     EXPECT_EQ(rows(u"SELECT RB, PODACI FROM {Paramet} ORDER BY RB"_s),
               (QStringList{u"1|staro 1"_s, u"2|OOO Požarevac"_s, u"40|staro 40"_s}));
+}
+
+// The converting window names each table by its short name, in the order
+// the files are taken over.
+TEST_P(SvinjeMigration, ProgressNamesEachTableByItsShortName)
+{
+    QMap<QString, QList<QByteArray>> files;
+    for (const OldFileLayout *l : svinje::oldFileLayouts())
+        files[QString::fromLatin1(l->file)] = {oldRecord(l->file, {})};
+    files[u"SVINJE"_s] = {oldRecord("SVINJE", {{"ID", u"RS1"_s}, {"SH_VLASNIKA", u"0001"_s}, {"TETOVIR", u"1"_s}})};
+    common::OldDataMigration m(*session, svinje::oldFileMigration());
+    m.setReader(std::make_unique<MemoryReader>(files));
+    QStringList shown;
+    m.setProgress([&](const QString &name, qint64 done, qint64 total) {
+        EXPECT_EQ(total, 1) << name.toStdString();
+        EXPECT_LE(done, total) << name.toStdString();
+        if (!shown.contains(name))
+            shown << name;
+    });
+    const common::MigrationResult out = m.run(oldFolder.path());
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(shown, (QStringList{u"asist"_s,   u"Fakture"_s, u"Knjige"_s,  u"Kznal"_s,  u"KZSTA_1"_s, u"KZSTA_K"_s,
+                                  u"KZSTA_N"_s, u"KZSTA_NZ"_s, u"MESTA"_s,  u"METODE"_s, u"NUPLAT"_s,  u"ODABRANO"_s,
+                                  u"PARAMET"_s, u"PEDNS"_s,   u"PEDSS"_s,   u"PRIPUST"_s, u"Rase"_s,   u"REMARK"_s,
+                                  u"REZTEST"_s, u"RIZL"_s,    u"SLUZBE"_s,  u"SPRAS"_s,  u"StavkeF"_s, u"STUPLAT"_s,
+                                  u"SVINJE"_s,  u"Usluge"_s,  u"Vlasnici"_s, u"ocenes"_s}));
+}
+
+// The list of the pigs not taken over cannot be written (a folder stands in
+// its place): nothing of the run stays, the list of the run before stays,
+// and the user is told the file, what to do, then the system's words.
+TEST_P(SvinjeMigration, AListThatCannotBeWrittenUndoesTheRun)
+{
+    const QString list = core::DataRoot::resolve(QString::fromLatin1(svinje::kNotTakenOverFile));
+    ASSERT_TRUE(QDir().mkpath(list));
+    QMap<QString, QList<QByteArray>> files;
+    files[u"SMESTA"_s] = {oldRecord("SMESTA", {{"SH_MESTA", u"12"_s}})};
+    files[u"SVINJE"_s] = {oldRecord("SVINJE", {{"ID", u"RS1"_s}, {"SH_VLASNIKA", u"0001"_s}, {"TETOVIR", u"1"_s}})};
+
+    const common::MigrationResult out = migrate(files);
+    ASSERT_FALSE(out.result);
+    const QString told = out.result.text();
+    EXPECT_TRUE(told.startsWith(u"Spisak svinja koje nisu preuzete nije upisan u datoteku \"%1\", pa podaci starog "
+                                u"programa nisu preuzeti: baza je ostala kakva je bila. Proverite da li se u fasciklu "
+                                u"može upisivati"_s.arg(QDir::toNativeSeparators(list))))
+        << told.toStdString();
+    EXPECT_GT(told.indexOf(u'\n'), 0) << "the system's words on a line of their own: " << told.toStdString();
+    EXPECT_EQ(count("SVINJE"), 0);
+    EXPECT_EQ(count("MESTA"), 0);
+    EXPECT_TRUE(QFileInfo(list).isDir());
+}
+
+// Through the window: a table that the take-over cannot make (a view stands
+// under the breeds' name) is told: nothing was taken over, what to do, then
+// the data layer's words naming the table; the window stays for another try.
+TEST_P(SvinjeMigration, TheWindowTellsATableItCannotOpenInTheDataLayersWords)
+{
+    exec(u"CREATE VIEW {Rase} AS SELECT 1 AS X"_s);
+    QFile places(QDir(oldFolder.path()).filePath(u"SMESTA.dat"_s));
+    ASSERT_TRUE(places.open(QIODevice::WriteOnly));
+    ASSERT_GT(places.write(oldRecord("SMESTA", {{"SH_MESTA", u"12"_s}})), 0);
+    places.close();
+
+    ui::AppState state;
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    ui::ProcedureRegistry registry;
+    svinje::registerMigrationProcedures(registry);
+    QWidget caller;
+    caller.show();
+    ui::ProcedureCall call;
+    call.name = u"PreuzmiStariProgram"_s;
+    call.session = std::shared_ptr<data::Session>(newSession());
+    call.caller = &caller;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        ASSERT_TRUE(w);
+        w->findChild<QLineEdit *>(u"BACKUPPATH"_s)->setText(oldFolder.path());
+        w->findChild<QPushButton *>(u"OK"_s)->click();
+        answered = true;
+        EXPECT_TRUE(w->isVisible()) << "a failure leaves the window for another folder";
+        w->findChild<QPushButton *>(u"Cancel"_s)->click();
+    });
+    EXPECT_EQ(registry.find(call.name)->entry(call), ui::ResponseCode::Cancelled);
+    ASSERT_TRUE(answered);
+    ASSERT_EQ(recorder.messages().size(), 1);
+    const QString told = recorder.messages().first().text;
+    EXPECT_TRUE(told.startsWith(u"Podaci starog programa nisu preuzeti: baza je ostala kakva je bila. Otklonite "
+                                u"uzrok, pa pokrenite preuzimanje ponovo.\n"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"S_RASE"_s, Qt::CaseInsensitive)) << told.toStdString();
+    EXPECT_EQ(count("MESTA"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeMigration, HB_ENGINES);
