@@ -12,6 +12,7 @@
 #include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -365,6 +366,41 @@ TEST_P(OvceSheepForm, PedigreeIsTakenFromTheRegistryByKeyOrByEarTag)
         form.pressCancel();
     }, u"RSNONE"_s);
     EXPECT_EQ(started, (QStringList{u"PreuzmiPorekloIzGOOPoMarkici RSNONE"_s, u"PreuzmiPorekloIzGOO RSNONE"_s}));
+}
+
+
+// A register number typed with a letter is refused naming the field and what
+// it takes, in both forms; the sheep keeps the number it had.
+TEST_P(OvceSheepForm, RegisterNumberTypedWithALetterIsRefusedAndNothingIsStored)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET BROJ_REGISTRA = 17 WHERE ACS = 'RSO'"_s));
+    const struct { const char *typed; bool taken; const char *told; } cases[] = {
+        {"12a", false, "BROJ REG.: „12a“ sme da sadrži samo cifre."},
+        {"x", false, "BROJ REG.: „x“ sme da sadrži samo cifre."},
+        {"123456", true, nullptr},
+    };
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(name.toStdString() + ' ' + c.typed);
+            answerMessages();
+            runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+                ui::FormField *number = form.field(SF::BROJ_REGISTRA);
+                ASSERT_TRUE(number && number->widget());
+                auto *edit = qobject_cast<QLineEdit *>(number->widget());
+                ASSERT_TRUE(edit);
+                edit->setText(QString::fromUtf8(c.typed));
+                EXPECT_EQ(form.pressOk(), c.taken);
+                if (!c.taken) {
+                    EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));   // what was typed stays to be mended
+                    form.pressCancel();
+                }
+            }, u"RSO"_s);
+            if (c.told)
+                EXPECT_TRUE(shownMessages().contains(QString::fromUtf8(c.told))) << shownMessages().join(u'|').toStdString();
+            EXPECT_EQ(value(u"RSO"_s, u"BROJ_REGISTRA"_s), c.taken ? QString::fromUtf8(c.typed) : u"17"_s);
+        }
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET BROJ_REGISTRA = 17 WHERE ACS = 'RSO'"_s));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSheepForm, HB_ENGINES);
