@@ -588,6 +588,12 @@ void FlockForm::deriveAncestors(bool renamedSidesOnly)
 
 void FlockForm::okPressed()
 {
+    // A typed text the record cannot take (wider than its picture, past its
+    // field's range) stays on the screen for OK's pass to refuse, naming it:
+    // the window is not refreshed over it, and nothing is derived yet.
+    for (ui::FormField *typed : fields())
+        if (typed->kind() != ui::FieldKind::Display && !typed->isReadOnly() && !typed->take(true))
+            return;
     const FlockFields &f = m_profile.fields;
     data::TableAccess &self = access();
     const qint32 day = self.sqlValue(m_profile.birth).toInt();

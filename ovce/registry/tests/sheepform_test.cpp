@@ -403,6 +403,47 @@ TEST_P(OvceSheepForm, RegisterNumberTypedWithALetterIsRefusedAndNothingIsStored)
     }
 }
 
+// A number wider than its picture or past its field's range, typed and
+// followed by OK, is refused naming the field, stays on the screen to be
+// mended and is not stored; the sheep keeps what it had. (The window was
+// refreshed over it, and the old value saved as though it had been typed.)
+TEST_P(OvceSheepForm, NumberTooWideOrPastItsRangeIsRefusedAndStaysTyped)
+{
+    const struct { int field; const char *typed, *told; } cases[] = {
+        {SF::BROJJAGNJADI, "12", "Broj jagnjadi u leglu: „12“ ne staje u polje (najviše 1 znak, 0 decimala)."},
+        {SF::GODREG, "70000", "GODINA REG.: „70000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
+        {SF::MASA365, "9999.99", "ne staje u polje (najviše 6 znakova, 2 decimale)."},
+        {SF::GOD1, "70000", "GODINA: „70000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
+    };
+    const QString stored = u"SELECT BROJJAGNJADI, GODREG, MASA365, GOD1 FROM {Ovce} WHERE ACS = 'RSO'"_s;
+    const QStringList before = rows(stored);
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(name.toStdString() + ' ' + c.typed);
+            answerMessages();
+            EXPECT_EQ(runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+                          ui::FormField *f = form.field(c.field);
+                          ASSERT_TRUE(f && f->widget());
+                          f->typeText(QString::fromUtf8(c.typed));
+                          EXPECT_FALSE(form.pressOk());
+                          EXPECT_EQ(qobject_cast<QLineEdit *>(f->widget())->text(), QString::fromUtf8(c.typed));
+                          ASSERT_FALSE(shownMessages().isEmpty());
+                          EXPECT_TRUE(shownMessages().last().endsWith(QString::fromUtf8(c.told)))
+                              << shownMessages().last().toStdString();
+                          form.pressCancel();
+                      }, u"RSO"_s),
+                      ResponseCode::Cancelled);
+            EXPECT_EQ(rows(stored), before);
+        }
+    }
+    // A number that fits is taken.
+    runForm(u"UpdateOvceV"_s, RequestCode::Change, [&](UpdateOvce &form) {
+        form.field(SF::BROJJAGNJADI)->typeText(u"3"_s);
+        EXPECT_TRUE(form.pressOk());
+    }, u"RSO"_s);
+    EXPECT_EQ(value(u"RSO"_s, u"BROJJAGNJADI"_s), u"3"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSheepForm, HB_ENGINES);
 
 } // namespace
