@@ -436,6 +436,27 @@ TEST_P(OvceSheepForm, NumberTooWideOrPastItsRangeIsRefusedAndStaysTyped)
             EXPECT_EQ(rows(stored), before);
         }
     }
+    // "PREUZMI POREKLO" (as the key's picker) refreshes the window after it:
+    // it tells such a number first and starts nothing.
+    QStringList started;
+    registry.add(u"PreuzmiPorekloIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [&started](const ui::ProcedureCall &call) {
+                     started << call.name;
+                     return ResponseCode::Cancelled;
+                 });
+    answerMessages();
+    runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &form) {
+        ui::FormField *f = form.field(SF::GODREG);
+        f->typeText(u"70000"_s);
+        ASSERT_FALSE(form.pedigreeButtons().isEmpty());
+        form.pedigreeButtons()[0]->click();
+        EXPECT_EQ(qobject_cast<QLineEdit *>(f->widget())->text(), u"70000"_s);
+        EXPECT_EQ(shownMessages(),
+                  QStringList{u"GODINA REG.: „70000“ je van opsega polja: polje prima brojeve od -32768 do 32767."_s});
+        form.pressCancel();
+    }, u"RSO"_s);
+    EXPECT_EQ(started, QStringList{});
+    EXPECT_EQ(rows(stored), before);
     // A number that fits is taken.
     runForm(u"UpdateOvceV"_s, RequestCode::Change, [&](UpdateOvce &form) {
         form.field(SF::BROJJAGNJADI)->typeText(u"3"_s);
