@@ -13,6 +13,7 @@
 #include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
@@ -72,9 +73,21 @@ protected:
         layout->addLayout(ui::buttonRow({ok, cancel}));
         setWidget(w);
         connect(ok, &QPushButton::clicked, this, [this, from, to, &day] {
+            // A date typed wrong is refused, naming it, and nothing runs: the
+            // window stays with what was typed.
+            const core::TypedValue first = core::readTyped(u"od datuma", from->text(), day);
+            const core::TypedValue last = core::readTyped(u"do datuma", to->text(), day);
+            for (const auto &[typed, edit] : {std::pair{&first, from}, std::pair{&last, to}}) {
+                if (!*typed) {
+                    ui::MessageBox::show(typed->refusal, u"Neispravna vrednost"_s, ui::MessageIcon::Exclamation, u"&OK"_s,
+                                         1, false, window());
+                    edit->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
+            }
             ui::Period p = ui::AppState::instance().period();
-            p.from = day.deformatDate(from->text());
-            p.to = day.deformatDate(to->text());
+            p.from = first.day();
+            p.to = last.day();
             ui::AppState::instance().setPeriod(p);
             callProcedure(u"KorekcijaTetovirBrojeva"_s);
             finish(ui::ResponseCode::Completed);
@@ -97,8 +110,11 @@ ui::ResponseCode runCorrection(const ui::ProcedureCall &call)
         c = flock::correctYearlingTattoos(*call.session, sheepProfile(), period.from, period.to);
     }
     if (!c.result) {
-        ui::MessageBox::show(QString::number(c.result.code()) + u"# "_s + c.result.text(), QString(),
-                             ui::MessageIcon::None, u"&OK"_s, 1, false, call.caller);
+        // One transaction: no yearling's tattoo changed.
+        ui::MessageBox::show(u"Tetovir brojevi nisu korigovani: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
+                             "trenutak; ako se greška ponovi, javite je podršci.\n"_s
+                                 + c.result.error().engineWords().trimmed(),
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }
     ui::MessageBox::show(u"Korigovani su tetovir brojevi u maticnoj evidenciju iz registra jagnjenja."_s +

@@ -238,8 +238,12 @@ ui::ResponseCode runCodeTakeOver(const ui::ProcedureCall &call, const CodeTakeOv
         });
     }
     if (!result.result) {
-        ui::MessageBox::show(u"Preuzimanje nije uspelo, ništa nije upisano.\n"_s + result.result.text(), QString(),
-                             ui::MessageIcon::Error, u"&OK"_s, 1, true, parent);
+        // One transaction: what happened, what to do, then the engine's words.
+        ui::MessageBox::show(u"Preuzimanje nije uspelo, ništa nije upisano: grla i njihovi podaci nisu preuzeti. "
+                             "Proverite vezu sa bazom podataka i zajedničkom bazom i pokušajte ponovo sa istim kodom; "
+                             "ako se greška ponovi, javite je podršci.\n"_s
+                                 + result.result.error().engineWords().trimmed(),
+                             QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, parent);
         return ui::ResponseCode::Cancelled;
     }
     if (result.underCode == 0) {

@@ -43,7 +43,7 @@ data::Result writeEmptyRoot(const FlockXmlLayout &layout, const QString &path)
     file.cancelWriting();
     // The frame of every failed XML export, the cause told in Serbian.
     const QString told = file.message().isEmpty() ? file.errorString() : file.message();
-    return data::Error(data::BackEndError, u"ERROR:(%1) %2\nCan't create target file %3"_s
+    return data::Error(data::FileCreationError, u"ERROR:(%1) %2\nCan't create target file %3"_s
                                                .arg(int(file.fileError()))
                                                .arg(told, path));
 }
@@ -67,7 +67,7 @@ data::Result writeFlockXml(data::Session &session, const FlockPrintTables &t, co
     // Each value exactly as stored: a receiver matches identifiers as they stand.
     xml.setValuesInline(true);
     if (!xml.setEncoding(layout.encoding) || !xml.setRoot(layout.root))
-        return data::Error(data::BackEndError, xml.errorMessage());
+        return data::Error(data::FileCreationError, xml.errorMessage());
 
     // The owner's animals in the flock, by tattoo.
     using C = data::Condition;
@@ -93,7 +93,7 @@ data::Result writeFlockXml(data::Session &session, const FlockPrintTables &t, co
             }
             if (!added) {
                 view.close();
-                return data::Error(data::BackEndError, xml.errorMessage());
+                return data::Error(data::FileCreationError, xml.errorMessage());
             }
             if (progress)
                 progress(count);
@@ -108,8 +108,20 @@ data::Result writeFlockXml(data::Session &session, const FlockPrintTables &t, co
         return writeEmptyRoot(layout, path);
     QString error;
     if (!exchange::writeXmlFile(xml, path, &error))
-        return data::Error(data::BackEndError, error);
+        return data::Error(data::FileCreationError, error);
     return {};
+}
+
+// The file not made: the file's own words where writing it failed; where the
+// register could not be read, that the file there before stays and what to
+// do, then the engine's words.
+static QString flockXmlFailureText(const QString &notMade, const data::Result &r)
+{
+    if (r.code() == data::FileCreationError)
+        return notMade + u' ' + r.text().trimmed();
+    return notMade + u" grla nisu pročitana iz baze podataka; datoteka koja je bila tu ostala je kakva je bila. "
+                     "Proverite vezu sa bazom podataka i pokrenite izvoz ponovo; ako se greška ponovi, javite je podršci.\n"_s
+           + r.error().engineWords().trimmed();
 }
 
 ui::ResponseCode runFlockXmlExport(const ui::ProcedureCall &call, const FlockPrintTables &tables,
@@ -124,6 +136,9 @@ ui::ResponseCode runFlockXmlExport(const ui::ProcedureCall &call, const FlockPri
                                            .cancellable = false,
                                            .doneText = run.doneText + shown,
                                            .failedText = run.failedText.arg(shown),
+                                           .failedMessage = [&run, shown](const data::Result &r) {
+                                               return flockXmlFailureText(run.failedText.arg(shown), r);
+                                           },
                                            .failedIcon = ui::MessageIcon::Exclamation};
     return ui::runProcess(exporting, [&](ui::ProcessRun &process) {
         return writeFlockXml(*call.session, tables, layout, owner, path, [&](qint64 written) {

@@ -120,6 +120,9 @@ ui::FormField &FlockForm::keyField(const QString &prompt, const QString &picture
     pick->setToolTip(u"Ključ iz centralnog registra"_s);
     f.beside(pick);
     connect(pick, &QPushButton::clicked, this, [this] {
+        // The window is refreshed after the pick: a text it would wipe is told first.
+        if (!typedTaken(true))
+            return;
         takeScreen();
         if (callProcedure(m_profile.registryList, ui::RequestCode::Select) == ui::ResponseCode::Completed) {
             const QVariant chosen =
@@ -215,7 +218,10 @@ void FlockForm::pedigreeTab(const QString &title, const std::function<void()> &m
     addControl(take);
     m_pedigreeButtons << take;
     connect(take, &QPushButton::clicked, this, [this] {
-        // By the registry key when the animal has one, else by its ear tag.
+        // By the registry key when the animal has one, else by its ear tag;
+        // a typed text the refresh after it would wipe is told first.
+        if (!typedTaken(true))
+            return;
         takeScreen();
         const bool keyed = access().sqlValue(m_profile.fields.key).toLongLong() != 0;
         callProcedure(keyed ? m_profile.pedigreeByKey : m_profile.pedigreeByEarTag);
@@ -586,8 +592,28 @@ void FlockForm::deriveAncestors(bool renamedSidesOnly)
     }
 }
 
+bool FlockForm::typedTaken(bool tell)
+{
+    for (ui::FormField *typed : fields()) {
+        if (typed->kind() == ui::FieldKind::Display || typed->isReadOnly() || typed->take(true))
+            continue;
+        if (tell) {
+            (void)typed->take(false);   // tells it, naming the field
+            if (typed->widget())
+                typed->widget()->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    return true;
+}
+
 void FlockForm::okPressed()
 {
+    // A typed text the record cannot take stays on the screen for OK's pass
+    // to refuse, naming it: the window is not refreshed over it, and nothing
+    // is derived yet.
+    if (!typedTaken(false))
+        return;
     const FlockFields &f = m_profile.fields;
     data::TableAccess &self = access();
     const qint32 day = self.sqlValue(m_profile.birth).toInt();

@@ -133,6 +133,10 @@ private:
     void showMaleControls();
     void showPedigreeButtons();
     bool holdingAccepted();
+    // Whether every typed text reads into the record (none wider than its
+    // field or past its range); when `tell`, the first that does not is told
+    // and keeps the cursor.
+    bool typedTaken(bool tell);
     data::Result writeIdentifierIntoBirth();
     data::Result moveWithOwner(const QString &owner, bool births);
 

@@ -44,7 +44,8 @@ void flockGeneralFromLicence(FlockForm &form, bool flock, const FlockGeneralTab 
     form.checkBox(u"POSEBAN ZAHTEV ZA HB"_s, F::FLAG2);
     if (tab.pedigreeNumber == P::AfterHerdBookMarks)
         pedigreeNumber();
-    form.entry(u"BROJ REG."_s, F::BROJ_REGISTRA, u"@s6"_s);
+    // The register's number shown as the register writes it, typed in digits only.
+    form.entry(u"BROJ REG."_s, F::BROJ_REGISTRA, u"@s6"_s).digitsOnly();
     form.entry(u"GODINA REG."_s, F::GODREG, u"@n04"_s);
     form.date(u"Prvi pripust:"_s, F::DATUMPRIPUSTA, u"@d5b"_s);
     form.entry(tab.litter, F::BROJJAGNJADI, u"@n1b"_s);

@@ -143,8 +143,11 @@ protected:
         const TattooChangeResult r = changeTattoo(*session(), flock(), value(flock().identifier), newTattoo);
         progress.close();
         if (!r.result) {
-            ui::MessageBox::show(u"%1# "_s.arg(r.result.code()) + r.result.text(), QString(), ui::MessageIcon::None,
-                                 u"&OK"_s, 1, true, window());
+            // The change ran in one transaction: nothing of it stays.
+            ui::MessageBox::show(u"Tetovir nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
+                                 "trenutak; ako se greška ponovi, javite je podršci.\n"_s
+                                     + r.result.error().engineWords().trimmed(),
+                                 QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
             return true;
         }
         store(newTattoo);

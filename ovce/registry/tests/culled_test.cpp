@@ -17,6 +17,12 @@
 
 #include "families/flock/tests/registry/flockculledcases.h"
 
+#include "platform/ui/appstate.h"
+#include "platform/ui/windowcontroller.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
 using namespace Qt::StringLiterals;
 using ui::RequestCode;
 
@@ -89,6 +95,48 @@ TEST_P(OvceCulled, TattooCorrectionTakesTheRegistersTattooAndLeavesTwoTattoos)
                                            "Promenjeno: 1, ostavljeno (različiti tetoviri u registru): 1"_s});
     EXPECT_EQ(rows(u"SELECT ACS, TETOVIR FROM {Ovce} ORDER BY ACS"_s),
               (QStringList{u"N00004/004"_s, u"Y00001/T1"_s, u"Y00002/002"_s, u"Y00003/003"_s}));
+}
+
+// The correction's window: a date typed wrong is refused naming it, and
+// nothing runs nor is the period changed; a correction the database refuses
+// changes no tattoo and is told in Serbian, then the engine's words.
+TEST_P(OvceCulled, TattooCorrectionRefusesADateTypedWrongAndTellsAFailure)
+{
+    addCulled(u"Y00001"_s, u"Ž"_s, 0, u"0001"_s, [](Ovce &o) { o.SILJEZE = 1; });
+    addBirth([](PJAG &p) { p.ACS = u"Y00001"_s; p.TETOVIR = u"T1"_s; p.DATUM = 100; });
+    const QString tattoo = u"SELECT TETOVIR FROM {Ovce} WHERE ACS = 'Y00001'"_s;
+    const QStringList before = rows(tattoo);
+    // What is typed into "od datuma" and "do datuma", and what the window tells.
+    const struct { const char *from, *to, *told; } cases[] = {
+        {"31.02.2024", "31.12.2024", "od datuma: „31.02.2024“ nije ispravan datum."},
+        {"01.01.1801", "x", "do datuma: „x“ nije ispravan datum."},
+        {"01.01.1801", "31.12.2099", "Tetovir brojevi nisu korigovani: nijedan zapis nije izmenjen. Pokušajte ponovo"},
+    };
+    failOn(u"Ovce"_s, u"UPDATE"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        ui::Period p;
+        p.from = 7;
+        p.to = 8;
+        ui::AppState::instance().setPeriod(p);
+        answerMessages();
+        bool stayed = false;
+        this->template callWindow<ui::WindowController>(u"SetUpisiTetovir"_s, RequestCode::None, [&](ui::WindowController &w) {
+            w.window()->findChild<QLineEdit *>(u"from"_s)->setText(QString::fromUtf8(c.from));
+            w.window()->findChild<QLineEdit *>(u"to"_s)->setText(QString::fromUtf8(c.to));
+            w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+            stayed = w.isOpen();
+        });
+        ASSERT_FALSE(shownMessages().isEmpty());
+        EXPECT_TRUE(shownMessages().last().startsWith(QString::fromUtf8(c.told))) << shownMessages().last().toStdString();
+        EXPECT_EQ(rows(tattoo), before);
+        const bool refused = QString::fromUtf8(c.told).contains(u"nije ispravan datum"_s);
+        EXPECT_EQ(stayed, refused);
+        if (refused)
+            EXPECT_EQ(ui::AppState::instance().period().from, 7);
+        else
+            EXPECT_TRUE(shownMessages().last().contains(u"forced"_s)) << shownMessages().last().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceCulled, HB_ENGINES);

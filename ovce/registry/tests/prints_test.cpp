@@ -214,6 +214,34 @@ TEST_P(OvcePrintProcedures, ExportWritesIntoTheXmlFolderAndTellsAFailure)
     exportWritesIntoTheXmlFolderAndTellsAFailure([] {}, 0);
 }
 
+// The export that cannot read the register, or cannot write its file, tells
+// which file was not made, that the file there before stays, what to do, and
+// then the engine's words.
+TEST_P(OvcePrintProcedures, ExportThatFailsTellsWhatToDoAndLeavesTheFileThere)
+{
+    pickOwner(*windows, "0001");
+    const QString path = PrintsTraits::xmlPath(u"0001"_s);
+    ASSERT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Completed);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+    const QString notMade = u"Datoteka "_s + QDir::toNativeSeparators(path) + u" nije kreirana: "_s;
+
+    // The register replaced by a view that lacks its columns.
+    exec(u"DROP TABLE {Ovce}"_s);
+    exec(u"CREATE VIEW {Ovce} AS SELECT 'RS1' AS ACS"_s);
+    EXPECT_EQ(call(u"ExportOvceXML"_s), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(shown().size(), 2);
+    const QString unread = shown().last();
+    EXPECT_TRUE(unread.startsWith(notMade + u"grla nisu pročitana iz baze podataka; datoteka koja je bila tu ostala je "
+                                            u"kakva je bila. Proverite vezu sa bazom podataka i pokrenite izvoz ponovo"_s))
+        << unread.toStdString();
+    EXPECT_TRUE(unread.contains(u" # "_s)) << unread.toStdString();   // the engine's words and code
+    written.open(QIODevice::ReadOnly);
+    EXPECT_EQ(written.readAll(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvcePrints, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSheepXml, HB_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, OvcePrintProcedures, HB_ENGINES);

@@ -12,6 +12,7 @@
 #include "ovce/dictionary/ovcetables.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
 #include "platform/ui/list/listwindow.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -365,6 +366,103 @@ TEST_P(OvceSheepForm, PedigreeIsTakenFromTheRegistryByKeyOrByEarTag)
         form.pressCancel();
     }, u"RSNONE"_s);
     EXPECT_EQ(started, (QStringList{u"PreuzmiPorekloIzGOOPoMarkici RSNONE"_s, u"PreuzmiPorekloIzGOO RSNONE"_s}));
+}
+
+
+// A register number typed with a letter is refused naming the field and what
+// it takes, in both forms; the sheep keeps the number it had.
+TEST_P(OvceSheepForm, RegisterNumberTypedWithALetterIsRefusedAndNothingIsStored)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET BROJ_REGISTRA = 17 WHERE ACS = 'RSO'"_s));
+    const struct { const char *typed; bool taken; const char *told; } cases[] = {
+        {"12a", false, "BROJ REG.: „12a“ sme da sadrži samo cifre."},
+        {"x", false, "BROJ REG.: „x“ sme da sadrži samo cifre."},
+        {"123456", true, nullptr},
+    };
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(name.toStdString() + ' ' + c.typed);
+            answerMessages();
+            runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+                ui::FormField *number = form.field(SF::BROJ_REGISTRA);
+                ASSERT_TRUE(number && number->widget());
+                auto *edit = qobject_cast<QLineEdit *>(number->widget());
+                ASSERT_TRUE(edit);
+                edit->setText(QString::fromUtf8(c.typed));
+                EXPECT_EQ(form.pressOk(), c.taken);
+                if (!c.taken) {
+                    EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));   // what was typed stays to be mended
+                    form.pressCancel();
+                }
+            }, u"RSO"_s);
+            if (c.told)
+                EXPECT_TRUE(shownMessages().contains(QString::fromUtf8(c.told))) << shownMessages().join(u'|').toStdString();
+            EXPECT_EQ(value(u"RSO"_s, u"BROJ_REGISTRA"_s), c.taken ? QString::fromUtf8(c.typed) : u"17"_s);
+        }
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET BROJ_REGISTRA = 17 WHERE ACS = 'RSO'"_s));
+    }
+}
+
+// A number wider than its picture or past its field's range, typed and
+// followed by OK, is refused naming the field, stays on the screen to be
+// mended and is not stored; the sheep keeps what it had. (The window was
+// refreshed over it, and the old value saved as though it had been typed.)
+TEST_P(OvceSheepForm, NumberTooWideOrPastItsRangeIsRefusedAndStaysTyped)
+{
+    const struct { int field; const char *typed, *told; } cases[] = {
+        {SF::BROJJAGNJADI, "12", "Broj jagnjadi u leglu: „12“ ne staje u polje (najviše 1 znak, 0 decimala)."},
+        {SF::GODREG, "70000", "GODINA REG.: „70000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
+        {SF::MASA365, "9999.99", "ne staje u polje (najviše 6 znakova, 2 decimale)."},
+        {SF::GOD1, "70000", "GODINA: „70000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
+    };
+    const QString stored = u"SELECT BROJJAGNJADI, GODREG, MASA365, GOD1 FROM {Ovce} WHERE ACS = 'RSO'"_s;
+    const QStringList before = rows(stored);
+    for (const QString &name : {u"UpdateOvce"_s, u"UpdateOvceV"_s}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(name.toStdString() + ' ' + c.typed);
+            answerMessages();
+            EXPECT_EQ(runForm(name, RequestCode::Change, [&](UpdateOvce &form) {
+                          ui::FormField *f = form.field(c.field);
+                          ASSERT_TRUE(f && f->widget());
+                          f->typeText(QString::fromUtf8(c.typed));
+                          EXPECT_FALSE(form.pressOk());
+                          EXPECT_EQ(qobject_cast<QLineEdit *>(f->widget())->text(), QString::fromUtf8(c.typed));
+                          ASSERT_FALSE(shownMessages().isEmpty());
+                          EXPECT_TRUE(shownMessages().last().endsWith(QString::fromUtf8(c.told)))
+                              << shownMessages().last().toStdString();
+                          form.pressCancel();
+                      }, u"RSO"_s),
+                      ResponseCode::Cancelled);
+            EXPECT_EQ(rows(stored), before);
+        }
+    }
+    // "PREUZMI POREKLO" (as the key's picker) refreshes the window after it:
+    // it tells such a number first and starts nothing.
+    QStringList started;
+    registry.add(u"PreuzmiPorekloIzGOO"_s, ui::ProcedureKind::Process, ui::SessionUse::CallersSession,
+                 [&started](const ui::ProcedureCall &call) {
+                     started << call.name;
+                     return ResponseCode::Cancelled;
+                 });
+    answerMessages();
+    runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &form) {
+        ui::FormField *f = form.field(SF::GODREG);
+        f->typeText(u"70000"_s);
+        ASSERT_FALSE(form.pedigreeButtons().isEmpty());
+        form.pedigreeButtons()[0]->click();
+        EXPECT_EQ(qobject_cast<QLineEdit *>(f->widget())->text(), u"70000"_s);
+        EXPECT_EQ(shownMessages(),
+                  QStringList{u"GODINA REG.: „70000“ je van opsega polja: polje prima brojeve od -32768 do 32767."_s});
+        form.pressCancel();
+    }, u"RSO"_s);
+    EXPECT_EQ(started, QStringList{});
+    EXPECT_EQ(rows(stored), before);
+    // A number that fits is taken.
+    runForm(u"UpdateOvceV"_s, RequestCode::Change, [&](UpdateOvce &form) {
+        form.field(SF::BROJJAGNJADI)->typeText(u"3"_s);
+        EXPECT_TRUE(form.pressOk());
+    }, u"RSO"_s);
+    EXPECT_EQ(value(u"RSO"_s, u"BROJJAGNJADI"_s), u"3"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceSheepForm, HB_ENGINES);

@@ -306,6 +306,21 @@ TEST_P(OvceTakeOver, FailureHalfWayLeavesTheReceiverAsItWas)
     EXPECT_EQ(asLines(receiver()), asLines(before));
 }
 
+// Through the window: the user hears that nothing came over and what to do,
+// then the engine's words.
+TEST_P(OvceTakeOver, WindowTellsAFailureAndWritesNothing)
+{
+    const QStringList before = receiver();
+    failOn(u"SPARN"_s, u"INSERT"_s);
+    typeAndOk(kCode, kCode);
+    ASSERT_EQ(shownMessages().size(), 2);
+    EXPECT_TRUE(shownMessages().last().startsWith(u"Preuzimanje nije uspelo, ništa nije upisano: grla i njihovi podaci "
+                                                  u"nisu preuzeti. Proverite vezu"_s))
+        << shownMessages().last().toStdString();
+    EXPECT_TRUE(shownMessages().last().contains(u"forced"_s)) << shownMessages().last().toStdString();
+    EXPECT_EQ(asLines(receiver()), asLines(before));
+}
+
 TEST_P(OvceTakeOver, RefusedRowIsListedAndTheRestComesOver)
 {
     // Another ram's plan holds the ewe on that day already.

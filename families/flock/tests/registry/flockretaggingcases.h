@@ -343,6 +343,15 @@ public:
             flock::changeTattoo(*this->session, P::profile(), u"RS0000000200"_s, u"201"_s);
         EXPECT_FALSE(r.result);
         EXPECT_EQ(tattoos() + births() + pedigree(u"RS0000000301"_s), before);
+        // Through the window the user hears that nothing changed, then the engine's words.
+        EXPECT_TRUE(change(u"MenjajTetovir"_s, u"RS0000000200"_s, {u"201"_s}));
+        EXPECT_EQ(tattoos() + births() + pedigree(u"RS0000000301"_s), before);
+        ASSERT_EQ(shownMessages().size(), 2);
+        EXPECT_TRUE(shownMessages().last().startsWith(u"Tetovir nije promenjen: nijedan zapis nije izmenjen."_s))
+            << shownMessages().last().toStdString();
+        EXPECT_TRUE(shownMessages().last().contains(u"forced"_s)) << shownMessages().last().toStdString();
+        this->allowStatements(u"Ovce"_s);
+        this->answerMessages();
         // An animal without a tattoo is not changed.
         addAnimal(u"RS0000000400"_s, QString(), u"0001"_s, u"Ž"_s);
         EXPECT_TRUE(change(u"MenjajTetovir"_s, u"RS0000000400"_s, {u"400"_s}));
