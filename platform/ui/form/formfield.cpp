@@ -627,14 +627,11 @@ bool FormField::take(bool quiet)
         return false;
     }
     // A number wider than its picture would show as "####": refused as typed.
-    if (m_picture.kind() == core::Picture::Kind::Number && (m_kind == FieldKind::Entry) && !v.isNull()) {
-        const QString shown = m_picture.format(v).trimmed();
-        if (!shown.isEmpty() && shown.count(u'#') == shown.size()) {
-            if (!quiet)
-                MessageBox::show(unreadableText(), QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation,
-                                 QStringLiteral("&OK"), 1, false, m_widget->window());
-            return false;
-        }
+    if (tooWideToShow(v)) {
+        if (!quiet)
+            MessageBox::show(unreadableText(), QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, m_widget->window());
+        return false;
     }
     // A value the field cannot hold is refused, never wrapped or cut.
     if (const data::Result r = Internal::checkValue(*m_ref.table, m_ref.field, v); !r) {
@@ -647,6 +644,33 @@ bool FormField::take(bool quiet)
     }
     m_edit = Internal::normalized(*m_ref.table, m_ref.field, v);
     return true;
+}
+
+// A number the entry's picture would show as "####" only.
+bool FormField::tooWideToShow(const QVariant &value) const
+{
+    if (m_picture.kind() != core::Picture::Kind::Number || m_kind != FieldKind::Entry || value.isNull())
+        return false;
+    const QString shown = m_picture.format(value).trimmed();
+    return !shown.isEmpty() && shown.count(u'#') == shown.size();
+}
+
+// Whether the text typed over the entry would be refused by take(): not
+// read through its picture, wider than the picture shows or past what the
+// column holds. An entry not edited since its value was shown is not typed.
+bool FormField::typedRefused() const
+{
+    if (!m_widget || (m_kind != FieldKind::Entry && m_kind != FieldKind::Date) || isReadOnly())
+        return false;
+    if (!refusedText().isEmpty())
+        return true;
+    bool ok = true;
+    const QVariant v = widgetValue(&ok);
+    if (!ok)
+        return true;
+    if (!m_ref.isValid() || showsEditBuffer())
+        return false;
+    return tooWideToShow(v) || !Internal::checkValue(*m_ref.table, m_ref.field, v);
 }
 
 // The entry shows the edit buffer as showValue() put it there: not edited

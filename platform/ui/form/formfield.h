@@ -240,6 +240,8 @@ private:
     QString unreadableText() const;
     std::optional<core::NumberRange> wholeNumberRange() const;
     QString refusedText() const;
+    bool tooWideToShow(const QVariant &value) const;
+    bool typedRefused() const;
     static QString typedCharacters(const core::Picture &picture);
 
     friend class FormWindow;

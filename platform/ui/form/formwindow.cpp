@@ -119,16 +119,16 @@ struct FormWindow::Private
     bool lookupCancelled = false; // the last lookup's picker was cancelled
     bool namesUnreadTold = false; // a code list the names beside are read from failed, and it was told
 
-    // The texts typed into entries (other than `except`) that were refused or
-    // do not read, and their putting back after a refresh: they stay there to
-    // be mended, and OK's pass finds them and refuses them again.
+    // The texts typed into entries (other than `except`) that the field does
+    // not take (refused characters, a text that does not read, a number wider
+    // than its picture or past its column's range), and their putting back
+    // after a refresh: they stay there to be mended, and OK's pass finds them
+    // and refuses them again, instead of saving the value the record held.
     static QHash<FormField *, QString> typedToMend(const QList<FormField *> &fields, const FormField *except)
     {
         QHash<FormField *, QString> typed;
         for (FormField *f : fields) {
-            bool readable = true;
-            if (f != except && (f->kind() == FieldKind::Entry || f->kind() == FieldKind::Date) && !f->isReadOnly()
-                && (!f->refusedText().isEmpty() || (f->widgetValue(&readable), !readable)))
+            if (f != except && f->typedRefused())
                 typed.insert(f, static_cast<QLineEdit *>(f->widget())->text());
         }
         return typed;

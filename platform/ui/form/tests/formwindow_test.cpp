@@ -591,24 +591,38 @@ TEST_F(FormWindowTest, DateRetypedAfterItsRefusalIsSaved)
     }
 }
 
-// A refresh (the form's own, as OK's steps or a pick make one) keeps a date
-// that was refused where it was typed: OK then refuses it again and stores
-// nothing, instead of saving the value the record held.
-TEST_F(FormWindowTest, ARefreshKeepsARefusedDateToBeMended)
+// A refresh (the form's own, as OK's steps or a pick make one) keeps a text
+// the field does not take where it was typed, left or not: OK then refuses it
+// again and stores nothing, instead of saving the value the record held.
+TEST_F(FormWindowTest, ARefreshKeepsATextTheFieldDoesNotTakeToBeMended)
 {
-    bool saved = true;
-    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
-        EXPECT_TRUE(enter(form, u"Šifra"_s, u"21000"_s));
-        ui::FormField &show = fieldOf(form, u"Smotra"_s);
-        show.typeText(u"32.13.2024"_s);
-        EXPECT_FALSE(show.accept());
-        form.refresh();
-        EXPECT_EQ(static_cast<QLineEdit *>(show.widget())->text(), u"32.13.2024"_s);
-        saved = form.pressOk();
-    });
-    EXPECT_FALSE(saved);
-    MESTA row;
-    EXPECT_FALSE(readMesto(u"21000"_s, &row));
+    addTrezor(7, u"Južnobački"_s);
+    const struct { const char *name, *prompt, *typed; bool left; } cases[] = {
+        {"a date that is no day, left", "Smotra", "32.13.2024", true},
+        {"a date that is no day", "Smotra", "32.13.2024", false},
+        {"a number past its column's range, left", "Okrug", "40000", true},
+        {"a number past its column's range", "Okrug", "40000", false},
+        {"a number wider than its column holds", "Cena", "99999999", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool saved = true;
+        runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+            EXPECT_TRUE(enter(form, u"Šifra"_s, u"21000"_s));
+            ui::FormField &typed = fieldOf(form, QString::fromUtf8(c.prompt));
+            typed.typeText(QString::fromUtf8(c.typed));
+            if (c.left)
+                EXPECT_FALSE(typed.accept());
+            form.refresh();
+            EXPECT_EQ(static_cast<QLineEdit *>(typed.widget())->text(), QString::fromUtf8(c.typed));
+            saved = form.pressOk();
+        });
+        EXPECT_FALSE(saved);
+        MESTA row;
+        EXPECT_FALSE(readMesto(u"21000"_s, &row));
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+    }
 }
 
 // A date on a two-digit year picture keeps its century unless the user types
