@@ -9,6 +9,7 @@
 
 #include "svinje/owners/ownerprocedures.h"
 #include "svinje/registration/registrationprocedures.h"
+#include "svinje/registration/svinjerequestprints.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/PRIPUST.h"
@@ -23,6 +24,8 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
@@ -197,6 +200,49 @@ TEST_P(SvinjeRequestWindows, OwnersTotalTheirAnimalsAndTheBulkDeleteAsksFirst)
     owners(false, 1);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM}"_s), QStringList{u"0|0"_s});
+}
+
+// "&ZAHTEV GME" of the owners on a request prints that request's lines, the
+// first thing pressed in the window as after an owner's lines were opened.
+TEST_P(SvinjeRequestWindows, TheRequestPrintedFromItsOwnersHoldsItsLines)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    ASSERT_EQ(insertRequest(u"0"_s, true), (QStringList{u"00001"_s, u"00002"_s}));
+    exec(u"DELETE FROM {ZAHTEVHBSM} WHERE BROJ = 2 AND SH_VLASNIKA = 'A'"_s);
+    QStringList printed;
+    registry.remove(u"IspisZahtevaGME"_s);
+    registry.add(u"IspisZahtevaGME"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     const auto print = requestPrint(*call.session, RequestSex::Male, RequestPrintKind::Request,
+                                                     call.handed.query);
+                     report::TextRenderer text;
+                     print->runTo(text, print->request());
+                     // A line's row: its running number, then its tattoo.
+                     QStringList tattoos;
+                     for (const QString &line : text.text().split(u'\n')) {
+                         const QStringList cells = line.split(u" | "_s);
+                         bool numbered = false;
+                         if (cells.size() > 2 && (cells.at(1).toInt(&numbered), numbered))
+                             tattoos << cells.at(2).trimmed();
+                     }
+                     printed << tattoos.join(u","_s);
+                     return ResponseCode::Completed;
+                 });
+    for (const char *request : {"00002", "00001"})
+        callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            ASSERT_TRUE(moveTo(w, QString::fromLatin1(request), 0));
+            actOn(u"BrowseZahtevHBVM"_s, [&](ui::WindowController &o) {
+                ui::ListWindow &owners = asList(o);
+                if (QByteArray(request) == "00001") {   // an owner's lines seen first
+                    actOn(u"BrowseZahtevHBSM"_s, [](ui::WindowController &l) { l.finish(ResponseCode::Cancelled); },
+                          [&] { click(owners, u"lines"_s); });
+                }
+                click(owners, u"request"_s);
+                owners.finish(ResponseCode::Cancelled);
+            }, [&] { click(w, u"owners"_s); });
+        });
+    EXPECT_EQ(printed, (QStringList{u"21"_s, u"11,12,21"_s}));
 }
 
 TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesEvenAView)
