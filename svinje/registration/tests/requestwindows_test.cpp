@@ -302,6 +302,47 @@ TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesE
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"3"_s});
 }
 
+// A line's identifier of one of the owner's animals is found without the
+// picker, from the first thing typed; an animal that cannot be read is told
+// and the line not saved: it would keep what was typed in place of the
+// animal's own values.
+TEST_P(SvinjeRequestWindows, TheOwnersAnimalIsFoundAndOneThatCannotBeReadIsNotSaved)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    exec(u"DELETE FROM {ZAHTEVHBSM} WHERE ID = 'RSA12'"_s);
+    windows->record<ZAHTEVHBM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    for (bool readable : {false, true}) {
+        SCOPED_TRACE(readable ? "readable" : "unreadable");
+        if (!readable)
+            exec(u"ALTER TABLE {PRIPUST} RENAME COLUMN DATUM TO DATUM_X"_s);
+        answerMessages();
+        callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+            withForm(asList(c), u"insert"_s, u"UpdateZAHTEVHBSM"_s, [&](ui::FormWindow &form) {
+                actOn(u"IzaberiNerasta"_s, [](ui::WindowController &p) {
+                    ADD_FAILURE() << "the picker opened";
+                    if (moveTo(asList(p), u"RSA12"_s, 0))   // the test goes on
+                        asList(p).selectCurrent();
+                }, [&] { EXPECT_EQ(enter(form, LF::ID, u"RSA12"_s), readable); });
+                EXPECT_TRUE(enter(form, LF::TETOVIR, u"99"_s));
+                EXPECT_EQ(form.pressOk(), readable);
+                if (!readable)
+                    form.finish(ResponseCode::Cancelled);
+            });
+        });
+        if (!readable) {
+            exec(u"ALTER TABLE {PRIPUST} RENAME COLUMN DATUM_X TO DATUM"_s);
+            ASSERT_FALSE(shown().isEmpty());
+            EXPECT_TRUE(shown().first().startsWith(u": Podaci o grlu nisu pročitani, stavka nije upisana."_s))
+                << shown().first().toStdString();
+            EXPECT_TRUE(shown().first().section(u'\n', 1).contains(u"DATUM"_s, Qt::CaseInsensitive)) << shown().first().toStdString();
+        }
+        EXPECT_EQ(rows(u"SELECT TETOVIR, DATUMP FROM {ZAHTEVHBSM} WHERE ID = 'RSA12' OR TETOVIR = '99'"_s),
+                  readable ? QStringList{u"12|80002"_s} : QStringList());
+    }
+}
+
 TEST_P(SvinjeRequestWindows, PickersOfferTheOwnersAnimalsOfTheirSex)
 {
     for (auto [tattoo, sex, status] : {std::tuple{"31", "", ""}, std::tuple{"32", "Z", ""}, std::tuple{"33", "Z", "I"}})
