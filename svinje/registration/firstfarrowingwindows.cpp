@@ -6,6 +6,7 @@
 #include "requestxml.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
@@ -17,6 +18,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
+#include "platform/exchange/xmldocument.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
@@ -154,7 +156,13 @@ void firstFarrowingsListBuilt(ui::ListWindow &w)
 ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall &call)
 {
     const FirstFarrowingSelection selection = firstFarrowingSelection();
-    const QString path = firstFarrowingXmlPath(selection, officeNumber(s, selection.service));
+    data::Result read;
+    const int office = officeNumber(s, selection.service, &read);
+    if (!read) {
+        tell(call.caller, officeNumberFailure(read), ui::MessageIcon::Exclamation, exchange::XmlDocument::errorCaption());
+        return ui::ResponseCode::Cancelled;
+    }
+    const QString path = firstFarrowingXmlPath(selection, office);
     return toldWritten(call.caller, path, writeFile(path, firstFarrowingXml(s, selection)));
 }
 
