@@ -4,6 +4,10 @@
 // typed, on the shell of the register dialogs, beside whatever else a dialog
 // asks.
 
+#include "svinje/frame/officename.h"
+
+#include "svinje_dict/tables/Sluzbe.h"
+
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/dateentry.h"
 
@@ -31,6 +35,30 @@ inline QToolButton *calendarButton(common::DateEntry *entry, const char *name, Q
             entry->setDay(*d);
     });
     return calendar;
+}
+
+// The regional organisations as a dialog's book: code 0 (every place of code
+// 0) needs no row, any other code is looked up and, when no office has it,
+// chosen from "BrowseSluzbe".
+inline common::RegisterBooks officeBooks()
+{
+    return {.fetch = [](data::Session &s, const QString &code, QString *name) {
+                *name = officeName(s, code.toInt());
+                if (code.toInt() == 0 || !name->isEmpty())
+                    return true;
+                // An office kept without a name is there all the same.
+                return data::scalar(s, QStringLiteral("SELECT COUNT(*) FROM {Sluzbe} WHERE SH_SLUZBE = :s"),
+                                    {{QStringLiteral("s"), code.toInt()}})
+                           .toInt()
+                       > 0;
+            },
+            .position = [](data::Session &s, const QString &code) { s.record<Sluzbe>().SH_SLUZBE = qint16(code.toInt()); },
+            .chosen = [](data::Session &s) {
+                return QString::number(s.record<Sluzbe>().SH_SLUZBE).rightJustified(2, QLatin1Char('0'));
+            },
+            .picker = QStringLiteral("BrowseSluzbe"),
+            .codeWidth = 2,
+            .upperCase = false};
 }
 
 class PeriodDialog : public common::RegisterDialog

@@ -6,6 +6,7 @@
 #include "requestxml.h"
 
 #include "svinje/frame/listparts.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registers/perioddialog.h"
 #include "svinje/registers/registerxml.h"
@@ -17,6 +18,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 
 #include "platform/data/session.h"
+#include "platform/exchange/xmldocument.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
@@ -43,33 +45,48 @@ QString &keptOwner()
     return ui::AppState::instance().keptInput<QString>(u"svinje.firstFarrowing.owner"_s);
 }
 
+// The period with a calendar beside each day, the office with its lookup
+// and its name, the owner. An office that does not exist is not kept: the
+// list of the offices opens, and without a choice the dialog stays on it.
 class OdrediPeriodOR : public PeriodDialog
 {
 public:
-    using PeriodDialog::PeriodDialog;
+    explicit OdrediPeriodOR(const ui::ProcedureCall &call)
+        : PeriodDialog(call, u"ODREDI PERIOD"_s, officeBooks())
+    {
+    }
 
 protected:
     int startup() override
     {
         const FirstFarrowingSelection s = firstFarrowingSelection();
-        common::DateEntry *from = periodEntry("OdDatuma", &ui::Period::from, u"od datuma"_s);
-        common::DateEntry *to = periodEntry("DoDatuma", &ui::Period::to, u"do datuma"_s);
-        m_service = numberEntry("ShSluzbe", s.service, u"@n02"_s);
+        periodDateRow(u"od datuma"_s, "OdDatuma", &ui::Period::from);
+        periodDateRow(u"do datuma"_s, "DoDatuma", &ui::Period::to);
+        addBookRow(u"Regionalna odgajivačka organizacija"_s, u"%1"_s.arg(s.service, 2, 10, QLatin1Char('0')));
+        for (auto [widget, name] : {std::pair{1, "ShSluzbe"}, std::pair{2, "ShSluzbeLookup"}, std::pair{3, "NazivSluzbe"}})
+            bookRow().at(widget)->setObjectName(QString::fromLatin1(name));
         m_owner = new QLineEdit(s.owner, page());
         m_owner->setObjectName(u"StariVlasnik"_s);
         m_owner->setMaxLength(4);
-        addRow(u"od datuma"_s, {from});
-        addRow(u"do datuma"_s, {to});
-        addRow(u"Regionalna odgajivačka organizacija"_s, {m_service});
-        addRow(u"Vlasnik"_s, {m_owner});
+        m_owner->setFixedWidth(m_owner->fontMetrics().horizontalAdvance(u"WWWWW"_s) + 12);
+        addCompactRow(u"Vlasnik"_s, {m_owner});
         addButtons([this] {
             if (!periodReads())
                 return;
-            const std::optional<qint64> service = typedNumber(m_service, u"Regionalna odgajivačka organizacija"_s);
+            auto *office = qobject_cast<QLineEdit *>(bookRow().at(1));
+            const std::optional<qint64> service = typedNumber(office, u"Regionalna odgajivačka organizacija"_s);
             if (!service)
                 return;
+            if (!readBook()) {
+                const bool chosen = pickBook();
+                readBook();
+                if (!chosen) {
+                    office->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
+            }
             keepPeriod();
-            setFirstFarrowingSelection(int(*service), m_owner->text().trimmed());
+            setFirstFarrowingSelection(book().toInt(), m_owner->text().trimmed());
             finish(ui::ResponseCode::Completed);
         });
         finishLayout();
@@ -77,7 +94,6 @@ protected:
     }
 
 private:
-    QLineEdit *m_service = nullptr;
     QLineEdit *m_owner = nullptr;
 };
 
@@ -154,7 +170,13 @@ void firstFarrowingsListBuilt(ui::ListWindow &w)
 ui::ResponseCode writeFirstFarrowings(data::Session &s, const ui::ProcedureCall &call)
 {
     const FirstFarrowingSelection selection = firstFarrowingSelection();
-    const QString path = firstFarrowingXmlPath(selection, officeNumber(s, selection.service));
+    data::Result read;
+    const int office = officeNumber(s, selection.service, &read);
+    if (!read) {
+        tell(call.caller, officeNumberFailure(read), ui::MessageIcon::Exclamation, exchange::XmlDocument::errorCaption());
+        return ui::ResponseCode::Cancelled;
+    }
+    const QString path = firstFarrowingXmlPath(selection, office);
     return toldWritten(call.caller, path, writeFile(path, firstFarrowingXml(s, selection)));
 }
 

@@ -9,6 +9,7 @@
 #include "listquery.h"
 #include "requestsides.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/messages.h"
 
@@ -202,10 +203,7 @@ protected:
         this->addTab(u"&1) General"_s);
         this->entry(u"ID SVINJE:"_s, F::ID, u"@s18"_s)
             .lookup({&SVINJE::def(), SVINJE::F::ID.index}, SVINJE::Key::PO_V_ID, QString::fromLatin1(T::picker))
-            .onAccepted([this](ui::FormField &) {
-                fillFromAnimal();
-                return true;
-            });
+            .onAccepted([this](ui::FormField &) { return fillFromAnimal(); });
         this->entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s);
         this->entry(u"RASA:"_s, F::RASA, u"@s20"_s);
         this->date(u"DATUM PRVOG O/P:"_s, F::DATUMP);
@@ -222,6 +220,11 @@ protected:
         return Base::startup();
     }
 
+    // The form's reads of its lookups clear the animal's buffer when no
+    // identifier is in it: the owner goes back in after each, so that the
+    // identifier typed first is sought among the owner's animals.
+    void onRefresh() override { ownersAnimals(); }
+
     void primeRecord() override
     {
         const typename T::Owners &o = this->template record<typename T::Owners>();
@@ -237,22 +240,34 @@ private:
     }
 
     // The line takes its animal's values, the owner line's breeder code, the
-    // request's office and the animal's first farrowing or mating.
-    void fillFromAnimal()
+    // request's office and the animal's first farrowing or mating. An animal
+    // that cannot be read is told and the line is not saved: it would keep
+    // what was typed in place of the animal's own values.
+    bool fillFromAnimal()
     {
         ownersAnimals();
         typename T::Lines &line = this->record();
         const QString id = line.ID.trimmed();
         if (id.isEmpty())
-            return;
+            return true;
         const QString first = T::sex == RequestSex::Female
             ? u"(SELECT MIN(p.DATUM) FROM {SPRAS} p WHERE p.SH_VLAM = s.SH_VLASNIKA AND p.TETOVIRM = s.TETOVIR)"_s
             : u"(SELECT MIN(p.DATUM) FROM {PRIPUST} p WHERE p.SH_O = s.SH_ODG AND p.TETOVIR_O = s.TETOVIR)"_s;
         data::Statement st(*this->session(), u"SELECT s.TETOVIR, s.RASA, s.MKLJUC, s.OKLJUC, s.MB_M, s.MB_O, %1 "
                                              "FROM {SVINJE} s WHERE s.ID = :id"_s.arg(first));
         st.bind(u"id"_s, id);
-        if (!st.exec() || !st.next())
-            return;
+        data::Result r = st.exec();
+        const bool found = r && st.next();
+        if (r && !found)
+            r = st.readResult();
+        if (!r) {
+            tell(this->window(), failureText(u"Podaci o grlu nisu pročitani, stavka nije upisana. Proverite vezu sa "
+                                             "bazom i pokušajte ponovo."_s,
+                                             r));
+            return false;
+        }
+        if (!found)
+            return true;
         line.TETOVIR = st.value(0).toString();
         line.RASA = st.value(1).toString();
         line.MKLJUC = st.value(2).toInt();
@@ -265,6 +280,7 @@ private:
         for (auto f : {F::TETOVIR, F::RASA, F::DATUMP})
             if (ui::FormField *field = this->field(f))
                 field->load();
+        return true;
     }
 };
 

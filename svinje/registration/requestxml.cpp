@@ -2,6 +2,8 @@
 
 #include "requestsides.h"
 
+#include "svinje/frame/failuretext.h"
+#include "svinje/frame/messages.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registers/registerxml.h"
@@ -99,9 +101,16 @@ FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qin
             .failure = {}};
 }
 
-int officeNumber(data::Session &session, int office)
+int officeNumber(data::Session &session, int office, data::Result *error)
 {
-    return data::scalar(session, u"SELECT IDROO FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, office}}).toInt();
+    return data::scalar(session, u"SELECT IDROO FROM {Sluzbe} WHERE SH_SLUZBE = :s"_s, {{u"s"_s, office}}, error).toInt();
+}
+
+QString officeNumberFailure(const data::Result &error)
+{
+    return failureText(u"Broj regionalne organizacije u GOO nije pročitan, pa datoteka nije kreirana. Proverite vezu "
+                       "sa bazom i pokušajte ponovo."_s,
+                       error);
 }
 
 QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code)
@@ -119,8 +128,14 @@ ui::ResponseCode writeRequestXml(data::Session &s, const ui::ProcedureCall &call
     const typename T::Head head = s.record<typename T::Head>();
     const typename T::Owners line = s.record<typename T::Owners>();
     QString code = line.SH_ODG;
-    if (scope == XmlScope::Request)
-        code = u"%1"_s.arg(officeNumber(s, head.SH_SLUZBE), 2, 10, QLatin1Char('0'));
+    if (scope == XmlScope::Request) {
+        data::Result read;
+        code = u"%1"_s.arg(officeNumber(s, head.SH_SLUZBE, &read), 2, 10, QLatin1Char('0'));
+        if (!read) {
+            tell(call.caller, officeNumberFailure(read), ui::MessageIcon::Exclamation, exchange::XmlDocument::errorCaption());
+            return ui::ResponseCode::Cancelled;
+        }
+    }
     const QString path = requestXmlPath(T::sex, scope, code);
     const QString letter = ui::AppState::instance().setting(QString::fromLatin1(settings::kLetterPosition));
     QString failure;

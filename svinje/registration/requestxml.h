@@ -12,7 +12,10 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
-namespace data { class Session; }
+namespace data {
+class Result;
+class Session;
+} // namespace data
 namespace ui { class ProcedureRegistry; }
 
 namespace svinje {
@@ -39,8 +42,13 @@ FileBytes requestXml(data::Session &session, RequestSex sex, XmlScope scope, qin
 QString requestXmlPath(RequestSex sex, XmlScope scope, const QString &code);
 
 // The regional office's number at the main organisation (`IDROO`), as the
-// files name it; 0 when no office has the code or it cannot be read.
-int officeNumber(data::Session &session, int office);
+// files name it; 0 when no office has the code, or when it cannot be read
+// (`error` then says why).
+int officeNumber(data::Session &session, int office, data::Result *error = nullptr);
+
+// What a file named by its office's number tells when that number could not
+// be read: no file is made under a number that is not the office's.
+QString officeNumberFailure(const data::Result &error);
 
 // ZahtevHBZOdg2XML, ZahtevHBZRoo2XML, ZahtevHBMOdg2XML, ZahtevHBMRoo2XML.
 void registerRequestXmlWriters(ui::ProcedureRegistry &registry);

@@ -84,8 +84,11 @@ std::unique_ptr<report::ViewReport> linesPrint(data::Session &s, bool oneOwner)
                   .rowLines = {6}, .gap = 1, .first = true, .last = true};
     auto print = std::make_unique<report::ViewReport>(s, L::def(), list.definition());
     print->view().orderByKey(L::Key::PO_BROJU);
+    // One owner's lines are the owner line's; the whole request is the head's,
+    // whichever owner line the buffer last held (none, before a list loads one).
     const typename T::Owners &owner = s.record<typename T::Owners>();
-    C filter = C::compare(0, L::F::BROJ.index, C::Op::Equal, owner.BROJ);
+    C filter = C::compare(0, L::F::BROJ.index, C::Op::Equal,
+                          oneOwner ? owner.BROJ : s.record<typename T::Head>().BROJ);
     if (oneOwner)
         filter = filter && C::compare(0, L::F::SH_VLASNIKA.index, C::Op::Equal, owner.SH_VLASNIKA);
     print->setBaseFilter(filter);

@@ -5,10 +5,7 @@
 
 #include "muswindow.h"
 
-#include "svinje/frame/officename.h"
 #include "svinje/registers/perioddialog.h"
-
-#include "svinje_dict/tables/Sluzbe.h"
 
 #include "common/calvingregister/registerdialog.h"
 #include "common/frame/dateentry.h"
@@ -30,27 +27,11 @@ namespace svinje {
 
 namespace {
 
-// The regional organisations as the dialog's book: code 0 (every place of
-// code 0) needs no row, any other code is looked up and, when none has it,
-// chosen from "BrowseSluzbe".
-common::RegisterBooks offices()
-{
-    return {.fetch = [](data::Session &s, const QString &code, QString *name) {
-                *name = officeName(s, code.toInt());
-                return code.toInt() == 0 || !name->isEmpty();
-            },
-            .position = [](data::Session &s, const QString &code) { s.record<Sluzbe>().SH_SLUZBE = qint16(code.toInt()); },
-            .chosen = [](data::Session &s) { return QString::number(s.record<Sluzbe>().SH_SLUZBE).rightJustified(2, u'0'); },
-            .picker = u"BrowseSluzbe"_s,
-            .codeWidth = 2,
-            .upperCase = false};
-}
-
 class MusDialog : public common::RegisterDialog
 {
 public:
     explicit MusDialog(const ui::ProcedureCall &call)
-        : RegisterDialog(call, u"ODREDI PERIOD (MUS OBRASCI)"_s, offices())
+        : RegisterDialog(call, u"ODREDI PERIOD (MUS OBRASCI)"_s, officeBooks())
     {
     }
 

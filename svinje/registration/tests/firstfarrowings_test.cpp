@@ -26,6 +26,8 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
@@ -134,6 +136,45 @@ TEST_P(SvinjeFirstFarrowings, TheDialogsSelectionNamesAndFillsTheFile)
     QFile written(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\prvopraskinje_roo_05.XML"_s));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_REGISTER_FILE(written.readAll(), u"prvopraskinje_roo_05.XML"_s);
+}
+
+// The dialog's office shows its name; one that no office has opens their
+// list, and without a choice the dialog stays and keeps nothing. Each day has
+// its calendar.
+TEST_P(SvinjeFirstFarrowings, TheDialogsOfficeIsLookedUpAndOneNotThereIsNotKept)
+{
+    exec(u"UPDATE {Sluzbe} SET NAZIV1 = 'RO Srem' WHERE SH_SLUZBE = 3"_s);
+    setFirstFarrowingSelection(2, QString());
+    QList<int> offered;
+    int pick = 0;
+    registry.add(u"BrowseSluzbe"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     offered << call.session->record<Sluzbe>().SH_SLUZBE;
+                     if (pick == 0)
+                         return ui::ResponseCode::Cancelled;
+                     call.session->record<Sluzbe>().SH_SLUZBE = pick;
+                     return ui::ResponseCode::Completed;
+                 });
+    EXPECT_EQ(callWindow(u"OdrediPeriodOR"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+                  QWidget *w = c.widget();
+                  for (const char *calendar : {"OdDatumaCalendar", "DoDatumaCalendar"})
+                      EXPECT_NE(w->findChild<QToolButton *>(QString::fromLatin1(calendar)), nullptr) << calendar;
+                  auto *office = w->findChild<QLineEdit *>(u"ShSluzbe"_s);
+                  office->setText(u"3"_s);
+                  emit office->editingFinished();
+                  const QLabel *name = w->findChild<QLabel *>(u"NazivSluzbe"_s);
+                  ASSERT_NE(name, nullptr);
+                  EXPECT_EQ(name->text().trimmed(), u"RO Srem"_s);
+                  office->setText(u"9"_s);
+                  w->findChild<QPushButton *>(u"ok"_s)->click();
+                  EXPECT_TRUE(c.isOpen());
+                  EXPECT_EQ(offered, QList<int>{9});
+                  pick = 3;
+                  w->findChild<QPushButton *>(u"ok"_s)->click();
+              }),
+              ui::ResponseCode::Completed);
+    EXPECT_EQ(offered, (QList<int>{9, 9}));
+    EXPECT_EQ(firstFarrowingSelection().service, 3);
 }
 
 // Litters that cannot be read make no file and the writer says so.

@@ -9,6 +9,7 @@
 
 #include "svinje/owners/ownerprocedures.h"
 #include "svinje/registration/registrationprocedures.h"
+#include "svinje/registration/svinjerequestprints.h"
 
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/PRIPUST.h"
@@ -23,6 +24,8 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/report/textrenderer.h"
+#include "platform/report/viewreport.h"
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
@@ -199,6 +202,49 @@ TEST_P(SvinjeRequestWindows, OwnersTotalTheirAnimalsAndTheBulkDeleteAsksFirst)
     EXPECT_EQ(rows(u"SELECT UKVLASNIKA, UKGRLA FROM {ZAHTEVHBM}"_s), QStringList{u"0|0"_s});
 }
 
+// "&ZAHTEV GME" of the owners on a request prints that request's lines, the
+// first thing pressed in the window as after an owner's lines were opened.
+TEST_P(SvinjeRequestWindows, TheRequestPrintedFromItsOwnersHoldsItsLines)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    ASSERT_EQ(insertRequest(u"0"_s, true), (QStringList{u"00001"_s, u"00002"_s}));
+    exec(u"DELETE FROM {ZAHTEVHBSM} WHERE BROJ = 2 AND SH_VLASNIKA = 'A'"_s);
+    QStringList printed;
+    registry.remove(u"IspisZahtevaGME"_s);
+    registry.add(u"IspisZahtevaGME"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &call) {
+                     const auto print = requestPrint(*call.session, RequestSex::Male, RequestPrintKind::Request,
+                                                     call.handed.query);
+                     report::TextRenderer text;
+                     print->runTo(text, print->request());
+                     // A line's row: its running number, then its tattoo.
+                     QStringList tattoos;
+                     for (const QString &line : text.text().split(u'\n')) {
+                         const QStringList cells = line.split(u" | "_s);
+                         bool numbered = false;
+                         if (cells.size() > 2 && (cells.at(1).toInt(&numbered), numbered))
+                             tattoos << cells.at(2).trimmed();
+                     }
+                     printed << tattoos.join(u","_s);
+                     return ResponseCode::Completed;
+                 });
+    for (const char *request : {"00002", "00001"})
+        callWindow(u"ZahteviHBM"_s, RequestCode::None, [&](ui::WindowController &c) {
+            ui::ListWindow &w = asList(c);
+            ASSERT_TRUE(moveTo(w, QString::fromLatin1(request), 0));
+            actOn(u"BrowseZahtevHBVM"_s, [&](ui::WindowController &o) {
+                ui::ListWindow &owners = asList(o);
+                if (QByteArray(request) == "00001") {   // an owner's lines seen first
+                    actOn(u"BrowseZahtevHBSM"_s, [](ui::WindowController &l) { l.finish(ResponseCode::Cancelled); },
+                          [&] { click(owners, u"lines"_s); });
+                }
+                click(owners, u"request"_s);
+                owners.finish(ResponseCode::Cancelled);
+            }, [&] { click(w, u"owners"_s); });
+        });
+    EXPECT_EQ(printed, (QStringList{u"21"_s, u"11,12,21"_s}));
+}
+
 TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesEvenAView)
 {
     ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
@@ -254,6 +300,47 @@ TEST_P(SvinjeRequestWindows, ALineTakesItsAnimalsValuesAndAFinishedOwnerRefusesE
     EXPECT_EQ(shown().size(), 4);
     EXPECT_EQ(shown().value(0), u": Zahtev je evidentiran kako gotov. Nemate dozvolu da ga menjate!"_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBSM}"_s), QStringList{u"3"_s});
+}
+
+// A line's identifier of one of the owner's animals is found without the
+// picker, from the first thing typed; an animal that cannot be read is told
+// and the line not saved: it would keep what was typed in place of the
+// animal's own values.
+TEST_P(SvinjeRequestWindows, TheOwnersAnimalIsFoundAndOneThatCannotBeReadIsNotSaved)
+{
+    ASSERT_EQ(insertRequest(u"0"_s, true), QStringList{u"00001"_s});
+    exec(u"DELETE FROM {ZAHTEVHBSM} WHERE ID = 'RSA12'"_s);
+    windows->record<ZAHTEVHBM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().BROJ = 1;
+    windows->record<ZAHTEVHBVM>().SH_VLASNIKA = u"A"_s;
+    for (bool readable : {false, true}) {
+        SCOPED_TRACE(readable ? "readable" : "unreadable");
+        if (!readable)
+            exec(u"ALTER TABLE {PRIPUST} RENAME COLUMN DATUM TO DATUM_X"_s);
+        answerMessages();
+        callWindow(u"BrowseZahtevHBSM"_s, RequestCode::None, [&](ui::WindowController &c) {
+            withForm(asList(c), u"insert"_s, u"UpdateZAHTEVHBSM"_s, [&](ui::FormWindow &form) {
+                actOn(u"IzaberiNerasta"_s, [](ui::WindowController &p) {
+                    ADD_FAILURE() << "the picker opened";
+                    if (moveTo(asList(p), u"RSA12"_s, 0))   // the test goes on
+                        asList(p).selectCurrent();
+                }, [&] { EXPECT_EQ(enter(form, LF::ID, u"RSA12"_s), readable); });
+                EXPECT_TRUE(enter(form, LF::TETOVIR, u"99"_s));
+                EXPECT_EQ(form.pressOk(), readable);
+                if (!readable)
+                    form.finish(ResponseCode::Cancelled);
+            });
+        });
+        if (!readable) {
+            exec(u"ALTER TABLE {PRIPUST} RENAME COLUMN DATUM_X TO DATUM"_s);
+            ASSERT_FALSE(shown().isEmpty());
+            EXPECT_TRUE(shown().first().startsWith(u": Podaci o grlu nisu pročitani, stavka nije upisana."_s))
+                << shown().first().toStdString();
+            EXPECT_TRUE(shown().first().section(u'\n', 1).contains(u"DATUM"_s, Qt::CaseInsensitive)) << shown().first().toStdString();
+        }
+        EXPECT_EQ(rows(u"SELECT TETOVIR, DATUMP FROM {ZAHTEVHBSM} WHERE ID = 'RSA12' OR TETOVIR = '99'"_s),
+                  readable ? QStringList{u"12|80002"_s} : QStringList());
+    }
 }
 
 TEST_P(SvinjeRequestWindows, PickersOfferTheOwnersAnimalsOfTheirSex)

@@ -114,19 +114,37 @@ TEST_P(SvinjeRequestXml, TheWriterNamesItsFileByTheOfficeAndTellsItOnceWritten)
 }
 
 // Lines that cannot be read make no file, not even one holding only its
-// root, and the writer says so instead of naming a file.
+// root, and the writer says so instead of naming a file; nor does an office
+// whose number at the main organisation cannot be read, which would name the
+// file "_00".
 TEST_P(SvinjeRequestXml, AFailedReadMakesNoFileAndSaysSo)
 {
     windows->record<ZAHTEVHBZ>().BROJ = 4;
     windows->record<ZAHTEVHBZ>().SH_SLUZBE = 2;
-    const QString path = core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_05.XML"_s);
-    QFile::remove(path);
+    const struct
+    {
+        const char *table, *column, *told;
+    } reads[] = {{"ZAHTEVHBSZ", "RASA", "nisu pročitani, pa datoteka nije kreirana"},
+                 {"Sluzbe", "IDROO", "Broj regionalne organizacije u GOO nije pročitan, pa datoteka nije kreirana"}};
+    for (const auto &r : reads) {
+        SCOPED_TRACE(r.table);
+        for (const char *office : {"05", "00"})
+            QFile::remove(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_"_s
+                                                  + QString::fromLatin1(office) + u".XML"_s));
+        const QString table = QString::fromLatin1(r.table), column = QString::fromLatin1(r.column);
+        exec(u"ALTER TABLE {%1} RENAME COLUMN %2 TO %2_X"_s.arg(table, column));
+        EXPECT_EQ(callWindow(u"ZahtevHBZRoo2XML"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+        exec(u"ALTER TABLE {%1} RENAME COLUMN %2_X TO %2"_s.arg(table, column));
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_TRUE(shown().last().contains(QString::fromUtf8(r.told))) << shown().last().toStdString();
+        EXPECT_FALSE(shown().last().contains(u"Kreirana je"_s));
+        EXPECT_TRUE(shown().last().section(u'\n', 1).contains(column, Qt::CaseInsensitive)) << shown().last().toStdString();
+        for (const char *office : {"05", "00"})
+            EXPECT_FALSE(QFile::exists(core::DataRoot::resolve(u"c:\\tolvenk\\xml\\registracija_z_grla_roo_"_s
+                                                               + QString::fromLatin1(office) + u".XML"_s)))
+                << office;
+    }
     exec(u"ALTER TABLE {ZAHTEVHBSZ} RENAME COLUMN RASA TO RASA_X"_s);
-    EXPECT_EQ(callWindow(u"ZahtevHBZRoo2XML"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
-    ASSERT_FALSE(shown().isEmpty());
-    EXPECT_TRUE(shown().last().contains(u"nisu pročitani, pa datoteka nije kreirana"_s)) << shown().last().toStdString();
-    EXPECT_FALSE(shown().last().contains(u"Kreirana je"_s));
-    EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(requestXml(*session, RequestSex::Female, XmlScope::Owner, 4, u"A"_s, QString()).ok());
     exec(u"ALTER TABLE {ZAHTEVHBSZ} RENAME COLUMN RASA_X TO RASA"_s);
 }
