@@ -937,8 +937,8 @@ data::Result streamFlockRegisterText(data::Session &session, const FlockRegister
     const data::Result r = streamLines(session, tables, s, writer, progress, &stopped);
     if (cancelled)
         *cancelled = stopped;
-    // Lines cut short by a failed read make no file: the one before stays.
-    if (!r) {
+    // Lines cut short by a failed read or a cancel make no file: the one before stays.
+    if (!r || stopped) {
         writer.cancel();
         return r;
     }
@@ -974,8 +974,7 @@ data::Result writeFlockRegisterView(data::View &view, const QString &path,
                 if (!progress(shown)) {
                     if (cancelled)
                         *cancelled = true;
-                    if (!writer.close())
-                        return data::Error(data::BackEndError, writer.errorString());
+                    writer.cancel();
                     return {};
                 }
             }
@@ -1130,8 +1129,14 @@ ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
     const FlockRegisterSelection s = selection(query);
     const QString path = RegisterExport::resolvedPath(exportFileName());
     const ui::ProcessDeclaration process{.procedure = u"RegJag2TXT"_s, .title = u"Process PJAG"_s, .doneText = QString(),
-                                         .cancelledText = u"Izvoz je prekinut, datoteka nije potpuna."_s,
-                                         .failedText = u"Izvoz nije uspeo, datoteka nije potpuna:"_s};
+                                         .cancelledText = u"Izvoz je prekinut, datoteka nije upisana; ranija datoteka "
+                                                          u"tog naziva je ostala kakva je bila."_s,
+                                         .failedMessage = [](const data::Result &failed) {
+                                             return u"Izvoz nije uspeo, datoteka nije upisana; ranija datoteka tog "
+                                                    u"naziva je ostala kakva je bila. Proverite naziv, fasciklu i "
+                                                    u"mesto na disku, pa pokušajte ponovo.\n"_s
+                                                    + failed.error().engineWords();
+                                         }};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(100);
         bool cancelled = false;

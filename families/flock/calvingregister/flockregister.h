@@ -308,8 +308,8 @@ data::Condition flockSelectionFilter(const FlockRegisterSelection &s)
 
 // Writes the selection's lines to `path` (replaced): fifteen fields separated
 // by ";", code page 1250, CR LF, no header. A ";", CR or LF inside a value is
-// written as a blank. `progress(percent)` false stops (the lines written stay,
-// `cancelled` says so).
+// written as a blank. `progress(percent)` false stops (no file is written, the
+// one before stays; `cancelled` says so).
 template<class R>
 data::Result writeFlockRegisterText(data::Session &session, const FlockRegisterSelection &selection,
                                     const QString &path, const std::function<bool(int)> &progress = {},

@@ -22,6 +22,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QFile>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +93,30 @@ struct TextCase
 };
 
 FLOCK_REGISTER_TEXT_CASE(OvceRegisterView, TextCase)
+
+// A cancelled export writes no file: the one written before stays whole,
+// whether the lines come from one statement or from the view a query narrows.
+TEST_P(OvceRegisterView, ACancelledExportLeavesTheFileWrittenBefore)
+{
+    const QString path = folder.filePath(u"EKSPORT.TXT"_s);
+    for (const QString &query : {QString(), u"PJA:TETOVIR <> ''"_s}) {
+        SCOPED_TRACE(query.toStdString());
+        {
+            QFile before(path);
+            ASSERT_TRUE(before.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            before.write("earlier\r\n");
+        }
+        flock::FlockRegisterSelection s = selection();
+        s.query = query;
+        bool cancelled = false;
+        EXPECT_TRUE(flock::writeFlockRegisterText<ovce::LambingRecords>(*session, s, path, [](int) { return false; },
+                                                                        &cancelled));
+        EXPECT_TRUE(cancelled);
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), QByteArray("earlier\r\n"));
+    }
+}
 
 TEST_P(OvceRegisterView, ThePrintsAsText)
 {
