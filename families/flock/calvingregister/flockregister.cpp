@@ -177,10 +177,30 @@ QString flockYoungNote(const QString &remark, const QString &use, const QString 
     return core::clipped(young).isEmpty() ? u"tov"_s : u"priplod"_s;
 }
 
+namespace {
+// A search that could not read the register: what it means and what to do, then the engine's words.
+QString unreadDuplicates(const data::Result &failed)
+{
+    return u"Dupli ID brojevi nisu provereni do kraja: registar nije pročitan, pa spisak duplih ID brojeva nije "
+           u"potpun. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s
+           + failed.error().engineWords();
+}
+} // namespace
+
 QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const FlockRegisterTables &t, qint32 from,
                                                  qint32 to, QString *error)
 {
     QList<QPair<QString, QString>> pairs;
+    const auto byDam = [&pairs] {
+        std::sort(pairs.begin(), pairs.end(),
+                  [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+        return pairs;
+    };
+    const auto failed = [&](const data::Result &r) {
+        if (error)
+            *error = unreadDuplicates(r);
+        return byDam();
+    };
     QStringList ids;
     {
         data::Statement dup(session, u"SELECT ACS FROM {%1} WHERE ACS <> '' AND %2 >= 8 AND DATUM >= :from AND "
@@ -188,25 +208,19 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
                                          .arg(t.births, session.dialect().length(u"ACS"_s)));
         dup.bind(u"from"_s, from);
         dup.bind(u"to"_s, to);
-        if (data::Result r = dup.exec(); !r) {
-            if (error)
-                *error = u"%1# %2"_s.arg(r.error().code()).arg(r.text());
-            return pairs;
-        }
+        if (data::Result r = dup.exec(); !r)
+            return failed(r);
         while (dup.next())
             ids << dup.value(0).toString();
-        if (data::Result r = dup.readResult(); !r) {
-            if (error)
-                *error = u"%1# %2"_s.arg(r.error().code()).arg(r.text());
-            return pairs;
-        }
+        if (data::Result r = dup.readResult(); !r)
+            return failed(r);
     }
     QSet<QString> dams;
     for (const QString &id : ids) {
         data::Statement rows(session, u"SELECT IDM FROM {%1} WHERE ACS = :id ORDER BY SH_VLASNIKA, TETOVIR_M, DATUM, RECNO"_s.arg(t.births));
         rows.bind(u"id"_s, id);
-        if (!rows.exec())
-            continue;
+        if (data::Result r = rows.exec(); !r)
+            return failed(r);
         while (rows.next()) {
             const QString dam = rows.value(0).toString().trimmed();
             if (dams.contains(dam.toUpper()))
@@ -214,10 +228,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
             dams.insert(dam.toUpper());
             pairs.append({dam, id.trimmed()});
         }
+        if (data::Result r = rows.readResult(); !r)
+            return failed(r);
     }
-    std::sort(pairs.begin(), pairs.end(),
-              [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    return pairs;
+    return byDam();
 }
 
 data::Result fillFlockMissingOwners(data::Session &session, const FlockRegisterTables &t)

@@ -189,6 +189,20 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
     EXPECT_EQ(state->period().to, day(2025, 2, 20));
 }
 
+// A search that cannot read the register says so, what to do and the engine's words.
+TEST_P(OvceLambingLists, ADuplicateSearchThatCannotReadTheRegisterIsTold)
+{
+    // A work table the dictionary declares and no run has made.
+    flock::FlockRegisterTables tables = flock::flockRegisterTables<ovce::LambingRecords>();
+    tables.births = u"KPROD"_s;
+    QString error;
+    EXPECT_TRUE(flock::flockDuplicateIds(*session, tables, day(2025, 1, 1), day(2025, 12, 31), &error).isEmpty());
+    const QString told = u"Dupli ID brojevi nisu provereni do kraja: registar nije pročitan, pa spisak duplih ID "
+                         u"brojeva nije potpun. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s;
+    EXPECT_TRUE(error.startsWith(told)) << error.toStdString();
+    EXPECT_GT(error.size(), told.size()) << "the engine's words follow";
+}
+
 struct BooksCase
 {
     static inline const QString booksTitle = u"IZABERI KNJIGU REGISTRA JAGNJENJA"_s;
