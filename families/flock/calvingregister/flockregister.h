@@ -283,7 +283,9 @@ std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &sessio
                                                            FlockRegisterLayout layout,
                                                            const FlockRegisterSelection &selection, int copies);
 int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r, const FlockRegisterSelection &s);
-data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &r);
+// A row inserted without a breed takes `breed`, the register's it was typed into.
+data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &r,
+                                       const QString &breed = QString());
 } // namespace Internal
 
 // The view's joins in the order of FlockRegisterTable, each handed to
@@ -347,10 +349,12 @@ FlockRegisterSelection currentFlockSelection(data::Session &session, const QStri
 
 // Every edit goes through the birth form's service: its refusal of a young's
 // identifier another row carries, its transaction; then the kinship question.
+// A row inserted takes the register's breed, the current breed's.
 template<class R>
 data::Result writeFlockRegisterRow(ui::RowWrite write, data::Session &session)
 {
-    return writeFlockRegisterRowOver(write, session, flockRegisterRecords<R>());
+    return writeFlockRegisterRowOver(write, session, flockRegisterRecords<R>(),
+                                     core::clipped(session.record<typename R::Breeds>().RASA));
 }
 
 } // namespace Internal

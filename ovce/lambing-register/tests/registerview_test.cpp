@@ -138,6 +138,28 @@ struct EditCase
 
 FLOCK_REGISTER_EDIT_CASE(OvceRegisterView, EditCase)
 
+// A lambing inserted in the register of a breed is of that breed, so that it
+// stays in the register it was typed into.
+TEST_P(OvceRegisterView, ALambingInsertedInPlaceTakesTheRegistersBreed)
+{
+    messages->setAnswer(2); // "NE" to the kinship question
+    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ui::RecordListView *list = w.list();
+        ASSERT_EQ(list->rowCount(), 3);
+        list->setCurrentIndex(0);
+        list->insertInPlace();
+        const int at = list->currentIndex();
+        ASSERT_TRUE(list->setCellText(at, 0, u"0001"_s));     // ŠIFRA
+        ASSERT_TRUE(list->setCellText(at, 2, u"0009"_s));     // TETOVIR
+        ASSERT_TRUE(list->setCellText(at, 6, u"05/03/24"_s)); // DATUM
+        ASSERT_TRUE(list->setCellText(at, 9, u"E1"_s));       // TETOVIR M
+        EXPECT_TRUE(list->commitEdit());
+        EXPECT_EQ(list->rowCount(), 4);
+    });
+    EXPECT_EQ(column(u"SELECT RASA, DATUM FROM {PJAG} WHERE TETOVIR = '0009'"_s),
+              QStringList{u"PRAMENKA|%1"_s.arg(day(2024, 3, 5))});
+}
+
 TEST_P(OvceRegisterView, TheExtractsForTattooing)
 {
     // The first lamb's service lies in a plan of its dam begun 310 to 144 days
