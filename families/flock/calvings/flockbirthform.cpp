@@ -577,8 +577,9 @@ bool FlockBirthFormBase::save()
     tellSettledWrite();
     if (result.yearlingMade)
         Internal::tellBirth(words().yearlingMade, false, window());
+    // What to do, then the engine's words: the lambing is saved, the yearling is not.
     if (result.yearlingFailed)
-        Internal::tellBirth(words().yearlingFailed, false, window());
+        Internal::tellBirth(words().yearlingFailed + u"\n"_s + result.yearling.error().engineWords(), false, window());
     if (w.updateDam) {
         const FlockNamedRow d = dam();
         if (d.number("SILJEZE") == 1 || d.number("JAG_DATUM") < r.number("DATUM")) {

@@ -164,6 +164,7 @@ FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
             const data::Result y = data::Transaction::run(m_session, [&] { return w.writeYearling(); });
             out.yearlingMade = bool(y);
             out.yearlingFailed = !y;
+            out.yearling = y;
         }
         return w.writeRow ? w.writeRow() : data::Result{};
     });
@@ -172,6 +173,7 @@ FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
         out.result = w.settleRow(out.result);
     if (!out.result) {
         out.yearlingMade = out.yearlingFailed = false;
+        out.yearling = {};
         const data::PlatformMessage m = out.result.error().message();
         out.message = out.duplicate ? m_profile.checks.duplicate : m.text.isEmpty() ? out.result.text() : m.text;
     }

@@ -103,6 +103,7 @@ struct FlockBirthResult
     bool duplicate = false;      // refused: another row carries the young's identifier
     bool yearlingMade = false;
     bool yearlingFailed = false; // saved, but the yearling was not made
+    data::Result yearling = {};  // why the yearling was not made
     bool saved() const { return bool(result); }
 };
 

@@ -155,6 +155,38 @@ TEST_P(OvceLambingForms, AChangedLambBecomesAYearlingOfTheRegister)
                             [&](LambingForm &form) { EXPECT_FALSE(form.yearlingShown()); });
 }
 
+// A yearling another workstation made while the form was open is refused by
+// the register: the lambing is saved, and the refusal says what to do with the
+// engine's words after.
+TEST_P(OvceLambingForms, AYearlingTheRegisterRefusesIsToldWithTheEnginesWords)
+{
+    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 2, 10), u"J"_s, [](PJAG &p) {
+        p.ACS = u"RS0000000300"_s;
+        p.TETOVIR = u"L3"_s;
+        p.IDO = u"RS0000000010"_s;
+        p.TETOVIR_O = u"R1"_s;
+        p.MANA = u"slab"_s;
+    }));
+    windows->record<PJAG>().RECNO = u"1"_s;
+    ASSERT_TRUE(windows->access<PJAG>().open());
+    ASSERT_TRUE(windows->access<PJAG>().fetch(PJAG::Key::PO_RECNO));
+    callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Change, [&](LambingForm &form) {
+        ASSERT_TRUE(form.yearlingShown());
+        form.yearlingBox()->setChecked(true);
+        ASSERT_TRUE(datatest::insertRow<ovce::Ovce>(*session, [](ovce::Ovce &o) {
+            o.ACS = u"RS0000000300"_s;
+            o.TETOVIR = u"L3"_s;
+        }));
+        EXPECT_TRUE(form.pressOk());
+    });
+    const QString told = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo.\n"_s;
+    const QStringList shown = shownMessages();
+    const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
+    ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
+    EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
+    EXPECT_EQ(column(u"SELECT MANA FROM {PJAG} WHERE RECNO = '1'"_s), QStringList{u"slab"_s});
+}
+
 TEST_P(OvceLambingForms, TheLambingDayProposesTheServiceFromTheMatingPlan)
 {
     const qint32 lambed = day(2025, 2, 20);
