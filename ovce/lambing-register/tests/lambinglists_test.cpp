@@ -11,6 +11,7 @@
 
 #include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/calvings/flockbirthlists.h"
+#include "ovce_dict/tables/KPROD.h"
 #include "families/flock/tests/calvings/flockbirthlistcases.h"
 #include "families/flock/tests/calvings/flockregisterviewcases.h"
 
@@ -100,6 +101,22 @@ TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
                                [&](ui::ListWindow &w) { w.runAction(u"kinship"_s); });
     ui::MessageBox::setResponder({});
     EXPECT_EQ(asked, (QStringList{u"0001-L1 OO O - Srodstvo? S1"_s, u"0001-L2 OO O - Srodstvo? S1"_s}));
+}
+
+// A run that cannot read the register says so, what to do and the engine's
+// words, in place of an empty run that reads as no kinship found.
+TEST_P(OvceLambingLists, AKinshipRunThatCannotReadTheRegisterIsTold)
+{
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        // A work table the dictionary declares and no run has made.
+        flock::Internal::kinshipRun(w, ovce::KPROD::def(), ovce::Ovce::def(), ovce::AOVCE::def(), ovce::lambingWords());
+    });
+    const QString told = u"Provera srodstva nije urađena: registar perioda nije pročitan, pa nijedno parenje nije "
+                         u"provereno. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s;
+    const QStringList shown = shownMessages();
+    const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
+    ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
+    EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
 }
 
 // Short identifiers never; one inside the period and one out; twice inside (one
