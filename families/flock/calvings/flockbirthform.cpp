@@ -338,6 +338,8 @@ bool FlockBirthFormBase::birthDayAccepted()
     const qint32 day = qint32(r.number("DATUM"));
     const ServiceProposal s = proposeServiceDay(rule, day, service.matingPeriods(damId, day, rule),
                                                 Internal::runShift(p));
+    if (const data::Result unread = service.readFailure(); !unread)
+        Internal::tellBirth(p.checks.plansUnread + u"\n"_s + unread.error().engineWords(), true, window());
     r.setNumber("DATUM_O", s.serviceDay);
     if (s.plan) {
         r.text("IDO") = s.plan->ram;
@@ -514,6 +516,12 @@ bool FlockBirthFormBase::validate()
     }
     facts.duplicate = service.duplicateYoung(r.text("ACS"), insert ? QString() : r.text("RECNO"));
     const FlockBirthChecks &c = p.checks;
+    // Checks that could not read the register were not made: nothing is saved on them.
+    if (const data::Result unread = service.readFailure(); !unread) {
+        ui::MessageBox::show(c.unread + u"\n"_s + unread.error().engineWords(), QString(), ui::MessageIcon::Error,
+                             u"&OK"_s, 1, true, window());
+        return false;
+    }
     for (const FlockBirthStep &step : flockBirthChecks(p, facts)) {
         switch (step.kind) {
         case FlockBirthStep::Refuse:

@@ -302,6 +302,21 @@ TEST_P(OvceLambingForms, TheSaveIsOneTransaction)
     const flock::FlockBirthResult refused = service.save(again);
     EXPECT_TRUE(refused.duplicate);
     EXPECT_EQ(refused.message, u"Duplikat ID broj !"_s);
+    // An identifier the save cannot check is not saved on trust.
+    flock::FlockBirthTables unreadable = ovce::lambingTables();
+    unreadable.births.table = u"KPROD"_s;   // a work table no run has made
+    flock::FlockBirthSave blind(s, unreadable, p);
+    flock::FlockBirthWrite third = again;
+    third.rowId = u"3"_s;
+    third.young = u"RS0000000500"_s;
+    bool written = false;
+    third.writeRow = [&written] {
+        written = true;
+        return data::Result();
+    };
+    EXPECT_FALSE(blind.save(third).saved());
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(blind.readFailure());
     // The record number: 15 digits, drawn again while a row holds it.
     EXPECT_EQ(service.newRowId(*clock).size(), 15);
 }
