@@ -257,6 +257,28 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
     EXPECT_EQ(shownMessages().last(), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
 }
 
+// A closing the database refuses says what was not done and what to do, the
+// engine's words after, and leaves every number as it was.
+TEST_P(OvceClosedRegister, AClosingWindowWhoseRunFailsSaysWhatToDo)
+{
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 3, 2));
+    young(u"o"_s, day(2023, 3, 3), u"0001"_s, u"E1"_s, 12, 2023);
+    uniqueIndex(u"RASA, BROJ_REGISTRA"_s, u"BROJ_REGISTRA <> 0"_s);
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
+    flock::breedRegisterValues().lastNumber = 10;
+    callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    const QString told = u"Registar nije zaključen: nijedno grlo nije numerisano. Proverite vezu sa bazom podataka i "
+                         u"ponovo zaključite registar.\n"_s;
+    const QStringList shown = shownMessages();
+    const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
+    ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
+    EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
+    EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|0"_s, u"o|12"_s}));
+}
+
 // The deletion window clears the breed and period and says how many it cleared.
 TEST_P(OvceClosedRegister, TheDeletionWindowSaysHowManyNumbersItCleared)
 {
