@@ -909,7 +909,10 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
         != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     if (data::Result r = fillFlockMissingOwners(*call.session, tables); !r) {
-        ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), QString(), ui::MessageIcon::Exclamation);
+        ui::MessageBox::show(u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa "
+                             u"bi izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s
+                                 + r.error().engineWords(),
+                             QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
     const ui::Period p = ui::AppState::instance().period();

@@ -211,6 +211,27 @@ TEST_P(OvceRegisterView, ACancelledPeriodEndsTheExtractBeforeTheOwnersAreFilled)
     EXPECT_EQ(column(u"SELECT COALESCE(SH_VLASNIKA, '') FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{QString()});
 }
 
+// A fix-up of the owners the database refuses stops the extract, saying what
+// to do with the engine's words after.
+TEST_P(OvceRegisterView, ARefusedOwnersFixUpStopsTheExtractAndSaysWhatToDo)
+{
+    // Row 6 would take the owner 0001 beside row 1's tattoo, which an index forbids.
+    registered(u"6"_s, day(2024, 3, 5), [](PJAG &p) {
+        p.SH_VLASNIKA = QString();
+        p.TETOVIR = u"0001724"_s;
+    });
+    ASSERT_TRUE(data::exec(*session, u"CREATE UNIQUE INDEX PJAG_TEST_OWNER_TATTOO ON {PJAG} (SH_VLASNIKA, TETOVIR) "
+                                     u"WHERE SH_VLASNIKA <> '' AND TETOVIR <> ''"_s));
+    windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_EQ(registry.call(u"IzvodRegistraNov"_s, RequestCode::None, caller(), frame.get()), ui::ResponseCode::Cancelled);
+    const QString told = u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa bi "
+                         u"izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s;
+    const QStringList shown = shownMessages();
+    const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
+    ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
+    EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegisterView, HB_ENGINES);
 
 } // namespace
