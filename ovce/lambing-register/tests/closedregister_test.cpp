@@ -126,6 +126,27 @@ TEST_P(OvceClosedRegister, ADeletionClearsTheBreedAndPeriodAndANewClosingNumbers
     EXPECT_EQ(numbers(), (QStringList{u"a|21"_s, u"b|22"_s, u"o|4"_s, u"v|5"_s, u"x|3"_s}));
 }
 
+// An empty breed, accepted, is the register of the rows without a breed: the
+// deletion clears their numbers and a closing numbers them, a breed's rows
+// left alone.
+TEST_P(OvceClosedRegister, AnEmptyBreedIsTheRegisterOfTheRowsWithoutABreed)
+{
+    young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 1, 0, QString(), QString());
+    young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 2);
+    for (const QString &empty : {QString(), u""_s}) {
+        SCOPED_TRACE(empty.isNull() ? "null" : "empty");
+        int cleared = 0;
+        ASSERT_TRUE(br::deleteBreedNumbers(*session, ovce::lambingRegister(),
+                                           {.breed = empty, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}, &cleared));
+        EXPECT_EQ(cleared, 1);
+        EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|2"_s}));
+        const br::BreedClosing out = br::closeBreedRegister(
+            *session, ovce::lambingRegister(), {.breed = empty, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}, 4);
+        EXPECT_TRUE(out.ok());
+        EXPECT_EQ(numbers(), (QStringList{u"a|5"_s, u"b|2"_s}));
+    }
+}
+
 TEST_P(OvceClosedRegister, TheCopyIntoTheSheepRegisterWithAndWithoutCorrection)
 {
     youngInTheRegister();
