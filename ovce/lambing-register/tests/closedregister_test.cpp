@@ -293,10 +293,7 @@ TEST_P(OvceClosedRegister, AClosingWindowWhoseRunFailsSaysWhatToDo)
     });
     const QString told = u"Registar nije zaključen: nijedno grlo nije numerisano. Proverite vezu sa bazom podataka i "
                          u"ponovo zaključite registar.\n"_s;
-    const QStringList shown = shownMessages();
-    const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
-    ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
-    EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
+    expectToldWithTheEnginesWords(told);
     EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|0"_s, u"o|12"_s}));
 }
 

@@ -114,9 +114,7 @@ TEST_P(OvceLambingForms, ALambIdentifierOfAnotherRowIsRefusedOnInsertAndChange)
     EXPECT_TRUE(shownMessages().contains(u"Duplikat ID broj !"_s));
     // The second row changed to the first one's identifier is refused; kept as it was, it saves.
     for (auto [acs, saved] : {std::pair{"RS0000000100", false}, std::pair{"RS0000000200", true}}) {
-        windows->record<PJAG>().RECNO = u"2"_s;
-        ASSERT_TRUE(windows->access<PJAG>().open());
-        ASSERT_TRUE(windows->access<PJAG>().fetch(PJAG::Key::PO_RECNO));
+        changing(u"2"_s);
         callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Change, [&](LambingForm &form) {
             type(form, P::ACS, QString::fromLatin1(acs));
             EXPECT_EQ(form.pressOk(), saved) << acs;
@@ -138,9 +136,7 @@ TEST_P(OvceLambingForms, AChangedLambBecomesAYearlingOfTheRegister)
         p.MKLJUC = 101;
         p.OKLJUC = 201;
     }));
-    windows->record<PJAG>().RECNO = u"1"_s;
-    ASSERT_TRUE(windows->access<PJAG>().open());
-    ASSERT_TRUE(windows->access<PJAG>().fetch(PJAG::Key::PO_RECNO));
+    changing(u"1"_s);
     callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Change, [&](LambingForm &form) {
         ASSERT_TRUE(form.yearlingShown());
         form.yearlingBox()->setChecked(true);
@@ -167,9 +163,7 @@ TEST_P(OvceLambingForms, AYearlingTheRegisterRefusesIsToldWithTheEnginesWords)
         p.TETOVIR_O = u"R1"_s;
         p.MANA = u"slab"_s;
     }));
-    windows->record<PJAG>().RECNO = u"1"_s;
-    ASSERT_TRUE(windows->access<PJAG>().open());
-    ASSERT_TRUE(windows->access<PJAG>().fetch(PJAG::Key::PO_RECNO));
+    changing(u"1"_s);
     callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Change, [&](LambingForm &form) {
         ASSERT_TRUE(form.yearlingShown());
         form.yearlingBox()->setChecked(true);
@@ -180,10 +174,7 @@ TEST_P(OvceLambingForms, AYearlingTheRegisterRefusesIsToldWithTheEnginesWords)
         EXPECT_TRUE(form.pressOk());
     });
     const QString told = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo.\n"_s;
-    const QStringList shown = shownMessages();
-    const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
-    ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
-    EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
+    expectToldWithTheEnginesWords(told);
     EXPECT_EQ(column(u"SELECT MANA FROM {PJAG} WHERE RECNO = '1'"_s), QStringList{u"slab"_s});
 }
 

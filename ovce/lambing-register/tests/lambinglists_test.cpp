@@ -113,10 +113,7 @@ TEST_P(OvceLambingLists, AKinshipRunThatCannotReadTheRegisterIsTold)
     });
     const QString told = u"Provera srodstva nije urađena: registar perioda nije pročitan, pa nijedno parenje nije "
                          u"provereno. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s;
-    const QStringList shown = shownMessages();
-    const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
-    ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
-    EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
+    expectToldWithTheEnginesWords(told);
 }
 
 // Short identifiers never; one inside the period and one out; twice inside (one

@@ -226,10 +226,7 @@ TEST_P(OvceRegisterView, ARefusedOwnersFixUpStopsTheExtractAndSaysWhatToDo)
     EXPECT_EQ(registry.call(u"IzvodRegistraNov"_s, RequestCode::None, caller(), frame.get()), ui::ResponseCode::Cancelled);
     const QString told = u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa bi "
                          u"izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s;
-    const QStringList shown = shownMessages();
-    const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
-    ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
-    EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
+    expectToldWithTheEnginesWords(told);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegisterView, HB_ENGINES);
