@@ -58,6 +58,13 @@ data::Result lockBirths(data::Session &session, const BirthRoles &b)
     return data::lockForWrite(session, *def);
 }
 
+// A breed as its statements bind it: an empty breed is the breed of the rows
+// without one (a null text would bind as NULL, which no row's breed equals).
+QVariant breedValue(const QString &breed)
+{
+    return breed.isNull() ? QVariant(QStringLiteral("")) : QVariant(breed);
+}
+
 // The highest number given in the register years from `from`'s to `to`'s to a
 // row of the breed, whatever its day: a number given after a period's start
 // (a later part of the year closed first) counts as well.
@@ -66,7 +73,7 @@ data::Result maximumOf(data::Session &session, const BreedRegister &r, const QSt
 {
     const BirthRoles &b = r.profile.tables.births;
     const int first = livestockYear(from, r.profile.yearStart);
-    QVariantMap values{{QStringLiteral("breed"), breed},
+    QVariantMap values{{QStringLiteral("breed"), breedValue(breed)},
                        {QStringLiteral("first"), first},
                        {QStringLiteral("last"), std::max(first, livestockYear(to, r.profile.yearStart))}};
     const QString sql = QStringLiteral("SELECT MAX(%2) FROM {%1} WHERE %3 >= :first AND %3 <= :last AND %4 = :breed%5")
@@ -93,7 +100,7 @@ data::Result givenTattoos(data::Session &session, const BreedRegister &r, const 
     const BirthRoles &b = r.profile.tables.births;
     const YearStart start = r.profile.yearStart;
     const int last = std::max(livestockYear(period.from, start), livestockYear(period.to, start));
-    QVariantMap values{{QStringLiteral("breed"), period.breed},
+    QVariantMap values{{QStringLiteral("breed"), breedValue(period.breed)},
                        {QStringLiteral("first"), firstDayOfYear(livestockYear(period.from, start), start)},
                        {QStringLiteral("last"), firstDayOfYear(last + 1, start) - 1}};
     data::Statement st(session, QStringLiteral("SELECT DISTINCT %2 FROM {%1} WHERE %3 = :breed AND %4 >= :first"
@@ -130,7 +137,7 @@ QString tattooKey(const QString &tattoo, const FlockTattooFormat &format)
 
 QVariantMap periodValues(const BreedPeriod &p)
 {
-    return {{QStringLiteral("breed"), p.breed}, {QStringLiteral("from"), p.from}, {QStringLiteral("to"), p.to}};
+    return {{QStringLiteral("breed"), breedValue(p.breed)}, {QStringLiteral("from"), p.from}, {QStringLiteral("to"), p.to}};
 }
 
 // Whether numbering the period's `count` rows after `lastNumber` would give a
@@ -141,7 +148,7 @@ data::Result startCollides(data::Session &session, const BreedRegister &r, const
 {
     const BirthRoles &b = r.profile.tables.births;
     const int first = livestockYear(period.from, r.profile.yearStart);
-    QVariantMap values{{QStringLiteral("breed"), period.breed},
+    QVariantMap values{{QStringLiteral("breed"), breedValue(period.breed)},
                        {QStringLiteral("from"), period.from},
                        {QStringLiteral("year"), first},
                        {QStringLiteral("first"), first},

@@ -91,14 +91,18 @@ protected:
         e->setMaximumWidth(width > 5 ? 160 : 60);
         return e;
     }
-    ui::ResponseCode runStatement(const QString &procedure, const std::function<data::Result()> &work,
+    // The run in the small window; a failure is told as `told` (what was not
+    // done, what to do), then the engine's words.
+    ui::ResponseCode runStatement(const QString &procedure, const QString &told, const std::function<data::Result()> &work,
                                   const QString &title = QString())
     {
         const ui::ProcessDeclaration process{.procedure = procedure, .title = title,
                                              .look = title.isEmpty() ? ui::ProcessWindow::Look::ExecutingQuery
                                                                      : ui::ProcessWindow::Look::ProcessingRecords,
                                              .cancellable = false, .doneText = QString(),
-                                             .failedMessage = &registerFailureText};
+                                             .failedMessage = [told](const data::Result &r) {
+                                                 return registerFailureTold(told, r);
+                                             }};
         return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
             run.setRange(3);
             run.step();
@@ -152,7 +156,11 @@ private:
         const br::BreedPeriod period{.breed = book(), .from = m_from->day(), .to = m_to->day()};
         const data::Result r = br::shownMaximum(*session(), m_w.reg(), period, &shown);
         if (!r)
-            ui::MessageBox::show(registerFailureText(r));
+            ui::MessageBox::show(registerFailureTold(QStringLiteral("Najveći broj upisan u registar nije pročitan, pa je "
+                                                                    "prikazana nula. Proverite vezu sa bazom podataka, "
+                                                                    "pa ponovo upišite rasu ili datum."),
+                                                     r),
+                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
         m_maximum->setText(core::Picture::cached(QStringLiteral("@n7")).format(shown));
     }
 
@@ -165,7 +173,11 @@ private:
         breedRegisterValues().lastNumber = qint32(*last);
         const br::BreedPeriod period = keepPeriod(*typed);
         br::BreedClosing out;
-        const ui::ResponseCode done = runStatement(QStringLiteral("ZakljucivanjeRegistraRase"), [&] {
+        const ui::ResponseCode done = runStatement(QStringLiteral("ZakljucivanjeRegistraRase"),
+                                                   QStringLiteral("Registar nije zaključen: nijedno grlo nije numerisano. "
+                                                                  "Proverite vezu sa bazom podataka i ponovo zaključite "
+                                                                  "registar."),
+                                                   [&] {
             out = br::closeBreedRegister(*session(), m_w.reg(), period, breedRegisterValues().lastNumber);
             return out.result;
         });
@@ -205,7 +217,10 @@ protected:
             const br::BreedPeriod period = keepPeriod(*typed);
             int cleared = 0;
             data::Result result;
-            (void)runStatement(QStringLiteral("BrisanjeRegistraRase"), [&] {
+            (void)runStatement(QStringLiteral("BrisanjeRegistraRase"),
+                               QStringLiteral("Brojevi registra nisu obrisani: ostali su kakvi su bili. Proverite vezu "
+                                              "sa bazom podataka i ponovo pokrenite brisanje."),
+                               [&] {
                 result = br::deleteBreedNumbers(*session(), m_w.reg(), period, &cleared);
                 return result;
             });
@@ -251,7 +266,10 @@ private:
         breedRegisterValues().alsoNumbered = m_all->isChecked();
         const br::BreedPeriod period = keepPeriod(*typed);
         data::Result result;
-        (void)runStatement(QStringLiteral("UpisBrojevaRegistra"), [&] {
+        (void)runStatement(QStringLiteral("UpisBrojevaRegistra"),
+                           QStringLiteral("Brojevi registra nisu upisani u matičnu evidenciju: nijedno grlo nije "
+                                          "promenjeno. Proverite vezu sa bazom podataka i ponovo pokrenite upis."),
+                           [&] {
             result = br::copyBreedNumbersIntoAnimals(*session(), m_w.reg(), period.from, period.to,
                                                      breedRegisterValues().alsoNumbered);
             return result;
@@ -291,7 +309,11 @@ private:
         const br::BreedPeriod period = keepPeriod(*typed);
         data::Result result;
         int left = 0;
-        (void)runStatement(QStringLiteral("KorigujTetovire"), [&] {
+        (void)runStatement(QStringLiteral("KorigujTetovire"),
+                           QStringLiteral("Upis tetovir brojeva u matičnu evidenciju nije završen. Proverite vezu "
+                                          "sa bazom podataka i ponovo pokrenite upis; grla koja su već upisana ponovni "
+                                          "upis ne menja."),
+                           [&] {
             result = br::copyBreedTattoosIntoAnimals(*session(), m_w.reg(), period.from, period.to, nullptr, &left);
             return result;
         }, QStringLiteral("KOREKCIJA TETOVIR BROJEVA..."));
@@ -412,7 +434,13 @@ private:
         br::FlockTattooOutcome out;
         const ui::ProcessDeclaration process{.procedure = QStringLiteral("DodelaTetoviraRase"),
                                              .title = QStringLiteral("DODELA TETOVIR BROJEVA"), .cancellable = false,
-                                             .doneText = QString(), .failedMessage = &registerFailureText};
+                                             .doneText = QString(), .failedMessage = [](const data::Result &r) {
+                                                 return registerFailureTold(
+                                                     QStringLiteral("Tetovir brojevi nisu dodeljeni: nijedan broj nije "
+                                                                    "dat. Proverite vezu sa bazom podataka i ponovo "
+                                                                    "pokrenite dodelu tetovir brojeva."),
+                                                     r);
+                                             }};
         (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
             out = br::assignFlockTattoos(*session(), m_w.reg(), request, [&](int done, int total) {
                 run.setRange(total);
@@ -482,7 +510,10 @@ private:
         v.firstClearedTattoo = m_first->text().trimmed();
         v.lastClearedTattoo = m_last->text().trimmed();
         const br::BreedPeriod period = keepPeriod(*typed);
-        (void)runStatement(QStringLiteral("BrisanjeTetoviraRase"), [&] {
+        (void)runStatement(QStringLiteral("BrisanjeTetoviraRase"),
+                           QStringLiteral("Tetovir brojevi nisu obrisani: svi su ostali kakvi su bili. Proverite vezu "
+                                          "sa bazom podataka i ponovo pokrenite brisanje tetovir brojeva."),
+                           [&] {
             return br::clearFlockTattoos(*session(), m_w.reg(),
                                          {.period = period, .owner = v.owner, .firstTattoo = v.firstClearedTattoo,
                                           .lastTattoo = v.lastClearedTattoo});

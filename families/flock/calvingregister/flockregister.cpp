@@ -177,10 +177,30 @@ QString flockYoungNote(const QString &remark, const QString &use, const QString 
     return core::clipped(young).isEmpty() ? u"tov"_s : u"priplod"_s;
 }
 
+namespace {
+// A search that could not read the register: what it means and what to do, then the engine's words.
+QString unreadDuplicates(const data::Result &failed)
+{
+    return u"Dupli ID brojevi nisu provereni do kraja: registar nije pročitan, pa spisak duplih ID brojeva nije "
+           u"potpun. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s
+           + failed.error().engineWords();
+}
+} // namespace
+
 QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const FlockRegisterTables &t, qint32 from,
                                                  qint32 to, QString *error)
 {
     QList<QPair<QString, QString>> pairs;
+    const auto byDam = [&pairs] {
+        std::sort(pairs.begin(), pairs.end(),
+                  [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+        return pairs;
+    };
+    const auto failed = [&](const data::Result &r) {
+        if (error)
+            *error = unreadDuplicates(r);
+        return byDam();
+    };
     QStringList ids;
     {
         data::Statement dup(session, u"SELECT ACS FROM {%1} WHERE ACS <> '' AND %2 >= 8 AND DATUM >= :from AND "
@@ -188,25 +208,19 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
                                          .arg(t.births, session.dialect().length(u"ACS"_s)));
         dup.bind(u"from"_s, from);
         dup.bind(u"to"_s, to);
-        if (data::Result r = dup.exec(); !r) {
-            if (error)
-                *error = u"%1# %2"_s.arg(r.error().code()).arg(r.text());
-            return pairs;
-        }
+        if (data::Result r = dup.exec(); !r)
+            return failed(r);
         while (dup.next())
             ids << dup.value(0).toString();
-        if (data::Result r = dup.readResult(); !r) {
-            if (error)
-                *error = u"%1# %2"_s.arg(r.error().code()).arg(r.text());
-            return pairs;
-        }
+        if (data::Result r = dup.readResult(); !r)
+            return failed(r);
     }
     QSet<QString> dams;
     for (const QString &id : ids) {
         data::Statement rows(session, u"SELECT IDM FROM {%1} WHERE ACS = :id ORDER BY SH_VLASNIKA, TETOVIR_M, DATUM, RECNO"_s.arg(t.births));
         rows.bind(u"id"_s, id);
-        if (!rows.exec())
-            continue;
+        if (data::Result r = rows.exec(); !r)
+            return failed(r);
         while (rows.next()) {
             const QString dam = rows.value(0).toString().trimmed();
             if (dams.contains(dam.toUpper()))
@@ -214,10 +228,10 @@ QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const F
             dams.insert(dam.toUpper());
             pairs.append({dam, id.trimmed()});
         }
+        if (data::Result r = rows.readResult(); !r)
+            return failed(r);
     }
-    std::sort(pairs.begin(), pairs.end(),
-              [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    return pairs;
+    return byDam();
 }
 
 data::Result fillFlockMissingOwners(data::Session &session, const FlockRegisterTables &t)
@@ -895,7 +909,10 @@ ui::ResponseCode runFlockExtract(const ui::ProcedureCall &call, const FlockRegis
         != ui::ResponseCode::Completed)
         return ui::ResponseCode::Cancelled;
     if (data::Result r = fillFlockMissingOwners(*call.session, tables); !r) {
-        ui::MessageBox::show(QString::number(r.code()) + u"#A "_s + r.text(), QString(), ui::MessageIcon::Exclamation);
+        ui::MessageBox::show(u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa "
+                             u"bi izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s
+                                 + r.error().engineWords(),
+                             QString(), ui::MessageIcon::Exclamation);
         return ui::ResponseCode::Cancelled;
     }
     const ui::Period p = ui::AppState::instance().period();
@@ -937,8 +954,8 @@ data::Result streamFlockRegisterText(data::Session &session, const FlockRegister
     const data::Result r = streamLines(session, tables, s, writer, progress, &stopped);
     if (cancelled)
         *cancelled = stopped;
-    // Lines cut short by a failed read make no file: the one before stays.
-    if (!r) {
+    // Lines cut short by a failed read or a cancel make no file: the one before stays.
+    if (!r || stopped) {
         writer.cancel();
         return r;
     }
@@ -974,8 +991,7 @@ data::Result writeFlockRegisterView(data::View &view, const QString &path,
                 if (!progress(shown)) {
                     if (cancelled)
                         *cancelled = true;
-                    if (!writer.close())
-                        return data::Error(data::BackEndError, writer.errorString());
+                    writer.cancel();
                     return {};
                 }
             }
@@ -1130,8 +1146,14 @@ ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
     const FlockRegisterSelection s = selection(query);
     const QString path = RegisterExport::resolvedPath(exportFileName());
     const ui::ProcessDeclaration process{.procedure = u"RegJag2TXT"_s, .title = u"Process PJAG"_s, .doneText = QString(),
-                                         .cancelledText = u"Izvoz je prekinut, datoteka nije potpuna."_s,
-                                         .failedText = u"Izvoz nije uspeo, datoteka nije potpuna:"_s};
+                                         .cancelledText = u"Izvoz je prekinut, datoteka nije upisana; ranija datoteka "
+                                                          u"tog naziva je ostala kakva je bila."_s,
+                                         .failedMessage = [](const data::Result &failed) {
+                                             return u"Izvoz nije uspeo, datoteka nije upisana; ranija datoteka tog "
+                                                    u"naziva je ostala kakva je bila. Proverite naziv, fasciklu i "
+                                                    u"mesto na disku, pa pokušajte ponovo.\n"_s
+                                                    + failed.error().engineWords();
+                                         }};
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(100);
         bool cancelled = false;

@@ -137,7 +137,9 @@ QString flockYoungNote(const QString &remark, const QString &use, const QString 
 
 // The pairs (dam, young's identifier) of the identifiers of at least 8
 // characters that more than one birth of the period carries: every row
-// carrying them, whatever its day, one pair per dam, by dam.
+// carrying them, whatever its day, one pair per dam, by dam. A read that
+// failed ends the search with the pairs found so far, `error` saying so (in
+// Serbian, what to do, the engine's words).
 QList<QPair<QString, QString>> flockDuplicateIds(data::Session &session, const FlockRegisterTables &tables, qint32 from,
                                                  qint32 to, QString *error = nullptr);
 template<class R>
@@ -281,7 +283,9 @@ std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &sessio
                                                            FlockRegisterLayout layout,
                                                            const FlockRegisterSelection &selection, int copies);
 int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r, const FlockRegisterSelection &s);
-data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &r);
+// A row inserted without a breed takes `breed`, the register's it was typed into.
+data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &r,
+                                       const QString &breed = QString());
 } // namespace Internal
 
 // The view's joins in the order of FlockRegisterTable, each handed to
@@ -308,8 +312,8 @@ data::Condition flockSelectionFilter(const FlockRegisterSelection &s)
 
 // Writes the selection's lines to `path` (replaced): fifteen fields separated
 // by ";", code page 1250, CR LF, no header. A ";", CR or LF inside a value is
-// written as a blank. `progress(percent)` false stops (the lines written stay,
-// `cancelled` says so).
+// written as a blank. `progress(percent)` false stops (no file is written, the
+// one before stays; `cancelled` says so).
 template<class R>
 data::Result writeFlockRegisterText(data::Session &session, const FlockRegisterSelection &selection,
                                     const QString &path, const std::function<bool(int)> &progress = {},
@@ -345,10 +349,12 @@ FlockRegisterSelection currentFlockSelection(data::Session &session, const QStri
 
 // Every edit goes through the birth form's service: its refusal of a young's
 // identifier another row carries, its transaction; then the kinship question.
+// A row inserted takes the register's breed, the current breed's.
 template<class R>
 data::Result writeFlockRegisterRow(ui::RowWrite write, data::Session &session)
 {
-    return writeFlockRegisterRowOver(write, session, flockRegisterRecords<R>());
+    return writeFlockRegisterRowOver(write, session, flockRegisterRecords<R>(),
+                                     core::clipped(session.record<typename R::Breeds>().RASA));
 }
 
 } // namespace Internal

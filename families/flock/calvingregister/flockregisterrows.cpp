@@ -105,13 +105,17 @@ int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords 
     return int(rows);
 }
 
-data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &records)
+data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &records,
+                                       const QString &breed)
 {
     data::TableAccess &table = session.access(*records.births);
     const FlockNamedRow r(*records.births, session.buffer(*records.births));
     if (write == ui::RowWrite::Delete)
         return table.remove();
     const bool insert = write == ui::RowWrite::Insert;
+    // The register is the breed's: a lambing typed into it is of that breed.
+    if (insert && core::clipped(r.text("RASA")).isEmpty())
+        r.text("RASA") = breed;
     FlockBirthSave service(session, records.birthTables(), records.profile());
     if (insert && core::clipped(r.text("RECNO")).isEmpty())
         r.text("RECNO") = service.newRowId(core::Clock::current());
@@ -181,8 +185,8 @@ ui::ListDeclaration flockRegisterListOver(data::Session &session, const FlockReg
         return flockRegisterColours(list.view(), row, damKey, sireKey, weaned);
     };
     data::Session *db = &session;
-    d.writeRow = [db, r](ui::RecordListView &, ui::RowWrite write, const data::ViewRow *) {
-        return writeFlockRegisterRowOver(write, *db, r);
+    d.writeRow = [db, r, breed](ui::RecordListView &, ui::RowWrite write, const data::ViewRow *) {
+        return writeFlockRegisterRowOver(write, *db, r, breed);
     };
     addFlockRegisterActions(d, w);
     return d;

@@ -338,6 +338,8 @@ bool FlockBirthFormBase::birthDayAccepted()
     const qint32 day = qint32(r.number("DATUM"));
     const ServiceProposal s = proposeServiceDay(rule, day, service.matingPeriods(damId, day, rule),
                                                 Internal::runShift(p));
+    if (const data::Result unread = service.readFailure(); !unread)
+        Internal::tellBirth(p.checks.plansUnread + u"\n"_s + unread.error().engineWords(), true, window());
     r.setNumber("DATUM_O", s.serviceDay);
     if (s.plan) {
         r.text("IDO") = s.plan->ram;
@@ -514,6 +516,12 @@ bool FlockBirthFormBase::validate()
     }
     facts.duplicate = service.duplicateYoung(r.text("ACS"), insert ? QString() : r.text("RECNO"));
     const FlockBirthChecks &c = p.checks;
+    // Checks that could not read the register were not made: nothing is saved on them.
+    if (const data::Result unread = service.readFailure(); !unread) {
+        ui::MessageBox::show(c.unread + u"\n"_s + unread.error().engineWords(), QString(), ui::MessageIcon::Error,
+                             u"&OK"_s, 1, true, window());
+        return false;
+    }
     for (const FlockBirthStep &step : flockBirthChecks(p, facts)) {
         switch (step.kind) {
         case FlockBirthStep::Refuse:
@@ -577,8 +585,9 @@ bool FlockBirthFormBase::save()
     tellSettledWrite();
     if (result.yearlingMade)
         Internal::tellBirth(words().yearlingMade, false, window());
+    // What to do, then the engine's words: the lambing is saved, the yearling is not.
     if (result.yearlingFailed)
-        Internal::tellBirth(words().yearlingFailed, false, window());
+        Internal::tellBirth(words().yearlingFailed + u"\n"_s + result.yearling.error().engineWords(), false, window());
     if (w.updateDam) {
         const FlockNamedRow d = dam();
         if (d.number("SILJEZE") == 1 || d.number("JAG_DATUM") < r.number("DATUM")) {

@@ -13,12 +13,23 @@ void kinshipRun(ui::ListWindow &list, const data::TableDef &births, const data::
         return;
     data::Session &s = *list.session();
     const ui::Period period = ui::AppState::instance().period();
-    const QList<KinshipRunBirth> rows = kinshipRunBirths(s, QString::fromLatin1(births.label), period.from, period.to);
-    KinshipRunWindow window(list.window(), words);
+    // A run that cannot read says so: an empty run would read as no kinship found.
+    const auto unread = [&list](const data::Result &failed) {
+        ui::MessageBox::show(u"Provera srodstva nije urađena: registar perioda nije pročitan, pa nijedno parenje nije "
+                             u"provereno. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s
+                                 + failed.error().engineWords(),
+                             QString(), ui::MessageIcon::Error, u"&OK"_s, 1, true, list.window());
+    };
+    QList<KinshipRunBirth> rows;
+    if (const data::Result r = kinshipRunBirths(s, QString::fromLatin1(births.label), period.from, period.to, rows); !r)
+        return unread(r);
     data::TableAccess &dams = s.access(damsTable);
     data::TableAccess &sires = s.access(siresTable);
-    if (!(dams.open() && sires.open()))
-        return;
+    if (const data::Result r = dams.open(); !r)
+        return unread(r);
+    if (const data::Result r = sires.open(); !r)
+        return unread(r);
+    KinshipRunWindow window(list.window(), words);
     const FlockNamedRow dam(damsTable, s.buffer(damsTable));
     const FlockNamedRow sire(siresTable, s.buffer(siresTable));
     for (const KinshipRunBirth &b : rows) {

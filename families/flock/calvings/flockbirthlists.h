@@ -43,8 +43,10 @@ struct KinshipRunBirth
     qint32 day = 0;
 };
 // The births of the period, by day, owner and tattoo, from the births' table
-// (its label); the list's filter does not apply.
-QList<KinshipRunBirth> kinshipRunBirths(data::Session &session, const QString &births, qint32 from, qint32 to);
+// (its label), into `rows`; the list's filter does not apply. A failed read
+// answers its failure.
+data::Result kinshipRunBirths(data::Session &session, const QString &births, qint32 from, qint32 to,
+                              QList<KinshipRunBirth> &rows);
 // The run's small window, showing the day of the birth being checked.
 class KinshipRunWindow
 {

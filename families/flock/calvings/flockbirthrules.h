@@ -61,6 +61,8 @@ struct FlockBirthChecks
     QString damOld = {};
     QString duplicate = {};
     QString keysMissing = {};
+    QString unread = {};        // the register could not be read for the checks: nothing saved
+    QString plansUnread = {};   // the mating plans could not be read: no sire proposed
 };
 
 // What a program declares of its births' rules. Nothing has a default.

@@ -26,12 +26,23 @@ data::Result FlockBirthSave::open(const QString &label)
     return m_session.access(*table).open();
 }
 
+void FlockBirthSave::failedRead(const data::Result &r)
+{
+    if (!r && m_readFailure)
+        m_readFailure = r;
+}
+
 QList<MatingPeriod> FlockBirthSave::matingPeriods(const QString &dam, qint32 birthDay, const ProposalRule &rule)
 {
     const FlockBirthTables::Plans &p = m_tables.plans;
     QList<MatingPeriod> out;
-    if (p.ewes.isEmpty() || p.rams.isEmpty() || !open(p.ewes) || !open(p.rams))
+    if (p.ewes.isEmpty() || p.rams.isEmpty())
         return out;
+    for (const QString &table : {p.ewes, p.rams})
+        if (data::Result r = open(table); !r) {
+            failedRead(r);
+            return out;
+        }
     data::Statement s(m_session,
                       u"SELECT e.%1, r.%2, r.%3, r.%4 FROM {%5} e LEFT JOIN {%6} r ON r.%4 = e.%1 AND r.%7 = e.%8 "
                       u"AND r.%9 = e.%10 AND r.%2 = e.%11 WHERE e.%12 = :dam AND e.%11 >= :first AND e.%11 <= :last "
@@ -42,8 +53,10 @@ QList<MatingPeriod> FlockBirthSave::matingPeriods(const QString &dam, qint32 bir
     s.bind(u"dam"_s, core::clipped(dam));
     s.bind(u"first"_s, birthDay - rule.scanFrom);
     s.bind(u"last"_s, birthDay - rule.scanTo);
-    if (!s.exec())
+    if (data::Result r = s.exec(); !r) {
+        failedRead(r);
         return out;
+    }
     while (s.next()) {
         MatingPeriod m;
         m.ram = core::clipped(s.value(0).toString());
@@ -52,6 +65,7 @@ QList<MatingPeriod> FlockBirthSave::matingPeriods(const QString &dam, qint32 bir
         m.toDay = s.value(2).toInt();
         out.append(m);
     }
+    failedRead(s.readResult());
     return out;
 }
 
@@ -60,15 +74,21 @@ QList<MatingPeriod> FlockBirthSave::matingPeriods(const QString &dam, qint32 bir
 qint32 FlockBirthSave::previousBirth(const QString &dam, qint32 day)
 {
     const FlockBirthTables::Births &b = m_tables.births;
-    if (!open(b.table))
+    if (data::Result r = open(b.table); !r) {
+        failedRead(r);
         return 0;
+    }
     data::Statement s(m_session, u"SELECT %1, %2 FROM {%3} WHERE %4 = :dam ORDER BY %1 DESC, %5 DESC"_s
                                      .arg(b.day, b.type, b.table, b.dam, b.rowId));
     s.bind(u"dam"_s, core::clipped(dam));
     QList<DamBirth> rows;
-    if (s.exec())
-        while (s.next())
-            rows.append({s.value(0).toInt(), s.value(1).toString()});
+    if (data::Result r = s.exec(); !r) {
+        failedRead(r);
+        return 0;
+    }
+    while (s.next())
+        rows.append({s.value(0).toInt(), s.value(1).toString()});
+    failedRead(s.readResult());
     return previousBirthDay(m_profile, rows, day);
 }
 
@@ -76,16 +96,23 @@ bool FlockBirthSave::duplicateYoung(const QString &young, const QString &rowId)
 {
     const FlockBirthTables::Births &b = m_tables.births;
     const QString id = core::clipped(young);
-    if (id.isEmpty() || !open(b.table))
+    if (id.isEmpty())
         return false;
+    if (data::Result r = open(b.table); !r) {
+        failedRead(r);
+        return false;
+    }
     data::Statement s(m_session, u"SELECT %1 FROM {%2} WHERE %3 = :young"_s.arg(b.rowId, b.table, b.young));
     s.bind(u"young"_s, id);
-    if (!s.exec())
+    if (data::Result r = s.exec(); !r) {
+        failedRead(r);
         return false;
+    }
     const QString own = core::clipped(rowId);
     while (s.next())
         if (own.isEmpty() || core::clipped(s.value(0).toString()) != own)
             return true;
+    failedRead(s.readResult());
     return false;
 }
 
@@ -145,10 +172,14 @@ FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
     FlockBirthResult out;
     const FlockBirthTables::Animals &a = m_tables.animals;
     out.result = data::Transaction::run(m_session, [&]() -> data::Result {
+        m_readFailure = {};
         if (duplicateYoung(w.young, w.insert ? QString() : w.rowId)) {
             out.duplicate = true;
             return data::Error(-1, m_profile.checks.duplicate);
         }
+        // An identifier that could not be checked is not saved on trust.
+        if (data::Result r = m_readFailure; !r)
+            return r;
         if (w.updateDam && w.day != 0 && !a.table.isEmpty() && !a.yearlingMark.isEmpty() && !a.lastBirth.isEmpty()) {
             if (data::Result r = open(a.table); !r)
                 return r;
@@ -164,6 +195,7 @@ FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
             const data::Result y = data::Transaction::run(m_session, [&] { return w.writeYearling(); });
             out.yearlingMade = bool(y);
             out.yearlingFailed = !y;
+            out.yearling = y;
         }
         return w.writeRow ? w.writeRow() : data::Result{};
     });
@@ -172,6 +204,7 @@ FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
         out.result = w.settleRow(out.result);
     if (!out.result) {
         out.yearlingMade = out.yearlingFailed = false;
+        out.yearling = {};
         const data::PlatformMessage m = out.result.error().message();
         out.message = out.duplicate ? m_profile.checks.duplicate : m.text.isEmpty() ? out.result.text() : m.text;
     }

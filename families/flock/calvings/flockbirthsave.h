@@ -103,6 +103,7 @@ struct FlockBirthResult
     bool duplicate = false;      // refused: another row carries the young's identifier
     bool yearlingMade = false;
     bool yearlingFailed = false; // saved, but the yearling was not made
+    data::Result yearling = {};  // why the yearling was not made
     bool saved() const { return bool(result); }
 };
 
@@ -117,6 +118,9 @@ public:
     qint32 previousBirth(const QString &dam, qint32 day);
     // Another row than `rowId` carries `young` (an empty rowId: any row).
     bool duplicateYoung(const QString &young, const QString &rowId);
+    // The first of the reads above that failed (ok while none did): a check
+    // that could not read has not been made, and the caller must not save on it.
+    data::Result readFailure() const { return m_readFailure; }
     // A row identifier for a new birth (day, clock, draw), drawn again while a row holds it.
     QString newRowId(core::Clock &clock);
     // Writes the yearling of the birth row in the session's births buffer,
@@ -127,8 +131,10 @@ public:
 
 private:
     data::Result open(const QString &label);
+    void failedRead(const data::Result &r);
 
     data::Session &m_session;
+    data::Result m_readFailure = {};
     FlockBirthTables m_tables;
     const FlockBirthProfile &m_profile;
 };

@@ -76,18 +76,20 @@ ui::RowColours culledColours(const ui::RecordListView &list, const data::ViewRow
     return c;
 }
 
-QList<KinshipRunBirth> kinshipRunBirths(data::Session &session, const QString &births, qint32 from, qint32 to)
+data::Result kinshipRunBirths(data::Session &session, const QString &births, qint32 from, qint32 to,
+                              QList<KinshipRunBirth> &rows)
 {
-    QList<KinshipRunBirth> rows;
+    rows.clear();
     data::Statement st(session, u"SELECT SH_VLASNIKA, TETOVIR, TETOVIR_M, TETOVIR_O, IDO, DATUM FROM {%1} WHERE DATUM >= :from "
                                 u"AND DATUM <= :to ORDER BY DATUM, SH_VLASNIKA, TETOVIR"_s.arg(births));
     st.bind(u"from"_s, from);
     st.bind(u"to"_s, to);
-    if (st.exec())
-        while (st.next())
-            rows.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
-                         st.value(3).toString(), st.value(4).toString(), st.value(5).toInt()});
-    return rows;
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        rows.append({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
+                     st.value(3).toString(), st.value(4).toString(), st.value(5).toInt()});
+    return st.readResult();
 }
 
 KinshipRunWindow::KinshipRunWindow(QWidget *parent, const FlockBirthWords &words)

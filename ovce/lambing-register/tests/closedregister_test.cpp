@@ -126,6 +126,27 @@ TEST_P(OvceClosedRegister, ADeletionClearsTheBreedAndPeriodAndANewClosingNumbers
     EXPECT_EQ(numbers(), (QStringList{u"a|21"_s, u"b|22"_s, u"o|4"_s, u"v|5"_s, u"x|3"_s}));
 }
 
+// An empty breed, accepted, is the register of the rows without a breed: the
+// deletion clears their numbers and a closing numbers them, a breed's rows
+// left alone.
+TEST_P(OvceClosedRegister, AnEmptyBreedIsTheRegisterOfTheRowsWithoutABreed)
+{
+    young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 1, 0, QString(), QString());
+    young(u"b"_s, day(2024, 3, 2), u"0001"_s, u"E1"_s, 2);
+    for (const QString &empty : {QString(), u""_s}) {
+        SCOPED_TRACE(empty.isNull() ? "null" : "empty");
+        int cleared = 0;
+        ASSERT_TRUE(br::deleteBreedNumbers(*session, ovce::lambingRegister(),
+                                           {.breed = empty, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}, &cleared));
+        EXPECT_EQ(cleared, 1);
+        EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|2"_s}));
+        const br::BreedClosing out = br::closeBreedRegister(
+            *session, ovce::lambingRegister(), {.breed = empty, .from = day(2024, 3, 1), .to = day(2024, 3, 31)}, 4);
+        EXPECT_TRUE(out.ok());
+        EXPECT_EQ(numbers(), (QStringList{u"a|5"_s, u"b|2"_s}));
+    }
+}
+
 TEST_P(OvceClosedRegister, TheCopyIntoTheSheepRegisterWithAndWithoutCorrection)
 {
     youngInTheRegister();
@@ -255,6 +276,25 @@ TEST_P(OvceClosedRegister, TheClosingWindowShowsTheMaximumAndRefusesALowerStart)
     EXPECT_EQ(flock::breedRegisterValues().lastNumber, 7);
     // The closing that went through says what it numbered.
     EXPECT_EQ(shownMessages().last(), u"Registar je zaključen: numerisano je 1 grlo, brojem 8."_s);
+}
+
+// A closing the database refuses says what was not done and what to do, the
+// engine's words after, and leaves every number as it was.
+TEST_P(OvceClosedRegister, AClosingWindowWhoseRunFailsSaysWhatToDo)
+{
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 3, 2));
+    young(u"o"_s, day(2023, 3, 3), u"0001"_s, u"E1"_s, 12, 2023);
+    uniqueIndex(u"RASA, BROJ_REGISTRA"_s, u"BROJ_REGISTRA <> 0"_s);
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
+    flock::breedRegisterValues().lastNumber = 10;
+    callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    const QString told = u"Registar nije zaključen: nijedno grlo nije numerisano. Proverite vezu sa bazom podataka i "
+                         u"ponovo zaključite registar.\n"_s;
+    expectToldWithTheEnginesWords(told);
+    EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|0"_s, u"o|12"_s}));
 }
 
 // The deletion window clears the breed and period and says how many it cleared.

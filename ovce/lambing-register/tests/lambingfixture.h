@@ -15,6 +15,7 @@
 #include "ovce_dict/tables/Rase.h"
 #include "ovce_dict/tables/VLASNICI.h"
 
+#include <algorithm>
 #include <span>
 
 namespace ovce_lambing_test {
@@ -46,6 +47,24 @@ struct LambingTraits
 
 class LambingTest : public flockbirthtest::BirthFixture<LambingTraits>
 {
+protected:
+    // The lambing `recno` as the row a form is opened on to change it.
+    void changing(const QString &recno)
+    {
+        windows->record<ovce::PJAG>().RECNO = recno;
+        ASSERT_TRUE(windows->access<ovce::PJAG>().open());
+        ASSERT_TRUE(windows->access<ovce::PJAG>().fetch(ovce::PJAG::Key::PO_RECNO));
+    }
+
+    // A failure told as it should be: a message that begins with `told` (what
+    // was not done, what to do) and goes on with the engine's words.
+    void expectToldWithTheEnginesWords(const QString &told)
+    {
+        const QStringList shown = shownMessages();
+        const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
+        ASSERT_NE(it, shown.end()) << shown.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_GT(it->size(), told.size()) << "the engine's words follow";
+    }
 };
 
 } // namespace ovce_lambing_test

@@ -114,9 +114,7 @@ TEST_P(OvceLambingForms, ALambIdentifierOfAnotherRowIsRefusedOnInsertAndChange)
     EXPECT_TRUE(shownMessages().contains(u"Duplikat ID broj !"_s));
     // The second row changed to the first one's identifier is refused; kept as it was, it saves.
     for (auto [acs, saved] : {std::pair{"RS0000000100", false}, std::pair{"RS0000000200", true}}) {
-        windows->record<PJAG>().RECNO = u"2"_s;
-        ASSERT_TRUE(windows->access<PJAG>().open());
-        ASSERT_TRUE(windows->access<PJAG>().fetch(PJAG::Key::PO_RECNO));
+        changing(u"2"_s);
         callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Change, [&](LambingForm &form) {
             type(form, P::ACS, QString::fromLatin1(acs));
             EXPECT_EQ(form.pressOk(), saved) << acs;
@@ -138,9 +136,7 @@ TEST_P(OvceLambingForms, AChangedLambBecomesAYearlingOfTheRegister)
         p.MKLJUC = 101;
         p.OKLJUC = 201;
     }));
-    windows->record<PJAG>().RECNO = u"1"_s;
-    ASSERT_TRUE(windows->access<PJAG>().open());
-    ASSERT_TRUE(windows->access<PJAG>().fetch(PJAG::Key::PO_RECNO));
+    changing(u"1"_s);
     callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Change, [&](LambingForm &form) {
         ASSERT_TRUE(form.yearlingShown());
         form.yearlingBox()->setChecked(true);
@@ -153,6 +149,33 @@ TEST_P(OvceLambingForms, AChangedLambBecomesAYearlingOfTheRegister)
     // Now a sheep of the register, the lamb offers no yearling again.
     callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Change,
                             [&](LambingForm &form) { EXPECT_FALSE(form.yearlingShown()); });
+}
+
+// A yearling another workstation made while the form was open is refused by
+// the register: the lambing is saved, and the refusal says what to do with the
+// engine's words after.
+TEST_P(OvceLambingForms, AYearlingTheRegisterRefusesIsToldWithTheEnginesWords)
+{
+    ASSERT_TRUE(birth(u"1"_s, u"RS0000000001"_s, day(2025, 2, 10), u"J"_s, [](PJAG &p) {
+        p.ACS = u"RS0000000300"_s;
+        p.TETOVIR = u"L3"_s;
+        p.IDO = u"RS0000000010"_s;
+        p.TETOVIR_O = u"R1"_s;
+        p.MANA = u"slab"_s;
+    }));
+    changing(u"1"_s);
+    callWindow<LambingForm>(u"UpdateJagnjenja"_s, RequestCode::Change, [&](LambingForm &form) {
+        ASSERT_TRUE(form.yearlingShown());
+        form.yearlingBox()->setChecked(true);
+        ASSERT_TRUE(datatest::insertRow<ovce::Ovce>(*session, [](ovce::Ovce &o) {
+            o.ACS = u"RS0000000300"_s;
+            o.TETOVIR = u"L3"_s;
+        }));
+        EXPECT_TRUE(form.pressOk());
+    });
+    const QString told = u"Greška prilikom kreiranja, grlo nije kreirano! Pokušajte ponovo.\n"_s;
+    expectToldWithTheEnginesWords(told);
+    EXPECT_EQ(column(u"SELECT MANA FROM {PJAG} WHERE RECNO = '1'"_s), QStringList{u"slab"_s});
 }
 
 TEST_P(OvceLambingForms, TheLambingDayProposesTheServiceFromTheMatingPlan)
@@ -270,6 +293,21 @@ TEST_P(OvceLambingForms, TheSaveIsOneTransaction)
     const flock::FlockBirthResult refused = service.save(again);
     EXPECT_TRUE(refused.duplicate);
     EXPECT_EQ(refused.message, u"Duplikat ID broj !"_s);
+    // An identifier the save cannot check is not saved on trust.
+    flock::FlockBirthTables unreadable = ovce::lambingTables();
+    unreadable.births.table = u"KPROD"_s;   // a work table no run has made
+    flock::FlockBirthSave blind(s, unreadable, p);
+    flock::FlockBirthWrite third = again;
+    third.rowId = u"3"_s;
+    third.young = u"RS0000000500"_s;
+    bool written = false;
+    third.writeRow = [&written] {
+        written = true;
+        return data::Result();
+    };
+    EXPECT_FALSE(blind.save(third).saved());
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(blind.readFailure());
     // The record number: 15 digits, drawn again while a row holds it.
     EXPECT_EQ(service.newRowId(*clock).size(), 15);
 }

@@ -11,6 +11,7 @@
 
 #include "families/flock/calvingregister/flockregister.h"
 #include "families/flock/calvings/flockbirthlists.h"
+#include "ovce_dict/tables/KPROD.h"
 #include "families/flock/tests/calvings/flockbirthlistcases.h"
 #include "families/flock/tests/calvings/flockregisterviewcases.h"
 
@@ -102,6 +103,19 @@ TEST_P(OvceLambingLists, TheKinshipRunStopsAfterTheLambingAnsweredPrekini)
     EXPECT_EQ(asked, (QStringList{u"0001-L1 OO O - Srodstvo? S1"_s, u"0001-L2 OO O - Srodstvo? S1"_s}));
 }
 
+// A run that cannot read the register says so, what to do and the engine's
+// words, in place of an empty run that reads as no kinship found.
+TEST_P(OvceLambingLists, AKinshipRunThatCannotReadTheRegisterIsTold)
+{
+    callWindow<ui::ListWindow>(u"BrowseJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        // A work table the dictionary declares and no run has made.
+        flock::Internal::kinshipRun(w, ovce::KPROD::def(), ovce::Ovce::def(), ovce::AOVCE::def(), ovce::lambingWords());
+    });
+    const QString told = u"Provera srodstva nije urađena: registar perioda nije pročitan, pa nijedno parenje nije "
+                         u"provereno. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s;
+    expectToldWithTheEnginesWords(told);
+}
+
 // Short identifiers never; one inside the period and one out; twice inside (one
 // without a dam) and once out; twins of one dam.
 struct DuplicatesCase
@@ -187,6 +201,20 @@ TEST_P(OvceLambingLists, TheDuplicateWindowsOnTheirCases)
         });
     EXPECT_EQ(cancelled, ResponseCode::Cancelled);
     EXPECT_EQ(state->period().to, day(2025, 2, 20));
+}
+
+// A search that cannot read the register says so, what to do and the engine's words.
+TEST_P(OvceLambingLists, ADuplicateSearchThatCannotReadTheRegisterIsTold)
+{
+    // A work table the dictionary declares and no run has made.
+    flock::FlockRegisterTables tables = flock::flockRegisterTables<ovce::LambingRecords>();
+    tables.births = u"KPROD"_s;
+    QString error;
+    EXPECT_TRUE(flock::flockDuplicateIds(*session, tables, day(2025, 1, 1), day(2025, 12, 31), &error).isEmpty());
+    const QString told = u"Dupli ID brojevi nisu provereni do kraja: registar nije pročitan, pa spisak duplih ID "
+                         u"brojeva nije potpun. Proverite vezu sa bazom, pa pokušajte ponovo.\n"_s;
+    EXPECT_TRUE(error.startsWith(told)) << error.toStdString();
+    EXPECT_GT(error.size(), told.size()) << "the engine's words follow";
 }
 
 struct BooksCase

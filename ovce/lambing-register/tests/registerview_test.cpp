@@ -22,6 +22,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtCore/QFile>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +94,30 @@ struct TextCase
 
 FLOCK_REGISTER_TEXT_CASE(OvceRegisterView, TextCase)
 
+// A cancelled export writes no file: the one written before stays whole,
+// whether the lines come from one statement or from the view a query narrows.
+TEST_P(OvceRegisterView, ACancelledExportLeavesTheFileWrittenBefore)
+{
+    const QString path = folder.filePath(u"EKSPORT.TXT"_s);
+    for (const QString &query : {QString(), u"PJA:TETOVIR <> ''"_s}) {
+        SCOPED_TRACE(query.toStdString());
+        {
+            QFile before(path);
+            ASSERT_TRUE(before.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            before.write("earlier\r\n");
+        }
+        flock::FlockRegisterSelection s = selection();
+        s.query = query;
+        bool cancelled = false;
+        EXPECT_TRUE(flock::writeFlockRegisterText<ovce::LambingRecords>(*session, s, path, [](int) { return false; },
+                                                                        &cancelled));
+        EXPECT_TRUE(cancelled);
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), QByteArray("earlier\r\n"));
+    }
+}
+
 TEST_P(OvceRegisterView, ThePrintsAsText)
 {
     flockbirthtest::expectRegisterPrints<ovce::LambingRecords>(*windows, selection());
@@ -112,6 +137,28 @@ struct EditCase
 };
 
 FLOCK_REGISTER_EDIT_CASE(OvceRegisterView, EditCase)
+
+// A lambing inserted in the register of a breed is of that breed, so that it
+// stays in the register it was typed into.
+TEST_P(OvceRegisterView, ALambingInsertedInPlaceTakesTheRegistersBreed)
+{
+    messages->setAnswer(2); // "NE" to the kinship question
+    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ui::RecordListView *list = w.list();
+        ASSERT_EQ(list->rowCount(), 3);
+        list->setCurrentIndex(0);
+        list->insertInPlace();
+        const int at = list->currentIndex();
+        ASSERT_TRUE(list->setCellText(at, 0, u"0001"_s));     // ŠIFRA
+        ASSERT_TRUE(list->setCellText(at, 2, u"0009"_s));     // TETOVIR
+        ASSERT_TRUE(list->setCellText(at, 6, u"05/03/24"_s)); // DATUM
+        ASSERT_TRUE(list->setCellText(at, 9, u"E1"_s));       // TETOVIR M
+        EXPECT_TRUE(list->commitEdit());
+        EXPECT_EQ(list->rowCount(), 4);
+    });
+    EXPECT_EQ(column(u"SELECT RASA, DATUM FROM {PJAG} WHERE TETOVIR = '0009'"_s),
+              QStringList{u"PRAMENKA|%1"_s.arg(day(2024, 3, 5))});
+}
 
 TEST_P(OvceRegisterView, TheExtractsForTattooing)
 {
@@ -162,6 +209,24 @@ TEST_P(OvceRegisterView, ACancelledPeriodEndsTheExtractBeforeTheOwnersAreFilled)
     for (const QString &name : {u"IzvodRegistraNov"_s, u"IzvodRegistraNov_Skracen"_s})
         EXPECT_EQ(registry.call(name, RequestCode::None, caller(), frame.get()), ui::ResponseCode::Cancelled);
     EXPECT_EQ(column(u"SELECT COALESCE(SH_VLASNIKA, '') FROM {PJAG} WHERE RECNO = '6'"_s), QStringList{QString()});
+}
+
+// A fix-up of the owners the database refuses stops the extract, saying what
+// to do with the engine's words after.
+TEST_P(OvceRegisterView, ARefusedOwnersFixUpStopsTheExtractAndSaysWhatToDo)
+{
+    // Row 6 would take the owner 0001 beside row 1's tattoo, which an index forbids.
+    registered(u"6"_s, day(2024, 3, 5), [](PJAG &p) {
+        p.SH_VLASNIKA = QString();
+        p.TETOVIR = u"0001724"_s;
+    });
+    ASSERT_TRUE(data::exec(*session, u"CREATE UNIQUE INDEX PJAG_TEST_OWNER_TATTOO ON {PJAG} (SH_VLASNIKA, TETOVIR) "
+                                     u"WHERE SH_VLASNIKA <> '' AND TETOVIR <> ''"_s));
+    windows->record<ovce::VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    EXPECT_EQ(registry.call(u"IzvodRegistraNov"_s, RequestCode::None, caller(), frame.get()), ui::ResponseCode::Cancelled);
+    const QString told = u"Izvod nije odštampan: redovima registra bez vlasnika nije upisan vlasnik iz registra, pa bi "
+                         u"izvod bio nepotpun. Proverite vezu sa bazom podataka, pa pokušajte ponovo.\n"_s;
+    expectToldWithTheEnginesWords(told);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OvceRegisterView, HB_ENGINES);
