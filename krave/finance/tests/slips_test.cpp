@@ -144,6 +144,18 @@ TEST_P(SlipsTest, AnOrderMakesASlipPerChargedOwner)
     worded.purpose3 = u"Kvartal"_s;
     ASSERT_TRUE(engine.createSlips(worded, recipient).ok());
     EXPECT_EQ(rows(u"SELECT DISTINCT SVRH2, SVRH3, PRIM1, PRIM3 FROM {STUPLAT}"_s), QStringList{u"Ugovor|Kvartal|Savez|Novi Sad"_s});
+    // An animal written without a status or a heifer flag (by a statement,
+    // not by a form) is a cow that counts, heifers charged or not; an owner
+    // written without the inactive flag is charged.
+    exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA) VALUES ('RS11', '0006'), ('RS12', '0007')"_s);
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, GOVEDA) VALUES ('0007', 'Upisani Uroš', 1)"_s);
+    for (const bool heifers : {false, true}) {
+        ASSERT_TRUE(engine.createSlips(order(1000, heifers), recipient).ok());
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BRGRLA, BRJUNICA, IZNOS FROM {STUPLAT} WHERE SH_VLASNIKA IN ('0006', '0007') "
+                       u"ORDER BY SH_VLASNIKA"_s),
+                  (QStringList{u"0006|2|0|2000"_s, u"0007|1|0|1000"_s}))
+            << (heifers ? "heifers charged" : "cows only");
+    }
     // A price of 0 makes none.
     ASSERT_TRUE(engine.createSlips(order(0, true), recipient, &made).ok());
     EXPECT_EQ(made, 0);
