@@ -140,6 +140,22 @@ TEST_P(InvoiceWindowsTest, PostingButtonTogglesTheOwnersInvoice)
     postingButtonTogglesTheOwnersInvoice(u"FAK0000001|240|FFF-FAK0000001"_s);
 }
 
+// An owner's invoices, opened from the owners' register, name him above them.
+TEST_P(InvoiceWindowsTest, TheOwnersInvoicesNameTheirOwner)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    QString caption;
+    int rowsShown = -1;
+    run<ui::ListWindow>(u"BrowseFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        if (auto *label = w.window()->findChild<QLabel *>(u"owner"_s))
+            caption = label->text();
+        rowsShown = w.list()->rowCount();
+    });
+    EXPECT_EQ(caption, u"Petrović Petar"_s);
+    EXPECT_EQ(rowsShown, 1);
+}
+
 // A posting the database refuses leaves the invoice unposted and its card
 // as it was, and is told with what to do before the engine's words.
 TEST_P(InvoiceWindowsTest, APostingThatIsRefusedSaysWhatToDo)
