@@ -29,6 +29,7 @@
 #include "platform/ui/tests/support/windowdriver.h"
 #include "reportgolden.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,33 @@ TEST_P(InvoiceWindowsTest, ATypedServicePricesTheLine)
     ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
     EXPECT_EQ(shown, u"100.00|120.00"_s);
     EXPECT_EQ(rows(u"SELECT CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"120|100|120"_s});
+}
+
+// The lookup button of a new line takes the prices of the service chosen
+// with it, the same service again too: a price typed meanwhile gives way.
+TEST_P(InvoiceWindowsTest, TheLookupButtonPricesANewLineFromTheServiceChosen)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = 45000;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(u"BrowseUsluge"_s);
+    program.add(u"BrowseUsluge"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+        call.session->record<Usluge>().ARTIKAL = u"A1"_s;
+        return call.session->access<Usluge>().fetch(Usluge::Key::Po_Artiklu) ? ResponseCode::Completed : ResponseCode::Cancelled;
+    });
+    QString shown;
+    run<UpdateStavkeF>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](UpdateStavkeF &f) {
+        f.field(StavkeF::Field::ARTIKAL)->typeText(u"A1"_s);
+        ASSERT_TRUE(f.field(StavkeF::Field::ARTIKAL)->accept());
+        f.field(StavkeF::Field::CENAPDV)->typeText(u"50"_s);
+        ASSERT_TRUE(f.field(StavkeF::Field::CENAPDV)->accept());
+        f.field(StavkeF::Field::ARTIKAL)->lookupButton()->click();
+        shown = f.field(StavkeF::Field::CENA)->displayText().trimmed() + u'|' + f.field(StavkeF::Field::CENAPDV)->displayText().trimmed();
+        f.pressCancel();
+    });
+    EXPECT_EQ(shown, u"100.00|120.00"_s);
 }
 
 // A line of quantity 0 is kept with its amounts 0, one of a negative quantity
