@@ -30,6 +30,9 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/tests/support/windowdriver.h"
 #include "platform/ui/reportui/barcodeencoders.h"
 #include "reportgolden.h"
 
@@ -203,6 +206,40 @@ TEST_P(SlipsTest, ALockedOrderRefusesItsSlipsAndMakesNone)
     }
     ASSERT_EQ(messages.messages().size(), 3);
     EXPECT_EQ(messages.messages().value(0).text, QString::fromUtf8(kLockedOrder));
+}
+
+// A slip's amount is what the payer pays: a negative one, which would print on
+// the slip and post as a credit, is refused as typed; a whole one is saved with
+// its unit price.
+TEST_P(SlipsTest, ASlipTypedByHandTakesNoNegativeAmount)
+{
+    storeOrder(core::dayNumber(2024, 3, 15));
+    ui::MessageRecorder messages(1);
+    auto windows = std::shared_ptr<data::Session>(newSession());
+    ASSERT_TRUE(windows->connect());
+    windows->record<NUPLAT>().BROJ = 12;
+    const auto typeSlip = [&](const QString &amount) {
+        ui::ProcedureCall call;
+        call.name = u"UpdateSTUPLAT"_s;
+        call.request = ui::RequestCode::Insert;
+        call.session = windows;
+        bool saved = false;
+        uitest::callAndAct<ui::FormWindow>(u"UpdateSTUPLAT"_s, [&](ui::FormWindow &f) {
+            f.field(STUPLAT::Field::SH_VLASNIKA)->setEditValue(u"0001"_s);
+            f.field(STUPLAT::Field::BRGRLA)->setEditValue(2);
+            f.field(STUPLAT::Field::IZNOS)->typeText(amount);
+            saved = f.pressOk();
+            if (!saved)
+                f.pressCancel();
+        }, [&] { return updateSTUPLAT(call); });
+        return saved;
+    };
+    EXPECT_FALSE(typeSlip(u"-100"_s));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().value(0).text.startsWith(u"Iznos"_s)) << messages.messages().value(0).text.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {STUPLAT}"_s), QStringList{u"0"_s});
+    EXPECT_TRUE(typeSlip(u"100"_s));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IZNOS, CENA FROM {STUPLAT}"_s), QStringList{u"0001|100|50"_s});
 }
 
 TEST(SlipAccounts, EighteenDigitForm)
