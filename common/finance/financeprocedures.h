@@ -163,9 +163,8 @@ void registerFinanceWindows(ui::ProcedureRegistry &r)
     r.add(QStringLiteral("IspisFKarice"), K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        const ui::Period period = ui::AppState::instance().period();
-        LedgerCardPrint card(*call.session, R::profile(), R::organisation(), call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(),
-                             period.from, period.to);
+        const LedgerCardRequest printed = ledgerCardPrinted(call, call.session->record<VLASNICI>().SH_VLASNIKA);
+        LedgerCardPrint card(*call.session, R::profile(), R::organisation(), printed.owner, printed.from, printed.to);
         return reportui::runReport(card.print().controller(), card.print().request(), call.caller);
     });
     r.add(QStringLiteral("IzborFinKartice"), K::ListWindow, S::OwnSession, &ui::ListWindow::run<LedgerCardOwners<R>>);

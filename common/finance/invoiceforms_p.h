@@ -136,11 +136,14 @@ protected:
         return FormWindow::startup();
     }
 
-    // A service chosen with the lookup button prices the line as a typed one does.
+    // A service chosen with the lookup button prices the line as a typed one
+    // does, the service it names already too: a price typed meanwhile gives way.
     void onLookupPicked(ui::FormField &field) override
     {
-        if (field.fieldIndex() == StavkeF::Field::ARTIKAL)
-            priceFromService();
+        if (field.fieldIndex() != StavkeF::Field::ARTIKAL)
+            return;
+        m_pricedFor.clear();
+        priceFromService();
     }
 
     void beforeSave() override

@@ -115,18 +115,38 @@ void lineTotals(ui::ListDeclaration &d)
     d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
 }
 
+namespace {
+
+// The name of owner `owner` (empty when none is read).
+QString ownerName(data::Session &session, const FinanceProfile &profile, const QString &owner)
+{
+    data::Statement read(session, QStringLiteral("SELECT IME FROM {%1} WHERE SH_VLASNIKA = :v").arg(profile.owners));
+    read.bind(QStringLiteral("v"), owner.trimmed());
+    QString name;
+    if (read.exec() && read.next())
+        name = read.value(0).toString().trimmed();
+    (void)read.readResult();
+    return name;
+}
+
+void addCaption(ui::ListWindow &list, const QString &text, const QString &objectName)
+{
+    auto *caption = new QLabel(text);
+    caption->setObjectName(objectName);
+    list.topArea()->insertWidget(0, caption);
+}
+
+} // namespace
+
 void addInvoiceCaption(ui::ListWindow &lines, const FinanceProfile &profile, qint32 number, const QString &owner)
 {
-    QString name;
-    {
-        data::Statement read(*lines.session(), QStringLiteral("SELECT IME FROM {%1} WHERE SH_VLASNIKA = :v").arg(profile.owners));
-        read.bind(QStringLiteral("v"), owner.trimmed());
-        if (read.exec() && read.next())
-            name = read.value(0).toString().trimmed();
-    }
-    auto *caption = new QLabel(QString::number(number).rightJustified(7, u'0') + QStringLiteral("   ") + name);
-    caption->setObjectName(QStringLiteral("invoice"));
-    lines.topArea()->insertWidget(0, caption);
+    addCaption(lines, QString::number(number).rightJustified(7, u'0') + QStringLiteral("   ") + ownerName(*lines.session(), profile, owner),
+               QStringLiteral("invoice"));
+}
+
+void addOwnerCaption(ui::ListWindow &invoices, const FinanceProfile &profile, const QString &owner)
+{
+    addCaption(invoices, ownerName(*invoices.session(), profile, owner), QStringLiteral("owner"));
 }
 
 void storeTotalsOnClose(data::Session &session, const FinanceProfile &profile, qint32 number)

@@ -64,6 +64,8 @@ void allInvoicesQuery(ui::ListDeclaration &d, const FinanceProfile &profile);
 void lineTotals(ui::ListDeclaration &d);
 // The invoice's number and its owner's name above its lines.
 void addInvoiceCaption(ui::ListWindow &lines, const FinanceProfile &profile, qint32 number, const QString &owner);
+// The owner's name above his invoices.
+void addOwnerCaption(ui::ListWindow &invoices, const FinanceProfile &profile, const QString &owner);
 // The invoice's totals stored from its lines, unless it is posted; a failure is told.
 void storeTotalsOnClose(data::Session &session, const FinanceProfile &profile, qint32 number);
 // A new invoice's number: a typed one kept (the form's `save`) unless another
@@ -151,6 +153,33 @@ ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
               .procedure = QStringLiteral("SpisakVFaktura"), .withCurrentRow = true});
     return d;
 }
+
+// The invoices of the owner in the caller's owner buffer (`BrowseFakture`,
+// "FAKTURE" of the owners' register), his name above them.
+template<class R>
+class OwnerInvoices : public ui::ListWindow
+{
+public:
+    explicit OwnerInvoices(const ui::ProcedureCall &call)
+        : ListWindow(call, ownerInvoicesDeclaration<R>(ownerOf(call))), m_owner(ownerOf(call))
+    {
+    }
+
+protected:
+    void afterOpen() override
+    {
+        ListWindow::afterOpen();
+        Internal::addOwnerCaption(*this, R::profile(), m_owner);
+    }
+
+private:
+    static QString ownerOf(const ui::ProcedureCall &call)
+    {
+        return call.session ? call.session->template record<typename R::VLASNICI>().SH_VLASNIKA : QString();
+    }
+
+    QString m_owner;
+};
 
 // Every owner's invoices (`BrowseSveFakture`, Finansije > Fakture).
 template<class R>

@@ -8,6 +8,7 @@
 
 #include "financeengine.h"
 #include "financetraits.h"
+#include "ledgercardrequest.h"
 
 #include "platform/core/daynumber.h"
 #include "platform/data/exec.h"
@@ -68,9 +69,27 @@ ui::ListDeclaration ledgerCardDeclaration(const QString &owner, const std::optio
     d.total(QStringLiteral("Duguje:"), ui::ListTotal::Sum, QStringLiteral("FPR:DUGUJE"), QString()).places = 2;
     d.total(QStringLiteral("Potražuje:"), ui::ListTotal::Sum, QStringLiteral("FPR:POTRAZUJE"), QString()).places = 2;
     d.showTotals(QStringLiteral("@n-12.2"), QString(), false);
-    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"), .procedure = QStringLiteral("IspisFKarice"),
+    // The card's own owner and period go with its print, whatever the
+    // session's owner buffer holds by then (a line typed for another owner
+    // reads that owner into it).
+    d.action({.name = QStringLiteral("print"), .text = QStringLiteral("ISPIS"),
+              .run = [owner, period](ui::ListWindow &list, const data::FilterExpression &) {
+                  const ui::Period shown = ledgerCardPeriod(period);
+                  list.callProcedure(QStringLiteral("IspisFKarice"),
+                                     {.value = LedgerCardRequest{.owner = owner, .from = shown.from, .to = shown.to}});
+              },
               .needsRows = false});
     return d;
+}
+
+// What the card's print (`IspisFKarice`) prints: the owner and period the
+// card handed it, else the owner in the caller's buffer over the program's period.
+inline LedgerCardRequest ledgerCardPrinted(const ui::ProcedureCall &call, const QString &bufferedOwner)
+{
+    if (const LedgerCardRequest *handed = call.handed.valueAs<LedgerCardRequest>())
+        return *handed;
+    const ui::Period period = ui::AppState::instance().period();
+    return {.owner = bufferedOwner.trimmed(), .from = period.from, .to = period.to};
 }
 
 // The card over a fixed period.
@@ -94,6 +113,10 @@ public:
     }
 
 protected:
+    // A new line is the card's owner's: the form primes it from the owner
+    // buffer, which a line typed for another owner has moved meanwhile.
+    void primeRecord() override { session()->template record<typename R::VLASNICI>().SH_VLASNIKA = m_owner; }
+
     void afterOpen() override
     {
         ListWindow::afterOpen();

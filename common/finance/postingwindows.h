@@ -12,6 +12,8 @@
 #include "financeengine.h"
 #include "financetraits.h"
 
+#include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -20,8 +22,8 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
+#include "platform/ui/typedentry.h"
 
-#include <QtCore/QLocale>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -275,6 +277,16 @@ protected:
         line.OPIS = order.OPIS;
     }
 
+    // A count or a price that does not read is told at OK, with the cursor
+    // back in its entry: the debit it was meant to give would otherwise be
+    // stored as it stood.
+    bool validate() override
+    {
+        qint64 heads = 0;
+        core::Decimal price;
+        return readHeadCharge(true, &heads, &price);
+    }
+
     void beforeSave() override
     {
         FPromene &line = record<FPromene>();
@@ -285,18 +297,38 @@ protected:
     }
 
 private:
+    // The count ("Br. grla", @n-7) and the price ("Cena", @n10.2, to the
+    // para) as typed, blank being 0; false when one does not read (told when
+    // `tell`).
+    bool readHeadCharge(bool tell, qint64 *heads, core::Decimal *price) const
+    {
+        const auto read = [tell](QLineEdit *entry, QStringView name, const char *picture) {
+            const core::Picture &p = core::Picture::cached(QString::fromLatin1(picture));
+            return tell ? ui::readEntry(entry, name, p) : core::readTyped(name, entry->text(), p);
+        };
+        const core::TypedValue count = read(m_heads, u"Br. grla", "@n-7");
+        if (!count)
+            return false;
+        const core::TypedValue each = read(m_price, u"Cena", "@n10.2");
+        if (!each)
+            return false;
+        *heads = count.number().toInteger();
+        *price = each.number().rounded(2);
+        return true;
+    }
+
     void amountFromHeads()
     {
-        const int heads = m_heads->text().trimmed().toInt();
-        const double price = QLocale::c().toDouble(m_price->text().trimmed().replace(u',', u'.'));
-        if (heads == 0 || price == 0)
+        qint64 heads = 0;
+        core::Decimal price;
+        if (!readHeadCharge(false, &heads, &price) || heads == 0 || price.isZero())
             return;
         takeScreen();
-        const core::Decimal amount = (core::Decimal(heads) * money(price, 4)).rounded(2);
+        const core::Decimal amount = (core::Decimal(heads) * price).rounded(2);
         if (ui::FormField *debit = field(FPromene::Field::DUGUJE))
             debit->setEditValue(amount.toDouble());
         if (ui::FormField *text = field(FPromene::Field::OPIS))
-            text->setEditValue(headChargeText(record<FNalog>().OPIS, heads, price));
+            text->setEditValue(headChargeText(record<FNalog>().OPIS, int(heads), price.toDouble()));
     }
 
     QLineEdit *m_heads = nullptr;

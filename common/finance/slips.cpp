@@ -177,12 +177,15 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
         const data::Dialect &d = m_session.dialect();
         // A program without young animals counts every animal as grown and
         // leaves the order's young flag unread.
-        const QString young = a.young.isEmpty() ? u"0"_s : a.young;
+        // An animal written without a status or a young flag (a NULL, from a
+        // statement rather than a form) is a grown one that counts; an owner
+        // written without the inactive flag is an active one.
+        const QString young = a.young.isEmpty() ? u"0"_s : u"COALESCE(%1, 0)"_s.arg(a.young);
         const bool chargeYoung = order.chargeYoung && !m_profile.noYoungAnimals;
         QString heads = u"SELECT %1 AS OWNER, SUM(CASE WHEN %2 <> 0 THEN 0 ELSE 1 END) AS ADULTS,"
                         u" SUM(CASE WHEN %2 <> 0 THEN 1 ELSE 0 END) AS YOUNG FROM "_s.arg(d.fold(a.owner), young)
                         + table(a.table)
-                        + (byDay ? u" WHERE COALESCE(%1, 0) = 0"_s.arg(m_profile.culledDay) : u" WHERE %1 <> :culled"_s.arg(a.status));
+                        + (byDay ? u" WHERE COALESCE(%1, 0) = 0"_s.arg(m_profile.culledDay) : u" WHERE COALESCE(%1, '') <> :culled"_s.arg(a.status));
         if (!chargeYoung)
             heads += u" AND %1 <> 1"_s.arg(young);
         heads += u" GROUP BY "_s + d.fold(a.owner);
@@ -221,7 +224,7 @@ data::Result SlipEngine::createSlips(const SlipOrder &order, const SlipRecipient
               u" ROW_NUMBER() OVER (ORDER BY v.SH_VLASNIKA) FROM "_s
             + table(m_profile.owners) + u" v LEFT OUTER JOIN "_s + table(m_profile.places)
             + u" m ON m.SH_MESTA = v.SH_MESTA JOIN ("_s + heads + u") h ON h.OWNER = "_s + d.fold(u"v.SH_VLASNIKA"_s)
-            + u" WHERE v.NEAKTIVAN = 0"_s
+            + u" WHERE COALESCE(v.NEAKTIVAN, 0) = 0"_s
             + (m_profile.everyActiveOwnerCharged ? QString() : u" AND v."_s + m_profile.ownerKeepsAnimals + u" <> 0"_s)
             + u" AND "_s + cents + u" <> 0"_s;
         data::Statement insert(m_session, sql);

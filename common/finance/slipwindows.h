@@ -344,7 +344,8 @@ protected:
         addTab(QStringLiteral("&2) Iznosi"));
         entry(QStringLiteral("Sifra pl."), STUPLAT::Field::SH, QStringLiteral("@s3"));
         entry(QStringLiteral("Val"), STUPLAT::Field::VAL, QStringLiteral("@s3"));
-        entry(QStringLiteral("Iznos"), STUPLAT::Field::IZNOS, QStringLiteral("@n-13.2b"));
+        // What the payer pays: ten digits and two decimals, never below zero.
+        entry(QStringLiteral("Iznos"), STUPLAT::Field::IZNOS, QStringLiteral("@n13.2b"));
         entry(R::profile().adultWord + u':', STUPLAT::Field::BRGRLA, QStringLiteral("@n5"));
         entry(R::profile().youngWord + u':', STUPLAT::Field::BRJUNICA, QStringLiteral("@n5"));
         entry(QStringLiteral("Racun"), STUPLAT::Field::RACUN, QStringLiteral("@s22"));

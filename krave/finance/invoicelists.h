@@ -14,11 +14,6 @@ inline ui::ListDeclaration servicesDeclaration()
     return common::servicesDeclaration<KraveFinance>();
 }
 
-inline ui::ListDeclaration ownerInvoicesDeclaration(const QString &owner)
-{
-    return common::ownerInvoicesDeclaration<KraveFinance>(owner);
-}
-
 inline ui::ListDeclaration allInvoicesDeclaration()
 {
     return common::allInvoicesDeclaration<KraveFinance>();

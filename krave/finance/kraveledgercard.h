@@ -16,11 +16,6 @@ class PageSink;
 
 namespace krave {
 
-inline ui::ListDeclaration ledgerCardDeclaration(const QString &owner, qint32 from, qint32 to)
-{
-    return common::ledgerCardDeclaration<KraveFinance>(owner, from, to);
-}
-
 class UpdateFKartica : public common::LedgerCardForm<KraveFinance>
 {
     Q_OBJECT

@@ -13,6 +13,7 @@
 // answers Cancelled without a session; addSlipPrints() registers the slips'.
 
 #include "common/finance/invoiceprint.h"
+#include "common/finance/ledgercard.h"
 #include "common/finance/postingprints.h"
 #include "common/finance/slipprint.h"
 
@@ -32,10 +33,9 @@ ui::ResponseCode printOwnersLedgerCard(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    const ui::Period period = ui::AppState::instance().period();
-    common::LedgerCardPrint card(*call.session, F::profile(), F::organisation(),
-                                 call.session->template record<typename F::VLASNICI>().SH_VLASNIKA.trimmed(), period.from,
-                                 period.to);
+    const common::LedgerCardRequest printed =
+        common::ledgerCardPrinted(call, call.session->template record<typename F::VLASNICI>().SH_VLASNIKA);
+    common::LedgerCardPrint card(*call.session, F::profile(), F::organisation(), printed.owner, printed.from, printed.to);
     return reportui::runReport(card.print().controller(), card.print().request(), call.caller);
 }
 

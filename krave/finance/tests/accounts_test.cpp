@@ -28,6 +28,7 @@
 #include "reportgolden.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,59 @@ TEST_P(AccountsTest, TypedLineChargedByHeads)
 {
     EXPECT_EQ(headChargeText(u"Kontrola   "_s, 3, 250), u"Kontrola (  3X 250.00)"_s);
     EXPECT_EQ(headChargeText(QString(30, u'x'), 3, 250).size(), 30);
+}
+
+// A line of an order typed through its form with "Br. grla" X "Cena": the
+// debit is the count times the price as its picture holds it (to the para),
+// the text says the same price; a count or a price that does not read is
+// told at OK, naming its entry, and nothing is stored.
+TEST_P(AccountsTest, ALineChargedByHeadsInItsFormIsPricedToTheParaOrRefused)
+{
+    exec(u"INSERT INTO {FNalog} (NALOG, DATUM, OPIS, ODBROJA, DOBROJA, PROKNJIZENO) VALUES ('U1', 45000, 'Kontrola', 0, 0, 0)"_s);
+    windows->record<FNalog>().NALOG = u"U1"_s;
+    windows->record<FNalog>().DATUM = 45000;
+    windows->record<FNalog>().OPIS = u"Kontrola"_s;
+    const struct
+    {
+        const char *heads, *price;
+        bool saved;
+        const char *stored;   // the line's debit and text, or what refused it
+    } cases[] = {
+        {"3", "250", true, "750|Kontrola (  3X 250.00)"},
+        {"3", "12.345", true, "37.05|Kontrola (  3X  12.35)"},
+        {"0", "250", true, "0|Kontrola"},
+        {"3", "25o", false, "Cena"},
+        {"3x", "250", false, "Br. grla"},
+        {"2.5", "250", false, "Br. grla"},
+    };
+    for (const auto &c : cases) {
+        exec(u"DELETE FROM {FPromene}"_s);
+        const qsizetype toldBefore = messageTexts().size();
+        bool saved = false;
+        run<UpdateFPromene>(u"UpdateFPromene"_s, RequestCode::Insert, [&](UpdateFPromene &f) {
+            f.field(FPromene::Field::SH_VLASNIKA)->setEditValue(u"0001"_s);
+            auto *heads = f.window()->findChild<QLineEdit *>(u"heads"_s);
+            auto *price = f.window()->findChild<QLineEdit *>(u"price"_s);
+            ASSERT_TRUE(heads && price);
+            heads->setText(QString::fromLatin1(c.heads));
+            emit heads->editingFinished();
+            price->setText(QString::fromLatin1(c.price));
+            emit price->editingFinished();
+            saved = f.pressOk();
+            if (!saved)
+                f.pressCancel();
+        });
+        EXPECT_EQ(saved, c.saved) << c.heads << " X " << c.price;
+        if (c.saved) {
+            EXPECT_EQ(rows(u"SELECT DUGUJE, OPIS FROM {FPromene}"_s), QStringList{QString::fromLatin1(c.stored)})
+                << c.heads << " X " << c.price;
+        } else {
+            EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {FPromene}"_s), QStringList{u"0"_s});
+            const QStringList told = messageTexts().mid(toldBefore);
+            ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+            EXPECT_TRUE(told.first().startsWith(QString::fromLatin1(c.stored) + u':')) << told.first().toStdString();
+        }
+    }
 }
 
 TEST_P(AccountsTest, BalancesOfAPeriodWithTheirListPrintAndLetters)

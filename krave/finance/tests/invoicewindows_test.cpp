@@ -19,15 +19,22 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/windowdriver.h"
 #include "reportgolden.h"
 
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -101,6 +108,33 @@ TEST_P(InvoiceWindowsTest, ATypedServicePricesTheLine)
     EXPECT_EQ(rows(u"SELECT CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{u"120|100|120"_s});
 }
 
+// The lookup button of a new line takes the prices of the service chosen
+// with it, the same service again too: a price typed meanwhile gives way.
+TEST_P(InvoiceWindowsTest, TheLookupButtonPricesANewLineFromTheServiceChosen)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<Fakture>().BROJ = 1;
+    windows->record<Fakture>().SH_VLASNIKA = u"0001"_s;
+    windows->record<Fakture>().DATUM = 45000;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(u"BrowseUsluge"_s);
+    program.add(u"BrowseUsluge"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession, [](const ui::ProcedureCall &call) {
+        call.session->record<Usluge>().ARTIKAL = u"A1"_s;
+        return call.session->access<Usluge>().fetch(Usluge::Key::Po_Artiklu) ? ResponseCode::Completed : ResponseCode::Cancelled;
+    });
+    QString shown;
+    run<UpdateStavkeF>(u"UpdateStavkeF"_s, RequestCode::Insert, [&](UpdateStavkeF &f) {
+        f.field(StavkeF::Field::ARTIKAL)->typeText(u"A1"_s);
+        ASSERT_TRUE(f.field(StavkeF::Field::ARTIKAL)->accept());
+        f.field(StavkeF::Field::CENAPDV)->typeText(u"50"_s);
+        ASSERT_TRUE(f.field(StavkeF::Field::CENAPDV)->accept());
+        f.field(StavkeF::Field::ARTIKAL)->lookupButton()->click();
+        shown = f.field(StavkeF::Field::CENA)->displayText().trimmed() + u'|' + f.field(StavkeF::Field::CENAPDV)->displayText().trimmed();
+        f.pressCancel();
+    });
+    EXPECT_EQ(shown, u"100.00|120.00"_s);
+}
+
 // A line of quantity 0 is kept with its amounts 0, one of a negative quantity
 // with negative amounts (a credit); the invoice's totals follow both.
 TEST_P(InvoiceWindowsTest, LinesOfNoOrANegativeQuantityAreKeptWithTheirAmounts)
@@ -132,6 +166,22 @@ TEST_P(InvoiceWindowsTest, PostingButtonTogglesTheOwnersInvoice)
     ASSERT_TRUE(addInvoice(0));
     exec(u"UPDATE {Fakture} SET IZNOS = 240 WHERE BROJ = 1"_s);
     postingButtonTogglesTheOwnersInvoice(u"FAK0000001|240|FFF-FAK0000001"_s);
+}
+
+// An owner's invoices, opened from the owners' register, name him above them.
+TEST_P(InvoiceWindowsTest, TheOwnersInvoicesNameTheirOwner)
+{
+    ASSERT_TRUE(addInvoice(0));
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    QString caption;
+    int rowsShown = -1;
+    run<ui::ListWindow>(u"BrowseFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        if (auto *label = w.window()->findChild<QLabel *>(u"owner"_s))
+            caption = label->text();
+        rowsShown = w.list()->rowCount();
+    });
+    EXPECT_EQ(caption, u"Petrović Petar"_s);
+    EXPECT_EQ(rowsShown, 1);
 }
 
 // A posting the database refuses leaves the invoice unposted and its card
@@ -296,6 +346,54 @@ TEST_P(InvoiceWindowsTest, LinesTypedOnACardMakeTheirOrderOnce)
               QStringList{u"ZZ|%1|Direktno knjizenje"_s.arg(core::dayNumber(2009, 1, 1))});
     EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, POTRAZUJE FROM {FPromene} ORDER BY DATUM"_s),
               (QStringList{u"ZZ|0001|10.01"_s, u"ZZ|0001|10.01"_s}));
+}
+
+// The card opened for an owner shows his code and name and the period above
+// its lines, and keeps both while it is open: a period chosen meanwhile in
+// another window, or a line typed for another owner (which reads that owner
+// into the session), changes neither the next line's owner nor what ISPIS prints.
+TEST_P(InvoiceWindowsTest, TheCardKeepsItsOwnerAndPeriodForItsLinesAndItsPrint)
+{
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('0002', 'Jovanović Jovan')"_s);
+    setPeriod(45000, 45030);
+    windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    std::optional<common::LedgerCardRequest> printed;
+    ui::ProcedureRegistry &program = ui::ProcedureRegistry::program();
+    program.remove(u"IspisFKarice"_s);
+    program.add(u"IspisFKarice"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &call) {
+        printed = common::ledgerCardPrinted(call, call.session->record<VLASNICI>().SH_VLASNIKA);
+        return ui::ResponseCode::Completed;
+    });
+    const core::Picture &day = core::Picture::cached(u"@d5"_s);
+    QString caption, primed;
+    run<ui::ListWindow>(u"BrowseFKartica"_s, RequestCode::None, [&](ui::ListWindow &card) {
+        if (auto *label = card.window()->findChild<QLabel *>(u"owner"_s))
+            caption = label->text();
+        setPeriod(45100, 45200);
+        const auto typeLine = [&](const QString &owner, double debit) {
+            uitest::callAndAct<UpdateFKartica>(u"UpdateFKartica"_s, [&](UpdateFKartica &f) {
+                primed = f.field(FPromene::Field::SH_VLASNIKA)->displayText().trimmed();
+                if (!owner.isEmpty()) {
+                    f.field(FPromene::Field::SH_VLASNIKA)->typeText(owner);
+                    EXPECT_TRUE(f.field(FPromene::Field::SH_VLASNIKA)->accept());
+                }
+                f.field(FPromene::Field::DATUM)->setEditValue(45010);
+                f.field(FPromene::Field::DUGUJE)->setEditValue(debit);
+                EXPECT_TRUE(f.pressOk()) << messageTexts().join(u'|').toStdString();
+            }, [&] { return card.callUpdate(RequestCode::Insert); });
+        };
+        typeLine(u"0002"_s, 10);
+        typeLine(QString(), 5);
+        card.button(u"print"_s)->click();
+    });
+    EXPECT_TRUE(caption.startsWith(u"PERIOD: "_s + day.format(45000) + u" - "_s + day.format(45030) + u"     0001  Petrović Petar"_s))
+        << caption.toStdString();
+    EXPECT_EQ(primed, u"0001"_s);
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, DUGUJE FROM {FPromene} ORDER BY SH_VLASNIKA"_s), (QStringList{u"0001|5"_s, u"0002|10"_s}));
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_EQ(printed->owner, u"0001"_s);
+    EXPECT_EQ(printed->from, 45000);
+    EXPECT_EQ(printed->to, 45030);
 }
 
 // A typed line whose order "ZZ" the database refuses is not written either;

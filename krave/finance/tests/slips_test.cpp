@@ -30,6 +30,9 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/tests/support/windowdriver.h"
 #include "platform/ui/reportui/barcodeencoders.h"
 #include "reportgolden.h"
 
@@ -144,6 +147,18 @@ TEST_P(SlipsTest, AnOrderMakesASlipPerChargedOwner)
     worded.purpose3 = u"Kvartal"_s;
     ASSERT_TRUE(engine.createSlips(worded, recipient).ok());
     EXPECT_EQ(rows(u"SELECT DISTINCT SVRH2, SVRH3, PRIM1, PRIM3 FROM {STUPLAT}"_s), QStringList{u"Ugovor|Kvartal|Savez|Novi Sad"_s});
+    // An animal written without a status or a heifer flag (by a statement,
+    // not by a form) is a cow that counts, heifers charged or not; an owner
+    // written without the inactive flag is charged.
+    exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA) VALUES ('RS11', '0006'), ('RS12', '0007')"_s);
+    exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME, GOVEDA) VALUES ('0007', 'Upisani Uroš', 1)"_s);
+    for (const bool heifers : {false, true}) {
+        ASSERT_TRUE(engine.createSlips(order(1000, heifers), recipient).ok());
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, BRGRLA, BRJUNICA, IZNOS FROM {STUPLAT} WHERE SH_VLASNIKA IN ('0006', '0007') "
+                       u"ORDER BY SH_VLASNIKA"_s),
+                  (QStringList{u"0006|2|0|2000"_s, u"0007|1|0|1000"_s}))
+            << (heifers ? "heifers charged" : "cows only");
+    }
     // A price of 0 makes none.
     ASSERT_TRUE(engine.createSlips(order(0, true), recipient, &made).ok());
     EXPECT_EQ(made, 0);
@@ -191,6 +206,40 @@ TEST_P(SlipsTest, ALockedOrderRefusesItsSlipsAndMakesNone)
     }
     ASSERT_EQ(messages.messages().size(), 3);
     EXPECT_EQ(messages.messages().value(0).text, QString::fromUtf8(kLockedOrder));
+}
+
+// A slip's amount is what the payer pays: a negative one, which would print on
+// the slip and post as a credit, is refused as typed; a whole one is saved with
+// its unit price.
+TEST_P(SlipsTest, ASlipTypedByHandTakesNoNegativeAmount)
+{
+    storeOrder(core::dayNumber(2024, 3, 15));
+    ui::MessageRecorder messages(1);
+    auto windows = std::shared_ptr<data::Session>(newSession());
+    ASSERT_TRUE(windows->connect());
+    windows->record<NUPLAT>().BROJ = 12;
+    const auto typeSlip = [&](const QString &amount) {
+        ui::ProcedureCall call;
+        call.name = u"UpdateSTUPLAT"_s;
+        call.request = ui::RequestCode::Insert;
+        call.session = windows;
+        bool saved = false;
+        uitest::callAndAct<ui::FormWindow>(u"UpdateSTUPLAT"_s, [&](ui::FormWindow &f) {
+            f.field(STUPLAT::Field::SH_VLASNIKA)->setEditValue(u"0001"_s);
+            f.field(STUPLAT::Field::BRGRLA)->setEditValue(2);
+            f.field(STUPLAT::Field::IZNOS)->typeText(amount);
+            saved = f.pressOk();
+            if (!saved)
+                f.pressCancel();
+        }, [&] { return updateSTUPLAT(call); });
+        return saved;
+    };
+    EXPECT_FALSE(typeSlip(u"-100"_s));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().value(0).text.startsWith(u"Iznos"_s)) << messages.messages().value(0).text.toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {STUPLAT}"_s), QStringList{u"0"_s});
+    EXPECT_TRUE(typeSlip(u"100"_s));
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IZNOS, CENA FROM {STUPLAT}"_s), QStringList{u"0001|100|50"_s});
 }
 
 TEST(SlipAccounts, EighteenDigitForm)
