@@ -155,6 +155,20 @@ private:
     QLabel *m_caption = nullptr;
 };
 
+// The card of the owner and period a caller handed over (the owner choice),
+// else of the caller's owner over the program's period as it stands when the
+// card opens: both stay the card's while it is open, shown above its lines.
+template<class R>
+ui::ResponseCode openLedgerCard(const ui::ProcedureCall &call)
+{
+    if (const LedgerCardRequest *handed = call.handed.valueAs<LedgerCardRequest>())
+        return (new LedgerCard<R>(call, handed->owner, ui::Period{.from = handed->from, .to = handed->to}))->execute();
+    const ui::Period now = ui::AppState::instance().period();
+    return (new LedgerCard<R>(call, call.session->record<typename R::VLASNICI>().SH_VLASNIKA.trimmed(),
+                              ui::Period{.from = now.from, .to = now.to}))
+        ->execute();
+}
+
 template<class R>
 class LedgerCardForm : public ui::FormWindow
 {

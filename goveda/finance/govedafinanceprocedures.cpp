@@ -48,9 +48,8 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
         return ui::ListWindow::run(call, common::servicesDeclaration<GovedaFinance>());
     });
     r.add(ui::FormWindow::procedure<common::ServiceForm<GovedaFinance>>(u"UpdateUsluge"_s));
-    r.add(u"BrowseFakture"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, common::ownerInvoicesDeclaration<GovedaFinance>(call.session->record<VLASNICI>().SH_VLASNIKA));
-    });
+    r.add(u"BrowseFakture"_s, K::ListWindow, S::CallersSession,
+          [](const ui::ProcedureCall &call) { return (new common::OwnerInvoices<GovedaFinance>(call))->execute(); });
     r.add(ui::FormWindow::procedure<common::InvoiceForm<GovedaFinance>>(u"UpdateFakture"_s));
     r.add(u"BrowseSveFakture"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, common::allInvoicesDeclaration<GovedaFinance>());
@@ -67,16 +66,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"BrowseFStanja"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<BalancesList>);
     r.add(u"IspisFStanja"_s, K::Report, S::CallersSession, &common::printBalances<GovedaBalances>);
     r.add(u"SetKreirajPS"_s, K::PlainWindow, S::OwnSession, &common::createOpeningBalance<GovedaBalances>);
-    r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        // The owner and period a caller handed over (the owner choice), else
-        // the caller's owner and the program's period.
-        if (const common::LedgerCardRequest *handed = call.handed.valueAs<common::LedgerCardRequest>())
-            return ui::ListWindow::run(call, common::ledgerCardDeclaration<GovedaFinance>(handed->owner, handed->from,
-                                                                                          handed->to));
-        const ui::Period period = ui::AppState::instance().period();
-        return ui::ListWindow::run(call, common::ledgerCardDeclaration<GovedaFinance>(
-                                             call.session->record<VLASNICI>().SH_VLASNIKA.trimmed(), period.from, period.to));
-    });
+    r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, &common::openLedgerCard<GovedaFinance>);
     r.add(ui::FormWindow::procedure<common::LedgerCardForm<GovedaFinance>>(u"UpdateFKartica"_s));
     r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &cattle::printOwnersLedgerCard<GovedaFinance>);
     // Financial orders and their lines.

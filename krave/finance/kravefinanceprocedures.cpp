@@ -47,16 +47,7 @@ void registerFinanceProcedures(ui::ProcedureRegistry &r)
     r.add(u"SetFakture"_s, K::PlainWindow, S::CallersSession, &common::askInvoiceRange);
     r.add(u"SpisakVFaktura"_s, K::Report, S::CallersSession, &cattle::printOwnersInvoices<KraveFinance>);
     r.add(u"IspisSpiskaFaktura"_s, K::Report, S::CallersSession, &cattle::printInvoicesList<KraveFinance>);
-    // The card of the owner in the caller's buffer (or the one handed) over the
-    // program's period as it stands when the card opens: both stay the card's
-    // while it is open, shown above its lines.
-    r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        const common::LedgerCardRequest *handed = call.handed.valueAs<common::LedgerCardRequest>();
-        const ui::Period now = ui::AppState::instance().period();
-        const QString owner = handed ? handed->owner : call.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
-        const ui::Period period = handed ? ui::Period{.from = handed->from, .to = handed->to} : ui::Period{.from = now.from, .to = now.to};
-        return (new common::LedgerCard<KraveFinance>(call, owner, period))->execute();
-    });
+    r.add(u"BrowseFKartica"_s, K::ListWindow, S::CallersSession, &common::openLedgerCard<KraveFinance>);
     r.add(ui::FormWindow::procedure<UpdateFKartica>(u"UpdateFKartica"_s));
     r.add(u"IspisFKarice"_s, K::Report, S::CallersSession, &cattle::printOwnersLedgerCard<KraveFinance>);
     // Financial orders and their lines.
