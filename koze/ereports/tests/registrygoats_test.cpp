@@ -14,6 +14,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -68,22 +69,13 @@ protected:
             out << w.list()->row(i)->texts.value(c).trimmed();
         return out;
     }
-
-    static QStringList headings(const ui::ListWindow &w)
-    {
-        QStringList out;
-        const QAbstractItemModel *model = w.list()->table()->model();
-        for (int c = 0; c < model->columnCount(); ++c)
-            out << model->headerData(c, Qt::Horizontal).toString();
-        return out;
-    }
 };
 
 TEST_P(KozeRegistryGoats, TheListShowsTheRegistryInSixOrdersAndHandsTheChosenGoatBack)
 {
     EXPECT_EQ(callWindow<ui::ListWindow>(u"BrowseOvceGOO"_s, RequestCode::Select, [&](ui::ListWindow &w) {
                   EXPECT_EQ(w.window()->windowTitle(), u"KOZE- MATIČNI PODACI GOO"_s);
-                  EXPECT_EQ(headings(w), (QStringList{u"grlo"_s, u"Usna Markica"_s, u"ID broj"_s, u"Tetovir"_s, u"DEO"_s,
+                  EXPECT_EQ(uitest::listHeadings(w), (QStringList{u"grlo"_s, u"Usna Markica"_s, u"ID broj"_s, u"Tetovir"_s, u"DEO"_s,
                                                       u"GME HB"_s, u"Rasa Naziv"_s, u"Rasa"_s, u"Datum Rodjenja"_s,
                                                       u"pol"_s, u"Registar Broj"_s, u"otac"_s, u"majka"_s}));
                   QStringList tabs;

@@ -22,6 +22,7 @@
 
 #include "platform/core/workingyear.h"
 #include "platform/ui/toolbardispatcher.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include <QtTest/QTest>
 #include <QtGui/QAction>
@@ -65,15 +66,6 @@ protected:
         for (const char *breed : {"SANSKA", "ALPINA"})
             ASSERT_TRUE(datatest::insertRow<Rase>(*session, [&](Rase &r) { r.RASA = QString::fromLatin1(breed); }));
     }
-
-    static QStringList headings(const ui::ListWindow &w)
-    {
-        QStringList out;
-        const QAbstractItemModel *model = w.list()->table()->model();
-        for (int c = 0; c < model->columnCount(); ++c)
-            out << model->headerData(c, Qt::Horizontal).toString();
-        return out;
-    }
 };
 
 TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoatTook)
@@ -95,10 +87,10 @@ TEST_P(KozeShowWindows, TakesTheOfficesShowOfTheWorkingYearAndTellsTheRowsNoGoat
         });
         openFrom(w, u"rows"_s, u"SmotraGrlaROO"_s, [&](ui::ListWindow &rows) {
             EXPECT_EQ(rows.list()->totalRows(), 3);
-            EXPECT_TRUE(headings(rows).contains(u"MLEKO"_s));
-            EXPECT_TRUE(headings(rows).contains(u"OBLIK"_s));
+            EXPECT_TRUE(uitest::listHeadings(rows).contains(u"MLEKO"_s));
+            EXPECT_TRUE(uitest::listHeadings(rows).contains(u"OBLIK"_s));
             // A key of nine digits shows whole.
-            const int keyColumn = int(headings(rows).indexOf(u"KLJUC"_s));
+            const int keyColumn = int(uitest::listHeadings(rows).indexOf(u"KLJUC"_s));
             QStringList keys;
             for (int i = 0; i < rows.list()->rowCount(); ++i)
                 keys << rows.list()->row(i)->texts.value(keyColumn).trimmed();
@@ -244,8 +236,8 @@ TEST_P(KozeShowWindows, ANewHeadTakesTheOwnersGoatsAndAChangedOneNumbersThemTell
         [](ui::FormWindow &form) { EXPECT_FALSE(form.field(KZAPO_N_NS::Field::DATUMSTRIZE)) << "goats are not shorn"; },
         [](ui::ListWindow &w) {
             EXPECT_EQ(w.window()->windowTitle(), u"KOMISIJSKI ZAPISNICI - KOZE"_s);
-            EXPECT_TRUE(headings(w).contains(u"KOZE"_s));
-            EXPECT_TRUE(headings(w).contains(u"JARČEVI"_s));
+            EXPECT_TRUE(uitest::listHeadings(w).contains(u"KOZE"_s));
+            EXPECT_TRUE(uitest::listHeadings(w).contains(u"JARČEVI"_s));
         });
     EXPECT_EQ(itemRows(), (QStringList{u"0 01 2 0"_s, u"0 02 2 0"_s}));
     // RS02 leaves the register: numbered all the same, and told.
@@ -272,7 +264,7 @@ TEST_P(KozeShowWindows, ListsARecordsItemsInTheGoatsWordsAndRefusesTheFormOfAFin
             EXPECT_EQ(w.tabs()->tabToolTip(0), u"Po tetoviru samo za unos"_s);
             EXPECT_EQ(column(w, 1), (QStringList{u"KOZA"_s, u"JARAC"_s, u"DVISKA"_s}));
             EXPECT_EQ(column(w, 5).first(), u"01/03/19"_s) << "the birth day with a two-digit year";
-            EXPECT_TRUE(headings(w).contains(u"MLEKO"_s));
+            EXPECT_TRUE(uitest::listHeadings(w).contains(u"MLEKO"_s));
             w.callUpdate(ui::RequestCode::Change);
             press(w, Qt::Key_S);
             EXPECT_FALSE(w.button(u"fill"_s)->isVisible()) << "no tool on a finished record";

@@ -12,6 +12,7 @@
 
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/windowdriver.h"
 
 #include "families/flock/owners/holdinglistwindow.h"
 
@@ -63,7 +64,7 @@ protected:
             this->withForm(w, u"change"_s, [&](ui::FormWindow &f) {
                 uitest::callAndAct<ui::WindowController>(u"BrowsePKPOup"_s, [&](ui::WindowController &p) {
                     auto &holdings = static_cast<flock::HoldingListWindow &>(asList(p));
-                    EXPECT_EQ(headings(holdings), (QStringList{u"ID"_s, u"Ime"_s, u"Mesto"_s, u"Adresa"_s, u"JMBG"_s,
+                    EXPECT_EQ(uitest::listHeadings(holdings), (QStringList{u"ID"_s, u"Ime"_s, u"Mesto"_s, u"Adresa"_s, u"JMBG"_s,
                                                                u"BPG"_s, u"HID"_s}));
                     EXPECT_EQ(this->column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
                     EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
@@ -94,7 +95,7 @@ protected:
         this->callWindow(u"BrowsePKPO"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
             auto &holdings = static_cast<flock::HoldingListWindow &>(asList(c));
             EXPECT_EQ(holdings.widget()->window()->windowTitle(), u"VLASNICI-ODGAJIVAČI (GOO)"_s);
-            EXPECT_EQ(headings(holdings), (QStringList{u"ID"_s, u"Ime"_s, u"Mesto"_s, u"Adresa"_s, u"JMBG"_s, u"BPG"_s}));
+            EXPECT_EQ(uitest::listHeadings(holdings), (QStringList{u"ID"_s, u"Ime"_s, u"Mesto"_s, u"Adresa"_s, u"JMBG"_s, u"BPG"_s}));
             EXPECT_EQ(this->column(holdings, 0), (QStringList{u"00000007"_s, u"00000008"_s, u"00000009"_s}));
             EXPECT_EQ(holdings.activeCount()->text(), u"2"_s);
             if (P::inactiveHoldingColour) {
@@ -107,16 +108,6 @@ protected:
                 EXPECT_EQ(holdings.button(u"print"_s)->isEnabled(), !ids.isEmpty()) << typed.toStdString();
             }
         });
-    }
-
-    // The column headings the list shows.
-    static QStringList headings(const ui::ListWindow &list)
-    {
-        QStringList out;
-        const QAbstractItemModel &model = *list.list()->model();
-        for (int c = 0; c < model.columnCount(); ++c)
-            out << model.headerData(c, Qt::Horizontal).toString();
-        return out;
     }
 
     QStringList holding(qint32 id)

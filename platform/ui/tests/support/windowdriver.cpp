@@ -2,10 +2,12 @@
 
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QApplication>
@@ -63,6 +65,15 @@ QStringList messageTexts(const ui::MessageRecorder &recorder)
     QStringList out;
     for (const ui::MessageRequest &m : recorder.messages())
         out << m.text;
+    return out;
+}
+
+QStringList listHeadings(const ui::ListWindow &list)
+{
+    QStringList out;
+    const QAbstractItemModel &model = *list.list()->model();
+    for (int c = 0; c < model.columnCount(); ++c)
+        out << model.headerData(c, Qt::Horizontal).toString();
     return out;
 }
 

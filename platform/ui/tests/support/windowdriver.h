@@ -50,6 +50,9 @@ void settle();
 // The texts of the message boxes `recorder` recorded, in order.
 QStringList messageTexts(const ui::MessageRecorder &recorder);
 
+// The column headings `list` shows, in order.
+QStringList listHeadings(const ui::ListWindow &list);
+
 // The list window that `frame` shows last, once the events posted so far have
 // run (a procedure started in the frame leaves its window there); null when
 // the frame shows none, or another kind of window last.
