@@ -424,6 +424,27 @@ TEST_P(SvinjeInvoicesTest, TheServicesPriceIsMarkedAsThePriceWithVat)
     });
 }
 
+// An invoice without items owes nothing once its items' list closes, and its
+// print says it has none instead of printing an empty page; its slip has no
+// item to carry.
+TEST_P(SvinjeInvoicesTest, AnInvoiceWithoutItemsOwesNothingAndPrintsNothing)
+{
+    ASSERT_TRUE(addInvoice(9));
+    exec(u"UPDATE {Fakture} SET IZNOS = 120, IZNOSPDV = 100"_s);
+    current(9);
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &w) { EXPECT_EQ(w.list()->rowCount(), 0); });
+    EXPECT_EQ(invoices(), QStringList{u"9|0017|%1|%1|0|0"_s.arg(core::dayNumber(2024, 3, 15))});
+    current(9);
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IspisFakture"_s, RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts(), QStringList{u"Faktura broj 9 nema nijednu stavku: nema šta da se štampa."_s});
+    common::ProformaPrint withSlip(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(), 9);
+    report::PageCollector pages;
+    ASSERT_EQ(withSlip.print().runTo(pages), report::ReportOutcome::Completed);
+    EXPECT_EQ(pages.pages.size(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeInvoicesTest, HB_ENGINES);
 
 } // namespace
