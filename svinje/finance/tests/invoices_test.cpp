@@ -34,6 +34,7 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -44,6 +45,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
@@ -366,6 +368,81 @@ TEST_P(SvinjeInvoicesTest, TheInvoiceWithItsSlipIsRefusedWithoutTheAccount)
               ui::ResponseCode::Cancelled);
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts().value(0).contains(u"\"TEKUCI RACUN\""_s)) << messageTexts().value(0).toStdString();
+}
+
+// The list's query asks the two totals by the names of their columns: "IZNOS"
+// the net total, "IZNOS SA PDVom" the total with VAT.
+TEST_P(SvinjeInvoicesTest, TheQueryAsksTheTotalsByTheirColumnsNames)
+{
+    ASSERT_TRUE(addInvoice(1));
+    ASSERT_TRUE(addItem(1, u"A1"_s, 3));   // 300.00 net, 360.00 with VAT
+    ASSERT_TRUE(addInvoice(2));
+    ASSERT_TRUE(addItem(2, u"C3"_s, 1));   // 1500.00 either way
+    const struct { const char *title, *value; QStringList shown; } cases[] = {
+        {"IZNOS", "300", {u"0000001"_s}},
+        {"IZNOS", "360", {}},
+        {"IZNOS SA PDVom", "360", {u"0000001"_s}},
+        {"IZNOS SA PDVom", "300", {}},
+        {"IZNOS SA PDVom", "1500", {u"0000002"_s}},
+        {"IZNOS SA PDVom", "1500.00", {u"0000002"_s}},
+        {"BROJ", "2", {u"0000002"_s}},
+        {"DATUM", "15/03/24", {u"0000001"_s, u"0000002"_s}},
+    };
+    run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_NE(w.button(u"query"_s), nullptr);
+        const ui::QueryByExample query(w.declaration().queryFamily, w.declaration(), w.list()->scope());
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.title) + " = " + c.value);
+            int field = -1;
+            for (int i = 0; i < query.fields().size(); ++i)
+                if (query.fields()[i].title == QString::fromUtf8(c.title))
+                    field = i;
+            ASSERT_GE(field, 0);
+            QString error;
+            const QString text = query.textOf({{.field = field, .value = QString::fromUtf8(c.value)}}, &error);
+            ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+            ASSERT_TRUE(w.setQuery(text));
+            QStringList shown;
+            const QAbstractItemModel *model = w.list()->table()->model();
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown << model->index(r, 0).data().toString();
+            EXPECT_EQ(shown, c.shown) << text.toStdString() << " rows " << w.list()->rowCount();
+        }
+    });
+}
+
+// The service's price is its price with VAT, and its form says so beside it.
+TEST_P(SvinjeInvoicesTest, TheServicesPriceIsMarkedAsThePriceWithVat)
+{
+    run<ui::FormWindow>(u"UpdateUsluge"_s, RequestCode::Insert, [](ui::FormWindow &f) {
+        const auto *note = f.window()->findChild<QLabel *>(u"priceNote"_s);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), u"Cena sa PDVom"_s);
+        ASSERT_NE(f.field(svinje::Usluge::Field::CENA), nullptr);
+        EXPECT_TRUE(f.field(svinje::Usluge::Field::CENA)->row()->isAncestorOf(note));
+        EXPECT_EQ(f.field(svinje::Usluge::Field::CENA)->prompt(), u"CENA"_s);
+    });
+}
+
+// An invoice without items owes nothing once its items' list closes, and its
+// print says it has none instead of printing an empty page; its slip has no
+// item to carry.
+TEST_P(SvinjeInvoicesTest, AnInvoiceWithoutItemsOwesNothingAndPrintsNothing)
+{
+    ASSERT_TRUE(addInvoice(9));
+    exec(u"UPDATE {Fakture} SET IZNOS = 120, IZNOSPDV = 100"_s);
+    current(9);
+    run<ui::ListWindow>(u"BrowseStavkeFBySTA:Po_Broju"_s, RequestCode::None, [](ui::ListWindow &w) { EXPECT_EQ(w.list()->rowCount(), 0); });
+    EXPECT_EQ(invoices(), QStringList{u"9|0017|%1|%1|0|0"_s.arg(core::dayNumber(2024, 3, 15))});
+    current(9);
+    ui::ProcedureCall caller;
+    caller.session = windows;
+    EXPECT_EQ(ui::ProcedureRegistry::program().call(u"IspisFakture"_s, RequestCode::None, caller, nullptr), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(messageTexts(), QStringList{u"Faktura broj 9 nema nijednu stavku: nema šta da se štampa."_s});
+    common::ProformaPrint withSlip(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(), 9);
+    report::PageCollector pages;
+    ASSERT_EQ(withSlip.print().runTo(pages), report::ReportOutcome::Completed);
+    EXPECT_EQ(pages.pages.size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeInvoicesTest, HB_ENGINES);
