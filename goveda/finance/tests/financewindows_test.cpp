@@ -141,6 +141,11 @@ TEST_P(GovedaFinanceWindowsTest, ALineIsPricedFromItsServiceAndThePostingFollows
     postingButtonTogglesTheOwnersInvoice(u"FAK0000001|360|FFF-FAK0000001"_s);
 }
 
+TEST_P(GovedaFinanceWindowsTest, AnInvoiceIsFoundByItsAmountsAndDate)
+{
+    anInvoiceIsFoundByItsAmountsAndDate();
+}
+
 TEST_P(GovedaFinanceWindowsTest, BalancesWithDebtorsLettersAndTheirQuery)
 {
     const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);

@@ -88,6 +88,11 @@ TEST_P(InvoiceWindowsTest, ALineIsPricedFromItsServiceAndTotalsFollow)
 }
 
 // The service typed and left, as the user does: its prices stand in the form and are saved.
+TEST_P(InvoiceWindowsTest, AnInvoiceIsFoundByItsAmountsAndDate)
+{
+    anInvoiceIsFoundByItsAmountsAndDate();
+}
+
 TEST_P(InvoiceWindowsTest, ATypedServicePricesTheLine)
 {
     ASSERT_TRUE(addInvoice(0));

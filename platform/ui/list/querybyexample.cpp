@@ -66,6 +66,15 @@ bool comparesInCapitals(const QString &field)
     return upper.match(field).hasMatch();
 }
 
+// The expression inside a query field's UPPER(...) ("UPPER(FAK:Iznos)" gives
+// "FAK:Iznos"); the field itself when it has none.
+QString withoutCapitals(const QString &field)
+{
+    static const QRegularExpression upper(QStringLiteral(R"(^\s*UPPER\s*\((.*)\)\s*$)"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = upper.match(field);
+    return m.hasMatch() ? m.captured(1).trimmed() : field;
+}
+
 // The range of the column a query field compares: its expression is the
 // column's label ("MES:OKRUG") or its UPPER ("UPPER(MES:OKRUG)"), the label of
 // a field of one of the list's tables.
@@ -157,10 +166,13 @@ QString QueryByExample::textOf(const QList<Entry> &entries, QString *error) cons
         }
         // A text compared in capitals ("UPPER(MES:NAZIV)") is compared with
         // the value typed in capitals too: typed in small letters it would
-        // find nothing.
-        if ((kind == core::Picture::Kind::Text || kind == core::Picture::Kind::Pattern) && comparesInCapitals(f.field))
+        // find nothing. A number, a date or a time is compared as what it is:
+        // in capitals it would be a text ("360.0" against "360"), which no
+        // number typed equals.
+        const bool text = kind == core::Picture::Kind::Text || kind == core::Picture::Kind::Pattern;
+        if (text && comparesInCapitals(f.field))
             literal = QStringLiteral("UPPER(%1)").arg(literal);
-        parts << QStringLiteral("%1 %2 %3").arg(f.field, QLatin1String(symbol(e.op)), literal);
+        parts << QStringLiteral("%1 %2 %3").arg(text ? f.field : withoutCapitals(f.field), QLatin1String(symbol(e.op)), literal);
     }
     return parts.join(QLatin1String(" AND "));
 }

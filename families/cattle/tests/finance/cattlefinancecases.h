@@ -16,6 +16,7 @@
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QString>
@@ -92,6 +93,38 @@ protected:
                   QStringList{u"1|0001|45000|300|60|360|20|15"_s});
         EXPECT_EQ(this->rows(u"SELECT ROUND(CENA * 10000) FROM {StavkeF}"_s).value(0).toDouble(), 1000000.0);
         EXPECT_EQ(this->rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+    }
+
+    // The list of all invoices found by its query's amounts and date, each
+    // compared as the number or day it is: the invoice of the line above
+    // (360 with VAT, 60 of it VAT, of 13 March 1924) by each, and by none other.
+    void anInvoiceIsFoundByItsAmountsAndDate()
+    {
+        using namespace Qt::StringLiterals;
+        aLineIsPricedFromItsServiceAndTotalsFollow();
+        const struct { const char *title, *value; int rows; } cases[] = {
+            {"IZNOS", "360", 1}, {"IZNOS", "360.00", 1}, {"IZNOS", "361", 0},
+            {"IZNOS SA PDVom", "60", 1}, {"DATUM", "13/03/1924", 1}, {"DATUM", "14/03/1924", 0}, {"BROJ", "1", 1},
+        };
+        bool opened = false;
+        this->template run<ui::ListWindow>(u"BrowseSveFakture"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            const ui::QueryByExample query(w.declaration().queryFamily, w.declaration(), w.list()->scope());
+            for (const auto &c : cases) {
+                SCOPED_TRACE(std::string(c.title) + " = " + c.value);
+                int field = -1;
+                for (int i = 0; i < query.fields().size(); ++i)
+                    if (query.fields()[i].title == QString::fromUtf8(c.title))
+                        field = i;
+                ASSERT_GE(field, 0);
+                QString error;
+                const QString text = query.textOf({{.field = field, .value = QString::fromUtf8(c.value)}}, &error);
+                ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+                ASSERT_TRUE(w.setQuery(text)) << text.toStdString();
+                EXPECT_EQ(w.list()->rowCount(), c.rows) << text.toStdString();
+            }
+        });
+        EXPECT_TRUE(opened);
     }
 
     // The posting button of owner 0001's one invoice posts its total as

@@ -56,6 +56,9 @@ TEST_F(QueryByExampleTest, EntriesBecomeAFilterTextForEachKindOfField)
     // A field compared in capitals besides those of every list's query.
     ui::ListDeclaration d = places(QStringLiteral("Mesta"));
     d.queryFields.append({QStringLiteral("NAZIV (VELIKIM SLOVIMA)"), QStringLiteral("UPPER(MES:NAZIV)"), QStringLiteral("@s25")});
+    // A number and a date named in capitals, as some programs' queries name them.
+    d.queryFields.append({QStringLiteral("OKRUG (VELIKIM SLOVIMA)"), QStringLiteral("UPPER(MES:OKRUG)"), QStringLiteral("@n3")});
+    d.queryFields.append({QStringLiteral("SMOTRA (VELIKIM SLOVIMA)"), QStringLiteral("UPPER(MES:SMOTRA)"), QStringLiteral("@d6.")});
     ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), d));
     ui::QueryByExample &q = *w->queryByExample();
     const struct { QList<Entry> entries; const char *text; const char *rows; } cases[] = {
@@ -71,6 +74,9 @@ TEST_F(QueryByExampleTest, EntriesBecomeAFilterTextForEachKindOfField)
         {{{4, Op::Equal, QStringLiteral("čačak")}}, "UPPER(MES:NAZIV) = UPPER('čačak')", "M03"},
         {{{4, Op::NotEqual, QStringLiteral("mesto 01")}, {4, Op::Less, QStringLiteral("mesto 03")}},
          "UPPER(MES:NAZIV) <> UPPER('mesto 01') AND UPPER(MES:NAZIV) < UPPER('mesto 03')", "M02 M08"},
+        // Compared as the number and the date they are, not as texts.
+        {{{5, Op::Equal, QStringLiteral("3")}, {6, Op::GreaterOrEqual, QStringLiteral("20.01.2024")}},
+         "MES:OKRUG = 3 AND MES:SMOTRA >= 81472", "M20 M23 M26 M29"},
         {{}, "", nullptr},
     };
     for (const auto &c : cases) {
@@ -154,7 +160,7 @@ TEST_F(QueryByExampleTest, AWholeNumberPastWhatItsColumnHoldsIsRefusedWithTheCol
                         "jednim zarezom (1.000,5).")},
         // The column's UPPER, named by the prefix of a joined table; a number
         // wider than the picture but in the column's range is a criterion.
-        {1, Op::Equal, "1000", "UPPER(OKR:SIFRA) = 1000", {}},
+        {1, Op::Equal, "1000", "OKR:SIFRA = 1000", {}},
         {1, Op::Equal, "40000", "", QStringLiteral("ŠIFRA OKRUGA: „40000“ je van opsega polja: ") + shortRange},
         {2, Op::LessOrEqual, "2147483647", "mes:broj <= 2147483647", {}},
         {2, Op::Equal, "3000000000", "",
