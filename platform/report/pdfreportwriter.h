@@ -23,12 +23,12 @@ namespace report {
 
 struct PdfDocumentInfo
 {
-    QString title;
-    QString author;
-    QString subject;
-    QString keywords;
-    QString creator;
-    QString producer;
+    QString title = {};
+    QString author = {};
+    QString subject = {};
+    QString keywords = {};
+    QString creator = {};
+    QString producer = {};
 };
 
 class PdfReportWriter : public PageSink

@@ -38,8 +38,8 @@ struct Period
     qint32 to = 0;            // period end
     qint32 reportDate = 0;    // the date printed on reports ("today" unless changed)
     qint32 workingDate = 0;
-    QString breed;            // the breed chosen in the dialogs
-    QString regionalOffice;   // the regional breeding organisation chosen
+    QString breed = {};          // the breed chosen in the dialogs
+    QString regionalOffice = {}; // the regional breeding organisation chosen
 };
 
 class AppState
