@@ -122,9 +122,14 @@ data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &sessio
     FlockBirthWrite w = birthWriteOf(r, insert);
     w.updateDam = insert;
     w.writeRow = [&] { return insert ? table.insert() : table.update(); };
+    w.kept = u"Ono što ste uneli ostalo je u redu registra."_s;
     const FlockBirthResult result = service.save(w);
-    if (!result.saved())
-        return data::Error(data::BackEndError, result.message);
+    if (!result.saved()) {
+        // Told as the save worded it: the list shows an error's message.
+        data::Error refused = result.result.error();
+        refused.setMessage({result.caption, result.message});
+        return refused;
+    }
     if (askRegisterKinship()) {
         const FlockNamedRow dam(*records.dams, session.buffer(*records.dams));
         const FlockNamedRow sire(*records.sires, session.buffer(*records.sires));

@@ -173,6 +173,30 @@ struct EditCase
 
 FLOCK_REGISTER_EDIT_CASE(KozeRegisterView, EditCase)
 
+// An edit in place the database refuses: told in Serbian (not saved, what
+// was typed kept in the register's row, what to do), then the engine's words
+// under no "Error" caption; the row as it was.
+TEST_P(KozeRegisterView, AnEditInPlaceTheDatabaseRefusesIsToldInSerbian)
+{
+    refuseStatements(u"PJAG"_s, u"UPDATE"_s, QString(), u"refused by the engine"_s);
+    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ui::RecordListView *list = w.list();
+        ASSERT_EQ(list->rowCount(), 3);
+        list->setCurrentIndex(2);
+        ASSERT_TRUE(list->setCellText(2, 3, u"RK0000000300"_s));
+        EXPECT_FALSE(list->commitEdit());
+        list->cancelEdit();
+    });
+    ASSERT_FALSE(messages->messages().isEmpty());
+    const ui::MessageRequest &told = messages->messages().last();
+    EXPECT_TRUE(told.text.startsWith(u"Podaci nisu upisani: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                     u"ostalo je u redu registra. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.section(u'\n', 1).contains(u"refused by the engine"_s)) << told.text.toStdString();
+    EXPECT_TRUE(told.caption.isEmpty()) << told.caption.toStdString();
+    EXPECT_EQ(column(u"SELECT ACS FROM {PJAG} WHERE RECNO = '5'"_s), QStringList{QString()});
+}
+
 // Seven characters never; one inside the period and one out; twice inside and
 // once out; one dam's line.
 struct DuplicatesCase
