@@ -270,6 +270,15 @@ QString flockMissingKeysMessage(int rows)
     return u"U registru postoji "_s + pictured(u"@n7"_s, rows) + u" jagnjadi kojima nisu uneti kljucevi roditelja!"_s;
 }
 
+QString flockMissingKeysMessage(const data::Result &counted, int rows)
+{
+    if (!counted)
+        return u"Registar je odštampan, ali nije prebrojano koliko grla u njemu nema unete ključeve roditelja: "
+               u"registar nije pročitan. Proverite vezu sa bazom, pa ponovite štampu da biste dobili taj broj.\n"_s
+               + counted.error().engineWords();
+    return flockMissingKeysMessage(rows);
+}
+
 namespace {
 
 
@@ -1092,7 +1101,7 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
                                        const std::function<FlockRegisterSelection(const QString &)> &selection,
                                        const std::function<std::unique_ptr<report::ViewReport>(
                                            const FlockRegisterSelection &, int)> &makePrint,
-                                       const std::function<int(const FlockRegisterSelection &)> &withoutKeys)
+                                       const std::function<data::Result(const FlockRegisterSelection &, int *)> &withoutKeys)
 {
     int copies = 1;
     if (layout != FlockRegisterLayout::Latin) {
@@ -1106,7 +1115,9 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
     const ui::ResponseCode done = reportui::runReport(print->controller(), print->request(), call.caller);
     ui::AppState::instance().printer().setCopyCount(1);
     if (layout == FlockRegisterLayout::Newer && done == ui::ResponseCode::Completed) {
-        if (const QString message = flockMissingKeysMessage(withoutKeys(s)); !message.isEmpty())
+        int rows = 0;
+        const data::Result counted = withoutKeys(s, &rows);
+        if (const QString message = flockMissingKeysMessage(counted, rows); !message.isEmpty())
             ui::MessageBox::show(message, QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, call.caller);
     }
     return done;

@@ -159,8 +159,10 @@ enum class FlockRegisterLayout { Latin, Cyrillic, Newer };
 // otherwise the Cyrillic one.
 FlockRegisterLayout flockRegisterLayout(const QString &office, qint32 from);
 // The newer layout's closing message: the rows printed without the parents'
-// keys (empty when none).
+// keys (empty when none), or, when they could not be counted, that they were
+// not, what to do and the engine's words.
 QString flockMissingKeysMessage(int rows);
+QString flockMissingKeysMessage(const data::Result &counted, int rows);
 
 // The register's extract for tattooing of one owner ("SPISAK ZA TETOVIRANJE").
 struct FlockExtractRequest
@@ -218,7 +220,7 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
                                        const std::function<FlockRegisterSelection(const QString &)> &selection,
                                        const std::function<std::unique_ptr<report::ViewReport>(
                                            const FlockRegisterSelection &, int)> &print,
-                                       const std::function<int(const FlockRegisterSelection &)> &withoutKeys);
+                                       const std::function<data::Result(const FlockRegisterSelection &, int *)> &withoutKeys);
 ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
                                         const std::function<FlockRegisterSelection(const QString &)> &selection,
                                         const std::function<data::Result(const FlockRegisterSelection &,
@@ -282,7 +284,8 @@ data::Result writeFlockRegisterTextOver(data::Session &session, const FlockRegis
 std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &session, const FlockRegisterRecords &r,
                                                            FlockRegisterLayout layout,
                                                            const FlockRegisterSelection &selection, int copies);
-int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r, const FlockRegisterSelection &s);
+data::Result flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r,
+                                      const FlockRegisterSelection &s, int *rows);
 // A row inserted without a breed takes `breed`, the register's it was typed into.
 data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &r,
                                        const QString &breed = QString());
@@ -330,11 +333,12 @@ std::unique_ptr<report::ViewReport> flockRegisterPrint(data::Session &session, F
     return Internal::flockRegisterPrintOver(session, flockRegisterRecords<R>(), layout, selection, copies);
 }
 
-// The rows of the selection (its query too) without either parent's key.
+// The rows of the selection (its query too) without either parent's key in
+// `rows`; a query that does not read or a read that fails is the answer.
 template<class R>
-int flockRowsWithoutKeys(data::Session &session, const FlockRegisterSelection &s)
+data::Result flockRowsWithoutKeys(data::Session &session, const FlockRegisterSelection &s, int *rows)
 {
-    return Internal::flockRowsWithoutKeysOver(session, flockRegisterRecords<R>(), s);
+    return Internal::flockRowsWithoutKeysOver(session, flockRegisterRecords<R>(), s, rows);
 }
 
 namespace Internal {

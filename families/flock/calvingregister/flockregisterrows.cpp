@@ -95,14 +95,19 @@ int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords 
     data::Condition filter = flockSelectionFilterOver(*r.births, s) && flockNoKeysFilter();
     if (!s.query.trimmed().isEmpty()) {
         QString error;
-        if (const std::optional<data::Condition> q = report::filterLanguage(view)(s.query, &error))
-            filter = filter && *q;
+        const std::optional<data::Condition> q = report::filterLanguage(view)(s.query, &error);
+        if (!q)
+            return data::Error(data::BackEndError, error);
+        filter = filter && *q;
     }
     view.setFilter(filter);
-    qint64 rows = 0;
-    if (!view.open() || !view.count(&rows))
-        return 0;
-    return int(rows);
+    qint64 counted = 0;
+    if (data::Result opened = view.open(); !opened)
+        return opened;
+    if (data::Result c = view.count(&counted); !c)
+        return c;
+    *rows = int(counted);
+    return {};
 }
 
 data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &records,

@@ -144,13 +144,28 @@ TEST_P(KozeRegisterView, TheLatinPrintKeepsValuesAtTheirFullWidthsApart)
 TEST_P(KozeRegisterView, ThePrintsAsText)
 {
     flockbirthtest::expectRegisterPrints<KiddingRecords>(*windows, selection());
-    // Kids 2 and 5 lack a parent's key; with one more, three.
-    EXPECT_EQ(flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection()), 2);
+    // Kids 2 and 5 lack a parent's key; with one more, three, told in the
+    // system's own words (the sheep's word for the young, as the goats' say it).
+    int rows = -1;
+    EXPECT_TRUE(flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection(), &rows));
+    EXPECT_EQ(rows, 2);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET OKLJUC = 0 WHERE RECNO = '1'"_s));
-    const int rows = flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection());
-    EXPECT_EQ(flock::flockMissingKeysMessage(rows),
+    const data::Result counted = flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection(), &rows);
+    EXPECT_EQ(flock::flockMissingKeysMessage(counted, rows),
               u"U registru postoji       3 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
-    EXPECT_TRUE(flock::flockMissingKeysMessage(0).isEmpty());
+    EXPECT_TRUE(flock::flockMissingKeysMessage(data::Result(), 0).isEmpty());
+    // A count that cannot be made is told with what to do and the engine's
+    // words, not passed over as if every kid had its parents' keys.
+    flock::FlockRegisterSelection unread = selection();
+    unread.query = u"PJA:NEMA_TOG_POLJA = 1"_s;
+    const data::Result failed = flock::flockRowsWithoutKeys<KiddingRecords>(*session, unread, &rows);
+    EXPECT_FALSE(failed);
+    const QString told = flock::flockMissingKeysMessage(failed, rows);
+    EXPECT_TRUE(told.startsWith(u"Registar je odštampan, ali nije prebrojano koliko grla u njemu nema unete ključeve "
+                                u"roditelja: registar nije pročitan. Proverite vezu sa bazom, pa ponovite štampu da "
+                                u"biste dobili taj broj.\n"_s))
+        << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << "the engine's words follow";
 }
 
 FLOCK_REGISTER_LAYOUT_CASES(KozeRegisterView)
