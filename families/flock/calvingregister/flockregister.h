@@ -64,12 +64,28 @@ struct FlockRegisterWords
     QString newerYoung = QString();        // "Ј А Г Њ Е"
     QString newerWeight = QString();       // "јагњењу\n30 дана"
     bool newerParentsKeys = true;          // the newer print shows the parents' central keys under the note
+    // The forms of the goats' main organisations (false: the sheep's):
+    // the Latin form's "Redni broj" is the young's tattoo read as a number,
+    // not a running count of the printed rows;
+    bool latinNumberIsTattoo = false;
+    // the "BG" form stands upright, 194 mm wide, each young on three lines in
+    // 18 mm, its breed and its note written upwards in their cells;
+    bool cyrillicUpright = false;
+    // the newer form keeps the parents' identifiers in columns of their own
+    // beside their tattoos, the four weights on the upper line and the note as
+    // "М/У" over "Аном.", the organisation's address above its place;
+    bool newerParentsApart = false;
+    QString newerBirth = QString();        // that form's birth over its day ("Јарење")
+    QString newerBirthWeight = QString();  // and its weight at birth ("јарењу")
     // The extract for tattooing.
     QString extractYoung = QString();      // "J A G NJ E"
     QString extractBirth = QString();      // "JAGNJENJE"
     QString extractWeights = QString();    // "jagnjenju  30 dana\nDatum  zalučenju"
     bool extractPagesPerBreed = false;     // each breed on its pages, numbered from 1, counted alone
     bool extractMaleDamPlanned = false;    // the detailed form marks no service of a dam held as a male
+    // The detailed form's heading has the organisation's address and place
+    // under its name, not the breeder with his telephones.
+    bool extractFirmAddress = false;
 };
 
 // The view's tables in join order.
@@ -212,7 +228,7 @@ QStringList flockRegisterLine(const data::View &view, const data::ViewRow &row, 
 report::ReportDefinition flockRegisterLayoutDefinition(FlockRegisterLayout layout, const QString &breed,
                                                        const FlockRegisterWords &words);
 void prepareFlockRegisterPrint(report::ViewReport &print, data::Session &session, const FlockRegisterTables &tables,
-                               FlockRegisterLayout layout,
+                               FlockRegisterLayout layout, const FlockRegisterWords &words,
                                const FlockRegisterSelection &selection, int copies);
 // The print run: the copies asked for the Cyrillic layouts, the printer set back
 // to one copy, the newer layout's count of rows without keys.

@@ -84,12 +84,14 @@ std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &sessio
     FlockRegisterSelection s = selection;
     s.numberedOnly = layout == FlockRegisterLayout::Cyrillic;
     print->setBaseFilter(flockSelectionFilterOver(*r.births, s));
-    prepareFlockRegisterPrint(*print, session, r.tables, layout, selection, copies);
+    prepareFlockRegisterPrint(*print, session, r.tables, layout, r.words(), selection, copies);
     return print;
 }
 
-int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r, const FlockRegisterSelection &s)
+data::Result flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r,
+                                      const FlockRegisterSelection &s, int *rows)
 {
+    *rows = 0;
     data::View view(session, *r.births);
     joinRegisterView(view, r);
     data::Condition filter = flockSelectionFilterOver(*r.births, s) && flockNoKeysFilter();

@@ -1,11 +1,11 @@
 // The register of a breed on each engine, in Koze's words: the books after
 // the period dialog (a cancel opens none, an empty breed table disables the
 // register's button), the duplicate identifiers of a period, the text export
-// byte for byte, the three prints as text (the Latin one also with every value
-// at its full length, no text over another), the print chosen by office and
-// period start, the count of kids without the parents' keys, the list's rows
-// (no "X" kid, red before blue) and its in-place edit through the kidding
-// service.
+// byte for byte, the three prints in the goats' forms as text (each also with
+// every value at its full length, no text over another), the print chosen by
+// office and period start, the count of kids without the parents' keys (and
+// one that cannot be made), the list's rows (no "X" kid, red before blue) and
+// its in-place edit through the kidding service, a refused one told.
 
 #include "kiddingfixture.h"
 
@@ -112,9 +112,10 @@ TEST_P(KozeRegisterView, ATextFileThatCannotBeWrittenIsTold)
     EXPECT_FALSE(flock::writeFlockRegisterText<KiddingRecords>(*session, selection(), folder.filePath(u"no/such/E.TXT"_s)));
 }
 
-// The Latin register with a kid's values, its owner's name and address at
-// their full lengths: each whole in its column, none over another.
-TEST_P(KozeRegisterView, TheLatinPrintKeepsValuesAtTheirFullWidthsApart)
+// Each of the three registers with a kid's values, its owner's name and
+// address at their full lengths: each whole in its column, none over another,
+// none off the sheet (the upright "BG" form's too).
+TEST_P(KozeRegisterView, ThePrintsKeepValuesAtTheirFullWidthsApart)
 {
     ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET IME = :n, ADRESA = :a WHERE SH_VLASNIKA = '0001'"_s,
                            {{u"n"_s, u"Stojanović-Đorđević Mila."_s}, {u"a"_s, u"Bulevar kralja Petra 123a"_s}}));
@@ -128,17 +129,29 @@ TEST_P(KozeRegisterView, TheLatinPrintKeepsValuesAtTheirFullWidthsApart)
         p.DATUMZ = day(2024, 9, 28);
         p.TETOVIR_O = u"MK2024123456"_s;
         p.TETOVIR_M = u"MK2024654321"_s;
+        p.IDO = u"RK0000000010"_s;
         p.TEZINA = 99.99;
         p.TEZINA30 = 99.99;
         p.TEZINAZ = 99.99;
         p.KLASA = u"III"_s;
+        p.OCENAJAG = 9;
+        p.OCENAZAL = 9;
+        p.OPIS2 = u"sa pomoći vet."_s;
+        p.MANA = u"slepo oko levo"_s;
+        p.PRIMEDBA = u"ostavljeno za priplod"_s;
     });
-    std::unique_ptr<report::ViewReport> print =
-        flock::flockRegisterPrint<KiddingRecords>(*windows, flock::FlockRegisterLayout::Latin, selection(), 1);
-    report::testing::CheckedPages pages;
-    EXPECT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
-    EXPECT_TRUE(pages.text().contains(u"Bačka Palanka Gornja Mala, Bulevar kr"_s)) << pages.text().toStdString();
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    for (const flock::FlockRegisterLayout layout :
+         {flock::FlockRegisterLayout::Latin, flock::FlockRegisterLayout::Cyrillic, flock::FlockRegisterLayout::Newer}) {
+        SCOPED_TRACE(int(layout));
+        std::unique_ptr<report::ViewReport> print = flock::flockRegisterPrint<KiddingRecords>(*windows, layout, selection(), 1);
+        report::testing::CheckedPages pages;
+        EXPECT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.text().contains(u"RK1234567890123"_s) || pages.text().contains(u"RK1234567890"_s))
+            << pages.text().toStdString();
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        if (layout == flock::FlockRegisterLayout::Latin)
+            EXPECT_TRUE(pages.text().contains(u"Bačka Palanka Gornja Mala, Bulevar kr"_s)) << pages.text().toStdString();
+    }
 }
 
 TEST_P(KozeRegisterView, ThePrintsAsText)
