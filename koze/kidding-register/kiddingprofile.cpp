@@ -93,6 +93,12 @@ flock::FlockRegisterWords makeRegisterWords()
     w.newerYoung = u"Ј А Р Е"_s;
     w.newerWeight = u"јарењу\n30 дана"_s;
     w.newerParentsKeys = false;
+    w.latinNumberIsTattoo = true;
+    w.cyrillicUpright = true;
+    w.newerParentsApart = true;
+    w.newerBirth = u"Јарење"_s;
+    w.newerBirthWeight = u"јарењу"_s;
+    w.extractFirmAddress = true;
     w.extractYoung = u"J A R E"_s;
     w.extractBirth = u"JARENJE"_s;
     w.extractWeights = u"jarenju  30 dana\nDatum  zalučenju"_s;

@@ -79,6 +79,15 @@ QString fileValue(const QVariant &stored)
     return v;
 }
 
+// A tattoo read as a number, as the goats' Latin form numbers its rows by
+// it: 0 for one that holds anything but digits.
+qlonglong tattooNumber(const QString &tattoo)
+{
+    bool ok = false;
+    const qlonglong n = core::clipped(tattoo).trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
 QString dayOrBlank(const QVariant &day)
 {
     return day.toInt() == 0 ? QString() : pictured(u"@D5"_s, day);
@@ -270,6 +279,15 @@ QString flockMissingKeysMessage(int rows)
     return u"U registru postoji "_s + pictured(u"@n7"_s, rows) + u" jagnjadi kojima nisu uneti kljucevi roditelja!"_s;
 }
 
+QString flockMissingKeysMessage(const data::Result &counted, int rows)
+{
+    if (!counted)
+        return u"Registar je odštampan, ali nije prebrojano koliko grla u njemu nema unete ključeve roditelja: "
+               u"registar nije pročitan. Proverite vezu sa bazom, pa ponovite štampu da biste dobili taj broj.\n"_s
+               + counted.error().engineWords();
+    return flockMissingKeysMessage(rows);
+}
+
 namespace {
 
 
@@ -304,6 +322,7 @@ struct RegisterHeading
     QString from, to;   // the words before the period's two days
     QString datePicture;
     QString pageNumber;
+    bool addressFirst = false;   // the address on the second line, the place on the third
 };
 
 // The firm, its place and address on the left; the title, the period and
@@ -314,12 +333,12 @@ void addRegisterHeading(report::Band &header, const RegisterHeading &h)
     header.add(Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s))));
     header.add(report::titleText(110, 0, h.title));
     header.add(Item::text(230, 0, h.breed));
-    header.add(Item::text(0, 5, core::clipped(state.setting(u"MESTO"_s))));
+    header.add(Item::text(0, 5, core::clipped(state.setting(h.addressFirst ? u"ADRESA"_s : u"MESTO"_s))));
     header.add(Item::text(110, 6, h.from));
     header.add(Item::field(118, 6, u"ODDATUMA"_s, h.datePicture));
     header.add(Item::text(138, 6, h.to));
     header.add(Item::field(146, 6, u"DODATUMA"_s, h.datePicture));
-    header.add(Item::text(0, 10, core::clipped(state.setting(u"ADRESA"_s))));
+    header.add(Item::text(0, 10, core::clipped(state.setting(h.addressFirst ? u"MESTO"_s : u"ADRESA"_s))));
     header.add(Item::pageNumber(250, 10, h.pageNumber));
 }
 
@@ -400,8 +419,94 @@ QList<Item> cyrillicLetterhead(double y)
             Item::text(0, y + 8, core::clipped(state.setting(u"ZAGLAVLJE3"_s)))};
 }
 
+// Titles of several lines, `step` millimetres apart, in `points`.
+void addSmallTitles(report::Band &band, double points, double step,
+                    const QList<std::tuple<double, double, QString>> &titles, double stretch = 1)
+{
+    for (const auto &[x, y, text] : titles) {
+        const QStringList lines = text.split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            if (!lines.at(i).isEmpty())
+                band.add(Item::text(x * stretch + (stretch == 1 ? 0 : 0.5), y + step * i, lines.at(i)).points(points));
+    }
+}
+
+// The "BG" organisation's form of the goats: upright, the columns over
+// 194 mm, three lines of 6 mm a young, in 6 points so that every value at
+// its full length keeps inside its column; the breed and the note run
+// upwards in their narrow cells (a long breed on two turned lines).
+report::ReportDefinition uprightCyrillicLayout(const FlockRegisterWords &w)
+{
+    const ui::AppState &state = ui::AppState::instance();
+    constexpr double kPoints = 6, kTitleY = 22, kStep = 3;
+    report::ReportDefinition r(u"IspisRegistraJagnjenjaBG"_s);
+    r.page.orientation = QPageLayout::Portrait;
+    r.page.margins = QMarginsF(6, 6, 6, 6);
+    report::Band &header = pageHeader(r, 36);
+    for (const Item &item : cyrillicLetterhead(0))
+        header.add(item);
+    header.add(report::titleText(78, 0, w.cyrillicTitle));
+    header.add(Item::text(78, 6, core::clipped(state.setting(u"NAZIVFIRME"_s))));
+    header.add(Item::text(78, 11, u"од"_s));
+    header.add(Item::field(85, 11, u"ODDATUMA"_s, u"@D5"_s));
+    header.add(Item::text(104, 11, u"до"_s));
+    header.add(Item::field(111, 11, u"DODATUMA"_s, u"@D5"_s));
+    header.add(Item::text(156, 0, u"Година"_s));
+    header.add(Item::field(172, 0, u"GODREG"_s, u"@n04"_s));
+    header.add(Item::pageNumber(156, 5, u"@pЛист број <<#p"_s));
+    QString typeSexDay = w.cyrillicTypeSexDay;
+    addSmallTitles(header, kPoints, kStep,
+                   {{0, kTitleY, u"Редни\nброј"_s}, {12, kTitleY, u"Тетовир број\nИД број"_s},
+                    {32, kTitleY, typeSexDay.replace(u' ', u'\n')}, {46, kTitleY, u"РАСА"_s},
+                    {54, kTitleY - kStep, u"ТЕЖИНА(кг)"_s}, {54, kTitleY, w.cyrillicWeight},
+                    {66.7, kTitleY, u"са 30\nдана"_s}, {79.3, kTitleY, u"при\nодбијању"_s},
+                    {100, kTitleY, u"Тетовир мајке\nИд број мајке\nХБ број мајке"_s},
+                    {123, kTitleY, u"Тетовир оца\nИд број оца\nХБ број оца"_s},
+                    {145, kTitleY, u"Одгајивач\nМесто, адреса"_s}});
+    header.add(Item::text(92.5, kTitleY, u"Примедба"_s).points(kPoints).size(7, 12).rotated(90));
+    report::Band &detail = r.addBand(report::Band::detail(18));
+    const auto field = [&](double x, double y, const char *name, const char *picture, bool upwards = false) {
+        Item item = Item::field(x, y, QString::fromLatin1(name), QString::fromLatin1(picture)).points(kPoints);
+        if (upwards)
+            item.size(7, 17).rotated(90);
+        detail.add(item);
+    };
+    field(0, 0, "BROJ_REGISTRA", "@n6b");
+    field(0, 12, "GODREG", "@n04");
+    field(12, 0, "TETOVIR", "@s12");
+    field(12, 12, "ACS", "@s12");
+    field(32, 0, "TIP", "@s1");
+    field(32, 6, "POL", "@s1");
+    field(32, 12, "DATUM", "@D5");
+    field(46.5, 0, "RASA", "@s25", true);
+    field(54, 6, "TEZINA", "@n5.2b");
+    field(66.7, 6, "TEZINA30", "@n5.2b");
+    field(79.3, 6, "TEZINAZ", "@n5.2b");
+    field(92.5, 0, "PRIMEDBA", "@s20", true);
+    field(100, 0, "TETOVIR_M", "@s12");
+    field(100, 6, "IDMAJKE", "@s12");
+    field(100, 12, "HBMAJKE", "@s13");
+    field(123, 0, "TETOVIR_O", "@s12");
+    field(123, 6, "IDOCA", "@s12");
+    field(123, 12, "HBOCA", "@s13");
+    field(145, 0, "VLA:IME", "@s25");
+    field(145, 12, "ADRESAL", "@s40");
+    report::Band &footer = r.addBand(report::Band::pageFooter(18));
+    footer.add(Item::text(0, 0, core::clipped(state.setting(u"MESTO"_s))));
+    footer.add(Item::text(0, 5, u"Место"_s));
+    footer.add(Item::field(50, 0, u"DATUMRADA"_s, u"@D6."_s));
+    footer.add(Item::text(50, 5, u"Датум"_s));
+    footer.add(Item::text(90, 2, u"М.П."_s));
+    footer.add(Item::line(120, 4, 170, 4));
+    footer.add(Item::text(130, 5, u"Зоотехничар"_s));
+    footer.add(Item::pageNumber(170, 12, u"@pStrana <<#p"_s));
+    return r;
+}
+
 report::ReportDefinition cyrillicLayout(const FlockRegisterWords &w)
 {
+    if (w.cyrillicUpright)
+        return uprightCyrillicLayout(w);
     const ui::AppState &state = ui::AppState::instance();
     report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenjaBG"_s);
     report::Band &header = pageHeader(r, 44);
@@ -455,8 +560,77 @@ report::ReportDefinition cyrillicLayout(const FlockRegisterWords &w)
     return r;
 }
 
+// The newer form with the parents' identifiers apart: the main
+// organisation's spans over 270 mm stretched to the sheet's printable 285,
+// two lines of 6 mm a young with a rule between them, in 6 points so that
+// every value at its full length keeps inside its span.
+report::ReportDefinition newerApartLayout(const QString &breed, const FlockRegisterWords &w)
+{
+    report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenjaNov"_s);
+    report::Band &header = pageHeader(r, 33);
+    addRegisterHeading(header, {.title = w.cyrillicTitle, .breed = breed, .from = u"од"_s, .to = u"до"_s,
+                                .datePicture = u"@d5"_s, .pageNumber = u"@pЛист број <<#p"_s, .addressFirst = true});
+    constexpr double kStretch = 285.0 / 270.0, kTitleY = 22, kStep = 3, kPoints = 6;
+    addSmallTitles(header, kPoints, kStep,
+                   {{0, kTitleY, u"Редни\nброј"_s}, {12, kTitleY - 4, u"О Д Г А Ј И В А Ч"_s},
+                    {12, kTitleY, u"Име и презиме\nМесто"_s}, {68, kTitleY - 4, w.newerYoung},
+                    {68, kTitleY, u"Тетовир\nИД број"_s}, {90, kTitleY, u"Пол\nОцена"_s},
+                    {100, kTitleY - 4, w.newerBirth}, {100, kTitleY, u"Датум"_s}, {114, kTitleY, u"Тип\nОцена"_s},
+                    {124, kTitleY - 4, u"О Т А Ц"_s}, {124, kTitleY, u"Тетовир\nХБ/РБ"_s}, {146, kTitleY, u"ИД број"_s},
+                    {169, kTitleY - 4, u"М А Ј К А"_s}, {169, kTitleY, u"Тетовир\nХБ/РБ"_s},
+                    {192, kTitleY, u"ИД број"_s}, {215, kTitleY - 4, u"ТЕЖИНА (кг)"_s},
+                    // The narrow spans' titles by turns a line lower, so that neighbours never touch.
+                    {215, kTitleY, w.newerBirthWeight}, {222, kTitleY + kStep, u"30\nдана"_s}, {230, kTitleY, u"Датум"_s},
+                    {244, kTitleY + kStep, u"залуч."_s}, {251, kTitleY + 2 * kStep, u"Класа"_s}, {257, kTitleY - 4, u"Примедба"_s},
+                    {257, kTitleY, u"М/У\nАном."_s}},
+                   kStretch);
+    report::Band &detail = r.addBand(report::Band::detail(12));
+    const auto field = [&](double x, double y, const char *name, const char *picture) {
+        detail.add(Item::field(x * kStretch + 0.5, y, QString::fromLatin1(name), QString::fromLatin1(picture))
+                       .points(kPoints));
+    };
+    field(0, 0, "BROJ_REGISTRA", "@n6b");
+    field(0, 6, "GODREG", "@n04");
+    field(12, 0, "AVL:IME", "@s25");
+    field(12, 6, "ADRESAL", "@s40");
+    field(68, 0, "TETOVIR", "@s12");
+    field(68, 6, "ACSN", "@s15");
+    field(90, 0, "POL", "@s1");
+    field(90, 6, "OCENAZAL", "@n1b");
+    field(100, 0, "DATUM", "@d5");
+    field(114, 0, "TIP", "@s1");
+    field(114, 6, "OCENAJAG", "@n1b");
+    field(124, 0, "TETOVIR_O", "@s12");
+    field(124, 6, "HBOCA", "@s15");
+    field(146, 0, "IDOCA", "@s15");
+    field(169, 0, "TETOVIR_M", "@s12");
+    field(169, 6, "HBMAJKE", "@s15");
+    field(192, 0, "IDMAJKE", "@s15");
+    field(215, 0, "TEZINA", "@n5.2b");
+    field(222, 0, "TEZINA30", "@n5.2b");
+    field(230, 0, "DATUMZ", "@d5b");
+    field(244, 0, "TEZINAZ", "@n5.2b");
+    field(251, 0, "KLASA", "@s3");
+    field(257, 0, "OPIS2", "@s15");
+    field(257, 6, "NAPOM", "@s20");
+    detail.add(Item::line(0, 5.5, 285, 5.5, 0.1));
+    report::Band &close = r.addBand(report::Band::reportFooter(24));
+    close.add(Item::text(0, 4, u"Основна одгајивачка организација"_s));
+    close.add(Item::line(0, 14, 70, 14));
+    close.add(Item::text(30, 16, u"М.П."_s));
+    close.add(Item::text(180, 4, u"Регионална одгајивачка организација"_s));
+    close.add(Item::line(180, 14, 250, 14));
+    close.add(Item::text(210, 16, u"М.П."_s));
+    report::Band &footer = r.addBand(report::Band::pageFooter(8));
+    footer.add(Item::text(0, 2, u"Страна"_s));
+    footer.add(Item::pageNumber(14, 2));
+    return r;
+}
+
 report::ReportDefinition newerLayout(const QString &breed, const FlockRegisterWords &w)
 {
+    if (w.newerParentsApart)
+        return newerApartLayout(breed, w);
     report::ReportDefinition r = landscapeReport(u"IspisRegistraJagnjenjaNov"_s);
     report::Band &header = pageHeader(r, 36);
     addRegisterHeading(header, {.title = w.cyrillicTitle, .breed = breed, .from = u"од"_s, .to = u"до"_s,
@@ -534,10 +708,15 @@ report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords 
     r.addGroup({.name = u"rasa"_s, .fields = {u"RASA"_s}, .restartPageNumbers = w.extractPagesPerBreed});
     report::Band &header = r.addBand(report::Band::pageHeader(38));
     header.add(Item::text(0, 0, core::clipped(state.setting(u"NAZIVFIRME"_s))));
-    header.add(Item::field(0, 5, u"IMEODGAJIVACA"_s, u"@s30"_s));
-    header.add(Item::field(0, 10, u"ADRESAL"_s, u"@s40"_s));
-    header.add(Item::field(0, 15, u"VLA:TELEFON1"_s, u"@s10"_s));
-    header.add(Item::field(30, 15, u"VLA:TELEFON2"_s, u"@s10"_s));
+    if (!shortForm && w.extractFirmAddress) {
+        header.add(Item::text(0, 5, core::clipped(state.setting(u"ADRESA"_s))));
+        header.add(Item::text(0, 10, core::clipped(state.setting(u"MESTO"_s))));
+    } else {
+        header.add(Item::field(0, 5, u"IMEODGAJIVACA"_s, u"@s30"_s));
+        header.add(Item::field(0, 10, u"ADRESAL"_s, u"@s40"_s));
+        header.add(Item::field(0, 15, u"VLA:TELEFON1"_s, u"@s10"_s));
+        header.add(Item::field(30, 15, u"VLA:TELEFON2"_s, u"@s10"_s));
+    }
     header.add(report::titleText(110, 0, u"SPISAK ZA TETOVIRANJE"_s));
     header.add(Item::text(110, 6, u"od"_s));
     header.add(Item::field(118, 6, u"ODDATUMA"_s, u"@d5"_s));
@@ -1043,7 +1222,7 @@ report::ReportDefinition flockRegisterLayoutDefinition(FlockRegisterLayout layou
 }
 
 void prepareFlockRegisterPrint(report::ViewReport &view, data::Session &session, const FlockRegisterTables &tables,
-                               FlockRegisterLayout layout,
+                               FlockRegisterLayout layout, const FlockRegisterWords &words,
                                const FlockRegisterSelection &selection, int copies)
 {
     const ui::AppState &state = ui::AppState::instance();
@@ -1053,9 +1232,11 @@ void prepareFlockRegisterPrint(report::ViewReport &view, data::Session &session,
     const qint32 working = state.period().workingDate ? state.period().workingDate : state.today();
     print->setStartValues({{u"ODDATUMA"_s, selection.from}, {u"DODATUMA"_s, selection.to}, {u"DATUMRADA"_s, working}});
     data::Session *db = &session;
-    print->onRecord([layout, db, tables, printed = 0](report::ReportEngine &e, const report::Row &row) mutable {
+    print->onRecord([layout, db, tables, numberIsTattoo = words.latinNumberIsTattoo,
+                     printed = 0](report::ReportEngine &e, const report::Row &row) mutable {
         const auto text = [&](const char *name) { return row.value(QString::fromLatin1(name)).toString(); };
-        e.setValue(u"RB"_s, ++printed);
+        ++printed;
+        e.setValue(u"RB"_s, numberIsTattoo ? tattooNumber(text("TETOVIR")) : printed);
         const QString young = core::clipped(text("ACS"));
         e.setValue(u"ACSN"_s, young.isEmpty() ? core::clipped(text("MANA")) : young);
         if (layout == FlockRegisterLayout::Latin) {
@@ -1092,7 +1273,7 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
                                        const std::function<FlockRegisterSelection(const QString &)> &selection,
                                        const std::function<std::unique_ptr<report::ViewReport>(
                                            const FlockRegisterSelection &, int)> &makePrint,
-                                       const std::function<int(const FlockRegisterSelection &)> &withoutKeys)
+                                       const std::function<data::Result(const FlockRegisterSelection &, int *)> &withoutKeys)
 {
     int copies = 1;
     if (layout != FlockRegisterLayout::Latin) {
@@ -1106,7 +1287,9 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
     const ui::ResponseCode done = reportui::runReport(print->controller(), print->request(), call.caller);
     ui::AppState::instance().printer().setCopyCount(1);
     if (layout == FlockRegisterLayout::Newer && done == ui::ResponseCode::Completed) {
-        if (const QString message = flockMissingKeysMessage(withoutKeys(s)); !message.isEmpty())
+        int rows = 0;
+        const data::Result counted = withoutKeys(s, &rows);
+        if (const QString message = flockMissingKeysMessage(counted, rows); !message.isEmpty())
             ui::MessageBox::show(message, QString(), ui::MessageIcon::None, u"&OK"_s, 1, false, call.caller);
     }
     return done;

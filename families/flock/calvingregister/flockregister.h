@@ -64,12 +64,28 @@ struct FlockRegisterWords
     QString newerYoung = QString();        // "Ј А Г Њ Е"
     QString newerWeight = QString();       // "јагњењу\n30 дана"
     bool newerParentsKeys = true;          // the newer print shows the parents' central keys under the note
+    // The forms of the goats' main organisations (false: the sheep's):
+    // the Latin form's "Redni broj" is the young's tattoo read as a number,
+    // not a running count of the printed rows;
+    bool latinNumberIsTattoo = false;
+    // the "BG" form stands upright, 194 mm wide, each young on three lines in
+    // 18 mm, its breed and its note written upwards in their cells;
+    bool cyrillicUpright = false;
+    // the newer form keeps the parents' identifiers in columns of their own
+    // beside their tattoos, the four weights on the upper line and the note as
+    // "М/У" over "Аном.", the organisation's address above its place;
+    bool newerParentsApart = false;
+    QString newerBirth = QString();        // that form's birth over its day ("Јарење")
+    QString newerBirthWeight = QString();  // and its weight at birth ("јарењу")
     // The extract for tattooing.
     QString extractYoung = QString();      // "J A G NJ E"
     QString extractBirth = QString();      // "JAGNJENJE"
     QString extractWeights = QString();    // "jagnjenju  30 dana\nDatum  zalučenju"
     bool extractPagesPerBreed = false;     // each breed on its pages, numbered from 1, counted alone
     bool extractMaleDamPlanned = false;    // the detailed form marks no service of a dam held as a male
+    // The detailed form's heading has the organisation's address and place
+    // under its name, not the breeder with his telephones.
+    bool extractFirmAddress = false;
 };
 
 // The view's tables in join order.
@@ -159,8 +175,10 @@ enum class FlockRegisterLayout { Latin, Cyrillic, Newer };
 // otherwise the Cyrillic one.
 FlockRegisterLayout flockRegisterLayout(const QString &office, qint32 from);
 // The newer layout's closing message: the rows printed without the parents'
-// keys (empty when none).
+// keys (empty when none), or, when they could not be counted, that they were
+// not, what to do and the engine's words.
 QString flockMissingKeysMessage(int rows);
+QString flockMissingKeysMessage(const data::Result &counted, int rows);
 
 // The register's extract for tattooing of one owner ("SPISAK ZA TETOVIRANJE").
 struct FlockExtractRequest
@@ -210,7 +228,7 @@ QStringList flockRegisterLine(const data::View &view, const data::ViewRow &row, 
 report::ReportDefinition flockRegisterLayoutDefinition(FlockRegisterLayout layout, const QString &breed,
                                                        const FlockRegisterWords &words);
 void prepareFlockRegisterPrint(report::ViewReport &print, data::Session &session, const FlockRegisterTables &tables,
-                               FlockRegisterLayout layout,
+                               FlockRegisterLayout layout, const FlockRegisterWords &words,
                                const FlockRegisterSelection &selection, int copies);
 // The print run: the copies asked for the Cyrillic layouts, the printer set back
 // to one copy, the newer layout's count of rows without keys.
@@ -218,7 +236,7 @@ ui::ResponseCode runFlockRegisterPrint(const ui::ProcedureCall &call, FlockRegis
                                        const std::function<FlockRegisterSelection(const QString &)> &selection,
                                        const std::function<std::unique_ptr<report::ViewReport>(
                                            const FlockRegisterSelection &, int)> &print,
-                                       const std::function<int(const FlockRegisterSelection &)> &withoutKeys);
+                                       const std::function<data::Result(const FlockRegisterSelection &, int *)> &withoutKeys);
 ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
                                         const std::function<FlockRegisterSelection(const QString &)> &selection,
                                         const std::function<data::Result(const FlockRegisterSelection &,
@@ -282,7 +300,8 @@ data::Result writeFlockRegisterTextOver(data::Session &session, const FlockRegis
 std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &session, const FlockRegisterRecords &r,
                                                            FlockRegisterLayout layout,
                                                            const FlockRegisterSelection &selection, int copies);
-int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r, const FlockRegisterSelection &s);
+data::Result flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r,
+                                      const FlockRegisterSelection &s, int *rows);
 // A row inserted without a breed takes `breed`, the register's it was typed into.
 data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &r,
                                        const QString &breed = QString());
@@ -330,11 +349,12 @@ std::unique_ptr<report::ViewReport> flockRegisterPrint(data::Session &session, F
     return Internal::flockRegisterPrintOver(session, flockRegisterRecords<R>(), layout, selection, copies);
 }
 
-// The rows of the selection (its query too) without either parent's key.
+// The rows of the selection (its query too) without either parent's key in
+// `rows`; a query that does not read or a read that fails is the answer.
 template<class R>
-int flockRowsWithoutKeys(data::Session &session, const FlockRegisterSelection &s)
+data::Result flockRowsWithoutKeys(data::Session &session, const FlockRegisterSelection &s, int *rows)
 {
-    return Internal::flockRowsWithoutKeysOver(session, flockRegisterRecords<R>(), s);
+    return Internal::flockRowsWithoutKeysOver(session, flockRegisterRecords<R>(), s, rows);
 }
 
 namespace Internal {

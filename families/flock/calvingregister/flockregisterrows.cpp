@@ -84,25 +84,32 @@ std::unique_ptr<report::ViewReport> flockRegisterPrintOver(data::Session &sessio
     FlockRegisterSelection s = selection;
     s.numberedOnly = layout == FlockRegisterLayout::Cyrillic;
     print->setBaseFilter(flockSelectionFilterOver(*r.births, s));
-    prepareFlockRegisterPrint(*print, session, r.tables, layout, selection, copies);
+    prepareFlockRegisterPrint(*print, session, r.tables, layout, r.words(), selection, copies);
     return print;
 }
 
-int flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r, const FlockRegisterSelection &s)
+data::Result flockRowsWithoutKeysOver(data::Session &session, const FlockRegisterRecords &r,
+                                      const FlockRegisterSelection &s, int *rows)
 {
+    *rows = 0;
     data::View view(session, *r.births);
     joinRegisterView(view, r);
     data::Condition filter = flockSelectionFilterOver(*r.births, s) && flockNoKeysFilter();
     if (!s.query.trimmed().isEmpty()) {
         QString error;
-        if (const std::optional<data::Condition> q = report::filterLanguage(view)(s.query, &error))
-            filter = filter && *q;
+        const std::optional<data::Condition> q = report::filterLanguage(view)(s.query, &error);
+        if (!q)
+            return data::Error(data::BackEndError, error);
+        filter = filter && *q;
     }
     view.setFilter(filter);
-    qint64 rows = 0;
-    if (!view.open() || !view.count(&rows))
-        return 0;
-    return int(rows);
+    qint64 counted = 0;
+    if (data::Result opened = view.open(); !opened)
+        return opened;
+    if (data::Result c = view.count(&counted); !c)
+        return c;
+    *rows = int(counted);
+    return {};
 }
 
 data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &session, const FlockRegisterRecords &records,
@@ -122,9 +129,14 @@ data::Result writeFlockRegisterRowOver(ui::RowWrite write, data::Session &sessio
     FlockBirthWrite w = birthWriteOf(r, insert);
     w.updateDam = insert;
     w.writeRow = [&] { return insert ? table.insert() : table.update(); };
+    w.kept = u"Ono što ste uneli ostalo je u redu registra."_s;
     const FlockBirthResult result = service.save(w);
-    if (!result.saved())
-        return data::Error(data::BackEndError, result.message);
+    if (!result.saved()) {
+        // Told as the save worded it: the list shows an error's message.
+        data::Error refused = result.result.error();
+        refused.setMessage({result.caption, result.message});
+        return refused;
+    }
     if (askRegisterKinship()) {
         const FlockNamedRow dam(*records.dams, session.buffer(*records.dams));
         const FlockNamedRow sire(*records.sires, session.buffer(*records.sires));

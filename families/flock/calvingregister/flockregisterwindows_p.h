@@ -71,7 +71,7 @@ void registerFlockRegisterWindows(ui::ProcedureRegistry &registry)
                 [&s, layout](const FlockRegisterSelection &sel, int copies) {
                     return flockRegisterPrint<R>(s, layout, sel, copies);
                 },
-                [&s](const FlockRegisterSelection &sel) { return flockRowsWithoutKeys<R>(s, sel); });
+                [&s](const FlockRegisterSelection &sel, int *rows) { return flockRowsWithoutKeys<R>(s, sel, rows); });
         };
     };
     registry.add(w.printChoice, K::Report, S::CallersSession, [print](const ui::ProcedureCall &call) {

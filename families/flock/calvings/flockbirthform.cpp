@@ -579,7 +579,7 @@ bool FlockBirthFormBase::save()
         if (result.duplicate)
             Internal::tellBirth(result.message, true, window());
         else
-            showError(QString(), result.message);
+            showError(result.caption, result.message);
         return false;
     }
     tellSettledWrite();

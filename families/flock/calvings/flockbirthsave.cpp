@@ -205,8 +205,16 @@ FlockBirthResult FlockBirthSave::save(const FlockBirthWrite &w)
     if (!out.result) {
         out.yearlingMade = out.yearlingFailed = false;
         out.yearling = {};
-        const data::PlatformMessage m = out.result.error().message();
-        out.message = out.duplicate ? m_profile.checks.duplicate : m.text.isEmpty() ? out.result.text() : m.text;
+        const data::Error &e = out.result.error();
+        if (out.duplicate) {
+            out.message = m_profile.checks.duplicate;
+        } else if (e.hasMessage()) {
+            out.caption = e.message().title;
+            out.message = e.message().text;
+        } else {
+            out.message = u"Podaci nisu upisani: baza podataka nije prihvatila upis. "_s + w.kept
+                          + u" Proverite vezu sa bazom i pokušajte ponovo.\n"_s + e.engineWords();
+        }
     }
     return out;
 }

@@ -94,12 +94,19 @@ struct FlockBirthWrite
     // lost with the connection (the row read by its key on the connection made
     // again): success when it was, else the failure to tell; empty: not asked.
     std::function<data::Result(const data::Result &failed)> settleRow = {};
+    // Where what was typed waits to be saved again, as a refusal with no
+    // words of its own says it.
+    QString kept = QStringLiteral("Ono što ste uneli ostalo je u formi.");
 };
 
 struct FlockBirthResult
 {
     data::Result result = {};
-    QString message = {};        // the refusal or the failure; empty when saved
+    QString caption = {};        // the failure's caption, where the platform gives one
+    // The refusal or the failure; empty when saved. A failure the engine
+    // gave no message of the platform's for says what was not done and what
+    // to do, then the engine's words.
+    QString message = {};
     bool duplicate = false;      // refused: another row carries the young's identifier
     bool yearlingMade = false;
     bool yearlingFailed = false; // saved, but the yearling was not made

@@ -371,6 +371,49 @@ TEST_P(KozeKiddingForms, ARefusedWriteLeavesTheDoeAndTheYearlingAsBefore)
     EXPECT_TRUE(column(u"SELECT ACS FROM {Ovce} WHERE ACS = 'RK0000000400'"_s).isEmpty());
 }
 
+// A kidding the database refuses, in the register's form and in a doe's: told
+// in Serbian (not saved, what was typed kept, what to do), then the engine's
+// words, as the service form tells it; the form stays open, nothing written.
+TEST_P(KozeKiddingForms, ARefusedSaveIsToldInSerbianThenTheEnginesWords)
+{
+    ASSERT_TRUE(windows->access<PJAG>().open());   // the table the rule is made on
+    refuseStatements(u"PJAG"_s, u"INSERT"_s, QString(), u"refused by the engine"_s);
+    currentAnimal(u"RK0000000001"_s);
+    const QString told = u"Podaci nisu upisani: baza podataka nije prihvatila upis. Ono što ste uneli ostalo je u "
+                         u"formi. Proverite vezu sa bazom i pokušajte ponovo.\n"_s;
+    const auto toldOnce = [&](qsizetype said) {
+        const QStringList shown = shownMessages().mid(said);
+        const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
+        ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
+        EXPECT_TRUE(it->section(u'\n', 1).contains(u"refused by the engine"_s)) << it->toStdString();
+    };
+    for (const char *name : {"UpdateJagnjenja", "UpdatePJAG"}) {
+        SCOPED_TRACE(name);
+        const qsizetype said = messages->messages().size();
+        bool open = false;
+        callWindow<KiddingForm>(QString::fromLatin1(name), RequestCode::Insert, [&](KiddingForm &form) {
+            type(form, P::SH_VLASNIKA, u"0001"_s);
+            type(form, P::TETOVIR, u"K1"_s);
+            type(form, P::IDM, u"RK0000000001"_s);
+            type(form, P::DATUM, u"20.02.25"_s);
+            EXPECT_FALSE(form.pressOk());
+            open = form.isOpen();
+            form.pressCancel();
+        });
+        EXPECT_TRUE(open);
+        toldOnce(said);
+    }
+    // The service form says the same.
+    const qsizetype said = messages->messages().size();
+    callWindow<ui::FormWindow>(u"UpdatePripust"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        form.field(P::DATUM)->typeText(u"15.01.25"_s);
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    toldOnce(said);
+    EXPECT_TRUE(column(u"SELECT RECNO FROM {PJAG}"_s).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeKiddingForms, HB_ENGINES);
 
 } // namespace

@@ -1,11 +1,11 @@
 // The register of a breed on each engine, in Koze's words: the books after
 // the period dialog (a cancel opens none, an empty breed table disables the
 // register's button), the duplicate identifiers of a period, the text export
-// byte for byte, the three prints as text (the Latin one also with every value
-// at its full length, no text over another), the print chosen by office and
-// period start, the count of kids without the parents' keys, the list's rows
-// (no "X" kid, red before blue) and its in-place edit through the kidding
-// service.
+// byte for byte, the three prints in the goats' forms as text (each also with
+// every value at its full length, no text over another), the print chosen by
+// office and period start, the count of kids without the parents' keys (and
+// one that cannot be made), the list's rows (no "X" kid, red before blue) and
+// its in-place edit through the kidding service, a refused one told.
 
 #include "kiddingfixture.h"
 
@@ -112,9 +112,10 @@ TEST_P(KozeRegisterView, ATextFileThatCannotBeWrittenIsTold)
     EXPECT_FALSE(flock::writeFlockRegisterText<KiddingRecords>(*session, selection(), folder.filePath(u"no/such/E.TXT"_s)));
 }
 
-// The Latin register with a kid's values, its owner's name and address at
-// their full lengths: each whole in its column, none over another.
-TEST_P(KozeRegisterView, TheLatinPrintKeepsValuesAtTheirFullWidthsApart)
+// Each of the three registers with a kid's values, its owner's name and
+// address at their full lengths: each whole in its column, none over another,
+// none off the sheet (the upright "BG" form's too).
+TEST_P(KozeRegisterView, ThePrintsKeepValuesAtTheirFullWidthsApart)
 {
     ASSERT_TRUE(data::exec(*session, u"UPDATE {VLASNICI} SET IME = :n, ADRESA = :a WHERE SH_VLASNIKA = '0001'"_s,
                            {{u"n"_s, u"Stojanović-Đorđević Mila."_s}, {u"a"_s, u"Bulevar kralja Petra 123a"_s}}));
@@ -128,29 +129,56 @@ TEST_P(KozeRegisterView, TheLatinPrintKeepsValuesAtTheirFullWidthsApart)
         p.DATUMZ = day(2024, 9, 28);
         p.TETOVIR_O = u"MK2024123456"_s;
         p.TETOVIR_M = u"MK2024654321"_s;
+        p.IDO = u"RK0000000010"_s;
         p.TEZINA = 99.99;
         p.TEZINA30 = 99.99;
         p.TEZINAZ = 99.99;
         p.KLASA = u"III"_s;
+        p.OCENAJAG = 9;
+        p.OCENAZAL = 9;
+        p.OPIS2 = u"sa pomoći vet."_s;
+        p.MANA = u"slepo oko levo"_s;
+        p.PRIMEDBA = u"ostavljeno za priplod"_s;
     });
-    std::unique_ptr<report::ViewReport> print =
-        flock::flockRegisterPrint<KiddingRecords>(*windows, flock::FlockRegisterLayout::Latin, selection(), 1);
-    report::testing::CheckedPages pages;
-    EXPECT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
-    EXPECT_TRUE(pages.text().contains(u"Bačka Palanka Gornja Mala, Bulevar kr"_s)) << pages.text().toStdString();
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    for (const flock::FlockRegisterLayout layout :
+         {flock::FlockRegisterLayout::Latin, flock::FlockRegisterLayout::Cyrillic, flock::FlockRegisterLayout::Newer}) {
+        SCOPED_TRACE(int(layout));
+        std::unique_ptr<report::ViewReport> print = flock::flockRegisterPrint<KiddingRecords>(*windows, layout, selection(), 1);
+        report::testing::CheckedPages pages;
+        EXPECT_EQ(print->runTo(pages, print->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.text().contains(u"RK1234567890123"_s) || pages.text().contains(u"RK1234567890"_s))
+            << pages.text().toStdString();
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+        if (layout == flock::FlockRegisterLayout::Latin)
+            EXPECT_TRUE(pages.text().contains(u"Bačka Palanka Gornja Mala, Bulevar kr"_s)) << pages.text().toStdString();
+    }
 }
 
 TEST_P(KozeRegisterView, ThePrintsAsText)
 {
     flockbirthtest::expectRegisterPrints<KiddingRecords>(*windows, selection());
-    // Kids 2 and 5 lack a parent's key; with one more, three.
-    EXPECT_EQ(flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection()), 2);
+    // Kids 2 and 5 lack a parent's key; with one more, three, told in the
+    // system's own words (the sheep's word for the young, as the goats' say it).
+    int rows = -1;
+    EXPECT_TRUE(flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection(), &rows));
+    EXPECT_EQ(rows, 2);
     ASSERT_TRUE(data::exec(*session, u"UPDATE {PJAG} SET OKLJUC = 0 WHERE RECNO = '1'"_s));
-    const int rows = flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection());
-    EXPECT_EQ(flock::flockMissingKeysMessage(rows),
+    const data::Result counted = flock::flockRowsWithoutKeys<KiddingRecords>(*session, selection(), &rows);
+    EXPECT_EQ(flock::flockMissingKeysMessage(counted, rows),
               u"U registru postoji       3 jagnjadi kojima nisu uneti kljucevi roditelja!"_s);
-    EXPECT_TRUE(flock::flockMissingKeysMessage(0).isEmpty());
+    EXPECT_TRUE(flock::flockMissingKeysMessage(data::Result(), 0).isEmpty());
+    // A count that cannot be made is told with what to do and the engine's
+    // words, not passed over as if every kid had its parents' keys.
+    flock::FlockRegisterSelection unread = selection();
+    unread.query = u"PJA:NEMA_TOG_POLJA = 1"_s;
+    const data::Result failed = flock::flockRowsWithoutKeys<KiddingRecords>(*session, unread, &rows);
+    EXPECT_FALSE(failed);
+    const QString told = flock::flockMissingKeysMessage(failed, rows);
+    EXPECT_TRUE(told.startsWith(u"Registar je odštampan, ali nije prebrojano koliko grla u njemu nema unete ključeve "
+                                u"roditelja: registar nije pročitan. Proverite vezu sa bazom, pa ponovite štampu da "
+                                u"biste dobili taj broj.\n"_s))
+        << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << "the engine's words follow";
 }
 
 FLOCK_REGISTER_LAYOUT_CASES(KozeRegisterView)
@@ -172,6 +200,30 @@ struct EditCase
 };
 
 FLOCK_REGISTER_EDIT_CASE(KozeRegisterView, EditCase)
+
+// An edit in place the database refuses: told in Serbian (not saved, what
+// was typed kept in the register's row, what to do), then the engine's words
+// under no "Error" caption; the row as it was.
+TEST_P(KozeRegisterView, AnEditInPlaceTheDatabaseRefusesIsToldInSerbian)
+{
+    refuseStatements(u"PJAG"_s, u"UPDATE"_s, QString(), u"refused by the engine"_s);
+    callWindow<ui::ListWindow>(u"VidiRegistarJagnjenja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        ui::RecordListView *list = w.list();
+        ASSERT_EQ(list->rowCount(), 3);
+        list->setCurrentIndex(2);
+        ASSERT_TRUE(list->setCellText(2, 3, u"RK0000000300"_s));
+        EXPECT_FALSE(list->commitEdit());
+        list->cancelEdit();
+    });
+    ASSERT_FALSE(messages->messages().isEmpty());
+    const ui::MessageRequest &told = messages->messages().last();
+    EXPECT_TRUE(told.text.startsWith(u"Podaci nisu upisani: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                     u"ostalo je u redu registra. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.section(u'\n', 1).contains(u"refused by the engine"_s)) << told.text.toStdString();
+    EXPECT_TRUE(told.caption.isEmpty()) << told.caption.toStdString();
+    EXPECT_EQ(column(u"SELECT ACS FROM {PJAG} WHERE RECNO = '5'"_s), QStringList{QString()});
+}
 
 // Seven characters never; one inside the period and one out; twice inside and
 // once out; one dam's line.

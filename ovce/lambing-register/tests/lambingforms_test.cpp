@@ -312,6 +312,40 @@ TEST_P(OvceLambingForms, TheSaveIsOneTransaction)
     EXPECT_EQ(service.newRowId(*clock).size(), 15);
 }
 
+// A lambing the database refuses, in the register's form and in a dam's: told
+// in Serbian (not saved, what was typed kept, what to do), then the engine's
+// words; the form stays open and nothing is written.
+TEST_P(OvceLambingForms, ARefusedSaveIsToldInSerbianThenTheEnginesWords)
+{
+    ASSERT_TRUE(windows->access<PJAG>().open());   // the table the rule is made on
+    refuseStatements(u"PJAG"_s, u"INSERT"_s, QString(), u"refused by the engine"_s);
+    currentAnimal(u"RS0000000001"_s);
+    const QString told = u"Podaci nisu upisani: baza podataka nije prihvatila upis. Ono što ste uneli ostalo je u "
+                         u"formi. Proverite vezu sa bazom i pokušajte ponovo.\n"_s;
+    for (const char *name : {"UpdateJagnjenja", "UpdatePJAG"}) {
+        SCOPED_TRACE(name);
+        const qsizetype said = messages->messages().size();
+        bool open = false;
+        callWindow<LambingForm>(QString::fromLatin1(name), RequestCode::Insert, [&](LambingForm &form) {
+            type(form, P::SH_VLASNIKA, u"0001"_s);
+            type(form, P::TETOVIR, u"L1"_s);
+            type(form, P::IDM, u"RS0000000001"_s);
+            type(form, P::DATUM, u"20.02.25"_s);
+            type(form, P::IDO, u"RS0000000010"_s);
+            type(form, P::TETOVIR_O, u"R1"_s);
+            EXPECT_FALSE(form.pressOk());
+            open = form.isOpen();
+            form.pressCancel();
+        });
+        EXPECT_TRUE(open);
+        const QStringList shown = shownMessages().mid(said);
+        const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString &m) { return m.startsWith(told); });
+        ASSERT_NE(it, shown.end()) << shown.join(u" / "_s).toStdString();
+        EXPECT_TRUE(it->section(u'\n', 1).contains(u"refused by the engine"_s)) << it->toStdString();
+    }
+    EXPECT_TRUE(column(u"SELECT RECNO FROM {PJAG}"_s).isEmpty());
+}
+
 TEST_P(OvceLambingForms, TheServiceFormGivesTheCalendarYear)
 {
     callWindow<ui::FormWindow>(u"UpdatePripust"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
