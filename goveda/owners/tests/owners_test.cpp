@@ -34,6 +34,7 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/data/tableaccess.h"
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
@@ -852,6 +853,34 @@ TEST_P(GovedaOwnersTest, LetterTemplateSavedListedPrintedAndAnOverlongOneRefused
     print.controller().setFixedOutput(&text);
     ASSERT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
     EXPECT_TRUE(text.text().contains(u"Poštovani Ana, dugujete 12.50."_s)) << text.text().toStdString();
+}
+
+// A print whose owners' holdings (or, of a place's owners, the place's name)
+// cannot be read stops and says so: no list with the HID column left blank.
+TEST_P(GovedaOwnersTest, OwnerPrintsStopWhenTheHoldingsOrThePlaceCannotBeRead)
+{
+    place("00001", "Čačak", 1);
+    owner(u"0001"_s, u"Ana"_s, "00001");
+    currentOwner(u"0001"_s);
+    const struct { OwnerPrint::Kind kind; const data::TableDef &away; const char *told; } cases[] = {
+        {OwnerPrint::Kind::OwnersByName, HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {OwnerPrint::Kind::OwnersByCode, HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {OwnerPrint::Kind::OwnersOfPlace, HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {OwnerPrint::Kind::OwnerData, HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {OwnerPrint::Kind::OwnersOfPlace, MESTA::def(), "Naziv mesta nije pročitan"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        datatest::TableAway away(*windows, c.away);
+        OwnerPrint p(*windows, c.kind, QString(), c.kind == OwnerPrint::Kind::OwnersOfPlace ? u"00001"_s : u"0001"_s);
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Failed);
+        const QString told = p.controller().errorString();
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told) + u", pa ništa nije odštampano. Pokušajte ponovo"_s))
+            << told.toStdString();
+        EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaOwnersTest, HB_ENGINES);
