@@ -883,6 +883,50 @@ TEST_P(GovedaOwnersTest, OwnerPrintsStopWhenTheHoldingsOrThePlaceCannotBeRead)
     }
 }
 
+// "UGOVOR" stays enabled over an empty list: it prints the contract of the
+// highlighted owner read afresh, and says so when there is none or he is
+// gone, never the contract of the owner highlighted before.
+TEST_P(GovedaOwnersTest, ContractIsTheHighlightedOwnersOrNone)
+{
+    place("00001", "Čačak", 1);
+    ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [&](Ugovori &u) {
+        u.SH_UGOVORA = u"K1"_s;
+        u.TEKSTUGOVORA = rtfOf(u"U.IME"_s);
+    }));
+    for (const auto &[code, name] : {std::pair{u"0001"_s, u"Marko"_s}, std::pair{u"0002"_s, u"Nikola"_s}})
+        owner(code, name, "00001", [](VLASNICI &v) { v.SH_UGOVORA = u"K1"_s; });
+    QStringList printed;
+    ui::ProcedureRegistry::program().remove(u"IspisUgovora"_s);
+    ui::ProcedureRegistry::program().add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &c) {
+                                             for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
+                                                 printed << plainOf(d.rtf);
+                                             return ResponseCode::Completed;
+                                         });
+    run<BrowseVLASNICI>(u"BrowseVLASNICI"_s, RequestCode::None, [&](BrowseVLASNICI &w) {
+        w.list()->setCurrentIndex(0);
+        w.runAction(u"contract"_s);
+        EXPECT_EQ(printed, QStringList{u"Marko"_s});
+
+        // A query that leaves no owner: nothing printed, the user told.
+        ASSERT_TRUE(w.setQuery(u"UPPER(VLA:IME) = 'NIKO'"_s));
+        ASSERT_TRUE(w.list()->isEmpty());
+        w.runAction(u"contract"_s);
+        EXPECT_EQ(printed.size(), 1);
+        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1),
+                  u"Ugovor nije odštampan: u spisku nije izabran nijedan vlasnik. Izaberite vlasnika i pritisnite UGOVOR ponovo."_s);
+
+        // The highlighted owner deleted by another workstation meanwhile.
+        ASSERT_TRUE(w.setQuery(QString()));
+        w.list()->setCurrentIndex(1);
+        exec(u"DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = '0002'"_s);
+        w.runAction(u"contract"_s);
+        EXPECT_EQ(printed.size(), 1);
+        EXPECT_TRUE(messageTexts().value(messageTexts().size() - 1).startsWith(
+            u"Ugovor nije odštampan: izabrani vlasnik više ne postoji"_s));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaOwnersTest, HB_ENGINES);
 
 } // namespace
