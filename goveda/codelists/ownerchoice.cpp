@@ -6,6 +6,7 @@
 #include "common/codelists/placelists.h"
 #include "common/finance/ledgercardrequest.h"
 
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
@@ -89,7 +90,8 @@ private:
         list()->table()->setFocus();
     }
 
-    // The highlighted owner's payment details below the list.
+    // The highlighted owner's payment details below the list, each in its
+    // picture (the holding number with its leading zeros).
     void showBelow()
     {
         const ui::ListRow *row = list()->current();
@@ -98,10 +100,11 @@ private:
             return;
         }
         const data::View &v = list()->view();
+        const auto shown = [&](int field, const QString &picture) {
+            return core::Picture::cached(picture).format(v.value(row->values, 0, field)).trimmed();
+        };
         m_below->setText(u"BPG: %1   PIB: %2   BANKA: %3   RAČUN: %4"_s.arg(
-            v.value(row->values, 0, V::BPG).toString().trimmed(), v.value(row->values, 0, V::PIB).toString().trimmed(),
-            v.value(row->values, 0, V::BANKA).toString().trimmed(),
-            v.value(row->values, 0, V::RACUN).toString().trimmed()));
+            shown(V::BPG, u"@N012"_s), shown(V::PIB, u"@s9"_s), shown(V::BANKA, u"@s25"_s), shown(V::RACUN, u"@s20"_s)));
     }
 
     QLabel *m_below = nullptr;

@@ -21,6 +21,7 @@
 #include "goveda_dict/tables/VLASNICI.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
@@ -69,6 +70,30 @@ const OwnerButton kRegisterButtons[] = {
     {.name = "invoices", .text = "FAKTURE", .procedure = "BrowseFakture"},
 };
 
+// The highlighted owner read afresh for his contract ("UGOVOR" stays enabled
+// over an empty list). False, told, when there is none or he could not be
+// read: never the contract of the owner the buffer held from before.
+bool loadContractOwner(ui::ListWindow &list)
+{
+    data::Result read;
+    if (!list.list()->isEmpty() && list.list()->loadCurrent(&read))
+        return true;
+    QString text;
+    if (read.ok())
+        text = u"Ugovor nije odštampan: u spisku nije izabran nijedan vlasnik. Izaberite vlasnika i pritisnite UGOVOR ponovo."_s;
+    else if (read.code() == data::RecordNotFound)
+        text = u"Ugovor nije odštampan: izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi korisnik). "
+               u"Spisak je osvežen."_s;
+    else
+        text = u"Ugovor nije odštampan: izabrani vlasnik nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je "
+               u"podršci.\n"_s
+               + read.error().engineWords();
+    ui::MessageBox::show(text, u"UGOVOR"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, list.window());
+    if (!read.ok())
+        list.list()->refresh();
+    return false;
+}
+
 } // namespace
 
 BrowseVLASNICI::BrowseVLASNICI(const ui::ProcedureCall &call) : OwnerRegisterWindow(call) {}
@@ -93,9 +118,8 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     d.action(placeAction());
     d.action({.name = u"contract"_s, .text = u"UGOVOR"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                  if (!list.list()->isEmpty())
-                      (void)list.list()->loadCurrent();
-                  printOwnerContract(list);
+                  if (loadContractOwner(list))
+                      printOwnerContract(list);
               },
               .needsRows = false, .inMenu = false});
     for (const OwnerButton &b : kRegisterButtons)

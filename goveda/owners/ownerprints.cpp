@@ -138,24 +138,54 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind, const QString &plac
     return d;
 }
 
-// The first `count` holding identifiers of an owner, in identifier order.
-QStringList firstHoldings(data::Session &session, const QString &owner, int count)
+// What the user is told when a print stops at a failed read: what was not
+// read, that nothing was printed, what to do, then the engine's words.
+QString notPrinted(const QString &what, const data::Result &failed)
+{
+    return u"%1, pa ništa nije odštampano. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s.arg(what)
+        + failed.error().engineWords();
+}
+
+// The first `count` holding identifiers of an owner, in identifier order; a
+// failed read answers its failure, never fewer holdings than the owner has.
+data::Result firstHoldings(data::Session &session, const QString &owner, int count, QStringList *out)
 {
     data::Statement s(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
     s.bind(u"owner"_s, owner.trimmed());
-    QStringList out;
-    if (s.exec())
-        while (out.size() < count && s.next())
-            out << s.value(0).toString();
-    return out;
+    out->clear();
+    if (data::Result r = s.exec(); !r)
+        return r;
+    while (out->size() < count && s.next())
+        *out << s.value(0).toString();
+    return s.readResult();
 }
 
-QString placeNameOf(data::Session &session, const QString &place)
+// The report values HID1 .. HID<count> of the row's owner; the text to fail
+// the print with when his holdings could not be read.
+QString setHoldings(data::Session &session, report::ReportEngine &engine, const report::Row &row, int count)
 {
-    (void)session.access<MESTA>().open();
+    const QString owner = row.value(u"SH_VLASNIKA"_s).toString().trimmed();
+    QStringList holdings;
+    if (const data::Result r = firstHoldings(session, owner, count, &holdings); !r)
+        return notPrinted(u"Identifikatori gazdinstava (HID) vlasnika %1 nisu pročitani"_s.arg(owner), r);
+    for (int i = 0; i < count; ++i)
+        engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
+    return QString();
+}
+
+// The name of place `place`; empty for a place that is not in the list.
+data::Result placeNameOf(data::Session &session, const QString &place, QString *name)
+{
+    name->clear();
+    if (data::Result r = session.access<MESTA>().open(); !r)
+        return r;
     data::Statement s(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"_s);
     s.bind(u"place"_s, place.trimmed());
-    return s.exec() && s.next() ? s.value(0).toString().trimmed() : QString();
+    if (data::Result r = s.exec(); !r)
+        return r;
+    if (s.next())
+        *name = s.value(0).toString().trimmed();
+    return s.readResult();
 }
 
 } // namespace
@@ -163,10 +193,12 @@ QString placeNameOf(data::Session &session, const QString &place)
 struct OwnerPrint::Private
 {
     Private(data::Session &session, Kind kind, const QString &code)
-        : print(session, VLASNICI::def(),
-                definitionOf(kind, kind == Kind::OwnersOfPlace ? placeNameOf(session, code) : QString()))
+        : placeRead(kind == Kind::OwnersOfPlace ? placeNameOf(session, code, &placeName) : data::Result()),
+          print(session, VLASNICI::def(), definitionOf(kind, placeName))
     {
     }
+    QString placeName;
+    data::Result placeRead;   // of the owners of a place: whether its name was read
     report::ViewReport print;
 };
 
@@ -181,11 +213,8 @@ OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query, 
         view.join(Ugovori::def(), J::LeftOuter, {{V::SH_UGOVORA, Ugovori::Field::SH_UGOVORA}});
         d->print.setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, code.trimmed()));
         (void)s->access<HIDOVI>().open();
-        d->print.onRecord([s](report::ReportEngine &engine, const report::Row &row) {
-            const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 3);
-            for (int i = 0; i < 3; ++i)
-                engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
-        });
+        d->print.onRecordChecked(
+            [s](report::ReportEngine &engine, const report::Row &row) { return setHoldings(*s, engine, row, 3); });
         return;
     }
     if (kind != Kind::InactiveOwners) {
@@ -204,11 +233,14 @@ OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query, 
             filter = filter && C::compare(0, V::SH_MESTA, C::Op::Equal, code.trimmed());
         d->print.setBaseFilter(filter);
         (void)s->access<HIDOVI>().open();
-        d->print.onRecord([s](report::ReportEngine &engine, const report::Row &row) {
-            const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 2);
-            engine.setValue(u"HID1"_s, holdings.value(0));
-            engine.setValue(u"HID2"_s, holdings.value(1));
-        });
+        d->print.onRecordChecked(
+            [s](report::ReportEngine &engine, const report::Row &row) { return setHoldings(*s, engine, row, 2); });
+        // The owners of a place whose name could not be read are not printed under a blank name.
+        if (!d->placeRead) {
+            d->print.onStartChecked([failed = d->placeRead](report::ReportEngine &) {
+                return notPrinted(u"Naziv mesta nije pročitan"_s, failed);
+            });
+        }
     } else {
         view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
         view.orderByKey(VLASNICI::Key::Po_Imenu);

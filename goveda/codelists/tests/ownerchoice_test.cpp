@@ -6,6 +6,7 @@
 
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/VLASNICI.h"
+#include "platform/data/statement.h"
 #include "goveda_dict/tables/ZPER.h"
 
 #include "common/finance/ledgercardrequest.h"
@@ -77,10 +78,15 @@ TEST_F(GovedaOwnerChoice, ACancelledPeriodOpensNothing)
 // gets the highlighted owner and the period given at the start.
 TEST_F(GovedaOwnerChoice, TheCardGetsTheOwnerAndThePeriod)
 {
+    // Anić Ana's holding number without its leading zeros, her tax number longer than its picture.
+    data::Statement held(*session, u"UPDATE {VLASNICI} SET BPG = '12345', PIB = '1234567890123', BANKA = 'Banka Intesa', "
+                                   u"RACUN = '160-123-45' WHERE SH_VLASNIKA = '0002'"_s);
+    ASSERT_TRUE(held.exec());
     callWindow(u"IzborVlasnika"_s, RequestCode::None, [&](ui::WindowController &c) {
         ui::ListWindow &list = asList(c);
         EXPECT_EQ(column(list, 1), (QStringList{u"Anić Ana"_s, u"Babić Boris"_s, u"Petrović Petar"_s}));
-        EXPECT_TRUE(list.widget()->findChild<QLabel *>(u"owner"_s)->text().contains(u"123456789012"_s));
+        EXPECT_EQ(list.widget()->findChild<QLabel *>(u"owner"_s)->text(),
+                  u"BPG: 000000012345   PIB: 123456789   BANKA: Banka Intesa   RAČUN: 160-123-45"_s);
         fitsTheScreen(c, u"goveda-owner-choice"_s);
         actOn(u"SelectMESTA"_s, [&](ui::WindowController &picker) {
                   ASSERT_TRUE(moveTo(asList(picker), u"21000"_s));

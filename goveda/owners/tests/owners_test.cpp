@@ -34,6 +34,7 @@
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/data/tableaccess.h"
 #include "platform/exchange/rtfreader.h"
 #include "platform/exchange/rtfwriter.h"
@@ -852,6 +853,78 @@ TEST_P(GovedaOwnersTest, LetterTemplateSavedListedPrintedAndAnOverlongOneRefused
     print.controller().setFixedOutput(&text);
     ASSERT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
     EXPECT_TRUE(text.text().contains(u"Poštovani Ana, dugujete 12.50."_s)) << text.text().toStdString();
+}
+
+// A print whose owners' holdings (or, of a place's owners, the place's name)
+// cannot be read stops and says so: no list with the HID column left blank.
+TEST_P(GovedaOwnersTest, OwnerPrintsStopWhenTheHoldingsOrThePlaceCannotBeRead)
+{
+    place("00001", "Čačak", 1);
+    owner(u"0001"_s, u"Ana"_s, "00001");
+    currentOwner(u"0001"_s);
+    const struct { OwnerPrint::Kind kind; const data::TableDef &away; const char *told; } cases[] = {
+        {OwnerPrint::Kind::OwnersByName, HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {OwnerPrint::Kind::OwnersByCode, HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {OwnerPrint::Kind::OwnersOfPlace, HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {OwnerPrint::Kind::OwnerData, HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {OwnerPrint::Kind::OwnersOfPlace, MESTA::def(), "Naziv mesta nije pročitan"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        datatest::TableAway away(*windows, c.away);
+        OwnerPrint p(*windows, c.kind, QString(), c.kind == OwnerPrint::Kind::OwnersOfPlace ? u"00001"_s : u"0001"_s);
+        report::TextRenderer text;
+        p.controller().setFixedOutput(&text);
+        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Failed);
+        const QString told = p.controller().errorString();
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told) + u", pa ništa nije odštampano. Pokušajte ponovo"_s))
+            << told.toStdString();
+        EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+    }
+}
+
+// "UGOVOR" stays enabled over an empty list: it prints the contract of the
+// highlighted owner read afresh, and says so when there is none or he is
+// gone, never the contract of the owner highlighted before.
+TEST_P(GovedaOwnersTest, ContractIsTheHighlightedOwnersOrNone)
+{
+    place("00001", "Čačak", 1);
+    ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [&](Ugovori &u) {
+        u.SH_UGOVORA = u"K1"_s;
+        u.TEKSTUGOVORA = rtfOf(u"U.IME"_s);
+    }));
+    for (const auto &[code, name] : {std::pair{u"0001"_s, u"Marko"_s}, std::pair{u"0002"_s, u"Nikola"_s}})
+        owner(code, name, "00001", [](VLASNICI &v) { v.SH_UGOVORA = u"K1"_s; });
+    QStringList printed;
+    ui::ProcedureRegistry::program().remove(u"IspisUgovora"_s);
+    ui::ProcedureRegistry::program().add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &c) {
+                                             for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
+                                                 printed << plainOf(d.rtf);
+                                             return ResponseCode::Completed;
+                                         });
+    run<BrowseVLASNICI>(u"BrowseVLASNICI"_s, RequestCode::None, [&](BrowseVLASNICI &w) {
+        w.list()->setCurrentIndex(0);
+        w.runAction(u"contract"_s);
+        EXPECT_EQ(printed, QStringList{u"Marko"_s});
+
+        // A query that leaves no owner: nothing printed, the user told.
+        ASSERT_TRUE(w.setQuery(u"UPPER(VLA:IME) = 'NIKO'"_s));
+        ASSERT_TRUE(w.list()->isEmpty());
+        w.runAction(u"contract"_s);
+        EXPECT_EQ(printed.size(), 1);
+        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1),
+                  u"Ugovor nije odštampan: u spisku nije izabran nijedan vlasnik. Izaberite vlasnika i pritisnite UGOVOR ponovo."_s);
+
+        // The highlighted owner deleted by another workstation meanwhile.
+        ASSERT_TRUE(w.setQuery(QString()));
+        w.list()->setCurrentIndex(1);
+        exec(u"DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = '0002'"_s);
+        w.runAction(u"contract"_s);
+        EXPECT_EQ(printed.size(), 1);
+        EXPECT_TRUE(messageTexts().value(messageTexts().size() - 1).startsWith(
+            u"Ugovor nije odštampan: izabrani vlasnik više ne postoji"_s));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaOwnersTest, HB_ENGINES);
