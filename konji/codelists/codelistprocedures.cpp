@@ -120,22 +120,8 @@ ui::ResponseCode printReasons(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    using report::Item;
-    const ui::AppState &state = ui::AppState::instance();
-    const report::ColumnReport columns{
-        .name = u"IspisRIZL"_s,
-        .margins = QMarginsF(15, 10, 10, 10),
-        .headerHeight = 24,
-        .header = {report::titleText(60, 2, u"ISPIS RAZLOGA IZLUČENJA"_s),
-                   Item::field(0, 9, u"NAZIVFIRME"_s, u"@s64"_s).points(9), Item::line(0, 22, 185, 22)},
-        .titleY = 16,
-        .titleFont = {.bold = true},
-        .columns = {{u"ŠIFRA"_s, u"RIZ:SH_RAZLOGA"_s, u"@s4"_s, 0}, {u"RAZLOG"_s, u"RIZ:RAZLOG"_s, u"@s50"_s, 20}},
-        .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
-    report::ViewReport print(*call.session, RIZL::def(), columns.definition());
-    print.view().orderByKey(RIZL::Key::PK_SH_RAZLOGA);
-    print.setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}});
-    return runPrint(print, call);
+    const std::unique_ptr<report::ViewReport> print = reasonsPrint(*call.session);
+    return runPrint(*print, call);
 }
 
 void registerMethods(ui::ProcedureRegistry &registry)
@@ -214,6 +200,29 @@ ui::ResponseCode printAssistants(const ui::ProcedureCall &call)
 }
 
 } // namespace
+
+// "ISPIS RAZLOGA IZLUČENJA": every reason by its code, under the organisation's
+// name; the day and the time of the run in the system's short forms and
+// "Page n" below.
+std::unique_ptr<report::ViewReport> reasonsPrint(data::Session &session)
+{
+    using report::Item;
+    const ui::AppState &state = ui::AppState::instance();
+    const report::ColumnReport columns{
+        .name = u"IspisRIZL"_s,
+        .margins = QMarginsF(15, 10, 10, 10),
+        .headerHeight = 24,
+        .header = {report::titleText(60, 2, u"ISPIS RAZLOGA IZLUČENJA"_s),
+                   Item::field(0, 9, u"NAZIVFIRME"_s, u"@s64"_s).points(9), Item::line(0, 22, 185, 22)},
+        .titleY = 16,
+        .titleFont = {.bold = true},
+        .columns = {{u"ŠIFRA"_s, u"RIZ:SH_RAZLOGA"_s, u"@s4"_s, 0}, {u"RAZLOG"_s, u"RIZ:RAZLOG"_s, u"@s50"_s, 20}},
+        .footer = report::shortDateTimeFooter(state.today(), state.clock().now().time(), 170, u"@pPage <<#p"_s)};
+    auto print = std::make_unique<report::ViewReport>(session, RIZL::def(), columns.definition());
+    print->view().orderByKey(RIZL::Key::PK_SH_RAZLOGA);
+    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}});
+    return print;
+}
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {

@@ -22,8 +22,11 @@
 #include "common/codelists/assistantsprint.h"
 #include "common/codelists/placesprint.h"
 
+#include "konji/codelists/codelistprocedures.h"
+
 #include "common/codelists/tests/codelistformrounds.h"
 
+#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
@@ -255,9 +258,12 @@ void expectPrint(report::ViewReport &print, const QString &golden)
 }
 
 // "SPISAK MESTA" by code, by name and by organisation then code, a place
-// without an organisation too; the assistants by code.
-TEST_P(RudivCodeLists, ThePlacesAndAssistantsPrints)
+// without an organisation too; the assistants by code; the culling reasons by
+// code under the organisation's name, with the day, the time and "Page 1".
+TEST_P(RudivCodeLists, ThePlacesAssistantsAndReasonsPrints)
 {
+    core::FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5)));
+    core::ClockOverride fixed(clock);
     ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
         m.SH_MESTA = u"05"_s;
         m.NAZIV = u"Aleksinac"_s;
@@ -269,6 +275,8 @@ TEST_P(RudivCodeLists, ThePlacesAndAssistantsPrints)
     }
     const std::unique_ptr<report::ViewReport> assistants = common::assistantsPrint<Asist>(*windows);
     expectPrint(*assistants, u"assistants.txt"_s);
+    const std::unique_ptr<report::ViewReport> reasons = reasonsPrint(*windows);
+    expectPrint(*reasons, u"reasons.txt"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCodeLists, HB_ENGINES);
