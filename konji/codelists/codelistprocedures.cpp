@@ -230,7 +230,8 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     registerReasons(registry);
     registry.add(u"IspisRIZL"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
     registerMethods(registry);
-    common::registerOrganisationLists<Sluzbe, ROO>(registry, {});
+    // Typing a code or the start of a name finds it as typed, not letter by letter.
+    common::registerOrganisationLists<Sluzbe, ROO>(registry, {.locator = ui::LocatorKind::Incremental});
     registerPlaces(registry);
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,

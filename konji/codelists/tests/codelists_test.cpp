@@ -35,6 +35,7 @@
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
@@ -193,6 +194,40 @@ TEST_P(RudivCodeLists, AnOrganisationIsGreyUntilLinkedAndItsPlacesFollowIt)
     EXPECT_TRUE(shown().join(u'\n').contains(u"cannot be deleted"_s)) << shown().join(u'\n').toStdString();
     EXPECT_EQ(rows(u"SELECT SH_SLUZBE, IDROO_G FROM {Sluzbe} ORDER BY SH_SLUZBE"_s), (QStringList{u"1|11"_s, u"7|12"_s}));
     EXPECT_EQ(rows(u"SELECT SH_MESTA, SH_SLUZBE FROM {MESTA} ORDER BY SH_MESTA"_s), (QStringList{u"12|1"_s, u"20|7"_s}));
+}
+
+// Typing in the organisations' lists positions them on what was typed as a
+// whole: a code of two digits on the code tab, the start of a name on the name
+// tab, the central id in the central list.
+TEST_P(RudivCodeLists, TypingInTheOrganisationListsFindsTheWholeTypedText)
+{
+    for (auto [code, name] : {std::pair{12, "RO Sremska Mitrovica"}, std::pair{20, "RO Subotica"}})
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [&](Sluzbe &r) {
+            r.SH_SLUZBE = qint16(code);
+            r.NAZIV1 = QString::fromUtf8(name);
+        }));
+    ASSERT_TRUE(datatest::insertRow<ROO>(*session, [](ROO &r) {
+        r.IDROO = 21;
+        r.NAZIV = u"ROO Subotica"_s;
+    }));
+    const struct { const char *list; int tab; const char *typed; int column; const char *found; } cases[] = {
+        {"BrowseSluzbe", 0, "12", 0, "12"},
+        {"BrowseSluzbe", 1, "RO Su", 1, "RO Subotica"},
+        {"BrowseSluzbe", 1, "ro sr", 1, "RO Sremska Mitrovica"},
+        {"BrowseROO", 0, "12", 0, "12"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.typed);
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            ui::ListWindow &list = asList(w);
+            if (list.tabs())
+                list.tabs()->setCurrentIndex(c.tab);
+            QTest::keyClicks(list.list()->table(), QString::fromLatin1(c.typed));
+            ASSERT_TRUE(list.list()->current());
+            const int row = list.list()->table()->currentIndex().row();
+            EXPECT_EQ(column(list, c.column).value(row), QString::fromUtf8(c.found));
+        });
+    }
 }
 
 // A place's organisation code 0 or unknown opens the organisations to pick
