@@ -239,7 +239,7 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     common::registerDistrictLists<Trezor>(registry);
     // The template is printed whole: no warning for a long one; a view shows it.
     common::registerContractTypes<Ugovori, common::ContractTexts{.warnWhenLong = false, .shownInView = true}>(registry);
-    common::registerAssistantWindows<AssistantRecords>(registry);
+    common::registerAssistantWindows<AssistantRecords>(registry, ui::LocatorKind::Incremental);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printAssistants);
     Internal::registerHoldings(registry);
 }

@@ -196,11 +196,16 @@ TEST_P(RudivCodeLists, AnOrganisationIsGreyUntilLinkedAndItsPlacesFollowIt)
     EXPECT_EQ(rows(u"SELECT SH_MESTA, SH_SLUZBE FROM {MESTA} ORDER BY SH_MESTA"_s), (QStringList{u"12|1"_s, u"20|7"_s}));
 }
 
-// Typing in the organisations' lists positions them on what was typed as a
-// whole: a code of two digits on the code tab, the start of a name on the name
-// tab, the central id in the central list.
-TEST_P(RudivCodeLists, TypingInTheOrganisationListsFindsTheWholeTypedText)
+// Typing in the organisations' and the assistants' lists positions them on
+// what was typed as a whole: a code of two digits on the code tab, the start
+// of a name (in any letters) on the name tab, the central id in the central list.
+TEST_P(RudivCodeLists, TypingInTheListsFindsTheWholeTypedText)
 {
+    for (auto [code, name] : {std::pair{12, "Anđelić Ivan"}, std::pair{20, "Antić Nada"}})
+        ASSERT_TRUE(datatest::insertRow<Asist>(*session, [&](Asist &r) {
+            r.SHASIST = qint16(code);
+            r.NAZIV = QString::fromUtf8(name);
+        }));
     for (auto [code, name] : {std::pair{12, "RO Sremska Mitrovica"}, std::pair{20, "RO Subotica"}})
         ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [&](Sluzbe &r) {
             r.SH_SLUZBE = qint16(code);
@@ -215,6 +220,8 @@ TEST_P(RudivCodeLists, TypingInTheOrganisationListsFindsTheWholeTypedText)
         {"BrowseSluzbe", 1, "RO Su", 1, "RO Subotica"},
         {"BrowseSluzbe", 1, "ro sr", 1, "RO Sremska Mitrovica"},
         {"BrowseROO", 0, "12", 0, "12"},
+        {"BrowseAsist", 0, "12", 0, "012"},
+        {"BrowseAsist", 1, "ant", 1, "Antić Nada"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + c.typed);
