@@ -35,6 +35,7 @@
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 
@@ -281,6 +282,37 @@ TEST_P(RudivCodeLists, AMethodInUseIsDeletedAndItsOwnersKeepTheCode)
     });
     EXPECT_EQ(count("METODE"), 0);
     EXPECT_EQ(rows(u"SELECT SHMETODE FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
+}
+
+// A method's description of 1,023 characters is stored whole; a longer one is
+// refused with its length and the column's, and the form keeps it to be cut.
+TEST_P(RudivCodeLists, AMethodsDescriptionIsStoredWholeOrRefusedWithItsLength)
+{
+    const struct { int code; int length; bool saved; } cases[] = {{5, 1023, true}, {6, 1100, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.length);
+        const QString description(c.length, u'a');
+        bool saved = !c.saved;
+        callWindow(u"UpdateMETODE"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &form = asForm(w);
+            enter(form, METODE::F::SHMETODE, QString::number(c.code));
+            enter(form, METODE::F::OPISMETODE, u"Opis"_s);
+            auto *memo = qobject_cast<QPlainTextEdit *>(form.field(METODE::F::OPISHF)->widget());
+            ASSERT_TRUE(memo);
+            memo->setPlainText(description);
+            saved = form.pressOk();
+            if (!saved) {
+                EXPECT_EQ(memo->toPlainText(), description);
+                form.pressCancel();
+            }
+        });
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(rows(u"SELECT OPISHF FROM {METODE} WHERE SHMETODE = %1"_s.arg(c.code)),
+                  c.saved ? QStringList{description} : QStringList());
+    }
+    EXPECT_TRUE(shown().contains(u"Neispravna vrednost: Opis: tekst ima 1100 znakova, a polje prima najviše 1023. "
+                                 u"Skratite tekst, pa ga sačuvajte."_s))
+        << shown().join(u'\n').toStdString();
 }
 
 // The districts' print is not defined: the platform's message and nothing else.
