@@ -29,6 +29,9 @@ namespace common {
 struct OrganisationLists
 {
     QList<CodeListButton> buttons;
+    // How typing finds a row, in both orders and in the central list: each
+    // character on its own (Step), or the typed text as a whole (Incremental).
+    ui::LocatorKind locator = ui::LocatorKind::Step;
     // Run on the session before the list or the form opens (names of work tables).
     std::function<void(data::Session &session)> prepare;
 };
@@ -67,13 +70,13 @@ private:
 
 // BrowseROO, the central regional organisations, only picked from.
 template<class ROO>
-void registerCentralOrganisations(ui::ProcedureRegistry &registry)
+void registerCentralOrganisations(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step)
 {
     using namespace Qt::StringLiterals;
     CentralListProfile<ROO> central;
     central.listName = u"BrowseROO"_s;
     central.title = u"Šifarnik ROO"_s;
-    central.order = {u"&1) ID ROO"_s, ROO::Key::PK_ROO, ui::LocatorKind::Step};
+    central.order = {u"&1) ID ROO"_s, ROO::Key::PK_ROO, locator};
     central.columns = {ROO::F::IDROO, ROO::F::NAZIV, ROO::F::ADRESA, ROO::F::MESTO, ROO::F::ZIP, ROO::F::DIREKTOR};
     centralList(central).add(registry);
 }
@@ -87,8 +90,8 @@ void registerOrganisationLists(ui::ProcedureRegistry &registry, const Organisati
     organisations.listName = u"BrowseSluzbe"_s;
     organisations.title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s;
     organisations.formName = u"UpdateSluzbe"_s;
-    organisations.orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step},
-                            {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step}};
+    organisations.orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, lists.locator},
+                            {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, lists.locator}};
     ui::CodeList<Sluzbe> c = codeList(organisations);
     c.prepare = lists.prepare;
     c.runList = [buttons = lists.buttons](const ui::ProcedureCall &call, ui::ListDeclaration d) {
@@ -108,7 +111,7 @@ void registerOrganisationLists(ui::ProcedureRegistry &registry, const Organisati
     c.field(F::GOTOVO).formOnly().as(ui::FieldKind::CheckBox);
     c.add(registry);
 
-    registerCentralOrganisations<ROO>(registry);
+    registerCentralOrganisations<ROO>(registry, lists.locator);
 }
 
 } // namespace common

@@ -212,7 +212,20 @@ Main::Outcome Main::start()
 
     const QString folder = dataFolder();
     core::InstallationSettings installation;
-    installation.load();
+    // Unread, the installation would start on its defaults: the embedded
+    // databases, made empty in the data folder, in place of the servers the
+    // file names.
+    if (QString why; !installation.load(&why)) {
+        ui::MessageBox::beep();
+        ui::MessageBox::show(QStringLiteral("Podešavanja instalacije nisu pročitana, pa program ne zna na kom serveru "
+                                            "su baze podataka. Program se zatvara; uklonite uzrok (ili vratite "
+                                            "rezervnu kopiju te datoteke, ili je upišite pri instalaciji programa), "
+                                            "pa pokrenite program ponovo.\n\n")
+                                 + why,
+                             QStringLiteral("Podešavanja instalacije"), ui::MessageIcon::Error, QStringLiteral("&OK"), 1,
+                             false);
+        return Outcome::Halted;
+    }
     if (services().useDatabase)
         prepareInstallation(installation, folder);
 

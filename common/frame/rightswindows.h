@@ -38,10 +38,12 @@ template<class Records>
 class AssistantList : public ui::ListWindow
 {
 public:
-    AssistantList(const ui::ProcedureCall &call, const QString &form, bool administratorsOnly)
+    AssistantList(const ui::ProcedureCall &call, const QString &form, bool administratorsOnly,
+                  ui::LocatorKind locator = ui::LocatorKind::Step)
         : ListWindow(call)
         , m_form(form)
         , m_administratorsOnly(administratorsOnly)
+        , m_locator(locator)
     {
     }
 
@@ -51,8 +53,8 @@ protected:
         d.title = u"ASISTENTI"_s;
         d.table<typename Records::Assistants>();
         d.form = m_form;
-        d.order(u"&1) Šifra"_s, Records::Assistants::Key::Po_ShAsist, ui::LocatorKind::Step);
-        d.order(u"&2) Naziv"_s, Records::Assistants::Key::Po_Nazivu, ui::LocatorKind::Step);
+        d.order(u"&1) Šifra"_s, Records::Assistants::Key::Po_ShAsist, m_locator);
+        d.order(u"&2) Naziv"_s, Records::Assistants::Key::Po_Nazivu, m_locator);
         d.column(u"Šifra"_s, Records::Assistants::Field::SHASIST, u"@n03"_s).alignment = Qt::AlignHCenter;
         d.column(u"Naziv"_s, Records::Assistants::Field::NAZIV, u"@s30"_s);
         ui::ListAction &print = d.action(u"&ISPIS"_s, [](ui::ListWindow &w, const data::FilterExpression &) {
@@ -99,6 +101,7 @@ private:
 
     QString m_form;
     bool m_administratorsOnly;
+    ui::LocatorKind m_locator;
 };
 
 // While the login is switched on (its settings row as stored, what the next
@@ -265,14 +268,16 @@ void registerRightsList(ui::ProcedureRegistry &registry)
 
 // The assistants' code list alone, BrowseAsist and UpdateAsist, for a program
 // without users' login (its print IspisAsist is registered with the rights).
+// `locator`: how typing finds an assistant, each character by itself (Step)
+// or the typed code or name whole (Incremental).
 template<class Records>
-void registerAssistantWindows(ui::ProcedureRegistry &registry)
+void registerAssistantWindows(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step)
 {
     using namespace Qt::StringLiterals;
     using namespace detail;
     registry.add(u"BrowseAsist"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [](const ui::ProcedureCall &call) {
-                     return (new AssistantList<Records>(call, u"UpdateAsist"_s, false))->execute();
+                 [locator](const ui::ProcedureCall &call) {
+                     return (new AssistantList<Records>(call, u"UpdateAsist"_s, false, locator))->execute();
                  });
     registry.add(ui::FormWindow::procedure<UpdateAsist<Records>>(u"UpdateAsist"_s));
 }

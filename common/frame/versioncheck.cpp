@@ -22,6 +22,13 @@ QString versionText(const char *text)
     return QString::fromUtf8(text);
 }
 
+// What to do when the updater did not start: where its command is set.
+QString updaterAdvice()
+{
+    return versionText("Proverite da li je program za ažuriranje instaliran i da li ga podešavanje instalacije "
+                       "(Updater) navodi, ili pozovite podršku, pa ponovite ažuriranje.");
+}
+
 // "SAČEKAJ TRENUTAK" while the version server is asked.
 class WaitWindow : public QDialog
 {
@@ -177,8 +184,9 @@ VersionCheck::Result VersionCheck::startUpdate(const QString &computer, bool con
         return Result::Blocked;
     if (d->updater && d->updater())
         return Result::UpdaterStarted;
-    ui::MessageBox::show(programGoesOn ? versionText("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad.")
-                                       : versionText("Program za ažuriranje nije mogao da se pokrene."),
+    ui::MessageBox::show((programGoesOn ? versionText("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad.")
+                                        : versionText("Program za ažuriranje nije mogao da se pokrene."))
+                             + u'\n' + updaterAdvice(),
                          QString(), ui::MessageIcon::Exclamation);
     return Result::UpdaterFailed;
 }

@@ -28,15 +28,19 @@
 #include "common/frame/rightswindows.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/serbiantext.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
+
+#include <QtWidgets/QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -120,22 +124,8 @@ ui::ResponseCode printReasons(const ui::ProcedureCall &call)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    using report::Item;
-    const ui::AppState &state = ui::AppState::instance();
-    const report::ColumnReport columns{
-        .name = u"IspisRIZL"_s,
-        .margins = QMarginsF(15, 10, 10, 10),
-        .headerHeight = 24,
-        .header = {report::titleText(60, 2, u"ISPIS RAZLOGA IZLUČENJA"_s),
-                   Item::field(0, 9, u"NAZIVFIRME"_s, u"@s64"_s).points(9), Item::line(0, 22, 185, 22)},
-        .titleY = 16,
-        .titleFont = {.bold = true},
-        .columns = {{u"ŠIFRA"_s, u"RIZ:SH_RAZLOGA"_s, u"@s4"_s, 0}, {u"RAZLOG"_s, u"RIZ:RAZLOG"_s, u"@s50"_s, 20}},
-        .footer = report::dateTimeFooter(state.today(), state.clock().now().time())};
-    report::ViewReport print(*call.session, RIZL::def(), columns.definition());
-    print.view().orderByKey(RIZL::Key::PK_SH_RAZLOGA);
-    print.setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}});
-    return runPrint(print, call);
+    const std::unique_ptr<report::ViewReport> print = reasonsPrint(*call.session);
+    return runPrint(*print, call);
 }
 
 void registerMethods(ui::ProcedureRegistry &registry)
@@ -150,7 +140,24 @@ void registerMethods(ui::ProcedureRegistry &registry)
     c.list.headerSorting = true;
     c.field(F::SHMETODE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s).onTab(u"&1) General"_s);
     c.field(F::OPISMETODE).titled(u"Naziv - opis"_s).prompted(u"Naziv (opis)"_s).picture(u"@s30"_s);
-    c.field(F::OPISHF).formOnly().as(ui::FieldKind::Memo).prompted(u"Opis"_s).onTab(u"&2) Opis metode"_s);
+    // The description takes no more than its column: a longer one (pasted in)
+    // is refused whole and stays to be cut, never cut unseen when stored.
+    c.field(F::OPISHF).formOnly().as(ui::FieldKind::Memo).prompted(u"Opis"_s).onTab(u"&2) Opis metode"_s)
+        .with([](ui::FormField &f) {
+            f.onAccepted([](ui::FormField &field) {
+                const int longest = METODE::def().fields[F::OPISHF].maxChars;
+                // The widget's text: the field's value is already cut to the column.
+                const auto *memo = qobject_cast<const QPlainTextEdit *>(field.widget());
+                const qsizetype typed = memo ? core::rightTrimmed(memo->toPlainText()).size() : 0;
+                if (typed <= longest)
+                    return true;
+                ui::MessageBox::show(u"%1: tekst ima %2 znakova, a polje prima najviše %3. Skratite tekst, pa ga "
+                                     u"sačuvajte."_s.arg(field.name()).arg(typed).arg(longest),
+                                     u"Neispravna vrednost"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
+                                     field.widget()->window());
+                return false;
+            });
+        });
     c.add(registry);
 }
 
@@ -215,13 +222,37 @@ ui::ResponseCode printAssistants(const ui::ProcedureCall &call)
 
 } // namespace
 
+// "ISPIS RAZLOGA IZLUČENJA": every reason by its code, under the organisation's
+// name; the day and the time of the run in the system's short forms and
+// "Page n" below.
+std::unique_ptr<report::ViewReport> reasonsPrint(data::Session &session)
+{
+    using report::Item;
+    const ui::AppState &state = ui::AppState::instance();
+    const report::ColumnReport columns{
+        .name = u"IspisRIZL"_s,
+        .margins = QMarginsF(15, 10, 10, 10),
+        .headerHeight = 24,
+        .header = {report::titleText(60, 2, u"ISPIS RAZLOGA IZLUČENJA"_s),
+                   Item::field(0, 9, u"NAZIVFIRME"_s, u"@s64"_s).points(9), Item::line(0, 22, 185, 22)},
+        .titleY = 16,
+        .titleFont = {.bold = true},
+        .columns = {{u"ŠIFRA"_s, u"RIZ:SH_RAZLOGA"_s, u"@s4"_s, 0}, {u"RAZLOG"_s, u"RIZ:RAZLOG"_s, u"@s50"_s, 20}},
+        .footer = report::shortDateTimeFooter(state.today(), state.clock().now().time(), 170, u"@pPage <<#p"_s)};
+    auto print = std::make_unique<report::ViewReport>(session, RIZL::def(), columns.definition());
+    print->view().orderByKey(RIZL::Key::PK_SH_RAZLOGA);
+    print->setStartValues({{u"NAZIVFIRME"_s, state.organisationName()}});
+    return print;
+}
+
 void registerCodeListProcedures(ui::ProcedureRegistry &registry)
 {
     registerBreeds(registry);
     registerReasons(registry);
     registry.add(u"IspisRIZL"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
     registerMethods(registry);
-    common::registerOrganisationLists<Sluzbe, ROO>(registry, {});
+    // Typing a code or the start of a name finds it as typed, not letter by letter.
+    common::registerOrganisationLists<Sluzbe, ROO>(registry, {.locator = ui::LocatorKind::Incremental});
     registerPlaces(registry);
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
@@ -229,7 +260,7 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     common::registerDistrictLists<Trezor>(registry);
     // The template is printed whole: no warning for a long one; a view shows it.
     common::registerContractTypes<Ugovori, common::ContractTexts{.warnWhenLong = false, .shownInView = true}>(registry);
-    common::registerAssistantWindows<AssistantRecords>(registry);
+    common::registerAssistantWindows<AssistantRecords>(registry, ui::LocatorKind::Incremental);
     registry.add(u"IspisAsist"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printAssistants);
     Internal::registerHoldings(registry);
 }

@@ -7,10 +7,17 @@
 // BrowseMetode / UpdateMETODE, and the holdings BrowseHIDovi / UpdateHIDOVI
 // with the fill UpisHIDova (holdings.h).
 
+#include <memory>
+
+namespace data { class Session; }
+namespace report { class ViewReport; }
 namespace ui { class ProcedureRegistry; }
 
 namespace rudiv {
 
 void registerCodeListProcedures(ui::ProcedureRegistry &registry);
+
+// The culling reasons' print IspisRIZL, ready to run on `session`.
+std::unique_ptr<report::ViewReport> reasonsPrint(data::Session &session);
 
 } // namespace rudiv

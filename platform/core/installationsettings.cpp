@@ -63,11 +63,11 @@ QString InstallationSettings::path() const
     return d->ini.path();
 }
 
-bool InstallationSettings::load()
+bool InstallationSettings::load(QString *message)
 {
     if (IniFile::isOpenToOthers(path()))
         QFile::setPermissions(path(), kOwnerOnly);
-    return d->ini.load();
+    return d->ini.load(message);
 }
 
 bool InstallationSettings::save(QString *message) const

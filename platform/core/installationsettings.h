@@ -41,8 +41,10 @@ public:
 
     QString path() const;
     // Reads the file; a missing file leaves the defaults and returns true. A
-    // file that others may read is made owner-only on the way.
-    bool load();
+    // file that others may read is made owner-only on the way. A file that is
+    // there but cannot be read returns false, `message` (when given) saying
+    // why in Serbian, the system's words after.
+    bool load(QString *message = nullptr);
     // Writes the file, owner-only, creating its folder; false on failure,
     // the earlier file then as it was and `message` (when given) saying why
     // in Serbian, the system's words after.

@@ -189,7 +189,9 @@ TEST_F(VersionCheckTest, AcceptedUpdateRecordsRequestAndStartsUpdaterUnlessBlock
     updaterWorks = false;
     EXPECT_EQ(check()->atStart(file), Result::UpdaterFailed);
     EXPECT_EQ(messages.messages().last().text,
-              QString::fromUtf8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad."));
+              QString::fromUtf8("Program za ažuriranje nije mogao da se pokrene. Program nastavlja rad.\n"
+                                "Proverite da li je program za ažuriranje instaliran i da li ga podešavanje instalacije "
+                                "(Updater) navodi, ili pozovite podršku, pa ponovite ažuriranje."));
 }
 
 TEST_F(VersionCheckTest, UnreachableServerOrMissingRowIsSilentAtStart)

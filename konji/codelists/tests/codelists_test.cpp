@@ -22,8 +22,11 @@
 #include "common/codelists/assistantsprint.h"
 #include "common/codelists/placesprint.h"
 
+#include "konji/codelists/codelistprocedures.h"
+
 #include "common/codelists/tests/codelistformrounds.h"
 
+#include "platform/core/clock.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
@@ -32,6 +35,8 @@
 #include "reportgolden.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
@@ -192,6 +197,47 @@ TEST_P(RudivCodeLists, AnOrganisationIsGreyUntilLinkedAndItsPlacesFollowIt)
     EXPECT_EQ(rows(u"SELECT SH_MESTA, SH_SLUZBE FROM {MESTA} ORDER BY SH_MESTA"_s), (QStringList{u"12|1"_s, u"20|7"_s}));
 }
 
+// Typing in the organisations' and the assistants' lists positions them on
+// what was typed as a whole: a code of two digits on the code tab, the start
+// of a name (in any letters) on the name tab, the central id in the central list.
+TEST_P(RudivCodeLists, TypingInTheListsFindsTheWholeTypedText)
+{
+    for (auto [code, name] : {std::pair{12, "Anđelić Ivan"}, std::pair{20, "Antić Nada"}})
+        ASSERT_TRUE(datatest::insertRow<Asist>(*session, [&](Asist &r) {
+            r.SHASIST = qint16(code);
+            r.NAZIV = QString::fromUtf8(name);
+        }));
+    for (auto [code, name] : {std::pair{12, "RO Sremska Mitrovica"}, std::pair{20, "RO Subotica"}})
+        ASSERT_TRUE(datatest::insertRow<Sluzbe>(*session, [&](Sluzbe &r) {
+            r.SH_SLUZBE = qint16(code);
+            r.NAZIV1 = QString::fromUtf8(name);
+        }));
+    ASSERT_TRUE(datatest::insertRow<ROO>(*session, [](ROO &r) {
+        r.IDROO = 21;
+        r.NAZIV = u"ROO Subotica"_s;
+    }));
+    const struct { const char *list; int tab; const char *typed; int column; const char *found; } cases[] = {
+        {"BrowseSluzbe", 0, "12", 0, "12"},
+        {"BrowseSluzbe", 1, "RO Su", 1, "RO Subotica"},
+        {"BrowseSluzbe", 1, "ro sr", 1, "RO Sremska Mitrovica"},
+        {"BrowseROO", 0, "12", 0, "12"},
+        {"BrowseAsist", 0, "12", 0, "012"},
+        {"BrowseAsist", 1, "ant", 1, "Antić Nada"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.typed);
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            ui::ListWindow &list = asList(w);
+            if (list.tabs())
+                list.tabs()->setCurrentIndex(c.tab);
+            QTest::keyClicks(list.list()->table(), QString::fromLatin1(c.typed));
+            ASSERT_TRUE(list.list()->current());
+            const int row = list.list()->table()->currentIndex().row();
+            EXPECT_EQ(column(list, c.column).value(row), QString::fromUtf8(c.found));
+        });
+    }
+}
+
 // A place's organisation code 0 or unknown opens the organisations to pick
 // from; a cancel keeps the focus there and stops the save, a pick sets it.
 TEST_P(RudivCodeLists, APlacesUnknownOrganisationOpensThePicker)
@@ -238,6 +284,37 @@ TEST_P(RudivCodeLists, AMethodInUseIsDeletedAndItsOwnersKeepTheCode)
     EXPECT_EQ(rows(u"SELECT SHMETODE FROM {VLASNICI} WHERE SH_VLASNIKA = '0001'"_s), QStringList{u"1"_s});
 }
 
+// A method's description of 1,023 characters is stored whole; a longer one is
+// refused with its length and the column's, and the form keeps it to be cut.
+TEST_P(RudivCodeLists, AMethodsDescriptionIsStoredWholeOrRefusedWithItsLength)
+{
+    const struct { int code; int length; bool saved; } cases[] = {{5, 1023, true}, {6, 1100, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.length);
+        const QString description(c.length, u'a');
+        bool saved = !c.saved;
+        callWindow(u"UpdateMETODE"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &form = asForm(w);
+            enter(form, METODE::F::SHMETODE, QString::number(c.code));
+            enter(form, METODE::F::OPISMETODE, u"Opis"_s);
+            auto *memo = qobject_cast<QPlainTextEdit *>(form.field(METODE::F::OPISHF)->widget());
+            ASSERT_TRUE(memo);
+            memo->setPlainText(description);
+            saved = form.pressOk();
+            if (!saved) {
+                EXPECT_EQ(memo->toPlainText(), description);
+                form.pressCancel();
+            }
+        });
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(rows(u"SELECT OPISHF FROM {METODE} WHERE SHMETODE = %1"_s.arg(c.code)),
+                  c.saved ? QStringList{description} : QStringList());
+    }
+    EXPECT_TRUE(shown().contains(u"Neispravna vrednost: Opis: tekst ima 1100 znakova, a polje prima najviše 1023. "
+                                 u"Skratite tekst, pa ga sačuvajte."_s))
+        << shown().join(u'\n').toStdString();
+}
+
 // The districts' print is not defined: the platform's message and nothing else.
 TEST_P(RudivCodeLists, TheDistrictsPrintIsNotDefined)
 {
@@ -255,9 +332,12 @@ void expectPrint(report::ViewReport &print, const QString &golden)
 }
 
 // "SPISAK MESTA" by code, by name and by organisation then code, a place
-// without an organisation too; the assistants by code.
-TEST_P(RudivCodeLists, ThePlacesAndAssistantsPrints)
+// without an organisation too; the assistants by code; the culling reasons by
+// code under the organisation's name, with the day, the time and "Page 1".
+TEST_P(RudivCodeLists, ThePlacesAssistantsAndReasonsPrints)
 {
+    core::FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5)));
+    core::ClockOverride fixed(clock);
     ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
         m.SH_MESTA = u"05"_s;
         m.NAZIV = u"Aleksinac"_s;
@@ -269,6 +349,8 @@ TEST_P(RudivCodeLists, ThePlacesAndAssistantsPrints)
     }
     const std::unique_ptr<report::ViewReport> assistants = common::assistantsPrint<Asist>(*windows);
     expectPrint(*assistants, u"assistants.txt"_s);
+    const std::unique_ptr<report::ViewReport> reasons = reasonsPrint(*windows);
+    expectPrint(*reasons, u"reasons.txt"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCodeLists, HB_ENGINES);

@@ -323,6 +323,29 @@ TEST_P(RudivEmbedded, CentralDatabaseDownIsToldAndItsFlagStaysZero)
     EXPECT_EQ(main->frame()->windowTitle(), title());
 }
 
+// The installation's settings (where the servers are, with their logins)
+// cannot be read: the start ends with what happened and what to do, before
+// the connection window and before any database is made in the data folder;
+// a first start on the embedded default would hide the organisation's data.
+TEST_P(RudivEmbedded, UnreadableInstallationSettingsEndTheStartTold)
+{
+    ASSERT_TRUE(QDir().mkpath(installation->path()));
+    bool offered = false;
+    onWindowIfShown(QStringLiteral("LoginSQL"), [&offered](QWidget *w) {
+        offered = true;
+        w->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
+    main = std::make_unique<common::Main>(rudiv::profile(), registry);
+    EXPECT_EQ(main->start(), common::Main::Outcome::Halted);
+    EXPECT_FALSE(main->frame());
+    EXPECT_FALSE(offered);
+    const QString told = messageTexts().join(u'|');
+    EXPECT_TRUE(told.contains(u8("Podešavanja instalacije nisu pročitana"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(installation->path()))) << told.toStdString();
+    EXPECT_TRUE(told.contains(u8("Program se zatvara"))) << told.toStdString();
+    EXPECT_TRUE(QDir(common::dataFolder()).entryList({QStringLiteral("*.db")}, QDir::Files).isEmpty());
+}
+
 // "Rudiv" chosen twice opens one horse list and brings it to the front;
 // "Vlasnici" and the toolbar's owners' button share one owners' list; a list
 // closed opens anew. (The settings list stands in for both lists.)

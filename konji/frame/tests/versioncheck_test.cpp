@@ -172,7 +172,11 @@ TEST_P(RudivVersionAtStart, OffersOnceADayAsTheKeyReadSays)
         EXPECT_EQ(request.clock, 9 * 360000 + 5 * 6000 + 31 * 100 + 1);
     }
     if (c.result == R::UpdaterFailed) {
-        EXPECT_EQ(messages.messages().last().text, u8("Program za ažuriranje nije mogao da se pokrene."));
+        // What happened, then where the updater's command is set.
+        EXPECT_EQ(messages.messages().last().text,
+                  u8("Program za ažuriranje nije mogao da se pokrene.\nProverite da li je program za ažuriranje "
+                     "instaliran i da li ga podešavanje instalacije (Updater) navodi, ili pozovite podršku, pa "
+                     "ponovite ažuriranje."));
     }
     // Asked once a day, whatever the answer: the next start of the day asks nothing.
     EXPECT_EQ(*day, today);
