@@ -28,19 +28,15 @@
 #include "common/frame/rightswindows.h"
 
 #include "platform/core/clock.h"
-#include "platform/core/serbiantext.h"
 #include "platform/data/session.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/reportui/orderdialog.h"
 #include "platform/ui/reportui/reportrunner.h"
-
-#include <QtWidgets/QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -141,23 +137,8 @@ void registerMethods(ui::ProcedureRegistry &registry)
     c.field(F::SHMETODE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s).onTab(u"&1) General"_s);
     c.field(F::OPISMETODE).titled(u"Naziv - opis"_s).prompted(u"Naziv (opis)"_s).picture(u"@s30"_s);
     // The description takes no more than its column: a longer one (pasted in)
-    // is refused whole and stays to be cut, never cut unseen when stored.
-    c.field(F::OPISHF).formOnly().as(ui::FieldKind::Memo).prompted(u"Opis"_s).onTab(u"&2) Opis metode"_s)
-        .with([](ui::FormField &f) {
-            f.onAccepted([](ui::FormField &field) {
-                const int longest = METODE::def().fields[F::OPISHF].maxChars;
-                // The widget's text: the field's value is already cut to the column.
-                const auto *memo = qobject_cast<const QPlainTextEdit *>(field.widget());
-                const qsizetype typed = memo ? core::rightTrimmed(memo->toPlainText()).size() : 0;
-                if (typed <= longest)
-                    return true;
-                ui::MessageBox::show(u"%1: tekst ima %2 znakova, a polje prima najviše %3. Skratite tekst, pa ga "
-                                     u"sačuvajte."_s.arg(field.name()).arg(typed).arg(longest),
-                                     u"Neispravna vrednost"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
-                                     field.widget()->window());
-                return false;
-            });
-        });
+    // is refused whole by the form and stays to be cut, never cut unseen when stored.
+    c.field(F::OPISHF).formOnly().as(ui::FieldKind::Memo).prompted(u"Opis"_s).onTab(u"&2) Opis metode"_s);
     c.add(registry);
 }
 

@@ -381,14 +381,22 @@ TEST_P(GovedaOwnerAnimalsTest, NotesOfAnAnimalAreAddedChangedAndDeleted)
     herd();
     windows->record<GRLA>().IDG = u"M4"_s;
     auto note = [&] { return rows(u"SELECT IDG, NAPOMENA FROM {RNAP}"_s); };
+    // A note longer than its column is refused whole, never stored cut: it
+    // stays in the form to be shortened.
     ResponseCode r = run<UpdateRNAP>(u"UpdateRNAP"_s, RequestCode::Insert, [&](UpdateRNAP &form) {
         ui::FormField *text = form.field(RNAP::Field::NAPOMENA);
         ASSERT_TRUE(text);
         text->typeText(QString(300, u'n'));
-        text->accept();
+        EXPECT_FALSE(text->accept());
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_EQ(text->displayText(), QString(300, u'n'));
+        EXPECT_EQ(note(), QStringList{});
+        text->typeText(QString(254, u'n'));
         EXPECT_TRUE(form.pressOk()) << messageTexts().join(u'|').toStdString();
     });
     EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_TRUE(messageTexts().join(u'|').contains(u"tekst ima 300 znakova, a polje prima najviše 254. Skratite tekst, pa ga sačuvajte."_s))
+        << messageTexts().join(u'|').toStdString();
     EXPECT_EQ(note(), QStringList{u"M4|"_s + QString(254, u'n')});
     windows->access<RNAP>().clearBuffer();
     windows->record<RNAP>().IDG = u"M4"_s;

@@ -660,10 +660,12 @@ bool FormField::tooWideToShow(const QVariant &value) const
 // column holds. An entry not edited since its value was shown is not typed.
 bool FormField::typedRefused() const
 {
-    if (!m_widget || (m_kind != FieldKind::Entry && m_kind != FieldKind::Date) || isReadOnly())
+    if (!m_widget || (m_kind != FieldKind::Entry && m_kind != FieldKind::Date && m_kind != FieldKind::Memo) || isReadOnly())
         return false;
     if (!refusedText().isEmpty())
         return true;
+    if (m_kind == FieldKind::Memo)
+        return false;
     bool ok = true;
     const QVariant v = widgetValue(&ok);
     if (!ok)
@@ -725,6 +727,18 @@ std::optional<core::NumberRange> FormField::wholeNumberRange() const
 // nothing is.
 QString FormField::refusedText() const
 {
+    // A text of several lines longer than its column would be stored cut:
+    // refused whole, it stays to be shortened.
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(m_widget)) {
+        const int longest = m_ref.isValid() ? m_ref.table->fields[m_ref.field].maxChars : 0;
+        const qsizetype typed = core::rightTrimmed(memo->toPlainText()).size();
+        if (longest > 0 && typed > longest)
+            return QStringLiteral("%1: tekst ima %2 znakova, a polje prima najviše %3. Skratite tekst, pa ga sačuvajte.")
+                .arg(name())
+                .arg(typed)
+                .arg(longest);
+        return QString();
+    }
     auto *edit = qobject_cast<QLineEdit *>(m_widget);
     if (!edit || !m_picture.isValid() || showsEditBuffer())
         return QString();

@@ -119,9 +119,10 @@ struct FormWindow::Private
     bool lookupCancelled = false; // the last lookup's picker was cancelled
     bool namesUnreadTold = false; // a code list the names beside are read from failed, and it was told
 
-    // The texts typed into entries (other than `except`) that the field does
-    // not take (refused characters, a text that does not read, a number wider
-    // than its picture or past its column's range), and their putting back
+    // The texts typed into entries and text boxes (other than `except`) that
+    // the field does not take (refused characters, a text that does not read,
+    // a number wider than its picture or past its column's range, a text
+    // longer than its column), and their putting back
     // after a refresh: they stay there to be mended, and OK's pass finds them
     // and refuses them again, instead of saving the value the record held.
     static QHash<FormField *, QString> typedToMend(const QList<FormField *> &fields, const FormField *except)
@@ -129,17 +130,14 @@ struct FormWindow::Private
         QHash<FormField *, QString> typed;
         for (FormField *f : fields) {
             if (f != except && f->typedRefused())
-                typed.insert(f, static_cast<QLineEdit *>(f->widget())->text());
+                typed.insert(f, f->displayText());
         }
         return typed;
     }
     static void putBackTyped(const QHash<FormField *, QString> &typed)
     {
-        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
-            auto *edit = static_cast<QLineEdit *>(it.key()->widget());
-            edit->setText(it.value());
-            edit->setModified(true);
-        }
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            it.key()->typeText(it.value());
     }
 };
 
