@@ -88,6 +88,14 @@ bool RecordListView::setCellText(int rowIndex, int column, const QString &text)
 {
     if (d->readOnly || rowIndex < 0 || rowIndex >= rowCount())
         return false;
+    // A stored row's cell left as it shows its value (its editor opened and
+    // closed unchanged) is not typed into: the stored value stays whole, as a
+    // form's entry nobody edited keeps it (a text longer than the picture
+    // shows, a number with more decimals, a sign the picture leaves out).
+    const bool typed = d->editRow == rowIndex && d->pending.contains(column);
+    if (const ListRow *shown = row(rowIndex);
+        !typed && shown && !shown->isNew && text == shown->texts.value(column).trimmed())
+        return true;
     if (d->editRow >= 0 && d->editRow != rowIndex && !commitEdit())
         return false;
     if (d->editRow < 0) {

@@ -282,6 +282,28 @@ TEST_F(EditInPlaceTest, ATextTypedIntoTheCellEditorIsRefusedAndTheCursorGoesBack
     EXPECT_EQ(stored(QStringLiteral("M02")).NAZIV, QStringLiteral("Sremska Mitrovica"));
 }
 
+// A cell whose editor is opened and closed unchanged is not typed into: a
+// negative number shown through a picture without a sign is stored as it
+// was, not as the digits the cell shows.
+TEST_F(EditInPlaceTest, ACellLeftAsItShowsItsValueKeepsTheStoredValueWhole)
+{
+    stored(QStringLiteral("M02"));
+    session->record<MESTA>().BROJ = -5;
+    ASSERT_TRUE(session->access<MESTA>().update());
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    QTableView *table = list.table();
+    ASSERT_TRUE(table->isVisible());
+    ASSERT_EQ(list.row(1)->texts[Iznos].indexOf(u'-'), -1) << list.row(1)->texts[Iznos].toStdString();
+    QLineEdit *editor = editCell(table, list.model()->index(1, Iznos));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(messages.messages().size(), 0);
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, -5);
+}
+
 TEST_F(EditInPlaceTest, RefusedValuesKeepTheEditUntilCancelled)
 {
     ui::ListWindow *w = openList();
