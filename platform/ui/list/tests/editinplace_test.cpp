@@ -8,6 +8,7 @@
 #include "platform/data/connection.h"
 
 #include <QtCore/QAtomicInt>
+#include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -302,6 +303,30 @@ TEST_F(EditInPlaceTest, ACellLeftAsItShowsItsValueKeepsTheStoredValueWhole)
     EXPECT_FALSE(list.isEditing());
     EXPECT_EQ(messages.messages().size(), 0);
     EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, -5);
+}
+
+// Closing the list writes a row edited in place; a refused one keeps the
+// window open with the text as typed, until it is mended or dropped.
+TEST_F(EditInPlaceTest, AListWithARefusedRowStaysOpenWhenClosed)
+{
+    ui::ListWindow *w = openList();
+    QPointer<QWidget> window = w->window();
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(list.setCellText(1, Broj, QStringLiteral("123456")));
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("BROJ: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala)."));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(list.isEditing());
+    EXPECT_EQ(list.row(1)->texts[Broj], QStringLiteral("123456"));
+    QLineEdit *editor = cellEditor(list.table());
+    ASSERT_TRUE(editor) << "the cursor is back in the cell";
+    EXPECT_EQ(editor->text(), QStringLiteral("123456"));
+
+    editor->setText(QStringLiteral("9999"));
+    EXPECT_TRUE(window->close()) << messages.messages().last().text.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 9999);
 }
 
 TEST_F(EditInPlaceTest, RefusedValuesKeepTheEditUntilCancelled)
