@@ -2,6 +2,7 @@
 
 #include "platform/core/daynumber.h"
 #include "platform/core/numerals.h"
+#include "platform/core/serbiantext.h"
 
 namespace core {
 
@@ -123,6 +124,69 @@ TypedValue readTyped(QStringView fieldPrompt, QStringView typedText, const Pictu
     }
     out.value = typedText.toString();
     return out;
+}
+
+// A number picture that shows no sign takes no minus: the entry would show
+// "-5" as "5" while holding -5. One digit stands for all: a wider number
+// shows as "###" either way.
+QString typedCharacters(const Picture &picture)
+{
+    QString shown;
+    switch (picture.kind()) {
+    case Picture::Kind::Number: {
+        const bool signs = picture.format(qint64(-1)) != picture.format(qint64(1));
+        shown = picture.format(qint64(-1234567)) + picture.format(0.5)
+              + (signs ? QStringLiteral(" .,-+") : QStringLiteral(" .,+"));
+        break;
+    }
+    case Picture::Kind::Date:
+        shown = picture.format(qint64(dayNumber(2025, 10, 15))) + QStringLiteral(" ./-");
+        break;
+    case Picture::Kind::Time:
+        shown = picture.format(qint64(5580001)) + QStringLiteral(" .:");
+        break;
+    case Picture::Kind::Pattern:
+        shown = picture.format(qint64(1234567890123456789LL)) + QStringLiteral(" ");
+        break;
+    default:
+        return QString();
+    }
+    QString allowed = QStringLiteral("0123456789");
+    for (const QChar c : std::as_const(shown)) {
+        if (picture.kind() == Picture::Kind::Date && c.isLetter())
+            return QString();
+        if (!allowed.contains(c))
+            allowed += c;
+    }
+    return allowed;
+}
+
+QString typedTextRefusal(QStringView fieldPrompt, QStringView typed, const Picture &picture, int longest)
+{
+    const QString field = fieldNameOf(fieldPrompt);
+    if (!picture.isValid() || picture.kind() == Picture::Kind::Text) {
+        if (picture.isValid() && picture.width() > 0)
+            longest = longest > 0 ? qMin(longest, picture.width()) : picture.width();
+        const QString text = rightTrimmed(typed.toString());
+        if (longest > 0 && text.size() > longest)
+            return QStringLiteral("%1: „%2“ je duže nego što polje prima (najviše %3).").arg(field, text).arg(longest);
+        return QString();
+    }
+    const QString allowed = typedCharacters(picture);
+    if (allowed.isEmpty())
+        return QString();
+    for (const QChar c : typed) {
+        if (allowed.contains(c))
+            continue;
+        if (picture.kind() == Picture::Kind::Date || picture.kind() == Picture::Kind::Time) {
+            if (const TypedValue read = readTyped(field, typed, picture); !read)
+                return read.refusal;
+            return QStringLiteral("%1: „%2“ nije ispravna vrednost.").arg(field, typed.trimmed().toString());
+        }
+        return QStringLiteral("%1: „%2“ nije ispravan broj: znak „%3“ polje ne prima.")
+            .arg(field, typed.trimmed().toString(), QString(c));
+    }
+    return QString();
 }
 
 } // namespace core

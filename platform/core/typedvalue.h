@@ -51,6 +51,20 @@ struct NumberRange
 TypedValue readTyped(QStringView field, QStringView typed, const Picture &picture,
                      std::optional<NumberRange> range = std::nullopt);
 
+// What an entry of `picture` refuses in `typed` before reading it, naming
+// `field`: a text longer than the picture's width or than `longest`
+// characters (trailing blanks aside) where the picture is a text's or none;
+// a character a number, pattern, date or time picture does not take (a
+// letter in a number, a minus where it shows no sign), for a date or time
+// told as its reading tells it. Empty when nothing is refused: the text is
+// then read through the picture (readTyped), which may still refuse it.
+QString typedTextRefusal(QStringView field, QStringView typed, const Picture &picture, int longest = 0);
+
+// The characters a person may type into an entry of `picture`: digits and
+// what the picture itself shows (separators, signs, a currency text); empty:
+// any, also for a text and for a date shown with month names.
+QString typedCharacters(const Picture &picture);
+
 // The field's name as a message names it: "&Od datuma:" -> "Od datuma".
 QString fieldNameOf(QStringView prompt);
 

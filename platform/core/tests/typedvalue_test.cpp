@@ -122,3 +122,35 @@ TEST(ReadTypedInRange, TheFieldsRangeIsToldWhenItRefusesTheValue)
 }
 
 } // namespace
+
+// What an entry refuses before reading a text: its length for a text (the
+// picture's width and the field's, trailing blanks aside), its characters
+// for a number, a pattern or a date.
+TEST(TypedTextRefusal, RefusesTheLengthOrACharacterTheEntryDoesNotTake)
+{
+    const struct
+    {
+        const char *picture;
+        int longest;
+        const char *typed;
+        const char *refusal;
+    } cases[] = {
+        {"@s1", 0, "abc", "TIP: „abc“ je duže nego što polje prima (najviše 1)."},
+        {"@s1", 0, "a  ", ""},
+        {"@s10", 4, "abcde", "TIP: „abcde“ je duže nego što polje prima (najviše 4)."},
+        {"", 4, "abcde", "TIP: „abcde“ je duže nego što polje prima (najviše 4)."},
+        {"", 0, "abcdefghijklmnopqrstuvwxyz", ""},
+        {"@n5.2", 0, "12,5", ""},
+        {"@n5.2", 0, "12x", "TIP: „12x“ nije ispravan broj: znak „x“ polje ne prima."},
+        {"@n5.2", 0, "-5", "TIP: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {"@n-6", 0, "-5", ""},
+        {"@d6.", 0, "1a.10.2025", "TIP: „1a.10.2025“ nije ispravan datum. Upišite datum kao 15.10.2025."},
+        {"@d6.", 0, "15.10.2025", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + " '" + c.typed + "'");
+        const Picture picture = Picture::parse(QString::fromUtf8(c.picture));
+        EXPECT_EQ(typedTextRefusal(u"&TIP:", QString::fromUtf8(c.typed), picture, c.longest),
+                  QString::fromUtf8(c.refusal));
+    }
+}

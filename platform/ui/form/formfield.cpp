@@ -743,71 +743,17 @@ QString FormField::refusedText() const
     if (!edit || !m_picture.isValid() || showsEditBuffer())
         return QString();
     const QString typed = edit->text();
-    if (m_picture.kind() == core::Picture::Kind::Text) {
-        int longest = m_picture.width();
-        if (m_ref.isValid() && m_ref.table->fields[m_ref.field].maxChars > 0)
-            longest = longest > 0 ? qMin(longest, m_ref.table->fields[m_ref.field].maxChars)
-                                  : m_ref.table->fields[m_ref.field].maxChars;
+    const int longest = m_ref.isValid() ? m_ref.table->fields[m_ref.field].maxChars : 0;
+    if (const QString refused = core::typedTextRefusal(name(), typed, m_picture, longest); !refused.isEmpty())
+        return refused;
+    if (m_digitsOnly && m_picture.kind() == core::Picture::Kind::Text) {
         const QString text = core::rightTrimmed(typed);
-        if (longest > 0 && text.size() > longest)
-            return QStringLiteral("%1: „%2“ je duže nego što polje prima (najviše %3).").arg(name(), text).arg(longest);
-        if (m_digitsOnly) {
-            for (const QChar c : text) {
-                if (!c.isDigit() && c != u' ')
-                    return QStringLiteral("%1: „%2“ sme da sadrži samo cifre.").arg(name(), text.trimmed());
-            }
-        }
-        return QString();
-    }
-    const QString allowed = typedCharacters(m_picture);
-    if (allowed.isEmpty())
-        return QString();
-    for (const QChar c : typed) {
-        if (!allowed.contains(c)) {
-            if (m_picture.kind() == core::Picture::Kind::Date || m_picture.kind() == core::Picture::Kind::Time)
-                return unreadableText();
-            return QStringLiteral("%1: „%2“ nije ispravan broj: znak „%3“ polje ne prima.")
-                .arg(name(), typed.trimmed(), QString(c));
+        for (const QChar c : text) {
+            if (!c.isDigit() && c != u' ')
+                return QStringLiteral("%1: „%2“ sme da sadrži samo cifre.").arg(name(), text.trimmed());
         }
     }
     return QString();
-}
-
-// The characters a person may type into an entry of `picture`: digits and
-// what the picture itself shows (separators, signs, a currency text); empty:
-// any, also for dates shown with month names. A number picture that shows no
-// sign takes no minus: the entry would show "-5" as "5" while holding -5.
-QString FormField::typedCharacters(const core::Picture &picture)
-{
-    QString shown;
-    switch (picture.kind()) {
-    case core::Picture::Kind::Number: {
-        // One digit fits every picture: a wider number shows as "###" either way.
-        const bool signs = picture.format(qint64(-1)) != picture.format(qint64(1));
-        shown = picture.format(qint64(-1234567)) + picture.format(0.5)
-              + (signs ? QStringLiteral(" .,-+") : QStringLiteral(" .,+"));
-        break;
-    }
-    case core::Picture::Kind::Date:
-        shown = picture.format(qint64(core::dayNumber(2025, 10, 15))) + QStringLiteral(" ./-");
-        break;
-    case core::Picture::Kind::Time:
-        shown = picture.format(qint64(5580001)) + QStringLiteral(" .:");
-        break;
-    case core::Picture::Kind::Pattern:
-        shown = picture.format(qint64(1234567890123456789LL)) + QStringLiteral(" ");
-        break;
-    default:
-        return QString();
-    }
-    QString allowed = QStringLiteral("0123456789");
-    for (const QChar c : std::as_const(shown)) {
-        if (picture.kind() == core::Picture::Kind::Date && c.isLetter())
-            return QString();
-        if (!allowed.contains(c))
-            allowed += c;
-    }
-    return allowed;
 }
 
 void FormField::commit()

@@ -242,7 +242,6 @@ private:
     QString refusedText() const;
     bool tooWideToShow(const QVariant &value) const;
     bool typedRefused() const;
-    static QString typedCharacters(const core::Picture &picture);
 
     friend class FormWindow;
     // The field's value in its record buffer (invalid for a field without one).

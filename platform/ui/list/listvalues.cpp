@@ -144,9 +144,26 @@ QVariant locatorValue(const data::FieldDef &field, const core::Picture &picture,
     return qlonglong(std::llround(n.toDouble()));
 }
 
-QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, const QString &text, bool *ok)
+// Read as a form's entry of the column's picture reads it: the typed text
+// first (its length, its characters), then through the picture, a number also
+// within what its column holds and as wide as the picture shows it. A date or
+// time column without a picture of its kind is read through the field's own
+// (@d6., @t4).
+QVariant editedValue(const data::FieldDef &field, const core::Picture &columnPicture, const QString &header,
+                     const QString &text, QString *refusal)
 {
-    *ok = true;
+    refusal->clear();
+    const auto ofKind = [&columnPicture](core::Picture::Kind kind, QStringView standard) {
+        return columnPicture.isValid() && columnPicture.kind() == kind ? columnPicture : core::Picture::parse(standard);
+    };
+    const bool isDate = field.type == data::FieldType::Date || field.meaning == data::FieldMeaning::DayNumber;
+    const bool isTime = field.type == data::FieldType::Time || field.meaning == data::FieldMeaning::ClockValue;
+    const core::Picture picture = isDate   ? ofKind(core::Picture::Kind::Date, u"@d6.")
+                                  : isTime ? ofKind(core::Picture::Kind::Time, u"@t4")
+                                           : columnPicture;
+    *refusal = core::typedTextRefusal(header, text, picture, isText(field) ? field.maxChars : 0);
+    if (!refusal->isEmpty())
+        return QVariant();
     if (isText(field))
         return picture.isValid() && picture.kind() == core::Picture::Kind::Text ? picture.deformat(text).toString()
                                                                                 : text;
@@ -157,30 +174,35 @@ QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, 
             return QVariant(QMetaType(QMetaType::QTime));
         return field.type == data::FieldType::Decimal ? QVariant(QStringLiteral("0")) : QVariant(0);
     }
-    if (field.type == data::FieldType::Date || field.meaning == data::FieldMeaning::DayNumber) {
-        const core::Picture p = picture.isValid() && picture.kind() == core::Picture::Kind::Date
-                                    ? picture
-                                    : core::Picture::parse(u"@d6.");
-        const qint32 day = p.deformatDate(text, ok);
-        if (day <= 0)
-            *ok = false;   // the text is not blank (above), so it had to be a date
-        if (!*ok)
+    if (isDate || isTime) {
+        bool ok = false;
+        const qint32 read = isDate ? picture.deformatDate(text, &ok) : picture.deformatTime(text, &ok);
+        if (isDate && read <= 0)
+            ok = false;   // the text is not blank (above), so it had to be a date
+        if (!ok) {
+            *refusal = typedRefusal(header, text, picture);
             return QVariant();
-        return field.type == data::FieldType::Date ? QVariant(core::dateOf(day)) : QVariant(day);
+        }
+        if (field.type == data::FieldType::Date)
+            return QVariant(core::dateOf(read));
+        if (field.type == data::FieldType::Time)
+            return QVariant(core::timeOf(read));
+        return QVariant(read);
     }
-    if (field.type == data::FieldType::Time || field.meaning == data::FieldMeaning::ClockValue) {
-        const core::Picture p = picture.isValid() && picture.kind() == core::Picture::Kind::Time
-                                    ? picture
-                                    : core::Picture::parse(u"@t4");
-        const qint32 clock = p.deformatTime(text, ok);
-        if (!*ok)
+    core::Decimal n;
+    if (picture.isValid() && picture.kind() == core::Picture::Kind::Number) {
+        const core::TypedValue read = core::readTyped(header, text, picture, wholeNumbersOf(field));
+        if (!read) {
+            *refusal = read.refusal;
             return QVariant();
-        return field.type == data::FieldType::Time ? QVariant(core::timeOf(clock)) : QVariant(clock);
-    }
-    const core::Decimal n = numberOf(picture, text);
-    if (!n.isValid()) {
-        *ok = false;
-        return QVariant();
+        }
+        n = read.number();
+    } else {
+        n = core::Decimal::fromString(text.trimmed());
+        if (!n.isValid()) {
+            *refusal = typedRefusal(header, text, picture, wholeNumbersOf(field));
+            return QVariant();
+        }
     }
     switch (field.type) {
     case data::FieldType::Decimal:
@@ -188,23 +210,10 @@ QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, 
     case data::FieldType::Real:
         return n.toDouble();
     default:
-        return qlonglong(std::llround(n.toDouble()));
+        // A fraction is handed over as typed: the field refuses it, as a
+        // form's does, rather than storing it rounded.
+        return n == n.truncated(0) ? QVariant(qlonglong(n.toInteger())) : QVariant::fromValue(n);
     }
-}
-
-QString editedRefusal(const data::FieldDef &field, const core::Picture &picture, const QString &header,
-                      const QString &text)
-{
-    // Read as editedValue reads it: through the column's picture where it is
-    // of the field's kind, else the field's own.
-    const auto ofKind = [&picture](core::Picture::Kind kind, QStringView standard) {
-        return picture.isValid() && picture.kind() == kind ? picture : core::Picture::parse(standard);
-    };
-    if (field.type == data::FieldType::Date || field.meaning == data::FieldMeaning::DayNumber)
-        return typedRefusal(header, text, ofKind(core::Picture::Kind::Date, u"@d6."));
-    if (field.type == data::FieldType::Time || field.meaning == data::FieldMeaning::ClockValue)
-        return typedRefusal(header, text, ofKind(core::Picture::Kind::Time, u"@t4"));
-    return typedRefusal(header, text, picture);
 }
 
 } // namespace ui::Internal

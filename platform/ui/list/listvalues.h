@@ -21,11 +21,13 @@ QVariant locatorValue(const data::FieldDef &field, const core::Picture &picture,
 // `picture`, so "0008" finds 8 in a column of leading zeros.
 QString containsCondition(const data::FieldDef &field, const QString &label, const core::Picture &picture,
                           const QString &text);
-// An edited cell's text as the value to store in the field (as bound to SQL).
-QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, const QString &text, bool *ok);
-// Why editedValue refused `text`, naming the column `header` and what the
-// field takes.
-QString editedRefusal(const data::FieldDef &field, const core::Picture &picture, const QString &header,
-                      const QString &text);
+// An edited cell's text as the value to store in the field (as bound to
+// SQL), read as a form's entry of the column's picture reads it. A text the
+// entry would refuse (too long, a character the picture does not take, not
+// read through the picture, a number wider than the picture shows or past
+// what its column holds) gives an invalid value and, in `refusal`, the
+// form's message naming the column `header`; empty when read.
+QVariant editedValue(const data::FieldDef &field, const core::Picture &picture, const QString &header,
+                     const QString &text, QString *refusal);
 
 } // namespace ui::Internal

@@ -683,6 +683,11 @@ void ListWindow::storeLayout()
     d->formats->store(ListFormatManager::kOwnLayout, QString(), layout);
 }
 
+bool ListWindow::canClose()
+{
+    return !d->list || !d->list->isEditing() || d->list->commitEdit();
+}
+
 void ListWindow::shutdown()
 {
     if (d->list && d->list->isEditing())

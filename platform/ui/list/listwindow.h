@@ -107,6 +107,9 @@ protected:
     virtual void primeRecord();
 
     int startup() override;
+    // A row edited in place is written first; a refused row keeps the window
+    // open, its cell to be mended (Esc drops the edit).
+    bool canClose() override;
     void shutdown() override;
     QSize preferredSize() const override;
 

@@ -13,17 +13,21 @@
 #include "platform/ui/form/settledwrite.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtWidgets/QLineEdit>
+
 namespace ui {
 
 namespace {
 
 // Ends a cell editor still open in the grid: its text is taken over first
 // (commit) or dropped, so that it cannot write into a row read again later.
+// A cell's editor is a line edit (the model edits texts); the viewport holds
+// other widgets too (the focus marks), which are no editors of the grid.
 void endCellEditor(QTableView *table, bool commit)
 {
     if (!table)
         return;
-    for (QWidget *editor : table->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QLineEdit *editor : table->viewport()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
         if (!editor->isVisible())
             continue;
         if (commit)
@@ -31,6 +35,17 @@ void endCellEditor(QTableView *table, bool commit)
         QMetaObject::invokeMethod(table, "closeEditor", Q_ARG(QWidget *, editor),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     }
+}
+
+// Puts the cursor back into the cell whose text was refused, with its text
+// as typed, to be mended: the row left stays the row edited.
+void backToCell(QTableView *table, const QModelIndex &cell)
+{
+    if (!table || !cell.isValid())
+        return;
+    table->setCurrentIndex(cell);
+    if (table->isVisible())
+        table->edit(cell);
 }
 
 } // namespace
@@ -73,6 +88,14 @@ bool RecordListView::setCellText(int rowIndex, int column, const QString &text)
 {
     if (d->readOnly || rowIndex < 0 || rowIndex >= rowCount())
         return false;
+    // A stored row's cell left as it shows its value (its editor opened and
+    // closed unchanged) is not typed into: the stored value stays whole, as a
+    // form's entry nobody edited keeps it (a text longer than the picture
+    // shows, a number with more decimals, a sign the picture leaves out).
+    const bool typed = d->editRow == rowIndex && d->pending.contains(column);
+    if (const ListRow *shown = row(rowIndex);
+        !typed && shown && !shown->isNew && text == shown->texts.value(column).trimmed())
+        return true;
     if (d->editRow >= 0 && d->editRow != rowIndex && !commitEdit())
         return false;
     if (d->editRow < 0) {
@@ -110,17 +133,18 @@ bool RecordListView::commitEdit()
     for (auto it = d->pending.constBegin(); it != d->pending.constEnd(); ++it) {
         const ListColumn &c = d->decl.columns[it.key()];
         const data::FieldDef &field = d->decl.primary->fields[c.field];
-        bool ok = true;
-        const QVariant value = Internal::editedValue(field, d->pictures[it.key()], it.value(), &ok);
-        if (!ok) {
-            MessageBox::show(Internal::editedRefusal(field, d->pictures[it.key()], c.header, it.value()),
-                             QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation);
+        QString refusal;
+        const QVariant value = Internal::editedValue(field, d->pictures[it.key()], c.header, it.value(), &refusal);
+        if (!refusal.isEmpty()) {
+            MessageBox::show(refusal, QStringLiteral("Neispravna vrednost"), MessageIcon::Exclamation);
+            backToCell(d->table, d->model->index(d->editRow, it.key()));
             return false;
         }
         // A value its field cannot hold (a number past its range) is refused with the field's message.
         if (const data::Result set = a.setSqlValue(c.field, value); !set) {
             const data::PlatformMessage m = set.error().message();
             MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+            backToCell(d->table, d->model->index(d->editRow, it.key()));
             return false;
         }
     }

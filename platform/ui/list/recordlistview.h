@@ -133,7 +133,8 @@ public:
     // ---- edit in place ----
     // Starts a new row above the current one and edits its first editable column.
     void insertInPlace();
-    // An edited cell (the text as typed); kept until the row is committed.
+    // An edited cell (the text as typed); kept until the row is committed. The
+    // text the cell shows, set again into it, changes nothing.
     bool setCellText(int row, int column, const QString &text);
     // Writes the edited row (insert or change through the relation manager). On a
     // failure the platform's message is shown and the edit is kept; false.

@@ -8,16 +8,18 @@
 #include "platform/data/connection.h"
 
 #include <QtCore/QAtomicInt>
+#include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QLineEdit>
 
 using namespace listtest_support;
 
 namespace {
 
-enum Column { Sifra, Naziv, Broj, Smotra, Dvostruko };
+enum Column { Sifra, Naziv, Broj, Smotra, Dvostruko, Okrug, Iznos };
 
 class SvePromene : public ui::ListWindow
 {
@@ -36,6 +38,9 @@ protected:
         d.column(QStringLiteral("BROJ"), MESTA::Field::BROJ, QStringLiteral("@n5"));
         d.column(QStringLiteral("SMOTRA"), MESTA::Field::SMOTRA, QStringLiteral("@d6.b"));
         d.computed(QStringLiteral("DVOSTRUKO"), QStringLiteral("MES:BROJ * 2"), QStringLiteral("@n6"));
+        d.column(QStringLiteral("OKRUG"), MESTA::Field::OKRUG, QStringLiteral("@n6"));
+        // A whole number shown with decimals, as a weight is.
+        d.column(QStringLiteral("IZNOS"), MESTA::Field::BROJ, QStringLiteral("@n5.2"));
     }
     void primeRecord() override { session()->record<MESTA>().OKRUG = 1; }
 };
@@ -74,6 +79,21 @@ protected:
     {
         auto *w = new SvePromene(call(QStringLiteral("SvePromene"), request));
         return open(w);
+    }
+    // Opens the grid's editor on `cell`, as a double click does; the editor, or null.
+    static QLineEdit *editCell(QTableView *table, const QModelIndex &cell)
+    {
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        return cellEditor(table);
+    }
+    // The grid's open cell editor, or null.
+    static QLineEdit *cellEditor(QTableView *table)
+    {
+        for (QLineEdit *e : table->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
     }
     MESTA stored(const QString &sifra)
     {
@@ -132,9 +152,13 @@ TEST_F(EditInPlaceTest, InsertsAndChangesRowsInTheGridWithComputedColumnsAfterwa
     EXPECT_EQ(messages.messages().size(), 0);
 }
 
-// A date or number that does not read is refused naming its column and why;
-// nothing is written and the edit stays open to be mended.
-TEST_F(EditInPlaceTest, AValueThatDoesNotReadIsRefusedNamingItsColumn)
+// A typed value a form's entry of the column's picture refuses is refused
+// here too, in the form's words and naming the column as the list shows it:
+// a date or number that does not read, a text too long for the picture, a
+// character the picture does not take, a number wider than the picture shows
+// or past what the column holds. Nothing is written, the cell keeps the text
+// as typed, and the edit stays open to be mended.
+TEST_F(EditInPlaceTest, AValueAFormWouldRefuseIsRefusedInTheFormsWordsAndKeptToBeMended)
 {
     ui::ListWindow *w = openList();
     ui::RecordListView &list = *w->list();
@@ -152,21 +176,157 @@ TEST_F(EditInPlaceTest, AValueThatDoesNotReadIsRefusedNamingItsColumn)
         {Broj, "1,5", "BROJ: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
         {Broj, "1.000.00", "BROJ: „1.000.00“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), a "
                            "decimale jednim zarezom (1.000,5)."},
+        {Sifra, "M12345", "Sifra: „M12345“ je duže nego što polje prima (najviše 5)."},
+        {Naziv, "Sremska Mitrovica i okolina",
+         "NAZIV: „Sremska Mitrovica i okolina“ je duže nego što polje prima (najviše 25)."},
+        {Broj, "123456", "BROJ: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala)."},
+        {Broj, "12a", "BROJ: „12a“ nije ispravan broj: znak „a“ polje ne prima."},
+        {Iznos, "123456", "IZNOS: „123456“ ne staje u polje (najviše 5 znakova, 2 decimale)."},
+        {Iznos, "-5", "IZNOS: „-5“ nije ispravan broj: znak „-“ polje ne prima."},
+        {Okrug, "40000", "OKRUG: „40000“ je van opsega polja: polje prima brojeve od -32768 do 32767."},
+        {Okrug, "-4", "OKRUG: „-4“ nije ispravan broj: znak „-“ polje ne prima."},
+        {Smotra, "1a.02.2024", "SMOTRA: „1a.02.2024“ nije ispravan datum. Upišite datum kao 15.10.2025."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         const qsizetype said = messages.messages().size();
-        list.setCellText(1, c.column, QString::fromUtf8(c.typed));
+        ASSERT_TRUE(list.setCellText(1, c.column, QString::fromUtf8(c.typed)));
         EXPECT_FALSE(list.commitEdit());
         ASSERT_EQ(messages.messages().size(), said + 1);
         EXPECT_EQ(messages.messages().last().text, QString::fromUtf8(c.refusal));
         EXPECT_EQ(messages.messages().last().caption, QStringLiteral("Neispravna vrednost"));
         EXPECT_TRUE(list.isEditing());
+        EXPECT_EQ(list.row(1)->texts[c.column], QString::fromUtf8(c.typed));
         list.cancelEdit();
         const MESTA after = stored(QStringLiteral("M02"));
+        EXPECT_EQ(after.SIFRA, before.SIFRA);
+        EXPECT_EQ(after.NAZIV, before.NAZIV);
         EXPECT_EQ(after.BROJ, before.BROJ);
+        EXPECT_EQ(after.OKRUG, before.OKRUG);
         EXPECT_EQ(after.SMOTRA, before.SMOTRA);
     }
+    EXPECT_EQ(count(MESTA::def()), 30);
+
+    // What the pictures take is written as a form writes it.
+    ASSERT_TRUE(list.setCellText(1, Naziv, QStringLiteral("Sremska Mitrovica")));
+    ASSERT_TRUE(list.setCellText(1, Iznos, QStringLiteral("99,00")));
+    ASSERT_TRUE(list.setCellText(1, Okrug, QStringLiteral("3")));
+    ASSERT_TRUE(list.commitEdit()) << (messages.messages().isEmpty() ? "" : messages.messages().last().text.toStdString());
+    const MESTA after = stored(QStringLiteral("M02"));
+    EXPECT_EQ(after.NAZIV, QStringLiteral("Sremska Mitrovica"));
+    EXPECT_EQ(after.BROJ, 99);
+    EXPECT_EQ(after.OKRUG, 3);
+}
+
+// A fraction typed into a whole number shown with decimals is refused by the
+// field, never stored rounded.
+TEST_F(EditInPlaceTest, AFractionInAWholeNumberIsRefusedNotRounded)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(list.setCellText(1, Iznos, QStringLiteral("12,50")));
+    EXPECT_FALSE(list.commitEdit());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().last().caption, QStringLiteral("Vrednost van opsega"));
+    EXPECT_NE(messages.messages().last().text.indexOf(QStringLiteral("BROJ")), -1) << messages.messages().last().text.toStdString();
+    EXPECT_TRUE(list.isEditing());
+    list.cancelEdit();
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 2);
+}
+
+// Typed into the grid's cell editor and left with Enter, a text too long for
+// its column is refused: the cursor goes back into that cell with the text
+// as typed, also when another row was chosen, and the mended text is written.
+TEST_F(EditInPlaceTest, ATextTypedIntoTheCellEditorIsRefusedAndTheCursorGoesBackToTheCell)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    QTableView *table = list.table();
+    ASSERT_TRUE(table->isVisible());
+    QAbstractItemModel *model = list.model();
+    const QString tooLong = QStringLiteral("Sremska Mitrovica i okolina");
+    const QString refused = QStringLiteral("NAZIV: „%1“ je duže nego što polje prima (najviše 25).");
+    const QModelIndex cell = model->index(1, Naziv);
+    QLineEdit *editor = editCell(table, cell);
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, tooLong);
+    EXPECT_EQ(editor->text(), tooLong) << "the editor takes what is typed, the row refuses it";
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Return);   // Enter in the grid writes the row
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().last().text, refused.arg(tooLong));
+    EXPECT_TRUE(list.isEditing());
+    EXPECT_EQ(table->currentIndex(), cell);
+    editor = cellEditor(table);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), tooLong);
+    EXPECT_EQ(stored(QStringLiteral("M02")).NAZIV, QStringLiteral("Mesto 02"));
+
+    // Leaving the row for another: refused again, and back on the cell.
+    editor->setText(tooLong + QStringLiteral(" 2"));
+    table->setCurrentIndex(model->index(5, Naziv));
+    QApplication::processEvents();
+    ASSERT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(messages.messages().last().text, refused.arg(tooLong + QStringLiteral(" 2")));
+    EXPECT_EQ(table->currentIndex(), cell);
+    EXPECT_EQ(list.row(1)->texts[Naziv], tooLong + QStringLiteral(" 2"));
+    EXPECT_EQ(stored(QStringLiteral("M02")).NAZIV, QStringLiteral("Mesto 02"));
+
+    editor = cellEditor(table);
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("Sremska Mitrovica"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(messages.messages().size(), 2);
+    EXPECT_EQ(stored(QStringLiteral("M02")).NAZIV, QStringLiteral("Sremska Mitrovica"));
+}
+
+// A cell whose editor is opened and closed unchanged is not typed into: a
+// negative number shown through a picture without a sign is stored as it
+// was, not as the digits the cell shows.
+TEST_F(EditInPlaceTest, ACellLeftAsItShowsItsValueKeepsTheStoredValueWhole)
+{
+    stored(QStringLiteral("M02"));
+    session->record<MESTA>().BROJ = -5;
+    ASSERT_TRUE(session->access<MESTA>().update());
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    QTableView *table = list.table();
+    ASSERT_TRUE(table->isVisible());
+    ASSERT_EQ(list.row(1)->texts[Iznos].indexOf(u'-'), -1) << list.row(1)->texts[Iznos].toStdString();
+    QLineEdit *editor = editCell(table, list.model()->index(1, Iznos));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(messages.messages().size(), 0);
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, -5);
+}
+
+// Closing the list writes a row edited in place; a refused one keeps the
+// window open with the text as typed, until it is mended or dropped.
+TEST_F(EditInPlaceTest, AListWithARefusedRowStaysOpenWhenClosed)
+{
+    ui::ListWindow *w = openList();
+    QPointer<QWidget> window = w->window();
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(list.setCellText(1, Broj, QStringLiteral("123456")));
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("BROJ: „123456“ ne staje u polje (najviše 5 znakova, 0 decimala)."));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(list.isEditing());
+    EXPECT_EQ(list.row(1)->texts[Broj], QStringLiteral("123456"));
+    QLineEdit *editor = cellEditor(list.table());
+    ASSERT_TRUE(editor) << "the cursor is back in the cell";
+    EXPECT_EQ(editor->text(), QStringLiteral("123456"));
+
+    editor->setText(QStringLiteral("9999"));
+    EXPECT_TRUE(window->close()) << messages.messages().last().text.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("M02")).BROJ, 9999);
 }
 
 TEST_F(EditInPlaceTest, RefusedValuesKeepTheEditUntilCancelled)
