@@ -110,6 +110,27 @@ bool RecordListView::setCellText(int rowIndex, int column, const QString &text)
     return true;
 }
 
+namespace {
+
+// A read or write of the row edited in place that the engine refused with no
+// message of the platform's own (a duplicate key, a row another workstation
+// changed have theirs): what was not done, that what was typed stayed in the
+// row, and what to do, then the engine's words.
+void tellRowRefused(const data::Error &e, const QString &notDone)
+{
+    if (e.hasMessage()) {
+        const data::PlatformMessage m = e.message();
+        MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+        return;
+    }
+    MessageBox::show(notDone + QStringLiteral(" Ono što ste uneli ostalo je u redu. Proverite vezu sa bazom i pokušajte "
+                                              "ponovo.\n")
+                         + e.engineWords(),
+                     QString(), MessageIcon::Exclamation);
+}
+
+} // namespace
+
 bool RecordListView::commitEdit()
 {
     if (d->editRow < 0)
@@ -125,8 +146,7 @@ bool RecordListView::commitEdit()
     } else {
         d->view->load(row.values);
         if (data::Result r = a.fetch(a.position()); !r) {
-            const data::PlatformMessage m = r.error().message();
-            MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+            tellRowRefused(r.error(), QStringLiteral("Red nije upisan: zapis nije pročitan pre upisa."));
             return false;
         }
     }
@@ -155,8 +175,7 @@ bool RecordListView::commitEdit()
                                         : relations.update();
     if (!r) {
         // The pending values stay in the row, to be saved again.
-        const data::PlatformMessage m = r.error().message();
-        MessageBox::show(m.text, m.title, MessageIcon::Exclamation);
+        tellRowRefused(r.error(), QStringLiteral("Red nije upisan: baza podataka nije prihvatila upis."));
         return false;
     }
     // A save whose answer the lost server connection took, found stored.

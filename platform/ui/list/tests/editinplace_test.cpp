@@ -355,6 +355,30 @@ TEST_F(EditInPlaceTest, RefusedValuesKeepTheEditUntilCancelled)
     EXPECT_EQ(list.row(1)->texts[Naziv], QStringLiteral("Mesto 02"));
 }
 
+// A change the database refuses with no message of the platform's own is
+// told in Serbian, what was typed staying in the row, then the engine's words.
+TEST_F(EditInPlaceTest, AChangeTheDatabaseRefusesIsToldAndKeptInTheRow)
+{
+    ui::ListWindow *w = openList();
+    ui::RecordListView &list = *w->list();
+    ASSERT_TRUE(session->connection().exec(QStringLiteral(
+        "CREATE TRIGGER no_change BEFORE UPDATE ON MESTA BEGIN SELECT RAISE(ABORT, 'izmena odbijena'); END")));
+    list.setCellText(0, Naziv, QStringLiteral("Prvo"));
+    EXPECT_FALSE(list.commitEdit());
+    EXPECT_TRUE(list.isEditing());
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages()[0].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Red nije upisan: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                               "ostalo je u redu.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\n")) && told.contains(QStringLiteral("izmena odbijena"))) << told.toStdString();
+    EXPECT_EQ(list.row(0)->texts[Naziv], QStringLiteral("Prvo"));
+    EXPECT_EQ(stored(QStringLiteral("M01")).NAZIV, QStringLiteral("Mesto 01"));
+    ASSERT_TRUE(session->connection().exec(QStringLiteral("DROP TRIGGER no_change")));
+    EXPECT_TRUE(list.commitEdit());
+    EXPECT_EQ(stored(QStringLiteral("M01")).NAZIV, QStringLiteral("Prvo"));
+}
+
 TEST_F(EditInPlaceTest, AListsOwnWriterWritesTheEditedRowOrKeepsTheEditOpen)
 {
     auto *w = new SvePromeneKrozPisca(call(QStringLiteral("SvePromeneKrozPisca")));
