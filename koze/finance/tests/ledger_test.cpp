@@ -3,8 +3,8 @@
 // heads, the invoice payments of an order's range, the ledger card (its owner
 // looked up, the order "ZZ" made once) and the owners' list that opens it, the
 // balances with their debtors and letters merged with the markers in their
-// own letter case, the letters' help, the opening balance, and a letter whose
-// row cannot be marked taken back and told.
+// own letter case, the letters' help, the opening balance, a letter whose
+// row cannot be marked taken back and told, and the balances to the para.
 
 #include "financecases.h"
 
@@ -94,6 +94,27 @@ TEST_P(KozeLedgerTest, ALetterWhoseRowCannotBeMarkedIsTakenBackAndTold)
     EXPECT_TRUE(opened);
     EXPECT_EQ(windows->attachment<common::LetterQueue>().documents().size(), 1);
     EXPECT_EQ(messageTexts().mid(1), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
+}
+
+// Lines typed to the para sum to balances to the para: an owner who paid what
+// he owed owes nothing to the query and the letters either (binary sums left
+// him a debt of a fraction of a para), and his credit is all his debit.
+TEST_P(KozeLedgerTest, BalancesAreSummedToThePara)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0018", 0.1, 0, "1");
+    posting("B1", from, "0018", 0.2, 0, "2");
+    posting("B1", from, "0018", 0, 0.3, "3");
+    posting("B1", from, "0017", 1.1, 0, "4");
+    posting("B1", from, "0017", 0, 1.0, "5");
+    Finance::nameWorkTable(*session);
+    ASSERT_TRUE(session->access<FSTANJA>().open().ok());
+    const common::AccountsFailure failed = common::AccountsEngine(*session, Finance::profile()).fillBalances(from, to);
+    ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE SALDO > 0 ORDER BY SH_VLASNIKA"_s), QStringList{u"0017"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE SALDO = :s"_s, {{u"s"_s, 0.1}}), QStringList{u"0017"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE SALDO = 0 AND PROCENAT = 1"_s), QStringList{u"0018"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE DUGUJE = :d"_s, {{u"d"_s, 0.3}}), QStringList{u"0018"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);
