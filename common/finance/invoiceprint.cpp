@@ -147,8 +147,9 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
         Item::computed(70, 0, [batch, newTitle](const report::ValueScope &v) {
             return QVariant(!batch && newTitle(v) ? u"OVO NIJE FISKALNI RAČUN"_s : QString());
         }, u"@s25"_s).bold(),
-        Item::computed(0, 30, [batch, newTitle](const report::ValueScope &v) {
-            return QVariant(batch ? u"FAKTURA:"_s : newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
+        // An invoice of a program with one title is titled as the range is.
+        Item::computed(0, 30, [batch, single = profile.titleSwitchDay <= 0, newTitle](const report::ValueScope &v) {
+            return QVariant(batch || single ? u"FAKTURA:"_s : newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
         }, u"@s20"_s).points(12).bold(),
         invoiceNumberItem(52, 30, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).points(12).bold(),
         Item::text(0, 38, u"Datum:"_s), Item::field(15, 38, u"FAK:DATUM"_s, u"@d5"_s),
