@@ -123,6 +123,10 @@ struct FinanceProfile
     QString invoiceNumberSuffix;
     // Where the buyer's block of the invoices starts (mm).
     double invoiceBuyerX = 110;
+    // The close invoice prints (one invoice and a range) carry "logo.jpg" of
+    // the working folder beside the organisation's name, nothing where the
+    // folder has none.
+    bool invoiceLogoBesideSeller = false;
     // The buyer's holding as "BPG:" and twelve digits (blank when none), and no
     // registration numbers (the organisation's "MATIČNI BROJ:", a firm
     // buyer's); otherwise both stand, the holding as typed.

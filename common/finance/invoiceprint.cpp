@@ -129,6 +129,13 @@ std::function<bool(const report::ValueScope &)> newTitleOn(qint32 switchDay)
     return [switchDay](const report::ValueScope &v) { return switchDay > 0 && v.value(u"FAK:DATUM"_s).toInt() >= switchDay; };
 }
 
+// The logo of the working folder ("logo.jpg"), nothing where it is missing.
+QList<Item> invoiceLogo(double x, double y, double w, double h)
+{
+    const QImage logo(u"logo.jpg"_s);
+    return logo.isNull() ? QList<Item>() : QList<Item>{Item::image(x, y, w, h, logo)};
+}
+
 report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
 {
     report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
@@ -161,6 +168,8 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
         Item::field(x, 40, u"BPGMAT"_s, u"@s25"_s),
         Item::field(x, 44, u"VLA:SHKVIRN"_s, u"@n06b"_s),
     };
+    if (profile.invoiceLogoBesideSeller)
+        header.items << invoiceLogo(70, 2, 36, 22);
     if (!profile.paddedHoldingNumber)
     {
         header.items.insert(6, Item::text(0, 20, u"MATIČNI BROJ:"_s));
@@ -200,13 +209,6 @@ Item fittedText(double x, double y, const QString &text, report::FontSpec font, 
     while (font.points > 6 && report::textWidthMm(text, font) > width)
         font.points -= 0.5;
     return Item::text(x, y, text).font(font);
-}
-
-// The logo of the working folder ("logo.jpg"), nothing where it is missing.
-QList<Item> invoiceLogo(double x, double y, double w, double h)
-{
-    const QImage logo(u"logo.jpg"_s);
-    return logo.isNull() ? QList<Item>() : QList<Item>{Item::image(x, y, w, h, logo)};
 }
 
 report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
