@@ -108,6 +108,9 @@ struct FinanceProfile
     // The amounts of the invoice with its slip carry a point between
     // thousands ("1.970,00"); otherwise a decimal comma alone ("1970,00").
     bool invoiceWithSlipGroupsThousands = false;
+    // The same for the slips of a charge order and their invoices (the list
+    // of the order's charges keeps its own pictures).
+    bool slipAmountsGroupThousands = false;
     // The points of the titles of the invoice with its slip and of the slips'
     // invoices ("FAKTURA", "PROFAKTURA" and their numbers, the proforma's "OVO
     // NIJE FISKALNI RAČUN").
