@@ -7,12 +7,8 @@
 #include "financecases.h"
 
 #include "common/finance/invoiceprint.h"
+#include "common/finance/tests/logofolder.h"
 #include "platform/report/textrenderer.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
-#include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
@@ -73,17 +69,7 @@ TEST_P(KozeInvoicesTest, BothInvoicePrintsCarryTheLogoOfTheWorkingFolder)
 {
     ASSERT_TRUE(addInvoice(7));
     ASSERT_TRUE(addLine(7, 3)) << messageTexts().join(u'|').toStdString();
-    const QString home = QDir::currentPath();
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    for (const bool logo : {true, false}) {
-        QFile::remove(u"logo.jpg"_s);
-        if (logo) {
-            QImage image(40, 30, QImage::Format_RGB32);
-            image.fill(Qt::darkGreen);
-            ASSERT_TRUE(image.save(u"logo.jpg"_s));
-        }
+    financetest::withAndWithoutLogo([&](bool logo) {
         for (const bool range : {false, true}) {
             using Print = common::InvoicePrint;
             const auto &finance = koze::KozeFinance::profile();
@@ -96,9 +82,7 @@ TEST_P(KozeInvoicesTest, BothInvoicePrintsCarryTheLogoOfTheWorkingFolder)
             EXPECT_EQ(text.text().contains(u"[image 80.0,12.0 36.0x22.0]"_s), logo) << range << text.text().toStdString();
             EXPECT_TRUE(text.text().contains(u"FAKTURA: | 0000007"_s)) << range;
         }
-    }
-    QFile::remove(u"logo.jpg"_s);
-    ASSERT_TRUE(QDir::setCurrent(home));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeInvoicesTest, HB_ENGINES);
