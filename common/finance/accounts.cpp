@@ -36,6 +36,16 @@ AccountsFailure failedAt(const char *tag, const data::Result &r)
     return {QString::fromLatin1(tag), r};
 }
 
+// The money expression `e` rounded to the para on the server, back as a REAL.
+// Sums of binary amounts drift by a fraction of a para (0.1 + 0.2 - 0.3 is not
+// 0), and a balance so left would owe to the query and the letters what the
+// list shows as 0.00. The decimal step has a precision of its own, as the
+// servers that read NUMERIC alone as whole numbers require.
+QString toThePara(const QString &e)
+{
+    return u"CAST(ROUND(CAST("_s + e + u" AS NUMERIC(24, 6)), 2) AS DOUBLE PRECISION)"_s;
+}
+
 } // namespace
 
 QString openingBalanceOrder(int year)
@@ -109,8 +119,9 @@ AccountsFailure AccountsEngine::fillBalances(qint32 from, qint32 to) const
         data::Result done = data::exec(m_session,
                                        u"INSERT INTO "_s + work
                                            + u" (SH_VLASNIKA, IME, DUGUJE, POTRAZUJE, SALDO, LET_FLAG, PROCENAT)"
-                                             u" SELECT p.SH_VLASNIKA, COALESCE(v.IME, ''), SUM(p.DUGUJE), SUM(p.POTRAZUJE), 0, 0, 0"
-                                             u" FROM "_s + table(m_profile.postings) + u" p LEFT JOIN "_s + table(m_profile.owners)
+                                             u" SELECT p.SH_VLASNIKA, COALESCE(v.IME, ''), "_s
+                                           + toThePara(u"SUM(p.DUGUJE)"_s) + u", "_s + toThePara(u"SUM(p.POTRAZUJE)"_s)
+                                           + u", 0, 0, 0 FROM "_s + table(m_profile.postings) + u" p LEFT JOIN "_s + table(m_profile.owners)
                                            + u" v ON v.SH_VLASNIKA = p.SH_VLASNIKA"
                                              u" WHERE p.DATUM >= :od AND p.DATUM <= :do GROUP BY p.SH_VLASNIKA, v.IME"_s,
                                        {{u"od"_s, from}, {u"do"_s, to}});
@@ -118,7 +129,7 @@ AccountsFailure AccountsEngine::fillBalances(qint32 from, qint32 to) const
             failure = failedAt(" #A ", done);
             return done;
         }
-        done = data::exec(m_session, u"UPDATE "_s + work + u" SET SALDO = DUGUJE - POTRAZUJE"_s);
+        done = data::exec(m_session, u"UPDATE "_s + work + u" SET SALDO = "_s + toThePara(u"DUGUJE - POTRAZUJE"_s));
         if (!done) {
             failure = failedAt(" #B ", done);
             return done;

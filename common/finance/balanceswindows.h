@@ -124,25 +124,47 @@ QStringList balanceOwners(data::Session &session, const data::FilterExpression &
     return owners;
 }
 
-enum class BalanceLetter { Made, AlreadyMade, Failed };
+// A row's letter: made (the row marked), the row's letter made before, no
+// letter made, or a letter whose row could not be marked (taken back out of
+// the queue: a row left unmarked would get a second letter at the next press).
+enum class BalanceLetter { Made, AlreadyMade, Failed, NotMarked };
+
+// What the user is told when a row's letter could not be marked, the engine's words after.
+inline constexpr char kLetterNotMarked[] =
+    "Pismo nije kreirano: red nije mogao biti označen kao red sa pismom, pa bi sledeće pismo za njega bilo drugo.\n"
+    "Pritisnite \"Kreiraj pismo\" ponovo; ako se greška ponovi, zatvorite stanja i otvorite ih ponovo.";
 
 // The letter of `owner`'s row unless the row has one already; the row is
-// marked once its letter is in the queue.
+// marked once its letter is in the queue, and a letter whose row could not be
+// marked leaves the queue as it was. `failure` (when given) receives the
+// engine's answer of a failed read or mark.
 template<class R>
 BalanceLetter mergeBalanceRow(data::Session &session, LetterQueue &queue, const QString &owner,
-                              const QString &templateName, qint32 documentDate)
+                              const QString &templateName, qint32 documentDate, data::Result *failure = nullptr)
 {
     data::Result read;
     const QVariant flag = data::scalar(session, QStringLiteral("SELECT LET_FLAG FROM {FStanja} WHERE SH_VLASNIKA = :v"),
                                        {{QStringLiteral("v"), owner}}, &read);
-    if (!read)
+    if (!read) {
+        if (failure)
+            *failure = read;
         return BalanceLetter::Failed;
+    }
     if (flag.toInt() != 0)
         return BalanceLetter::AlreadyMade;
+    const LetterQueue before = queue;
     if (!R::mergeLetter(session, queue, owner, templateName, documentDate))
         return BalanceLetter::Failed;
-    (void)data::exec(session, QStringLiteral("UPDATE {FStanja} SET LET_FLAG = 1 WHERE SH_VLASNIKA = :v"),
-                     {{QStringLiteral("v"), owner}});
+    int marked = 0;
+    const data::Result mark = data::exec(
+        session, QStringLiteral("UPDATE {FStanja} SET LET_FLAG = 1 WHERE SH_VLASNIKA = :v AND LET_FLAG = 0"),
+        {{QStringLiteral("v"), owner}}, &marked);
+    if (!mark || marked != 1) {
+        queue = before;
+        if (failure)
+            *failure = mark;
+        return BalanceLetter::NotMarked;
+    }
     return BalanceLetter::Made;
 }
 
@@ -162,13 +184,18 @@ public:
         if (!all) {
             if (!list()->loadCurrent())
                 return;
-            const BalanceLetter made = mergeBalanceRow<R>(s, queue, s.record<FStanja>().SH_VLASNIKA, templateName, day);
+            data::Result failure;
+            const BalanceLetter made = mergeBalanceRow<R>(s, queue, s.record<FStanja>().SH_VLASNIKA, templateName, day, &failure);
+            const auto tell = [this](const QString &text) {
+                ui::MessageBox::show(text, QStringLiteral("PISMO"), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true,
+                                     window());
+            };
             if (made == BalanceLetter::AlreadyMade)
-                ui::MessageBox::show(QStringLiteral("Za ovaj red je vec kreirano pismo!"), QStringLiteral("PISMO"),
-                                     ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+                tell(QStringLiteral("Za ovaj red je vec kreirano pismo!"));
+            else if (made == BalanceLetter::NotMarked)
+                tell(failure ? QString::fromUtf8(kLetterNotMarked) : financeFailureText(QString::fromUtf8(kLetterNotMarked), failure));
             else if (made == BalanceLetter::Failed && R::profile().reportFailedLetters)
-                ui::MessageBox::show(QString::fromUtf8(kLetterNotMade), QStringLiteral("PISMO"), ui::MessageIcon::Exclamation,
-                                     QStringLiteral("&OK"), 1, true, window());
+                tell(failure ? QString::fromUtf8(kLetterNotMade) : financeFailureText(QString::fromUtf8(kLetterNotMade), failure));
             m_lettersMade = m_lettersMade || made == BalanceLetter::Made;
             list()->refresh();
             return;

@@ -108,6 +108,9 @@ struct FinanceProfile
     // The amounts of the invoice with its slip carry a point between
     // thousands ("1.970,00"); otherwise a decimal comma alone ("1970,00").
     bool invoiceWithSlipGroupsThousands = false;
+    // The same for the slips of a charge order and their invoices (the list
+    // of the order's charges keeps its own pictures).
+    bool slipAmountsGroupThousands = false;
     // The points of the titles of the invoice with its slip and of the slips'
     // invoices ("FAKTURA", "PROFAKTURA" and their numbers, the proforma's "OVO
     // NIJE FISKALNI RAČUN").
@@ -123,6 +126,10 @@ struct FinanceProfile
     QString invoiceNumberSuffix;
     // Where the buyer's block of the invoices starts (mm).
     double invoiceBuyerX = 110;
+    // The close invoice prints (one invoice and a range) carry "logo.jpg" of
+    // the working folder beside the organisation's name, nothing where the
+    // folder has none.
+    bool invoiceLogoBesideSeller = false;
     // The buyer's holding as "BPG:" and twelve digits (blank when none), and no
     // registration numbers (the organisation's "MATIČNI BROJ:", a firm
     // buyer's); otherwise both stand, the holding as typed.

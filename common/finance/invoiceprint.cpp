@@ -129,6 +129,13 @@ std::function<bool(const report::ValueScope &)> newTitleOn(qint32 switchDay)
     return [switchDay](const report::ValueScope &v) { return switchDay > 0 && v.value(u"FAK:DATUM"_s).toInt() >= switchDay; };
 }
 
+// The logo of the working folder ("logo.jpg"), nothing where it is missing.
+QList<Item> invoiceLogo(double x, double y, double w, double h)
+{
+    const QImage logo(u"logo.jpg"_s);
+    return logo.isNull() ? QList<Item>() : QList<Item>{Item::image(x, y, w, h, logo)};
+}
+
 report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
 {
     report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
@@ -147,8 +154,9 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
         Item::computed(70, 0, [batch, newTitle](const report::ValueScope &v) {
             return QVariant(!batch && newTitle(v) ? u"OVO NIJE FISKALNI RAČUN"_s : QString());
         }, u"@s25"_s).bold(),
-        Item::computed(0, 30, [batch, newTitle](const report::ValueScope &v) {
-            return QVariant(batch ? u"FAKTURA:"_s : newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
+        // An invoice of a program with one title is titled as the range is.
+        Item::computed(0, 30, [batch, single = profile.titleSwitchDay <= 0, newTitle](const report::ValueScope &v) {
+            return QVariant(batch || single ? u"FAKTURA:"_s : newTitle(v) ? u"PRILOG UZ FAKTURU"_s : u"FAKTURA"_s);
         }, u"@s20"_s).points(12).bold(),
         invoiceNumberItem(52, 30, profile.invoiceNumberDigits, profile.invoiceNumberSuffix).points(12).bold(),
         Item::text(0, 38, u"Datum:"_s), Item::field(15, 38, u"FAK:DATUM"_s, u"@d5"_s),
@@ -160,6 +168,8 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
         Item::field(x, 40, u"BPGMAT"_s, u"@s25"_s),
         Item::field(x, 44, u"VLA:SHKVIRN"_s, u"@n06b"_s),
     };
+    if (profile.invoiceLogoBesideSeller)
+        header.items << invoiceLogo(70, 2, 36, 22);
     if (!profile.paddedHoldingNumber)
     {
         header.items.insert(6, Item::text(0, 20, u"MATIČNI BROJ:"_s));
@@ -199,13 +209,6 @@ Item fittedText(double x, double y, const QString &text, report::FontSpec font, 
     while (font.points > 6 && report::textWidthMm(text, font) > width)
         font.points -= 0.5;
     return Item::text(x, y, text).font(font);
-}
-
-// The logo of the working folder ("logo.jpg"), nothing where it is missing.
-QList<Item> invoiceLogo(double x, double y, double w, double h)
-{
-    const QImage logo(u"logo.jpg"_s);
-    return logo.isNull() ? QList<Item>() : QList<Item>{Item::image(x, y, w, h, logo)};
 }
 
 report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)

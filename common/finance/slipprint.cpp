@@ -27,6 +27,20 @@ using report::Item;
 namespace common {
 
 const QString kSlipAmount = u"@n_14`2b"_s;
+
+namespace {
+
+// The decimal comma's amounts of `definition` with the point between
+// thousands: without the blank fill their pictures take it.
+void groupThousands(report::ReportDefinition &definition)
+{
+    for (report::Band &band : definition.bands)
+        for (report::Item &item : band.items)
+            if (item.picture.startsWith(u"@n_"_s))
+                item.picture.remove(2, 1);
+}
+
+} // namespace
 const QString kSlipPurpose = u"Troškovi selekcije"_s;
 
 Item slipFormPicture(double x, double y, double w, double h)
@@ -304,11 +318,13 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         }
         return t;
     };
-    m_print = std::make_unique<report::ViewReport>(session, slips,
-                                                   kind == SlipPrintKind::List ? slipListDefinition()
-                                                   : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf, profile.wholeVatOnLastLabel,
-                                                                                profile.invoiceWithSlipTitlePoints)
-                                                              : slipsDefinition(kind == SlipPrintKind::PlainA4));
+    report::ReportDefinition definition = kind == SlipPrintKind::List ? slipListDefinition()
+                                          : invoices ? slipInvoicesDefinition(kind == SlipPrintKind::OneInvoice, totalsOf,
+                                                                              profile.wholeVatOnLastLabel, profile.invoiceWithSlipTitlePoints)
+                                                     : slipsDefinition(kind == SlipPrintKind::PlainA4);
+    if (profile.slipAmountsGroupThousands)
+        groupThousands(definition);
+    m_print = std::make_unique<report::ViewReport>(session, slips, definition);
     data::View &v = m_print->view();
     using J = data::View::Join;
     const int o = v.join(owners, J::LeftOuter, {{slips.fieldIndex("SH_VLASNIKA"), owners.fieldIndex("SH_VLASNIKA")}});
@@ -471,11 +487,7 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
     };
     report::ReportDefinition definition = proformaDefinition(profile, totalsOf);
     if (profile.invoiceWithSlipGroupsThousands)
-        // Without the blank fill a decimal comma's amount takes the point between thousands.
-        for (report::Band &band : definition.bands)
-            for (report::Item &item : band.items)
-                if (item.picture.startsWith(u"@n_"_s))
-                    item.picture.remove(2, 1);
+        groupThousands(definition);
     m_print = std::make_unique<report::ViewReport>(session, lines, definition);
     data::View &v = m_print->view();
     using J = data::View::Join;

@@ -16,6 +16,9 @@ const common::FinanceProfile &financeProfile()
         p.zeroQuantityLinesRefused = false;
         // The merge tells letter case apart: the help shows the markers as it takes them.
         p.letterMarkerSpellings = common::balanceMarkerSpellings();
+        // The slips and the invoices printed with them write a point between thousands.
+        p.slipAmountsGroupThousands = true;
+        p.invoiceWithSlipGroupsThousands = true;
         return p;
     }();
     return profile;

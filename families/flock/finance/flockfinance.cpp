@@ -25,6 +25,7 @@ FinanceProfile flockFinanceProfile(const FlockAnimals &animals)
     p.periodDialog = QStringLiteral("OdDoDatuma");
     p.reportFailedLetters = true;
     p.invoiceWithSlipIsInvoice = true;
+    p.invoiceLogoBesideSeller = true;
     return p;
 }
 

@@ -4,8 +4,9 @@
 // yearlings are the young ones) with the purpose words "ovaca" and "siljezadi"
 // and the form's "krava:" and "junica:"; one invoice title, no QR slip, an
 // unknown owner of a ledger-card line opens the owners' list `BrowseVLASNICI`,
-// the period dialog is `OdDoDatuma`, a letter that could not be made is told and
-// the invoice with its slip is titled an invoice. The organisation the prints
+// the period dialog is `OdDoDatuma`, a letter that could not be made is told,
+// the invoices carry the logo of the working folder and the invoice with its
+// slip is titled an invoice. The organisation the prints
 // name comes from the settings a ruminant program reads at its start.
 
 #include "common/finance/balanceletter.h"

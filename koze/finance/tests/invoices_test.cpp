@@ -2,11 +2,17 @@
 // program's (families/flock/tests/finance/flockfinancecases.h): line amounts in
 // decimals, numbering, the posting and its debit kept until posted again, a
 // failed posting, and the invoice prints as text; and Koze's own: a line of
-// quantity 0 kept, the services' list with its print.
+// quantity 0 kept, the services' list with its print, the invoices' logo.
 
 #include "financecases.h"
 
+#include "common/finance/invoiceprint.h"
+#include "common/finance/tests/logofolder.h"
+#include "platform/report/textrenderer.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -54,6 +60,29 @@ TEST_P(KozeInvoicesTest, ALineOfNoQuantityIsKeptAndLeavesTheTotals)
     EXPECT_EQ(rows(u"SELECT KOLICINA, IZNOS, IZNOSPDV, IZNOSSAPDV FROM {STAVKEF} ORDER BY KOLICINA DESC"_s),
               (QStringList{u"3|300|60|360"_s, u"0|0|0|0"_s}));
     EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {FAKTURE} WHERE BROJ = 1"_s), QStringList{u"360|60"_s});
+}
+
+// One invoice and a range of invoices carry "logo.jpg" of the working folder
+// beside the organisation's name when the folder has one, and print without
+// it when it has none.
+TEST_P(KozeInvoicesTest, BothInvoicePrintsCarryTheLogoOfTheWorkingFolder)
+{
+    ASSERT_TRUE(addInvoice(7));
+    ASSERT_TRUE(addLine(7, 3)) << messageTexts().join(u'|').toStdString();
+    financetest::withAndWithoutLogo([&](bool logo) {
+        for (const bool range : {false, true}) {
+            using Print = common::InvoicePrint;
+            const auto &finance = koze::KozeFinance::profile();
+            std::unique_ptr<Print> print =
+                range ? std::make_unique<Print>(*session, finance, koze::KozeFinance::organisation(), 7, 7,
+                                                core::dayNumber(2024, 3, 1), core::dayNumber(2024, 3, 31))
+                      : std::make_unique<Print>(*session, finance, koze::KozeFinance::organisation(), 7);
+            report::TextRenderer text;
+            ASSERT_EQ(print->print().runTo(text), report::ReportOutcome::Completed);
+            EXPECT_EQ(text.text().contains(u"[image 80.0,12.0 36.0x22.0]"_s), logo) << range << text.text().toStdString();
+            EXPECT_TRUE(text.text().contains(u"FAKTURA: | 0000007"_s)) << range;
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeInvoicesTest, HB_ENGINES);

@@ -3,10 +3,12 @@
 // heads, the invoice payments of an order's range, the ledger card (its owner
 // looked up, the order "ZZ" made once) and the owners' list that opens it, the
 // balances with their debtors and letters merged with the markers in their
-// own letter case, the letters' help, and the opening balance.
+// own letter case, the letters' help, the opening balance, a letter whose
+// row cannot be marked taken back and told, and the balances to the para.
 
 #include "financecases.h"
 
+#include "platform/data/exec.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QTimer>
@@ -51,6 +53,68 @@ TEST_P(KozeLedgerTest, TheLettersHelpSpellsTheMarkersAsTheMergeTakesThem)
                                   u"JMBG --- P:JMBG"_s, u"PIB --- P:PIB"_s, u"Broj gazdinstva --- P:BPG"_s,
                                   u"Adresa --- P:Adresa"_s, u"Mesto --- P:MESTO"_s, u"Duguje --- P:Duguje"_s,
                                   u"Potražuje --- P:Potrazuje"_s, u"Saldo --- P:Saldo"_s, u"Datum --- P:DATUM"_s}));
+}
+
+// A row whose mark the database refuses keeps no letter and is told, the
+// engine's words after; once the mark is written again the row gets its one
+// letter, and a second press is refused as before.
+TEST_P(KozeLedgerTest, ALetterWhoseRowCannotBeMarkedIsTakenBackAndTold)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0017", 200, 50, "1");
+    exec(u"INSERT INTO {PISMA} (NAZIVPISMA, TEKST) VALUES ('Opomena', '{\\rtf1 P:IME}')"_s);
+    setPeriod(from, to);
+    // The work table lives on the windows' connection: the refusal is made there.
+    const auto onWindows = [this](const QString &sql) {
+        const data::Result r = data::exec(*windows, sql);
+        ASSERT_TRUE(r.ok()) << sql.toStdString() << ": " << r.text().toStdString();
+    };
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseFStanja"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        if (isPostgres()) {
+            onWindows(u"CREATE FUNCTION pg_temp.hb_no_mark() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                      "LANGUAGE plpgsql"_s);
+            onWindows(u"CREATE TRIGGER hb_no_mark BEFORE UPDATE ON {FSTANJA} FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_no_mark()"_s);
+        } else {
+            onWindows(u"CREATE TEMP TRIGGER hb_no_mark BEFORE UPDATE ON {FSTANJA} BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+        }
+        auto &balances = dynamic_cast<Balances &>(w);
+        balances.createLetters(false);
+        EXPECT_TRUE(windows->attachment<common::LetterQueue>().documents().isEmpty());
+        ASSERT_EQ(messageTexts().size(), 1);
+        EXPECT_TRUE(messageTexts().first().startsWith(QString::fromUtf8(common::kLetterNotMarked)))
+            << messageTexts().first().toStdString();
+        EXPECT_TRUE(messageTexts().first().contains(u"refused"_s)) << messageTexts().first().toStdString();
+        onWindows(isPostgres() ? u"DROP TRIGGER hb_no_mark ON {FSTANJA}"_s : u"DROP TRIGGER hb_no_mark"_s);
+        balances.createLetters(false);
+        balances.createLetters(false);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(windows->attachment<common::LetterQueue>().documents().size(), 1);
+    EXPECT_EQ(messageTexts().mid(1), QStringList{u"Za ovaj red je vec kreirano pismo!"_s});
+}
+
+// Lines typed to the para sum to balances to the para: an owner who paid what
+// he owed owes nothing to the query and the letters either (binary sums left
+// him a debt of a fraction of a para), and his credit is all his debit.
+TEST_P(KozeLedgerTest, BalancesAreSummedToThePara)
+{
+    const qint32 from = core::dayNumber(2024, 1, 1), to = core::dayNumber(2024, 12, 31);
+    posting("B1", from, "0018", 0.1, 0, "1");
+    posting("B1", from, "0018", 0.2, 0, "2");
+    posting("B1", from, "0018", 0, 0.3, "3");
+    posting("B1", from, "0017", 1.1, 0, "4");
+    posting("B1", from, "0017", 0, 1.0, "5");
+    Finance::nameWorkTable(*session);
+    ASSERT_TRUE(session->access<FSTANJA>().open().ok());
+    const common::AccountsFailure failed = common::AccountsEngine(*session, Finance::profile()).fillBalances(from, to);
+    ASSERT_TRUE(failed.result.ok()) << failed.tag.toStdString() << failed.result.text().toStdString();
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE SALDO > 0 ORDER BY SH_VLASNIKA"_s), QStringList{u"0017"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE SALDO = :s"_s, {{u"s"_s, 0.1}}), QStringList{u"0017"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE SALDO = 0 AND PROCENAT = 1"_s), QStringList{u"0018"_s});
+    EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {FSTANJA} WHERE DUGUJE = :d"_s, {{u"d"_s, 0.3}}), QStringList{u"0018"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KozeLedgerTest, HB_ENGINES);

@@ -19,6 +19,7 @@
 #include "common/finance/invoicerangedialog.h"
 #include "common/finance/slipprint.h"
 #include "common/finance/tests/financewindowsfixture.h"
+#include "common/finance/tests/logofolder.h"
 #include "common/finance/tests/slippagecheck.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
@@ -40,9 +41,6 @@
 #include "platform/ui/procedureregistry.h"
 #include "windowdriver.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
-#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -286,17 +284,7 @@ TEST_P(SvinjeInvoicesTest, BothInvoicePrintsCarryTheLogoOfTheWorkingFolder)
 {
     ASSERT_TRUE(addInvoice(41, u"0017"_s, core::dayNumber(2024, 3, 15)));
     ASSERT_TRUE(addItem(41, u"A1"_s, 3));
-    const QString home = QDir::currentPath();
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    for (const bool logo : {true, false}) {
-        QFile::remove(u"logo.jpg"_s);
-        if (logo) {
-            QImage image(40, 30, QImage::Format_RGB32);
-            image.fill(Qt::darkRed);
-            ASSERT_TRUE(image.save(u"logo.jpg"_s));
-        }
+    financetest::withAndWithoutLogo([&](bool logo) {
         for (const bool range : {false, true}) {
             std::unique_ptr<common::InvoicePrint> print =
                 range ? std::make_unique<common::InvoicePrint>(*session, svinje::financeProfile(), svinje::SvinjeFinance::organisation(),
@@ -308,8 +296,7 @@ TEST_P(SvinjeInvoicesTest, BothInvoicePrintsCarryTheLogoOfTheWorkingFolder)
             EXPECT_EQ(text.text().contains(u"[image 85.0,13.0 44.0x36.0]"_s), logo) << range << text.text().toStdString();
             EXPECT_TRUE(text.text().contains(u"FAKTURA: | 0000041/1"_s)) << range;
         }
-    }
-    ASSERT_TRUE(QDir::setCurrent(home));
+    });
 }
 
 // An item of no quantity charges nothing: refused with a word, nothing saved.
