@@ -6,6 +6,7 @@
 
 #include "windowdriver.h"
 #include "platform/ui/tests/support/besidecheck.h"
+#include "platform/ui/tests/support/codelistdriver.h"
 
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/finance/balanceletters.h"
@@ -908,12 +909,7 @@ TEST_P(GovedaOwnersTest, OwnerButtonsOnAnEmptyListWorkOnTheHighlightedOwnerOrNon
     stub(u"IspisVlasnikaIme"_s);
     run<BrowseVLASNICI>(u"BrowseVLASNICI"_s, RequestCode::None, [&](BrowseVLASNICI &w) {
         ui::RecordListView &list = *w.list();
-        const auto highlight = [&](const QString &code) {
-            for (int i = 0; i < list.rowCount(); ++i)
-                if (list.row(i)->texts.value(0).trimmed() == code)
-                    return list.setCurrentIndex(i), true;
-            return false;
-        };
+        const auto highlight = [&](const QString &code) { return uitest::moveTo(w, code, 0); };
         for (const auto &b : buttons) {
             SCOPED_TRACE(b.action);
             const QString action = QString::fromLatin1(b.action), procedure = QString::fromLatin1(b.procedure);
