@@ -57,11 +57,13 @@ const OwnerButton kRegisterButtons[] = {
     {.name = "landRequest", .text = "ZAHTEV ZEM.", .procedure = "IspisZahtevZem"},
     {.name = "coordination", .text = "KOORDINACIJA", .procedure = "IspisKoordinacija"},
     {.name = "export", .text = "EKSPORT -> VLASNICI", .procedure = "ExportVlasnici", .withQuery = true},
-    {.name = "workSheet", .text = "RADNI LIST", .procedure = "RadniListVlasnik", .needsRows = false, .inMenu = false},
+    {.name = "workSheet", .text = "RADNI LIST", .procedure = "RadniListVlasnik", .needsRows = false, .inMenu = false,
+     .notDone = "radni list nije odštampan"},
     {.name = "ownerData", .text = "Podaci o vlasniku", .procedure = "IspisPodatakaV"},
     {.name = "farmList", .text = "FARM LIST", .procedure = "IspisFarmListaM"},
     {.name = "notes", .text = "NAPOMENE", .procedure = "NapomeneVlasnici", .inMenu = false},
-    {.name = "animals", .text = "VIDI GRLA", .procedure = "BrowseGRLAByGRL:Po_Vlasniku", .needsRows = false, .inMenu = false},
+    {.name = "animals", .text = "VIDI GRLA", .procedure = "BrowseGRLAByGRL:Po_Vlasniku", .needsRows = false, .inMenu = false,
+     .notDone = "grla nisu prikazana"},
     {.name = "holdings", .text = "&HIDovi", .procedure = "BrowseHIDovi", .inMenu = false},
     {.name = "youngStock", .text = "VIDI PODMLADAK", .procedure = "BrowsePodmladV"},
     {.name = "calvings", .text = "PREGLED TELENJA", .procedure = "TelenjaPoVlasnicima", .inMenu = false},
@@ -69,30 +71,6 @@ const OwnerButton kRegisterButtons[] = {
     {.name = "inseminations", .text = "PREGLED OSEMENJAVANJA", .procedure = "OsemenGazdinstvo"},
     {.name = "invoices", .text = "FAKTURE", .procedure = "BrowseFakture"},
 };
-
-// The highlighted owner read afresh for his contract ("UGOVOR" stays enabled
-// over an empty list). False, told, when there is none or he could not be
-// read: never the contract of the owner the buffer held from before.
-bool loadContractOwner(ui::ListWindow &list)
-{
-    data::Result read;
-    if (!list.list()->isEmpty() && list.list()->loadCurrent(&read))
-        return true;
-    QString text;
-    if (read.ok())
-        text = u"Ugovor nije odštampan: u spisku nije izabran nijedan vlasnik. Izaberite vlasnika i pritisnite UGOVOR ponovo."_s;
-    else if (read.code() == data::RecordNotFound)
-        text = u"Ugovor nije odštampan: izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi korisnik). "
-               u"Spisak je osvežen."_s;
-    else
-        text = u"Ugovor nije odštampan: izabrani vlasnik nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je "
-               u"podršci.\n"_s
-               + read.error().engineWords();
-    ui::MessageBox::show(text, u"UGOVOR"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, list.window());
-    if (!read.ok())
-        list.list()->refresh();
-    return false;
-}
 
 } // namespace
 
@@ -118,7 +96,7 @@ void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
     d.action(placeAction());
     d.action({.name = u"contract"_s, .text = u"UGOVOR"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                  if (loadContractOwner(list))
+                  if (common::loadHighlightedOwner(list, u"UGOVOR"_s, u"ugovor nije odštampan"_s))
                       printOwnerContract(list);
               },
               .needsRows = false, .inMenu = false});

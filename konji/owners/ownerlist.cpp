@@ -39,7 +39,8 @@ const common::OwnerButton kRegisterButtons[] = {
     {.name = "export", .text = "EKSPORT >>> .txt", .procedure = "ExportVlasnici", .withQuery = true, .menuOrder = 5},
     {.name = "ownerData", .text = "PODACI O VLASNIKU", .procedure = "IspisPodatakaV", .menuOrder = 4},
     {.name = "subsidy", .text = "PODSTICAJ", .procedure = "IspisPodsticaj", .menuOrder = 3},
-    {.name = "horses", .text = "VIDI KONJE", .procedure = "KonjiVlasnika", .needsRows = false, .inMenu = false},
+    {.name = "horses", .text = "VIDI KONJE", .procedure = "KonjiVlasnika", .needsRows = false, .inMenu = false,
+     .notDone = "konji nisu prikazani"},
     {.name = "landRequest", .text = "ZAHTEV ZEM.", .procedure = "IspisZahtevZem", .menuOrder = 7},
     {.name = "holdings", .text = "&HIDovi", .procedure = "BrowseHIDovi", .menuOrder = 9},
 };

@@ -64,44 +64,12 @@ void ownerRegisterColumns(ui::ListDeclaration &d, int place)
 
 // "RADNI LIST (junice)", "UGOVOR" and "VIDI GRLA" stay enabled on an empty
 // list, yet each works on one owner: the highlighted one, read again into the
-// owner buffer, then `procedure` for him. With no owner highlighted the buffer
-// holds nobody, or the owner an earlier tab or query left there; that is told
-// and nothing runs, and so is an owner that cannot be read again. `notDone`
-// names what was not done ("ugovor nije odštampan").
-void forHighlightedOwner(ui::ListWindow &list, const QString &button, const QString &notDone, const QString &procedure)
-{
-    data::Result read;
-    if (list.list()->loadCurrent(&read)) {
-        list.callProcedure(procedure);
-        return;
-    }
-    QString text;
-    if (read)
-        text = QStringLiteral("Nije izabran vlasnik: spisak je prazan, pa %1. Izaberite vlasnika u spisku, pa "
-                              "pritisnite \"%2\" ponovo.")
-                   .arg(notDone, button);
-    else if (read.code() == data::RecordNotFound)
-        text = QStringLiteral("Izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi korisnik), pa %1. "
-                              "Izaberite vlasnika u osveženom spisku.")
-                   .arg(notDone);
-    else
-        text = QStringLiteral("Izabrani vlasnik nije pročitan, pa %1. Pokušajte ponovo; ako se greška ponovi, javite je "
-                              "administratoru.\n\n")
-                   .arg(notDone)
-               + read.error().engineWords();
-    ui::MessageBox::show(text, button, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, list.window());
-}
-
-// A button of the three above: enabled on an empty list, not in the pop-up menu.
+// owner buffer (common::loadHighlightedOwner), then `procedure` for him.
+// `notDone` names what is not done without him ("ugovor nije odštampan").
 ui::ListAction highlightedOwnerButton(const char *name, const char *text, const char *procedure, const char *notDone)
 {
-    ui::ListAction a = ownerButton({.name = name, .text = text, .procedure = procedure, .needsRows = false, .inMenu = false});
-    a.withCurrentRow = false;   // read, and told, by forHighlightedOwner
-    a.run = [button = a.text, notDone = QString::fromUtf8(notDone), procedure = a.procedure](
-                ui::ListWindow &list, const data::FilterExpression &) {
-        forHighlightedOwner(list, button, notDone, procedure);
-    };
-    return a;
+    return ownerButton({.name = name, .text = text, .procedure = procedure, .needsRows = false, .inMenu = false,
+                        .notDone = notDone});
 }
 
 } // namespace

@@ -195,10 +195,7 @@ protected:
         entry(u"PRIMEDBA:"_s, LF::PRIMEDBA, u"@s30"_s);
         entry(u"ID GRLA:"_s, LF::ID, u"@s18"_s)
             .lookup({&SVINJE::def(), SVINJE::F::ID.index}, SVINJE::Key::PO_ID, u"IzaberiNerastaZaDozvolu"_s)
-            .onAccepted([this](ui::FormField &) {
-                takeOver();
-                return true;
-            });
+            .onAccepted([this](ui::FormField &) { return takeOver(); });
         entry(u"TETOVIR:"_s, LF::TETOVIR, u"@s9"_s);
         display(u"REDNI BROJ NA SMOTRI:"_s, ui::fieldOf<SVINJE>(SVINJE::F::SMOTRAREDBR.index), u"@n-14b"_s);
         display(u"DATUM SMOTRE:"_s, ui::fieldOf<SVINJE>(SVINJE::F::DATUMSMOTRE.index), u"@d6b"_s);
@@ -207,33 +204,63 @@ protected:
     void primeRecord() override { record().BROJ = record<NDOZVOLE>().BROJ; }
 
     // The boar of the line's identifier shows its last show.
-    void onRefresh() override { readBoar(); }
+    void onRefresh() override { (void)readBoar(); }
 
-    void onLookupPicked(ui::FormField &) override { takeOver(); }
+    void onLookupPicked(ui::FormField &) override { (void)takeOver(); }
 
 private:
-    bool readBoar()
+    // The boar of the line's identifier into the SVINJE buffer (emptied when
+    // the register holds no such boar, `found` then false) and his owner into
+    // the VLASNICI buffer (emptied when there is no such owner). A failed read
+    // of either is returned; a boar or owner not there is no failure.
+    data::Result readBoar(bool *found = nullptr)
     {
         data::Session &s = *session();
         SVINJE &pig = s.record<SVINJE>();
+        VLASNICI &owner = s.record<VLASNICI>();
         pig = SVINJE();
         pig.ID = record().ID;
-        if (record().ID.trimmed().isEmpty() || !s.access<SVINJE>().open() || !s.access<SVINJE>().fetch(SVINJE::Key::PO_ID)) {
+        if (found)
+            *found = false;
+        if (record().ID.trimmed().isEmpty()) {
             pig = SVINJE();
-            return false;
+            return {};
         }
-        VLASNICI &owner = s.record<VLASNICI>();
+        data::Result r = s.access<SVINJE>().open();
+        if (r)
+            r = s.access<SVINJE>().fetch(SVINJE::Key::PO_ID);
+        if (!r) {
+            pig = SVINJE();
+            return r.code() == data::RecordNotFound ? data::Result() : r;
+        }
         owner.SH_VLASNIKA = pig.SH_VLASNIKA;
-        if (!s.access<VLASNICI>().open() || !s.access<VLASNICI>().fetch(VLASNICI::def().primaryKey()))
+        r = s.access<VLASNICI>().open();
+        if (r)
+            r = s.access<VLASNICI>().fetch(VLASNICI::def().primaryKey());
+        if (!r) {
             owner = VLASNICI();
-        return true;
+            if (r.code() != data::RecordNotFound)
+                return r;
+        }
+        if (found)
+            *found = true;
+        return {};
     }
 
-    // The line takes the boar's values over; a line without a boar takes nothing.
-    void takeOver()
+    // The line takes the boar's values over; a line without a boar takes
+    // nothing. A boar or owner that cannot be read is told and nothing is
+    // taken: false keeps the cursor in the identifier and OK from saving.
+    bool takeOver()
     {
-        if (!readBoar())
-            return;
+        bool found = false;
+        if (const data::Result r = readBoar(&found); !r) {
+            tell(window(), failureText(u"Podaci nerasta nisu preuzeti u stavku: nerast ili njegov vlasnik nije "
+                                       "pročitan. Proverite vezu sa bazom i pokušajte ponovo."_s,
+                                       r));
+            return false;
+        }
+        if (!found)
+            return true;
         const SVINJE &pig = record<SVINJE>();
         SDOZVOLE &line = record();
         line.ID = pig.ID;
@@ -248,6 +275,7 @@ private:
         line.BROJDOZVOLE = pig.BROJDOZVOLE;
         line.DATUMVAZENJAD = pig.DATUMVAZENJAD;
         refresh();
+        return true;
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "windowdriver.h"
 #include "platform/ui/tests/support/besidecheck.h"
+#include "platform/ui/tests/support/codelistdriver.h"
 
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/finance/balanceletters.h"
@@ -883,47 +884,91 @@ TEST_P(GovedaOwnersTest, OwnerPrintsStopWhenTheHoldingsOrThePlaceCannotBeRead)
     }
 }
 
-// "UGOVOR" stays enabled over an empty list: it prints the contract of the
-// highlighted owner read afresh, and says so when there is none or he is
-// gone, never the contract of the owner highlighted before.
-TEST_P(GovedaOwnersTest, ContractIsTheHighlightedOwnersOrNone)
+// "UGOVOR", "RADNI LIST" and "VIDI GRLA" stay enabled over an empty list, yet
+// each works on the highlighted owner read afresh: over an empty list (the
+// buffer still holding the owner highlighted before), for an owner another
+// workstation deleted meanwhile or one that cannot be read it says so and
+// starts nothing. The instructions and the first tab's print need no owner.
+TEST_P(GovedaOwnersTest, OwnerButtonsOnAnEmptyListWorkOnTheHighlightedOwnerOrNone)
 {
     place("00001", "Čačak", 1);
     ASSERT_TRUE(datatest::insertRow<Ugovori>(*session, [&](Ugovori &u) {
         u.SH_UGOVORA = u"K1"_s;
         u.TEKSTUGOVORA = rtfOf(u"U.IME"_s);
     }));
-    for (const auto &[code, name] : {std::pair{u"0001"_s, u"Marko"_s}, std::pair{u"0002"_s, u"Nikola"_s}})
-        owner(code, name, "00001", [](VLASNICI &v) { v.SH_UGOVORA = u"K1"_s; });
-    QStringList printed;
-    ui::ProcedureRegistry::program().remove(u"IspisUgovora"_s);
-    ui::ProcedureRegistry::program().add(u"IspisUgovora"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                                         [&](const ui::ProcedureCall &c) {
-                                             for (const common::LetterDocument &d : c.session->attachment<common::LetterQueue>().documents())
-                                                 printed << plainOf(d.rtf);
-                                             return ResponseCode::Completed;
-                                         });
+    for (int i = 1; i <= 5; ++i)
+        owner(u"000%1"_s.arg(i), u"Vlasnik %1"_s.arg(i), "00001", [](VLASNICI &v) { v.SH_UGOVORA = u"K1"_s; });
+    const struct { const char *action, *text, *procedure, *notDone, *gone; } buttons[] = {
+        {"contract", "UGOVOR", "IspisUgovora", "ugovor nije odštampan", "0003"},
+        {"workSheet", "RADNI LIST", "RadniListVlasnik", "radni list nije odštampan", "0004"},
+        {"animals", "VIDI GRLA", "BrowseGRLAByGRL:Po_Vlasniku", "grla nisu prikazana", "0005"},
+    };
+    for (const auto &b : buttons)
+        stub(QString::fromLatin1(b.procedure));
+    stub(u"ObjasniPismo"_s);
+    stub(u"IspisVlasnikaIme"_s);
     run<BrowseVLASNICI>(u"BrowseVLASNICI"_s, RequestCode::None, [&](BrowseVLASNICI &w) {
-        w.list()->setCurrentIndex(0);
-        w.runAction(u"contract"_s);
-        EXPECT_EQ(printed, QStringList{u"Marko"_s});
+        ui::RecordListView &list = *w.list();
+        const auto highlight = [&](const QString &code) { return uitest::moveTo(w, code, 0); };
+        for (const auto &b : buttons) {
+            SCOPED_TRACE(b.action);
+            const QString action = QString::fromLatin1(b.action), procedure = QString::fromLatin1(b.procedure);
+            const QString notDone = QString::fromUtf8(b.notDone);
+            called.clear();
+            const qsizetype told = messageTexts().size();
+            ASSERT_TRUE(w.setQuery(QString()));
+            ASSERT_TRUE(highlight(u"0002"_s));
+            w.runAction(action);
+            EXPECT_EQ(called, QStringList{procedure + u":0002"_s});
+            EXPECT_EQ(messageTexts().size(), told) << messageTexts().join(u'|').toStdString();
 
-        // A query that leaves no owner: nothing printed, the user told.
+            // A query that leaves no owner.
+            ASSERT_TRUE(w.setQuery(u"UPPER(VLA:IME) = 'NIKO'"_s));
+            ASSERT_TRUE(list.isEmpty());
+            EXPECT_TRUE(w.button(action)->isEnabled());
+            w.runAction(action);
+            EXPECT_EQ(called.size(), 1);
+            ASSERT_EQ(messageTexts().size(), told + 1);
+            EXPECT_EQ(messageTexts().last(), u"Nije izabran vlasnik: spisak je prazan, pa %1. Izaberite vlasnika u "
+                                             "spisku, pa pritisnite \"%2\" ponovo."_s.arg(notDone, QString::fromUtf8(b.text)));
+
+            // The highlighted owner deleted by another workstation meanwhile.
+            ASSERT_TRUE(w.setQuery(QString()));
+            ASSERT_TRUE(highlight(QString::fromLatin1(b.gone)));
+            exec(u"DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = :c"_s, {{u"c"_s, QString::fromLatin1(b.gone)}});
+            w.runAction(action);
+            EXPECT_EQ(called.size(), 1);
+            ASSERT_EQ(messageTexts().size(), told + 2);
+            EXPECT_EQ(messageTexts().last(), u"Izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi "
+                                             "korisnik), pa %1. Izaberite vlasnika u osveženom spisku."_s.arg(notDone));
+        }
+
+        // What needs no owner works over an empty list.
+        called.clear();
         ASSERT_TRUE(w.setQuery(u"UPPER(VLA:IME) = 'NIKO'"_s));
-        ASSERT_TRUE(w.list()->isEmpty());
-        w.runAction(u"contract"_s);
-        EXPECT_EQ(printed.size(), 1);
-        EXPECT_EQ(messageTexts().value(messageTexts().size() - 1),
-                  u"Ugovor nije odštampan: u spisku nije izabran nijedan vlasnik. Izaberite vlasnika i pritisnite UGOVOR ponovo."_s);
+        ASSERT_TRUE(list.isEmpty());
+        w.runAction(u"markers"_s);
+        w.runAction(u"printName"_s);
+        ASSERT_EQ(called.size(), 2);
+        EXPECT_TRUE(called[0].startsWith(u"ObjasniPismo:"_s)) << called[0].toStdString();
+        EXPECT_TRUE(called[1].startsWith(u"IspisVlasnikaIme:"_s) && called[1].contains(u"NIKO"_s))
+            << called[1].toStdString();
 
-        // The highlighted owner deleted by another workstation meanwhile.
+        // An owner that cannot be read: told with the engine's words.
+        called.clear();
         ASSERT_TRUE(w.setQuery(QString()));
-        w.list()->setCurrentIndex(1);
-        exec(u"DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = '0002'"_s);
-        w.runAction(u"contract"_s);
-        EXPECT_EQ(printed.size(), 1);
-        EXPECT_TRUE(messageTexts().value(messageTexts().size() - 1).startsWith(
-            u"Ugovor nije odštampan: izabrani vlasnik više ne postoji"_s));
+        ASSERT_TRUE(highlight(u"0002"_s));
+        exec(u"ALTER TABLE {VLASNICI} RENAME COLUMN BPG TO BPG_X"_s);
+        const qsizetype told = messageTexts().size();
+        w.runAction(u"workSheet"_s);
+        exec(u"ALTER TABLE {VLASNICI} RENAME COLUMN BPG_X TO BPG"_s);
+        EXPECT_TRUE(called.isEmpty()) << called.join(u'|').toStdString();
+        ASSERT_GT(messageTexts().size(), told);
+        const QString said = messageTexts().value(told);
+        const QString lead = u"Izabrani vlasnik nije pročitan, pa radni list nije odštampan. Pokušajte ponovo; ako se "
+                             "greška ponovi, javite je administratoru.\n\n"_s;
+        EXPECT_TRUE(said.startsWith(lead)) << said.toStdString();
+        EXPECT_GT(said.size(), lead.size()) << "the engine's words follow";
     });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/dataroot.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -256,6 +257,43 @@ TEST_P(RudivOwners, EmptyRegisterKeepsOnlyItsOwnButtons)
         w.runAction(u"export"_s);
     });
     EXPECT_EQ(shown(), QStringList{u"Procedure not defined: The Procedure ExportVlasnici has not been defined."_s});
+}
+
+// "VIDI KONJE" stays on over an empty list, yet opens the horses of the
+// highlighted owner read afresh: over an empty list (the buffer still holding
+// the owner highlighted before) or for an owner another workstation deleted
+// meanwhile it says so and opens nothing.
+TEST_P(RudivOwners, HorsesAreTheHighlightedOwnersOrNone)
+{
+    QStringList opened;   // the owner in the buffer at each opening
+    registry.add(u"KonjiVlasnika"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&opened](const ui::ProcedureCall &c) {
+                     opened << c.session->record<VLASNICI>().SH_VLASNIKA.trimmed();
+                     return ResponseCode::Completed;
+                 });
+    withRegister([&](BrowseVlasnici &w) {
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0002"_s));
+        w.runAction(u"horses"_s);
+        EXPECT_EQ(opened, QStringList{u"0002"_s});
+
+        w.list()->setOrder(0);
+        typeName(w, u"nikoga nema"_s);
+        ASSERT_EQ(w.list()->rowCount(), 0);
+        ASSERT_TRUE(w.button(u"horses"_s)->isEnabled());
+        w.runAction(u"horses"_s);
+
+        typeName(w, QString());
+        w.list()->setOrder(1);
+        ASSERT_TRUE(moveTo(w, u"0003"_s));
+        exec(u"DELETE FROM {VLASNICI} WHERE SH_VLASNIKA = '0003'"_s);
+        w.runAction(u"horses"_s);
+    });
+    EXPECT_EQ(opened, QStringList{u"0002"_s});
+    EXPECT_EQ(shown(), (QStringList{u"VIDI KONJE: Nije izabran vlasnik: spisak je prazan, pa konji nisu prikazani. "
+                                    "Izaberite vlasnika u spisku, pa pritisnite \"VIDI KONJE\" ponovo."_s,
+                                    u"VIDI KONJE: Izabrani vlasnik više ne postoji (u međuvremenu ga je obrisao drugi "
+                                    "korisnik), pa konji nisu prikazani. Izaberite vlasnika u osveženom spisku."_s}));
 }
 
 // The farm file holds the owner of the last press, marked as the horses'

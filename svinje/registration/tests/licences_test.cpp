@@ -203,6 +203,37 @@ TEST_P(SvinjeLicences, ALineTakesItsBoarOverAndATattooStandsOnARequestOnce)
                            u"|99||0|0|0||prvi put|"_s}));
 }
 
+// A boar whose owner cannot be read is told, what to do and the engine's
+// words, and the line takes nothing over: OK stores no line without its
+// owner's name.
+TEST_P(SvinjeLicences, ALineWhoseBoarsOwnerCannotBeReadIsToldAndNotStored)
+{
+    ASSERT_TRUE(datatest::insertRow<NDOZVOLE>(*session, [](NDOZVOLE &h) { h.BROJ = 3; }));
+    windows->record<NDOZVOLE>().BROJ = 3;
+    callWindow(u"StavkeZahtevaZaRegistraciju"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &w = asList(c);
+        answerMessages();
+        withForm(w, u"insert"_s, u"UpdateSDOZVOLE"_s, [&](ui::FormWindow &form) {
+            ASSERT_TRUE(form.session()->access<VLASNICI>().open());
+            exec(u"ALTER TABLE {VLASNICI} RENAME COLUMN IME TO IME_X"_s);
+            EXPECT_FALSE(enter(form, LF::ID, u"RSA2"_s));
+            EXPECT_TRUE(form.record<SDOZVOLE>().TETOVIR.isEmpty());
+            if (form.pressOk())
+                ADD_FAILURE() << "the line was saved";
+            else
+                form.finish(ResponseCode::Cancelled);
+        });
+    });
+    const QString lead = u": Podaci nerasta nisu preuzeti u stavku: nerast ili njegov vlasnik nije pročitan. Proverite "
+                         "vezu sa bazom i pokušajte ponovo.\n"_s;
+    ASSERT_FALSE(shown().isEmpty());
+    for (const QString &said : shown()) {
+        EXPECT_TRUE(said.startsWith(lead)) << said.toStdString();
+        EXPECT_GT(said.size(), lead.size()) << "the engine's words follow";
+    }
+    EXPECT_EQ(count("SDOZVOLE"), 0);
+}
+
 TEST_P(SvinjeLicences, ClearingAllAsksFirstAndLeavesNothingToPrintOrClear)
 {
     ASSERT_TRUE(datatest::insertRow<NDOZVOLE>(*session, [](NDOZVOLE &h) { h.BROJ = 4; }));
