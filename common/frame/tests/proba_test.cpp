@@ -35,6 +35,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include <optional>
 
@@ -420,6 +421,59 @@ TEST_P(ProbaStart, RunsItsSchemaStepsWhenItsProfileSays)
     EXPECT_EQ(out.applied[0].number, 2);
     EXPECT_EQ(lacking(session, both), QStringList{QStringLiteral("OZNAKA")});
     EXPECT_EQ(recordedStep(session), 2);
+}
+
+// The settings form shows a row's caption but takes no typing in it: a row
+// changed keeps the program's caption, a row inserted keeps none.
+TEST_P(ProbaStart, TheSettingsFormShowsTheCaptionWithoutTakingItsTyping)
+{
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    main->frame()->startProcedure(QStringLiteral("BrowseParamet"));
+    auto *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
+    ASSERT_TRUE(list);
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_TRUE(table);
+    const struct
+    {
+        const char *button;
+        const char *number;   // typed into RB on an insert
+        int row;
+        const char *caption;  // stored after OK
+    } cases[] = {{"change", nullptr, 2, "Naziv firme"}, {"insert", "9", 9, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        onWindow(QStringLiteral("UpdateParamet"), [&c](QWidget *w) {
+            auto *caption = w->findChild<QLineEdit *>(QStringLiteral("OPIS"));
+            ASSERT_TRUE(caption);
+            EXPECT_TRUE(caption->isReadOnly());
+            const QString shown = caption->text();
+            caption->setFocus();
+            QTest::keyClicks(caption, QStringLiteral("Drugi opis"));
+            EXPECT_EQ(caption->text(), shown);
+            if (c.number)
+                w->findChild<QLineEdit *>(QStringLiteral("RB"))->setText(QLatin1String(c.number));
+            auto *value = w->findChild<QLineEdit *>(QStringLiteral("PODACI"));
+            EXPECT_FALSE(value->isReadOnly());
+            value->setText(QStringLiteral("Proba d.o.o."));
+            for (QPushButton *b : w->findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("&OK")) {
+                    b->click();
+                    break;
+                }
+        });
+        table->setCurrentIndex(table->model()->index(1, 0));
+        list->findChild<QPushButton *>(QLatin1String(c.button))->click();
+        ASSERT_TRUE(answerWindows());
+        data::Session session(proba::dictionary(), settings());
+        ASSERT_TRUE(session.connect());
+        data::TableAccess &rows = session.access<proba::Paramet>();
+        ASSERT_TRUE(rows.open());
+        session.record<proba::Paramet>().RB = qint16(c.row);
+        ASSERT_TRUE(rows.fetch(proba::Paramet::Key::Po_RB));
+        EXPECT_EQ(session.record<proba::Paramet>().OPIS, QLatin1String(c.caption));
+        EXPECT_EQ(session.record<proba::Paramet>().PODACI, QStringLiteral("Proba d.o.o."));
+        rows.close();
+    }
 }
 
 // A server address that names no database: the program asks for the database
