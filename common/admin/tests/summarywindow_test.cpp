@@ -54,6 +54,9 @@ Seen shownSummary(const QString &text)
         seen.inside = ui::availableArea(w).contains(w->frameGeometry());
         seen.okInView = ok->isVisible() && w->rect().contains(QRect(ok->mapTo(w, QPoint(0, 0)), ok->size()));
         seen.scrolls = box->verticalScrollBar()->maximum() > 0;
+        if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+            w->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS")
+                           + QStringLiteral("/migrationsummary-%1.png").arg(seen.scrolls ? 2 : 1));
         ok->click();
     });
     common::showSummary(text, QStringLiteral("Preuzimanje podataka iz starog programa"), ui::MessageIcon::Information);
