@@ -4,6 +4,7 @@
 // "Converting File" progress window and shows the summary per file.
 #include "migration.h"
 #include "adminprocedures.h"
+#include "summarywindow.h"
 
 #include "common/frame/framerights.h"
 #include "common/frame/profile.h"
@@ -146,12 +147,19 @@ private:
                             + failure.message().text;
         }
         // Files taken over one by one stay in when a later one fails: the
-        // summary tells which.
-        if (result.result || m_declaration.transactionPerFile)
-            text += OldDataMigration::summaryLines(result);
-        ui::MessageBox::show(text.join(QLatin1Char('\n')), kMigrationTitle,
-                             result.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation,
-                             QStringLiteral("&OK"), 1, false, window());
+        // summary tells which. A line per file and up to twenty reasons under
+        // each would run off a message box: the summary has a window of its
+        // own that scrolls. A failure without it stays a message.
+        const ui::MessageIcon icon = result.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation;
+        const QStringList summary = result.result || m_declaration.transactionPerFile
+                                        ? OldDataMigration::summaryLines(result)
+                                        : QStringList();
+        if (!summary.isEmpty()) {
+            showSummary((text + summary).join(QLatin1Char('\n')), kMigrationTitle, icon, window());
+        } else {
+            ui::MessageBox::show(text.join(QLatin1Char('\n')), kMigrationTitle, icon, QStringLiteral("&OK"), 1, false,
+                                 window());
+        }
         // A failure (no such folder, no old files, a table that cannot be
         // made) leaves the window open for another folder.
         if (result.result)

@@ -4,8 +4,9 @@
 // reported. OK runs the step of the version typed again (the hint lines name
 // the usual ones), or, for this program's version, applies the pending steps
 // (the start does so itself when its login may alter the tables), and shows
-// what they did, table by table, then runs the profile's refresh. The hint
-// lines are the profile's.
+// what they did, table by table, then runs the profile's refresh, and closes
+// (or, where the profile says so, stays open with its steps shown anew). The
+// hint lines are the profile's.
 #include "adminprocedures.h"
 #include "common/schema/schemasteps.h"
 
@@ -126,6 +127,12 @@ private:
             if (const data::Result r = data::Transaction::run(*session(), [&] { return steps.refresh(*session()); }); !r)
                 ui::MessageBox::show(r.text(), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true,
                                      window());
+        }
+        // Rudiv's window stays for another version, showing what was applied.
+        if (steps.windowStaysOpen) {
+            showSteps();
+            m_version->setFocus();
+            return;
         }
         finish(ui::ResponseCode::Completed);
     }

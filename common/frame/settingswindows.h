@@ -73,7 +73,9 @@ protected:
         setTable<typename Records::Settings>(u"Form Paramet"_s);
         addTab(u"&1) General"_s);
         entry(u"RB:"_s, Records::Settings::Field::RB, u"@n-6"_s);
-        entry(u"Opis:"_s, Records::Settings::Field::OPIS, u"@s20"_s);
+        // The caption is the program's: shown, never typed over (a row
+        // inserted here keeps it empty; the start writes the known ones).
+        entry(u"Opis:"_s, Records::Settings::Field::OPIS, u"@s20"_s).readOnly();
         entry(u"Parametar"_s, Records::Settings::Field::PODACI, u"@s64"_s);
     }
 

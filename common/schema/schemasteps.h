@@ -34,6 +34,9 @@ struct SchemaSteps
     // transaction (rows the steps' tables keep derived from others, brought up
     // to date); a failure is reported and undoes the whole refresh.
     std::function<data::Result(data::Session &)> refresh;
+    // The conversion window stays open after OK, its steps shown again (what
+    // was applied, what each reported), until Cancel; otherwise OK closes it.
+    bool windowStaysOpen = false;
 
     bool declared() const { return bool(steps); }
 };

@@ -130,6 +130,7 @@ common::SchemaSteps schemaSteps()
             steps.byVersion << common::VersionSteps{versions, {s.number}};
     }
     steps.hints = {QStringLiteral("1.3.27  SMOTRAS")};
+    steps.windowStaysOpen = true;
     return steps;
 }
 

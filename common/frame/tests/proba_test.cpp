@@ -9,6 +9,7 @@
 #include "common/frame/connectionwindow.h"
 #include "common/frame/main.h"
 #include "common/frame/tests/startdatabases.h"
+#include "common/admin/adminprocedures.h"
 
 #include "proba_dict/dictionary.h"
 #include "proba_dict/proba.h"
@@ -34,7 +35,9 @@
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include <optional>
 
@@ -420,6 +423,131 @@ TEST_P(ProbaStart, RunsItsSchemaStepsWhenItsProfileSays)
     EXPECT_EQ(out.applied[0].number, 2);
     EXPECT_EQ(lacking(session, both), QStringList{QStringLiteral("OZNAKA")});
     EXPECT_EQ(recordedStep(session), 2);
+}
+
+// The settings form shows a row's caption but takes no typing in it: a row
+// changed keeps the program's caption, a row inserted keeps none.
+TEST_P(ProbaStart, TheSettingsFormShowsTheCaptionWithoutTakingItsTyping)
+{
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    main->frame()->startProcedure(QStringLiteral("BrowseParamet"));
+    auto *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseParamet"));
+    ASSERT_TRUE(list);
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    ASSERT_TRUE(table);
+    const struct
+    {
+        const char *button;
+        const char *number;   // typed into RB on an insert
+        int row;
+        const char *caption;  // stored after OK
+    } cases[] = {{"change", nullptr, 2, "Naziv firme"}, {"insert", "9", 9, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        onWindow(QStringLiteral("UpdateParamet"), [&c](QWidget *w) {
+            auto *caption = w->findChild<QLineEdit *>(QStringLiteral("OPIS"));
+            ASSERT_TRUE(caption);
+            EXPECT_TRUE(caption->isReadOnly());
+            const QString shown = caption->text();
+            caption->setFocus();
+            QTest::keyClicks(caption, QStringLiteral("Drugi opis"));
+            EXPECT_EQ(caption->text(), shown);
+            if (c.number)
+                w->findChild<QLineEdit *>(QStringLiteral("RB"))->setText(QLatin1String(c.number));
+            auto *value = w->findChild<QLineEdit *>(QStringLiteral("PODACI"));
+            EXPECT_FALSE(value->isReadOnly());
+            value->setText(QStringLiteral("Proba d.o.o."));
+            for (QPushButton *b : w->findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("&OK")) {
+                    b->click();
+                    break;
+                }
+        });
+        table->setCurrentIndex(table->model()->index(1, 0));
+        list->findChild<QPushButton *>(QLatin1String(c.button))->click();
+        ASSERT_TRUE(answerWindows());
+        data::Session session(proba::dictionary(), settings());
+        ASSERT_TRUE(session.connect());
+        data::TableAccess &rows = session.access<proba::Paramet>();
+        ASSERT_TRUE(rows.open());
+        session.record<proba::Paramet>().RB = qint16(c.row);
+        ASSERT_TRUE(rows.fetch(proba::Paramet::Key::Po_RB));
+        EXPECT_EQ(session.record<proba::Paramet>().OPIS, QLatin1String(c.caption));
+        EXPECT_EQ(session.record<proba::Paramet>().PODACI, QStringLiteral("Proba d.o.o."));
+        rows.close();
+    }
+}
+
+// OK in the conversion window runs the steps and says what they did; then
+// the window closes, or, where the program keeps it open, shows the steps
+// anew (applied, with what they reported) and stays for another version: an
+// OK there that finds nothing left to do says nothing. Cancel closes it.
+TEST_P(ProbaStart, TheConversionWindowClosesAfterOkOrStaysAsTheProgramSays)
+{
+    // The steps are left pending at the start.
+    ASSERT_EQ(start(proba::profile(false)), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    closeWindows();
+    main.reset();
+    ui::Login administrator;
+    administrator.administrator = true;
+    state->setLogin(administrator);
+    const QStringList both{QStringLiteral("OZNAKA"), QStringLiteral("BROJ")};
+    const QString done = common::conversionMessage(QStringLiteral("PROBNA"), 1, 1);
+    auto session = std::make_shared<data::Session>(proba::dictionary(), settings());
+    makeOldProbna(*session, both);
+    const auto convert = [&](bool staysOpen, const std::function<void(QWidget *)> &act) {
+        common::Profile profile = proba::profile();
+        profile.schemaSteps.windowStaysOpen = staysOpen;
+        common::setProfile(profile);
+        QWidget caller;
+        caller.show();
+        ui::ProcedureCall call;
+        call.name = QStringLiteral("ZZZErrorcode47");
+        call.session = session;
+        call.caller = &caller;
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            ASSERT_TRUE(w);
+            act(w);
+            answered = true;
+        });
+        const ui::ResponseCode answer = common::schemaConversion(call);
+        EXPECT_TRUE(answered);
+        return answer;
+    };
+    const auto ok = [](QWidget *w, const char *version) {
+        w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->setText(QLatin1String(version));
+        w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    };
+
+    // A version named: its step again, and the window closes.
+    qsizetype before = messages.messages().size();
+    EXPECT_EQ(convert(false, [&](QWidget *w) { ok(w, "1.0.3"); }), ui::ResponseCode::Completed);
+    EXPECT_EQ(messageTexts().mid(before), QStringList{done});
+    EXPECT_EQ(lacking(*session, both), QStringList{QStringLiteral("OZNAKA")});
+
+    // Kept open: what is pending applied, and shown so.
+    before = messages.messages().size();
+    const ui::ResponseCode kept = convert(true, [&](QWidget *w) {
+        auto *steps = w->findChild<QPlainTextEdit *>(QStringLiteral("KORACI"));
+        ASSERT_TRUE(steps);
+        EXPECT_TRUE(steps->toPlainText().contains(QStringLiteral("čeka")));
+        ok(w, "1.0.9");
+        // (Step 2 finds its column there already and says nothing.)
+        EXPECT_EQ(messageTexts().mid(before), QStringList{done});
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_FALSE(steps->toPlainText().contains(QStringLiteral("čeka")))
+            << steps->toPlainText().toStdString();
+        EXPECT_TRUE(steps->toPlainText().contains(done)) << steps->toPlainText().toStdString();
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"))->text(), QStringLiteral("1.0.9"));
+        ok(w, "1.0.3");
+        EXPECT_EQ(messageTexts().mid(before), QStringList{done}) << "nothing left to do";
+        EXPECT_TRUE(w->isVisible());
+        w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+    });
+    EXPECT_EQ(kept, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(lacking(*session, both), QStringList());
 }
 
 // A server address that names no database: the program asks for the database

@@ -278,6 +278,12 @@ TEST_F(GovedaRights, TakeOverWindowReadsTheFolderAndSummarises)
         w->findChild<QLineEdit *>(QStringLiteral("BACKUPPATH"))->setText(oldProgram.path());
         w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
     });
+    // The summary has a window of its own, whose text scrolls.
+    QString summary;
+    onWindow(QStringLiteral("MigrationSummary"), [&](QWidget *w) {
+        summary = w->findChild<QPlainTextEdit *>(QStringLiteral("summary"))->toPlainText();
+        w->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    });
     ui::ProcedureCall call;
     call.name = QStringLiteral("PreuzmiStariProgram");
     call.session = std::shared_ptr<data::Session>(localSession());
@@ -287,8 +293,6 @@ TEST_F(GovedaRights, TakeOverWindowReadsTheFolderAndSummarises)
     for (const QString &part : {QStringLiteral("<ime>.dat"), QStringLiteral("<ime>.mem"), QStringLiteral("asist.dat"),
                                 QStringLiteral("grla.dat"), QStringLiteral("zper.dat")})
         EXPECT_TRUE(reads.contains(part)) << part.toStdString() << " not in: " << reads.toStdString();
-    ASSERT_FALSE(messages.messages().isEmpty());
-    const QString summary = messages.messages().last().text;
     EXPECT_TRUE(summary.contains(u8("rase -> Rase: pročitano 2, upisano 2, odbijeno 0"))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("grla: nema datoteke")));
 }
