@@ -35,7 +35,6 @@
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -377,16 +376,10 @@ TEST_P(SvinjeInvoicesTest, TheQueryAsksTheTotalsByTheirColumnsNames)
     };
     run<ui::ListWindow>(u"BrowseSveFakture"_s, RequestCode::None, [&](ui::ListWindow &w) {
         ASSERT_NE(w.button(u"query"_s), nullptr);
-        const ui::QueryByExample query(w.declaration().queryFamily, w.declaration(), w.list()->scope());
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.title) + " = " + c.value);
-            int field = -1;
-            for (int i = 0; i < query.fields().size(); ++i)
-                if (query.fields()[i].title == QString::fromUtf8(c.title))
-                    field = i;
-            ASSERT_GE(field, 0);
             QString error;
-            const QString text = query.textOf({{.field = field, .value = QString::fromUtf8(c.value)}}, &error);
+            const QString text = uitest::queryText(w, QString::fromUtf8(c.title), QString::fromUtf8(c.value), &error);
             ASSERT_TRUE(error.isEmpty()) << error.toStdString();
             ASSERT_TRUE(w.setQuery(text));
             QStringList shown;

@@ -16,7 +16,7 @@
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
-#include "platform/ui/list/querybyexample.h"
+#include "platform/ui/tests/support/windowdriver.h"
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtCore/QString>
@@ -109,16 +109,10 @@ protected:
         bool opened = false;
         this->template run<ui::ListWindow>(u"BrowseSveFakture"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
             opened = true;
-            const ui::QueryByExample query(w.declaration().queryFamily, w.declaration(), w.list()->scope());
             for (const auto &c : cases) {
                 SCOPED_TRACE(std::string(c.title) + " = " + c.value);
-                int field = -1;
-                for (int i = 0; i < query.fields().size(); ++i)
-                    if (query.fields()[i].title == QString::fromUtf8(c.title))
-                        field = i;
-                ASSERT_GE(field, 0);
                 QString error;
-                const QString text = query.textOf({{.field = field, .value = QString::fromUtf8(c.value)}}, &error);
+                const QString text = uitest::queryText(w, QString::fromUtf8(c.title), QString::fromUtf8(c.value), &error);
                 ASSERT_TRUE(error.isEmpty()) << error.toStdString();
                 ASSERT_TRUE(w.setQuery(text)) << text.toStdString();
                 EXPECT_EQ(w.list()->rowCount(), c.rows) << text.toStdString();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/frame.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -66,6 +67,16 @@ QStringList messageTexts(const ui::MessageRecorder &recorder)
     for (const ui::MessageRequest &m : recorder.messages())
         out << m.text;
     return out;
+}
+
+QString queryText(const ui::ListWindow &list, const QString &title, const QString &value, QString *refusal)
+{
+    const ui::QueryByExample query(list.declaration().queryFamily, list.declaration(), list.list()->scope());
+    for (int i = 0; i < query.fields().size(); ++i)
+        if (query.fields()[i].title == title)
+            return query.textOf({{.field = i, .value = value}}, refusal);
+    *refusal = QStringLiteral("no query field titled ") + title;
+    return QString();
 }
 
 QStringList listHeadings(const ui::ListWindow &list)

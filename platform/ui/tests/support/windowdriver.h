@@ -50,6 +50,11 @@ void settle();
 // The texts of the message boxes `recorder` recorded, in order.
 QStringList messageTexts(const ui::MessageRecorder &recorder);
 
+// The query of `value` in the query form's field titled `title`, as the
+// list's query form makes it: its filter text, empty with `*refusal` set when
+// the form refuses the value or has no such field.
+QString queryText(const ui::ListWindow &list, const QString &title, const QString &value, QString *refusal);
+
 // The column headings `list` shows, in order.
 QStringList listHeadings(const ui::ListWindow &list);
 
