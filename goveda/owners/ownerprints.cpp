@@ -138,41 +138,6 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind, const QString &plac
     return d;
 }
 
-// What the user is told when a print stops at a failed read: what was not
-// read, that nothing was printed, what to do, then the engine's words.
-QString notPrinted(const QString &what, const data::Result &failed)
-{
-    return u"%1, pa ništa nije odštampano. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s.arg(what)
-        + failed.error().engineWords();
-}
-
-// The first `count` holding identifiers of an owner, in identifier order; a
-// failed read answers its failure, never fewer holdings than the owner has.
-data::Result firstHoldings(data::Session &session, const QString &owner, int count, QStringList *out)
-{
-    data::Statement s(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
-    s.bind(u"owner"_s, owner.trimmed());
-    out->clear();
-    if (data::Result r = s.exec(); !r)
-        return r;
-    while (out->size() < count && s.next())
-        *out << s.value(0).toString();
-    return s.readResult();
-}
-
-// The report values HID1 .. HID<count> of the row's owner; the text to fail
-// the print with when his holdings could not be read.
-QString setHoldings(data::Session &session, report::ReportEngine &engine, const report::Row &row, int count)
-{
-    const QString owner = row.value(u"SH_VLASNIKA"_s).toString().trimmed();
-    QStringList holdings;
-    if (const data::Result r = firstHoldings(session, owner, count, &holdings); !r)
-        return notPrinted(u"Identifikatori gazdinstava (HID) vlasnika %1 nisu pročitani"_s.arg(owner), r);
-    for (int i = 0; i < count; ++i)
-        engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
-    return QString();
-}
-
 // The name of place `place`; empty for a place that is not in the list.
 data::Result placeNameOf(data::Session &session, const QString &place, QString *name)
 {
@@ -214,7 +179,7 @@ OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query, 
         d->print.setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, code.trimmed()));
         (void)s->access<HIDOVI>().open();
         d->print.onRecordChecked(
-            [s](report::ReportEngine &engine, const report::Row &row) { return setHoldings(*s, engine, row, 3); });
+            [s](report::ReportEngine &engine, const report::Row &row) { return cattle::setOwnerHoldings(*s, engine, row, 3); });
         return;
     }
     if (kind != Kind::InactiveOwners) {
@@ -234,11 +199,11 @@ OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query, 
         d->print.setBaseFilter(filter);
         (void)s->access<HIDOVI>().open();
         d->print.onRecordChecked(
-            [s](report::ReportEngine &engine, const report::Row &row) { return setHoldings(*s, engine, row, 2); });
+            [s](report::ReportEngine &engine, const report::Row &row) { return cattle::setOwnerHoldings(*s, engine, row, 2); });
         // The owners of a place whose name could not be read are not printed under a blank name.
         if (!d->placeRead) {
             d->print.onStartChecked([failed = d->placeRead](report::ReportEngine &) {
-                return notPrinted(u"Naziv mesta nije pročitan"_s, failed);
+                return cattle::ownerPrintNotPrinted(u"Naziv mesta nije pročitan"_s, failed);
             });
         }
     } else {

@@ -94,18 +94,6 @@ report::ColumnReport declarationOf(OwnerRegisterPrint::Kind kind, data::Session 
     return inactiveBreeders();
 }
 
-// The first two holding identifiers of an owner, in the order of the identifier.
-QStringList firstHoldings(data::Session &session, const QString &owner)
-{
-    data::Statement s(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
-    s.bind(u"owner"_s, owner.trimmed());
-    QStringList out;
-    if (s.exec())
-        while (out.size() < 2 && s.next())
-            out << s.value(0).toString();
-    return out;
-}
-
 } // namespace
 
 QStringList OwnerRegisterPrint::orders(Kind kind)
@@ -158,11 +146,9 @@ OwnerRegisterPrint::OwnerRegisterPrint(data::Session &session, Kind kind, const 
                                       {{u"none"_s, u"999"_s}}));
         data::Session *s = &session;
         (void)s->access<HIDOVI>().open();
-        d->print.onRecord([s](report::ReportEngine &engine, const report::Row &row) {
-            const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString());
-            engine.setValue(u"HID1"_s, holdings.value(0));
-            engine.setValue(u"HID2"_s, holdings.value(1));
-        });
+        // A print whose holdings cannot be read stops and says so: no list with the HID column left blank.
+        d->print.onRecordChecked(
+            [s](report::ReportEngine &engine, const report::Row &row) { return cattle::setOwnerHoldings(*s, engine, row, 2); });
         break;
     }
     case Kind::OwnerAnimals:

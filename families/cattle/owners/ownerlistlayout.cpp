@@ -1,6 +1,9 @@
 #include "families/cattle/owners/ownerlistlayout.h"
 
 #include "platform/core/clock.h"
+#include "platform/data/statement.h"
+#include "platform/report/reportengine.h"
+#include "platform/report/row.h"
 #include "platform/ui/appstate.h"
 
 using namespace Qt::StringLiterals;
@@ -81,6 +84,32 @@ report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, cons
     };
     r.footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
     return r;
+}
+
+QString ownerPrintNotPrinted(const QString &what, const data::Result &failed)
+{
+    return QStringLiteral("%1, pa ništa nije odštampano. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+               .arg(what)
+           + failed.error().engineWords();
+}
+
+QString setOwnerHoldings(data::Session &session, report::ReportEngine &engine, const report::Row &row, int count)
+{
+    const QString owner = row.value(QStringLiteral("SH_VLASNIKA")).toString().trimmed();
+    data::Statement s(session, QStringLiteral("SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"));
+    s.bind(QStringLiteral("owner"), owner);
+    QStringList holdings;
+    data::Result r = s.exec();
+    if (r) {
+        while (holdings.size() < count && s.next())
+            holdings << s.value(0).toString();
+        r = s.readResult();
+    }
+    if (!r)
+        return ownerPrintNotPrinted(QStringLiteral("Identifikatori gazdinstava (HID) vlasnika %1 nisu pročitani").arg(owner), r);
+    for (int i = 0; i < count; ++i)
+        engine.setValue(QStringLiteral("HID%1").arg(i + 1), holdings.value(i));
+    return QString();
 }
 
 } // namespace cattle

@@ -11,12 +11,16 @@
 //     report::ReportDefinition d = r.definition();
 //     cattle::addOwnerListSecondLine(detailBandOf(d), pictures);
 
+#include "platform/data/error.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/columns.h"
 #include "platform/report/reportdefinition.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+
+namespace data { class Session; }
+namespace report { class ReportEngine; class Row; }
 
 namespace cattle {
 
@@ -35,6 +39,14 @@ report::ColumnReport ownerListReport(const QString &name, const QList<report::It
                                      const OwnerListPictures &pictures);
 // Adds the second line and the rule under it to the list's detail band.
 void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictures);
+
+// What an owner print that stops at a failed read tells: what was not read,
+// that nothing was printed, what to do, then the engine's words.
+QString ownerPrintNotPrinted(const QString &what, const data::Result &failed);
+// The report values HID1 .. HID<count> of the row's owner (its SH_VLASNIKA):
+// his first holding identifiers in identifier order. The text to fail the
+// print with when they could not be read, never fewer holdings than he has.
+QString setOwnerHoldings(data::Session &session, report::ReportEngine &engine, const report::Row &row, int count);
 
 // The list of the inactive breeders (IspisNeaktivnihO) under the program's
 // `header` (30 mm, the columns' titles at 20): the owner's code in `codePicture`,

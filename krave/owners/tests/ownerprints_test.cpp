@@ -13,6 +13,7 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
@@ -75,6 +76,23 @@ TEST_P(OwnerPrintTest, OwnersByNameActiveCattleOwnersWithTwoHoldings)
     const QString narrowed = print(OwnerRegisterPrint::Kind::OwnersByName, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
     EXPECT_TRUE(narrowed.contains(QStringLiteral("Ana")));
     EXPECT_FALSE(narrowed.contains(QStringLiteral("Zoran")));
+}
+
+// The list whose owners' holdings cannot be read stops and says so: no list
+// with the HID column left blank.
+TEST_P(OwnerPrintTest, OwnersByNameStopsWhenTheHoldingsCannotBeRead)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Zoran"), QStringLiteral("00001"));
+    datatest::TableAway away(*windows, HIDOVI::def());
+    OwnerRegisterPrint p(*windows, OwnerRegisterPrint::Kind::OwnersByName, QString(), QString(), today());
+    report::TextRenderer text;
+    p.controller().setFixedOutput(&text);
+    EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Failed);
+    const QString told = p.controller().errorString();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani, pa ništa "
+                                               "nije odštampano. Pokušajte ponovo")))
+        << told.toStdString();
+    EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
 }
 
 TEST_P(OwnerPrintTest, OwnerAnimalsInTheChosenOrder)
