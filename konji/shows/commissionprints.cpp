@@ -236,8 +236,9 @@ void totals(Band &band, ShowForm form, RecordScope scope)
         const double y = 30 + 7 * i;
         band.add(Item::text(200, y, u"%1)"_s.arg(i + 1))).add(Item::line(206, y + 4, 275, y + 4));
     }
-    // The members as they stand after the last row, on the holding's record.
-    if (three)
+    // The members as they stand after the last row: on the holding's record,
+    // and on the head-count list of either kind.
+    if (three || castrates)
         band.add(Item::field(207, 30, u"SN:CLAN1"_s, u"@s29"_s)).add(Item::field(207, 37, u"SN:CLAN2"_s, u"@s29"_s));
 }
 
