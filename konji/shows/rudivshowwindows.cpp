@@ -11,10 +11,12 @@
 #include "rudiv_dict/tables/SMOTRAS.h"
 
 #include "common/shows/showprints.h"
+#include "common/shows/showyearentry.h"
 #include "common/shows/showwindows.h"
 #include "konji/registers/printparts.h"
 
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
@@ -52,6 +54,15 @@ void tell(const QString &text, QWidget *parent)
     ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, parent);
 }
 
+// A year field that takes only a year of four digits: anything else is told
+// naming the field, and the typed value stays there to be mended.
+void acceptOnlyYears(ui::FormField &year)
+{
+    year.onAccepted([](ui::FormField &f) {
+        return common::shows::showYearAccepted(f.editValue().toInt(), f.prompt(), f.widget()->window());
+    });
+}
+
 // BrowseSmotreOznake: the shows of common/shows; the show list has no holding fill here.
 class ShowList : public common::shows::ShowList<RudivShows>
 {
@@ -60,6 +71,22 @@ public:
 
 protected:
     void afterOpen() override { ui::ListWindow::afterOpen(); }
+};
+
+// UpdateSMOTRAO: the show's form of common/shows; its year is one of four
+// digits, never 0 or a year of fewer digits (the heads, numbers and prints
+// of the show are all chosen by it).
+class YearShowForm : public common::shows::ShowForm<RudivShows>
+{
+public:
+    using common::shows::ShowForm<RudivShows>::ShowForm;
+
+protected:
+    void declare() override
+    {
+        common::shows::ShowForm<RudivShows>::declare();
+        acceptOnlyYears(*field(SMOTRAO::F::GODINA.index));
+    }
 };
 
 // BrowseSmotreN: the heads of common/shows with their breed, the show order's
@@ -193,7 +220,7 @@ protected:
     {
         setTable(u"Form SMOTRAN"_s);
         addTab(u"&1) General"_s);
-        entry(u"GODINA:"_s, F::GODINA, u"@n04"_s);
+        acceptOnlyYears(entry(u"GODINA:"_s, F::GODINA, u"@n04"_s));
         entry(u"OZNAKA:"_s, F::OZNAKA, u"@n1"_s);
         date(u"DATUM:"_s, F::DATUM, u"@d6"_s);
         entry(u"VLASNIK:"_s, F::SH_VLASNIKA, u"@s4"_s)
@@ -272,6 +299,35 @@ protected:
             m_ownerRead = readInto<MESTA>(MESTA::Key::PO_SIFRI);
         if (owner.SH_MESTA.trimmed().isEmpty() || !m_ownerRead)
             place = MESTA();
+    }
+
+    // A head is of a show that exists: one typed with the year or mark of no
+    // show would be listed under none.
+    bool validate() override
+    {
+        data::Statement st(*session(), u"SELECT COUNT(*) FROM {SMOTRAO} WHERE GODINA = :y AND OZNAKA = :m"_s);
+        st.bind(u"y"_s, record().GODINA);
+        st.bind(u"m"_s, record().OZNAKA);
+        data::Result read = st.exec();
+        if (read && !st.next())
+            read = st.readResult();
+        if (!read) {
+            tellFailure(u"Smotre nisu pročitane, pa nije provereno da li smotra zaglavlja postoji: zaglavlje nije sačuvano, "
+                        u"a uneto je ostalo u obrascu. Pokušajte ponovo."_s,
+                        read, common::shows::windowparts::failureText(read), window());
+            return false;
+        }
+        if (st.value(0).toInt() == 0) {
+            ui::MessageBox::beep();
+            tell(u"Smotra %1, oznaka %2 ne postoji, pa zaglavlje nije sačuvano. Upišite godinu i oznaku smotre iz liste "
+                 u"„SMOTRE“; uneto je ostalo u obrascu."_s
+                     .arg(record().GODINA)
+                     .arg(record().OZNAKA),
+                 window());
+            field(F::GODINA)->setFocus();
+            return false;
+        }
+        return true;
     }
 
     bool save() override
@@ -484,7 +540,7 @@ void registerShowWindows(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     r.add(u"BrowseSmotreOznake"_s, K::ListWindow, S::OwnSession, &ui::ListWindow::run<ShowList>);
-    r.add(ui::FormWindow::procedure<common::shows::ShowForm<RudivShows>>(u"UpdateSMOTRAO"_s));
+    r.add(ui::FormWindow::procedure<YearShowForm>(u"UpdateSMOTRAO"_s));
     r.add(u"BrowseSmotreN"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<HeadList>);
     r.add(ui::FormWindow::procedure<HeadForm>(u"UpdateSMOTRAN"_s));
     r.add(u"OdrediPrviRB"_s, K::Form, S::CallersSession,

@@ -570,6 +570,70 @@ TEST_P(RudivShowWindows, TheHoldingFillTakesTheOwnersHoldingOfTheHorsesIdentifie
     EXPECT_EQ(messages->messages().first().icon, ui::MessageIcon::Exclamation);
 }
 
+// A show's mark is 0 (the main show) or 1 to 9 (its supplements), its year one
+// of four digits: any other typed value is refused naming the field and
+// nothing is stored; the form keeps what was typed.
+TEST_P(RudivShowWindows, AShowsMarkAndYearOutsideTheirRangesAreRefused)
+{
+    const struct
+    {
+        int field;
+        const char *typed;
+        bool accepted;
+    } cases[] = {{SMOTRAO::F::OZNAKA.index, "0", true},   {SMOTRAO::F::OZNAKA.index, "9", true},
+                 {SMOTRAO::F::OZNAKA.index, "10", false}, {SMOTRAO::F::OZNAKA.index, "-1", false},
+                 {SMOTRAO::F::GODINA.index, "2025", true}, {SMOTRAO::F::GODINA.index, "0", false},
+                 {SMOTRAO::F::GODINA.index, "12025", false}, {SMOTRAO::F::GODINA.index, "-2025", false}};
+    for (const auto &c : cases) {
+        answerMessages();
+        bool entered = false;
+        callWindow(u"UpdateSMOTRAO"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &f = uitest::asForm(w);
+            if (c.field != SMOTRAO::F::GODINA.index)
+                EXPECT_TRUE(uitest::enter(f, SMOTRAO::F::GODINA.index, u"2025"_s));
+            entered = uitest::enter(f, c.field, QString::fromLatin1(c.typed));
+            if (entered)
+                EXPECT_TRUE(f.pressOk()) << c.typed;
+            else
+                EXPECT_FALSE(f.pressOk()) << c.typed;
+        });
+        EXPECT_EQ(entered, c.accepted) << c.field << " " << c.typed;
+        EXPECT_EQ(shown().isEmpty(), c.accepted) << c.field << " " << c.typed << qPrintable(shown().join(u'\n'));
+        exec(u"DELETE FROM {SMOTRAO} WHERE GODINA = 2025"_s);
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAO} WHERE GODINA <> 2024"_s), QStringList{u"0"_s});
+}
+
+// A head is of a show that exists, in a year of four digits: a year or mark
+// typed that names no show is refused, told, and nothing is stored.
+TEST_P(RudivShowWindows, AHeadOfNoShowIsRefused)
+{
+    const struct
+    {
+        int field;
+        const char *typed;
+        const char *told;
+    } cases[] = {{SMOTRAN::F::GODINA.index, "0", "Godina smotre nije upisana."},
+                 {SMOTRAN::F::OZNAKA.index, "3", "Smotra 2024, oznaka 3 ne postoji, pa zaglavlje nije sačuvano."},
+                 {SMOTRAN::F::GODINA.index, "2023", "Smotra 2023, oznaka 0 ne postoji, pa zaglavlje nije sačuvano."}};
+    for (const auto &c : cases) {
+        answerMessages();
+        showInBuffer();
+        windows->record<Sluzbe>().SH_SLUZBE = 1;
+        callWindow(u"UpdateSMOTRAN"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &f = uitest::asForm(w);
+            EXPECT_TRUE(uitest::enter(f, SMOTRAN::F::SH_VLASNIKA.index, u"0001"_s));
+            EXPECT_TRUE(uitest::enter(f, SMOTRAN::F::RASA.index, u"LIPICANER"_s));
+            (void)uitest::enter(f, c.field, QString::fromLatin1(c.typed));
+            EXPECT_FALSE(f.pressOk()) << c.typed;
+            EXPECT_EQ(f.field(c.field)->editValue().toInt(), QString::fromLatin1(c.typed).toInt());   // kept to be mended
+        });
+        ASSERT_FALSE(shown().isEmpty()) << c.typed;
+        EXPECT_TRUE(shown().first().contains(QString::fromUtf8(c.told))) << qPrintable(shown().first());
+    }
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN}"_s), QStringList{u"0"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivShowWindows, HB_ENGINES);
 
 } // namespace
