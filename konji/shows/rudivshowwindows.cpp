@@ -27,6 +27,7 @@
 #include "platform/ui/windowcontroller.h"
 #include "platform/ui/buttonrow.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -125,6 +126,13 @@ protected:
                 a.run = {};
                 a.procedure = u"IspisNalogaSmotre"_s;
             }
+        // "... UPIS HIDOVA" told as the other work of the heads is: what was not
+        // written first, then the database's words.
+        for (ui::ListAction &a : declaration.actions)
+            if (a.name == "holdings"_L1) {
+                a.run = [this](ui::ListWindow &, const data::FilterExpression &) { fillHeadHoldings(); };
+                a.visible = [this] { return m_holdingsShown; };
+            }
         ui::ListAction record;
         record.name = u"recordPrint"_s;
         record.text = u"&ISPIS ZAPISNIKA"_s;
@@ -134,6 +142,47 @@ protected:
         };
         declaration.actions.insert(3, record);
     }
+
+    // Ctrl+H offers "... UPIS HIDOVA" for an open head, as common/shows' key does.
+    void afterOpen() override
+    {
+        OrderList::afterOpen();
+        if (auto *key = window()->findChild<QShortcut *>(u"holdingsKey"_s))
+            connect(key, &QShortcut::activated, this, [this] {
+                const ui::ListRow *row = list()->current();
+                if (!row || list()->view().value(row->values, 0, SMOTRAN::F::ZAVRSEN.index).toInt() != 0)
+                    return;
+                m_holdingsShown = true;
+                updateButtons();
+            });
+    }
+
+private:
+    void fillHeadHoldings()
+    {
+        const SMOTRAN &head = session()->record<SMOTRAN>();
+        const int answer = ui::MessageBox::show(u"Upis hidova u smotru?"_s, u"UPIS HID BROJEVA"_s, ui::MessageIcon::Exclamation,
+                                                u"ZA GRLA KOJA NEMAJU HID|ZA SVA GRLA|ODUSTANI"_s, 3, false, window());
+        if (answer == 1 || answer == 2) {
+            common::shows::ShowEngine engine(*session(), RudivShows::profile());
+            common::shows::StepResult r;
+            r.result = engine.open();
+            if (r.ok())
+                r = engine.fillHoldings({{head.GODINA, head.OZNAKA}, head.SH_VLASNIKA, -1},
+                                        answer == 1 ? common::shows::HoldingLines::WithoutHolding : common::shows::HoldingLines::All);
+            else
+                r.message = common::shows::windowparts::failureText(r.result);
+            if (r.ok())
+                ui::MessageBox::show(u"Uspesno su dopisani hid brojevi."_s, QString(), ui::MessageIcon::Information, u"&OK"_s, 1,
+                                     false, window());
+            else
+                tellFailure(u"Hid brojevi nisu dopisani: grla smotre su ostala kakva su bila."_s, r.result, r.message, window());
+        }
+        m_holdingsShown = false;
+        updateButtons();
+    }
+
+    bool m_holdingsShown = false;
 };
 
 // The supplement's start numbers, listed for the user's confirmation.

@@ -11,6 +11,7 @@
 #include "common/frame/workingyear.h"
 #include "konji/shows/showprocedures.h"
 
+#include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/SMOTRAN.h"
 #include "rudiv_dict/tables/SMOTRAO.h"
@@ -632,6 +633,34 @@ TEST_P(RudivShowWindows, AHeadOfNoShowIsRefused)
         EXPECT_TRUE(shown().first().contains(QString::fromUtf8(c.told))) << qPrintable(shown().first());
     }
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN}"_s), QStringList{u"0"_s});
+}
+
+// A holding fill the database refuses is told in Serbian first, saying that
+// no row was changed, and the database's words after.
+TEST_P(RudivShowWindows, AFailedHoldingFillIsToldWithWhatItLeft)
+{
+    head(u"0001"_s, u"LIPICANER"_s, 0);
+    ASSERT_TRUE(datatest::insertRow<SMOTRAS>(*session, [&](SMOTRAS &s) {
+        s.GODINA = 2024;
+        s.SH_VLASNIKA = u"0001"_s;
+        s.RASA = u"LIPICANER"_s;
+        s.MIKROCIP = fortyHorses()[3].chip;
+        s.SH_SLUZBE = 1;
+    }));
+    exec(u"UPDATE {KONJI} SET HID = 'RS0001'"_s);
+    ASSERT_TRUE(windows->access<HIDOVI>().open());
+    exec(u"ALTER TABLE {HIDOVI} RENAME COLUMN HIDMESTO TO HIDMESTO_GONE"_s);
+    withHeads(1, [&](ui::ListWindow &w) {
+        w.window()->findChild<QShortcut *>(u"holdingsKey"_s)->activated();
+        ASSERT_FALSE(w.button(u"holdings"_s)->isHidden());
+        uitest::click(w, u"holdings"_s);
+        EXPECT_TRUE(w.button(u"holdings"_s)->isHidden());
+    });
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_TRUE(shown().at(1).startsWith(u": Hid brojevi nisu dopisani: grla smotre su ostala kakva su bila.\n"_s))
+        << qPrintable(shown().at(1));
+    EXPECT_TRUE(shown().at(1).contains(u"#h "_s)) << qPrintable(shown().at(1));
+    EXPECT_EQ(rows(u"SELECT HID FROM {SMOTRAS}"_s), QStringList{u""_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivShowWindows, HB_ENGINES);
