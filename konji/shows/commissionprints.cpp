@@ -127,7 +127,7 @@ QList<CommissionColumn> columnsOf(ShowForm form, RecordScope scope)
                       {f(1, "SMO:VG", "@n3b"), f(1, "SMO:OG", "@n3b", 6), f(1, "SMO:OC", "@n3b", 13)}};
     const bool shortColour = v && form == ShowForm::NoniusDbk;
     out << CommissionColumn{37, {u"Boja grla"_s, u"Žigovi"_s, u"Datum posl. ždr."_s},
-                  {f(0, "SMO:BOJA_GRLA", shortColour ? "@s20" : "@s28"), f(1, "SMO:ZIGOVI", "@s20"),
+                  {f(0, "SMO:BOJA_GRLA", shortColour ? "@s20" : "@s30"), f(1, "SMO:ZIGOVI", "@s20"),
                    f(2, "SMO:DATUM_P_PUNJENJA", "@d6b")},
                   true};
     out << CommissionColumn{39, {u"Poreklo - Otac:"_s, u"ime, mikročip"_s, u"i broj iz GME"_s},
