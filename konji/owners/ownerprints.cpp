@@ -9,6 +9,7 @@
 #include "rudiv_dict/tables/Ugovori.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 #include "platform/data/condition.h"
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -131,17 +132,30 @@ report::ReportDefinition dataSheetDefinition()
 
 } // namespace
 
-QStringList firstHoldings(data::Session &session, const QString &owner, int count)
+QStringList firstHoldings(data::Session &session, const QString &owner, int count, data::Result *failure)
 {
     QStringList out;
-    if (!session.access<HIDOVI>().open())
-        return out;
-    data::Statement s(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
-    s.bind(u"owner"_s, owner.trimmed());
-    if (s.exec())
-        while (out.size() < count && s.next())
+    data::Result r = session.access<HIDOVI>().open();
+    if (r) {
+        data::Statement s(session, u"SELECT HID FROM {HIDOVI} WHERE SH_VLASNIKA = :owner ORDER BY HID"_s);
+        s.bind(u"owner"_s, owner.trimmed());
+        r = s.exec();
+        while (r && out.size() < count && s.next())
             out << s.value(0).toString().trimmed();
+        // A read that broke off would pass for an owner without further holdings.
+        if (r && out.size() < count)
+            r = s.readResult();
+    }
+    if (!r && failure)
+        *failure = r;
     return out;
+}
+
+QString holdingsUnread(const data::Result &failure)
+{
+    return u"Gazdinstva (HID) vlasnika nisu pročitana, pa ispis nije napravljen: prazno polje HID izgledalo bi kao "
+           u"vlasnik bez gazdinstva. Proverite vezu sa bazom i pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+           + failure.error().engineWords().trimmed();
 }
 
 std::unique_ptr<report::ViewReport> ownerRegisterPrint(data::Session &session, OwnerRegister kind, const QString &query,
@@ -166,10 +180,14 @@ std::unique_ptr<report::ViewReport> ownerRegisterPrint(data::Session &session, O
     print->setBaseFilter(filter);
     print->request().pendingFilter = query;
     data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &engine, const report::Row &row) {
-        const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 2);
+    print->onRecordChecked([s](report::ReportEngine &engine, const report::Row &row) -> QString {
+        data::Result read;
+        const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 2, &read);
+        if (!read)
+            return holdingsUnread(read);
         engine.setValue(u"HID1"_s, holdings.value(0));
         engine.setValue(u"HID2"_s, holdings.value(1));
+        return QString();
     });
     return print;
 }
@@ -184,10 +202,14 @@ std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const
     view.orderByKey(VLASNICI::Key::PO_SHVLASNIKA);
     print->setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, owner.trimmed()));
     data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &engine, const report::Row &row) {
-        const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 3);
+    print->onRecordChecked([s](report::ReportEngine &engine, const report::Row &row) -> QString {
+        data::Result read;
+        const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 3, &read);
+        if (!read)
+            return holdingsUnread(read);
         for (int i = 0; i < 3; ++i)
             engine.setValue(u"HID%1"_s.arg(i + 1), holdings.value(i));
+        return QString();
     });
     return print;
 }

@@ -5,13 +5,14 @@
 // name (IspisVlasnikaIme), by code (IspisVlasnikaSifra) or of one place by
 // name (IspisVlasnikaMesto, the place's name under "KONJI"); the data sheet
 // "PODACI O VLASNIKU - ODGAJIVAČU" (IspisPodatakaV) with the first three
-// holdings. A register takes the query its list handed over, once.
+// holdings. A register takes the query its list handed over, once; holdings
+// that cannot be read stop a print, told, rather than print as none.
 
 #include <QtCore/QString>
 
 #include <memory>
 
-namespace data { class Session; }
+namespace data { class Result; class Session; }
 namespace report { class ViewReport; }
 
 namespace rudiv {
@@ -23,8 +24,13 @@ std::unique_ptr<report::ViewReport> ownerRegisterPrint(data::Session &session, O
                                                        const QString &query, const QString &place = QString());
 std::unique_ptr<report::ViewReport> ownerDataSheet(data::Session &session, const QString &owner);
 
-// The first `count` holding identifiers of an owner, in identifier order; a
-// failed read ends the walk with those found.
-QStringList firstHoldings(data::Session &session, const QString &owner, int count);
+// The first `count` holding identifiers of an owner, in identifier order. A
+// failed read goes to `failure` (when given): the list is then not the
+// owner's and must not be printed as if he had no more holdings.
+QStringList firstHoldings(data::Session &session, const QString &owner, int count, data::Result *failure = nullptr);
+
+// Why a print of an owner's holdings stops: the holdings that were not read,
+// what to do, the engine's words after.
+QString holdingsUnread(const data::Result &failure);
 
 } // namespace rudiv

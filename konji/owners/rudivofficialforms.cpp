@@ -393,11 +393,15 @@ std::unique_ptr<report::ViewReport> landRequestPrint(data::Session &session, con
     auto print = ownerFormReport(session, f, owner);
     print->setStartValues({{u"NAZIVFIRME"_s, organisationName()}, {u"KONJIMAGARCI"_s, species}});
     data::Session *s = &session;
-    print->onRecord([s](report::ReportEngine &e, const report::Row &row) {
+    print->onRecordChecked([s](report::ReportEngine &e, const report::Row &row) -> QString {
         e.setValue(u"OPSTINAM"_s, clipped(row.value(u"MES:OPSTINA"_s)) + u"/"_s + clipped(row.value(u"MES:NAZIV"_s)));
-        const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 5);
+        data::Result read;
+        const QStringList holdings = firstHoldings(*s, row.value(u"SH_VLASNIKA"_s).toString(), 3, &read);
+        if (!read)
+            return holdingsUnread(read);
         for (int i = 0; i < 3; ++i)
             e.setValue(u"HID_%1"_s.arg(i + 1), holdings.value(i));
+        return QString();
     });
     return print;
 }

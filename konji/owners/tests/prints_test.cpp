@@ -12,6 +12,7 @@
 #include "konji/owners/rudivownercontract.h"
 #include "konji/owners/ownerlist.h"
 #include "konji/owners/ownerprints.h"
+#include "konji/owners/rudivofficialforms.h"
 #include "rudiv_dict/tables/HIDOVI.h"
 #include "rudiv_dict/tables/MESTA.h"
 #include "rudiv_dict/tables/METODE.h"
@@ -276,6 +277,35 @@ TEST_P(RudivOwnerPrints, RegistersAndDataSheetAsRendered)
     expectPrint(*ownerRegisterPrint(*windows, OwnerRegister::OfPlace, QString(), u"30"_s), u"register_of_sombor.txt"_s);
     contractType(u"K1"_s, QByteArray());
     expectPrint(*ownerDataSheet(*windows, u"0007"_s), u"data_sheet_0007.txt"_s);
+}
+
+// Holdings that cannot be read stop the prints that show them, told, rather
+// than print the owners as owners without a holding.
+TEST_P(RudivOwnerPrints, HoldingsThatCannotBeReadPrintNothing)
+{
+    ASSERT_TRUE(windows->access<HIDOVI>().open());
+    exec(u"ALTER TABLE {HIDOVI} RENAME TO HIDOVI_PRIJE"_s);
+    const struct
+    {
+        const char *name;
+        std::function<std::unique_ptr<report::ViewReport>()> print;
+    } cases[] = {
+        {"register", [&] { return ownerRegisterPrint(*windows, OwnerRegister::ByCode, QString()); }},
+        {"data sheet", [&] { return ownerDataSheet(*windows, u"0007"_s); }},
+        {"land request", [&] { return landRequestPrint(*windows, u"0007"_s, u"KONJI"_s); }},
+    };
+    const QString told = u"Gazdinstva (HID) vlasnika nisu pročitana, pa ispis nije napravljen"_s;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto print = c.print();
+        report::TextRenderer text;
+        print->controller().setFixedOutput(&text);
+        EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Failed);
+        const QString error = print->controller().errorString();
+        EXPECT_TRUE(error.startsWith(told)) << error.toStdString();
+        EXPECT_GT(error.indexOf(u'\n'), 0) << "the engine's words follow";
+        EXPECT_EQ(text.pageCount(), 0);
+    }
 }
 
 // A list's query reaches the print it starts and no later one.
