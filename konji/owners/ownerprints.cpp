@@ -37,13 +37,23 @@ QList<Item> organisationLines()
             Item::text(0, 8, state.setting(u"MESTO"_s).trimmed().left(30))};
 }
 
-QString placeNameOf(data::Session &session, const QString &place)
+// The name of `place` (empty for a place that is not there); a read that
+// failed goes to `failure`.
+QString placeNameOf(data::Session &session, const QString &place, data::Result *failure)
 {
-    if (!session.access<MESTA>().open())
-        return {};
-    data::Statement s(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"_s);
-    s.bind(u"place"_s, place.trimmed());
-    return s.exec() && s.next() ? s.value(0).toString().trimmed() : QString();
+    data::Result r = session.access<MESTA>().open();
+    QString name;
+    if (r) {
+        data::Statement s(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"_s);
+        s.bind(u"place"_s, place.trimmed());
+        r = s.exec();
+        if (r && s.next())
+            name = s.value(0).toString().trimmed();
+        else if (r)
+            r = s.readResult();
+    }
+    *failure = r;
+    return name;
 }
 
 // A landscape page: each owner on two lines, the second holding and telephone under the first.
@@ -161,8 +171,16 @@ QString holdingsUnread(const data::Result &failure)
 std::unique_ptr<report::ViewReport> ownerRegisterPrint(data::Session &session, OwnerRegister kind, const QString &query,
                                                        const QString &place)
 {
-    auto print = std::make_unique<report::ViewReport>(
-        session, VLASNICI::def(), ownerRegisterDefinition(kind, kind == OwnerRegister::OfPlace ? placeNameOf(session, place) : QString()));
+    data::Result placeRead;
+    const QString placeName = kind == OwnerRegister::OfPlace ? placeNameOf(session, place, &placeRead) : QString();
+    auto print = std::make_unique<report::ViewReport>(session, VLASNICI::def(), ownerRegisterDefinition(kind, placeName));
+    // A place that was not read would head its owners with no name.
+    if (!placeRead)
+        print->onStartChecked([placeRead](report::ReportEngine &) {
+            return u"Mesto nije pročitano, pa spisak vlasnika mesta nije napravljen. Proverite vezu sa bazom i pokušajte "
+                   u"ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                   + placeRead.error().engineWords().trimmed();
+        });
     // The owner register's view, so that its query reads here too.
     data::View &view = print->view();
     view.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});

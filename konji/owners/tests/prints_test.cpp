@@ -279,6 +279,18 @@ TEST_P(RudivOwnerPrints, RegistersAndDataSheetAsRendered)
     expectPrint(*ownerDataSheet(*windows, u"0007"_s), u"data_sheet_0007.txt"_s);
 }
 
+// A print that fails before its first page, telling `told`, then the engine's words.
+void expectFailed(report::ViewReport &print, const QString &told)
+{
+    report::TextRenderer text;
+    print.controller().setFixedOutput(&text);
+    EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Failed);
+    const QString error = print.controller().errorString();
+    EXPECT_TRUE(error.startsWith(told)) << error.toStdString();
+    EXPECT_GT(error.indexOf(u'\n'), 0) << "the engine's words follow";
+    EXPECT_EQ(text.pageCount(), 0);
+}
+
 // Holdings that cannot be read stop the prints that show them, told, rather
 // than print the owners as owners without a holding.
 TEST_P(RudivOwnerPrints, HoldingsThatCannotBeReadPrintNothing)
@@ -297,16 +309,15 @@ TEST_P(RudivOwnerPrints, HoldingsThatCannotBeReadPrintNothing)
     const QString told = u"Gazdinstva (HID) vlasnika nisu pročitana, pa ispis nije napravljen"_s;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto print = c.print();
-        report::TextRenderer text;
-        print->controller().setFixedOutput(&text);
-        EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Failed);
-        const QString error = print->controller().errorString();
-        EXPECT_TRUE(error.startsWith(told)) << error.toStdString();
-        EXPECT_GT(error.indexOf(u'\n'), 0) << "the engine's words follow";
-        EXPECT_EQ(text.pageCount(), 0);
+        expectFailed(*c.print(), told);
     }
+    // Nor is the register of a place whose name cannot be read.
+    ASSERT_TRUE(windows->access<MESTA>().open());
+    exec(u"ALTER TABLE {MESTA} RENAME COLUMN NAZIV TO NAZIV_PRIJE"_s);
+    expectFailed(*ownerRegisterPrint(*windows, OwnerRegister::OfPlace, QString(), u"30"_s),
+                 u"Mesto nije pročitano, pa spisak vlasnika mesta nije napravljen."_s);
 }
+
 
 // A list's query reaches the print it starts and no later one.
 TEST_P(RudivOwnerPrints, ListQueryServesOnePrint)
