@@ -154,12 +154,27 @@ private:
             read = session()->access<RASE>().fetch(RASE::Key::PO_RASI);
         return read;
     }
-    bool breedFound() { return bool(readBreed()); }
+    // A breed typed and not in the list opens the list; a list that cannot be
+    // read is told as such (not as a breed to pick), the focus left on the entry.
     void checkBreed()
     {
-        if (m_checking || m_breed->text().trimmed().isEmpty() || breedFound())
+        if (m_checking || m_breed->text().trimmed().isEmpty())
             return;
-        lookUpBreed();
+        const data::Result read = readBreed();
+        if (read)
+            return;
+        if (read.code() == data::RecordNotFound) {
+            lookUpBreed();
+            return;
+        }
+        notRead(u"Rasa nije pročitana iz šifarnika rasa"_s, read, m_breed);
+    }
+    void notRead(const QString &what, const data::Result &read, QWidget *entry)
+    {
+        m_checking = true;
+        tellFailure(what + u", pa nije provereno da li postoji; upisano je ostalo u polju."_s, read, QString(), window());
+        entry->setFocus();
+        m_checking = false;
     }
     void lookUpBreed()
     {
@@ -179,8 +194,15 @@ private:
         Sluzbe &s = session()->record<Sluzbe>();
         s = Sluzbe();
         s.SH_SLUZBE = qint16(office);
-        if (!session()->access<Sluzbe>().open() || !session()->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe))
+        data::Result read = session()->access<Sluzbe>().open();
+        if (read)
+            read = session()->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe);
+        if (read)
+            return;
+        if (read.code() == data::RecordNotFound)
             lookUpOffice();
+        else
+            notRead(u"Regionalna organizacija nije pročitana iz šifarnika"_s, read, m_office);
     }
     void lookUpOffice()
     {

@@ -22,6 +22,7 @@
 #include "rudiv_dict/tables/PRIPUST.h"
 #include "rudiv_dict/tables/ZDREBLJ.h"
 
+#include "rudiv_dict/tables/RASE.h"
 #include "rudiv_dict/tables/SMOTRAO.h"
 #include "rudiv_dict/tables/Sluzbe.h"
 
@@ -533,6 +534,39 @@ TEST_P(RudivCommissionPrints, EnterWalksTheOrganisationsDialogPastItsLookupButto
     EXPECT_EQ(visited, (QStringList{u"DATUMIZVESTAJA"_s, u"GODINASMOTRE"_s, u"GLOOZNAKA"_s, u"RASA"_s, u"SIFRAROO"_s, u"ok"_s}));
     EXPECT_TRUE(started.isEmpty()) << started.join(u',').toStdString();
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// A breed or an organisation typed into the organisation-wide dialog whose
+// list cannot be read is told as such, with the engine's words, and opens no
+// list to pick from: the typed value stays in its entry.
+TEST_P(RudivCommissionPrints, TheOrganisationsDialogTellsAListThatCannotBeRead)
+{
+    stubOut(u"BrowseRase"_s);
+    stubOut(u"BrowseSluzbe"_s);
+    ASSERT_TRUE(windows->access<RASE>().open());
+    ASSERT_TRUE(windows->access<Sluzbe>().open());
+    exec(u"ALTER TABLE {RASE} RENAME COLUMN IZBORSMOTRE TO IZBORSMOTRE_GONE"_s);
+    exec(u"ALTER TABLE {SLUZBE} RENAME COLUMN NAZIV1 TO NAZIV1_GONE"_s);
+    const struct
+    {
+        const char *entry, *typed, *told;
+    } cases[] = {{"RASA", "LIPICANER", ": Rasa nije pročitana iz šifarnika rasa, pa nije provereno da li postoji"},
+                 {"SIFRAROO", "01", ": Regionalna organizacija nije pročitana iz šifarnika, pa nije provereno da li postoji"}};
+    for (const auto &c : cases) {
+        started.clear();
+        answerMessages();
+        callWindow(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            auto *entry = w.window()->findChild<QLineEdit *>(QString::fromLatin1(c.entry));
+            ASSERT_TRUE(entry);
+            entry->setText(QString::fromLatin1(c.typed));
+            emit entry->editingFinished();
+            EXPECT_EQ(entry->text(), QString::fromLatin1(c.typed));
+        });
+        EXPECT_TRUE(started.isEmpty()) << started.join(u',').toStdString();
+        ASSERT_EQ(shown().size(), 1) << c.entry;
+        EXPECT_TRUE(shown().first().startsWith(QString::fromUtf8(c.told))) << qPrintable(shown().first());
+        EXPECT_GT(shown().first().count(u'\n'), 1) << "the engine's words follow";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCommissionPrints, HB_ENGINES);
