@@ -33,7 +33,15 @@ void runHoldingFill(data::Session &session, const ShowProfile &profile, const Ho
         ui::MessageBox::show(QStringLiteral("Uspesno su dopisani hid brojevi."), QString(), ui::MessageIcon::Information,
                              QStringLiteral("&OK"), 1, false, parent);
     else
-        showFailure(QString::number(r.result.code()) + QStringLiteral("#") + r.result.text(), parent);
+        showFailure(holdingFillFailureText(r.result), parent);
+}
+
+QString holdingFillFailureText(const data::Result &result)
+{
+    return QStringLiteral("Hid brojevi nisu dopisani: grla smotre su ostala kakva su bila.\n"
+                          "Pokušajte ponovo za koji trenutak: ako s istim podacima upravo radi drugi korisnik, baza je "
+                          "zauzeta dok on ne završi. Ako se greška ponovi, javite je administratoru.\n\n")
+           + result.error().engineWords();
 }
 
 QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &name)

@@ -14,6 +14,7 @@
 #include "krave/shows/showprocedures.h"
 #include "krave/shows/kraveshowwindows.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/SMOTRAN.h"
 #include "krave_dict/tables/SMOTRAO.h"
@@ -135,6 +136,39 @@ TEST_P(ShowWindowsTest, NumberingWaitsForEveryOrderOfTheOrganisation)
         w.chooseOffice(1);
         EXPECT_FALSE(w.button(QStringLiteral("number"))->isEnabled());
     });
+}
+
+// A holding fill that fails is told in Serbian, nothing written, then the
+// engine's words (it was a bare "code#text").
+TEST_P(ShowWindowsTest, AFailedHoldingFillIsToldAndWritesNothing)
+{
+    datatest::insertRow<SMOTRAS>(*session, [](SMOTRAS &s) {
+        s.GODINA = 2025;
+        s.SH_VLASNIKA = QStringLiteral("0013");
+        s.IDG = QStringLiteral("D1");
+    });
+    exec(QStringLiteral("UPDATE {GRLA} SET HID = 'RS0013'"));
+    datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+        h.SH_VLASNIKA = QStringLiteral("0013");
+        h.HID = QStringLiteral("RS0013");
+        h.HIDMESTO = QStringLiteral("Preljina");
+    });
+    refuseStatements(QStringLiteral("SMOTRAS"), QStringLiteral("UPDATE"), QString(), QStringLiteral("hid refused"));
+    currentShow();
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        w.chooseOffice(1);
+        w.window()->findChild<QShortcut *>(QStringLiteral("holdingsKey"))->activated();
+        messages->setAnswer(1);   // "ZA GRLA KOJA NEMAJU HID"
+        uitest::click(w, QStringLiteral("holdings"));
+    });
+    ASSERT_FALSE(texts().isEmpty());
+    const QString told = texts().last();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Hid brojevi nisu dopisani: grla smotre su ostala kakva su bila.\nPokušajte "
+                                               "ponovo")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("hid refused"))) << told.toStdString();   // the engine's words last
+    EXPECT_FALSE(told.startsWith(QStringLiteral("1")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT HID FROM {SMOTRAS}")), QStringList{QString()});
 }
 
 TEST_P(ShowWindowsTest, NewOrderTakesTheOwnersAnimalsWithItself)
