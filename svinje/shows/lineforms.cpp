@@ -227,9 +227,9 @@ private:
             m_filled = tattoo.trimmed();
             refresh();
         } else if (!r) {
-            showError(title(), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i potvrdite "
-                                  "tetovir ponovo.\n"_s
-                                      + r.text());
+            showError(title(), failureText(u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i "
+                                           "potvrdite tetovir ponovo."_s,
+                                           r));
         }
     }
 

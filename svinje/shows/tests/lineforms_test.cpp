@@ -118,6 +118,26 @@ TEST_P(LineForms, ALineWhosePigCannotBeReadIsNotSaved)
     EXPECT_EQ(values(u"SELECT TETOVIR, KLASA FROM {KZSTA_K}"_s), QStringList{u"10|I"_s});
 }
 
+// A new line whose pig is read but whose litters cannot be is not filled:
+// the user is told why and what to do, the engine's words after.
+TEST_P(LineForms, ALineWhoseFiguresCannotBeReadIsNotFilled)
+{
+    windows->record<svinje::KZNAL>() = order(u"Krmače"_s);
+    exec(u"ALTER TABLE {SPRAS} DROP COLUMN KOMZ"_s);
+    answerMessages();
+    callWindow(u"UpdateKZSTA_K"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        enter(form, L::TETOVIR, u"10"_s);
+        EXPECT_EQ(form.record<svinje::KZSTA_K>().IDBROJ, QString());
+        form.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(toldWithEngineWords(shown().first(), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i "
+                                                     "potvrdite tetovir ponovo."_s))
+        << shown().first().toStdString();
+    EXPECT_EQ(count("KZSTA_K"), 0);
+}
+
 // A boar's line keeps its counts when changed, unless "Ponovo preuzmi
 // plodnost" is ticked and its question answered "Da".
 TEST_P(LineForms, ABoarsLineTakesItsCountsAgainOnlyWhenAsked)

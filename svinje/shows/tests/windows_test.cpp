@@ -101,8 +101,9 @@ TEST_P(ShowWindows, ARefusedIntakeIsToldInSerbianAndKeepsTheOrder)
         form.widget()->window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(true);
         EXPECT_TRUE(form.pressOk());
     });
-    EXPECT_TRUE(shown().join(u'\n').contains(u"PREUZIMANJE GRLA: Grla nisu preuzeta na zapisnik: nalog je upisan "
-                                              "bez stavki. Grla unesite na listi naloga (STAVKE SMOTRE).\n"_s))
+    EXPECT_TRUE(toldWithEngineWords(shown().join(u'\n'), u"PREUZIMANJE GRLA: Grla nisu preuzeta na zapisnik: nalog "
+                                                         "je upisan bez stavki. Grla unesite na listi naloga "
+                                                         "(STAVKE SMOTRE)."_s))
         << shown().join(u'\n').toStdString();
     EXPECT_EQ(values(u"SELECT GODINA, TIP, GOTOV FROM {KZNAL}"_s), QStringList{u"2024|Krmače|0"_s});
 }
@@ -120,8 +121,9 @@ TEST_P(ShowWindows, ARefusedClosingIsToldInSerbianAndLeavesTheOrderOpen)
         form.widget()->window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->setChecked(true);
         EXPECT_TRUE(form.pressOk());
     });
-    EXPECT_TRUE(shown().join(u'\n').contains(u"KREIRAJ REDNE BROJEVE: Zapisnik nije zaključen: redni brojevi i "
-                                              "ocene nisu upisani. Pokušajte ponovo sa KREIRAJ REDNI BROJ.\n"_s))
+    EXPECT_TRUE(toldWithEngineWords(shown().join(u'\n'), u"KREIRAJ REDNE BROJEVE: Zapisnik nije zaključen: redni "
+                                                         "brojevi i ocene nisu upisani. Pokušajte ponovo sa KREIRAJ "
+                                                         "REDNI BROJ."_s))
         << shown().join(u'\n').toStdString();
     EXPECT_EQ(values(u"SELECT GOTOV FROM {KZNAL}"_s), QStringList{u"0"_s});
     EXPECT_EQ(values(u"SELECT DISTINCT REDBR FROM {KZSTA_K}"_s), QStringList{u"0"_s});
