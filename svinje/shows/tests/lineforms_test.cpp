@@ -169,6 +169,24 @@ TEST_P(LineForms, ABoarsLineTakesItsCountsAgainOnlyWhenAsked)
         EXPECT_EQ(values(u"SELECT OSEM_UK FROM {KZSTA_N}"_s), QStringList{QString::fromLatin1(expected)})
             << tick << answer;
     }
+
+    // Counts asked for again that cannot be read are told, and the line is
+    // not saved as if it had them.
+    exec(u"UPDATE {KZSTA_N} SET OSEM_UK = 99"_s);
+    exec(u"ALTER TABLE {SPRAS} DROP COLUMN ZIVIH"_s);
+    answerMessages(1);
+    callWindow(u"UpdateKZSTA_NER"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        form.widget()->window()->findChild<QCheckBox *>(u"PONOVI"_s)->setChecked(true);
+        EXPECT_TRUE(enter(form, svinje::KZSTA_N::Field::KLASA, u"E"_s));
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(toldWithEngineWords(shown().at(1), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i "
+                                                   "potvrdite tetovir ponovo."_s))
+        << shown().at(1).toStdString();
+    EXPECT_EQ(values(u"SELECT OSEM_UK, KLASA FROM {KZSTA_N}"_s), QStringList{u"99|"_s});
 }
 
 TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)
