@@ -230,13 +230,14 @@ protected:
     bool save() override
     {
         const ui::RequestCode request = formRequest();
-        const bool wasFinished = PigShows(*session()).finished(record<KZNAL>());
         if (!FormWindow::save())
             return false;
+        // An order saved open is closed when asked, also one whose "GOTOV"
+        // the user has just taken off.
         const KZNAL order = record<KZNAL>();
         if (request == ui::RequestCode::Insert && m_takeIn->isChecked())
             runIntake(order);
-        else if (request == ui::RequestCode::Change && m_close->isChecked() && !wasFinished && order.GOTOV != 1)
+        else if (request == ui::RequestCode::Change && m_close->isChecked() && order.GOTOV != 1)
             runClosing(order);
         return true;
     }
