@@ -42,6 +42,13 @@ namespace svinje {
 
 namespace {
 
+// The engine's code and words of a read that failed, as the folder's
+// messages give them after what happened.
+QString engineWords(const data::Result &r)
+{
+    return failureText(QString(), r).mid(1);
+}
+
 QString whole(const QVariant &v, int width)
 {
     return QString::number(qRound64(v.toDouble())).rightJustified(width);
@@ -182,7 +189,7 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
                            .arg(columns.join(u", "_s), QLatin1String(shape.lines), pig, where));
     st.bind({{u"godina"_s, choice.year}, {u"sluzba"_s, choice.office}});
     if (const data::Result r = st.exec(); !r) {
-        xml.failure = r.text();
+        xml.failure = engineWords(r);
         return xml;
     }
     while (st.next()) {
@@ -197,7 +204,7 @@ RegisterXml commissionXml(data::Session &session, CommissionFile file, const Com
     }
     if (const data::Result r = st.readResult(); !r) {
         xml.records.clear();
-        xml.failure = r.text();
+        xml.failure = engineWords(r);
     }
     return xml;
 }

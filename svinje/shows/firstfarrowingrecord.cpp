@@ -3,6 +3,7 @@
 #include "periodrecords.h"
 #include "recordparts.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/printprocedure.h"
 #include "svinje/registration/firstfarrowings.h"
 
@@ -205,9 +206,9 @@ void registerFirstFarrowingRecord(ui::ProcedureRegistry &registry)
                      if (done != ui::ResponseCode::Completed)
                          return done;
                      if (const data::Result r = writeSlotNumbers(session, *numbers); !r) {
-                         ui::MessageBox::show(u"Zapisnik je odštampan, ali redni brojevi nisu upisani u "
-                                              "evidenciju grla. Odštampajte zapisnik ponovo.\n"_s
-                                                  + r.text(),
+                         ui::MessageBox::show(failureText(u"Zapisnik je odštampan, ali redni brojevi nisu upisani "
+                                                          "u evidenciju grla. Odštampajte zapisnik ponovo."_s,
+                                                          r),
                                               u"KOMISIJSKI ZAPISNIK"_s, ui::MessageIcon::Exclamation,
                                               u"&OK"_s, 1, false, call.caller);
                          return ui::ResponseCode::Cancelled;

@@ -150,10 +150,12 @@ protected:
             return false;
         if (!checkPig(record<Line>().TETOVIR))
             return false;
+        // Counts asked for again and not taken leave the line unsaved: it would
+        // pass for one with its counts of today.
         if (m_again && m_again->isVisible() && m_again->isChecked()
             && ui::MessageBox::ask(u"Podaci o osemenjavanju u prasenju bice ponovo preuzeti?"_s, u"PREUZMI PODATKE"_s,
                                    u"Da|Ne"_s, 2, window()))
-            fill(record<Line>().TETOVIR);
+            return fill(record<Line>().TETOVIR);
         return true;
     }
 
@@ -217,7 +219,9 @@ private:
         return true;
     }
 
-    void fill(const QString &tattoo)
+    // The line filled from the owner's pig of `tattoo`; false (told) when it
+    // could not be, the line then as it was.
+    bool fill(const QString &tattoo)
     {
         data::Result r;
         Line &l = record<Line>();
@@ -226,11 +230,16 @@ private:
             l = filled;
             m_filled = tattoo.trimmed();
             refresh();
-        } else if (!r) {
-            showError(title(), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i potvrdite "
-                                  "tetovir ponovo.\n"_s
-                                      + r.text());
+            return true;
         }
+        if (!r)
+            showError(title(), failureText(u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i "
+                                           "potvrdite tetovir ponovo."_s,
+                                           r));
+        else if constexpr (kBoars)
+            ui::MessageBox::show(QString::number(data::RecordNotFound) + u" Nerast vise nije kod tog vlasnika!"_s,
+                                 QString(), ui::MessageIcon::Exclamation, u"OK"_s, 1, false, window());
+        return false;
     }
 
     QString m_filled;

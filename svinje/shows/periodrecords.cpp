@@ -346,10 +346,9 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     exchange::DelimitedWriter out(exchange::DelimitedFormat::rawLines());
     if (!out.open(path))
         return out.errorString();
-    const auto notRead = [](const QString &whatToDo, const QString &engineWords) {
-        return failureText(u"Podaci nisu pročitani, pa datoteka nije upisana; prethodna je ostala kakva je bila. "_s
-                               + whatToDo,
-                           engineWords);
+    const QString notReadText = u"Podaci nisu pročitani, pa datoteka nije upisana; prethodna je ostala kakva je bila. "_s;
+    const auto notRead = [&notReadText](const QString &whatToDo, const data::Result &r) {
+        return failureText(notReadText + whatToDo, r);
     };
     const auto line = [&out](const QStringList &values) { out.writeLine(values.join(u'\t') + u'\t'); };
     line({u"rb"_s, u"tetovir"_s, u"hb"_s, u"rb"_s, u"datum"_s, u"datum_pr"_s, u"si"_s,
@@ -364,22 +363,22 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     if (kind == CommissionExportKind::Gilts)
         where = where && C::compare(0, F::KLASA, C::Op::IsNotBlank);
     if (const std::optional<QString> refused = filterWithQuery(view, where, choice.query))
-        return notRead(u"Ispravite upit liste i pokušajte ponovo."_s, *refused);
+        return failureText(notReadText + u"Ispravite upit liste i pokušajte ponovo."_s, *refused);
     const QString checkTheConnection = u"Proverite vezu sa bazom i pokušajte ponovo."_s;
     view.orderByKey(SVINJE::Key::PO_V_TET);
     if (data::Result r = view.open(); !r)
-        return notRead(checkTheConnection, r.text());
+        return notRead(checkTheConnection, r);
     if (progress) {
         qint64 total = 0;
         if (data::Result r = view.count(&total); !r)
-            return notRead(checkTheConnection, r.text());
+            return notRead(checkTheConnection, r);
         progress->setRange(total);
     }
     OwnersLitters litters;
     if (data::Result r = readOwnersLitters(session, choice.owner, std::numeric_limits<qint32>::min(), choice.to,
                                            QString(), litters);
         !r)
-        return notRead(checkTheConnection, r.text());
+        return notRead(checkTheConnection, r);
     ParentLookup parents(session);
     const auto parent = [&](const QString &breeder, const QString &tattoo) {
         const ParentLookup::Found &p = parents.parentOf(breeder, choice.owner, tattoo);
@@ -390,7 +389,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
     constexpr int kPage = 500;
     for (data::Result r = view.first(kPage);; r = view.next(kPage)) {
         if (!r)
-            return notRead(checkTheConnection, r.text());
+            return notRead(checkTheConnection, r);
         for (const data::ViewRow &row : view.page()) {
             // A cancelled export leaves no part of a file: the one before stays.
             if (progress) {
@@ -418,7 +417,7 @@ QString commissionExport(data::Session &session, CommissionExportKind kind, cons
             break;
     }
     if (const data::Result r = parents.failure(); !r)
-        return notRead(checkTheConnection, r.text());
+        return notRead(checkTheConnection, r);
     return out.close() ? QString() : out.errorString();
 }
 

@@ -206,9 +206,11 @@ DeclareList rooLines(const QString &title, const QString &print)
         if constexpr (!std::is_same_v<Line, KZSTA_NZ>)
             d.column(u"HBRB"_s, F::HBRB, u"@s19"_s);
         d.column(u"ID"_s, F::IDBROJ, u"@s18"_s);
+        // The sows' list names the breed before the birth date.
+        if constexpr (std::is_same_v<Line, KZSTA_K>)
+            d.column(u"RASA"_s, F::RASA, u"@s20"_s);
         d.column(u"DATUM R"_s, F::DATUM_R, u"@d5"_s);
         if constexpr (std::is_same_v<Line, KZSTA_K>) {
-            d.column(u"RASA"_s, F::RASA, u"@s20"_s);
             d.column(u"DATUM PP"_s, F::DATUM_PP, u"@d5"_s);
             d.column(u"L"_s, F::BROJ_LEGALA, u"@n2"_s);
             d.column(u"OCENA"_s, F::OCENA_EXT, u"@n5.2b"_s);

@@ -5,6 +5,7 @@
 
 #include "pigshows.h"
 
+#include "svinje/frame/failuretext.h"
 #include "svinje/frame/listparts.h"
 #include "svinje/frame/printparts.h"
 #include "svinje/frame/printprocedure.h"
@@ -229,13 +230,14 @@ protected:
     bool save() override
     {
         const ui::RequestCode request = formRequest();
-        const bool wasFinished = PigShows(*session()).finished(record<KZNAL>());
         if (!FormWindow::save())
             return false;
+        // An order saved open is closed when asked, also one whose "GOTOV"
+        // the user has just taken off.
         const KZNAL order = record<KZNAL>();
         if (request == ui::RequestCode::Insert && m_takeIn->isChecked())
             runIntake(order);
-        else if (request == ui::RequestCode::Change && m_close->isChecked() && !wasFinished && order.GOTOV != 1)
+        else if (request == ui::RequestCode::Change && m_close->isChecked() && order.GOTOV != 1)
             runClosing(order);
         return true;
     }
@@ -275,9 +277,9 @@ private:
             return PigShows(*session()).takeIn(order, period.from, period.to, progress);
         });
         if (!out.ok())
-            showError(u"PREUZIMANJE GRLA"_s, u"Grla nisu preuzeta na zapisnik: nalog je upisan bez stavki. "
-                                             "Grla unesite na listi naloga (STAVKE SMOTRE).\n"_s
-                                               + out.result.text());
+            showError(u"PREUZIMANJE GRLA"_s, failureText(u"Grla nisu preuzeta na zapisnik: nalog je upisan bez "
+                                                         "stavki. Grla unesite na listi naloga (STAVKE SMOTRE)."_s,
+                                                         out.result));
     }
 
     void runClosing(const KZNAL &order)
@@ -290,9 +292,9 @@ private:
         const ShowOutcome out =
             withProgress([&](const PigShows::Progress &progress) { return PigShows(*session()).close(order, progress); });
         if (!out.ok()) {
-            showError(u"KREIRAJ REDNE BROJEVE"_s, u"Zapisnik nije zaključen: redni brojevi i ocene nisu upisani. "
-                                                 "Pokušajte ponovo sa KREIRAJ REDNI BROJ.\n"_s
-                                                   + out.result.text());
+            showError(u"KREIRAJ REDNE BROJEVE"_s, failureText(u"Zapisnik nije zaključen: redni brojevi i ocene nisu "
+                                                             "upisani. Pokušajte ponovo sa KREIRAJ REDNI BROJ."_s,
+                                                             out.result));
             return;
         }
         record<KZNAL>().GOTOV = 1;

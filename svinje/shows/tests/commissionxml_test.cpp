@@ -177,6 +177,7 @@ TEST_P(CommissionXml, ALineTableThatCannotBeReadWritesNoFile)
                               "su bile."_s))
         << told.toStdString();
     EXPECT_TRUE(told.contains(u"kz_nerastovi_05.XML"_s)) << told.toStdString();
+    EXPECT_TRUE(toldWithEngineWords(told, u"javite je podršci."_s)) << told.toStdString();
     EXPECT_EQ(bytes(svinje::CommissionFile::Sows), sows);
 }
 

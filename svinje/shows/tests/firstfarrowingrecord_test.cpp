@@ -140,6 +140,21 @@ TEST_P(FirstFarrowingRecord, TheSlotsAreNumberedOnceAndOnlyAfterACompletedPrint)
     EXPECT_EQ(showSlots(), after);
 }
 
+// Numbers the database refuses after a completed print are told, what
+// happened and what to do before the engine's words; no slot is numbered.
+TEST_P(FirstFarrowingRecord, NumbersThatCannotBeWrittenAreTold)
+{
+    listOwnersFirstFarrowings();
+    const QStringList before = showSlots();
+    refusePigChanges();
+    EXPECT_EQ(callWindow(u"KomisijskiPrvoPras"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(showSlots(), before);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(toldWithEngineWords(shown().first(), u"Zapisnik je odštampan, ali redni brojevi nisu upisani u "
+                                                     "evidenciju grla. Odštampajte zapisnik ponovo."_s))
+        << shown().first().toStdString();
+}
+
 // Litters that cannot be read end the record at its first sow with what was
 // not read and the engine's words: nothing delivered, no slot numbered.
 TEST_P(FirstFarrowingRecord, ARecordWhoseLittersCannotBeReadFailsAndNumbersNothing)

@@ -118,6 +118,26 @@ TEST_P(LineForms, ALineWhosePigCannotBeReadIsNotSaved)
     EXPECT_EQ(values(u"SELECT TETOVIR, KLASA FROM {KZSTA_K}"_s), QStringList{u"10|I"_s});
 }
 
+// A new line whose pig is read but whose litters cannot be is not filled:
+// the user is told why and what to do, the engine's words after.
+TEST_P(LineForms, ALineWhoseFiguresCannotBeReadIsNotFilled)
+{
+    windows->record<svinje::KZNAL>() = order(u"Krmače"_s);
+    exec(u"ALTER TABLE {SPRAS} DROP COLUMN KOMZ"_s);
+    answerMessages();
+    callWindow(u"UpdateKZSTA_K"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        enter(form, L::TETOVIR, u"10"_s);
+        EXPECT_EQ(form.record<svinje::KZSTA_K>().IDBROJ, QString());
+        form.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(toldWithEngineWords(shown().first(), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i "
+                                                     "potvrdite tetovir ponovo."_s))
+        << shown().first().toStdString();
+    EXPECT_EQ(count("KZSTA_K"), 0);
+}
+
 // A boar's line keeps its counts when changed, unless "Ponovo preuzmi
 // plodnost" is ticked and its question answered "Da".
 TEST_P(LineForms, ABoarsLineTakesItsCountsAgainOnlyWhenAsked)
@@ -149,6 +169,24 @@ TEST_P(LineForms, ABoarsLineTakesItsCountsAgainOnlyWhenAsked)
         EXPECT_EQ(values(u"SELECT OSEM_UK FROM {KZSTA_N}"_s), QStringList{QString::fromLatin1(expected)})
             << tick << answer;
     }
+
+    // Counts asked for again that cannot be read are told, and the line is
+    // not saved as if it had them.
+    exec(u"UPDATE {KZSTA_N} SET OSEM_UK = 99"_s);
+    exec(u"ALTER TABLE {SPRAS} DROP COLUMN ZIVIH"_s);
+    answerMessages(1);
+    callWindow(u"UpdateKZSTA_NER"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        form.widget()->window()->findChild<QCheckBox *>(u"PONOVI"_s)->setChecked(true);
+        EXPECT_TRUE(enter(form, svinje::KZSTA_N::Field::KLASA, u"E"_s));
+        EXPECT_FALSE(form.pressOk());
+        form.pressCancel();
+    });
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'\n').toStdString();
+    EXPECT_TRUE(toldWithEngineWords(shown().at(1), u"Podaci grla nisu preuzeti u stavku. Proverite vezu sa bazom i "
+                                                   "potvrdite tetovir ponovo."_s))
+        << shown().at(1).toStdString();
+    EXPECT_EQ(values(u"SELECT OSEM_UK, KLASA FROM {KZSTA_N}"_s), QStringList{u"99|"_s});
 }
 
 TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)

@@ -456,8 +456,8 @@ TEST_P(PeriodRecords, ATextExportThatIsNotWrittenTellsWhyAndLeavesNoFile)
                                                     choice(0, kShowDay, false), QDir(folder).filePath(u"novi.txt"_s));
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"novi.txt"_s)));
     QDir(folder).removeRecursively();
-    EXPECT_TRUE(unread.startsWith(u"Podaci nisu pročitani, pa datoteka nije upisana; prethodna je ostala kakva je "
-                                  u"bila. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+    EXPECT_TRUE(toldWithEngineWords(unread, u"Podaci nisu pročitani, pa datoteka nije upisana; prethodna je ostala "
+                                            u"kakva je bila. Proverite vezu sa bazom i pokušajte ponovo."_s))
         << unread.toStdString();
 }
 

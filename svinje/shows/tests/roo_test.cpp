@@ -7,6 +7,10 @@
 
 #include "svinje/shows/rooselection.h"
 
+#include "common/shows/commissionprint.h"
+
+#include "platform/report/page.h"
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -163,7 +167,7 @@ TEST_P(RooChoice, TheListsAskTheirOwnQueryItems)
         QStringList titles;
     } lists[] = {
         {"KZ_Krmace_ROO", {u"Red.br."_s, u"VLASNIK"_s, u"NAZIV VLASNIKA"_s, u"TETOVIR"_s, u"HBRB"_s, u"ID"_s,
-                           u"DATUM R"_s, u"RASA"_s, u"DATUM PP"_s, u"L"_s, u"OCENA"_s, u"KLASA"_s}},
+                           u"RASA"_s, u"DATUM R"_s, u"DATUM PP"_s, u"L"_s, u"OCENA"_s, u"KLASA"_s}},
         {"KZ_Nazimice_ROO", {u"RASA"_s, u"SH_VLASNIKA"_s, u"FARMA"_s, u"TIP"_s}},
         {"KZ_Nerastovi_ROO", {u"TIP"_s, u"RASA"_s, u"SH_VLASNIKA"_s, u"IME VLASNIKA"_s, u"KLASA"_s,
                               u"BROJ_DOZVOLE"_s}}};
@@ -184,6 +188,43 @@ TEST_P(RooChoice, TheListsAskTheirOwnQueryItems)
         ASSERT_TRUE(list.setQuery(u"UPPER(KZSNZ:FARMA) = '002'"_s));
         EXPECT_EQ(column(list, 3), QStringList{u"002"_s});
     });
+}
+
+// The organisation's boars' record printed from its list starts its
+// farrowing period from the order of the highlighted line, as the list hands
+// it over; the period ends on the day of the order of the page's first line.
+TEST_P(RooChoice, TheBoarsRecordFromItsListStartsFromTheHighlightedLinesOrder)
+{
+    for (const char *owner : {"0001", "0002"}) {
+        const svinje::KZNAL o = order(u"Nerastovi"_s, QString::fromLatin1(owner));
+        exec(u"INSERT INTO {KZSTA_N} (GODINA, OZNAKA, TIP, RASA, SH_VLASNIKA, REDBR, TETOVIR, IDBROJ) "
+             "VALUES (2024, 0, 'Nerastovi', 'LANDRAS', :owner, 1, '300', :id)"_s,
+             {{u"owner"_s, o.SH_VLASNIKA}, {u"id"_s, u"RS"_s + o.SH_VLASNIKA}});
+    }
+    exec(u"UPDATE {KZNAL} SET DATUM = :day WHERE SH_VLASNIKA = '0002'"_s, {{u"day"_s, day(2023, 6, 1)}});
+    QString printed;
+    common::shows::CommissionPrintIo io;
+    io.askCopies = [] { return true; };
+    io.chooseOutput = [] { return std::optional<report::OutputChoice>(report::OutputChoice{}); };
+    io.runPass = [](report::ReportController &controller, report::ReportRequest &request) {
+        return controller.run(request);
+    };
+    io.deliver = [&printed](const report::PageCollector &pages, const report::OutputChoice &) {
+        for (const report::Page &page : pages.pages)
+            for (const report::PlacedItem &item : page.items)
+                printed += item.text + u'\n';
+        return true;
+    };
+    common::shows::setCommissionPrintIo(&io);
+    svinje::setRooChoice({5, 2024, false});
+    callWindow(u"KZ_Nerastovi_ROO"_s, RequestCode::None, [&](ui::WindowController &c) {
+        ui::ListWindow &list = asList(c);
+        ASSERT_TRUE(moveTo(list, u"0002"_s, 1));
+        click(list, u"print"_s);
+    });
+    common::shows::setCommissionPrintIo(nullptr);
+    EXPECT_TRUE(printed.contains(u"за период прашења од 01.10.2022 до 15.03.2024 године."_s)) << printed.toStdString();
+    EXPECT_EQ(ui::AppState::instance().period().from, day(2022, 10, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RooChoice, HB_ENGINES);

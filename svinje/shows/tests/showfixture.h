@@ -24,6 +24,8 @@
 #include "platform/data/statement.h"
 #include "platform/report/pagecheck.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace svinje_shows_test {
 
 using namespace Qt::StringLiterals;
@@ -112,10 +114,34 @@ protected:
         return o;
     }
 
+    // The pigs' register refuses every change of a row from now on, as a
+    // database that refuses a write would.
+    void refusePigChanges()
+    {
+        const QString table = session->access<svinje::SVINJE>().sqlName();
+        if (isPostgres()) {
+            exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                 "'refused'; END $$ LANGUAGE plpgsql"_s);
+            exec(u"CREATE TRIGGER hb_refuse BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_refuse()"_s
+                     .arg(table));
+        } else {
+            exec(u"CREATE TRIGGER hb_refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(table));
+        }
+    }
+
     // The rows of `sql`, values joined by "|": numbers with at most two
     // decimals, NULL as nothing.
     QStringList values(const QString &sql) { return svinjetest::rowValues(*session, sql); }
 };
+
+// Whether `told` says `what` and then, on the next line, the engine's code
+// and words ("<code># <text>"), as the shows tell a failure.
+inline bool toldWithEngineWords(const QString &told, const QString &what)
+{
+    const qsizetype at = told.indexOf(what + u'\n');
+    return at >= 0
+           && QRegularExpression(u"^-?\\d+# \\S"_s).match(told.mid(at + what.size() + 1)).hasMatch();
+}
 
 // The texts on one line that stand closer than 1 mm (a reader takes them for
 // one word), as "left | right"; the page check lets touching texts pass.

@@ -101,8 +101,9 @@ TEST_P(ShowWindows, ARefusedIntakeIsToldInSerbianAndKeepsTheOrder)
         form.widget()->window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(true);
         EXPECT_TRUE(form.pressOk());
     });
-    EXPECT_TRUE(shown().join(u'\n').contains(u"PREUZIMANJE GRLA: Grla nisu preuzeta na zapisnik: nalog je upisan "
-                                              "bez stavki. Grla unesite na listi naloga (STAVKE SMOTRE).\n"_s))
+    EXPECT_TRUE(toldWithEngineWords(shown().join(u'\n'), u"PREUZIMANJE GRLA: Grla nisu preuzeta na zapisnik: nalog "
+                                                         "je upisan bez stavki. Grla unesite na listi naloga "
+                                                         "(STAVKE SMOTRE)."_s))
         << shown().join(u'\n').toStdString();
     EXPECT_EQ(values(u"SELECT GODINA, TIP, GOTOV FROM {KZNAL}"_s), QStringList{u"2024|Krmače|0"_s});
 }
@@ -120,11 +121,38 @@ TEST_P(ShowWindows, ARefusedClosingIsToldInSerbianAndLeavesTheOrderOpen)
         form.widget()->window()->findChild<QCheckBox *>(u"KREIRAJRB"_s)->setChecked(true);
         EXPECT_TRUE(form.pressOk());
     });
-    EXPECT_TRUE(shown().join(u'\n').contains(u"KREIRAJ REDNE BROJEVE: Zapisnik nije zaključen: redni brojevi i "
-                                              "ocene nisu upisani. Pokušajte ponovo sa KREIRAJ REDNI BROJ.\n"_s))
+    EXPECT_TRUE(toldWithEngineWords(shown().join(u'\n'), u"KREIRAJ REDNE BROJEVE: Zapisnik nije zaključen: redni "
+                                                         "brojevi i ocene nisu upisani. Pokušajte ponovo sa KREIRAJ "
+                                                         "REDNI BROJ."_s))
         << shown().join(u'\n').toStdString();
     EXPECT_EQ(values(u"SELECT GOTOV FROM {KZNAL}"_s), QStringList{u"0"_s});
     EXPECT_EQ(values(u"SELECT DISTINCT REDBR FROM {KZSTA_K}"_s), QStringList{u"0"_s});
+}
+
+// A finished order whose "GOTOV" is taken off offers its closing again, and
+// closing it then numbers its lines anew and finishes it.
+TEST_P(ShowWindows, AnOrderTakenOffItsFinishCanBeClosedAgainAtOnce)
+{
+    svinje::KZNAL o = order(u"Krmače"_s);
+    ASSERT_TRUE(svinje::PigShows(*session).takeIn(o).ok());
+    exec(u"UPDATE {KZNAL} SET GOTOV = 1"_s);
+    o.GOTOV = 1;
+    windows->record<svinje::KZNAL>() = o;
+    answerMessages();
+    callWindow(u"UpdateKZNAL"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        auto *close = form.widget()->window()->findChild<QCheckBox *>(u"KREIRAJRB"_s);
+        EXPECT_FALSE(close->isVisible());
+        auto *finished = qobject_cast<QCheckBox *>(form.field(svinje::KZNAL::Field::GOTOV)->widget());
+        ASSERT_TRUE(finished);
+        finished->setChecked(false);
+        EXPECT_TRUE(close->isVisible());
+        close->setChecked(true);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(values(u"SELECT GOTOV FROM {KZNAL}"_s), QStringList{u"1"_s});
+    EXPECT_EQ(values(u"SELECT TETOVIR, REDBR FROM {KZSTA_K} ORDER BY REDBR"_s),
+              (QStringList{u"10|1"_s, u"20|2"_s, u"30|3"_s}));
 }
 
 // The four show lists ask by their columns and share their saved queries.
