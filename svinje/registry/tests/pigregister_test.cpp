@@ -636,14 +636,7 @@ TEST_P(SvinjeRegister, SupplementMarksAreClearedButOnCulledPigs)
 
     // A clearing the database refuses is told, and leaves every mark as it was.
     exec(u"UPDATE {SVINJE} SET DOPUNAIZVODA = 1"_s);
-    const QString table = session->access<SVINJE>().sqlName();
-    if (isPostgres()) {
-        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
-             "END $$ LANGUAGE plpgsql"_s);
-        exec(u"CREATE TRIGGER hb_fail_marks BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s.arg(table));
-    } else {
-        exec(u"CREATE TRIGGER hb_fail_marks BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(table));
-    }
+    refuseStatements(u"SVINJE"_s, u"UPDATE"_s, QString(), u"forced"_s);
     answerMessages(1);
     callWindow(u"UkloniOznakuDopuneIzvoda"_s, RequestCode::None);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SVINJE} WHERE DOPUNAIZVODA = 1"_s), QStringList{u"40"_s});

@@ -210,15 +210,7 @@ TEST_P(SvinjeLitters, ALitterWithoutItsBoarOrWithMorePigletsThanBornIsRefused)
 TEST_P(SvinjeLitters, ALitterTheDatabaseRefusesIsToldAndKeptInTheForm)
 {
     ASSERT_TRUE(session->access<SPRAS>().open());
-    const QString table = session->access<SPRAS>().sqlName();
-    if (isPostgres()) {
-        exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_fail_now() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'forced'; "
-             "END $$ LANGUAGE plpgsql"_s);
-        exec(u"CREATE TRIGGER hb_fail_litters BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_fail_now()"_s
-                 .arg(table));
-    } else {
-        exec(u"CREATE TRIGGER hb_fail_litters BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_s.arg(table));
-    }
+    refuseStatements(u"SPRAS"_s, u"INSERT"_s, QString(), u"forced"_s);
     withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
         EXPECT_TRUE(enter(form, SF::DATUM, u"01.06.2024"_s));
         EXPECT_TRUE(enter(form, SF::SH_VLAO, u"0001"_s));
@@ -231,7 +223,7 @@ TEST_P(SvinjeLitters, ALitterTheDatabaseRefusesIsToldAndKeptInTheForm)
             << shown().at(0).toStdString();
         EXPECT_TRUE(shown().at(0).contains(u"forced"_s)) << shown().at(0).toStdString();
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS}"_s), QStringList{u"0"_s});
-        exec(isPostgres() ? u"DROP TRIGGER hb_fail_litters ON %1"_s.arg(table) : u"DROP TRIGGER hb_fail_litters"_s);
+        allowStatements(u"SPRAS"_s);
         EXPECT_TRUE(form.pressOk());
     });
     EXPECT_EQ(rows(u"SELECT TETOVIRO, ZIVIH FROM {SPRAS}"_s), QStringList{u"103|9"_s});

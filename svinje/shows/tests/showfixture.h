@@ -118,15 +118,7 @@ protected:
     // database that refuses a write would.
     void refusePigChanges()
     {
-        const QString table = session->access<svinje::SVINJE>().sqlName();
-        if (isPostgres()) {
-            exec(u"CREATE OR REPLACE FUNCTION pg_temp.hb_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                 "'refused'; END $$ LANGUAGE plpgsql"_s);
-            exec(u"CREATE TRIGGER hb_refuse BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION pg_temp.hb_refuse()"_s
-                     .arg(table));
-        } else {
-            exec(u"CREATE TRIGGER hb_refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(table));
-        }
+        refuseStatements(u"SVINJE"_s, u"UPDATE"_s);
     }
 
     // The rows of `sql`, values joined by "|": numbers with at most two
