@@ -719,6 +719,44 @@ TEST_P(GovedaTakeOver, AFailingFileLeavesItsTableAsItWas)
               (QStringList{QStringLiteral("ANGUS"), QStringLiteral("LIM")}));
 }
 
+// The fixes after the files go in one transaction: one the database refuses
+// (here the animals' herd-book sections) leaves none of them, the files stay
+// in, and what is told names the fixes, then the database's words. The next
+// run leaves the filled tables alone and makes the fixes.
+TEST_P(GovedaTakeOver, ARefusedFixLeavesNoneOfThemAndIsMadeAtTheNextRun)
+{
+    const qint32 show = core::dayNumber(2010, 6, 1);
+    old.files[QStringLiteral("mesta")] = {oldRecord("mesta", {{"SH_MESTA", "11"}, {"SH_SLUZBE", 4}})};
+    old.files[QStringLiteral("grla")] = {oldRecord("grla", {{"IDG", "A1"}, {"DATUM", show}, {"HB", "123"}})};
+    old.files[QStringLiteral("kzkrave")] = {oldRecord(
+        "kzkrave", {{"SH_VLASNIKA", "0001"}, {"IDG", "A1"}, {"SH_MESTA", "11"}, {"DATUMSMOTRE", show}, {"RASA", "RHF"}})};
+    createTable("GRLA");
+    refuseStatements(QStringLiteral("GRLA"), QStringLiteral("UPDATE"), QString(), QString::fromUtf8("tabela je zaključana"));
+
+    const common::MigrationResult r = takeOver();
+    ASSERT_FALSE(r.result);
+    ASSERT_TRUE(r.result.error().hasMessage());
+    const QString told = r.result.error().message().text;
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8("Dopune preuzetih podataka (regionalna služba, rasa, bik, osemenjavanje i telenje "
+                                   "u zapisnicima smotri, deo GME grla i majki) nisu upisane; izvršavaju se ponovo "
+                                   "pri sledećem preuzimanju.\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("tabela je zaključana"))) << told.toStdString();
+    // The files are in, as read; no fix stays, those before the refused one neither.
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, COALESCE(DEOGME, '') FROM {GRLA}")), QStringList{QStringLiteral("A1|")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(SH_SLUZBE, 0), RASA, COALESCE(PRAVARASA, '') FROM {SMOTRAS}")),
+              QStringList{QStringLiteral("0|RHF|")});
+
+    allowStatements(QStringLiteral("GRLA"));
+    const common::MigrationResult again = takeOver();
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_TRUE(summaryOf(again, "grla").skipped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DEOGME FROM {GRLA}")), QStringList{QStringLiteral("A1|B")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE, RASA, PRAVARASA FROM {SMOTRAS}")),
+              QStringList{QStringLiteral("4|HF|RHF")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SMOTRAS}")), QStringList{QStringLiteral("1")});
+}
+
 // The password change as Goveda registers it, on a throwaway login of the
 // PostgreSQL test server (skipped without one).
 class GovedaLoginPassword : public uitest::LoginPasswordTest
