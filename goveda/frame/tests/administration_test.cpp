@@ -691,6 +691,50 @@ TEST_P(GovedaTakeOver, AFlatExportIsReadWithTheMemosBesideIt)
     EXPECT_TRUE(migration.fileNames().contains(QStringLiteral("kzkrave.dat")));
 }
 
+// A damaged file (a size that is no whole number of records) and one that
+// cannot be opened are told in the summary, each with what to do; nothing of
+// them goes in, the other files do, and a second run takes the mended file.
+TEST_P(GovedaTakeOver, ADamagedOrUnreadableFileIsToldAndTheOthersGoIn)
+{
+    const auto writeFile = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    const QByteArray breed = oldRecord("rase", {{"RASA", "LIM"}}).bytes;
+    writeFile(QStringLiteral("rase.dat"), breed + breed.left(3));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("mesta.dat")));   // there, but no file to read
+    writeFile(QStringLiteral("asist.dat"), oldRecord("asist", {{"SHASIST", 1}, {"NAZIV", "Prvi"}}).bytes);
+
+    common::OldDataMigration migration(*session, goveda::oldFileMigration());
+    const common::MigrationResult r = migration.run(folder.path());
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAZIV FROM {Asist}")), QStringList{QStringLiteral("Prvi")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Rase}")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {MESTA}")), QStringList{QStringLiteral("0")});
+    const QStringList damaged = summaryOf(r, "rase").errors;
+    ASSERT_EQ(damaged.size(), 1) << damaged.join(u'|').toStdString();
+    EXPECT_TRUE(damaged.first().endsWith(
+        QString::fromUtf8("nije ceo broj zapisa od %1 bajtova: datoteka je oštećena ili nepotpuna. Prepišite je ponovo "
+                          "iz foldera starog programa, pa pokrenite preuzimanje ponovo.")
+            .arg(breed.size())))
+        << damaged.first().toStdString();
+    const QStringList unreadable = summaryOf(r, "mesta").errors;
+    ASSERT_EQ(unreadable.size(), 1) << unreadable.join(u'|').toStdString();
+    EXPECT_TRUE(unreadable.first().startsWith(
+        QString::fromUtf8("mesta.dat: datoteka nije preuzeta, ne može da se otvori za čitanje. Proverite da li imate "
+                          "pravo da je čitate i da je drugi program ne drži otvorenu, pa pokrenite preuzimanje "
+                          "ponovo. (")))
+        << unreadable.first().toStdString();
+    EXPECT_EQ(summaryOf(r, "mesta").written, 0);
+
+    writeFile(QStringLiteral("rase.dat"), breed);
+    const common::MigrationResult again = common::OldDataMigration(*session, goveda::oldFileMigration()).run(folder.path());
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_TRUE(summaryOf(again, "asist").skipped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RASA FROM {Rase}")), QStringList{QStringLiteral("LIM")});
+}
+
 // Each file goes in under a transaction of its own: one that fails leaves its
 // table as it was, the files before it stay in, and a second run fills the rest.
 TEST_P(GovedaTakeOver, AFailingFileLeavesItsTableAsItWas)
