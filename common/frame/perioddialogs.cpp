@@ -151,7 +151,7 @@ private:
     void showOrganisationName();
     // The code typed, 0 when blank or when it does not read (OK then refuses it).
     int organisationCode() const { return numberOf(m_organisation); }
-    static const core::Picture &wholeNumber() { return core::Picture::cached(QStringLiteral("@n-6")); }
+    static const core::Picture &wholeNumber() { return core::Picture::cached(QStringLiteral("@n-10")); }
     static int numberOf(const QLineEdit *entry)
     {
         const core::TypedValue read = core::readTyped(QString(), entry->text(), wholeNumber());
@@ -426,10 +426,12 @@ void PeriodDialog::accept()
             ui::showRefusal(entry, number.refusal, QString());
             return;
         }
-        if (number.number() < core::Decimal(0) || number.number() > core::Decimal(32767)) {
+        const int limit = entry == m_serial ? policy().lastSerialLimit : 32767;
+        if (number.number() < core::Decimal(0) || number.number() > core::Decimal(limit)) {
             ui::showRefusal(entry,
-                            u8("%1: „%2“ nije u dozvoljenom opsegu (od 0 do 32767).")
-                                .arg(core::fieldNameOf(promptOf(entry)), entry->text().trimmed()),
+                            u8("%1: „%2“ nije u dozvoljenom opsegu (od 0 do %3).")
+                                .arg(core::fieldNameOf(promptOf(entry)), entry->text().trimmed())
+                                .arg(limit),
                             QString());
             return;
         }
