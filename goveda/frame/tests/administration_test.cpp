@@ -205,6 +205,46 @@ TEST_P(GovedaAdministration, RebuildsTablesKeepingBackups)
               QStringList{QStringLiteral("12")});
 }
 
+// A table that cannot be rebuilt (its backup is there from an earlier
+// rebuild) stops its step: the tables rebuilt before it go back as they were,
+// nothing is recorded, and what is told names the table, the backup and what
+// to do, then the engine's words. Once the backup is gone the step applies.
+TEST_P(GovedaAdministration, ATableThatCannotBeRebuiltLeavesItsStepUnapplied)
+{
+    data::Connection &conn = session->connection();
+    createOldTable("BIKOVI", {}, "G1PR");
+    exec(QStringLiteral("INSERT INTO {BIKOVI} (HB, G1PR) VALUES ('B1', '50')"));
+    const QString treatments = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_LECENJE"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (IDG VARCHAR(15), RB VARCHAR(5), NALAZ VARCHAR(50))").arg(treatments)));
+    const QString backup = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("ZZZTLECENJE"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (IDG VARCHAR(15))").arg(backup)));
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 1);
+    const QString told = common::upgradeFailureText(out);
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8(
+        "Tabela TOV_LECENJE nije obnovljena, pa izmena šeme baze nije primenjena: ništa od nje nije promenjeno. "
+        "Tabela ZZZTLECENJE (kopija redova iz ranije obnove) već postoji u bazi: ako vam njeni podaci više ne trebaju, "
+        "neka je administrator baze ukloni ili preimenuje. Zatim je primenite ponovo (pri pokretanju programa ili iz "
+        "menija \"Errorcode 47\").\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ZZZTLECENJE exists already"))) << told.toStdString();   // the engine's words
+    EXPECT_FALSE(tableExists("ZZZTBIKOVI"));
+    EXPECT_EQ(newSession()->access(*goveda::dictionary().table("BIKOVI")).open().code(), data::BadDeclaration);
+    int recorded = -1;
+    ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, 0);
+
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE %1").arg(backup)));
+    const data::SchemaUpgrade::Outcome next = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    EXPECT_EQ(linesOf(next, 1), (QStringList{done("BIKOVI", 1, 16), done("LECENJE", 3, 16)}));
+    EXPECT_TRUE(tableExists("ZZZTBIKOVI"));
+    EXPECT_TRUE(newSession()->access(*goveda::dictionary().table("BIKOVI")).open());
+    EXPECT_EQ(rows(QStringLiteral("SELECT HB, G1PR FROM {BIKOVI}")), QStringList{QStringLiteral("B1|50")});
+}
+
 // A central database an earlier build left: the requests' states under the
 // cows' program's name. The start moves them, every row, to TOV_HBSTAT and the
 // old table goes; when the cows' program keeps its requests there too, only
