@@ -26,6 +26,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -148,6 +149,12 @@ TEST_F(GovedaStart, AServerThatDoesNotAnswerIsToldAndTheProgramEnds)
                               "korisničko ime i lozinka tačno upisani, pa pokrenite program ponovo."));
     EXPECT_TRUE(told.endsWith(QStringLiteral(" # 90"))) << told.toStdString();   // the driver's words last
     EXPECT_FALSE(told.contains(QStringLiteral("taj\"na"))) << told.toStdString();
+    // The server and the login are kept for the next start, the password never.
+    QFile login(core::DataRoot::loginIniPath());
+    ASSERT_TRUE(login.open(QIODevice::ReadOnly));
+    const QByteArray kept = login.readAll();
+    EXPECT_TRUE(kept.contains("postgres://127.0.0.1:1/herdbook")) << kept.toStdString();
+    EXPECT_FALSE(kept.contains("taj")) << kept.toStdString();
 }
 
 // Settings edited between starts act at the next start: the name in the title,
