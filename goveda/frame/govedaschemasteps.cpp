@@ -356,11 +356,44 @@ common::SchemaSteps schemaSteps()
     return steps;
 }
 
+namespace {
+
+/*
+** A step whose fill of the rows already there was refused (the columns were
+** added, the rows not filled) is not applied: recorded so, it would never run
+** again and the rows would stay unfilled (at the start nobody would even be
+** told). It is rolled back whole and told: what was not done, when it is done,
+** then the database's words of each refused fill.
+*/
+data::Result refusedFills(data::UpgradeContext &c)
+{
+    QStringList said;
+    // The lines of success ("GRLA 1 od 2# Konverzija uspešno izvršena") are not repeated.
+    const QString success = u'#' + conversionMessage(QString(), 0, 0).section(u'#', 1);
+    for (const QString &line : c.lines())
+        if (!line.contains(success))
+            said << line;
+    data::Error told(data::BackEndError, said.join(u'\n'));
+    told.setMessage({QString::fromUtf8("Izmena šeme baze"),
+                     QString::fromUtf8("Postojeći redovi nisu dopunjeni, pa izmena šeme baze nije primenjena: ništa od "
+                                       "nje nije promenjeno. Primenjuje se ponovo pri sledećem pokretanju programa (ili "
+                                       "iz menija \"Errorcode 47\").\n")
+                         + said.join(u'\n')});
+    return told;
+}
+
+} // namespace
+
 data::SchemaUpgrade schemaUpgrade()
 {
     data::SchemaUpgrade upgrade;
     for (const StepOfVersion &s : stepList())
-        upgrade.addStep({s.number, QString::fromLatin1(s.name), s.run});
+        upgrade.addStep({s.number, QString::fromLatin1(s.name), [run = s.run](data::UpgradeContext &c) {
+                             data::Result r = run(c);
+                             if (r && c.failures() > 0)
+                                 return refusedFills(c);
+                             return r;
+                         }});
     return upgrade;
 }
 

@@ -332,9 +332,12 @@ TEST_P(GovedaAdministration, MovesTheRequestStatesToTheirOwnCentralTable)
     EXPECT_EQ(oldRows(), cows);
 }
 
-// A data fix the database refuses tells the driver's words, and the table's
-// line of success follows all the same: its columns were added.
-TEST_P(GovedaAdministration, AFailedFixIsToldAndTheTableStillSaysItWasConverted)
+// A fill of the rows already there that the database refuses leaves its step
+// unapplied: the columns it added go back, nothing is recorded, and what is
+// told says so, then the database's words (no line of success among them).
+// The next run adds the columns and fills the rows. At the start, where a
+// step's lines are not shown, the step refused so is told all the same.
+TEST_P(GovedaAdministration, ARefusedFillLeavesItsStepUnappliedAndIsTold)
 {
     createOldTable("GRLA", {"SIFRABOKSA", "MM_ID", "MO_HB", "HID"});
     createTable("VLASNICI");
@@ -342,13 +345,23 @@ TEST_P(GovedaAdministration, AFailedFixIsToldAndTheTableStillSaysItWasConverted)
     refuseStatements(QStringLiteral("GRLA"), QStringLiteral("UPDATE"), QString(), QStringLiteral("nema izmena"));
     const common::SchemaSteps steps = goveda::schemaSteps();
     const data::SchemaUpgrade::Outcome out = common::runStepsAgain(steps, *session, common::stepsOfVersion(steps, QStringLiteral("2.2.28")));
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 8);
+    const QString told = common::upgradeFailureText(out);
+    EXPECT_EQ(told.section(u'\n', 0, 0),
+              QString::fromUtf8("Postojeći redovi nisu dopunjeni, pa izmena šeme baze nije primenjena: ništa od nje "
+                                "nije promenjeno. Primenjuje se ponovo pri sledećem pokretanju programa (ili iz menija "
+                                "\"Errorcode 47\")."));
+    const QString engineWords = told.section(u'\n', 1);
+    EXPECT_TRUE(engineWords.contains(QStringLiteral("nema izmena"))) << told.toStdString();
+    EXPECT_FALSE(engineWords.contains(QStringLiteral("Konverzija"))) << told.toStdString();
+    EXPECT_FALSE(session->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
+
     allowStatements(QStringLiteral("GRLA"));
-    ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    const QStringList told = linesOf(out, 8);
-    ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(told[0].contains(QStringLiteral("nema izmena"))) << told[0].toStdString();
-    EXPECT_EQ(told[1], done("GRLA", 1, 2));
-    EXPECT_TRUE(session->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
+    const data::SchemaUpgrade::Outcome next = common::runStepsAgain(steps, *session, common::stepsOfVersion(steps, QStringLiteral("2.2.28")));
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    EXPECT_EQ(linesOf(next, 8), QStringList{done("GRLA", 1, 2)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, SIFRABOKSA FROM {GRLA}")), QStringList{QStringLiteral("A1|.")});
 }
 
 // The central database's catalogue cannot be read at the start (refused to
