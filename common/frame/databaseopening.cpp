@@ -63,7 +63,12 @@ QString connectionFailureText(int code, const QString &text, const QString &driv
                                               : settings->host;
     const QString said
         = QStringLiteral("Veza sa bazom podataka \"%1\" na serveru %2 nije uspostavljena.").arg(database, server);
-    return said + u'\n' + driver;
+    // What the user can look into before the next start: the server itself,
+    // the network, and what was typed in the connection window.
+    const QString todo = QString::fromUtf8("Proverite da li server radi i da li je mreža u redu, i da li su server, "
+                                           "port, korisničko ime i lozinka tačno upisani, pa pokrenite program "
+                                           "ponovo.");
+    return said + u'\n' + todo + u'\n' + driver;
 }
 
 namespace {

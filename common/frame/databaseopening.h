@@ -64,7 +64,8 @@ enum class StartUpgrade { Done, Deferred, Failed };
 StartUpgrade upgradeAtStart(data::Session &session, const SchemaUpgradeHook &upgrade, QWidget *parent = nullptr);
 
 // The message shown when the organisation's database cannot be opened; with
-// the session's settings, a server's failure names the database asked for.
+// the session's settings, a server's failure names the database asked for and
+// what to look into, then the driver's words.
 QString connectionFailureText(int code, const QString &text, const QString &driverCode,
                               const data::ConnectionSettings *settings = nullptr);
 

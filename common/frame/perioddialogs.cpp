@@ -151,7 +151,9 @@ private:
     void showOrganisationName();
     // The code typed, 0 when blank or when it does not read (OK then refuses it).
     int organisationCode() const { return numberOf(m_organisation); }
-    static const core::Picture &wholeNumber() { return core::Picture::cached(QStringLiteral("@n-6")); }
+    static const core::Picture &wholeNumber() { return core::Picture::cached(QStringLiteral("@n-10")); }
+    // The largest code or number the entry takes.
+    int limitOf(const QLineEdit *entry) const { return entry == m_serial ? policy().lastSerialLimit : 32767; }
     static int numberOf(const QLineEdit *entry)
     {
         const core::TypedValue read = core::readTyped(QString(), entry->text(), wholeNumber());
@@ -426,10 +428,12 @@ void PeriodDialog::accept()
             ui::showRefusal(entry, number.refusal, QString());
             return;
         }
-        if (number.number() < core::Decimal(0) || number.number() > core::Decimal(32767)) {
+        const int limit = limitOf(entry);
+        if (number.number() < core::Decimal(0) || number.number() > core::Decimal(limit)) {
             ui::showRefusal(entry,
-                            u8("%1: „%2“ nije u dozvoljenom opsegu (od 0 do 32767).")
-                                .arg(core::fieldNameOf(promptOf(entry)), entry->text().trimmed()),
+                            u8("%1: „%2“ nije u dozvoljenom opsegu (od 0 do %3).")
+                                .arg(core::fieldNameOf(promptOf(entry)), entry->text().trimmed())
+                                .arg(limit),
                             QString());
             return;
         }
@@ -477,9 +481,13 @@ void PeriodDialog::store()
     take(m_to, period.to);
     if (m_breed)
         period.breed = m_breed->text().trimmed();
-    // A code or number that does not read keeps its old value, as a date does.
-    const auto reads = [](const QLineEdit *entry) {
-        return entry && core::readTyped(QString(), entry->text(), wholeNumber()).ok();
+    // A code or number that does not read (or lies outside what its field
+    // takes) keeps its old value, as a date does.
+    const auto reads = [this](const QLineEdit *entry) {
+        if (!entry)
+            return false;
+        const core::TypedValue number = core::readTyped(QString(), entry->text(), wholeNumber());
+        return number.ok() && number.number() >= core::Decimal(0) && number.number() <= core::Decimal(limitOf(entry));
     };
     if (reads(m_organisation)) {
         const int code = organisationCode();

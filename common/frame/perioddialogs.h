@@ -76,6 +76,8 @@ struct PeriodDialogPolicy
     bool orderRefusedSilently = false;
     // SetSP's breed when the period has none.
     QString firstBreedOfSetSP;
+    // The largest last serial number ("Poslednji red. br.") UnosPeriodaIns takes.
+    int lastSerialLimit = 32767;
 };
 
 // A program's own two period dialogs under its names and texts: the period,

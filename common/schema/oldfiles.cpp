@@ -217,7 +217,11 @@ bool FlatOldFileReader::open(const QString &folder, const OldFileLayout &layout,
     close();
     d->file.setFileName(filePath(folder, layout));
     if (!d->file.open(QIODevice::ReadOnly)) {
-        *error = d->file.errorString();
+        // What the user can mend, then the system's words.
+        *error = QString::fromUtf8("%1: datoteka nije preuzeta, ne može da se otvori za čitanje. Proverite da li "
+                                   "imate pravo da je čitate i da je drugi program ne drži otvorenu, pa pokrenite "
+                                   "preuzimanje ponovo. (%2)")
+                     .arg(QFileInfo(d->file.fileName()).fileName(), d->file.errorString());
         return false;
     }
     d->recordSize = layout.recordSize;
@@ -237,7 +241,8 @@ bool FlatOldFileReader::open(const QString &folder, const OldFileLayout &layout,
     }
     if (d->file.size() % layout.recordSize != 0) {
         *error = QStringLiteral("%1: datoteka nije preuzeta, njena veličina (%2 bajtova) nije ceo broj zapisa "
-                                "od %3 bajtova.")
+                                "od %3 bajtova: datoteka je oštećena ili nepotpuna. Prepišite je ponovo iz foldera "
+                                "starog programa, pa pokrenite preuzimanje ponovo.")
                      .arg(d->file.fileName())
                      .arg(d->file.size())
                      .arg(layout.recordSize);

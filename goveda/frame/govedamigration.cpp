@@ -83,32 +83,36 @@ QVariantMap fixValues(std::initializer_list<std::pair<const char *, QVariant>> v
     return m;
 }
 
-// One fix under a savepoint of its own: one that fails leaves the rows as
-// they were and the others still run.
-bool runFix(data::Session &session, const QString &sql, const QVariantMap &values = {})
+// One fix: its statement with its values bound.
+data::Result runFix(data::Session &session, const QString &sql, const QVariantMap &values = {})
 {
-    data::Transaction tx(session);
-    data::Result r = tx.started();
-    if (r) {
-        data::Statement s(session, sql);
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            s.bind(it.key(), it.value());
-        r = s.exec();
-    }
-    if (r)
-        r = tx.commit();
-    else
-        (void)tx.rollback();
-    return r.ok();
+    data::Statement s(session, sql);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        s.bind(it.key(), it.value());
+    return s.exec();
+}
+
+// A fix the database refused: none of the fixes stays (the caller's
+// transaction is rolled back), the files taken over stay, and a second run
+// makes the fixes again.
+data::Result fixRefused(const data::Result &refused)
+{
+    data::Error told(refused.code(), refused.text(), refused.error().sqlState());
+    told.setMessage({QStringLiteral("Preuzimanje podataka iz starog programa"),
+                     QString::fromUtf8("Dopune preuzetih podataka (regionalna služba, rasa, bik, osemenjavanje i "
+                                       "telenje u zapisnicima smotri, deo GME grla i majki) nisu upisane; izvršavaju "
+                                       "se ponovo pri sledećem preuzimanju.\n")
+                         + refused.error().engineWords()});
+    return told;
 }
 
 /*
 ** The fixes after the files are in: the show records take their place's
 ** regional office; the RHF records keep their breed in PRAVARASA and become
 ** HF, with the sire's identifier and the last insemination and calving up to
-** the show (only when PRAVARASA could be written); the animals and their dams
-** take their herd-book sections from their numbers ("B" main book, "C"
-** register).
+** the show; the animals and their dams take their herd-book sections from
+** their numbers ("B" main book, "C" register). They run in the caller's
+** transaction: the first one refused stops them, and none of them stays.
 */
 data::Result fixTakenOverRows(data::Session &session)
 {
@@ -116,50 +120,51 @@ data::Result fixTakenOverRows(data::Session &session)
                                           {"b", QStringLiteral("B")}, {"c", QStringLiteral("C")}});
     const data::Dialect &dialect = session.dialect();
     const QString shows = QStringLiteral("{SMOTRAS}"), show = QStringLiteral("S");
-    runFix(session, dialect.update(shows, show,
-                                   QStringLiteral("SH_SLUZBE = (SELECT MAX(M.SH_SLUZBE) FROM {MESTA} M "
-                                                  "WHERE M.SH_MESTA = S.SH_MESTA)"),
-                                   QStringLiteral("EXISTS (SELECT 1 FROM {MESTA} M WHERE M.SH_MESTA = S.SH_MESTA)")));
-    if (runFix(session, QStringLiteral("UPDATE {SMOTRAS} SET PRAVARASA = RASA WHERE RASA = :rhf"),
-               fixValues({{"rhf", QStringLiteral("RHF")}}))) {
-        runFix(session, QStringLiteral("UPDATE {SMOTRAS} SET RASA = :hf WHERE RASA = :rhf"),
-               fixValues({{"hf", QStringLiteral("HF")}, {"rhf", QStringLiteral("RHF")}}));
-        runFix(session, dialect.update(shows, show,
-                                       QStringLiteral("ID_BIKA = (SELECT MAX(B.ID) FROM {BIKOVI} B WHERE B.HB = S.OTAC)"),
-                                       QStringLiteral("EXISTS (SELECT 1 FROM {BIKOVI} B WHERE B.HB = S.OTAC)")));
-        runFix(session, dialect.update(shows, show,
-                                       QStringLiteral("DATUM_O = (SELECT MAX(O.DATUM_O) FROM {Osemen} O "
-                                                      "WHERE O.IDG = S.IDG AND O.DATUM_O <= S.DATUMSMOTRE)"),
-                                       QString()));
-        runFix(session, dialect.update(shows, show,
-                                       QStringLiteral("DATUM_T = (SELECT MAX(P.DATUM_T) FROM {Promene} P "
-                                                      "WHERE P.IDG = S.IDG AND P.DATUM_T <= S.DATUMSMOTRE)"),
-                                       QString()));
-    }
     const QString hbStart = dialect.substring(QStringLiteral("COALESCE(HB, :empty)"), QStringLiteral("1"),
                                               QStringLiteral("2"));
     const QString damStart = dialect.substring(QStringLiteral("COALESCE(HBMAJKE, :empty)"), QStringLiteral("1"),
                                                QStringLiteral("2"));
-    runFix(session,
-           QStringLiteral("UPDATE {GRLA} SET DEOGME = :b WHERE JUNICA = 0 AND COALESCE(HB, :empty) <> :empty "
-                          "AND %1 <> :rb").arg(hbStart),
-           noText);
-    runFix(session,
-           QStringLiteral("UPDATE {GRLA} SET DEOGME = :c WHERE JUNICA = 0 AND (COALESCE(RB, :empty) <> :empty "
-                          "OR %1 = :rb)").arg(hbStart),
-           noText);
-    runFix(session,
-           QStringLiteral("UPDATE {GRLA} SET MDEOGME = :b WHERE COALESCE(HBMAJKE, :empty) <> :empty AND %1 <> :rb")
-               .arg(damStart),
-           noText);
-    runFix(session,
-           QStringLiteral("UPDATE {GRLA} SET MDEOGME = :c WHERE COALESCE(RBMAJKE, :empty) <> :empty OR %1 = :rb")
-               .arg(damStart),
-           noText);
-    runFix(session,
-           QStringLiteral("UPDATE {GRLA} SET DEOGME = :c WHERE JUNICA = 0 AND COALESCE(HB, :empty) = :empty "
-                          "AND COALESCE(RB, :empty) = :empty"),
-           noText);
+    const QList<std::pair<QString, QVariantMap>> fixes{
+        {dialect.update(shows, show,
+                        QStringLiteral("SH_SLUZBE = (SELECT MAX(M.SH_SLUZBE) FROM {MESTA} M WHERE M.SH_MESTA = S.SH_MESTA)"),
+                        QStringLiteral("EXISTS (SELECT 1 FROM {MESTA} M WHERE M.SH_MESTA = S.SH_MESTA)")),
+         {}},
+        {QStringLiteral("UPDATE {SMOTRAS} SET PRAVARASA = RASA WHERE RASA = :rhf"), fixValues({{"rhf", QStringLiteral("RHF")}})},
+        {QStringLiteral("UPDATE {SMOTRAS} SET RASA = :hf WHERE RASA = :rhf"),
+         fixValues({{"hf", QStringLiteral("HF")}, {"rhf", QStringLiteral("RHF")}})},
+        {dialect.update(shows, show, QStringLiteral("ID_BIKA = (SELECT MAX(B.ID) FROM {BIKOVI} B WHERE B.HB = S.OTAC)"),
+                        QStringLiteral("EXISTS (SELECT 1 FROM {BIKOVI} B WHERE B.HB = S.OTAC)")),
+         {}},
+        {dialect.update(shows, show,
+                        QStringLiteral("DATUM_O = (SELECT MAX(O.DATUM_O) FROM {Osemen} O "
+                                       "WHERE O.IDG = S.IDG AND O.DATUM_O <= S.DATUMSMOTRE)"),
+                        QString()),
+         {}},
+        {dialect.update(shows, show,
+                        QStringLiteral("DATUM_T = (SELECT MAX(P.DATUM_T) FROM {Promene} P "
+                                       "WHERE P.IDG = S.IDG AND P.DATUM_T <= S.DATUMSMOTRE)"),
+                        QString()),
+         {}},
+        {QStringLiteral("UPDATE {GRLA} SET DEOGME = :b WHERE JUNICA = 0 AND COALESCE(HB, :empty) <> :empty "
+                        "AND %1 <> :rb").arg(hbStart),
+         noText},
+        {QStringLiteral("UPDATE {GRLA} SET DEOGME = :c WHERE JUNICA = 0 AND (COALESCE(RB, :empty) <> :empty "
+                        "OR %1 = :rb)").arg(hbStart),
+         noText},
+        {QStringLiteral("UPDATE {GRLA} SET MDEOGME = :b WHERE COALESCE(HBMAJKE, :empty) <> :empty AND %1 <> :rb")
+             .arg(damStart),
+         noText},
+        {QStringLiteral("UPDATE {GRLA} SET MDEOGME = :c WHERE COALESCE(RBMAJKE, :empty) <> :empty OR %1 = :rb")
+             .arg(damStart),
+         noText},
+        {QStringLiteral("UPDATE {GRLA} SET DEOGME = :c WHERE JUNICA = 0 AND COALESCE(HB, :empty) = :empty "
+                        "AND COALESCE(RB, :empty) = :empty"),
+         noText},
+    };
+    for (const auto &[sql, values] : fixes) {
+        if (data::Result r = runFix(session, sql, values); !r)
+            return fixRefused(r);
+    }
     return {};
 }
 

@@ -11,7 +11,10 @@
 //   - a letter longer than its column (7,999 characters) is cut to it, and the summary says so;
 //   - the commission records (kzkrave) become show records, with one show per
 //     owner and year and one show per year;
-//   - then the fixes of the show records and the animals' herd-book sections.
+//   - then the fixes of the show records and the animals' herd-book sections,
+//     in one transaction: one the database refuses leaves none of them, is
+//     told, and the next run (which leaves the filled tables alone) makes
+//     them again.
 #include "common/admin/migration.h"
 
 namespace goveda {

@@ -29,6 +29,7 @@ void registerProcedures(ui::ProcedureRegistry &registry)
     family.onlyOdrediPeriodChecksOrder = true;
     family.orderRefusedSilently = true;
     family.firstBreedOfSetSP = QStringLiteral("HF");
+    family.lastSerialLimit = 999999;   // six digits
     common::registerFurtherPeriodDialogs(registry, family);
     common::registerLockedPeriodWindows<ShellRecords>(registry);
     common::registerSettingsWindows<ShellRecords>(registry);

@@ -48,12 +48,37 @@ struct Rebuild
     int count;
 };
 
+// A table that could not be rebuilt: the step is not applied (rolled back
+// whole, the tables rebuilt before it too, and not recorded), and the user is
+// told which table, what to do, then the engine's words. A step recorded with
+// a table left unrebuilt would never run again, and the table manager would
+// go on refusing to open that table.
+data::Result rebuildRefused(const data::TableDef &table, const QString &backup, const data::Result &failed)
+{
+    const QString name = QString::fromLatin1(table.sqlName);
+    const QString toDo
+        = failed.code() == data::FileCreationError
+              ? QString::fromUtf8("Tabela %1 (kopija redova iz ranije obnove) već postoji u bazi: ako vam njeni podaci "
+                                  "više ne trebaju, neka je administrator baze ukloni ili preimenuje.")
+                    .arg(backup)
+              : QString::fromUtf8("Proverite da li korisnik baze sme da pravi i briše tabele; ako se greška ponovi, "
+                                  "javite je administratoru baze.");
+    data::Error told(failed.code(), failed.text(), failed.error().sqlState());
+    told.setMessage({QString::fromUtf8("Izmena šeme baze"),
+                     QString::fromUtf8("Tabela %1 nije obnovljena, pa izmena šeme baze nije primenjena: ništa od nje "
+                                       "nije promenjeno. %2 Zatim je primenite ponovo (pri pokretanju programa ili iz "
+                                       "menija \"Errorcode 47\").\n")
+                             .arg(name, toDo)
+                         + failed.error().engineWords()});
+    return told;
+}
+
 /*
 ** Rebuilds the tables whose columns hold another kind of value than declared
 ** (the table manager refuses to open them). The old rows stay in the backup
 ** table; the new one takes every column the two share, named one by one.
-** Each table is rebuilt under a savepoint of its own: one that fails (its
-** backup exists already, say) is reported and left as it was.
+** The first table that cannot be rebuilt (its backup exists already, say)
+** stops the step: nothing of it stays, and it is told.
 */
 data::Result rebuildTables(data::UpgradeContext &c, const QList<Rebuild> &tables)
 {
@@ -64,15 +89,10 @@ data::Result rebuildTables(data::UpgradeContext &c, const QList<Rebuild> &tables
             return read;   // nothing rebuilt on a read that did not happen
         if (!differs)
             continue;
-        data::Transaction tx(c.session());
-        data::Result done = tx.started();
-        if (done)
-            done = c.rebuild(def, QString::fromLatin1(t.backup));
-        if (done)
-            done = tx.commit();
-        else
-            (void)tx.rollback();   // the rebuild's error is the one reported
-        c.report(done ? conversionMessage(t.shownAs, t.number, t.count) : done.text());
+        const QString backup = QString::fromLatin1(t.backup);
+        if (data::Result done = c.rebuild(def, backup); !done)
+            return rebuildRefused(def, backup, done);
+        c.report(conversionMessage(t.shownAs, t.number, t.count));
     }
     return {};
 }
@@ -336,11 +356,44 @@ common::SchemaSteps schemaSteps()
     return steps;
 }
 
+namespace {
+
+/*
+** A step whose fill of the rows already there was refused (the columns were
+** added, the rows not filled) is not applied: recorded so, it would never run
+** again and the rows would stay unfilled (at the start nobody would even be
+** told). It is rolled back whole and told: what was not done, when it is done,
+** then the database's words of each refused fill.
+*/
+data::Result refusedFills(data::UpgradeContext &c)
+{
+    QStringList said;
+    // The lines of success ("GRLA 1 od 2# Konverzija uspešno izvršena") are not repeated.
+    const QString success = u'#' + conversionMessage(QString(), 0, 0).section(u'#', 1);
+    for (const QString &line : c.lines())
+        if (!line.contains(success))
+            said << line;
+    data::Error told(data::BackEndError, said.join(u'\n'));
+    told.setMessage({QString::fromUtf8("Izmena šeme baze"),
+                     QString::fromUtf8("Postojeći redovi nisu dopunjeni, pa izmena šeme baze nije primenjena: ništa od "
+                                       "nje nije promenjeno. Primenjuje se ponovo pri sledećem pokretanju programa (ili "
+                                       "iz menija \"Errorcode 47\").\n")
+                         + said.join(u'\n')});
+    return told;
+}
+
+} // namespace
+
 data::SchemaUpgrade schemaUpgrade()
 {
     data::SchemaUpgrade upgrade;
     for (const StepOfVersion &s : stepList())
-        upgrade.addStep({s.number, QString::fromLatin1(s.name), s.run});
+        upgrade.addStep({s.number, QString::fromLatin1(s.name), [run = s.run](data::UpgradeContext &c) {
+                             data::Result r = run(c);
+                             if (r && c.failures() > 0)
+                                 return refusedFills(c);
+                             return r;
+                         }});
     return upgrade;
 }
 

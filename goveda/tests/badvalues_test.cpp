@@ -44,8 +44,8 @@ TEST_F(GovedaBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "DO DATUMA: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"UnosPeriodaIns", "SH_SLUZBE", "1,5",
          "ŠIFRA ROO: „1,5“ nije ceo broj: polje prima samo cele brojeve."},
-        {"UnosPeriodaIns", "RB_BS", "40.000",
-         "Poslednji red. br.: „40.000“ nije u dozvoljenom opsegu (od 0 do 32767)."},
+        {"UnosPeriodaIns", "RB_BS", "1000000",
+         "Poslednji red. br.: „1000000“ nije u dozvoljenom opsegu (od 0 do 999999)."},
     });
 }
 

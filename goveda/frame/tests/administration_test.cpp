@@ -205,6 +205,46 @@ TEST_P(GovedaAdministration, RebuildsTablesKeepingBackups)
               QStringList{QStringLiteral("12")});
 }
 
+// A table that cannot be rebuilt (its backup is there from an earlier
+// rebuild) stops its step: the tables rebuilt before it go back as they were,
+// nothing is recorded, and what is told names the table, the backup and what
+// to do, then the engine's words. Once the backup is gone the step applies.
+TEST_P(GovedaAdministration, ATableThatCannotBeRebuiltLeavesItsStepUnapplied)
+{
+    data::Connection &conn = session->connection();
+    createOldTable("BIKOVI", {}, "G1PR");
+    exec(QStringLiteral("INSERT INTO {BIKOVI} (HB, G1PR) VALUES ('B1', '50')"));
+    const QString treatments = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("TOV_LECENJE"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (IDG VARCHAR(15), RB VARCHAR(5), NALAZ VARCHAR(50))").arg(treatments)));
+    const QString backup = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("ZZZTLECENJE"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (IDG VARCHAR(15))").arg(backup)));
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 1);
+    const QString told = common::upgradeFailureText(out);
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8(
+        "Tabela TOV_LECENJE nije obnovljena, pa izmena šeme baze nije primenjena: ništa od nje nije promenjeno. "
+        "Tabela ZZZTLECENJE (kopija redova iz ranije obnove) već postoji u bazi: ako vam njeni podaci više ne trebaju, "
+        "neka je administrator baze ukloni ili preimenuje. Zatim je primenite ponovo (pri pokretanju programa ili iz "
+        "menija \"Errorcode 47\").\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ZZZTLECENJE exists already"))) << told.toStdString();   // the engine's words
+    EXPECT_FALSE(tableExists("ZZZTBIKOVI"));
+    EXPECT_EQ(newSession()->access(*goveda::dictionary().table("BIKOVI")).open().code(), data::BadDeclaration);
+    int recorded = -1;
+    ASSERT_TRUE(goveda::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, 0);
+
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE %1").arg(backup)));
+    const data::SchemaUpgrade::Outcome next = common::upgradeSchema(goveda::schemaSteps(), *session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    EXPECT_EQ(linesOf(next, 1), (QStringList{done("BIKOVI", 1, 16), done("LECENJE", 3, 16)}));
+    EXPECT_TRUE(tableExists("ZZZTBIKOVI"));
+    EXPECT_TRUE(newSession()->access(*goveda::dictionary().table("BIKOVI")).open());
+    EXPECT_EQ(rows(QStringLiteral("SELECT HB, G1PR FROM {BIKOVI}")), QStringList{QStringLiteral("B1|50")});
+}
+
 // A central database an earlier build left: the requests' states under the
 // cows' program's name. The start moves them, every row, to TOV_HBSTAT and the
 // old table goes; when the cows' program keeps its requests there too, only
@@ -292,9 +332,12 @@ TEST_P(GovedaAdministration, MovesTheRequestStatesToTheirOwnCentralTable)
     EXPECT_EQ(oldRows(), cows);
 }
 
-// A data fix the database refuses tells the driver's words, and the table's
-// line of success follows all the same: its columns were added.
-TEST_P(GovedaAdministration, AFailedFixIsToldAndTheTableStillSaysItWasConverted)
+// A fill of the rows already there that the database refuses leaves its step
+// unapplied: the columns it added go back, nothing is recorded, and what is
+// told says so, then the database's words (no line of success among them).
+// The next run adds the columns and fills the rows. At the start, where a
+// step's lines are not shown, the step refused so is told all the same.
+TEST_P(GovedaAdministration, ARefusedFillLeavesItsStepUnappliedAndIsTold)
 {
     createOldTable("GRLA", {"SIFRABOKSA", "MM_ID", "MO_HB", "HID"});
     createTable("VLASNICI");
@@ -302,13 +345,23 @@ TEST_P(GovedaAdministration, AFailedFixIsToldAndTheTableStillSaysItWasConverted)
     refuseStatements(QStringLiteral("GRLA"), QStringLiteral("UPDATE"), QString(), QStringLiteral("nema izmena"));
     const common::SchemaSteps steps = goveda::schemaSteps();
     const data::SchemaUpgrade::Outcome out = common::runStepsAgain(steps, *session, common::stepsOfVersion(steps, QStringLiteral("2.2.28")));
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 8);
+    const QString told = common::upgradeFailureText(out);
+    EXPECT_EQ(told.section(u'\n', 0, 0),
+              QString::fromUtf8("Postojeći redovi nisu dopunjeni, pa izmena šeme baze nije primenjena: ništa od nje "
+                                "nije promenjeno. Primenjuje se ponovo pri sledećem pokretanju programa (ili iz menija "
+                                "\"Errorcode 47\")."));
+    const QString engineWords = told.section(u'\n', 1);
+    EXPECT_TRUE(engineWords.contains(QStringLiteral("nema izmena"))) << told.toStdString();
+    EXPECT_FALSE(engineWords.contains(QStringLiteral("Konverzija"))) << told.toStdString();
+    EXPECT_FALSE(session->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
+
     allowStatements(QStringLiteral("GRLA"));
-    ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    const QStringList told = linesOf(out, 8);
-    ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(told[0].contains(QStringLiteral("nema izmena"))) << told[0].toStdString();
-    EXPECT_EQ(told[1], done("GRLA", 1, 2));
-    EXPECT_TRUE(session->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
+    const data::SchemaUpgrade::Outcome next = common::runStepsAgain(steps, *session, common::stepsOfVersion(steps, QStringLiteral("2.2.28")));
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    EXPECT_EQ(linesOf(next, 8), QStringList{done("GRLA", 1, 2)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, SIFRABOKSA FROM {GRLA}")), QStringList{QStringLiteral("A1|.")});
 }
 
 // The central database's catalogue cannot be read at the start (refused to
@@ -691,6 +744,50 @@ TEST_P(GovedaTakeOver, AFlatExportIsReadWithTheMemosBesideIt)
     EXPECT_TRUE(migration.fileNames().contains(QStringLiteral("kzkrave.dat")));
 }
 
+// A damaged file (a size that is no whole number of records) and one that
+// cannot be opened are told in the summary, each with what to do; nothing of
+// them goes in, the other files do, and a second run takes the mended file.
+TEST_P(GovedaTakeOver, ADamagedOrUnreadableFileIsToldAndTheOthersGoIn)
+{
+    const auto writeFile = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    const QByteArray breed = oldRecord("rase", {{"RASA", "LIM"}}).bytes;
+    writeFile(QStringLiteral("rase.dat"), breed + breed.left(3));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("mesta.dat")));   // there, but no file to read
+    writeFile(QStringLiteral("asist.dat"), oldRecord("asist", {{"SHASIST", 1}, {"NAZIV", "Prvi"}}).bytes);
+
+    common::OldDataMigration migration(*session, goveda::oldFileMigration());
+    const common::MigrationResult r = migration.run(folder.path());
+    ASSERT_TRUE(r.result) << r.result.text().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAZIV FROM {Asist}")), QStringList{QStringLiteral("Prvi")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Rase}")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {MESTA}")), QStringList{QStringLiteral("0")});
+    const QStringList damaged = summaryOf(r, "rase").errors;
+    ASSERT_EQ(damaged.size(), 1) << damaged.join(u'|').toStdString();
+    EXPECT_TRUE(damaged.first().endsWith(
+        QString::fromUtf8("nije ceo broj zapisa od %1 bajtova: datoteka je oštećena ili nepotpuna. Prepišite je ponovo "
+                          "iz foldera starog programa, pa pokrenite preuzimanje ponovo.")
+            .arg(breed.size())))
+        << damaged.first().toStdString();
+    const QStringList unreadable = summaryOf(r, "mesta").errors;
+    ASSERT_EQ(unreadable.size(), 1) << unreadable.join(u'|').toStdString();
+    EXPECT_TRUE(unreadable.first().startsWith(
+        QString::fromUtf8("mesta.dat: datoteka nije preuzeta, ne može da se otvori za čitanje. Proverite da li imate "
+                          "pravo da je čitate i da je drugi program ne drži otvorenu, pa pokrenite preuzimanje "
+                          "ponovo. (")))
+        << unreadable.first().toStdString();
+    EXPECT_EQ(summaryOf(r, "mesta").written, 0);
+
+    writeFile(QStringLiteral("rase.dat"), breed);
+    const common::MigrationResult again = common::OldDataMigration(*session, goveda::oldFileMigration()).run(folder.path());
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_TRUE(summaryOf(again, "asist").skipped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT RASA FROM {Rase}")), QStringList{QStringLiteral("LIM")});
+}
+
 // Each file goes in under a transaction of its own: one that fails leaves its
 // table as it was, the files before it stay in, and a second run fills the rest.
 TEST_P(GovedaTakeOver, AFailingFileLeavesItsTableAsItWas)
@@ -717,6 +814,44 @@ TEST_P(GovedaTakeOver, AFailingFileLeavesItsTableAsItWas)
     EXPECT_TRUE(summaryOf(again, "asist").skipped);
     EXPECT_EQ(rows(QStringLiteral("SELECT RASA FROM {Rase} ORDER BY RASA")),
               (QStringList{QStringLiteral("ANGUS"), QStringLiteral("LIM")}));
+}
+
+// The fixes after the files go in one transaction: one the database refuses
+// (here the animals' herd-book sections) leaves none of them, the files stay
+// in, and what is told names the fixes, then the database's words. The next
+// run leaves the filled tables alone and makes the fixes.
+TEST_P(GovedaTakeOver, ARefusedFixLeavesNoneOfThemAndIsMadeAtTheNextRun)
+{
+    const qint32 show = core::dayNumber(2010, 6, 1);
+    old.files[QStringLiteral("mesta")] = {oldRecord("mesta", {{"SH_MESTA", "11"}, {"SH_SLUZBE", 4}})};
+    old.files[QStringLiteral("grla")] = {oldRecord("grla", {{"IDG", "A1"}, {"DATUM", show}, {"HB", "123"}})};
+    old.files[QStringLiteral("kzkrave")] = {oldRecord(
+        "kzkrave", {{"SH_VLASNIKA", "0001"}, {"IDG", "A1"}, {"SH_MESTA", "11"}, {"DATUMSMOTRE", show}, {"RASA", "RHF"}})};
+    createTable("GRLA");
+    refuseStatements(QStringLiteral("GRLA"), QStringLiteral("UPDATE"), QString(), QString::fromUtf8("tabela je zaključana"));
+
+    const common::MigrationResult r = takeOver();
+    ASSERT_FALSE(r.result);
+    ASSERT_TRUE(r.result.error().hasMessage());
+    const QString told = r.result.error().message().text;
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8("Dopune preuzetih podataka (regionalna služba, rasa, bik, osemenjavanje i telenje "
+                                   "u zapisnicima smotri, deo GME grla i majki) nisu upisane; izvršavaju se ponovo "
+                                   "pri sledećem preuzimanju.\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("tabela je zaključana"))) << told.toStdString();
+    // The files are in, as read; no fix stays, those before the refused one neither.
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, COALESCE(DEOGME, '') FROM {GRLA}")), QStringList{QStringLiteral("A1|")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(SH_SLUZBE, 0), RASA, COALESCE(PRAVARASA, '') FROM {SMOTRAS}")),
+              QStringList{QStringLiteral("0|RHF|")});
+
+    allowStatements(QStringLiteral("GRLA"));
+    const common::MigrationResult again = takeOver();
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_TRUE(summaryOf(again, "grla").skipped);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DEOGME FROM {GRLA}")), QStringList{QStringLiteral("A1|B")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE, RASA, PRAVARASA FROM {SMOTRAS}")),
+              QStringList{QStringLiteral("4|HF|RHF")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {SMOTRAS}")), QStringList{QStringLiteral("1")});
 }
 
 // The password change as Goveda registers it, on a throwaway login of the

@@ -141,6 +141,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, GovedaDialog, testing::Values(
                    press(w, "ok");
                },
                RC::Completed, [](ui::AppState &) { EXPECT_EQ(common::lastSerialNumber(), 41); }},
+    DialogCase{"UnosPeriodaInsTakesASerialOfSixDigitsAndNoMore", "UnosPeriodaIns", "UNESI PERIOD ZA PREGLED",
+               [](QWidget *w) {
+                   line(w, "RB_BS")->setText(QStringLiteral("1000000"));
+                   press(w, "ok");
+                   EXPECT_TRUE(w->isVisible());
+                   line(w, "RB_BS")->setText(QStringLiteral("999999"));
+                   press(w, "ok");
+                   EXPECT_FALSE(w->isVisible());
+                   if (w->isVisible())
+                       press(w, "cancel");
+               },
+               RC::Completed, [](ui::AppState &) { EXPECT_EQ(common::lastSerialNumber(), 999999); }},
+    DialogCase{"UnosPeriodaInsCancelledKeepsNoSerialTooLarge", "UnosPeriodaIns", "UNESI PERIOD ZA PREGLED",
+               [](QWidget *w) {
+                   line(w, "RB_BS")->setText(QStringLiteral("1000000"));
+                   press(w, "cancel");
+               },
+               RC::Cancelled, [](ui::AppState &) { EXPECT_NE(common::lastSerialNumber(), 1000000); }},
     DialogCase{"RemarkCancelledIsKept", "UnosNapomene", "UNOS NAPOMENE",
                [](QWidget *w) {
                    line(w, "NAPOMENA")->setText(QStringLiteral("Za sajam"));

@@ -23,8 +23,10 @@
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -36,12 +38,22 @@ namespace {
 class GovedaStart : public GovedaStartFixture
 {
 protected:
-    common::Main::Outcome start(bool cancel = false)
+    // Connects as offered, or with the server, login and password typed.
+    struct Typed
+    {
+        QString server, login, password;
+    };
+    common::Main::Outcome start(bool cancel = false, const Typed &typed = {})
     {
         closeWindows();
         main.reset();
-        onWindow(QStringLiteral("LoginSQL"), [this, cancel](QWidget *w) {
+        onWindow(QStringLiteral("LoginSQL"), [this, cancel, typed](QWidget *w) {
             offeredDatabase = w->findChild<QLineEdit *>(QStringLiteral("MSBASE"))->text();
+            if (!typed.server.isEmpty()) {
+                w->findChild<QLineEdit *>(QStringLiteral("GLO_SERVER"))->setText(typed.server);
+                w->findChild<QLineEdit *>(QStringLiteral("GLO_NAME"))->setText(typed.login);
+                w->findChild<QLineEdit *>(QStringLiteral("GLO_PASSWORD"))->setText(typed.password);
+            }
             w->findChild<QPushButton *>(cancel ? QStringLiteral("cancel") : QStringLiteral("connect"))->click();
         });
         main = std::make_unique<common::Main>(goveda::profile(), registry);
@@ -115,6 +127,34 @@ TEST_F(GovedaStart, ExistingMlistGetsNoSpeciesFolders)
     ASSERT_TRUE(QDir().mkpath(core::DataRoot::mlist()));
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
     EXPECT_FALSE(QDir(core::DataRoot::mlistFolder(QStringLiteral("TOV"))).exists());
+}
+
+// A server that does not answer (down, or out of the network's reach): two
+// beeps, then what happened, what to look into and the driver's words, never
+// the password; no frame opens and the program ends.
+TEST_F(GovedaStart, AServerThatDoesNotAnswerIsToldAndTheProgramEnds)
+{
+    const int beeps = ui::MessageBox::beepCount();
+    EXPECT_EQ(start(false, {QStringLiteral("postgres://127.0.0.1:1/herdbook"), QStringLiteral("tov"),
+                            QStringLiteral("taj\"na,1")}),
+              common::Main::Outcome::Halted);
+    EXPECT_FALSE(main->frame());
+    EXPECT_EQ(ui::MessageBox::beepCount() - beeps, 2);
+    ASSERT_EQ(messages.messages().size(), 1) << messageTexts().join(u'|').toStdString();
+    const QString told = messages.messages().first().text;
+    const QStringList lines = told.split(u'\n');
+    ASSERT_GE(lines.size(), 3) << told.toStdString();
+    EXPECT_EQ(lines.at(0), u8("Veza sa bazom podataka \"herdbook\" na serveru 127.0.0.1:1 nije uspostavljena."));
+    EXPECT_EQ(lines.at(1), u8("Proverite da li server radi i da li je mreža u redu, i da li su server, port, "
+                              "korisničko ime i lozinka tačno upisani, pa pokrenite program ponovo."));
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" # 90"))) << told.toStdString();   // the driver's words last
+    EXPECT_FALSE(told.contains(QStringLiteral("taj\"na"))) << told.toStdString();
+    // The server and the login are kept for the next start, the password never.
+    QFile login(core::DataRoot::loginIniPath());
+    ASSERT_TRUE(login.open(QIODevice::ReadOnly));
+    const QByteArray kept = login.readAll();
+    EXPECT_TRUE(kept.contains("postgres://127.0.0.1:1/herdbook")) << kept.toStdString();
+    EXPECT_FALSE(kept.contains("taj")) << kept.toStdString();
 }
 
 // Settings edited between starts act at the next start: the name in the title,
