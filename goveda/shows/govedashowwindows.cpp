@@ -289,6 +289,41 @@ private:
     ui::FormField *m_again = nullptr;
 };
 
+// ---- UpdateSMOTRAN ----
+
+// The order form of common/shows, refusing on OK an order without its owner
+// or its visit day: an order with no owner belongs to no regional
+// organisation and is listed under none, and one with no day takes the
+// owner's culled animals over with the living and dates its lines 0.
+class OrderForm : public sh::OrderForm<GovedaShows>
+{
+public:
+    using sh::OrderForm<GovedaShows>::OrderForm;
+
+protected:
+    bool validate() override
+    {
+        using F = SMOTRAN::Field;
+        const SMOTRAN &order = record<SMOTRAN>();
+        if (order.SH_VLASNIKA.trimmed().isEmpty())
+            return refuse(F::SH_VLASNIKA, u"Vlasnik nije upisan, pa nalog nije sačuvan. Upišite šifru vlasnika ili ga "
+                                          "izaberite iz liste (dugme pored polja VLASNIK)."_s);
+        if (order.DATUM == 0)
+            return refuse(F::DATUM, u"Datum smotre nije upisan, pa nalog nije sačuvan. Upišite datum kada komisija "
+                                    "dolazi kod vlasnika."_s);
+        return sh::OrderForm<GovedaShows>::validate();
+    }
+
+private:
+    bool refuse(int field, const QString &text)
+    {
+        ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
+        if (ui::FormField *f = this->field(field))
+            f->setFocus();
+        return false;
+    }
+};
+
 } // namespace
 
 // ---- the traits ----
@@ -381,6 +416,13 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     sh::registerShowWindows<GovedaShows>(r);
+    // The order form with Goveda's checks on OK in place of the common one.
+    r.remove(u"UpdateSMOTRAN"_s);
+    r.add(u"UpdateSMOTRAN"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!OrderForm::mayOpen(call))
+            return ui::ResponseCode::Cancelled;
+        return (new OrderForm(call))->execute();
+    });
     r.add(u"ObradaZapisnika"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<sh::CommissionRecordList<GovedaShows>>);
     r.add(u"UpdateZapisnik"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>(call))

@@ -260,6 +260,55 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
     }
 }
 
+// A new order without its owner (listed under no regional organisation) or
+// without its visit day is refused on OK, told what to type, with nothing
+// stored, the take-over ticked or not.
+TEST_P(GovedaShowWindowsTest, OrderWithoutOwnerOrVisitDayIsRefusedWithNothingStored)
+{
+    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0002"_s;
+        v.SH_MESTA = u"P1"_s;
+        v.IME = u"Ceca"_s;
+    });
+    datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
+        g.IDG = u"C2"_s;
+        g.SH_VLASNIKA = u"0002"_s;
+        g.RASA = u"ANGUS"_s;
+    });
+    const struct { QString owner; qint32 day; bool takeOver; QString told; } cases[] = {
+        {QString(), visit, false, u"Vlasnik nije upisan, pa nalog nije sačuvan. Upišite šifru vlasnika ili ga izaberite "
+                                  "iz liste (dugme pored polja VLASNIK)."_s},
+        {u"0002"_s, 0, false, u"Datum smotre nije upisan, pa nalog nije sačuvan. Upišite datum kada komisija dolazi kod "
+                              "vlasnika."_s},
+        {u"0002"_s, 0, true, u"Datum smotre nije upisan, pa nalog nije sačuvan. Upišite datum kada komisija dolazi kod "
+                             "vlasnika."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        const qsizetype before = texts().size();
+        open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateSMOTRAN"_s,
+                [&](ui::FormWindow &form) {
+                    using F = goveda::SMOTRAN::Field;
+                    if (c.day)
+                        form.field(F::DATUM)->setEditValue(c.day);
+                    form.field(F::SH_VLASNIKA)->typeText(c.owner);
+                    EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
+                    form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(c.takeOver);
+                    EXPECT_FALSE(form.pressOk());
+                },
+                [&] {
+                    w.button(u"insert"_s)->click();
+                    return ui::ResponseCode::Completed;
+                });
+        });
+        EXPECT_EQ(texts().mid(before), QStringList{c.told});
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {SMOTRAN}"_s), QStringList{u"0001"_s});
+        EXPECT_TRUE(rows(u"SELECT IDG FROM {SMOTRAS}"_s).isEmpty());
+    }
+}
+
 TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOrder)
 {
     exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
