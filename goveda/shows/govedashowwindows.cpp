@@ -289,6 +289,69 @@ private:
     ui::FormField *m_again = nullptr;
 };
 
+// ---- BrowseSmotreN ----
+
+// The order list of common/shows with "&UPIT" over its columns. The query
+// narrows the list and its totals; the numbering still waits until every
+// order of the organisation is finished, the ones the query hides too.
+class OrderList : public sh::OrderList<GovedaShows>
+{
+public:
+    using sh::OrderList<GovedaShows>::OrderList;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        sh::OrderList<GovedaShows>::declare(declaration);
+        declaration.queryFromColumns(u"BrowseSmotreN"_s);
+    }
+
+    void numberLines() override
+    {
+        if (!currentQuery().text().trimmed().isEmpty()) {
+            const int open = unfinishedOrders();
+            if (open != 0) {
+                sh::windowparts::showFailure(
+                    open > 0 ? u"Redni brojevi nisu kreirani: %1 nalog(a) ove ROO, koje upit ne prikazuje, još nije "
+                               "gotovo. Obrišite upit i završite sve naloge, pa pokušajte ponovo."_s.arg(open)
+                             : u"Redni brojevi nisu kreirani: nalozi ove ROO nisu pročitani. Pokušajte ponovo; ako se "
+                               "greška ponovi, javite je podršci.\n"_s + m_readFailure,
+                    window());
+                return;
+            }
+        }
+        sh::OrderList<GovedaShows>::numberLines();
+    }
+
+private:
+    // The show's unfinished orders of the chosen organisation, whatever the
+    // query shows; -1 when they cannot be read (the engine's words kept).
+    int unfinishedOrders()
+    {
+        const SMOTRAO &show = session()->record<SMOTRAO>();
+        data::Statement st(*session(), u"SELECT COUNT(*) FROM {SMOTRAN} n JOIN {VLASNICI} v ON v.SH_VLASNIKA = n.SH_VLASNIKA "
+                                       "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE n.GODINA = :y AND n.OZNAKA = :m "
+                                       "AND m.SH_SLUZBE = :office AND COALESCE(n.ZAVRSEN, 0) = 0"_s);
+        st.bind(u"y"_s, show.GODINA);
+        st.bind(u"m"_s, show.OZNAKA);
+        st.bind(u"office"_s, office());
+        int open = 0;
+        data::Result r = st.exec();
+        if (r && st.next())
+            open = st.value(0).toInt();
+        while (r && st.next()) {}
+        if (r)
+            r = st.readResult();
+        if (!r) {
+            m_readFailure = r.error().engineWords();
+            return -1;
+        }
+        return open;
+    }
+
+    QString m_readFailure;
+};
+
 // ---- UpdateSMOTRAN ----
 
 // The order form of common/shows, refusing on OK an order without its owner
@@ -354,6 +417,7 @@ void GovedaShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal
     d.column(u"GOD."_s, SF::GODREG, u"@n04B"_s).group = reg;
     d.column(u"BROJ"_s, SF::REGBR, u"@n05B"_s).group = reg;
     cattle::addLineScoreColumns(d, owner);
+    d.queryFromColumns(u"ObradaNK"_s);
 }
 
 sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int office, const std::function<void()> &review)
@@ -415,7 +479,7 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    sh::registerShowWindows<GovedaShows>(r);
+    sh::registerShowWindows<GovedaShows, sh::ShowList<GovedaShows>, OrderList>(r);
     // The order form with Goveda's checks on OK in place of the common one.
     r.remove(u"UpdateSMOTRAN"_s);
     r.add(u"UpdateSMOTRAN"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {

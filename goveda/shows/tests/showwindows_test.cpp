@@ -340,6 +340,52 @@ TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOr
 
 namespace {
 
+// "&UPIT" narrows the commission record and its counts; the order keeps
+// the number of all its lines.
+TEST_P(GovedaShowWindowsTest, CommissionRecordQueryNarrowsTheListAndItsCounts)
+{
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+         "(2025, 0, '0001', 'B1', 0, 'ANGUS'), (2025, 0, '0001', 'H1', 1, 'ANGUS')"_s);
+    open<ui::ListWindow>(u"ObradaZapisnika"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.button(u"query"_s));
+        ASSERT_TRUE(w.setQuery(u"SS:JUNICA = 1"_s));
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        EXPECT_EQ(w.list()->total(u"UKUPNO"_s).toLongLong(), 1);
+        EXPECT_EQ(w.list()->total(u"UKKRAVA"_s).toLongLong(), 0);
+    });
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"2"_s});
+}
+
+// "&UPIT" narrows the orders and their totals; the numbering waits for the
+// orders of the organisation the query hides as well.
+TEST_P(GovedaShowWindowsTest, OrderListQueryHidesNoUnfinishedOrderFromTheNumbering)
+{
+    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0002"_s;
+        v.SH_MESTA = u"P1"_s;
+        v.IME = u"Ceca"_s;
+    });
+    datatest::insertRow<goveda::SMOTRAN>(*session, [this](goveda::SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = u"0002"_s;
+        n.DATUM = visit;
+    });
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1 WHERE SH_VLASNIKA = '0001'"_s);
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->totalRows(), 2);
+        EXPECT_FALSE(w.button(u"number"_s)->isEnabled());
+        ASSERT_TRUE(w.button(u"query"_s));
+        ASSERT_TRUE(w.setQuery(u"SN:SH_VLASNIKA = '0001'"_s));
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        const qsizetype before = texts().size();
+        procedures->setAnswer(1);
+        w.button(u"number"_s)->click();
+        EXPECT_EQ(texts().mid(before),
+                  QStringList{u"Redni brojevi nisu kreirani: 1 nalog(a) ove ROO, koje upit ne prikazuje, još nije gotovo. "
+                              "Obrišite upit i završite sve naloge, pa pokušajte ponovo."_s});
+    });
+}
+
 TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhenAllAreFinished)
 {
     open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
