@@ -26,6 +26,8 @@
 
 #include <QtWidgets/QToolButton>
 
+#include <limits>
+
 namespace goveda {
 
 namespace {
@@ -74,6 +76,22 @@ protected:
         entry(u"RASA:"_s, F::RASA, u"@s19"_s);
         optionGroup(u"VRSTA:"_s, F::VRSTA, herdKinds());
         entry(u"POSLEDNJI:"_s, F::POSLEDNJI, u"@n-14"_s);
+    }
+
+    // The last number is a serial number given: the numbers that follow it
+    // are kept in a column of 16 bits, from 1 up.
+    bool validate() override
+    {
+        const qint32 last = record<SMOTRAZB>().POSLEDNJI;
+        if (last >= 0 && last <= std::numeric_limits<qint16>::max())
+            return true;
+        ui::MessageBox::show(u"Poslednji redni broj %1 nije ispravan, pa red nije sačuvan. Upišite broj od 0 do %2."_s
+                                 .arg(last)
+                                 .arg(std::numeric_limits<qint16>::max()),
+                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
+        if (ui::FormField *f = field(SMOTRAZB::Field::POSLEDNJI))
+            f->setFocus();
+        return false;
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/shows/showprocedures.h"
+#include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PRIPUST.h"
@@ -13,12 +14,14 @@
 #include "goveda_dict/tables/SMOTRAN.h"
 #include "goveda_dict/tables/SMOTRAO.h"
 #include "goveda_dict/tables/SMOTRAS.h"
+#include "goveda_dict/tables/SMOTRAZB.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "procedurewindows.h"
 
 #include "common/shows/commissionrecordlist.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -384,6 +387,41 @@ TEST_P(GovedaShowWindowsTest, OrderListQueryHidesNoUnfinishedOrderFromTheNumberi
                   QStringList{u"Redni brojevi nisu kreirani: 1 nalog(a) ove ROO, koje upit ne prikazuje, još nije gotovo. "
                               "Obrišite upit i završite sve naloge, pa pokušajte ponovo."_s});
     });
+}
+
+// A last number of the numbering's review outside the serial numbers' range
+// is refused on OK, told, and not stored; one within it is.
+TEST_P(GovedaShowWindowsTest, LastNumberOutsideTheSerialNumbersIsRefused)
+{
+    windows->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
+    ASSERT_TRUE(windows->access<goveda::SMOTRAZB>().open());
+    const struct { QString typed; bool stored; } cases[] = {
+        {u"-1"_s, false}, {u"32768"_s, false}, {u"100000"_s, false}, {u"0"_s, true}, {u"32767"_s, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const qsizetype before = texts().size();
+        windows->record<goveda::SMOTRAZB>() = goveda::SMOTRAZB();
+        open<ui::FormWindow>(u"UpdateSMOTRAZB"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+            using F = goveda::SMOTRAZB::Field;
+            form.field(F::RASA)->typeText(u"ANG"_s + c.typed);
+            EXPECT_TRUE(form.field(F::RASA)->accept());
+            form.field(F::POSLEDNJI)->typeText(c.typed);
+            EXPECT_TRUE(form.field(F::POSLEDNJI)->accept());
+            EXPECT_EQ(form.pressOk(), c.stored);
+        });
+        EXPECT_EQ(texts().mid(before),
+                  c.stored ? QStringList()
+                           : QStringList{u"Poslednji redni broj %1 nije ispravan, pa red nije sačuvan. Upišite broj od 0 "
+                                         "do 32767."_s.arg(c.typed)});
+        // The work table is the windows' connection's own.
+        data::Statement st(*windows, u"SELECT POSLEDNJI FROM {SMOTRAZB} WHERE RASA = :r"_s);
+        st.bind(u"r"_s, u"ANG"_s + c.typed);
+        ASSERT_TRUE(st.exec());
+        QStringList stored;
+        while (st.next())
+            stored << st.value(0).toString();
+        EXPECT_EQ(stored, c.stored ? QStringList{c.typed} : QStringList());
+    }
 }
 
 TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhenAllAreFinished)
