@@ -361,6 +361,17 @@ private:
     // OK: the list of the chosen variant; the dialog stays open.
     void openList()
     {
+        // A report day that does not read is told, never passed over for the day before.
+        bool dayRead = false;
+        (void)d5().deformatDate(m_day->text(), &dayRead);
+        if (!dayRead) {
+            ui::MessageBox::show(QStringLiteral("Datum izveštaja „%1“ nije ispravan, pa lista nije otvorena. Upišite datum "
+                                                "kao dd/mm/gg (ili ga obrišite).")
+                                     .arg(m_day->text().trimmed()),
+                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+            m_day->setFocus();
+            return;
+        }
         take();
         const CommissionSelection sel = commissionSelectionOf<T>();
         const CommissionVariant *variant = T::variantFor(m_scope, sel);

@@ -33,6 +33,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -387,6 +388,27 @@ TEST_P(GovedaShowWindowsTest, OrderListQueryHidesNoUnfinishedOrderFromTheNumberi
                   QStringList{u"Redni brojevi nisu kreirani: 1 nalog(a) ove ROO, koje upit ne prikazuje, još nije gotovo. "
                               "Obrišite upit i završite sve naloge, pa pokušajte ponovo."_s});
     });
+}
+
+// A report day typed wrong in "IZABERI SMOTRU" opens no list: it is told, the
+// report day the blank records print stays as it was, and the dialog waits.
+TEST_P(GovedaShowWindowsTest, SelectionRefusesAReportDayThatDoesNotRead)
+{
+    ui::Period period = ui::AppState::instance().period();
+    period.reportDate = visit;
+    ui::AppState::instance().setPeriod(period);
+    const qsizetype before = texts().size();
+    open<ui::WindowController>(u"SetKomisijskiZapisnikVL"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        auto *day = w.window()->findChild<QLineEdit *>(u"day"_s);
+        ASSERT_TRUE(day);
+        day->setText(u"32/13/25"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        EXPECT_TRUE(w.window()->isVisible());
+        w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    EXPECT_EQ(texts().mid(before), QStringList{u"Datum izveštaja „32/13/25“ nije ispravan, pa lista nije otvorena. Upišite "
+                                               "datum kao dd/mm/gg (ili ga obrišite)."_s});
+    EXPECT_EQ(ui::AppState::instance().period().reportDate, visit);
 }
 
 // A last number of the numbering's review outside the serial numbers' range
