@@ -19,6 +19,7 @@
 //   static ui::ResponseCode runPdfs(data::Session &, const CommissionVariant &, const CommissionSelection &,
 //                                   const QString &query, QWidget *caller);
 //   static QList<QString> kindChoices();       // optional: "VRSTA:" offers these (the first the default)
+//   static constexpr bool showsBreed = true;   // optional: an organisation's list shows the breed chosen
 
 #include "common/shows/showyearentry.h"
 #include "platform/core/picture.h"
@@ -136,6 +137,13 @@ protected:
             auto *office = new QLabel(session()->template record<Sluzbe>().NAZIV1.trimmed());
             office->setObjectName(QStringLiteral("office"));
             topArea()->insertWidget(0, office);
+            if constexpr (requires { T::showsBreed; }) {
+                if (T::showsBreed) {
+                    auto *breed = new QLabel(m_selection.breed.trimmed());
+                    breed->setObjectName(QStringLiteral("breed"));
+                    topArea()->insertWidget(1, breed);
+                }
+            }
         }
         auto *count = new QLabel;
         count->setObjectName(QStringLiteral("count"));

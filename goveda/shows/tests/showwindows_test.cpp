@@ -33,7 +33,10 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -409,6 +412,33 @@ TEST_P(GovedaShowWindowsTest, SelectionRefusesAReportDayThatDoesNotRead)
     EXPECT_EQ(texts().mid(before), QStringList{u"Datum izveštaja „32/13/25“ nije ispravan, pa lista nije otvorena. Upišite "
                                                "datum kao dd/mm/gg (ili ga obrišite)."_s});
     EXPECT_EQ(ui::AppState::instance().period().reportDate, visit);
+}
+
+// The list of an organisation's commission records shows the organisation
+// and the breed chosen in "IZABERI SMOTRU".
+TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationAndBreed)
+{
+    open<ui::WindowController>(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *d = w.window();
+        d->findChild<QLineEdit *>(u"breed"_s)->setText(u"ANGUS"_s);
+        d->findChild<QLineEdit *>(u"office"_s)->setText(u"1"_s);
+        d->findChild<QSpinBox *>(u"year"_s)->setValue(2025);
+        d->findChild<QRadioButton *>(u"kindAutohtona"_s)->setChecked(true);
+        QStringList shown;
+        uitest::callAndAct<ui::ListWindow>(
+            u"KomisijskiAUT"_s,
+            [&](ui::ListWindow &list) {
+                for (const char *name : {"office", "breed"})
+                    if (const auto *label = list.window()->findChild<QLabel *>(QString::fromLatin1(name)))
+                        shown << label->text();
+            },
+            [&] {
+                d->findChild<QPushButton *>(u"ok"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_EQ(shown, (QStringList{u"ROO Kraljevo"_s, u"ANGUS"_s}));
+        d->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
 }
 
 // A last number of the numbering's review outside the serial numbers' range
