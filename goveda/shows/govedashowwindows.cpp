@@ -460,7 +460,15 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
         row.RASA = n.breed;
         row.VRSTA = n.kind;
         row.POSLEDNJI = n.last;
-        (void)last.insert();
+        // A breed and kind missing from the review would be left unnumbered
+        // (its numbers set back to 0) without a word: nothing is numbered.
+        if (out.result = last.insert(); !out.ok()) {
+            out.message = u"Poslednji redni brojevi nisu prikupljeni, pa redni brojevi nisu kreirani (ostali su kakvi su "
+                          "bili). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                          + sh::windowparts::failureText(out.result);
+            (void)last.removeAll();
+            return out;
+        }
     }
     if (review)
         review();
