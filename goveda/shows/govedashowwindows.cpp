@@ -44,6 +44,15 @@ const QList<ui::FieldOption> &herdKinds()
     return kinds;
 }
 
+// A value a form's OK refuses: told with what to do, the cursor in its field; false.
+bool refuse(ui::FormWindow &form, int field, const QString &text)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, form.window());
+    if (ui::FormField *f = form.field(field))
+        f->setFocus();
+    return false;
+}
+
 // ---- BrowseSmotraZB, UpdateSMOTRAZB ----
 
 ui::ResponseCode lastNumbersList(const ui::ProcedureCall &call)
@@ -85,13 +94,10 @@ protected:
         const qint32 last = record<SMOTRAZB>().POSLEDNJI;
         if (last >= 0 && last <= std::numeric_limits<qint16>::max())
             return true;
-        ui::MessageBox::show(u"Poslednji redni broj %1 nije ispravan, pa red nije sačuvan. Upišite broj od 0 do %2."_s
-                                 .arg(last)
-                                 .arg(std::numeric_limits<qint16>::max()),
-                             QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
-        if (ui::FormField *f = field(SMOTRAZB::Field::POSLEDNJI))
-            f->setFocus();
-        return false;
+        return refuse(*this, SMOTRAZB::Field::POSLEDNJI,
+                      u"Poslednji redni broj %1 nije ispravan, pa red nije sačuvan. Upišite broj od 0 do %2."_s
+                          .arg(last)
+                          .arg(std::numeric_limits<qint16>::max()));
     }
 };
 
@@ -217,6 +223,41 @@ protected:
         line.OZNAKA = order.OZNAKA;
         line.SH_VLASNIKA = order.SH_VLASNIKA;
         line.DATUMSMOTRE = order.DATUM;
+    }
+
+    // A line is of an animal, under an order of the show: one without its
+    // animal, or of an owner with no order at the show, would be listed in
+    // no commission record, yet numbered and printed with the organisation's.
+    bool validate() override
+    {
+        using F = SMOTRAS::Field;
+        const SMOTRAS &line = record<SMOTRAS>();
+        if (line.IDG.trimmed().isEmpty())
+            return refuse(*this, F::IDG,
+                          u"Grlo nije upisano, pa red zapisnika nije sačuvan. Upišite IDG grla ili ga izaberite "
+                          "iz liste (dugme pored polja IDG)."_s);
+        data::Statement st(*session(), u"SELECT COUNT(*) FROM {SMOTRAN} WHERE GODINA = :y AND OZNAKA = :m "
+                                       "AND SH_VLASNIKA = :owner"_s);
+        st.bind(u"y"_s, line.GODINA);
+        st.bind(u"m"_s, line.OZNAKA);
+        st.bind(u"owner"_s, line.SH_VLASNIKA.trimmed());
+        int orders = 0;
+        data::Result r = st.exec();
+        if (r && st.next())
+            orders = st.value(0).toInt();
+        while (r && st.next()) {}
+        if (r)
+            r = st.readResult();
+        if (!r)
+            return refuse(*this, F::SH_VLASNIKA,
+                          u"Nalozi smotre nisu pročitani, pa red zapisnika nije sačuvan. Pokušajte ponovo; ako se "
+                          "greška ponovi, javite je podršci.\n"_s
+                              + r.error().engineWords());
+        if (orders == 0)
+            return refuse(*this, F::SH_VLASNIKA,
+                          u"Vlasnik %1 nema nalog u ovoj smotri, pa red zapisnika nije sačuvan. Upišite vlasnika "
+                          "naloga ili mu prvo dodajte nalog u prozoru „OBRADA SMOTRE“."_s.arg(line.SH_VLASNIKA.trimmed()));
+        return true;
     }
 
     void onRefresh() override
@@ -387,22 +428,16 @@ protected:
         using F = SMOTRAN::Field;
         const SMOTRAN &order = record<SMOTRAN>();
         if (order.SH_VLASNIKA.trimmed().isEmpty())
-            return refuse(F::SH_VLASNIKA, u"Vlasnik nije upisan, pa nalog nije sačuvan. Upišite šifru vlasnika ili ga "
-                                          "izaberite iz liste (dugme pored polja VLASNIK)."_s);
+            return refuse(*this, F::SH_VLASNIKA,
+                          u"Vlasnik nije upisan, pa nalog nije sačuvan. Upišite šifru vlasnika ili ga izaberite iz "
+                          "liste (dugme pored polja VLASNIK)."_s);
         if (order.DATUM == 0)
-            return refuse(F::DATUM, u"Datum smotre nije upisan, pa nalog nije sačuvan. Upišite datum kada komisija "
-                                    "dolazi kod vlasnika."_s);
+            return refuse(*this, F::DATUM,
+                          u"Datum smotre nije upisan, pa nalog nije sačuvan. Upišite datum kada komisija dolazi kod "
+                          "vlasnika."_s);
         return sh::OrderForm<GovedaShows>::validate();
     }
 
-private:
-    bool refuse(int field, const QString &text)
-    {
-        ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
-        if (ui::FormField *f = this->field(field))
-            f->setFocus();
-        return false;
-    }
 };
 
 } // namespace

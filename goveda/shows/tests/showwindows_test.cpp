@@ -177,6 +177,42 @@ TEST_P(GovedaShowWindowsTest, NewLineTakesTheAnimalOver)
                            u"B2|||Tovne|ANGUS|ANGUS|0|1"_s, u"B3|||Tovne|ANGUS|ANGUS|0|1"_s}));
 }
 
+// A line without its animal, or of an owner without an order at the show
+// (listed in no commission record, yet numbered and printed), is refused on
+// OK, told, with nothing stored.
+TEST_P(GovedaShowWindowsTest, LineWithoutAnimalOrOrderIsRefused)
+{
+    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
+        v.SH_VLASNIKA = u"0002"_s;
+        v.SH_MESTA = u"P1"_s;
+    });
+    const struct { QString owner, idg, told; } cases[] = {
+        {u"0002"_s, u"B1"_s, u"Vlasnik 0002 nema nalog u ovoj smotri, pa red zapisnika nije sačuvan. Upišite vlasnika "
+                             "naloga ili mu prvo dodajte nalog u prozoru „OBRADA SMOTRE“."_s},
+        {u"0001"_s, QString(), u"Grlo nije upisano, pa red zapisnika nije sačuvan. Upišite IDG grla ili ga izaberite iz "
+                               "liste (dugme pored polja IDG)."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        const qsizetype before = texts().size();
+        goveda::SMOTRAS &line = windows->record<goveda::SMOTRAS>();
+        line = goveda::SMOTRAS();
+        line.GODINA = 2025;
+        line.SH_VLASNIKA = u"0001"_s;
+        line.DATUMSMOTRE = visit;
+        open<ui::FormWindow>(u"UpdateZapisnik"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+            using F = goveda::SMOTRAS::Field;
+            for (const auto &[field, text] : {std::pair{F::SH_VLASNIKA, c.owner}, {F::IDG, c.idg}}) {
+                form.field(field)->typeText(text);
+                EXPECT_TRUE(form.field(field)->accept());
+            }
+            EXPECT_FALSE(form.pressOk());
+        });
+        EXPECT_EQ(texts().mid(before), QStringList{c.told});
+        EXPECT_TRUE(rows(u"SELECT IDG FROM {SMOTRAS}"_s).isEmpty());
+    }
+}
+
 // A line inserted from the commission record, filled as the commission fills
 // it (scores, class, owner, animal), is stored under the order and listed.
 TEST_P(GovedaShowWindowsTest, LineInsertedFromTheRecordIsListedAndKept)
