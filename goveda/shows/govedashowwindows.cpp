@@ -53,6 +53,20 @@ bool refuse(ui::FormWindow &form, int field, const QString &text)
     return false;
 }
 
+// The number a COUNT(*) statement answers, read to its end.
+data::Result count(data::Session &s, const QString &sql, const QVariantMap &values, int *n)
+{
+    data::Statement st(s, sql);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        st.bind(it.key(), it.value());
+    *n = 0;
+    data::Result r = st.exec();
+    if (r && st.next())
+        *n = st.value(0).toInt();
+    while (r && st.next()) {}
+    return r ? st.readResult() : r;
+}
+
 // ---- BrowseSmotraZB, UpdateSMOTRAZB ----
 
 ui::ResponseCode lastNumbersList(const ui::ProcedureCall &call)
@@ -236,18 +250,12 @@ protected:
             return refuse(*this, F::IDG,
                           u"Grlo nije upisano, pa red zapisnika nije sačuvan. Upišite IDG grla ili ga izaberite "
                           "iz liste (dugme pored polja IDG)."_s);
-        data::Statement st(*session(), u"SELECT COUNT(*) FROM {SMOTRAN} WHERE GODINA = :y AND OZNAKA = :m "
-                                       "AND SH_VLASNIKA = :owner"_s);
-        st.bind(u"y"_s, line.GODINA);
-        st.bind(u"m"_s, line.OZNAKA);
-        st.bind(u"owner"_s, line.SH_VLASNIKA.trimmed());
         int orders = 0;
-        data::Result r = st.exec();
-        if (r && st.next())
-            orders = st.value(0).toInt();
-        while (r && st.next()) {}
-        if (r)
-            r = st.readResult();
+        const data::Result r = count(*session(),
+                                     u"SELECT COUNT(*) FROM {SMOTRAN} WHERE GODINA = :y AND OZNAKA = :m "
+                                     "AND SH_VLASNIKA = :owner"_s,
+                                     {{u"y"_s, line.GODINA}, {u"m"_s, line.OZNAKA}, {u"owner"_s, line.SH_VLASNIKA.trimmed()}},
+                                     &orders);
         if (!r)
             return refuse(*this, F::SH_VLASNIKA,
                           u"Nalozi smotre nisu pročitani, pa red zapisnika nije sačuvan. Pokušajte ponovo; ako se "
@@ -388,19 +396,12 @@ private:
     int unfinishedOrders()
     {
         const SMOTRAO &show = session()->record<SMOTRAO>();
-        data::Statement st(*session(), u"SELECT COUNT(*) FROM {SMOTRAN} n JOIN {VLASNICI} v ON v.SH_VLASNIKA = n.SH_VLASNIKA "
-                                       "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE n.GODINA = :y AND n.OZNAKA = :m "
-                                       "AND m.SH_SLUZBE = :office AND COALESCE(n.ZAVRSEN, 0) = 0"_s);
-        st.bind(u"y"_s, show.GODINA);
-        st.bind(u"m"_s, show.OZNAKA);
-        st.bind(u"office"_s, office());
         int open = 0;
-        data::Result r = st.exec();
-        if (r && st.next())
-            open = st.value(0).toInt();
-        while (r && st.next()) {}
-        if (r)
-            r = st.readResult();
+        const data::Result r = count(*session(),
+                                     u"SELECT COUNT(*) FROM {SMOTRAN} n JOIN {VLASNICI} v ON v.SH_VLASNIKA = n.SH_VLASNIKA "
+                                     "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE n.GODINA = :y AND n.OZNAKA = :m "
+                                     "AND m.SH_SLUZBE = :office AND COALESCE(n.ZAVRSEN, 0) = 0"_s,
+                                     {{u"y"_s, show.GODINA}, {u"m"_s, show.OZNAKA}, {u"office"_s, office()}}, &open);
         if (!r) {
             m_readFailure = r.error().engineWords();
             return -1;

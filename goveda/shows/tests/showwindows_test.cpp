@@ -133,6 +133,22 @@ protected:
         EngineTest::TearDown();
     }
 
+    // Owner 0002 (Ceca) of place P1 with the cow C2, and no order yet.
+    void secondOwner()
+    {
+        datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
+            v.SH_VLASNIKA = u"0002"_s;
+            v.SH_MESTA = u"P1"_s;
+            v.IME = u"Ceca"_s;
+        });
+        datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
+            g.IDG = u"C2"_s;
+            g.SH_VLASNIKA = u"0002"_s;
+            g.POL = u"Z"_s;
+            g.RASA = u"ANGUS"_s;
+        });
+    }
+
     template<class W>
     void open(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
     {
@@ -182,10 +198,7 @@ TEST_P(GovedaShowWindowsTest, NewLineTakesTheAnimalOver)
 // OK, told, with nothing stored.
 TEST_P(GovedaShowWindowsTest, LineWithoutAnimalOrOrderIsRefused)
 {
-    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0002"_s;
-        v.SH_MESTA = u"P1"_s;
-    });
+    secondOwner();
     const struct { QString owner, idg, told; } cases[] = {
         {u"0002"_s, u"B1"_s, u"Vlasnik 0002 nema nalog u ovoj smotri, pa red zapisnika nije sačuvan. Upišite vlasnika "
                              "naloga ili mu prvo dodajte nalog u prozoru „OBRADA SMOTRE“."_s},
@@ -253,17 +266,7 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
         s.OZNAKA = 1;
         s.OPIS = u"Dopuna"_s;
     });
-    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0002"_s;
-        v.SH_MESTA = u"P1"_s;
-        v.IME = u"Ceca"_s;
-    });
-    datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
-        g.IDG = u"C2"_s;
-        g.SH_VLASNIKA = u"0002"_s;
-        g.POL = u"Z"_s;
-        g.RASA = u"ANGUS"_s;
-    });
+    secondOwner();
     const struct { int answer; QString owner; } cases[] = {{1, u"0002"_s}, {2, u"0001"_s}};   // "Da", "Ne"
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
@@ -308,16 +311,7 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
 // stored, the take-over ticked or not.
 TEST_P(GovedaShowWindowsTest, OrderWithoutOwnerOrVisitDayIsRefusedWithNothingStored)
 {
-    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0002"_s;
-        v.SH_MESTA = u"P1"_s;
-        v.IME = u"Ceca"_s;
-    });
-    datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
-        g.IDG = u"C2"_s;
-        g.SH_VLASNIKA = u"0002"_s;
-        g.RASA = u"ANGUS"_s;
-    });
+    secondOwner();
     const struct { QString owner; qint32 day; bool takeOver; QString told; } cases[] = {
         {QString(), visit, false, u"Vlasnik nije upisan, pa nalog nije sačuvan. Upišite šifru vlasnika ili ga izaberite "
                                   "iz liste (dugme pored polja VLASNIK)."_s},
@@ -403,11 +397,7 @@ TEST_P(GovedaShowWindowsTest, CommissionRecordQueryNarrowsTheListAndItsCounts)
 // orders of the organisation the query hides as well.
 TEST_P(GovedaShowWindowsTest, OrderListQueryHidesNoUnfinishedOrderFromTheNumbering)
 {
-    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0002"_s;
-        v.SH_MESTA = u"P1"_s;
-        v.IME = u"Ceca"_s;
-    });
+    secondOwner();
     datatest::insertRow<goveda::SMOTRAN>(*session, [this](goveda::SMOTRAN &n) {
         n.GODINA = 2025;
         n.SH_VLASNIKA = u"0002"_s;
