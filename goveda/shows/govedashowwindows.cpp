@@ -10,6 +10,7 @@
 #include "govedashowprints.h"
 #include "showprocedures.h"
 
+#include "common/shows/showyearentry.h"
 #include "families/cattle/shows/commissionlineform.h"
 #include "families/cattle/shows/showlines.h"
 
@@ -412,6 +413,26 @@ private:
     QString m_readFailure;
 };
 
+// ---- UpdateSMOTRAO ----
+
+// The show form of common/shows, refusing on OK a show whose year is none
+// (0, or not four digits): its orders' visits would lie in no working year.
+class ShowForm : public sh::ShowForm<GovedaShows>
+{
+public:
+    using sh::ShowForm<GovedaShows>::ShowForm;
+
+protected:
+    bool validate() override
+    {
+        if (sh::showYearAccepted(record<SMOTRAO>().GODINA, u"GODINA:"_s, window()))
+            return true;
+        if (ui::FormField *f = field(SMOTRAO::Field::GODINA))
+            f->setFocus();
+        return false;
+    }
+};
+
 // ---- UpdateSMOTRAN ----
 
 // The order form of common/shows, refusing on OK an order without its owner
@@ -542,7 +563,9 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     sh::registerShowWindows<GovedaShows, sh::ShowList<GovedaShows>, OrderList>(r);
-    // The order form with Goveda's checks on OK in place of the common one.
+    // The show and order forms with Goveda's checks on OK in place of the common ones.
+    r.remove(u"UpdateSMOTRAO"_s);
+    r.add(ui::FormWindow::procedure<ShowForm>(u"UpdateSMOTRAO"_s));
     r.remove(u"UpdateSMOTRAN"_s);
     r.add(u"UpdateSMOTRAN"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!OrderForm::mayOpen(call))
