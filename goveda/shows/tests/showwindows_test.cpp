@@ -33,6 +33,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -488,6 +489,24 @@ TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationA
         EXPECT_EQ(shown, (QStringList{u"ROO Kraljevo"_s, u"ANGUS"_s}));
         d->findChild<QPushButton *>(u"cancel"_s)->click();
     });
+}
+
+// "Odredi vrstu zapisnika" offers the breed chosen earlier while the program
+// runs, in the code list or not: OK at once prints that breed.
+TEST_P(GovedaShowWindowsTest, BlankRecordChoiceKeepsTheBreedChosenEarlier)
+{
+    for (const QString &breed : {u"ANGUS"_s, u"ŠAROLE"_s}) {
+        ui::Period period = ui::AppState::instance().period();
+        period.breed = breed;
+        ui::AppState::instance().setPeriod(period);
+        open<ui::WindowController>(u"RadnaSmotraV"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            const auto *breeds = w.window()->findChild<QComboBox *>(u"RASA"_s);
+            ASSERT_TRUE(breeds);
+            EXPECT_EQ(breeds->currentText(), breed);
+            w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_EQ(ui::AppState::instance().period().breed, breed);
+    }
 }
 
 // A last number of the numbering's review outside the serial numbers' range
