@@ -33,6 +33,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtGui/QIntValidator>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -218,6 +219,13 @@ protected:
         form->addRow(QStringLiteral("RASA:"), withLookup(m_breed, [this] { pickBreed(); }));
         m_code = new QLineEdit(regional ? (sel.office ? QString::number(sel.office) : QString()) : sel.owner);
         m_code->setObjectName(regional ? QStringLiteral("office") : QStringLiteral("owner"));
+        if (regional) {
+            // The organisation's code is a number of two digits: nothing else is typed in.
+            m_code->setMaxLength(2);
+            m_code->setValidator(new QIntValidator(0, 99, m_code));
+        } else {
+            m_code->setMaxLength(4);
+        }
         m_name = new QLabel;
         m_name->setObjectName(QStringLiteral("name"));
         auto *codeRow = withLookup(m_code, [this] { pickCode(true); });

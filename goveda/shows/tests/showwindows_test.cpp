@@ -31,6 +31,7 @@
 #include "showtestsupport.h"
 
 #include <QtGui/QShortcut>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -506,6 +507,27 @@ TEST_P(GovedaShowWindowsTest, BlankRecordChoiceKeepsTheBreedChosenEarlier)
             w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
         });
         EXPECT_EQ(ui::AppState::instance().period().breed, breed);
+    }
+}
+
+// "IZABERI SMOTRU" takes the organisation's code in two digits and the
+// owner's in four, nothing else typed in.
+TEST_P(GovedaShowWindowsTest, SelectionTakesTheCodesAsTheyAreKept)
+{
+    const struct { QString procedure, field, typed, taken; } cases[] = {
+        {u"SetKomisijskiZapisnikROO"_s, u"office"_s, u"a1-2x3"_s, u"12"_s},
+        {u"SetKomisijskiZapisnikVL"_s, u"owner"_s, u"000123"_s, u"0001"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure.toStdString());
+        open<ui::WindowController>(c.procedure, ui::RequestCode::None, [&](ui::WindowController &w) {
+            auto *code = w.window()->findChild<QLineEdit *>(c.field);
+            ASSERT_TRUE(code);
+            code->clear();
+            QTest::keyClicks(code, c.typed);
+            EXPECT_EQ(code->text(), c.taken);
+            w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
     }
 }
 
