@@ -2,7 +2,11 @@
 // with a bull entered as 123 with a natural mating before the visit), the show
 // 2025/0 and 0001's order of 15 May 2025. A line added in the form takes the
 // animal over ("LO:  123", the mating as its last date); "OBRIŠI SVE" asks with
-// the number of lines and is refused on a finished order; the record's colours.
+// the number of lines and is refused on a finished order; the record's colours;
+// the forms' refusals on OK (a show without a year, an order without owner or
+// day, a line without animal or order, a last number out of range), the
+// queries of the orders and of the record, and "IZABERI SMOTRU" and
+// "Odredi vrstu zapisnika" as typed into. Owner 0002 (cow C2) where a test adds it.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/shows/showprocedures.h"
