@@ -200,7 +200,11 @@ protected:
         if (session()->access<Rase>().open() && st.exec())
             while (st.next())
                 m_breed->addItem(st.value(0).toString().trimmed());
-        m_breed->setCurrentIndex(std::max(0, m_breed->findText(ui::AppState::instance().period().breed.trimmed())));
+        // The breed chosen earlier stays in force, in the code list or not.
+        const QString breed = ui::AppState::instance().period().breed.trimmed();
+        if (!breed.isEmpty() && m_breed->findText(breed) < 0)
+            m_breed->addItem(breed);
+        m_breed->setCurrentIndex(std::max(0, m_breed->findText(breed)));
         form->addRow(u"Izaberi rasu:"_s, m_breed);
         m_scores = new QCheckBox(u"Ocene na zapisniku"_s);
         m_scores->setObjectName(u"IDUOCENE"_s);

@@ -255,6 +255,7 @@ QVariantMap centralRow(const report::Row &row, Layout layout, const report::Repo
 // Goveda's commission records: per herd kind.
 struct GovedaCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
 {
+    static constexpr bool showsBreed = true;
     static QString defaultBreed() { return u"ANG"_s; }
     static QStringList kindChoices() { return {u"Tovna"_s, u"Autohtona"_s, u"Dojilje"_s}; }
     static QList<cattle::shows::CommissionVariant> variants() { return commissionVariants(); }

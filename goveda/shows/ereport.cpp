@@ -13,11 +13,18 @@ namespace goveda {
 // goes with an empty text.
 common::ereports::CentralReport commissionEReport()
 {
-    return cattle::commissionEReport({.table = &EIKZKRAVE::def(),
-                                              .animalSex = QStringLiteral("g.POL"),
-                                              .keyTextsNeverNull = true,
-                                              .trueBreedCut = true,
-                                              .holding = false});
+    common::ereports::CentralReport r = cattle::commissionEReport({.table = &EIKZKRAVE::def(),
+                                                                   .animalSex = QStringLiteral("g.POL"),
+                                                                   .keyTextsNeverNull = true,
+                                                                   .trueBreedCut = true,
+                                                                   .holding = false});
+    // Every line of the year, found or not its owner, animal, place and
+    // regional organisation: those the joins leave out are told after the
+    // send. An organisation marked "BG" keeps its lines home on purpose and
+    // does not count.
+    r.candidates = QStringLiteral("{SMOTRAS} ss LEFT JOIN {Sluzbe} l ON l.SH_SLUZBE = ss.SH_SLUZBE "
+                                  "WHERE ss.GODINA = :e_god AND COALESCE(l.NS_BG, '') <> 'BG'");
+    return r;
 }
 
 common::ereports::ReportWindowDeclaration commissionEReportWindow()
@@ -28,6 +35,14 @@ common::ereports::ReportWindowDeclaration commissionEReportWindow()
     w.caption = QStringLiteral("e-izvestaji (Komisijski zapisnici)");
     w.question = QStringLiteral("Slanje svih komisijskih zapisnika u GOO?");
     w.report = commissionEReport();
+    // What a line left out lacks, in this report's words.
+    w.texts.leftOut = QStringLiteral("Izostavljeno slogova: %1 (bez vlasnika, grla u matičnoj evidenciji, mesta ili ROO). "
+                                     "Dopunite šifarnike i matičnu evidenciju, pa pošaljite ponovo.");
+    w.texts.leftOutUncounted = QStringLiteral("Komisijski zapisnici su poslati u GOO, ali nije prebrojano koliko je "
+                                              "slogova izostavljeno (bez vlasnika, grla u matičnoj evidenciji, mesta ili "
+                                              "ROO), pa se ne zna da li izveštaj obuhvata sve. Proverite poslate slogove "
+                                              "u listi i po potrebi pošaljite ponovo; ako se greška ponovi, javite je "
+                                              "podršci.");
     w.organisationIdSetting = QStringLiteral("MATICNIBROJ");
     w.countCaption = QStringLiteral("UKGRLA:");
     w.sentDateFormat = QStringLiteral("dd-MM-yyyy");

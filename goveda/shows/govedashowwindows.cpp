@@ -10,6 +10,7 @@
 #include "govedashowprints.h"
 #include "showprocedures.h"
 
+#include "common/shows/showyearentry.h"
 #include "families/cattle/shows/commissionlineform.h"
 #include "families/cattle/shows/showlines.h"
 
@@ -26,6 +27,8 @@
 
 #include <QtWidgets/QToolButton>
 
+#include <limits>
+
 namespace goveda {
 
 namespace {
@@ -40,6 +43,29 @@ const QList<ui::FieldOption> &herdKinds()
                                               {kAutochthonous, kAutochthonous},
                                               {kSuckler, kSuckler}};
     return kinds;
+}
+
+// A value a form's OK refuses: told with what to do, the cursor in its field; false.
+bool refuse(ui::FormWindow &form, int field, const QString &text)
+{
+    ui::MessageBox::show(text, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, form.window());
+    if (ui::FormField *f = form.field(field))
+        f->setFocus();
+    return false;
+}
+
+// The number a COUNT(*) statement answers, read to its end.
+data::Result count(data::Session &s, const QString &sql, const QVariantMap &values, int *n)
+{
+    data::Statement st(s, sql);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        st.bind(it.key(), it.value());
+    *n = 0;
+    data::Result r = st.exec();
+    if (r && st.next())
+        *n = st.value(0).toInt();
+    while (r && st.next()) {}
+    return r ? st.readResult() : r;
 }
 
 // ---- BrowseSmotraZB, UpdateSMOTRAZB ----
@@ -74,6 +100,19 @@ protected:
         entry(u"RASA:"_s, F::RASA, u"@s19"_s);
         optionGroup(u"VRSTA:"_s, F::VRSTA, herdKinds());
         entry(u"POSLEDNJI:"_s, F::POSLEDNJI, u"@n-14"_s);
+    }
+
+    // The last number is a serial number given: the numbers that follow it
+    // are kept in a column of 16 bits, from 1 up.
+    bool validate() override
+    {
+        const qint32 last = record<SMOTRAZB>().POSLEDNJI;
+        if (last >= 0 && last <= std::numeric_limits<qint16>::max())
+            return true;
+        return refuse(*this, SMOTRAZB::Field::POSLEDNJI,
+                      u"Poslednji redni broj %1 nije ispravan, pa red nije sačuvan. Upišite broj od 0 do %2."_s
+                          .arg(last)
+                          .arg(std::numeric_limits<qint16>::max()));
     }
 };
 
@@ -201,6 +240,35 @@ protected:
         line.DATUMSMOTRE = order.DATUM;
     }
 
+    // A line is of an animal, under an order of the show: one without its
+    // animal, or of an owner with no order at the show, would be listed in
+    // no commission record, yet numbered and printed with the organisation's.
+    bool validate() override
+    {
+        using F = SMOTRAS::Field;
+        const SMOTRAS &line = record<SMOTRAS>();
+        if (line.IDG.trimmed().isEmpty())
+            return refuse(*this, F::IDG,
+                          u"Grlo nije upisano, pa red zapisnika nije sačuvan. Upišite IDG grla ili ga izaberite "
+                          "iz liste (dugme pored polja IDG)."_s);
+        int orders = 0;
+        const data::Result r = count(*session(),
+                                     u"SELECT COUNT(*) FROM {SMOTRAN} WHERE GODINA = :y AND OZNAKA = :m "
+                                     "AND SH_VLASNIKA = :owner"_s,
+                                     {{u"y"_s, line.GODINA}, {u"m"_s, line.OZNAKA}, {u"owner"_s, line.SH_VLASNIKA.trimmed()}},
+                                     &orders);
+        if (!r)
+            return refuse(*this, F::SH_VLASNIKA,
+                          u"Nalozi smotre nisu pročitani, pa red zapisnika nije sačuvan. Pokušajte ponovo; ako se "
+                          "greška ponovi, javite je podršci.\n"_s
+                              + r.error().engineWords());
+        if (orders == 0)
+            return refuse(*this, F::SH_VLASNIKA,
+                          u"Vlasnik %1 nema nalog u ovoj smotri, pa red zapisnika nije sačuvan. Upišite vlasnika "
+                          "naloga ili mu prvo dodajte nalog u prozoru „OBRADA SMOTRE“."_s.arg(line.SH_VLASNIKA.trimmed()));
+        return true;
+    }
+
     void onRefresh() override
     {
         readAnimal();
@@ -289,6 +357,111 @@ private:
     ui::FormField *m_again = nullptr;
 };
 
+// ---- BrowseSmotreN ----
+
+// The order list of common/shows with "&UPIT" over its columns. The query
+// narrows the list and its totals; the numbering still waits until every
+// order of the organisation is finished, the ones the query hides too.
+class OrderList : public sh::OrderList<GovedaShows>
+{
+public:
+    using sh::OrderList<GovedaShows>::OrderList;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override
+    {
+        sh::OrderList<GovedaShows>::declare(declaration);
+        declaration.queryFromColumns(u"BrowseSmotreN"_s);
+    }
+
+    void numberLines() override
+    {
+        if (!currentQuery().text().trimmed().isEmpty()) {
+            const int open = unfinishedOrders();
+            if (open != 0) {
+                sh::windowparts::showFailure(
+                    open > 0 ? u"Redni brojevi nisu kreirani: %1 nalog(a) ove ROO, koje upit ne prikazuje, još nije "
+                               "gotovo. Obrišite upit i završite sve naloge, pa pokušajte ponovo."_s.arg(open)
+                             : u"Redni brojevi nisu kreirani: nalozi ove ROO nisu pročitani. Pokušajte ponovo; ako se "
+                               "greška ponovi, javite je podršci.\n"_s + m_readFailure,
+                    window());
+                return;
+            }
+        }
+        sh::OrderList<GovedaShows>::numberLines();
+    }
+
+private:
+    // The show's unfinished orders of the chosen organisation, whatever the
+    // query shows; -1 when they cannot be read (the engine's words kept).
+    int unfinishedOrders()
+    {
+        const SMOTRAO &show = session()->record<SMOTRAO>();
+        int open = 0;
+        const data::Result r = count(*session(),
+                                     u"SELECT COUNT(*) FROM {SMOTRAN} n JOIN {VLASNICI} v ON v.SH_VLASNIKA = n.SH_VLASNIKA "
+                                     "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE n.GODINA = :y AND n.OZNAKA = :m "
+                                     "AND m.SH_SLUZBE = :office AND COALESCE(n.ZAVRSEN, 0) = 0"_s,
+                                     {{u"y"_s, show.GODINA}, {u"m"_s, show.OZNAKA}, {u"office"_s, office()}}, &open);
+        if (!r) {
+            m_readFailure = r.error().engineWords();
+            return -1;
+        }
+        return open;
+    }
+
+    QString m_readFailure;
+};
+
+// ---- UpdateSMOTRAO ----
+
+// The show form of common/shows, refusing on OK a show whose year is none
+// (0, or not four digits): its orders' visits would lie in no working year.
+class ShowForm : public sh::ShowForm<GovedaShows>
+{
+public:
+    using sh::ShowForm<GovedaShows>::ShowForm;
+
+protected:
+    bool validate() override
+    {
+        if (sh::showYearAccepted(record<SMOTRAO>().GODINA, u"GODINA:"_s, window()))
+            return true;
+        if (ui::FormField *f = field(SMOTRAO::Field::GODINA))
+            f->setFocus();
+        return false;
+    }
+};
+
+// ---- UpdateSMOTRAN ----
+
+// The order form of common/shows, refusing on OK an order without its owner
+// or its visit day: an order with no owner belongs to no regional
+// organisation and is listed under none, and one with no day takes the
+// owner's culled animals over with the living and dates its lines 0.
+class OrderForm : public sh::OrderForm<GovedaShows>
+{
+public:
+    using sh::OrderForm<GovedaShows>::OrderForm;
+
+protected:
+    bool validate() override
+    {
+        using F = SMOTRAN::Field;
+        const SMOTRAN &order = record<SMOTRAN>();
+        if (order.SH_VLASNIKA.trimmed().isEmpty())
+            return refuse(*this, F::SH_VLASNIKA,
+                          u"Vlasnik nije upisan, pa nalog nije sačuvan. Upišite šifru vlasnika ili ga izaberite iz "
+                          "liste (dugme pored polja VLASNIK)."_s);
+        if (order.DATUM == 0)
+            return refuse(*this, F::DATUM,
+                          u"Datum smotre nije upisan, pa nalog nije sačuvan. Upišite datum kada komisija dolazi kod "
+                          "vlasnika."_s);
+        return sh::OrderForm<GovedaShows>::validate();
+    }
+
+};
+
 } // namespace
 
 // ---- the traits ----
@@ -319,6 +492,7 @@ void GovedaShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA> animal
     d.column(u"GOD."_s, SF::GODREG, u"@n04B"_s).group = reg;
     d.column(u"BROJ"_s, SF::REGBR, u"@n05B"_s).group = reg;
     cattle::addLineScoreColumns(d, owner);
+    d.queryFromColumns(u"ObradaNK"_s);
 }
 
 sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int office, const std::function<void()> &review)
@@ -343,7 +517,15 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
         row.RASA = n.breed;
         row.VRSTA = n.kind;
         row.POSLEDNJI = n.last;
-        (void)last.insert();
+        // A breed and kind missing from the review would be left unnumbered
+        // (its numbers set back to 0) without a word: nothing is numbered.
+        if (out.result = last.insert(); !out.ok()) {
+            out.message = u"Poslednji redni brojevi nisu prikupljeni, pa redni brojevi nisu kreirani (ostali su kakvi su "
+                          "bili). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                          + sh::windowparts::failureText(out.result);
+            (void)last.removeAll();
+            return out;
+        }
     }
     if (review)
         review();
@@ -380,7 +562,16 @@ void registerShowProcedures(ui::ProcedureRegistry &r)
 {
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
-    sh::registerShowWindows<GovedaShows>(r);
+    sh::registerShowWindows<GovedaShows, sh::ShowList<GovedaShows>, OrderList>(r);
+    // The show and order forms with Goveda's checks on OK in place of the common ones.
+    r.remove(u"UpdateSMOTRAO"_s);
+    r.add(ui::FormWindow::procedure<ShowForm>(u"UpdateSMOTRAO"_s));
+    r.remove(u"UpdateSMOTRAN"_s);
+    r.add(u"UpdateSMOTRAN"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
+        if (!OrderForm::mayOpen(call))
+            return ui::ResponseCode::Cancelled;
+        return (new OrderForm(call))->execute();
+    });
     r.add(u"ObradaZapisnika"_s, K::ListWindow, S::CallersSession, &ui::ListWindow::run<sh::CommissionRecordList<GovedaShows>>);
     r.add(u"UpdateZapisnik"_s, K::Form, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!cattle::commissionLineMayOpen<SMOTRAO, SMOTRAN>(call))

@@ -9,6 +9,9 @@
 #include "common/certificates/runrows.h"
 #include "platform/data/session.h"
 
+#include <QtGui/QIntValidator>
+#include <QtWidgets/QLineEdit>
+
 #include <limits>
 #include <memory>
 
@@ -25,7 +28,13 @@ common::PdfRunMember showSheetRunMember(cattle::shows::CommissionScope scope)
     m.fields = common::PdfRunMember::Fields::Id4Range;
     m.fromLabel = u"Od rednog broja"_s;
     m.toLabel = u"do rednog broja"_s;
+    // Serial numbers of seven positions, from 1 to 99999 when the window opens.
     m.fromLength = 7;
+    m.toLength = 7;
+    m.fromValue = u"1"_s;
+    m.toValue = u"99999"_s;
+    m.fromName = u"ODFAKTURA"_s;
+    m.toName = u"DOFAKTURE"_s;
     m.animalName = u"RSKRAVE"_s;
     return m;
 }
@@ -95,14 +104,21 @@ common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::
     return work;
 }
 
+std::unique_ptr<common::PdfRunWindow> showSheetWindow(cattle::shows::CommissionScope scope, QWidget *parent)
+{
+    auto window = std::make_unique<common::PdfRunWindow>(showSheetRunMember(scope), parent);
+    // Only whole numbers are typed into the serial numbers' range.
+    for (QLineEdit *field : {window->fromField(), window->toField()})
+        field->setValidator(new QIntValidator(0, 9999999, field));
+    return window;
+}
+
 ui::ResponseCode runShowSheets(data::Session &session, const cattle::shows::CommissionVariant &variant,
                                const cattle::shows::CommissionSelection &selection, const QString &query, QWidget *parent)
 {
-    common::PdfRunWindow window(showSheetRunMember(variant.scope), parent);
-    window.fromField()->setText(u"1"_s);
-    window.toField()->setText(u"99999"_s);
-    window.setWork(showSheetRunWork(window, session, variant, selection, query));
-    return window.exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
+    const std::unique_ptr<common::PdfRunWindow> window = showSheetWindow(variant.scope, parent);
+    window->setWork(showSheetRunWork(*window, session, variant, selection, query));
+    return window->exec() == QDialog::Accepted ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
 } // namespace goveda

@@ -7,11 +7,15 @@
 #include "common/certificates/pdfrunwindow.h"
 #include "families/cattle/shows/commissionlists.h"
 
+#include <memory>
+
 namespace data { class Session; }
 
 namespace goveda {
 
 common::PdfRunMember showSheetRunMember(cattle::shows::CommissionScope scope);
+// The run's window, its range of serial numbers from 1 to 99999 taking whole numbers only.
+std::unique_ptr<common::PdfRunWindow> showSheetWindow(cattle::shows::CommissionScope scope, QWidget *parent = nullptr);
 
 using ShowSheetWriter = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
 common::PdfRunWindow::Work showSheetRunWork(common::PdfRunWindow &window, data::Session &session,

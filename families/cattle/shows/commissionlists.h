@@ -19,6 +19,7 @@
 //   static ui::ResponseCode runPdfs(data::Session &, const CommissionVariant &, const CommissionSelection &,
 //                                   const QString &query, QWidget *caller);
 //   static QList<QString> kindChoices();       // optional: "VRSTA:" offers these (the first the default)
+//   static constexpr bool showsBreed = true;   // optional: an organisation's list shows the breed chosen
 
 #include "common/shows/showyearentry.h"
 #include "platform/core/picture.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/procedureregistry.h"
 #include "platform/ui/windowcontroller.h"
 
+#include <QtGui/QIntValidator>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -136,6 +138,13 @@ protected:
             auto *office = new QLabel(session()->template record<Sluzbe>().NAZIV1.trimmed());
             office->setObjectName(QStringLiteral("office"));
             topArea()->insertWidget(0, office);
+            if constexpr (requires { T::showsBreed; }) {
+                if (T::showsBreed) {
+                    auto *breed = new QLabel(m_selection.breed.trimmed());
+                    breed->setObjectName(QStringLiteral("breed"));
+                    topArea()->insertWidget(1, breed);
+                }
+            }
         }
         auto *count = new QLabel;
         count->setObjectName(QStringLiteral("count"));
@@ -210,6 +219,13 @@ protected:
         form->addRow(QStringLiteral("RASA:"), withLookup(m_breed, [this] { pickBreed(); }));
         m_code = new QLineEdit(regional ? (sel.office ? QString::number(sel.office) : QString()) : sel.owner);
         m_code->setObjectName(regional ? QStringLiteral("office") : QStringLiteral("owner"));
+        if (regional) {
+            // The organisation's code is a number of two digits: nothing else is typed in.
+            m_code->setMaxLength(2);
+            m_code->setValidator(new QIntValidator(0, 99, m_code));
+        } else {
+            m_code->setMaxLength(4);
+        }
         m_name = new QLabel;
         m_name->setObjectName(QStringLiteral("name"));
         auto *codeRow = withLookup(m_code, [this] { pickCode(true); });
@@ -361,6 +377,17 @@ private:
     // OK: the list of the chosen variant; the dialog stays open.
     void openList()
     {
+        // A report day that does not read is told, never passed over for the day before.
+        bool dayRead = false;
+        (void)d5().deformatDate(m_day->text(), &dayRead);
+        if (!dayRead) {
+            ui::MessageBox::show(QStringLiteral("Datum izveštaja „%1“ nije ispravan, pa lista nije otvorena. Upišite datum "
+                                                "kao dd/mm/gg (ili ga obrišite).")
+                                     .arg(m_day->text().trimmed()),
+                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
+            m_day->setFocus();
+            return;
+        }
         take();
         const CommissionSelection sel = commissionSelectionOf<T>();
         const CommissionVariant *variant = T::variantFor(m_scope, sel);

@@ -31,6 +31,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
 #include <ostream>
@@ -43,6 +44,15 @@ using namespace Qt::StringLiterals;
 namespace sh = common::shows;
 
 const qint32 kShowDay = core::dayNumber(2025, 5, 15);
+
+// The print, list and sheets of the list named `list` ("KomisijskiAUT").
+cattle::shows::CommissionVariant variantOf(const QString &list)
+{
+    for (const cattle::shows::CommissionVariant &v : goveda::commissionVariants())
+        if (v.list == list)
+            return v;
+    return {};
+}
 
 TEST(GovedaCommissionAges, MonthsNeverWrapAndCategoriesFollowThem)
 {
@@ -142,16 +152,26 @@ protected:
     // Prints `list`'s record answering the send question with `answer`; the messages shown.
     QStringList print(const QString &list, int answer)
     {
-        cattle::shows::CommissionVariant variant;
-        for (const cattle::shows::CommissionVariant &v : goveda::commissionVariants())
-            if (v.list == list)
-                variant = v;
         ui::MessageRecorder messages(answer);
-        goveda::printCommissionRecord(*session, variant, selection, QString(), nullptr);
+        goveda::printCommissionRecord(*session, variantOf(list), selection, QString(), nullptr);
         QStringList texts;
         for (const ui::MessageRequest &m : messages.messages())
             texts << m.text;
         return texts;
+    }
+    // The animals whose sheets the run of `window` writes over the autochthonous lines through `query`.
+    QStringList writeSheets(common::PdfRunWindow &window, const QString &query)
+    {
+        QStringList written;
+        window.setWork(goveda::showSheetRunWork(window, *session, variantOf(u"KomisijskiAUT"_s), selection, query,
+                                                [&](common::StopRequest &, QString *, QString *) {
+                                                    written << session->record<goveda::GRLA>().IDG.trimmed() + u"/"_s
+                                                                   + session->record<goveda::VLASNICI>().IME;
+                                                    return true;
+                                                }));
+        ui::MessageRecorder messages;
+        EXPECT_TRUE(window.start());
+        return written;
     }
     QStringList central()
     {
@@ -318,24 +338,29 @@ namespace {
 TEST_P(GovedaCommissionPrintTest, RecordSheetsOfTheKindFromOneSerialNumberToAnother)
 {
     exec(u"UPDATE {SMOTRAS} SET VRSTA = 'Tovne' WHERE IDG = 'A3'"_s);
-    cattle::shows::CommissionVariant variant;
-    for (const cattle::shows::CommissionVariant &v : goveda::commissionVariants())
-        if (v.list == u"KomisijskiAUT"_s)
-            variant = v;
-    common::PdfRunWindow window(goveda::showSheetRunMember(variant.scope));
-    window.fromField()->setText(u"2"_s);
-    window.toField()->setText(u"4"_s);
-    QStringList written;
-    window.setWork(goveda::showSheetRunWork(window, *session, variant, selection, u"SS:JUNICA = 0"_s,
-                                            [&](common::StopRequest &, QString *, QString *) {
-                                                written << session->record<goveda::GRLA>().IDG.trimmed()
-                                                               + u"/"_s + session->record<goveda::VLASNICI>().IME;
-                                                return true;
-                                            }));
-    ui::MessageRecorder messages;
-    ASSERT_TRUE(window.start());
+    const std::unique_ptr<common::PdfRunWindow> window = goveda::showSheetWindow(variantOf(u"KomisijskiAUT"_s).scope);
+    window->fromField()->setText(u"2"_s);
+    window->toField()->setText(u"4"_s);
     // A3 is of another kind, A4 a heifer left out by the query, A1 before the range.
-    EXPECT_EQ(written, QStringList{u"A2/Vlasnik 0001"_s});
+    EXPECT_EQ(writeSheets(*window, u"SS:JUNICA = 0"_s), QStringList{u"A2/Vlasnik 0001"_s});
+}
+
+// The range opens from 1 to 99999, a serial number above 9999 within it, and
+// takes whole numbers only.
+TEST_P(GovedaCommissionPrintTest, RecordSheetsRangeOpensUpTo99999AndTakesWholeNumbersOnly)
+{
+    exec(u"UPDATE {SMOTRAS} SET REDBR = 12000 WHERE IDG = 'A2'"_s);
+    const std::unique_ptr<common::PdfRunWindow> window = goveda::showSheetWindow(variantOf(u"KomisijskiAUT"_s).scope);
+    EXPECT_EQ(window->fromField()->text(), u"1"_s);
+    EXPECT_EQ(window->toField()->text(), u"99999"_s);
+    EXPECT_EQ(writeSheets(*window, QString()),
+              (QStringList{u"A1/Vlasnik 0001"_s, u"B1/Vlasnik 0002"_s, u"A3/Vlasnik 0001"_s, u"A4/Vlasnik 0001"_s,
+                           u"A2/Vlasnik 0001"_s}));
+    for (QLineEdit *field : {window->fromField(), window->toField()}) {
+        field->clear();
+        QTest::keyClicks(field, u"1x2-3"_s);
+        EXPECT_EQ(field->text(), u"123"_s);
+    }
 }
 
 } // namespace

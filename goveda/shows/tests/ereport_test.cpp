@@ -21,6 +21,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/ui/list/recordlistview.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include "showtestsupport.h"
@@ -110,6 +111,7 @@ TEST_P(GovedaEReportTest, SendReplacesOnlyItsOwnRowsOfTheYear)
     const EreportOutcome out = send();
     ASSERT_TRUE(out.sent) << out.message.toStdString();
     EXPECT_EQ(out.rows, 1);
+    EXPECT_EQ(out.leftOut, 1);   // G9, no longer in the register; G3 of "BG" stays home uncounted
     EXPECT_EQ(centralRows(), (QStringList{u"0812345|2024|OLD2||||||||0"_s,
                                           u"0812345|2025|G1|M1|M|ANG|Petrović Marko|Mesto 1|B1|2025-05-10|7.5"_s,
                                           u"0999999|2025|OTHER||||||||0"_s}));
@@ -172,6 +174,27 @@ TEST_P(GovedaShowsEReportWindowTest, ListsTheYearsRowsWithTheirSendingDay)
     const QLabel *status = w->widget()->findChild<QLabel *>(u"status"_s);
     ASSERT_TRUE(status);
     EXPECT_EQ(status->text(), u"UKGRLA: 1     POSLATO: 07-03-2025"_s);
+}
+
+// After the send the user hears how many lines were left out and why: G9,
+// whose animal is no longer in the register.
+TEST_P(GovedaShowsEReportWindowTest, SendTellsTheLinesItLeftOut)
+{
+    cattletest::insertEReportPeriod<goveda::EIPERIODI>(*session, u"KZ"_s, core::dayNumber(2025, 1, 1),
+                                                        core::dayNumber(2025, 12, 31));
+    exec(u"DELETE FROM {EIKZKRAVE} WHERE IDOOO = '0999999'"_s);   // no rows of the name under another number
+    ui::MessageRecorder messages(1);
+    ui::ListWindow *w = start(u"EIKomisijski"_s);
+    ASSERT_TRUE(w);
+    w->button(u"send"_s)->click();
+    QApplication::processEvents();
+    QStringList told;
+    for (const ui::MessageRequest &m : messages.messages())
+        told << m.text;
+    EXPECT_EQ(told, (QStringList{u"Slanje svih komisijskih zapisnika u GOO?"_s,
+                                 u"Izostavljeno slogova: 1 (bez vlasnika, grla u matičnoj evidenciji, mesta ili ROO). "
+                                 "Dopunite šifarnike i matičnu evidenciju, pa pošaljite ponovo."_s}));
+    EXPECT_EQ(w->list()->totalRows(), 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/shows/govedashows.h"
+#include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/BIKOVI.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/HIDOVI.h"
@@ -305,6 +306,27 @@ TEST_P(GovedaShowEngineTest, NumberingReviewsTheLastNumbersInAWorkTableOfTheRun)
     EXPECT_EQ(reviewed, QStringList{u"1|ANGUS|Tovne|4"_s});
     EXPECT_EQ(rows(u"SELECT MIN(REDBR), MAX(REDBR) FROM {SMOTRAS} WHERE OZNAKA = 0"_s), QStringList{u"101|103"_s});
     EXPECT_TRUE(rows(u"SELECT * FROM {SMOTRAZB}"_s).isEmpty());
+}
+
+// A last number that cannot be put into the review numbers nothing: the run
+// says so, the review does not open and the show keeps its numbers.
+TEST_P(GovedaShowEngineTest, NumberingStopsWhenALastNumberCannotBeReviewed)
+{
+    lines(0, u"0001"_s, 2, u"F"_s);
+    lines(0, u"0001"_s, 2, u"D"_s, u"Dojilje"_s);
+    exec(u"UPDATE {SMOTRAS} SET REDBR = 7"_s);
+    session->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
+    ASSERT_TRUE(session->access<goveda::SMOTRAZB>().open());
+    refuseStatements(u"SMOTRAZB"_s, u"INSERT"_s, u"NEW.VRSTA = 'Dojilje'"_s, u"pun disk"_s);
+    bool reviewed = false;
+    const common::shows::StepResult r = goveda::numberShow(*session, {2025, 0}, 1, [&] { reviewed = true; });
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(reviewed);
+    EXPECT_TRUE(r.message.startsWith(u"Poslednji redni brojevi nisu prikupljeni, pa redni brojevi nisu kreirani (ostali "
+                                     "su kakvi su bili). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(u"pun disk"_s)) << r.message.toStdString();
+    EXPECT_EQ(rows(u"SELECT DISTINCT REDBR FROM {SMOTRAS}"_s), QStringList{u"7"_s});
 }
 
 } // namespace

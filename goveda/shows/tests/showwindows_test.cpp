@@ -2,10 +2,15 @@
 // with a bull entered as 123 with a natural mating before the visit), the show
 // 2025/0 and 0001's order of 15 May 2025. A line added in the form takes the
 // animal over ("LO:  123", the mating as its last date); "OBRIŠI SVE" asks with
-// the number of lines and is refused on a finished order; the record's colours.
+// the number of lines and is refused on a finished order; the record's colours;
+// the forms' refusals on OK (a show without a year, an order without owner or
+// day, a line without animal or order, a last number out of range), the
+// queries of the orders and of the record, and "IZABERI SMOTRU" and
+// "Odredi vrstu zapisnika" as typed into. Owner 0002 (cow C2) where a test adds it.
 
 #include "goveda/dictionary/tests/govedaenginetest.h"
 #include "goveda/shows/showprocedures.h"
+#include "goveda_dict/dictionary.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PRIPUST.h"
@@ -13,12 +18,14 @@
 #include "goveda_dict/tables/SMOTRAN.h"
 #include "goveda_dict/tables/SMOTRAO.h"
 #include "goveda_dict/tables/SMOTRAS.h"
+#include "goveda_dict/tables/SMOTRAZB.h"
 #include "goveda_dict/tables/Sluzbe.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "procedurewindows.h"
 
 #include "common/shows/commissionrecordlist.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
 #include "platform/ui/form/formfield.h"
@@ -28,8 +35,14 @@
 #include "showtestsupport.h"
 
 #include <QtGui/QShortcut>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -126,6 +139,22 @@ protected:
         EngineTest::TearDown();
     }
 
+    // Owner 0002 (Ceca) of place P1 with the cow C2, and no order yet.
+    void secondOwner()
+    {
+        datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
+            v.SH_VLASNIKA = u"0002"_s;
+            v.SH_MESTA = u"P1"_s;
+            v.IME = u"Ceca"_s;
+        });
+        datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
+            g.IDG = u"C2"_s;
+            g.SH_VLASNIKA = u"0002"_s;
+            g.POL = u"Z"_s;
+            g.RASA = u"ANGUS"_s;
+        });
+    }
+
     template<class W>
     void open(const QString &name, ui::RequestCode request, const std::function<void(W &)> &act)
     {
@@ -170,6 +199,39 @@ TEST_P(GovedaShowWindowsTest, NewLineTakesTheAnimalOver)
                            u"B2|||Tovne|ANGUS|ANGUS|0|1"_s, u"B3|||Tovne|ANGUS|ANGUS|0|1"_s}));
 }
 
+// A line without its animal, or of an owner without an order at the show
+// (listed in no commission record, yet numbered and printed), is refused on
+// OK, told, with nothing stored.
+TEST_P(GovedaShowWindowsTest, LineWithoutAnimalOrOrderIsRefused)
+{
+    secondOwner();
+    const struct { QString owner, idg, told; } cases[] = {
+        {u"0002"_s, u"B1"_s, u"Vlasnik 0002 nema nalog u ovoj smotri, pa red zapisnika nije sačuvan. Upišite vlasnika "
+                             "naloga ili mu prvo dodajte nalog u prozoru „OBRADA SMOTRE“."_s},
+        {u"0001"_s, QString(), u"Grlo nije upisano, pa red zapisnika nije sačuvan. Upišite IDG grla ili ga izaberite iz "
+                               "liste (dugme pored polja IDG)."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        const qsizetype before = texts().size();
+        goveda::SMOTRAS &line = windows->record<goveda::SMOTRAS>();
+        line = goveda::SMOTRAS();
+        line.GODINA = 2025;
+        line.SH_VLASNIKA = u"0001"_s;
+        line.DATUMSMOTRE = visit;
+        open<ui::FormWindow>(u"UpdateZapisnik"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+            using F = goveda::SMOTRAS::Field;
+            for (const auto &[field, text] : {std::pair{F::SH_VLASNIKA, c.owner}, {F::IDG, c.idg}}) {
+                form.field(field)->typeText(text);
+                EXPECT_TRUE(form.field(field)->accept());
+            }
+            EXPECT_FALSE(form.pressOk());
+        });
+        EXPECT_EQ(texts().mid(before), QStringList{c.told});
+        EXPECT_TRUE(rows(u"SELECT IDG FROM {SMOTRAS}"_s).isEmpty());
+    }
+}
+
 // A line inserted from the commission record, filled as the commission fills
 // it (scores, class, owner, animal), is stored under the order and listed.
 TEST_P(GovedaShowWindowsTest, LineInsertedFromTheRecordIsListedAndKept)
@@ -210,17 +272,7 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
         s.OZNAKA = 1;
         s.OPIS = u"Dopuna"_s;
     });
-    datatest::insertRow<goveda::VLASNICI>(*session, [](goveda::VLASNICI &v) {
-        v.SH_VLASNIKA = u"0002"_s;
-        v.SH_MESTA = u"P1"_s;
-        v.IME = u"Ceca"_s;
-    });
-    datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) {
-        g.IDG = u"C2"_s;
-        g.SH_VLASNIKA = u"0002"_s;
-        g.POL = u"Z"_s;
-        g.RASA = u"ANGUS"_s;
-    });
+    secondOwner();
     const struct { int answer; QString owner; } cases[] = {{1, u"0002"_s}, {2, u"0001"_s}};   // "Da", "Ne"
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
@@ -260,6 +312,69 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
     }
 }
 
+// A show whose year is none is refused on OK, told what to type, and not stored.
+TEST_P(GovedaShowWindowsTest, ShowWithoutAYearIsRefused)
+{
+    for (const QString &year : {u"0"_s, u"25"_s}) {
+        SCOPED_TRACE(year.toStdString());
+        const qsizetype before = texts().size();
+        windows->record<goveda::SMOTRAO>() = goveda::SMOTRAO();
+        open<ui::FormWindow>(u"UpdateSMOTRAO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+            using F = goveda::SMOTRAO::Field;
+            form.field(F::GODINA)->typeText(year);
+            EXPECT_TRUE(form.field(F::GODINA)->accept());
+            form.field(F::OZNAKA)->typeText(u"3"_s);
+            EXPECT_TRUE(form.field(F::OZNAKA)->accept());
+            EXPECT_FALSE(form.pressOk());
+        });
+        ASSERT_EQ(texts().size(), before + 1);
+        const QString what = year == u"0"_s ? u"Godina smotre nije upisana."_s : u"Godina smotre 25 nije godina."_s;
+        EXPECT_TRUE(texts().last().startsWith(what + u" Upišite godinu sa četiri cifre u „GODINA:“."_s))
+            << texts().last().toStdString();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAO}"_s), QStringList{u"1"_s});
+    }
+}
+
+// A new order without its owner (listed under no regional organisation) or
+// without its visit day is refused on OK, told what to type, with nothing
+// stored, the take-over ticked or not.
+TEST_P(GovedaShowWindowsTest, OrderWithoutOwnerOrVisitDayIsRefusedWithNothingStored)
+{
+    secondOwner();
+    const struct { QString owner; qint32 day; bool takeOver; QString told; } cases[] = {
+        {QString(), visit, false, u"Vlasnik nije upisan, pa nalog nije sačuvan. Upišite šifru vlasnika ili ga izaberite "
+                                  "iz liste (dugme pored polja VLASNIK)."_s},
+        {u"0002"_s, 0, false, u"Datum smotre nije upisan, pa nalog nije sačuvan. Upišite datum kada komisija dolazi kod "
+                              "vlasnika."_s},
+        {u"0002"_s, 0, true, u"Datum smotre nije upisan, pa nalog nije sačuvan. Upišite datum kada komisija dolazi kod "
+                             "vlasnika."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        const qsizetype before = texts().size();
+        open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateSMOTRAN"_s,
+                [&](ui::FormWindow &form) {
+                    using F = goveda::SMOTRAN::Field;
+                    if (c.day)
+                        form.field(F::DATUM)->setEditValue(c.day);
+                    form.field(F::SH_VLASNIKA)->typeText(c.owner);
+                    EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
+                    form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s)->setChecked(c.takeOver);
+                    EXPECT_FALSE(form.pressOk());
+                },
+                [&] {
+                    w.button(u"insert"_s)->click();
+                    return ui::ResponseCode::Completed;
+                });
+        });
+        EXPECT_EQ(texts().mid(before), QStringList{c.told});
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA FROM {SMOTRAN}"_s), QStringList{u"0001"_s});
+        EXPECT_TRUE(rows(u"SELECT IDG FROM {SMOTRAS}"_s).isEmpty());
+    }
+}
+
 TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOrder)
 {
     exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
@@ -290,6 +405,170 @@ TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOr
 } // namespace
 
 namespace {
+
+// "&UPIT" narrows the commission record and its counts; the order keeps
+// the number of all its lines.
+TEST_P(GovedaShowWindowsTest, CommissionRecordQueryNarrowsTheListAndItsCounts)
+{
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+         "(2025, 0, '0001', 'B1', 0, 'ANGUS'), (2025, 0, '0001', 'H1', 1, 'ANGUS')"_s);
+    open<ui::ListWindow>(u"ObradaZapisnika"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        ASSERT_TRUE(w.button(u"query"_s));
+        ASSERT_TRUE(w.setQuery(u"SS:JUNICA = 1"_s));
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        EXPECT_EQ(w.list()->total(u"UKUPNO"_s).toLongLong(), 1);
+        EXPECT_EQ(w.list()->total(u"UKKRAVA"_s).toLongLong(), 0);
+    });
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"2"_s});
+}
+
+// "&UPIT" narrows the orders and their totals; the numbering waits for the
+// orders of the organisation the query hides as well.
+TEST_P(GovedaShowWindowsTest, OrderListQueryHidesNoUnfinishedOrderFromTheNumbering)
+{
+    secondOwner();
+    datatest::insertRow<goveda::SMOTRAN>(*session, [this](goveda::SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = u"0002"_s;
+        n.DATUM = visit;
+    });
+    exec(u"UPDATE {SMOTRAN} SET ZAVRSEN = 1 WHERE SH_VLASNIKA = '0001'"_s);
+    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        EXPECT_EQ(w.list()->totalRows(), 2);
+        EXPECT_FALSE(w.button(u"number"_s)->isEnabled());
+        ASSERT_TRUE(w.button(u"query"_s));
+        ASSERT_TRUE(w.setQuery(u"SN:SH_VLASNIKA = '0001'"_s));
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        const qsizetype before = texts().size();
+        procedures->setAnswer(1);
+        w.button(u"number"_s)->click();
+        EXPECT_EQ(texts().mid(before),
+                  QStringList{u"Redni brojevi nisu kreirani: 1 nalog(a) ove ROO, koje upit ne prikazuje, još nije gotovo. "
+                              "Obrišite upit i završite sve naloge, pa pokušajte ponovo."_s});
+    });
+}
+
+// A report day typed wrong in "IZABERI SMOTRU" opens no list: it is told, the
+// report day the blank records print stays as it was, and the dialog waits.
+TEST_P(GovedaShowWindowsTest, SelectionRefusesAReportDayThatDoesNotRead)
+{
+    ui::Period period = ui::AppState::instance().period();
+    period.reportDate = visit;
+    ui::AppState::instance().setPeriod(period);
+    const qsizetype before = texts().size();
+    open<ui::WindowController>(u"SetKomisijskiZapisnikVL"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        auto *day = w.window()->findChild<QLineEdit *>(u"day"_s);
+        ASSERT_TRUE(day);
+        day->setText(u"32/13/25"_s);
+        w.window()->findChild<QPushButton *>(u"ok"_s)->click();
+        EXPECT_TRUE(w.window()->isVisible());
+        w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    EXPECT_EQ(texts().mid(before), QStringList{u"Datum izveštaja „32/13/25“ nije ispravan, pa lista nije otvorena. Upišite "
+                                               "datum kao dd/mm/gg (ili ga obrišite)."_s});
+    EXPECT_EQ(ui::AppState::instance().period().reportDate, visit);
+}
+
+// The list of an organisation's commission records shows the organisation
+// and the breed chosen in "IZABERI SMOTRU".
+TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationAndBreed)
+{
+    open<ui::WindowController>(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+        QWidget *d = w.window();
+        d->findChild<QLineEdit *>(u"breed"_s)->setText(u"ANGUS"_s);
+        d->findChild<QLineEdit *>(u"office"_s)->setText(u"1"_s);
+        d->findChild<QSpinBox *>(u"year"_s)->setValue(2025);
+        d->findChild<QRadioButton *>(u"kindAutohtona"_s)->setChecked(true);
+        QStringList shown;
+        uitest::callAndAct<ui::ListWindow>(
+            u"KomisijskiAUT"_s,
+            [&](ui::ListWindow &list) {
+                for (const char *name : {"office", "breed"})
+                    if (const auto *label = list.window()->findChild<QLabel *>(QString::fromLatin1(name)))
+                        shown << label->text();
+            },
+            [&] {
+                d->findChild<QPushButton *>(u"ok"_s)->click();
+                return ui::ResponseCode::Completed;
+            });
+        EXPECT_EQ(shown, (QStringList{u"ROO Kraljevo"_s, u"ANGUS"_s}));
+        d->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+}
+
+// "Odredi vrstu zapisnika" offers the breed chosen earlier while the program
+// runs, in the code list or not: OK at once prints that breed.
+TEST_P(GovedaShowWindowsTest, BlankRecordChoiceKeepsTheBreedChosenEarlier)
+{
+    for (const QString &breed : {u"ANGUS"_s, u"ŠAROLE"_s}) {
+        ui::Period period = ui::AppState::instance().period();
+        period.breed = breed;
+        ui::AppState::instance().setPeriod(period);
+        open<ui::WindowController>(u"RadnaSmotraV"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
+            const auto *breeds = w.window()->findChild<QComboBox *>(u"RASA"_s);
+            ASSERT_TRUE(breeds);
+            EXPECT_EQ(breeds->currentText(), breed);
+            w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_EQ(ui::AppState::instance().period().breed, breed);
+    }
+}
+
+// "IZABERI SMOTRU" takes the organisation's code in two digits and the
+// owner's in four, nothing else typed in.
+TEST_P(GovedaShowWindowsTest, SelectionTakesTheCodesAsTheyAreKept)
+{
+    const struct { QString procedure, field, typed, taken; } cases[] = {
+        {u"SetKomisijskiZapisnikROO"_s, u"office"_s, u"a1-2x3"_s, u"12"_s},
+        {u"SetKomisijskiZapisnikVL"_s, u"owner"_s, u"000123"_s, u"0001"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure.toStdString());
+        open<ui::WindowController>(c.procedure, ui::RequestCode::None, [&](ui::WindowController &w) {
+            auto *code = w.window()->findChild<QLineEdit *>(c.field);
+            ASSERT_TRUE(code);
+            code->clear();
+            QTest::keyClicks(code, c.typed);
+            EXPECT_EQ(code->text(), c.taken);
+            w.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+    }
+}
+
+// A last number of the numbering's review outside the serial numbers' range
+// is refused on OK, told, and not stored; one within it is.
+TEST_P(GovedaShowWindowsTest, LastNumberOutsideTheSerialNumbersIsRefused)
+{
+    windows->setName(goveda::names::SmotrazbName, u"#zzz_smotrazb"_s);
+    ASSERT_TRUE(windows->access<goveda::SMOTRAZB>().open());
+    const struct { QString typed; bool stored; } cases[] = {
+        {u"-1"_s, false}, {u"32768"_s, false}, {u"100000"_s, false}, {u"0"_s, true}, {u"32767"_s, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const qsizetype before = texts().size();
+        windows->record<goveda::SMOTRAZB>() = goveda::SMOTRAZB();
+        open<ui::FormWindow>(u"UpdateSMOTRAZB"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+            using F = goveda::SMOTRAZB::Field;
+            form.field(F::RASA)->typeText(u"ANG"_s + c.typed);
+            EXPECT_TRUE(form.field(F::RASA)->accept());
+            form.field(F::POSLEDNJI)->typeText(c.typed);
+            EXPECT_TRUE(form.field(F::POSLEDNJI)->accept());
+            EXPECT_EQ(form.pressOk(), c.stored);
+        });
+        EXPECT_EQ(texts().mid(before),
+                  c.stored ? QStringList()
+                           : QStringList{u"Poslednji redni broj %1 nije ispravan, pa red nije sačuvan. Upišite broj od 0 "
+                                         "do 32767."_s.arg(c.typed)});
+        // The work table is the windows' connection's own.
+        data::Statement st(*windows, u"SELECT POSLEDNJI FROM {SMOTRAZB} WHERE RASA = :r"_s);
+        st.bind(u"r"_s, u"ANG"_s + c.typed);
+        ASSERT_TRUE(st.exec());
+        QStringList stored;
+        while (st.next())
+            stored << st.value(0).toString();
+        EXPECT_EQ(stored, c.stored ? QStringList{c.typed} : QStringList());
+    }
+}
 
 TEST_P(GovedaShowWindowsTest, OrderListOpensOnTheFirstOrganisationAndNumbersWhenAllAreFinished)
 {
