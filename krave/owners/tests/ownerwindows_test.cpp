@@ -20,6 +20,8 @@
 #include "krave/owners/ownerwindows.h"
 #include "krave/registry/updategrla.h"
 #include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/FPromene.h"
+#include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"
@@ -29,6 +31,8 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/opentables.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formaccess.h"
@@ -423,6 +427,37 @@ TEST_P(OwnerWindowsTest, DeletionRefusedToAReadOnlyUser)
     // Without an owner it refuses.
     windows->record<VLASNICI>() = VLASNICI();
     EXPECT_EQ(call(QStringLiteral("BrisanjeVlasnika")), ResponseCode::Cancelled);
+}
+
+// An owner whose invoices or postings the finances hold is not deleted, nor
+// any of his animals; the user is told why and what to do. Without them he goes.
+TEST_P(OwnerWindowsTest, DeletionRefusedWhileTheFinancesHoldTheOwner)
+{
+    struct Case { const char *what, *table, *row; };
+    const Case cases[] = {
+        {"an invoice", "Fakture", "INSERT INTO {Fakture} (BROJ, SH_VLASNIKA) VALUES (1, '0001')"},
+        {"a posting", "FPromene", "INSERT INTO {FPromene} (NALOG, SH_VLASNIKA, RECNO) VALUES (1, '0001', 1)"},
+    };
+    ASSERT_TRUE(data::openTableList(*session, {&Fakture::def(), &FPromene::def()}));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+            .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+        ASSERT_TRUE(data::exec(*session, QString::fromLatin1(c.row)));
+        currentOwner(QStringLiteral("0001"));
+        const qsizetype before = messageTexts().size();
+        call(QStringLiteral("BrisanjeVlasnika"));
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 1);
+        EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
+        const QString told = messageTexts().mid(before).join(u'\n');
+        EXPECT_TRUE(told.contains(QStringLiteral("Vlasnik nije obrisan: vlasnik 0001 ima u finansijama"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("prenesite na drugog vlasnika"))) << told.toStdString();
+        // Once the finances hold nothing of his, he is deleted with his animals.
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("DELETE FROM {%1}").arg(QString::fromLatin1(c.table))));
+        call(QStringLiteral("BrisanjeVlasnika"));
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 0);
+        EXPECT_EQ(count(QStringLiteral("GRLA")), 0);
+    }
 }
 
 TEST_P(OwnerWindowsTest, ChangeOfOwnerWindowRefusesThenMoves)
