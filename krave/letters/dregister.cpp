@@ -97,8 +97,10 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
                 ++outcome->badLines;
                 outcome->bad.push_back({line.lineNumber, why});
             };
-            // Lines that are not text in the code page are bad lines too.
-            if (!refused.reason.isEmpty()) {
+            // Lines too long to be read, or not text in the code page, are bad lines too.
+            if (refused.tooLong) {
+                bad(u"red je predugačak (više od %1 znakova) i nije pročitan"_s.arg(1 << 20));
+            } else if (!refused.reason.isEmpty()) {
                 bad(u"red nije tekst kodne strane 1250"_s);
             } else if (!fieldsOf(line.text, &number, &identifier, &reason)) {
                 bad(reason);
