@@ -12,8 +12,6 @@
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
@@ -130,27 +128,12 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind, const QString &plac
     return cattle::ownerListDefinition(ownerList(name, placeName), listPictures());
 }
 
-// The name of place `place`; empty for a place that is not in the list.
-data::Result placeNameOf(data::Session &session, const QString &place, QString *name)
-{
-    name->clear();
-    if (data::Result r = session.access<MESTA>().open(); !r)
-        return r;
-    data::Statement s(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"_s);
-    s.bind(u"place"_s, place.trimmed());
-    if (data::Result r = s.exec(); !r)
-        return r;
-    if (s.next())
-        *name = s.value(0).toString().trimmed();
-    return s.readResult();
-}
-
 } // namespace
 
 struct OwnerPrint::Private
 {
     Private(data::Session &session, Kind kind, const QString &code)
-        : placeRead(kind == Kind::OwnersOfPlace ? placeNameOf(session, code, &placeName) : data::Result()),
+        : placeRead(kind == Kind::OwnersOfPlace ? cattle::readPlaceName<MESTA>(session, code, &placeName) : data::Result()),
           print(session, VLASNICI::def(), definitionOf(kind, placeName))
     {
     }

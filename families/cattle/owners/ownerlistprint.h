@@ -14,6 +14,7 @@
 
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportengine.h"
 #include "platform/report/viewreport.h"
@@ -31,6 +32,24 @@ void readOwnerHoldings(report::ViewReport &print, data::Session &session, int co
     print.onRecordChecked([s, count](report::ReportEngine &engine, const report::Row &row) {
         return setOwnerHoldings(*s, engine, row, count);
     });
+}
+
+// The name of place `place` (without its trailing blanks) for the list of the
+// owners of one place: empty for a place not in the code list; a failed result
+// when it could not be read, for the print to stop with (ownerPrintNotPrinted).
+template<class Places>
+data::Result readPlaceName(data::Session &session, const QString &place, QString *name)
+{
+    name->clear();
+    if (data::Result r = session.access<Places>().open(); !r)
+        return r;
+    data::Statement s(session, QStringLiteral("SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"));
+    s.bind(QStringLiteral("place"), place.trimmed());
+    if (data::Result r = s.exec(); !r)
+        return r;
+    if (s.next())
+        *name = s.value(0).toString().trimmed();
+    return s.readResult();
 }
 
 // The owner list's rows: the owner register's view (the assistant, the place
