@@ -70,6 +70,16 @@ ChangeOfOwnerWindow::ChangeOfOwnerWindow(const ui::ProcedureCall &call)
 {
 }
 
+QString ownerChangeFailed(const QString &what, const data::Result &failed)
+{
+    // The owners' own refusals (no owner, unknown, his finances) are worded for the user already.
+    if (failed.code() == data::InvalidFieldValue)
+        return what + QStringLiteral(": ") + failed.text();
+    return what + QStringLiteral(": čitanje ili upis u bazu podataka nije uspeo, pa ništa nije promenjeno. Proverite vezu "
+                                 "sa bazom i pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + failed.error().engineWords().trimmed();
+}
+
 ui::ResponseCode deleteOwner(const ui::ProcedureCall &call)
 {
     QWidget *parent = call.caller;
@@ -84,7 +94,9 @@ ui::ResponseCode deleteOwner(const ui::ProcedureCall &call)
                                          .cancellable = false,
                                          .caption = QStringLiteral("BRISANJE VLASNIKA"),
                                          .doneText = QString(),
-                                         .failedText = QStringLiteral("Vlasnik nije obrisan:")};
+                                         .failedMessage = [](const data::Result &failed) {
+                                             return ownerChangeFailed(QStringLiteral("Vlasnik nije obrisan"), failed);
+                                         }};
     return ui::runProcess(process, [&](ui::ProcessRun &) {
         // The check and the deletion in one transaction: no invoice comes between them.
         return data::Transaction::run(s, [&]() -> data::Result {

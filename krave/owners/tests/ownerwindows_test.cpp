@@ -460,6 +460,49 @@ TEST_P(OwnerWindowsTest, DeletionRefusedWhileTheFinancesHoldTheOwner)
     }
 }
 
+// A write the database refuses changes nothing: the deletion leaves the owner
+// with his animals, "UPIŠI SVIMA GOVEDA" flags no owner; each tells what was
+// not done, that nothing was changed and what to do, then the engine's words.
+TEST_P(OwnerWindowsTest, DeletionAndTheCattleFlagsTellARefusedWriteAndChangeNothing)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"), [](VLASNICI &v) { v.GOVEDA = 0; })
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.GOVEDA = 0; })
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    const auto lastTold = [&](qsizetype before) { return messageTexts().mid(before).join(u'\n'); };
+    const QString nothingChanged = QStringLiteral(": čitanje ili upis u bazu podataka nije uspeo, pa ništa nije promenjeno. "
+                                                  "Proverite vezu sa bazom i pokušajte ponovo");
+
+    refuseWrites(QStringLiteral("VLASNICI"), QStringLiteral("DELETE"));
+    currentOwner(QStringLiteral("0001"));
+    qsizetype before = messageTexts().size();
+    call(QStringLiteral("BrisanjeVlasnika"));
+    QString told = lastTold(before);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Vlasnik nije obrisan") + nothingChanged)) << told.toStdString();
+    EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+    EXPECT_EQ(count(QStringLiteral("VLASNICI")), 2);
+    EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
+    allowStatements(QStringLiteral("VLASNICI"));
+
+    const auto flagAll = [&] {
+        bool opened = false;
+        run<ui::ListWindow>(QStringLiteral("PodesavanjeVlasnika"), RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            w.runAction(QStringLiteral("allCattle"));
+        });
+        EXPECT_TRUE(opened);
+    };
+    refuseWrites(QStringLiteral("VLASNICI"), QStringLiteral("UPDATE"));
+    before = messageTexts().size();
+    flagAll();
+    told = lastTold(before);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Oznaka GOVEDA nije upisana vlasnicima") + nothingChanged)) << told.toStdString();
+    EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+    EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("GOVEDA = 1")), 0);
+    allowStatements(QStringLiteral("VLASNICI"));
+    flagAll();
+    EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("GOVEDA = 1")), 2);
+}
+
 TEST_P(OwnerWindowsTest, ChangeOfOwnerWindowRefusesThenMoves)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
