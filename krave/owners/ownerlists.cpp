@@ -11,6 +11,7 @@
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
+#include "families/cattle/owners/ownerform.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "families/cattle/owners/ownerregister.h"
 #include "krave_dict/tables/Asist.h"
@@ -402,6 +403,14 @@ ui::ListDeclaration ownerSettingsDeclaration()
                   }, list.window());
               }});
     return d;
+}
+
+// ---- notes ----
+
+OwnerNotes::OwnerNotes(const ui::ProcedureCall &call)
+    : OwnerNotesWindow(call, cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA),
+                       call.session->record<VLASNICI>().IME, NamePlace::Below)
+{
 }
 
 // ---- inactive breeders ----

@@ -49,6 +49,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -558,6 +559,24 @@ TEST_P(OwnerWindowsTest, NotesBelongToTheCallersAnimalAndOwner)
               ResponseCode::Completed);
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM, NAPOMENA FROM {VLANAPOM}")),
               QStringList{QStringLiteral("0001|%1|poziv").arg(today())});
+    // The list "NAPOMENE" holds the owner's notes, his name under them.
+    herd.owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"));
+    ASSERT_TRUE(datatest::insertRow<VLANAPOM>(*session, [&](VLANAPOM &n) {
+        n.SH_VLASNIKA = QStringLiteral("0002");
+        n.DATUM = today();
+        n.NAPOMENA = QStringLiteral("tuđa");
+    }));
+    bool opened = false;
+    run<OwnerNotes>(QStringLiteral("NapomeneVlasnici"), RequestCode::None, [&](OwnerNotes &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(1).trimmed(), QStringLiteral("poziv"));
+        ASSERT_TRUE(w.ownerName());
+        EXPECT_EQ(w.ownerName()->text(), QStringLiteral("Ana"));
+        // Under the list, not above it.
+        EXPECT_GE(w.bottomArea()->indexOf(w.ownerName()), 0);
+    });
+    EXPECT_TRUE(opened);
 }
 
 TEST_P(OwnerWindowsTest, SettingsFormPrimesCattleAndRefusesAnUnknownPlace)
