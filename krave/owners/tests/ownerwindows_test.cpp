@@ -49,6 +49,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QPushButton>
 
@@ -374,6 +375,14 @@ TEST_P(OwnerWindowsTest, OwnersAnimalsColoursServicePeriodsAndCounters)
         EXPECT_EQ(shown.join(QLatin1Char(' ')),
                   QStringLiteral("D001:#008000:121: F001:#ff0000:45:15/04/24 H001:#008080:: H002:#0000ff:: N001:-::"));
         EXPECT_EQ(w.counters(), (QList<qint64>{5, 5, 0, 3, 2}));
+        // The headers' tips: the sire's breed mark, the last calving, the service period, the herd-book mark.
+        const QAbstractItemModel *model = list.model();
+        QStringList tips;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (const QString tip = model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(); !tip.isEmpty())
+                tips << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() + QLatin1Char('=') + tip;
+        EXPECT_EQ(tips, (QStringList{QStringLiteral("=OTAC JE DRUGE RASE"), QStringLiteral("DATUM T=DATUM POSLEDNJEG TELENJA"),
+                                     QStringLiteral("SP=BROJ DANA SP"), QStringLiteral("hb=IZBACI SA SPISKA ZA HB BROJ")}));
         w.activeBox()->setChecked(false);
         EXPECT_EQ(list.rowCount(), 6);
         EXPECT_EQ(list.row(0)->colours.text, QColor(0xC0, 0xC0, 0xC0));   // culled, though a heifer
