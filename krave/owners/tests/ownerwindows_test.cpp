@@ -513,6 +513,36 @@ TEST_P(OwnerWindowsTest, DeletionAndTheCattleFlagsTellARefusedWriteAndChangeNoth
     EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("GOVEDA = 1")), 2);
 }
 
+// The owner form's Delete refuses an owner who has animals or invoices, and
+// says so; the row stays. An owner with neither is deleted.
+TEST_P(OwnerWindowsTest, FormDeleteRefusesAnOwnerWithAnimalsOrInvoices)
+{
+    ASSERT_TRUE(data::openTableList(*session, {&Fakture::def()}));
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0003"), QStringLiteral("Ceca"), QStringLiteral("00001"));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("INSERT INTO {Fakture} (BROJ, SH_VLASNIKA) VALUES (1, '0002')")));
+    const auto remove = [&](const char *code) {
+        currentOwner(QString::fromLatin1(code));
+        const qsizetype before = messageTexts().size();
+        const ResponseCode r = run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Delete,
+                                                   [&](UpdateVLASNICI &f) { f.pressOk(); });
+        return std::make_pair(r, messageTexts().mid(before).join(u'|'));
+    };
+    for (const char *code : {"0001", "0002"}) {
+        SCOPED_TRACE(code);
+        const auto [response, told] = remove(code);
+        EXPECT_NE(response, ResponseCode::Completed);
+        EXPECT_FALSE(told.isEmpty());
+        EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("SH_VLASNIKA = :c"), {{QStringLiteral("c"), QString::fromLatin1(code)}}), 1)
+            << told.toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
+    EXPECT_EQ(remove("0003").first, ResponseCode::Completed);
+    EXPECT_EQ(count(QStringLiteral("VLASNICI")), 2);
+}
+
 TEST_P(OwnerWindowsTest, ChangeOfOwnerWindowRefusesThenMoves)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
