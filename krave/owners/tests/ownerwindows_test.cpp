@@ -298,6 +298,34 @@ TEST_P(OwnerWindowsTest, LettersInThePersonalNumberAreRefused)
               QStringLiteral("0101990710005"));
 }
 
+// A value typed wrong is refused where it is typed and the save stops, with
+// the owner row as it was; what was typed stays in the form to be mended.
+TEST_P(OwnerWindowsTest, ValuesTypedWrongAreRefusedAndNothingIsStored)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    const struct { const char *what; int field; const char *typed; const char *column; } cases[] = {
+        {"a farm number with a letter", V::BPG, "70000000000X", "BPG"},
+        {"a contract day that is no day", V::DATUMUGOVORA, "31/02/24", "DATUMUGOVORA"},
+        {"a milking time past midnight", V::JMUZA, "25:70", "JMUZA"},
+        {"an interval that is no number", V::INTERVAL, "dva", "INTERVAL"},
+        {"a laboratory code that is no number", V::SHKVIRN, "12a", "SHKVIRN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        currentOwner(QStringLiteral("0001"));
+        const QVariant stored = value(QStringLiteral("VLASNICI"), QString::fromLatin1(c.column), QStringLiteral("SH_VLASNIKA = '0001'"));
+        run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Change, [&](UpdateVLASNICI &f) {
+            f.field(V::IME)->typeText(QStringLiteral("Ana Nova"));
+            f.field(c.field)->typeText(QString::fromUtf8(c.typed));
+            EXPECT_FALSE(f.pressOk());
+            EXPECT_EQ(f.field(V::IME)->editValue().toString(), QStringLiteral("Ana Nova"));
+        });
+        EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("IME"), QStringLiteral("SH_VLASNIKA = '0001'")).toString(),
+                  QStringLiteral("Ana"));
+        EXPECT_EQ(value(QStringLiteral("VLASNICI"), QString::fromLatin1(c.column), QStringLiteral("SH_VLASNIKA = '0001'")), stored);
+    }
+}
+
 TEST_P(OwnerWindowsTest, DeactivatingCullsTheLiveAnimalsWithTheOwnerRow)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
