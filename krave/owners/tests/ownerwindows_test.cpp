@@ -814,10 +814,17 @@ TEST_P(OwnerWindowsTest, RegisterOptionsAreKeptForTheProgram)
         EXPECT_FALSE(w.numberBox()->isChecked());
         EXPECT_TRUE(w.balanceBox()->isChecked());
         EXPECT_EQ(w.reportDateEntry()->day(), core::dayNumber(2026, 12, 15));
-        // A text that is no date leaves the report date.
+        // A text that is no date leaves the report date, is told with what to type, and the entry shows the kept date.
         w.numberBox()->setChecked(true);
         w.reportDateEntry()->setText(QStringLiteral("99/99/99"));
+        const qsizetype before = messageTexts().size();
         emit w.reportDateEntry()->editingFinished();
+        ASSERT_EQ(messageTexts().size(), before + 1);
+        EXPECT_TRUE(messageTexts().last().startsWith(QString::fromUtf8("Datum izveštaja: „99/99/99“ nije ispravan datum.")))
+            << messageTexts().last().toStdString();
+        EXPECT_TRUE(messageTexts().last().endsWith(QString::fromUtf8("Izveštaji i dalje nose datum 15/12/26.")))
+            << messageTexts().last().toStdString();
+        EXPECT_EQ(w.reportDateEntry()->text(), QStringLiteral("15/12/26"));
     });
     ASSERT_TRUE(opened);
     EXPECT_TRUE(cattle::ownerOptions().withNumber);
