@@ -63,6 +63,21 @@ protected:
         krave::registerLetterProcedures(registry);
     }
 
+    // PreuzmiDRegistar as the menu starts it, over DREG.TXT in the current
+    // folder holding `bytes` (none: the file as it is, or missing).
+    void importDRegister(const char *bytes)
+    {
+        if (bytes) {
+            QFile f(u"DREG.TXT"_s);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        ui::ProcedureCall caller;
+        caller.name = u"PreuzmiDRegistar"_s;
+        caller.session = session;
+        registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
+    }
+
     void TearDown() override
     {
         QApplication::processEvents();
@@ -260,18 +275,10 @@ TEST_F(LetterWindowsTest, DRegisterImportTellsTheCountAndTheBadLines)
     datatest::insertRow<krave::GRLA>(*session, [](krave::GRLA &g) { g.IDG = u"RS1234567890"_s; });
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    {
-        QFile f(u"DREG.TXT"_s);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("BROJ;ID;\r\nD-1;1234567890;\r\nbez\r\n");
-    }
-    ui::ProcedureCall caller;
-    caller.name = u"PreuzmiDRegistar"_s;
-    caller.session = session;
-    registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    importDRegister("BROJ;ID;\r\nD-1;1234567890;\r\nbez\r\n");
     QFile::remove(u"DREG.TXT"_s);
-    registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
-    QDir::setCurrent(previous);
+    importDRegister(nullptr);
     ASSERT_EQ(messages->messages().size(), 2);
     EXPECT_EQ(messages->messages().at(0).text,
               u"Ukupno upisano: 1\nPreskočeno neispravnih redova: 1\nred 3: nema dva znaka „;“"_s);
@@ -290,16 +297,8 @@ TEST_F(LetterWindowsTest, DRegisterImportTellsAFailedDatabase)
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
     {
-        QFile f(u"DREG.TXT"_s);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("BROJ;ID;\r\nD-1;1234567890;\r\n");
-    }
-    ui::ProcedureCall caller;
-    caller.name = u"PreuzmiDRegistar"_s;
-    caller.session = session;
-    {
         datatest::TableAway away(*session, krave::GRLA::def());
-        registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
+        importDRegister("BROJ;ID;\r\nD-1;1234567890;\r\n");
     }
     ASSERT_EQ(messages->messages().size(), 1);
     const QString told = messages->messages().at(0).text;

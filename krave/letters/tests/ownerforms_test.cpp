@@ -14,8 +14,6 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/report/page.h"
-#include "platform/report/reportcontroller.h"
-#include "platform/report/textrenderer.h"
 #include "platform/report/painterrenderer.h"
 #include "reportgolden.h"
 
@@ -159,13 +157,7 @@ TEST_P(OwnerFormTest, FormsStopWhenTheOwnersRowsCannotBeRead)
         SCOPED_TRACE(krave::OwnerForm::procedureName(c.kind).toStdString() + " without " + c.away->label);
         datatest::TableAway away(*session, *c.away);
         krave::OwnerForm f(*session, c.kind, QString(), {.animals = 2, .copies = 1});
-        report::TextRenderer text;
-        f.controller().setFixedOutput(&text);
-        EXPECT_EQ(f.controller().run(f.request()), report::ReportOutcome::Failed);
-        const QString told = f.controller().errorString();
-        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told))) << told.toStdString();
-        EXPECT_TRUE(told.contains(u"nisu pročitani, pa ništa nije odštampano. Pokušajte ponovo"_s)) << told.toStdString();
-        EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+        expectStopsTelling(f.controller(), f.request(), QString::fromUtf8(c.told));
     }
 }
 

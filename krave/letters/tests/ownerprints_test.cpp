@@ -11,9 +11,7 @@
 #include "krave_dict/tables/METODE.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "platform/core/daynumber.h"
-#include "platform/report/textrenderer.h"
 #include "platform/data/tests/support/tableaway.h"
-#include "platform/report/reportcontroller.h"
 #include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
@@ -137,13 +135,7 @@ TEST_P(LettersOwnerPrintTest, PrintsStopWhenTheirHoldingsOrPlaceCannotBeRead)
         SCOPED_TRACE(krave::OwnerPrint::procedureName(c.kind).toStdString() + " without " + c.away->label);
         datatest::TableAway away(*session, *c.away);
         krave::OwnerPrint p(*session, c.kind, QString());
-        report::TextRenderer text;
-        p.controller().setFixedOutput(&text);
-        EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Failed);
-        const QString told = p.controller().errorString();
-        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told) + u", pa ništa nije odštampano. Pokušajte ponovo"_s))
-            << told.toStdString();
-        EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+        expectStopsTelling(p.controller(), p.request(), QString::fromUtf8(c.told) + u", pa ništa nije odštampano."_s);
     }
 }
 
