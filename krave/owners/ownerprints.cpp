@@ -72,7 +72,10 @@ report::ColumnReport inactiveBreeders()
     QList<Item> header = firmLines();
     header << Item::text(180, 0, u"KRAVE"_s) << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s)
            << Item::box(0, 18, 198, 10);
-    return cattle::inactiveOwnersPrint(header, u"@s4"_s);
+    report::ColumnReport r = cattle::inactiveOwnersPrint(header, u"@s4"_s);
+    // Vertical rules between the columns, through the headings' box and every owner's line.
+    r.rules = {.width = 198, .headerTop = 18, .headerBottom = 28, .rows = true};
+    return r;
 }
 
 report::ColumnReport declarationOf(OwnerRegisterPrint::Kind kind, data::Session &session)
