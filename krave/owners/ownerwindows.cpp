@@ -55,8 +55,8 @@ data::Result refuseOwnerWithFinances(data::Session &s, const QString &owner)
     if (invoices == 0 && postings == 0)
         return {};
     return data::Error(data::InvalidFieldValue,
-                       QStringLiteral("vlasnik %1 ima u finansijama fakture (%2) i knjiženja (%3), a ona se ne brišu. "
-                                      "Obrišite ih ili ih prenesite na drugog vlasnika, pa ponovite brisanje.")
+                       QStringLiteral("vlasnik %1 ima fakture (%2) i knjiženja (%3) u finansijama. Vlasnik se ne briše "
+                                      "dok ih ima: obrišite ih ili ih prenesite na drugog vlasnika, pa ponovite brisanje.")
                            .arg(owner)
                            .arg(invoices)
                            .arg(postings));

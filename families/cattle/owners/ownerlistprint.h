@@ -43,7 +43,7 @@ data::Result readPlaceName(data::Session &session, const QString &place, QString
     name->clear();
     if (data::Result r = session.access<Places>().open(); !r)
         return r;
-    data::Statement s(session, QStringLiteral("SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"));
+    data::Statement s(session, QStringLiteral("SELECT NAZIV FROM {%1} WHERE SH_MESTA = :place").arg(QLatin1String(Places::def().label)));
     s.bind(QStringLiteral("place"), place.trimmed());
     if (data::Result r = s.exec(); !r)
         return r;

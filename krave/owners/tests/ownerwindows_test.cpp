@@ -488,7 +488,7 @@ TEST_P(OwnerWindowsTest, DeletionRefusedWhileTheFinancesHoldTheOwner)
         EXPECT_EQ(count(QStringLiteral("VLASNICI")), 1);
         EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
         const QString told = messageTexts().mid(before).join(u'\n');
-        EXPECT_TRUE(told.contains(QStringLiteral("Vlasnik nije obrisan: vlasnik 0001 ima u finansijama"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Vlasnik nije obrisan: vlasnik 0001 ima fakture ("))) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("prenesite na drugog vlasnika"))) << told.toStdString();
         // Once the finances hold nothing of his, he is deleted with his animals.
         ASSERT_TRUE(data::exec(*session, QStringLiteral("DELETE FROM {%1}").arg(QString::fromLatin1(c.table))));
