@@ -281,4 +281,22 @@ ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner)
     return d;
 }
 
+namespace {
+
+// The owner's name and his place's name, as the heading of his animals.
+QString ownerAndPlace(data::Session &session)
+{
+    const QString place = core::Picture::cached(QStringLiteral("@s25")).format(session.record<MESTA>().NAZIV).trimmed();
+    const QString name = core::Picture::cached(QStringLiteral("@s25")).format(session.record<VLASNICI>().IME).trimmed();
+    return place.isEmpty() ? name : name + QStringLiteral("   ") + place;
+}
+
+} // namespace
+
+OwnerLivingAnimals::OwnerLivingAnimals(const ui::ProcedureCall &call)
+    : HeadedListWindow(call, ownerLivingAnimalsDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()),
+                       ownerAndPlace(*call.session), Place::Above)
+{
+}
+
 } // namespace krave

@@ -408,8 +408,8 @@ ui::ListDeclaration ownerSettingsDeclaration()
 // ---- notes ----
 
 OwnerNotes::OwnerNotes(const ui::ProcedureCall &call)
-    : OwnerNotesWindow(call, cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA),
-                       call.session->record<VLASNICI>().IME, NamePlace::Below)
+    : HeadedListWindow(call, cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA),
+                       ownerShown(QStringLiteral("@s25"), call.session->record<VLASNICI>().IME), Place::Below)
 {
 }
 

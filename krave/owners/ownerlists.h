@@ -6,7 +6,7 @@
 
 #include "families/cattle/owners/ownerregister.h"
 #include "families/cattle/owners/inactiveownerswindow.h"
-#include "families/cattle/owners/ownernoteswindow.h"
+#include "families/cattle/owners/headedlistwindow.h"
 #include "families/cattle/owners/ownerregisterwindow.h"
 #include "families/cattle/owners/ownersbyplace.h"
 #include "krave_dict/tables/MESTA.h"
@@ -96,7 +96,7 @@ private:
 
 // "NAPOMENE" (NapomeneVlasnici): the dated notes of the caller's owner
 // (VLASNICI buffer), his name under them.
-class OwnerNotes : public cattle::OwnerNotesWindow
+class OwnerNotes : public cattle::HeadedListWindow
 {
     Q_OBJECT
 public:

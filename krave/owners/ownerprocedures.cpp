@@ -55,9 +55,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     addOwnerProcedure(r, "BrowseGRLAByGRL:Po_Vlasniku", K::ListWindow, S::CallersSession, &openOwnerWindow<OwnerAnimals>);
     // The animal form of the owner's lists is the registry's animal form.
     r.add(ui::FormWindow::procedure<UpdateGRLA>(QStringLiteral("UpdateGRLA_M")));
-    addOwnerProcedure(r, "VidiGrlaVlasnika", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, ownerLivingAnimalsDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()));
-    });
+    addOwnerProcedure(r, "VidiGrlaVlasnika", K::ListWindow, S::CallersSession, &openOwnerWindow<OwnerLivingAnimals>);
     addOwnerProcedure(r, "NapomenaZaGrlo", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, cattle::animalNotesList<RNAP>(call.session->record<GRLA>().IDG.trimmed(),
                                                                               QStringLiteral("@s12")));

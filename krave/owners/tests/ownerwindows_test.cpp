@@ -423,6 +423,37 @@ TEST_P(OwnerWindowsTest, OwnersAnimalsColoursServicePeriodsAndCounters)
     EXPECT_EQ(value(QStringLiteral("GRLA"), QStringLiteral("DATUM_O"), QStringLiteral("IDG = 'D001'")).toInt(), 0);
 }
 
+// VidiGrlaVlasnika: the owner's living animals under his name and place, a
+// live heifer in blue; culled animals never.
+TEST_P(OwnerWindowsTest, OwnersLivingAnimalsUnderHisNameAndPlace)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"), [](GRLA &g) { g.TETOVIR_GR = QStringLiteral("T1"); })
+        .animal(QStringLiteral("RS02"), QStringLiteral("0001"), [](GRLA &g) {
+            g.TETOVIR_GR = QStringLiteral("T2");
+            g.JUNICA = 1;
+        })
+        .animal(QStringLiteral("RS03"), QStringLiteral("0001"), [](GRLA &g) {
+            g.TETOVIR_GR = QStringLiteral("T3");
+            g.STATUS = QStringLiteral("I");
+        });
+    currentOwner(QStringLiteral("0001"));
+    windows->record<MESTA>().NAZIV = QStringLiteral("Čačak");
+    bool opened = false;
+    run<OwnerLivingAnimals>(QStringLiteral("VidiGrlaVlasnika"), RequestCode::None, [&](OwnerLivingAnimals &w) {
+        opened = true;
+        ASSERT_TRUE(w.heading());
+        EXPECT_EQ(w.heading()->text(), QStringLiteral("Ana   Čačak"));
+        EXPECT_GE(w.topArea()->indexOf(w.heading()), 0);
+        ui::RecordListView &list = *w.list();
+        ASSERT_EQ(list.rowCount(), 2);
+        EXPECT_EQ(list.row(0)->texts.value(0).trimmed(), QStringLiteral("RS01"));
+        EXPECT_FALSE(list.row(0)->colours.text.isValid());
+        EXPECT_EQ(list.row(1)->colours.text, QColor(0, 0, 255));
+    });
+    EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_P(OwnerWindowsTest, AnimalFormOpensOnlyTheUsersOwnAnimals)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
@@ -638,10 +669,10 @@ TEST_P(OwnerWindowsTest, NotesBelongToTheCallersAnimalAndOwner)
         opened = true;
         ASSERT_EQ(w.list()->rowCount(), 1);
         EXPECT_EQ(w.list()->row(0)->texts.value(1).trimmed(), QStringLiteral("poziv"));
-        ASSERT_TRUE(w.ownerName());
-        EXPECT_EQ(w.ownerName()->text(), QStringLiteral("Ana"));
+        ASSERT_TRUE(w.heading());
+        EXPECT_EQ(w.heading()->text(), QStringLiteral("Ana"));
         // Under the list, not above it.
-        EXPECT_GE(w.bottomArea()->indexOf(w.ownerName()), 0);
+        EXPECT_GE(w.bottomArea()->indexOf(w.heading()), 0);
     });
     EXPECT_TRUE(opened);
 }
