@@ -8,13 +8,10 @@
 #include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/Ugovori.h"
 #include "goveda_dict/tables/VLASNICI.h"
-#include "families/cattle/owners/ownerlistlayout.h"
-#include "platform/core/clock.h"
+#include "families/cattle/owners/ownerlistprint.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/reportengine.h"
@@ -40,9 +37,7 @@ cattle::OwnerListPictures listPictures()
 
 QList<Item> organisationLines()
 {
-    ui::AppState &state = ui::AppState::instance();
-    return {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).trimmed()), Item::text(0, 4, state.setting(u"ADRESA"_s).trimmed()),
-            Item::text(0, 8, state.setting(u"MESTO"_s).trimmed())};
+    return cattle::organisationLines(cattle::OrganisationText::Trimmed);
 }
 
 // The owner lists: `placeName` (of the owners of one place) stands beside "GOVEDA".
@@ -129,28 +124,8 @@ report::ReportDefinition definitionOf(OwnerPrint::Kind kind, const QString &plac
     const QString name = kind == OwnerPrint::Kind::OwnersByCode    ? u"IspisVlasnikaSifra"_s
                          : kind == OwnerPrint::Kind::OwnersOfPlace ? u"IspisVlasnikaMesto"_s
                                                                    : u"IspisVlasnikaIme"_s;
-    report::ReportDefinition d = ownerList(name, placeName).definition();
     // Each owner's second line: the holding number, the e-mail, the second holding and phone, the contract's date.
-    for (report::Band &b : d.bands) {
-        if (b.kind == report::BandKind::Detail)
-            cattle::addOwnerListSecondLine(b, listPictures());
-    }
-    return d;
-}
-
-// The name of place `place`; empty for a place that is not in the list.
-data::Result placeNameOf(data::Session &session, const QString &place, QString *name)
-{
-    name->clear();
-    if (data::Result r = session.access<MESTA>().open(); !r)
-        return r;
-    data::Statement s(session, u"SELECT NAZIV FROM {MESTA} WHERE SH_MESTA = :place"_s);
-    s.bind(u"place"_s, place.trimmed());
-    if (data::Result r = s.exec(); !r)
-        return r;
-    if (s.next())
-        *name = s.value(0).toString().trimmed();
-    return s.readResult();
+    return cattle::ownerListDefinition(ownerList(name, placeName), listPictures());
 }
 
 } // namespace
@@ -158,7 +133,7 @@ data::Result placeNameOf(data::Session &session, const QString &place, QString *
 struct OwnerPrint::Private
 {
     Private(data::Session &session, Kind kind, const QString &code)
-        : placeRead(kind == Kind::OwnersOfPlace ? placeNameOf(session, code, &placeName) : data::Result()),
+        : placeRead(kind == Kind::OwnersOfPlace ? cattle::readPlaceName<MESTA>(session, code, &placeName) : data::Result()),
           print(session, VLASNICI::def(), definitionOf(kind, placeName))
     {
     }
@@ -170,36 +145,27 @@ struct OwnerPrint::Private
 OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query, const QString &code)
     : d(std::make_unique<Private>(session, kind, code))
 {
-    data::View &view = d->print.view();
-    data::Session *s = &session;
     if (kind == Kind::OwnerData) {
+        data::View &view = d->print.view();
         view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
         view.join(METODE::def(), J::LeftOuter, {{V::SHMETODE, METODE::Field::SHMETODE}});
         view.join(Ugovori::def(), J::LeftOuter, {{V::SH_UGOVORA, Ugovori::Field::SH_UGOVORA}});
         d->print.setBaseFilter(C::compare(0, V::SH_VLASNIKA, C::Op::Equal, code.trimmed()));
-        (void)s->access<HIDOVI>().open();
-        d->print.onRecordChecked(
-            [s](report::ReportEngine &engine, const report::Row &row) { return cattle::setOwnerHoldings(*s, engine, row, 3); });
+        cattle::readOwnerHoldings<HIDOVI>(d->print, session, 3);
         return;
     }
     if (kind != Kind::InactiveOwners) {
-        // The owner register's view, so that its query reads here too.
-        view.join(Asist::def(), J::LeftOuter, {{V::SHASIST, Asist::Field::SHASIST}});
-        const int place = view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
-        view.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, place);
-        view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
-        view.orderByKey(kind == Kind::OwnersByCode    ? VLASNICI::Key::Po_ShVlasnika
-                        : kind == Kind::OwnersOfPlace ? VLASNICI::Key::Po_ShMesta
-                                                      : VLASNICI::Key::Po_Imenu);
-        // Active cattle owners, without the pseudo-owner 999, whatever the list showed.
-        C filter = C::sql(u"{t0}.SH_VLASNIKA <> :none AND {t0}.GOVEDA = 1 AND COALESCE({t0}.NEAKTIVAN, 0) = 0"_s,
-                          {{u"none"_s, u"999"_s}});
+        // The owner register's view, so that its query reads here too: active cattle owners, without the
+        // pseudo-owner 999, whatever the list showed.
+        C filter = cattle::activeCattleOwners();
         if (kind == Kind::OwnersOfPlace)
             filter = filter && C::compare(0, V::SH_MESTA, C::Op::Equal, code.trimmed());
-        d->print.setBaseFilter(filter);
-        (void)s->access<HIDOVI>().open();
-        d->print.onRecordChecked(
-            [s](report::ReportEngine &engine, const report::Row &row) { return cattle::setOwnerHoldings(*s, engine, row, 2); });
+        cattle::prepareOwnerList<VLASNICI, MESTA, Asist, Trezor, Sluzbe, HIDOVI>(
+            d->print, session,
+            kind == Kind::OwnersByCode    ? VLASNICI::Key::Po_ShVlasnika
+            : kind == Kind::OwnersOfPlace ? VLASNICI::Key::Po_ShMesta
+                                          : VLASNICI::Key::Po_Imenu,
+            filter);
         // The owners of a place whose name could not be read are not printed under a blank name.
         if (!d->placeRead) {
             d->print.onStartChecked([failed = d->placeRead](report::ReportEngine &) {
@@ -207,10 +173,7 @@ OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query, 
             });
         }
     } else {
-        view.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
-        view.orderByKey(VLASNICI::Key::Po_Imenu);
-        const ui::Period period = ui::AppState::instance().period();
-        d->print.setBaseFilter(C::between(0, V::DATUMRASKIDA, period.from, period.to));
+        cattle::prepareInactiveOwners<VLASNICI, MESTA>(d->print, VLASNICI::Key::Po_Imenu);
     }
     d->print.request().pendingFilter = query;
 }

@@ -9,6 +9,7 @@
 #include "platform/exchange/delimitedformat.h"
 #include "platform/exchange/delimitedreader.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -69,19 +70,28 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
                                   const Progress &progress)
 {
     *outcome = Outcome();
+    const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile())
-        return data::Error(data::AccessDenied, u"Ne postoji datoteka %1"_s.arg(path));
+        return data::Error(data::AccessDenied, u"Ne postoji datoteka %1, pa ništa nije preuzeto. Stavite datoteku "
+                                               "D-registra pod tim imenom u taj folder i pokrenite preuzimanje ponovo."_s
+                                                   .arg(shown));
     exchange::DelimitedReader reader(exchange::DelimitedFormat::rawLines());
     exchange::DelimitedLine line;
     exchange::RefusedLine refused;
+    const auto unreadable = [&] {
+        return data::Error(data::AccessDenied, u"Datoteka %1 ne može da se pročita, pa ništa nije preuzeto. Proverite da "
+                                               "je datoteka dostupna (da je ne drži drugi program i da imate pravo da je "
+                                               "čitate) i pokrenite preuzimanje ponovo.\n%2"_s
+                                                   .arg(shown, reader.errorString()));
+    };
     // A first pass counts the lines for the progress; both read one line at a time.
     if (!reader.open(path))
-        return data::Error(data::AccessDenied, reader.errorString());
+        return unreadable();
     while (reader.readNextLine(&line, &refused)) {
     }
     const int dataLines = std::max(0, reader.linesRead() - 1);
     if (!reader.open(path))
-        return data::Error(data::AccessDenied, reader.errorString());
+        return unreadable();
 
     data::TableAccess &animals = session.access<GRLA>();
     if (data::Result r = animals.open(); !r)
@@ -97,8 +107,10 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
                 ++outcome->badLines;
                 outcome->bad.push_back({line.lineNumber, why});
             };
-            // Lines that are not text in the code page are bad lines too.
-            if (!refused.reason.isEmpty()) {
+            // Lines too long to be read, or not text in the code page, are bad lines too.
+            if (refused.tooLong) {
+                bad(u"red je predugačak (više od %1 znakova) i nije pročitan"_s.arg(1 << 20));
+            } else if (!refused.reason.isEmpty()) {
                 bad(u"red nije tekst kodne strane 1250"_s);
             } else if (!fieldsOf(line.text, &number, &identifier, &reason)) {
                 bad(reason);
@@ -107,10 +119,14 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
                 for (const QString &id : candidates(identifier)) {
                     animal = GRLA();
                     animal.IDG = id;
-                    if (animals.fetch(GRLA::Key::Po_IDG)) {
+                    const data::Result fetched = animals.fetch(GRLA::Key::Po_IDG);
+                    if (fetched) {
                         found = true;
                         break;
                     }
+                    // An animal that could not be read is no missing animal: the import stops, nothing is kept.
+                    if (fetched.code() != data::RecordNotFound)
+                        return fetched;
                 }
                 if (!found) {
                     bad(u"nema grla sa oznakom „%1“"_s.arg(identifier));

@@ -42,7 +42,8 @@ public:
         int written = 0;    // animals that got their number
         int badLines = 0;   // data lines without two ";", with an empty number or one over 14
                             // characters, an identifier over 12 characters or of no animal, not
-                            // text in the code page, or whose animal could not be written: skipped
+                            // text in the code page, too long to read, or whose animal could not be
+                            // written: skipped
         std::vector<BadLine> bad;   // each of them, in the file's order
     };
 

@@ -98,7 +98,17 @@ ui::ResponseCode importDRegister(const ui::ProcedureCall &call)
                                            .cancellable = false,
                                            .doneText = QString(),
                                            .cancelledText = QString(),
-                                           .failedText = u"Preuzimanje nije uspelo:"_s};
+                                           .failedMessage = [](const data::Result &failed) {
+                                               // The file's own failures are worded with what to do.
+                                               if (failed.code() == data::AccessDenied && failed.error().sqlState().isEmpty())
+                                                   return u"Preuzimanje nije uspelo: "_s + failed.text();
+                                               // The numbers are written in one transaction: none of them stays.
+                                               return u"Preuzimanje nije uspelo: čitanje ili upis u bazu podataka nije "
+                                                      "uspeo, pa nijedan broj nije upisan. Proverite vezu sa bazom i "
+                                                      "pokrenite preuzimanje ponovo; ako se greška ponovi, javite je "
+                                                      "podršci.\n"_s
+                                                      + failed.error().engineWords().trimmed();
+                                           }};
     DRegisterImport::Outcome outcome;
     const ui::ResponseCode response = ui::runProcess(importing, [&](ui::ProcessRun &run) {
         return DRegisterImport::run(*call.session, path, &outcome, [&run](int line, int lines, int written) {

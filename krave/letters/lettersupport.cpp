@@ -5,21 +5,26 @@
 
 namespace krave::Internal {
 
-QStringList ownerHoldings(data::Session &session, const QString &owner, int count)
+data::Result ownerHoldings(data::Session &session, const QString &owner, int count, QStringList *out)
 {
+    out->clear();
     HIDOVI &buffer = session.record<HIDOVI>();
     const HIDOVI saved = buffer;
     data::TableAccess &access = session.access<HIDOVI>();
-    QStringList out;
-    if (access.open()) {
+    data::Result read = access.open();
+    if (read) {
         buffer = HIDOVI();
         buffer.SH_VLASNIKA = owner;
-        for (data::Result r = access.first(HIDOVI::Key::PO_HIDU, 1); r && out.size() < count; r = access.next())
-            out << clipped(buffer.HID);
+        data::Result r = access.first(HIDOVI::Key::PO_HIDU, 1);
+        for (; r && out->size() < count; r = access.next())
+            *out << clipped(buffer.HID);
+        read = readEnd(r);
         access.close();
     }
     buffer = saved;
-    return out;
+    if (!read)
+        out->clear();
+    return read;
 }
 
 QString firmName() { return setting(settings::kOrganisationName); }

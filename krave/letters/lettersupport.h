@@ -5,6 +5,7 @@
 
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
+#include "platform/data/error.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
@@ -51,9 +52,17 @@ std::optional<Record> readRow(data::Session &session, int key, SetKey setKey)
 
 namespace krave::Internal {
 
-// The first `count` holding identifiers of an owner in holding order; the
-// session's HIDOVI buffer is left as it was.
-QStringList ownerHoldings(data::Session &session, const QString &owner, int count);
+// The first `count` holding identifiers of an owner in holding order, into
+// `out`; the failed read when they could not be read (never fewer than he
+// has). The session's HIDOVI buffer is left as it was.
+data::Result ownerHoldings(data::Session &session, const QString &owner, int count, QStringList *out);
+
+// The end of a read through rows: success at the end of the rows, the error
+// of a read that failed before it.
+inline data::Result readEnd(const data::Result &last)
+{
+    return last || last.code() == data::RecordNotFound ? data::Result() : last;
+}
 
 // The organisation's name, address and place as the prints head their pages.
 QString firmName();

@@ -4,6 +4,7 @@
 
 #include "common/frame/workingyear.h"
 #include "common/letters/officialforms.h"
+#include "families/cattle/owners/ownerlistlayout.h"
 
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
@@ -147,11 +148,12 @@ ApplicationCounts applicationCounts(data::Session &session, const QString &owner
     GRLA &animal = session.record<GRLA>();
     const GRLA savedAnimal = animal;
     data::TableAccess &animals = session.access<GRLA>();
-    if (!animals.open())
+    if (out.read = animals.open(); !out.read)
         return out;
     animal = GRLA();
     animal.SH_VLASNIKA = owner;
-    for (data::Result r = animals.first(GRLA::Key::Po_Vlasniku, 1); r; r = animals.next()) {
+    data::Result r = animals.first(GRLA::Key::Po_Vlasniku, 1);
+    for (; r; r = animals.next()) {
         if (Internal::clipped(animal.STATUS).compare(u"I"_s, Qt::CaseInsensitive) == 0)
             continue;
         if (animal.JUNICA)
@@ -162,34 +164,42 @@ ApplicationCounts applicationCounts(data::Session &session, const QString &owner
         if (out.breeds.size() < 3 && !out.breeds.contains(breed))
             out.breeds << breed;
     }
+    out.read = Internal::readEnd(r);
 
     // Young stock counts only for an active owner other than "999".
     const std::optional<VLASNICI> row = Internal::readRow<VLASNICI>(session, VLASNICI::Key::Po_ShVlasnika, [&](VLASNICI &v) {
         v.SH_VLASNIKA = owner;
     });
-    if (Internal::clipped(owner) != u"999"_s && row && row->NEAKTIVAN != 1) {
+    if (out.read && Internal::clipped(owner) != u"999"_s && row && row->NEAKTIVAN != 1) {
         const qint32 yearEnd = year > 0 ? core::dayNumber(year, 12, 31) : 0;
         Podmlad &young = session.record<Podmlad>();
         const Podmlad savedYoung = young;
         data::TableAccess &youngStock = session.access<Podmlad>();
-        if (youngStock.open()) {
+        if (out.read = youngStock.open(); out.read) {
             young = Podmlad();
             young.SH_VLASNIKA = owner;
             QStringList candidates;
-            for (data::Result r = youngStock.first(Podmlad::Key::Po_Vlasniku, 1); r; r = youngStock.next()) {
+            data::Result y = youngStock.first(Podmlad::Key::Po_Vlasniku, 1);
+            for (; y; y = youngStock.next()) {
                 const qint32 age = yearEnd - young.DATUM;
                 if (Internal::clipped(young.STATUS_T).compare(u"M"_s, Qt::CaseInsensitive) != 0 && young.IZLUCEN == 0
                     && Internal::clipped(young.POL).compare(u"M"_s, Qt::CaseInsensitive) != 0 && age >= 365 && age <= 900)
                     candidates << young.IDG;
             }
+            out.read = Internal::readEnd(y);
             youngStock.close();
             young = savedYoung;
             // A calf already in the register is counted there.
             for (const QString &id : candidates) {
+                if (!out.read)
+                    break;
                 animal = GRLA();
                 animal.IDG = id;
-                if (!animals.fetch(GRLA::Key::Po_IDG))
+                const data::Result found = animals.fetch(GRLA::Key::Po_IDG);
+                if (found.code() == data::RecordNotFound)
                     ++out.heifers;
+                else
+                    out.read = Internal::readEnd(found);
             }
         }
     }
@@ -245,12 +255,17 @@ OwnerForm::OwnerForm(data::Session &session, Kind kind, const QString &order, co
         for (const auto &r : rows)
             start.append({QString::fromLatin1(r.value), set(state, r.setting)});
         const int year = workingYear();
-        d->print.onRecord([s, year](report::ReportEngine &engine, const report::Row &row) {
-            const ApplicationCounts counts = applicationCounts(*s, row.value(u"VLA:SH_VLASNIKA"_s).toString(), year);
+        // An owner whose animals could not be counted stops the print: no page with wrong counts.
+        d->print.onRecordChecked([s, year](report::ReportEngine &engine, const report::Row &row) {
+            const QString owner = Internal::clipped(row.value(u"VLA:SH_VLASNIKA"_s).toString());
+            const ApplicationCounts counts = applicationCounts(*s, owner, year);
+            if (!counts.read)
+                return cattle::ownerPrintNotPrinted(u"Grla i podmladak vlasnika %1 nisu pročitani"_s.arg(owner), counts.read);
             engine.setValue(u"KRAVE"_s, counts.cows);
             engine.setValue(u"JUNICE"_s, counts.heifers);
             for (int i = 0; i < 3; ++i)
                 engine.setValue(u"RASA%1"_s.arg(i + 1), counts.breeds.value(i));
+            return QString();
         });
     } else {
         view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, 1);
@@ -263,10 +278,16 @@ OwnerForm::OwnerForm(data::Session &session, Kind kind, const QString &order, co
         start.append({u"IZNOS_PO_GRLU"_s, QVariant::fromValue(calculation.amount)});
         start.append({u"UKUPNO"_s, QVariant::fromValue(calculation.amount * core::Decimal::fromUnits(calculation.animals, 0))});
         d->print.request().copies = kind == Kind::SubsidyCalculated ? std::max(1, calculation.copies) : 1;
-        d->print.onRecord([s, kind](report::ReportEngine &engine, const report::Row &row) {
-            // Five holdings are collected; the forms have room for three.
-            common::setOfficialFormValues(engine, row, officialForm(kind),
-                                          Internal::ownerHoldings(*s, row.value(u"VLA:SH_VLASNIKA"_s).toString(), 5));
+        d->print.onRecordChecked([s, kind](report::ReportEngine &engine, const report::Row &row) {
+            // Five holdings are collected; the forms have room for three. A form whose holdings cannot be
+            // read is not printed with them left blank.
+            const QString owner = Internal::clipped(row.value(u"VLA:SH_VLASNIKA"_s).toString());
+            QStringList holdings;
+            if (const data::Result r = Internal::ownerHoldings(*s, owner, 5, &holdings); !r)
+                return cattle::ownerPrintNotPrinted(
+                    u"Identifikatori gazdinstava (HID) vlasnika %1 nisu pročitani"_s.arg(owner), r);
+            common::setOfficialFormValues(engine, row, officialForm(kind), holdings);
+            return QString();
         });
     }
     d->print.setStartValues(std::move(start));

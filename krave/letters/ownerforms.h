@@ -9,6 +9,7 @@
 
 #include "common/letters/officialforms.h"
 #include "platform/core/decimal.h"
+#include "platform/data/error.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -32,6 +33,7 @@ struct ApplicationCounts
     int cows = 0;
     int heifers = 0;
     QStringList breeds;
+    data::Result read;   // failed when the owner's animals or young stock could not be read whole
 };
 ApplicationCounts applicationCounts(data::Session &session, const QString &owner, int workingYear);
 

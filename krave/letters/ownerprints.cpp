@@ -2,7 +2,9 @@
 
 #include "lettersupport.h"
 
+#include "families/cattle/owners/ownerlistprint.h"
 #include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/METODE.h"
 #include "krave_dict/tables/Sluzbe.h"
@@ -120,9 +122,8 @@ struct OwnerPrint::Private
 OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query)
 {
     const VLASNICI owner = session.record<VLASNICI>();
-    const QString placeName = Internal::readRow<MESTA>(session, MESTA::Key::PO_SIFRI, [&](MESTA &m) {
-                                  m.SH_MESTA = owner.SH_MESTA;
-                              }).value_or(MESTA()).NAZIV;
+    QString placeName;
+    const data::Result placeRead = kind == Kind::ByPlace ? cattle::readPlaceName<MESTA>(session, owner.SH_MESTA, &placeName) : data::Result();
     d = std::make_unique<Private>(session, kind == Kind::DataSheet ? dataSheetDefinition()
                                                                     : ownerListDefinition(kind, placeName));
     data::View &view = d->print.view();
@@ -154,12 +155,14 @@ OwnerPrint::OwnerPrint(data::Session &session, Kind kind, const QString &query)
     d->print.setStartValues({{u"FIRMA"_s, Internal::firmName()},
                              {u"ADRESA_FIRME"_s, Internal::setting("Adresa")},
                              {u"MESTO_FIRME"_s, Internal::setting("Mesto")}});
-    data::Session *s = &session;
-    d->print.onRecord([s, holdingsShown](report::ReportEngine &engine, const report::Row &row) {
-        const QStringList hids = Internal::ownerHoldings(*s, row.value(u"VLA:SH_VLASNIKA"_s).toString(), holdingsShown);
-        for (int i = 0; i < holdingsShown; ++i)
-            engine.setValue(u"HID%1"_s.arg(i + 1), hids.value(i));
-    });
+    // A print whose holdings cannot be read stops and says so: no owner printed with them left blank.
+    cattle::readOwnerHoldings<HIDOVI>(d->print, session, holdingsShown);
+    // Nor the owners of a place under a blank name when it could not be read.
+    if (!placeRead) {
+        d->print.onStartChecked([placeRead](report::ReportEngine &) {
+            return cattle::ownerPrintNotPrinted(u"Naziv mesta nije pročitan"_s, placeRead);
+        });
+    }
 }
 
 OwnerPrint::~OwnerPrint() = default;

@@ -103,6 +103,7 @@ cattle::OwnerAnimalColumnsLook animalColumns(qint32 today)
     // After the breed, a mark of a sire of no known breed or of another breed than the animal's.
     const auto sireBreed = [](ui::ListDeclaration &into) {
         ui::ListColumn &c = into.computed(QString(), QString(), QStringLiteral("@s1"));
+        c.tip = QStringLiteral("OTAC JE DRUGE RASE");
         c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
             const QString breed = animalCell(list, row, Sire, BIKOVI::Field::RASA).toString().trimmed();
             if (breed.isEmpty())
@@ -116,10 +117,12 @@ cattle::OwnerAnimalColumnsLook animalColumns(qint32 today)
     };
     // After the dam, the calving and insemination days with the service period and two marks.
     const auto breeding = [today](ui::ListDeclaration &into) {
-        into.column(QStringLiteral("DATUM T"), G::DATUM_T, QStringLiteral("@d5b"));
+        into.column(QStringLiteral("DATUM T"), G::DATUM_T, QStringLiteral("@d5b")).tip =
+            QStringLiteral("DATUM POSLEDNJEG TELENJA");
         into.column(QStringLiteral("DATUM O"), G::DATUM_O, QStringLiteral("@d5b"));
-        into.computed(QStringLiteral("SP"), QString(), QStringLiteral("@n4b")).value =
-            [today](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
+        ui::ListColumn &days = into.computed(QStringLiteral("SP"), QString(), QStringLiteral("@n4b"));
+        days.tip = QStringLiteral("BROJ DANA SP");
+        days.value = [today](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
             return servicePeriodDays(today, animalCell(list, row, Animal, G::DATUM_T).toInt(),
                                      animalCell(list, row, Animal, G::DATUM_O).toInt());
         };
@@ -132,6 +135,7 @@ cattle::OwnerAnimalColumnsLook animalColumns(qint32 today)
         }
         {
             ui::ListColumn &c = into.column(QStringLiteral("hb"), G::FLAG2, QStringLiteral("@s1"));
+            c.tip = QStringLiteral("IZBACI SA SPISKA ZA HB BROJ");
             c.icon = [](const QVariant &v) { return v.toInt() != 0 ? animalMark(QStyle::SP_TrashIcon) : QIcon(); };
             c.value = [](const ui::RecordListView &list, const data::ViewRow &row) -> QVariant {
                 return animalCell(list, row, Animal, G::FLAG2).toInt() != 0 ? 1 : 0;
@@ -275,6 +279,24 @@ ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner)
     d.action({.name = QStringLiteral("calves"), .text = QStringLiteral("PROIZVODNJA TELADI"), .procedure = QStringLiteral("Telenja"),
               .withCurrentRow = true});
     return d;
+}
+
+namespace {
+
+// The owner's name and his place's name, as the heading of his animals.
+QString ownerAndPlace(data::Session &session)
+{
+    const QString place = core::Picture::cached(QStringLiteral("@s25")).format(session.record<MESTA>().NAZIV).trimmed();
+    const QString name = core::Picture::cached(QStringLiteral("@s25")).format(session.record<VLASNICI>().IME).trimmed();
+    return place.isEmpty() ? name : name + QStringLiteral("   ") + place;
+}
+
+} // namespace
+
+OwnerLivingAnimals::OwnerLivingAnimals(const ui::ProcedureCall &call)
+    : HeadedListWindow(call, ownerLivingAnimalsDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()),
+                       ownerAndPlace(*call.session), Place::Above)
+{
 }
 
 } // namespace krave

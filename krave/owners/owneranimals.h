@@ -6,6 +6,7 @@
 // owner's living animals (VidiGrlaVlasnika).
 
 #include "common/owners/owneranimalswindow.h"
+#include "families/cattle/owners/headedlistwindow.h"
 #include "platform/data/error.h"
 
 // windowcontroller.h's inline accessors need QWidget complete.
@@ -48,5 +49,14 @@ private:
 };
 
 ui::ListDeclaration ownerLivingAnimalsDeclaration(const QString &owner);
+
+// VidiGrlaVlasnika: the living animals of the caller's owner (VLASNICI
+// buffer), his name and his place (MESTA buffer) above them.
+class OwnerLivingAnimals : public cattle::HeadedListWindow
+{
+    Q_OBJECT
+public:
+    explicit OwnerLivingAnimals(const ui::ProcedureCall &call);
+};
 
 } // namespace krave

@@ -4,12 +4,14 @@
 #include "families/cattle/owners/ownerfills.h"
 
 #include "kraveowners.h"
+#include "ownerwindows.h"
 
 #include "common/frame/dateentry.h"
 #include "common/owners/farmfileaction.h"
 #include "common/owners/farmhandoff.h"
 #include "common/owners/inactivebreeders.h"
 #include "common/owners/ownerengine.h"
+#include "families/cattle/owners/ownerform.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "families/cattle/owners/ownerregister.h"
 #include "krave_dict/tables/Asist.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -384,12 +387,30 @@ ui::ListDeclaration ownerSettingsDeclaration()
     d.order(QStringLiteral("&2) Sifra"), VLASNICI::Key::Po_ShVlasnika);
     d.action({.name = QStringLiteral("allCattle"), .text = QStringLiteral("UPIŠI SVIMA GOVEDA"),
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                  const data::Result r = common::OwnerEngine(*list.session(), ownerProfile()).setSpeciesForAll();
-                  if (!r)
-                      ui::MessageBox::show(r.text(), QStringLiteral("UPIS U TOKU..."), ui::MessageIcon::Exclamation,
-                                           QStringLiteral("&OK"), 1, true, list.window());
+                  // One transaction: every owner gets the flag, or none when the write fails.
+                  const ui::ProcessDeclaration process{
+                      .procedure = QStringLiteral("PodesavanjeVlasnika"),
+                      .title = QStringLiteral("UPIS U TOKU..."),
+                      .cancellable = false,
+                      .caption = QStringLiteral("UPIS U TOKU..."),
+                      .doneText = QString(),
+                      .failedMessage = [](const data::Result &failed) {
+                          return ownerChangeFailed(QStringLiteral("Oznaka GOVEDA nije upisana vlasnicima"), failed);
+                      }};
+                  data::Session &session = *list.session();
+                  ui::runProcess(process, [&](ui::ProcessRun &) {
+                      return common::OwnerEngine(session, ownerProfile()).setSpeciesForAll();
+                  }, list.window());
               }});
     return d;
+}
+
+// ---- notes ----
+
+OwnerNotes::OwnerNotes(const ui::ProcedureCall &call)
+    : HeadedListWindow(call, cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA),
+                       ownerShown(QStringLiteral("@s25"), call.session->record<VLASNICI>().IME), Place::Below)
+{
 }
 
 // ---- inactive breeders ----

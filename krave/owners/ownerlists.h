@@ -6,6 +6,7 @@
 
 #include "families/cattle/owners/ownerregister.h"
 #include "families/cattle/owners/inactiveownerswindow.h"
+#include "families/cattle/owners/headedlistwindow.h"
 #include "families/cattle/owners/ownerregisterwindow.h"
 #include "families/cattle/owners/ownersbyplace.h"
 #include "krave_dict/tables/MESTA.h"
@@ -91,6 +92,15 @@ protected:
 private:
     QString m_place;
     QLabel *m_below = nullptr;
+};
+
+// "NAPOMENE" (NapomeneVlasnici): the dated notes of the caller's owner
+// (VLASNICI buffer), his name under them.
+class OwnerNotes : public cattle::HeadedListWindow
+{
+    Q_OBJECT
+public:
+    explicit OwnerNotes(const ui::ProcedureCall &call);
 };
 
 // Its count is told in the picture's width, unnamed.

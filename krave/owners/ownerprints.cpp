@@ -4,7 +4,7 @@
 
 #include "families/cattle/registry/owneranimalsprint.h"
 #include "common/owners/inactivebreeders.h"
-#include "families/cattle/owners/ownerlistlayout.h"
+#include "families/cattle/owners/ownerlistprint.h"
 #include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
@@ -13,14 +13,9 @@
 #include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
-#include "platform/core/clock.h"
-#include "platform/data/condition.h"
 #include "platform/data/session.h"
-#include "platform/data/statement.h"
-#include "platform/data/tableaccess.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportcontroller.h"
-#include "platform/report/reportengine.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/procedureregistry.h"
@@ -34,8 +29,6 @@ namespace krave {
 namespace {
 
 using report::Item;
-using C = data::Condition;
-using J = data::View::Join;
 
 // The personal and holding numbers blank when zero.
 cattle::OwnerListPictures listPictures()
@@ -45,9 +38,7 @@ cattle::OwnerListPictures listPictures()
 
 QList<Item> firmLines()
 {
-    ui::AppState &state = ui::AppState::instance();
-    return {Item::text(0, 0, state.setting(u"NAZIVFIRME"_s)), Item::text(0, 4, state.setting(u"ADRESA"_s)),
-            Item::text(0, 8, state.setting(u"MESTO"_s))};
+    return cattle::organisationLines(cattle::OrganisationText::AsStored);
 }
 
 report::ColumnReport ownersByName()
@@ -81,7 +72,10 @@ report::ColumnReport inactiveBreeders()
     QList<Item> header = firmLines();
     header << Item::text(180, 0, u"KRAVE"_s) << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s)
            << Item::box(0, 18, 198, 10);
-    return cattle::inactiveOwnersPrint(header, u"@s4"_s);
+    report::ColumnReport r = cattle::inactiveOwnersPrint(header, u"@s4"_s);
+    // Vertical rules between the columns, through the headings' box and every owner's line.
+    r.rules = {.width = 198, .headerTop = 18, .headerBottom = 28, .rows = true};
+    return r;
 }
 
 report::ColumnReport declarationOf(OwnerRegisterPrint::Kind kind, data::Session &session)
@@ -111,14 +105,9 @@ struct OwnerRegisterPrint::Private
     }
     static report::ReportDefinition definition(const report::ColumnReport &columns)
     {
-        report::ReportDefinition d = columns.definition();
         // The owner list's second line: the holding number, the e-mail, the second holding and phone, the contract's date.
-        if (columns.name == u"IspisVlasnikaIme"_s) {
-            for (report::Band &b : d.bands) {
-                if (b.kind == report::BandKind::Detail)
-                    cattle::addOwnerListSecondLine(b, listPictures());
-            }
-        }
+        report::ReportDefinition d = columns.name == u"IspisVlasnikaIme"_s ? cattle::ownerListDefinition(columns, listPictures())
+                                                                          : columns.definition();
         // The inactive breeders close with the report date and the organisation's signature.
         if (columns.name == u"IspisNeaktivnihO"_s)
             common::addInactiveBreedersClosing(d, ui::AppState::instance().period().reportDate);
@@ -132,25 +121,12 @@ OwnerRegisterPrint::OwnerRegisterPrint(data::Session &session, Kind kind, const 
     : d(std::make_unique<Private>(session, declarationOf(kind, session),
                                   kind == Kind::OwnerAnimals ? GRLA::def() : VLASNICI::def()))
 {
-    data::View &view = d->print.view();
     switch (kind) {
-    case Kind::OwnersByName: {
+    case Kind::OwnersByName:
         // The owner register's view, so that its query reads here too.
-        view.join(Asist::def(), J::LeftOuter, {{VLASNICI::Field::SHASIST, Asist::Field::SHASIST}});
-        const int place = view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}});
-        view.join(Trezor::def(), J::LeftOuter, {{MESTA::Field::SHTREZORA, Trezor::Field::SHTREZORA}}, place);
-        view.join(Sluzbe::def(), J::LeftOuter, {{MESTA::Field::SH_SLUZBE, Sluzbe::Field::SH_SLUZBE}}, place);
-        view.orderByKey(VLASNICI::Key::Po_Imenu);
-        // Active cattle owners, without the pseudo-owner 999.
-        d->print.setBaseFilter(C::sql(u"{t0}.SH_VLASNIKA <> :none AND {t0}.GOVEDA = 1 AND COALESCE({t0}.NEAKTIVAN, 0) = 0"_s,
-                                      {{u"none"_s, u"999"_s}}));
-        data::Session *s = &session;
-        (void)s->access<HIDOVI>().open();
-        // A print whose holdings cannot be read stops and says so: no list with the HID column left blank.
-        d->print.onRecordChecked(
-            [s](report::ReportEngine &engine, const report::Row &row) { return cattle::setOwnerHoldings(*s, engine, row, 2); });
+        cattle::prepareOwnerList<VLASNICI, MESTA, Asist, Trezor, Sluzbe, HIDOVI>(d->print, session, VLASNICI::Key::Po_Imenu,
+                                                                                cattle::activeCattleOwners());
         break;
-    }
     case Kind::OwnerAnimals:
         // The dam's second identifier as read, the service period in Krave's own days.
         cattle::prepareOwnerAnimalsPrint<GRLA, BIKOVI>(
@@ -160,13 +136,9 @@ OwnerRegisterPrint::OwnerRegisterPrint(data::Session &session, Kind kind, const 
                  return int(servicePeriodDays(day, calving, insemination));
              }});
         break;
-    case Kind::InactiveBreeders: {
-        view.join(MESTA::def(), J::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}});
-        view.orderByKey(VLASNICI::Key::Po_Imenu);
-        const ui::Period period = ui::AppState::instance().period();
-        d->print.setBaseFilter(C::between(0, VLASNICI::Field::DATUMRASKIDA, period.from, period.to));
+    case Kind::InactiveBreeders:
+        cattle::prepareInactiveOwners<VLASNICI, MESTA>(d->print, VLASNICI::Key::Po_Imenu);
         break;
-    }
     }
     d->print.request().pendingFilter = query;
 }

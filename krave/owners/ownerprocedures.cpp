@@ -55,9 +55,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     addOwnerProcedure(r, "BrowseGRLAByGRL:Po_Vlasniku", K::ListWindow, S::CallersSession, &openOwnerWindow<OwnerAnimals>);
     // The animal form of the owner's lists is the registry's animal form.
     r.add(ui::FormWindow::procedure<UpdateGRLA>(QStringLiteral("UpdateGRLA_M")));
-    addOwnerProcedure(r, "VidiGrlaVlasnika", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, ownerLivingAnimalsDeclaration(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed()));
-    });
+    addOwnerProcedure(r, "VidiGrlaVlasnika", K::ListWindow, S::CallersSession, &openOwnerWindow<OwnerLivingAnimals>);
     addOwnerProcedure(r, "NapomenaZaGrlo", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, cattle::animalNotesList<RNAP>(call.session->record<GRLA>().IDG.trimmed(),
                                                                               QStringLiteral("@s12")));
@@ -65,9 +63,7 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     r.add(ui::FormWindow::procedure<UpdateRNAP>(QStringLiteral("UpdateRNAP")));
     addOwnerProcedure(r, "UnosNapomene", K::PlainWindow, S::CallersSession, &openOwnerWindow<RemarkDialog>);
     addOwnerProcedure(r, "BrisanjeVlasnika", K::Process, S::CallersSession, &deleteOwner, ui::DataUse::Writes);
-    addOwnerProcedure(r, "NapomeneVlasnici", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
-        return ui::ListWindow::run(call, cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA));
-    });
+    addOwnerProcedure(r, "NapomeneVlasnici", K::ListWindow, S::CallersSession, &openOwnerWindow<OwnerNotes>);
     r.add(ui::FormWindow::procedure<UpdateVLANAPOM>(QStringLiteral("UpdateVLANAPOM")));
     addOwnerProcedure(r, "PromenaVlasnika", K::PlainWindow, S::OwnSession, &openOwnerWindow<ChangeOfOwnerWindow>,
                       ui::DataUse::Writes);

@@ -4,6 +4,7 @@
 // "UNOS NAPOMENE" and the lookup of an animal by its name.
 
 #include "common/registry/ownerchangewindow.h"
+#include "platform/data/error.h"
 #include "platform/ui/windowcontroller.h"
 
 // windowcontroller.h's inline accessors need QWidget complete.
@@ -29,6 +30,12 @@ public:
 // animals and their rows, in one transaction; refused to a user who may only
 // look, and without an owner.
 ui::ResponseCode deleteOwner(const ui::ProcedureCall &call);
+
+// What a change of the owners that runs in one transaction tells when it
+// fails: `what` was not done ("Vlasnik nije obrisan"), then a refusal the
+// change worded itself; or, when the engine failed, that nothing was changed
+// and what to do, then the engine's words.
+QString ownerChangeFailed(const QString &what, const data::Result &failed);
 
 // "UNOS NAPOMENE": the remark the work sheets print, kept for the program's run.
 class RemarkDialog : public ui::WindowController

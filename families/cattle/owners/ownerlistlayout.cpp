@@ -52,6 +52,33 @@ void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictu
         .add(Item::line(0, 10.5, 198, 10.5));
 }
 
+report::ReportDefinition ownerListDefinition(const report::ColumnReport &columns, const OwnerListPictures &pictures)
+{
+    report::ReportDefinition d = columns.definition();
+    for (report::Band &b : d.bands) {
+        if (b.kind == report::BandKind::Detail)
+            addOwnerListSecondLine(b, pictures);
+    }
+    return d;
+}
+
+data::Condition activeCattleOwners()
+{
+    return data::Condition::sql(u"{t0}.SH_VLASNIKA <> :none AND {t0}.GOVEDA = 1 AND COALESCE({t0}.NEAKTIVAN, 0) = 0"_s,
+                                {{u"none"_s, u"999"_s}});
+}
+
+QList<report::Item> organisationLines(OrganisationText text)
+{
+    ui::AppState &state = ui::AppState::instance();
+    const auto setting = [&](const QString &name) {
+        const QString value = state.setting(name);
+        return text == OrganisationText::Trimmed ? value.trimmed() : value;
+    };
+    return {report::Item::text(0, 0, setting(u"NAZIVFIRME"_s)), report::Item::text(0, 4, setting(u"ADRESA"_s)),
+            report::Item::text(0, 8, setting(u"MESTO"_s))};
+}
+
 report::ColumnReport ownerListReport(const QString &name, const QList<report::Item> &header,
                                      const OwnerListPictures &pictures)
 {

@@ -11,6 +11,7 @@
 //     report::ReportDefinition d = r.definition();
 //     cattle::addOwnerListSecondLine(detailBandOf(d), pictures);
 
+#include "platform/data/condition.h"
 #include "platform/data/error.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/columns.h"
@@ -39,6 +40,16 @@ report::ColumnReport ownerListReport(const QString &name, const QList<report::It
                                      const OwnerListPictures &pictures);
 // Adds the second line and the rule under it to the list's detail band.
 void addOwnerListSecondLine(report::Band &detail, const OwnerListPictures &pictures);
+// The pages of `columns` (an ownerListReport) with each owner's second line.
+report::ReportDefinition ownerListDefinition(const report::ColumnReport &columns, const OwnerListPictures &pictures);
+// The owners the lists print: active cattle owners, without the pseudo-owner 999.
+data::Condition activeCattleOwners();
+
+// How the organisation's name, address and place head a print: as the
+// settings hold them, or without their surrounding blanks.
+enum class OrganisationText { AsStored, Trimmed };
+// The organisation's name, address and place, one under the other at the top left.
+QList<report::Item> organisationLines(OrganisationText text);
 
 // What an owner print that stops at a failed read tells: what was not read,
 // that nothing was printed, what to do, then the engine's words.

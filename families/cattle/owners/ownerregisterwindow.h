@@ -13,11 +13,13 @@
 #include "common/frame/dateentry.h"
 #include "families/cattle/owners/owneroptions.h"
 #include "families/cattle/owners/ownerregister.h"
+#include "platform/core/typedvalue.h"
 #include "platform/data/session.h"
 #include "platform/data/view.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -62,6 +64,23 @@ public:
                                .withNumber = m_numberBox->isChecked(),
                                .withBalance = m_balanceBox->isChecked()},
                               *m_reportDate);
+    }
+
+    // The report date typed: kept with the options when it is a date; a text
+    // that is no date is refused with what to type, and the entry shows again
+    // the date the prints keep.
+    void keepReportDate()
+    {
+        const core::TypedValue typed = m_reportDate->read(u"Datum izveštaja");
+        if (typed) {
+            keepOptions();
+            return;
+        }
+        const qint32 kept = ui::AppState::instance().period().reportDate;
+        m_reportDate->setDay(kept);
+        ui::MessageBox::show(typed.refusal + (kept > 0 ? QStringLiteral(" Izveštaji i dalje nose datum %1.").arg(m_reportDate->text())
+                                                       : QStringLiteral(" Izveštaji i dalje nose današnji datum.")),
+                             QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, window());
     }
 
 protected:
@@ -121,7 +140,7 @@ protected:
                 row.addWidget(label);
             }
             row.addWidget(m_reportDate);
-            QObject::connect(m_reportDate, &QLineEdit::editingFinished, this, [this] { keepOptions(); });
+            QObject::connect(m_reportDate, &QLineEdit::editingFinished, this, [this] { keepReportDate(); });
         };
         if (at == ReportDateAt::First)
             reportDate();

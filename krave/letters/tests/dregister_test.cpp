@@ -116,6 +116,8 @@ TEST_P(DRegisterTest, LinesThatNameNoAnimalForSureWriteNothing)
         {"NUL byte", QByteArray("H\r\nD-1;RS1234567890;\0\r\n", 23), 0, 1, "RS1234567890", ""},
         {"UTF-16", utf16, 0, 4, "RS1234567890", ""},   // its line ends leave NUL bytes as lines too
         {"CR alone", "H\rD-1;RS1234567890;\rD-2;0000000001;\r", 2, 0, "NL0000000001", "D-2"},
+        {"a line too long to read", "H\r\nD-1;RS1234567890;" + QByteArray(1 << 20, 'x') + "\r\nD-2;0000000001;\r\n", 1, 1,
+         "RS1234567890", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +128,11 @@ TEST_P(DRegisterTest, LinesThatNameNoAnimalForSureWriteNothing)
         EXPECT_EQ(out.badLines, c.badLines);
         EXPECT_EQ(numberOf(QString::fromLatin1(c.animal)), QString::fromLatin1(c.number));
         EXPECT_EQ(rows(u"SELECT IDG FROM {GRLA} WHERE REGISTAR2 <> ''"_s).size(), c.written + 1);
+        if (QByteArray(c.what).contains("too long")) {
+            ASSERT_EQ(out.bad.size(), 1u);
+            EXPECT_EQ(out.bad[0].line, 2);
+            EXPECT_EQ(out.bad[0].reason, u"red je predugačak (više od 1048576 znakova) i nije pročitan"_s);
+        }
     }
 }
 

@@ -50,6 +50,20 @@ protected:
         return text.text();
     }
 
+    // The print stops before its output with what was not read (`told` begins
+    // the text), that nothing was printed and what to do, then the engine's words.
+    static void expectStopsTelling(report::ReportController &controller, report::ReportRequest &request,
+                                   const QString &told)
+    {
+        report::TextRenderer text;
+        controller.setFixedOutput(&text);
+        EXPECT_EQ(controller.run(request), report::ReportOutcome::Failed);
+        const QString said = controller.errorString();
+        EXPECT_TRUE(said.startsWith(told)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("nije odštampano. Pokušajte ponovo"))) << said.toStdString();
+        EXPECT_GE(said.count(u'\n'), 1) << "the engine's words follow";
+    }
+
     kravetest::Herd herd;
     std::unique_ptr<ui::AppState> state;
 };

@@ -13,6 +13,8 @@
 #include "krave_dict/tables/PISMA.h"
 #include "platform/core/codepage.h"
 #include "platform/data/connectionsettings.h"
+#include "platform/data/exec.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/data/statement.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -28,6 +30,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -58,6 +61,21 @@ protected:
         ini = std::make_unique<ui::IniManager>(folder.filePath(u"Krave.INI"_s));
         messages = std::make_unique<ui::MessageRecorder>(1);
         krave::registerLetterProcedures(registry);
+    }
+
+    // PreuzmiDRegistar as the menu starts it, over DREG.TXT in the current
+    // folder holding `bytes` (none: the file as it is, or missing).
+    void importDRegister(const char *bytes)
+    {
+        if (bytes) {
+            QFile f(u"DREG.TXT"_s);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        ui::ProcedureCall caller;
+        caller.name = u"PreuzmiDRegistar"_s;
+        caller.session = session;
+        registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
     }
 
     void TearDown() override
@@ -257,23 +275,38 @@ TEST_F(LetterWindowsTest, DRegisterImportTellsTheCountAndTheBadLines)
     datatest::insertRow<krave::GRLA>(*session, [](krave::GRLA &g) { g.IDG = u"RS1234567890"_s; });
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    {
-        QFile f(u"DREG.TXT"_s);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("BROJ;ID;\r\nD-1;1234567890;\r\nbez\r\n");
-    }
-    ui::ProcedureCall caller;
-    caller.name = u"PreuzmiDRegistar"_s;
-    caller.session = session;
-    registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    importDRegister("BROJ;ID;\r\nD-1;1234567890;\r\nbez\r\n");
     QFile::remove(u"DREG.TXT"_s);
-    registry.call(u"PreuzmiDRegistar"_s, ui::RequestCode::None, caller, nullptr);
-    QDir::setCurrent(previous);
+    importDRegister(nullptr);
     ASSERT_EQ(messages->messages().size(), 2);
     EXPECT_EQ(messages->messages().at(0).text,
               u"Ukupno upisano: 1\nPreskočeno neispravnih redova: 1\nred 3: nema dva znaka „;“"_s);
-    EXPECT_TRUE(messages->messages().at(1).text.contains(u"DREG.TXT"_s));
+    EXPECT_TRUE(messages->messages().at(1).text.startsWith(u"Preuzimanje nije uspelo: Ne postoji datoteka "_s));
+    EXPECT_TRUE(messages->messages().at(1).text.contains(u"DREG.TXT, pa ništa nije preuzeto. Stavite datoteku"_s))
+        << messages->messages().at(1).text.toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(u"DREG.TXT"_s)));
+}
+
+// An animals' table that cannot be read: no number is written, and the user
+// is told so with what to do, then the engine's words.
+TEST_F(LetterWindowsTest, DRegisterImportTellsAFailedDatabase)
+{
+    datatest::insertRow<krave::GRLA>(*session, [](krave::GRLA &g) { g.IDG = u"RS1234567890"_s; });
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    {
+        datatest::TableAway away(*session, krave::GRLA::def());
+        importDRegister("BROJ;ID;\r\nD-1;1234567890;\r\n");
+    }
+    ASSERT_EQ(messages->messages().size(), 1);
+    const QString told = messages->messages().at(0).text;
+    EXPECT_TRUE(told.startsWith(u"Preuzimanje nije uspelo: čitanje ili upis u bazu podataka nije uspeo, pa nijedan broj "
+                                "nije upisan. Proverite vezu sa bazom i pokrenite preuzimanje ponovo"_s))
+        << told.toStdString();
+    EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+    EXPECT_EQ(data::scalar(*session, u"SELECT COUNT(*) FROM {GRLA} WHERE REGISTAR2 <> ''"_s).toInt(), 0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Podmlad.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/page.h"
 #include "platform/report/painterrenderer.h"
 #include "reportgolden.h"
@@ -136,6 +137,28 @@ TEST_P(OwnerFormTest, FormsOverTheirDrawingsWithTheOwnersValues)
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;
     EXPECT_FALSE(text.contains(u"KRAVE"_s));
     report::testing::expectMatchesGolden(text, QStringLiteral(HERDBOOK_TEST_DATA "/subsidy.txt"));
+}
+
+// A form whose owner's holdings, animals or young stock cannot be read stops
+// and says what was not read, that nothing was printed and what to do, then
+// the engine's words: no page with blank holdings or wrong counts.
+TEST_P(OwnerFormTest, FormsStopWhenTheOwnersRowsCannotBeRead)
+{
+    selectOwner(u"0001"_s);
+    const struct { Kind kind; const data::TableDef *away; const char *told; } cases[] = {
+        {Kind::LandRequest, &krave::HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {Kind::Coordination, &krave::HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {Kind::Subsidy, &krave::HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {Kind::SubsidyCalculated, &krave::HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {Kind::Application, &krave::GRLA::def(), "Grla i podmladak vlasnika"},
+        {Kind::Application, &krave::Podmlad::def(), "Grla i podmladak vlasnika"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(krave::OwnerForm::procedureName(c.kind).toStdString() + " without " + c.away->label);
+        datatest::TableAway away(*session, *c.away);
+        krave::OwnerForm f(*session, c.kind, QString(), {.animals = 2, .copies = 1});
+        expectStopsTelling(f.controller(), f.request(), QString::fromUtf8(c.told));
+    }
 }
 
 TEST_P(OwnerFormTest, SubsidyCalculationRow)

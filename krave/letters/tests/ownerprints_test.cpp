@@ -11,6 +11,7 @@
 #include "krave_dict/tables/METODE.h"
 #include "krave_dict/tables/Ugovori.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "reportgolden.h"
 
 using namespace Qt::StringLiterals;
@@ -116,6 +117,26 @@ TEST_P(LettersOwnerPrintTest, DataSheetThreeHoldingsAndABlankContractDate)
     EXPECT_TRUE(text.contains(u"Anić Ana"_s));
     EXPECT_FALSE(text.contains(u"00/00/00"_s));
     EXPECT_TRUE(text.contains(u"Datum ugovora:\n"_s)) << text.toStdString();
+}
+
+// A print whose owners' holdings, or the name of whose place, cannot be read
+// stops and says what was not read, that nothing was printed and what to do,
+// then the engine's words: never owners with their holdings left blank.
+TEST_P(LettersOwnerPrintTest, PrintsStopWhenTheirHoldingsOrPlaceCannotBeRead)
+{
+    selectOwner(u"0002"_s);
+    const struct { krave::OwnerPrint::Kind kind; const data::TableDef *away; const char *told; } cases[] = {
+        {krave::OwnerPrint::Kind::ByCode, &krave::HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0001 nisu pročitani"},
+        {krave::OwnerPrint::Kind::ByPlace, &krave::HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0002 nisu pročitani"},
+        {krave::OwnerPrint::Kind::DataSheet, &krave::HIDOVI::def(), "Identifikatori gazdinstava (HID) vlasnika 0002 nisu pročitani"},
+        {krave::OwnerPrint::Kind::ByPlace, &krave::MESTA::def(), "Naziv mesta nije pročitan"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(krave::OwnerPrint::procedureName(c.kind).toStdString() + " without " + c.away->label);
+        datatest::TableAway away(*session, *c.away);
+        krave::OwnerPrint p(*session, c.kind, QString());
+        expectStopsTelling(p.controller(), p.request(), QString::fromUtf8(c.told) + u", pa ništa nije odštampano."_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LettersOwnerPrintTest, LETTERS_ENGINES);

@@ -20,6 +20,8 @@
 #include "krave/owners/ownerwindows.h"
 #include "krave/registry/updategrla.h"
 #include "krave_dict/tables/Asist.h"
+#include "krave_dict/tables/FPromene.h"
+#include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"
@@ -29,6 +31,8 @@
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
+#include "platform/data/exec.h"
+#include "platform/data/opentables.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formaccess.h"
@@ -45,6 +49,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -292,6 +298,34 @@ TEST_P(OwnerWindowsTest, LettersInThePersonalNumberAreRefused)
               QStringLiteral("0101990710005"));
 }
 
+// A value typed wrong is refused where it is typed and the save stops, with
+// the owner row as it was; what was typed stays in the form to be mended.
+TEST_P(OwnerWindowsTest, ValuesTypedWrongAreRefusedAndNothingIsStored)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    const struct { const char *what; int field; const char *typed; const char *column; } cases[] = {
+        {"a farm number with a letter", V::BPG, "70000000000X", "BPG"},
+        {"a contract day that is no day", V::DATUMUGOVORA, "31/02/24", "DATUMUGOVORA"},
+        {"a milking time past midnight", V::JMUZA, "25:70", "JMUZA"},
+        {"an interval that is no number", V::INTERVAL, "dva", "INTERVAL"},
+        {"a laboratory code that is no number", V::SHKVIRN, "12a", "SHKVIRN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        currentOwner(QStringLiteral("0001"));
+        const QVariant stored = value(QStringLiteral("VLASNICI"), QString::fromLatin1(c.column), QStringLiteral("SH_VLASNIKA = '0001'"));
+        run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Change, [&](UpdateVLASNICI &f) {
+            f.field(V::IME)->typeText(QStringLiteral("Ana Nova"));
+            f.field(c.field)->typeText(QString::fromUtf8(c.typed));
+            EXPECT_FALSE(f.pressOk());
+            EXPECT_EQ(f.field(V::IME)->editValue().toString(), QStringLiteral("Ana Nova"));
+        });
+        EXPECT_EQ(value(QStringLiteral("VLASNICI"), QStringLiteral("IME"), QStringLiteral("SH_VLASNIKA = '0001'")).toString(),
+                  QStringLiteral("Ana"));
+        EXPECT_EQ(value(QStringLiteral("VLASNICI"), QString::fromLatin1(c.column), QStringLiteral("SH_VLASNIKA = '0001'")), stored);
+    }
+}
+
 TEST_P(OwnerWindowsTest, DeactivatingCullsTheLiveAnimalsWithTheOwnerRow)
 {
     herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
@@ -369,6 +403,14 @@ TEST_P(OwnerWindowsTest, OwnersAnimalsColoursServicePeriodsAndCounters)
         EXPECT_EQ(shown.join(QLatin1Char(' ')),
                   QStringLiteral("D001:#008000:121: F001:#ff0000:45:15/04/24 H001:#008080:: H002:#0000ff:: N001:-::"));
         EXPECT_EQ(w.counters(), (QList<qint64>{5, 5, 0, 3, 2}));
+        // The headers' tips: the sire's breed mark, the last calving, the service period, the herd-book mark.
+        const QAbstractItemModel *model = list.model();
+        QStringList tips;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (const QString tip = model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(); !tip.isEmpty())
+                tips << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() + QLatin1Char('=') + tip;
+        EXPECT_EQ(tips, (QStringList{QStringLiteral("=OTAC JE DRUGE RASE"), QStringLiteral("DATUM T=DATUM POSLEDNJEG TELENJA"),
+                                     QStringLiteral("SP=BROJ DANA SP"), QStringLiteral("hb=IZBACI SA SPISKA ZA HB BROJ")}));
         w.activeBox()->setChecked(false);
         EXPECT_EQ(list.rowCount(), 6);
         EXPECT_EQ(list.row(0)->colours.text, QColor(0xC0, 0xC0, 0xC0));   // culled, though a heifer
@@ -379,6 +421,37 @@ TEST_P(OwnerWindowsTest, OwnersAnimalsColoursServicePeriodsAndCounters)
     EXPECT_EQ(value(QStringLiteral("GRLA"), QStringLiteral("DATUM_T"), QStringLiteral("IDG = 'D001'")).toInt(),
               core::dayNumber(2024, 2, 1));
     EXPECT_EQ(value(QStringLiteral("GRLA"), QStringLiteral("DATUM_O"), QStringLiteral("IDG = 'D001'")).toInt(), 0);
+}
+
+// VidiGrlaVlasnika: the owner's living animals under his name and place, a
+// live heifer in blue; culled animals never.
+TEST_P(OwnerWindowsTest, OwnersLivingAnimalsUnderHisNameAndPlace)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"), [](GRLA &g) { g.TETOVIR_GR = QStringLiteral("T1"); })
+        .animal(QStringLiteral("RS02"), QStringLiteral("0001"), [](GRLA &g) {
+            g.TETOVIR_GR = QStringLiteral("T2");
+            g.JUNICA = 1;
+        })
+        .animal(QStringLiteral("RS03"), QStringLiteral("0001"), [](GRLA &g) {
+            g.TETOVIR_GR = QStringLiteral("T3");
+            g.STATUS = QStringLiteral("I");
+        });
+    currentOwner(QStringLiteral("0001"));
+    windows->record<MESTA>().NAZIV = QStringLiteral("Čačak");
+    bool opened = false;
+    run<OwnerLivingAnimals>(QStringLiteral("VidiGrlaVlasnika"), RequestCode::None, [&](OwnerLivingAnimals &w) {
+        opened = true;
+        ASSERT_TRUE(w.heading());
+        EXPECT_EQ(w.heading()->text(), QStringLiteral("Ana   Čačak"));
+        EXPECT_GE(w.topArea()->indexOf(w.heading()), 0);
+        ui::RecordListView &list = *w.list();
+        ASSERT_EQ(list.rowCount(), 2);
+        EXPECT_EQ(list.row(0)->texts.value(0).trimmed(), QStringLiteral("RS01"));
+        EXPECT_FALSE(list.row(0)->colours.text.isValid());
+        EXPECT_EQ(list.row(1)->colours.text, QColor(0, 0, 255));
+    });
+    EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_P(OwnerWindowsTest, AnimalFormOpensOnlyTheUsersOwnAnimals)
@@ -423,6 +496,110 @@ TEST_P(OwnerWindowsTest, DeletionRefusedToAReadOnlyUser)
     // Without an owner it refuses.
     windows->record<VLASNICI>() = VLASNICI();
     EXPECT_EQ(call(QStringLiteral("BrisanjeVlasnika")), ResponseCode::Cancelled);
+}
+
+// An owner whose invoices or postings the finances hold is not deleted, nor
+// any of his animals; the user is told why and what to do. Without them he goes.
+TEST_P(OwnerWindowsTest, DeletionRefusedWhileTheFinancesHoldTheOwner)
+{
+    struct Case { const char *what, *table, *row; };
+    const Case cases[] = {
+        {"an invoice", "Fakture", "INSERT INTO {Fakture} (BROJ, SH_VLASNIKA) VALUES (1, '0001')"},
+        {"a posting", "FPromene", "INSERT INTO {FPromene} (NALOG, SH_VLASNIKA, RECNO) VALUES (1, '0001', 1)"},
+    };
+    ASSERT_TRUE(data::openTableList(*session, {&Fakture::def(), &FPromene::def()}));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+            .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+        ASSERT_TRUE(data::exec(*session, QString::fromLatin1(c.row)));
+        currentOwner(QStringLiteral("0001"));
+        const qsizetype before = messageTexts().size();
+        call(QStringLiteral("BrisanjeVlasnika"));
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 1);
+        EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
+        const QString told = messageTexts().mid(before).join(u'\n');
+        EXPECT_TRUE(told.contains(QStringLiteral("Vlasnik nije obrisan: vlasnik 0001 ima fakture ("))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("prenesite na drugog vlasnika"))) << told.toStdString();
+        // Once the finances hold nothing of his, he is deleted with his animals.
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("DELETE FROM {%1}").arg(QString::fromLatin1(c.table))));
+        call(QStringLiteral("BrisanjeVlasnika"));
+        EXPECT_EQ(count(QStringLiteral("VLASNICI")), 0);
+        EXPECT_EQ(count(QStringLiteral("GRLA")), 0);
+    }
+}
+
+// A write the database refuses changes nothing: the deletion leaves the owner
+// with his animals, "UPIŠI SVIMA GOVEDA" flags no owner; each tells what was
+// not done, that nothing was changed and what to do, then the engine's words.
+TEST_P(OwnerWindowsTest, DeletionAndTheCattleFlagsTellARefusedWriteAndChangeNothing)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"), [](VLASNICI &v) { v.GOVEDA = 0; })
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"), [](VLASNICI &v) { v.GOVEDA = 0; })
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    const auto lastTold = [&](qsizetype before) { return messageTexts().mid(before).join(u'\n'); };
+    const QString nothingChanged = QStringLiteral(": čitanje ili upis u bazu podataka nije uspeo, pa ništa nije promenjeno. "
+                                                  "Proverite vezu sa bazom i pokušajte ponovo");
+
+    refuseWrites(QStringLiteral("VLASNICI"), QStringLiteral("DELETE"));
+    currentOwner(QStringLiteral("0001"));
+    qsizetype before = messageTexts().size();
+    call(QStringLiteral("BrisanjeVlasnika"));
+    QString told = lastTold(before);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Vlasnik nije obrisan") + nothingChanged)) << told.toStdString();
+    EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+    EXPECT_EQ(count(QStringLiteral("VLASNICI")), 2);
+    EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
+    allowStatements(QStringLiteral("VLASNICI"));
+
+    const auto flagAll = [&] {
+        bool opened = false;
+        run<ui::ListWindow>(QStringLiteral("PodesavanjeVlasnika"), RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            w.runAction(QStringLiteral("allCattle"));
+        });
+        EXPECT_TRUE(opened);
+    };
+    refuseWrites(QStringLiteral("VLASNICI"), QStringLiteral("UPDATE"));
+    before = messageTexts().size();
+    flagAll();
+    told = lastTold(before);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Oznaka GOVEDA nije upisana vlasnicima") + nothingChanged)) << told.toStdString();
+    EXPECT_GE(told.count(u'\n'), 1) << "the engine's words follow";
+    EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("GOVEDA = 1")), 0);
+    allowStatements(QStringLiteral("VLASNICI"));
+    flagAll();
+    EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("GOVEDA = 1")), 2);
+}
+
+// The owner form's Delete refuses an owner who has animals or invoices, and
+// says so; the row stays. An owner with neither is deleted.
+TEST_P(OwnerWindowsTest, FormDeleteRefusesAnOwnerWithAnimalsOrInvoices)
+{
+    ASSERT_TRUE(data::openTableList(*session, {&Fakture::def()}));
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0003"), QStringLiteral("Ceca"), QStringLiteral("00001"));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("INSERT INTO {Fakture} (BROJ, SH_VLASNIKA) VALUES (1, '0002')")));
+    const auto remove = [&](const char *code) {
+        currentOwner(QString::fromLatin1(code));
+        const qsizetype before = messageTexts().size();
+        const ResponseCode r = run<UpdateVLASNICI>(QStringLiteral("UpdateVLASNICI"), RequestCode::Delete,
+                                                   [&](UpdateVLASNICI &f) { f.pressOk(); });
+        return std::make_pair(r, messageTexts().mid(before).join(u'|'));
+    };
+    for (const char *code : {"0001", "0002"}) {
+        SCOPED_TRACE(code);
+        const auto [response, told] = remove(code);
+        EXPECT_NE(response, ResponseCode::Completed);
+        EXPECT_FALSE(told.isEmpty());
+        EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("SH_VLASNIKA = :c"), {{QStringLiteral("c"), QString::fromLatin1(code)}}), 1)
+            << told.toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
+    EXPECT_EQ(remove("0003").first, ResponseCode::Completed);
+    EXPECT_EQ(count(QStringLiteral("VLASNICI")), 2);
 }
 
 TEST_P(OwnerWindowsTest, ChangeOfOwnerWindowRefusesThenMoves)
@@ -480,6 +657,24 @@ TEST_P(OwnerWindowsTest, NotesBelongToTheCallersAnimalAndOwner)
               ResponseCode::Completed);
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, DATUM, NAPOMENA FROM {VLANAPOM}")),
               QStringList{QStringLiteral("0001|%1|poziv").arg(today())});
+    // The list "NAPOMENE" holds the owner's notes, his name under them.
+    herd.owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00001"));
+    ASSERT_TRUE(datatest::insertRow<VLANAPOM>(*session, [&](VLANAPOM &n) {
+        n.SH_VLASNIKA = QStringLiteral("0002");
+        n.DATUM = today();
+        n.NAPOMENA = QStringLiteral("tuđa");
+    }));
+    bool opened = false;
+    run<OwnerNotes>(QStringLiteral("NapomeneVlasnici"), RequestCode::None, [&](OwnerNotes &w) {
+        opened = true;
+        ASSERT_EQ(w.list()->rowCount(), 1);
+        EXPECT_EQ(w.list()->row(0)->texts.value(1).trimmed(), QStringLiteral("poziv"));
+        ASSERT_TRUE(w.heading());
+        EXPECT_EQ(w.heading()->text(), QStringLiteral("Ana"));
+        // Under the list, not above it.
+        EXPECT_GE(w.bottomArea()->indexOf(w.heading()), 0);
+    });
+    EXPECT_TRUE(opened);
 }
 
 TEST_P(OwnerWindowsTest, SettingsFormPrimesCattleAndRefusesAnUnknownPlace)
@@ -650,10 +845,17 @@ TEST_P(OwnerWindowsTest, RegisterOptionsAreKeptForTheProgram)
         EXPECT_FALSE(w.numberBox()->isChecked());
         EXPECT_TRUE(w.balanceBox()->isChecked());
         EXPECT_EQ(w.reportDateEntry()->day(), core::dayNumber(2026, 12, 15));
-        // A text that is no date leaves the report date.
+        // A text that is no date leaves the report date, is told with what to type, and the entry shows the kept date.
         w.numberBox()->setChecked(true);
         w.reportDateEntry()->setText(QStringLiteral("99/99/99"));
+        const qsizetype before = messageTexts().size();
         emit w.reportDateEntry()->editingFinished();
+        ASSERT_EQ(messageTexts().size(), before + 1);
+        EXPECT_TRUE(messageTexts().last().startsWith(QString::fromUtf8("Datum izveštaja: „99/99/99“ nije ispravan datum.")))
+            << messageTexts().last().toStdString();
+        EXPECT_TRUE(messageTexts().last().endsWith(QString::fromUtf8("Izveštaji i dalje nose datum 15/12/26.")))
+            << messageTexts().last().toStdString();
+        EXPECT_EQ(w.reportDateEntry()->text(), QStringLiteral("15/12/26"));
     });
     ASSERT_TRUE(opened);
     EXPECT_TRUE(cattle::ownerOptions().withNumber);
