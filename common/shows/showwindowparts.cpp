@@ -21,6 +21,20 @@ QString failureText(const data::Result &result, const QString &mark)
            + result.text();
 }
 
+namespace {
+
+// What a user is told when the holdings' fill of a show's heads failed: nothing
+// was written (the fill is one transaction), what to do, the engine's words.
+QString holdingFillFailureText(const data::Result &result)
+{
+    return QStringLiteral("Hid brojevi nisu dopisani: grla smotre su ostala kakva su bila.\n"
+                          "Pokušajte ponovo za koji trenutak: ako s istim podacima upravo radi drugi korisnik, baza je "
+                          "zauzeta dok on ne završi. Ako se greška ponovi, javite je administratoru.\n\n")
+           + result.error().engineWords();
+}
+
+} // namespace
+
 void runHoldingFill(data::Session &session, const ShowProfile &profile, const HoldingScope &scope, HoldingLines lines,
                     QWidget *parent)
 {
@@ -34,14 +48,6 @@ void runHoldingFill(data::Session &session, const ShowProfile &profile, const Ho
                              QStringLiteral("&OK"), 1, false, parent);
     else
         showFailure(holdingFillFailureText(r.result), parent);
-}
-
-QString holdingFillFailureText(const data::Result &result)
-{
-    return QStringLiteral("Hid brojevi nisu dopisani: grla smotre su ostala kakva su bila.\n"
-                          "Pokušajte ponovo za koji trenutak: ako s istim podacima upravo radi drugi korisnik, baza je "
-                          "zauzeta dok on ne završi. Ako se greška ponovi, javite je administratoru.\n\n")
-           + result.error().engineWords();
 }
 
 QShortcut *alertKey(QWidget *window, const QKeySequence &key, const QString &name)

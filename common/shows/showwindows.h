@@ -43,9 +43,6 @@ QColor grey();
 void showFailure(const QString &message, QWidget *parent);
 // "<code># <text>" of a result.
 QString failureText(const data::Result &result, const QString &mark = QString());
-// What a user is told when the holdings' fill of a show's heads failed: nothing
-// was written (the fill is one transaction), what to do, the engine's words.
-QString holdingFillFailureText(const data::Result &result);
 // The holding fill of a show's lines, told as the show and order lists do.
 void runHoldingFill(data::Session &session, const ShowProfile &profile, const HoldingScope &scope, HoldingLines lines,
                     QWidget *parent);
