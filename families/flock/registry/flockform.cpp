@@ -12,6 +12,7 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
@@ -418,6 +419,20 @@ int FlockForm::startup()
             m_photo->setPixmap(picture.scaled(m_photo->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     return 0;
+}
+
+bool FlockForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier))
+            for (ui::FormField *f : fields())
+                if (f->widget() && (f->widget() == watched || f->widget()->isAncestorOf(qobject_cast<QWidget *>(watched)))) {
+                    restoreHistory(f);
+                    return true;
+                }
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 void FlockForm::primeRecord()

@@ -120,6 +120,8 @@ protected:
     void okPressed() override;
     bool save() override;
     int startup() override;
+    // The numeric keypad's "+" in a field is the animal form's history key, beside Ctrl+H.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString text(int field) const;

@@ -275,6 +275,24 @@ TEST_P(KozeGoatForm, TheHoldingsButtonPicksTheOwnerAndTheHolding)
     }
 }
 
+// The numeric keypad's "+" in a field puts back what that field held in the
+// goat last saved by the form, as Ctrl+H does; the "+" of the main keys is typed.
+TEST_P(KozeGoatForm, TheKeypadPlusPutsBackTheLastSavedGoatsValue)
+{
+    addWithParents(u"N5"_s, u"RKN5"_s, u"RKO"_s, u"RKM"_s, {{GF::BOJA, "Crna"}, {GF::OZNAKE, "Beli"}});
+    runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+        QWidget *colour = f.field(GF::BOJA)->widget();
+        colour->setFocus();
+        QTest::keyClick(colour, Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(f.field(GF::BOJA)->displayText().trimmed(), u"Crna"_s);
+        QWidget *marks = f.field(GF::OZNAKE)->widget();
+        marks->setFocus();
+        QTest::keyClick(marks, Qt::Key_Plus);
+        EXPECT_TRUE(f.field(GF::OZNAKE)->displayText().endsWith(u'+')) << f.field(GF::OZNAKE)->displayText().toStdString();
+        f.pressCancel();
+    });
+}
+
 TEST_P(KozeGoatForm, AncestorsAndDetailsFillOnlyWhatIsEmpty)
 {
     // The sire's tattoo line stays as typed, and so does a detail typed.
