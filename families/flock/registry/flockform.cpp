@@ -200,7 +200,7 @@ ui::FormField &FlockForm::holdingField(const QString &prompt, const QString &pic
         return f;
     // The owner's holdings picked from by a button beside the field; a text
     // typed that the refresh after the pick would wipe is told first.
-    QToolButton *pick = ui::besideButton(u"pickHolding"_s, u"Izbor iz liste: "_s + m_profile.holdingsList);
+    QToolButton *pick = ui::besideButton(u"pickHolding"_s, u"Izbor iz liste: HID brojevi vlasnika"_s);
     f.beside(pick);
     connect(pick, &QAbstractButton::clicked, this, [this] {
         if (typedTaken(true))
