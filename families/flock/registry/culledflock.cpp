@@ -83,7 +83,7 @@ QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration
     session.setName(data::NameVar{d.work->nameVariable}, d.workName);
     (void)work.drop();
     if (data::Result r = work.open(); !r)
-        return {QString::number(r.code()) + QStringLiteral("# ") + r.text()};
+        return {r.error().engineWords()};
     const QString live = QStringLiteral("COALESCE(p.$bUse, '') <> :dead");
     const QString female = QStringLiteral(" WHERE COALESCE(POL, '') <> :male");
     const QString male = QStringLiteral(" WHERE POL = :male");
@@ -125,7 +125,7 @@ QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration
             if (sql.contains(QLatin1Char(':') + it.key()))
                 bound.insert(it.key(), it.value());
         if (data::Result r = data::exec(session, sql, bound); !r)
-            failures << QString::number(r.code()) + QString::fromLatin1(step.mark) + r.text();
+            failures << QString::fromLatin1(step.mark) + r.error().engineWords();
     }
     return failures;
 }
@@ -162,8 +162,13 @@ protected:
             progress.show();
             failures = fillCulledFlock(*session(), m_d, period.from, period.to);
         }
-        for (const QString &f : failures)
-            ui::MessageBox::show(f);
+        // The steps after a failed one still run: the list is told to be incomplete, not empty.
+        if (!failures.isEmpty())
+            ui::MessageBox::show(QStringLiteral("Spisak izlučenih grla nije sastavljen kako treba, pa može biti nepotpun ili "
+                                                "netačan. Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, "
+                                                "javite je podršci.\n")
+                                     + failures.join(QLatin1Char('\n')),
+                                 QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call().caller);
         if (const int r = ListWindow::startup(); r != 0)
             return r;
         m_count = new QLabel;

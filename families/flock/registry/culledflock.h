@@ -66,7 +66,9 @@ struct CulledFlockDeclaration
     QString printBirthOrdinalHeading = {};
 };
 
-// Builds the work table for the period; the failures' texts ("<code>#A <text>"), in order.
+// Builds the work table for the period; each failed step's mark and the
+// engine's words ("#A <words>"), in order, or only the engine's words when the
+// work table could not be made. A failed step does not stop the steps after it.
 QStringList fillCulledFlock(data::Session &session, const CulledFlockDeclaration &declaration, qint32 from, qint32 to);
 
 // The culled list printed in Cyrillic, landscape, in the order of culling day

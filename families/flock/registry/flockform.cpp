@@ -12,11 +12,13 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -149,9 +151,19 @@ ui::FormField &FlockForm::identifierField(const QString &prompt, const QString &
     return entry(prompt, m_profile.identifier, picture);
 }
 
+ui::FormField &FlockForm::withPicker(ui::FormField &field, const QString &picker)
+{
+    // The dictionary's lookup, its code not found opening the owners' or breeders' list.
+    if (ui::FieldLookup l = lookupOf(field.fieldIndex()); l.key >= 0 && !picker.isEmpty()) {
+        l.picker = picker;
+        field.lookup(l);
+    }
+    return field;
+}
+
 ui::FormField &FlockForm::ownerField(const QString &prompt, const QString &picture, bool lookupButton)
 {
-    return entry(prompt, m_profile.owner, picture)
+    return withPicker(entry(prompt, m_profile.owner, picture), m_profile.ownersList)
         .show({m_profile.owners, m_profile.related.ownerName}, u"@s25"_s)
         .noLookupButton(!lookupButton)
         .onAccepted([this](ui::FormField &) {
@@ -163,7 +175,7 @@ ui::FormField &FlockForm::ownerField(const QString &prompt, const QString &pictu
 
 ui::FormField &FlockForm::breederField(const QString &prompt, const QString &picture)
 {
-    return entry(prompt, m_profile.fields.breeder, picture)
+    return withPicker(entry(prompt, m_profile.fields.breeder, picture), m_profile.breedersList)
         .show({m_profile.breeders, m_profile.related.ownerName}, u"@s25"_s);
 }
 
@@ -181,7 +193,20 @@ ui::FormField &FlockForm::birthField(const QString &prompt, const QString &pictu
 
 ui::FormField &FlockForm::holdingField(const QString &prompt, const QString &picture)
 {
-    return entry(prompt, m_profile.holding, picture).onAccepted([this](ui::FormField &) { return holdingAccepted(); });
+    ui::FormField &f = entry(prompt, m_profile.holding, picture).onAccepted([this](ui::FormField &) {
+        return holdingAccepted();
+    });
+    if (!m_profile.holdings || m_profile.holdingsList.isEmpty())
+        return f;
+    // The owner's holdings picked from by a button beside the field; a text
+    // typed that the refresh after the pick would wipe is told first.
+    QToolButton *pick = ui::besideButton(u"pickHolding"_s, u"Izbor iz liste: HID brojevi vlasnika"_s);
+    f.beside(pick);
+    connect(pick, &QAbstractButton::clicked, this, [this] {
+        if (typedTaken(true))
+            (void)pickHolding();
+    });
+    return f;
 }
 
 ui::FormField &FlockForm::penField(const QString &prompt, const QString &picture)
@@ -396,6 +421,20 @@ int FlockForm::startup()
     return 0;
 }
 
+bool FlockForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier))
+            for (ui::FormField *f : fields())
+                if (f->widget() && (f->widget() == watched || f->widget()->isAncestorOf(qobject_cast<QWidget *>(watched)))) {
+                    restoreHistory(f);
+                    return true;
+                }
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
 void FlockForm::primeRecord()
 {
     (void)access().setSqlValue(m_profile.fields.sex, m_profile.female);
@@ -455,9 +494,17 @@ bool FlockForm::holdingAccepted()
     (void)holdings.setSqlValue(r.holdingId, holding);
     if (holdings.open() && holdings.fetch(r.holdingKey))
         return true;
+    return pickHolding();
+}
+
+bool FlockForm::pickHolding()
+{
+    // The holding chosen gives the animal both its owner and its holding.
+    const RelatedFields &r = m_profile.related;
     takeScreen();
     if (callProcedure(m_profile.holdingsList, ui::RequestCode::Select) != ui::ResponseCode::Completed)
         return false;
+    data::TableAccess &holdings = session()->access(*m_profile.holdings);
     (void)access().setSqlValue(m_profile.owner, holdings.sqlValue(r.holdingOwner));
     (void)access().setSqlValue(m_profile.holding, holdings.sqlValue(r.holdingId));
     refresh();

@@ -120,10 +120,14 @@ protected:
     void okPressed() override;
     bool save() override;
     int startup() override;
+    // The numeric keypad's "+" in a field is the animal form's history key, beside Ctrl+H.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString text(int field) const;
     bool isInsert() const;
+    // `field` with the dictionary's lookup and `picker` as its list.
+    ui::FormField &withPicker(ui::FormField &field, const QString &picker);
     bool takeOverBirth(bool withBreed, bool breederIsOwner);
     // The ancestors derived from the parents' records; a side whose parent
     // was renamed first loses what came from the previous parent, and on a
@@ -133,6 +137,8 @@ private:
     void showMaleControls();
     void showPedigreeButtons();
     bool holdingAccepted();
+    // The holdings' list to pick from: true when one was chosen.
+    bool pickHolding();
     // Whether every typed text reads into the record (none wider than its
     // field or past its range); when `tell`, the first that does not is told
     // and keeps the cursor.

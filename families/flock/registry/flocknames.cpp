@@ -31,6 +31,8 @@ void takeSharedNames(FlockProfile &p)
     p.queryFamily = u"BrowseOvce"_s;
     p.holdingsList = u"BrowseHIDovi"_s;
     p.pensList = u"BrowseBoksovi"_s;
+    p.ownersList = u"BrowseVLASNICI"_s;
+    p.breedersList = u"SelectOdgajivac"_s;
     p.pedigreeByKey = u"PreuzmiPorekloIzGOO"_s;
     p.pedigreeByEarTag = u"PreuzmiPorekloIzGOOPoMarkici"_s;
 }

@@ -223,6 +223,7 @@ struct FlockProfile : common::AnimalProfile
     QString registerList, registerForm, flockList, flockForm;
     QString productionList, productionForm, registryList, registryView, queryFamily;
     QString holdingsList, pensList;                        // the pickers of the form's holding and pen
+    QString ownersList, breedersList;                      // the pickers of the form's owner and breeder
     QString pedigreeByKey, pedigreeByEarTag;               // the ancestors filled from the registry
 
     // The form's fields, tab by tab, in the program's words (FlockForm's

@@ -79,6 +79,40 @@ TEST_P(KozeCulled, PrintListsTheRowsInCullingOrderAsText)
                                           {{QString(), "culled.txt"}, {u"UPPER(IZL:POL) <> 'M'"_s, "culled_does.txt"}});
 }
 
+// A step the database refuses (the sales' table gone, so the sold goats
+// cannot be taken out): the list opens with what the other steps made and
+// says in Serbian that it may be incomplete, what to do, then the step's
+// mark and the engine's words.
+TEST_P(KozeCulled, AFailedStepIsToldAndTheListOpensWithWhatTheOthersMade)
+{
+    addCulled(u"D1"_s, u"Ž"_s, 150);
+    addKids(u"D1"_s, u"J"_s, 2);
+    // The period is confirmed, and the sales' sale day is gone before the list is built.
+    registry.remove(u"OdDoDatuma"_s);
+    registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &call) {
+                     EXPECT_TRUE(call.session->access(PEDO::def()).open());
+                     const data::Result r = data::exec(*call.session, u"ALTER TABLE {PEDO} RENAME COLUMN DATUM_PROD TO DATUM_X"_s);
+                     EXPECT_TRUE(r) << r.text().toStdString();
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::Period p;
+    p.from = 100;
+    p.to = 200;
+    ui::AppState::instance().setPeriod(p);
+    bool opened = false;
+    callWindow<ui::ListWindow>(u"SpisakIzlucenih"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        EXPECT_EQ(w.list()->rowCount(), 1);
+    });
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(shownMessages().size(), 1) << shownMessages().join(u" | "_s).toStdString();
+    const QString told = shownMessages().first();
+    EXPECT_TRUE(told.startsWith(u"Spisak izlučenih grla nije sastavljen kako treba, pa može biti nepotpun ili netačan. "
+                                "Zatvorite spisak i otvorite ga ponovo; ako se greška ponovi, javite je podršci.\n#DEL "_s))
+        << told.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KozeCulled, HB_ENGINES);
 
 } // namespace

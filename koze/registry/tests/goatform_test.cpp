@@ -200,6 +200,99 @@ TEST_P(KozeGoatForm, APickedOwnerTakesTheKidWithoutBreedOrBreeder)
     });
 }
 
+// An owner or breeder code that no owner has opens the owners' list or the
+// breeders' picker, as the program registers them, and the one chosen takes
+// its place; the register's form has a lookup button for each, the flock's
+// for the breeder only.
+TEST_P(KozeGoatForm, AnUnknownOwnerOrBreederOpensItsPicker)
+{
+    QStringList opened;
+    const auto picker = [&](const QString &name, const QString &chosen, bool breeders) {
+        registry.add(name, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [&opened, name, chosen, breeders](const ui::ProcedureCall &call) {
+                         opened << name;
+                         if (breeders)
+                             call.session->record<AVLASNICI>().SH_VLASNIKA = chosen;
+                         else
+                             call.session->record<VLASNICI>().SH_VLASNIKA = chosen;
+                         return ResponseCode::Completed;
+                     });
+    };
+    picker(u"BrowseVLASNICI"_s, u"0002"_s, false);
+    picker(u"SelectOdgajivac"_s, u"0003"_s, true);
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
+        SCOPED_TRACE(form);
+        opened.clear();
+        const bool registerForm = QByteArray(form) == "UpdateOvce";
+        runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
+            ui::FormField *owner = f.field(GF::SH_VLASNIKA);
+            ui::FormField *breeder = f.field(GF::ODGAJIVAC);
+            ASSERT_TRUE(owner && breeder);
+            EXPECT_EQ(owner->lookupButton() && owner->lookupButton()->isVisibleTo(f.widget()), registerForm);
+            EXPECT_TRUE(breeder->lookupButton() && breeder->lookupButton()->isVisibleTo(f.widget()));
+            type(f, GF::SH_VLASNIKA, u"0099"_s);
+            type(f, GF::ODGAJIVAC, u"0098"_s);
+            EXPECT_EQ(f.record<Ovce>().SH_VLASNIKA, u"0002"_s);
+            EXPECT_EQ(f.record<Ovce>().ODGAJIVAC, u"0003"_s);
+            f.pressCancel();
+        });
+        EXPECT_EQ(opened, (QStringList{u"BrowseVLASNICI"_s, u"SelectOdgajivac"_s}));
+    }
+}
+
+// The holding's button beside "HID:" opens the owner's holdings to pick
+// from, and the holding chosen gives the goat its owner and its identifier;
+// a closed list leaves both.
+TEST_P(KozeGoatForm, TheHoldingsButtonPicksTheOwnerAndTheHolding)
+{
+    bool choose = true;
+    registry.remove(u"BrowseHIDovi"_s);
+    registry.add(u"BrowseHIDovi"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                 [&choose](const ui::ProcedureCall &call) {
+                     if (!choose)
+                         return ResponseCode::Cancelled;
+                     call.session->record<HIDOVI>().SH_VLASNIKA = u"0003"_s;
+                     call.session->record<HIDOVI>().HID = u"RS900"_s;
+                     return ResponseCode::Completed;
+                 });
+    for (const char *form : {"UpdateOvce", "UpdateOvceV"}) {
+        SCOPED_TRACE(form);
+        for (const bool chosen : {false, true}) {
+            choose = chosen;
+            runForm(QString::fromLatin1(form), RequestCode::Insert, [&](UpdateOvce &f) {
+                ui::FormField *holding = f.field(GF::HID);
+                ASSERT_TRUE(holding);
+                auto *pick = f.widget()->findChild<QAbstractButton *>(u"pickHolding"_s);
+                ASSERT_TRUE(pick);
+                uitest::expectStandsBeside(holding, pick, f.window());
+                type(f, GF::SH_VLASNIKA, u"0001"_s);
+                pick->click();
+                EXPECT_EQ(f.record<Ovce>().SH_VLASNIKA, chosen ? u"0003"_s : u"0001"_s);
+                EXPECT_EQ(f.record<Ovce>().HID, chosen ? u"RS900"_s : QString());
+                f.pressCancel();
+            });
+        }
+    }
+}
+
+// The numeric keypad's "+" in a field puts back what that field held in the
+// goat last saved by the form, as Ctrl+H does; the "+" of the main keys is typed.
+TEST_P(KozeGoatForm, TheKeypadPlusPutsBackTheLastSavedGoatsValue)
+{
+    addWithParents(u"N5"_s, u"RKN5"_s, u"RKO"_s, u"RKM"_s, {{GF::BOJA, "Crna"}, {GF::OZNAKE, "Beli"}});
+    runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+        QWidget *colour = f.field(GF::BOJA)->widget();
+        colour->setFocus();
+        QTest::keyClick(colour, Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(f.field(GF::BOJA)->displayText().trimmed(), u"Crna"_s);
+        QWidget *marks = f.field(GF::OZNAKE)->widget();
+        marks->setFocus();
+        QTest::keyClick(marks, Qt::Key_Plus);
+        EXPECT_TRUE(f.field(GF::OZNAKE)->displayText().endsWith(u'+')) << f.field(GF::OZNAKE)->displayText().toStdString();
+        f.pressCancel();
+    });
+}
+
 TEST_P(KozeGoatForm, AncestorsAndDetailsFillOnlyWhatIsEmpty)
 {
     // The sire's tattoo line stays as typed, and so does a detail typed.

@@ -143,6 +143,31 @@ TEST_P(KozePedigree, OverwritingReplacesWhatTheLinkingFinds)
     EXPECT_EQ(shownMessages(), QStringList{u"Nije upisano vrednosti jer je nađeno više različitih: 2"_s});
 }
 
+// A statement the database refuses (no sire's ID may change) is told as it
+// fails, in Serbian with what to do, then its mark and the engine's words,
+// and the run goes on: the dams' IDs are still linked.
+TEST_P(KozePedigree, ARefusedStatementIsToldAndTheRunGoesOn)
+{
+    addFamily();
+    refuseStatements(u"Ovce"_s, u"UPDATE"_s, u"NEW.O_ID <> OLD.O_ID"_s, u"injected"_s);
+    EXPECT_EQ(start(u"PoveziPoreklo"_s), ui::ResponseCode::Completed);
+    const QStringList told = shownMessages();
+    QStringList marks;
+    for (const QString &m : told) {
+        if (m.startsWith(u"Nije upisano"_s))
+            continue;
+        EXPECT_TRUE(m.startsWith(u"Jedan korak obrade nije izvršen, pa deo podataka o poreklu nije upisan; ostali "
+                                 "koraci se izvršavaju. Kada se obrada završi, pokrenite je ponovo; ako se greška "
+                                 "ponovi, javite je podršci.\n"_s))
+            << m.toStdString();
+        EXPECT_TRUE(m.contains(u"injected"_s)) << m.toStdString();
+        marks << m.section(u'\n', 1).section(u' ', 0, 1);
+    }
+    EXPECT_EQ(marks, (QStringList{u"# IDO"_s, u"# E2"_s}));
+    EXPECT_EQ(rows(u"SELECT ACS, O_ID, M_ID FROM {Ovce} WHERE ACS IN ('ID-S', 'ID-K2') ORDER BY ACS"_s),
+              (QStringList{u"ID-K2//"_s, u"ID-S//ID-GD"_s}));
+}
+
 // The IDs' run: the kidding register's dams by tattoo, breed and an age of
 // more than 440 days (the row's owner, then the register's owner, then any
 // owner unless the row is marked "X"), then the goats' empty IDs.
