@@ -1,5 +1,6 @@
 #include "registerbatches.h"
 
+#include "platform/data/exec.h"
 #include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -74,12 +75,14 @@ data::Result writeHolding(data::Session &session, const AnimalProfile &kind, con
 }
 
 void fillMissingHoldings(data::Session &session, const AnimalProfile &kind, const HoldingTables &t,
-                         data::Result *update, data::Result *insert, int *updated, int *inserted)
+                         data::Result *update, data::Result *insert, int *updated, int *inserted, int *tooLong)
 {
     if (updated)
         *updated = 0;
     if (inserted)
         *inserted = 0;
+    if (tooLong)
+        *tooLong = 0;
     *update = data::openTableList(session, {kind.animals, t.owners, t.holdings});
     if (!*update) {
         *insert = *update;
@@ -98,11 +101,25 @@ void fillMissingHoldings(data::Session &session, const AnimalProfile &kind, cons
         *insert = tx.started();
         return;
     }
+    const int width = g.fields[kind.holding].maxChars;
+    const QString fits = QStringLiteral("LENGTH(RTRIM(COALESCE(V.%1, ''))) <= %2").arg(vHid).arg(width);
     int a = 0, b = 0;
+    if (tooLong) {
+        const QVariant left = data::scalar(session,
+                                           QStringLiteral("SELECT COUNT(*) FROM %1 G WHERE (G.%2 = '' OR G.%2 IS NULL) AND "
+                                                          "EXISTS (SELECT 1 FROM %3 V WHERE V.%4 = G.%5 AND NOT (%6))")
+                                               .arg(gl, gHid, vl, vCode, gOwner, fits),
+                                           {}, update);
+        if (!*update) {
+            (void)tx.rollback();
+            return;
+        }
+        *tooLong = left.toInt();
+    }
     *update = runBatch(session,
                   QStringLiteral("UPDATE %1 SET %2 = (SELECT COALESCE(V.%4, '') FROM %3 V WHERE V.%5 = %1.%6) "
-                                 "WHERE (%2 = '' OR %2 IS NULL) AND EXISTS (SELECT 1 FROM %3 V WHERE V.%5 = %1.%6)")
-                      .arg(gl, gHid, vl, vHid, vCode, gOwner),
+                                 "WHERE (%2 = '' OR %2 IS NULL) AND EXISTS (SELECT 1 FROM %3 V WHERE V.%5 = %1.%6 AND %7)")
+                      .arg(gl, gHid, vl, vHid, vCode, gOwner, fits),
                   {}, &a);
     if (!*update) {
         (void)tx.rollback();   // the statement's error is the one reported
@@ -127,6 +144,8 @@ void fillMissingHoldings(data::Session &session, const AnimalProfile &kind, cons
             *updated = a;
         if (inserted)
             *inserted = b;
+    } else if (tooLong) {
+        *tooLong = 0;
     }
 }
 

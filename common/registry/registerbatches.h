@@ -51,11 +51,15 @@ data::Result writeHolding(data::Session &session, const AnimalProfile &kind, con
 // identifier pair the animals carry whose identifier is held by no owner in
 // the holdings' table yet (another owner's holding stands for this owner's
 // too) becomes a row, with the owner's holding address.
+// An owner's identifier longer than the animal's column holds is no
+// identifier of a holding (one typed wrong): his animals are left without
+// one, not given it cut, and counted in `tooLong`.
 // One transaction: when A fails, B is not run (`insert` stays successful);
 // when B (or the commit) fails, A is undone too. `updated` and `inserted`
 // receive the rows of each step.
 void fillMissingHoldings(data::Session &session, const AnimalProfile &kind, const HoldingTables &tables,
-                         data::Result *update, data::Result *insert, int *updated = nullptr, int *inserted = nullptr);
+                         data::Result *update, data::Result *insert, int *updated = nullptr, int *inserted = nullptr,
+                         int *tooLong = nullptr);
 
 // The kinship mark of calvings: an animal one of whose calvings is by its own
 // sire, or by its dam's sire, gets mark 2 when its dam is in the register

@@ -247,7 +247,8 @@ ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfi
                              icon, QStringLiteral("Da|Ne"), 1, false, call.caller) != 1)
         return ui::ResponseCode::Cancelled;
     data::Result update, insert;
-    fillMissingHoldings(*call.session, kind, tables, &update, &insert);
+    int tooLong = 0;
+    fillMissingHoldings(*call.session, kind, tables, &update, &insert, nullptr, nullptr, &tooLong);
     // A failure undid both statements: it is told, and nothing was written.
     if (!update || !insert) {
         ui::MessageBox::show(holdingFillFailureText(update, insert), QString(), ui::MessageIcon::Exclamation,
@@ -255,8 +256,13 @@ ui::ResponseCode runHoldingFill(const ui::ProcedureCall &call, const AnimalProfi
         return ui::ResponseCode::Cancelled;
     }
     call.session->changed({kind.animals, data::Change::Changed, {}});
-    ui::MessageBox::show(QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID."), QString(),
-                         ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, call.caller);
+    QString told = QStringLiteral("Upisani su HID brojevi kod grla za koje nije unet HID.");
+    if (tooLong > 0)
+        told += QStringLiteral("\nBez HID broja ostalo je grla: %1. HID broj njihovog vlasnika duži je od %2 znakova, koliko "
+                               "HID grla prima: ispravite HID broj u podacima vlasnika, pa pokrenite upis ponovo.")
+                    .arg(tooLong)
+                    .arg(kind.animals->fields[kind.holding].maxChars);
+    ui::MessageBox::show(told, QString(), ui::MessageIcon::Information, QStringLiteral("&OK"), 1, false, call.caller);
     return ui::ResponseCode::Completed;
 }
 

@@ -226,6 +226,23 @@ TEST_P(KozeRegistryCodeLists, TheFillOfMissingHoldingsRunTwiceChangesNothingMore
     EXPECT_EQ(rows(holdings), rowsAfter);
 }
 
+// An owner's holding typed longer than a goat's HID holds is not written cut
+// into his goats (PostgreSQL refused the whole fill, SQLite stored it whole
+// into a shorter column): they stay without one, and the user is told.
+TEST_P(KozeRegistryCodeLists, AnOwnersHoldingTooLongForAGoatIsNotWrittenAndIsTold)
+{
+    exec(u"UPDATE {VLASNICI} SET HID1 = 'RS200123456789' WHERE SH_VLASNIKA = '0002'"_s);
+    messages->setAnswer(1);
+    EXPECT_EQ(callWindow<ui::WindowController>(u"UpisHIDova"_s, RequestCode::None, [](ui::WindowController &) {}),
+              ResponseCode::Completed);
+    EXPECT_EQ(holdingsOfGoats(), (QStringList{u"RK1|RS100"_s, u"RK2|RS101"_s, u"RK3|RS100"_s, u"RK4|"_s, u"RK5|RS200"_s,
+                                              u"RK6|RS300"_s}));
+    ASSERT_FALSE(shownMessages().isEmpty());
+    EXPECT_TRUE(shownMessages().last().contains(u"Bez HID broja ostalo je grla: 1. HID broj njihovog vlasnika duži je od 12 "
+                                                "znakova"_s))
+        << shownMessages().last().toStdString();
+}
+
 TEST_P(KozeRegistryCodeLists, EveryHoldingIsListedAndPrintedUnderTheListsQuery)
 {
     callWindow<ui::ListWindow>(u"BrowseHIDBrojeva"_s, RequestCode::None, [&](ui::ListWindow &list) {
