@@ -49,6 +49,9 @@ struct FlockPedigreeWords
     bool itemIdFirst = false;
     // The orders' list: the pictures of the order's and sale's days and of the code's day.
     QString orderDatePicture = QStringLiteral("@d5."), codeDatePicture = QStringLiteral("@d5.b");
+    // The picture of the request's page number in its footer ("@pPage <<#p" for
+    // "Page" before it); empty: the number alone.
+    QString requestPagePicture;
 };
 
 // What a new item takes beside its animal's row.
