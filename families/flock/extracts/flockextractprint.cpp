@@ -245,8 +245,10 @@ bool FlockExtractPrint::startup()
         return false;
     const FlockOrderState order = m_profile.order(m_session);
     const FlockLineState line = m_profile.line(m_session);
+    const bool exclamation = !m_supplement && m_profile.texts.extractAsksWithExclamation;
     m_send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
-                                  ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, m_parent)
+                                  exclamation ? ui::MessageIcon::Exclamation : ui::MessageIcon::Question, u"Da|Ne"_s, 2,
+                                  false, m_parent)
              == 1;
     // Not sent again, a line sent before keeps its code: the pages carry it.
     // The code as stored, whatever the buffer holds.

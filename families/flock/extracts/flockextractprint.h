@@ -46,6 +46,7 @@ struct FlockPrintTexts
     QString idFolder;                 // under the data root: "c:\\tolvenk\\"
     bool scanCopyWholeOrder = false;  // the whole order's PDF as page images at 200 dpi
     bool showOrganisation = false;    // the working extract's show ordinal followed by the show's organisation
+    bool extractAsksWithExclamation = false;  // the order line's extract asks its final version with the exclamation icon
 };
 
 // What the prints read of the order and write of its line in the record buffers.

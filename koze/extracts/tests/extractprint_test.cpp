@@ -221,6 +221,8 @@ TEST_P(KozeExtractPrint, TheExtractIsSentUnderTheOrdersCodeAsPrinted)
     EXPECT_EQ(messageTexts(), (QStringList{u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s,
                                            u"Rasa nije nađena u šifarniku rasa, poslata je šifra rase 0 za grla: K104"_s,
                                            u"Uspešno je poslan i eIzvod pod oznakom:"_s + kCode + u" Ukupno grla:8"_s}));
+    // The final version asked with the exclamation icon, as the supplement's is not.
+    EXPECT_EQ(messages->messages().front().icon, ui::MessageIcon::Exclamation);
     // The pages: the title count is the goats printed, every foot the code sent.
     report::testing::expectMatchesGolden(run.text, golden("IspisIzvodaNalog.txt"));
 }
@@ -277,6 +279,7 @@ TEST_P(KozeExtractPrint, TheSupplementSendsTheMarkedGoatsWithTheShowOrdinalOfThe
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'K109'"_s));
     const Run run = print(1, true);
     EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
+    EXPECT_EQ(messages->messages().front().icon, ui::MessageIcon::Question);
     const QString code = ex::flockExtractCode(31, 81234, 4563210);
     EXPECT_EQ(rows(u"SELECT ID, RBSMOTRA, GODINA FROM {EIZVODO} WHERE OZNAKA = :c ORDER BY REDBR"_s, {{u"c"_s, code}}),
               (QStringList{u"K109|0|2023"_s, u"K103|5|2023"_s}));
