@@ -145,7 +145,7 @@ protected:
         declaration = d;
     }
 
-    // The send of the request in the buffer; a failure closes the list.
+    // The send of the request in the buffer; a failure closes the list unless the program keeps it.
     static void send(const Context &c, ui::ListWindow &w)
     {
         data::Session &s = *w.session();
@@ -175,7 +175,8 @@ protected:
         if (out.status == SendOutcome::Failed) {
             QApplication::beep();
             ui::MessageBox::show(out.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
-            w.finish(ui::ResponseCode::Cancelled);
+            if (!c.t->failedSendKeepsList)
+                w.finish(ui::ResponseCode::Cancelled);
         } else if (out.status == SendOutcome::Sent && !left.isEmpty() && c.t->countedReports) {
             ui::MessageBox::show(leftText, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
         }

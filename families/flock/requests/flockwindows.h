@@ -25,6 +25,8 @@
 //   static constexpr bool refreshAtOnce;       // optional: the refresh's statements in one transaction
 //   static constexpr bool refusedByMark;       // optional: the sent rows' refused ones are those the
 //                                              // registry marked (a number "0" else, in red)
+//   static constexpr bool failedSendKeepsList; // optional: a failed send leaves the request list open
+//                                              // (it closes the list, else)
 //   static constexpr bool countedReports;     // optional: the lines the send left out named after it
 //                                              // (before it, in the question, else), the animals the
 //                                              // registry lacks in one list, the parts filled counted
@@ -94,6 +96,7 @@ struct FlockWindowTables
     bool refreshAtOnce = false;
     bool refusedByMark = false;
     bool countedReports = false;
+    bool failedSendKeepsList = false;
 };
 
 // Registers the flock request's windows, UpisDela and the period.
@@ -130,6 +133,8 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
         t.refusedByMark = T::refusedByMark;
     if constexpr (requires { T::countedReports; })
         t.countedReports = T::countedReports;
+    if constexpr (requires { T::failedSendKeepsList; })
+        t.failedSendKeepsList = T::failedSendKeepsList;
     registerFlockWindows(registry, std::move(t));
     FlockPrints<T>::registerPrints(registry);
     FlockLetters<T>::registerLetters(registry);

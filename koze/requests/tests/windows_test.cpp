@@ -237,6 +237,34 @@ TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
     EXPECT_EQ(rows(u"SELECT PREUZET FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"1"_s});
 }
 
+// A send the central database refuses is told, sends nothing and leaves the
+// request list open, to send again from it.
+TEST_P(GoatRequestWindows, ARefusedSendIsToldAndLeavesTheListOpen)
+{
+    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
+        l.BROJ = 7;
+        l.SH_VLASNIKA = u"0001"_s;
+        l.ID = u"A1"_s;
+        l.RASA = u"SANSKA"_s;
+    });
+    ASSERT_TRUE(session->access<HBBROJ>().open());
+    refuseStatements(u"HBBROJ"_s, u"INSERT"_s, {}, u"odbijeno"_s);
+    bool open = false;
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
+        for (int row = 0; row < list.list()->rowCount(); ++row)
+            if (list.list()->row(row)->texts.value(0).toInt() == 7)
+                list.list()->setCurrentIndex(row);
+        list.button(u"send"_s)->click();
+        open = list.isOpen();
+    }));
+    allowStatements(u"HBBROJ"_s);
+    EXPECT_TRUE(open);
+    ASSERT_FALSE(windows->texts().isEmpty());
+    EXPECT_TRUE(windows->texts().last().contains(u"odbijeno"_s)) << windows->texts().last().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT DATUMS FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"0"_s});
+}
+
 // The owners on a request, queried by their place and its office.
 struct OwnersCase
 {
