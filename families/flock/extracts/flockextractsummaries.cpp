@@ -354,8 +354,13 @@ void registerFlockSummaries(ui::ProcedureRegistry &registry, const FlockSummaryP
                      }
                      const QString path = flockSummaryXmlPath(profile);
                      QDir().mkpath(QFileInfo(path).absolutePath());
+                     // Written whole or not at all: a file left from an earlier export stays as it was.
                      if (!exchange::writeXmlFile(*document, path, &error)) {
-                         ui::MessageBox::show(error, exchange::XmlDocument::errorCaption(), ui::MessageIcon::Error, u"&OK"_s, 1,
+                         ui::MessageBox::show(u"XML datoteka nije upisana: "_s + QDir::toNativeSeparators(path)
+                                                  + u". Proverite da li je folder dostupan i da li na disku ima mesta, "
+                                                    u"pa ponovite izvoz.\n"_s
+                                                  + error,
+                                              exchange::XmlDocument::errorCaption(), ui::MessageIcon::Error, u"&OK"_s, 1,
                                               false, call.caller);
                          return ui::ResponseCode::Cancelled;
                      }

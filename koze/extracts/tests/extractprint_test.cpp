@@ -23,9 +23,11 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 #include "families/flock/tests/extracts/flockextractprintfixture.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <ostream>
@@ -460,4 +462,32 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
         report::testing::runTool(u"xmllint"_s, {u"--noout"_s, path}, &code);
         EXPECT_EQ(code, 0);
     }
+}
+
+// The owners' XML file that cannot be written (its folder is a file) is told in
+// Serbian with the file's name and what to do, the platform's words after; no
+// file is left behind.
+TEST_P(KozeExtractPrint, AnOwnersFileThatCannotBeWrittenIsTold)
+{
+    QTemporaryDir root;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    QFile blocker(root.filePath(u"XML"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ui::ProcedureRegistry registry;
+    extracts::registerExtractPrints(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    EXPECT_EQ(registry.call(u"ExportSpecifikacijaOdgajivacaXML"_s, ui::RequestCode::None, call, nullptr),
+              ui::ResponseCode::Cancelled);
+    qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+    const QStringList told = messageTexts();
+    ASSERT_FALSE(told.isEmpty());
+    const QString said = u"XML datoteka nije upisana: "_s;
+    EXPECT_TRUE(told.last().startsWith(said)) << told.last().toStdString();
+    EXPECT_TRUE(told.last().contains(u"pa ponovite izvoz.\n"_s)) << told.last().toStdString();
+    EXPECT_FALSE(told.last().section(u'\n', 1).trimmed().isEmpty()) << "the platform's words";
+    EXPECT_TRUE(QFileInfo(root.filePath(u"XML"_s)).isFile());
 }
