@@ -177,6 +177,10 @@ protected:
             ui::MessageBox::show(out.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
             if (!c.t->failedSendKeepsList)
                 w.finish(ui::ResponseCode::Cancelled);
+        } else if (out.status == SendOutcome::Processed && c.t->processedSendTold) {
+            ui::MessageBox::show(u"Zahtev nije poslat: GOO ga je već obradio, pa se ne šalje ponovo. Osvežite stanje "
+                                 u"zahteva dugmetom za sinhronizaciju, pa preuzmite upisane HB brojeve."_s,
+                                 QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
         } else if (out.status == SendOutcome::Sent && !left.isEmpty() && c.t->countedReports) {
             ui::MessageBox::show(leftText, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
         }

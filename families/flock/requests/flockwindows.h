@@ -27,6 +27,8 @@
 //                                              // registry marked (a number "0" else, in red)
 //   static constexpr bool failedSendKeepsList; // optional: a failed send leaves the request list open
 //                                              // (it closes the list, else)
+//   static constexpr bool processedSendTold;  // optional: a send the main organisation's processing of
+//                                              // the request stops is told (it ends without a word, else)
 //   static constexpr bool countedReports;     // optional: the lines the send left out named after it
 //                                              // (before it, in the question, else), the animals the
 //                                              // registry lacks in one list, the parts filled counted
@@ -97,6 +99,7 @@ struct FlockWindowTables
     bool refusedByMark = false;
     bool countedReports = false;
     bool failedSendKeepsList = false;
+    bool processedSendTold = false;
 };
 
 // Registers the flock request's windows, UpisDela and the period.
@@ -135,6 +138,8 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
         t.countedReports = T::countedReports;
     if constexpr (requires { T::failedSendKeepsList; })
         t.failedSendKeepsList = T::failedSendKeepsList;
+    if constexpr (requires { T::processedSendTold; })
+        t.processedSendTold = T::processedSendTold;
     registerFlockWindows(registry, std::move(t));
     FlockPrints<T>::registerPrints(registry);
     FlockLetters<T>::registerLetters(registry);

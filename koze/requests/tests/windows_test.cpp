@@ -10,6 +10,7 @@
 #include "koze/requests/requestprocedures.h"
 
 #include "koze_dict/tables/HBBROJ.h"
+#include "koze_dict/tables/HBSTAT.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/OVCEGOO.h"
 #include "koze_dict/tables/Ovce.h"
@@ -261,6 +262,27 @@ TEST_P(GoatRequestWindows, ARefusedSendIsToldAndLeavesTheListOpen)
     EXPECT_TRUE(open);
     ASSERT_FALSE(windows->texts().isEmpty());
     EXPECT_TRUE(windows->texts().last().contains(u"odbijeno"_s)) << windows->texts().last().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT DATUMS FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"0"_s});
+}
+
+// A request the main organisation processed already is not sent again, and
+// the user is told so and what to do instead.
+TEST_P(GoatRequestWindows, ASendOfAProcessedRequestIsToldAndSendsNothing)
+{
+    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
+        l.BROJ = 7;
+        l.SH_VLASNIKA = u"0001"_s;
+        l.ID = u"A1"_s;
+        l.RASA = u"SANSKA"_s;
+    });
+    exec(u"INSERT INTO {HBSTAT} (IDOOO, BROJ, OBRADJEN) VALUES ('111', 7, 1)"_s);
+    press(7, u"send"_s);
+    const QStringList told = windows->texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u" / "_s).toStdString();
+    EXPECT_EQ(told[0], u"Slanje zahteva za upis u GME?"_s);
+    EXPECT_EQ(told[1], u"Zahtev nije poslat: GOO ga je već obradio, pa se ne šalje ponovo. Osvežite stanje zahteva "
+                       "dugmetom za sinhronizaciju, pa preuzmite upisane HB brojeve."_s);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ}"_s), QStringList{u"0"_s});
     EXPECT_EQ(rows(u"SELECT DATUMS FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"0"_s});
 }
