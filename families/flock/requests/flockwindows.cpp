@@ -634,14 +634,19 @@ protected:
     }
 
 private:
-    // Every line of the owner, without a question; a failure says nothing.
+    // Every line of the owner, without a question; a failure is told (nothing was
+    // deleted, what to do, then the driver's code, " # ", its text).
     void clearAll(ui::ListWindow &w)
     {
         data::Session &s = *w.session();
         const Row owner = ownerRow(s);
-        (void)clearOwnerLines(s, profileOf(s, FlockRequestKind::Regular), owner.number("BROJ"),
-                              owner.text("SH_VLASNIKA"));
+        const StepResult r = clearOwnerLines(s, profileOf(s, FlockRequestKind::Regular), owner.number("BROJ"),
+                                             owner.text("SH_VLASNIKA"));
         m_clearShown = false;
+        windowparts::reportCoded(r, u" # "_s,
+                                 u"Stavke vlasnika nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu sa bazom i "
+                                 "pokušajte ponovo."_s,
+                                 w.window());
     }
 
     bool m_opened = false;

@@ -37,6 +37,7 @@
 
 #include "platform/data/filterexpression.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -151,6 +152,35 @@ TEST_P(GoatRequestWindows, TheOwnersLinesStandUnderTheOwnersName)
         EXPECT_EQ(owner->text(), u"Jovanović Petar"_s);
         EXPECT_EQ(count->text(), u"UKUPNO GRLA: 1"_s);
     }));
+}
+
+// "OBRISI SVE" of an owner's lines that the database refuses is told, and the
+// lines stay.
+TEST_P(GoatRequestWindows, ARefusedClearingOfTheOwnersLinesIsTold)
+{
+    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 7; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
+    shared->record<ZAHTEVHB>().BROJ = 7;
+    shared->record<ZAHTEVHBV>().BROJ = 7;
+    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(session->access<ZAHTEVHBS>().open());
+    refuseStatements(u"ZAHTEVHBS"_s, u"DELETE"_s, {}, u"odbijeno"_s);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
+        QShortcut *key = list.window()->findChild<QShortcut *>(u"clearKey"_s);
+        ASSERT_TRUE(key);
+        emit key->activated();
+        QPushButton *clear = list.button(u"clearAll"_s);
+        ASSERT_TRUE(clear && clear->isVisible());
+        clear->click();
+    }));
+    allowStatements(u"ZAHTEVHBS"_s);
+    const QStringList told = windows->texts();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.first().startsWith(u"Stavke vlasnika nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu sa "
+                                        "bazom i pokušajte ponovo.\n"_s))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(u"odbijeno"_s)) << told.first().toStdString();
+    EXPECT_EQ(rows(u"SELECT ID FROM {ZAHTEVHBS} WHERE BROJ = 7"_s), QStringList{u"A1"_s});
 }
 
 // Koze asks its two questions of a request's lines with the question icon:
