@@ -23,7 +23,8 @@ const flock::extracts::FlockPrintProfile &printProfile()
                         .idFolder = u"c:\\tolvenk\\"_s,
                         .scanCopyWholeOrder = true,
                         .showOrganisation = true,
-                        .extractAsksWithExclamation = true});
+                        .extractAsksWithExclamation = true,
+                        .supplementSendsCurrentShow = true});
     return profile;
 }
 

@@ -278,9 +278,15 @@ bool FlockExtractPrint::startup()
     const int year = common::heldWorkingYear().value_or(0);
     int number = 0;
     for (FlockExtractRow &l : m_parts->lines) {
-        if (m_supplement)
-            l.showNumber = flockSupplementShowNumber(l, order.date, order.cutOff);
-        m_parts->rows.append(printedRow(l, ++number, registerText(l), int(m_parts->lines.size()), year, working));
+        // A supplement prints the show ordinal of the extract year; it is sent too unless
+        // the program sends the animal's own.
+        FlockExtractRow printed = l;
+        if (m_supplement) {
+            printed.showNumber = flockSupplementShowNumber(l, order.date, order.cutOff);
+            if (!m_profile.texts.supplementSendsCurrentShow)
+                l.showNumber = printed.showNumber;
+        }
+        m_parts->rows.append(printedRow(printed, ++number, registerText(l), int(m_parts->lines.size()), year, working));
     }
     return true;
 }

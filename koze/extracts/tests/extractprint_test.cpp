@@ -273,8 +273,8 @@ TEST_P(KozeExtractPrint, TheSupplementSendsTheMarkedGoatsWithTheShowOrdinalOfThe
     order(31, extractDay(2023, 8, 1), extractDay(2023, 6, 30));
     line(31, u"0001"_s);
     select(31, u"0001"_s);
-    // K103 shown in the season after the extract year, with 2023 in slots 2 and 5; the
-    // culled K109 marked too.
+    // K103 shown in the season after the extract year, with 2023 in slots 2 and 5: printed
+    // with the extract year's ordinal, its central row with its own; the culled K109 marked too.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, DATUMSMOTRE = :d, RBNASMOTRI = 40, GOD2 = 2023, "
                                      "RBSMOTRA2 = 2, GOD5 = 2023, RBSMOTRA5 = 5 WHERE ACS = 'K103'"_s,
                            {{u"d"_s, extractDay(2023, 10, 15)}}));
@@ -284,7 +284,7 @@ TEST_P(KozeExtractPrint, TheSupplementSendsTheMarkedGoatsWithTheShowOrdinalOfThe
     EXPECT_EQ(messages->messages().front().icon, ui::MessageIcon::Question);
     const QString code = ex::flockExtractCode(31, 81234, 4563210);
     EXPECT_EQ(rows(u"SELECT ID, RBSMOTRA, GODINA FROM {EIZVODO} WHERE OZNAKA = :c ORDER BY REDBR"_s, {{u"c"_s, code}}),
-              (QStringList{u"K109|0|2023"_s, u"K103|5|2023"_s}));
+              (QStringList{u"K109|0|2023"_s, u"K103|40|2023"_s}));   // printed 5, sent as it stands
     EXPECT_EQ(lineOf(u"0001"_s, 31), code + u"|2|1|1"_s);
     report::testing::expectMatchesGolden(run.text, golden("IspisDopunaNalog.txt"));
 }
