@@ -206,13 +206,13 @@ QString registerText(const FlockExtractRow &l)
            + (l.registerYear ? u"%1"_s.arg(l.registerYear, 4, 10, QLatin1Char('0')) : QString());
 }
 
-qint32 workingDay()
+} // namespace
+
+qint32 flockWorkingDay()
 {
     const ui::AppState &state = ui::AppState::instance();
     return state.period().workingDate ? state.period().workingDate : state.today();
 }
-
-} // namespace
 
 struct FlockExtractPrint::Parts
 {
@@ -274,7 +274,7 @@ bool FlockExtractPrint::startup()
         m_unread = true;
         return false;
     }
-    const qint32 working = workingDay();
+    const qint32 working = flockWorkingDay();
     const int year = common::heldWorkingYear().value_or(0);
     int number = 0;
     for (FlockExtractRow &l : m_parts->lines) {
@@ -387,7 +387,7 @@ bool FlockInternalExtractPrint::startup()
                          r, m_parent);
         return false;
     }
-    const qint32 working = workingDay();
+    const qint32 working = flockWorkingDay();
     int number = 0;
     for (const FlockExtractRow &l : lines) {
         report::Row row = printedRow(l, ++number, registerText(l), int(lines.size()), 0, working);

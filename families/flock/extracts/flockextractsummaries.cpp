@@ -44,13 +44,6 @@ QString summarySetting(const char *name)
     return core::clipped(ui::AppState::instance().setting(QString::fromLatin1(name)));
 }
 
-// The working date the period dialogs keep, today until one changes it.
-qint32 summaryWorkingDay()
-{
-    const ui::AppState &state = ui::AppState::instance();
-    return state.period().workingDate ? state.period().workingDate : state.today();
-}
-
 // "Date:" and "Time:" in the desktop's short formats, set when the report opens, and
 // "Page" with the page number.
 QList<Item> dateFooter()
@@ -228,7 +221,7 @@ std::unique_ptr<FlockLinesReport> flockOfficesPrint(data::Session &session, cons
                    Item::field(3, 5, u"SLU:NAZIV1"_s, u"@s30"_s),
                    Item::text(124, 0, core::clipped(order.description).left(40)),
                    report::titleText(20, 13, u"Specifikacija predatih izvoda iz GME na dan"_s),
-                   Item::text(126, 13, core::Picture::cached(u"@d6."_s).format(summaryWorkingDay())).bold(),
+                   Item::text(126, 13, core::Picture::cached(u"@d6."_s).format(flockWorkingDay())).bold(),
                    Item::text(26, 21, u"Odgajivač"_s), Item::line(0, 20, 200, 20), Item::line(0, 35, 200, 35)},
         .titleY = 27,
         .columns = {numberColumn(profile, u"@n4"_s, 3, 8),
