@@ -97,9 +97,11 @@ protected:
         }, periodOk ? PeriodAnswer::Ok : PeriodAnswer::Cancel));
     }
 
-    // Presses the request list's button `name` on request `number`.
-    void press(qint32 number, const QString &name)
+    // Presses the request list's button `name` on request `number`; answers
+    // whether the list is still open after it.
+    bool press(qint32 number, const QString &name)
     {
+        bool open = false;
         EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
             for (int row = 0; row < list.list()->rowCount(); ++row)
                 if (list.list()->row(row)->texts.value(0).toInt() == number)
@@ -108,7 +110,30 @@ protected:
             ASSERT_TRUE(button);
             ASSERT_TRUE(button->isVisible()) << name.toStdString();
             button->click();
+            open = list.isOpen();
         }));
+        return open;
+    }
+
+    // Owner 0001's lines of request 7 (his goat A1), the buffers as the owners' list leaves them for BrowseHBS.
+    void ownersLinesOfA1()
+    {
+        datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 7; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
+        shared->record<ZAHTEVHB>().BROJ = 7;
+        shared->record<ZAHTEVHBV>().BROJ = 7;
+        shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+        shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    }
+
+    // Owner 0001's goat A1 on request 7.
+    void lineOfA1()
+    {
+        datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
+            l.BROJ = 7;
+            l.SH_VLASNIKA = u"0001"_s;
+            l.ID = u"A1"_s;
+            l.RASA = u"SANSKA"_s;
+        });
     }
 };
 
@@ -139,11 +164,7 @@ TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
 // One owner's lines stand under the owner's name, their count under them.
 TEST_P(GoatRequestWindows, TheOwnersLinesStandUnderTheOwnersName)
 {
-    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 7; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
-    shared->record<ZAHTEVHB>().BROJ = 7;
-    shared->record<ZAHTEVHBV>().BROJ = 7;
-    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
-    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ownersLinesOfA1();
     shared->record<VLASNICI>().IME = u"Jovanović Petar"_s;
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
         QLabel *owner = list.window()->findChild<QLabel *>(u"owner"_s);
@@ -158,11 +179,7 @@ TEST_P(GoatRequestWindows, TheOwnersLinesStandUnderTheOwnersName)
 // lines stay.
 TEST_P(GoatRequestWindows, ARefusedClearingOfTheOwnersLinesIsTold)
 {
-    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 7; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
-    shared->record<ZAHTEVHB>().BROJ = 7;
-    shared->record<ZAHTEVHBV>().BROJ = 7;
-    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
-    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ownersLinesOfA1();
     ASSERT_TRUE(session->access<ZAHTEVHBS>().open());
     refuseStatements(u"ZAHTEVHBS"_s, u"DELETE"_s, {}, u"odbijeno"_s);
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
@@ -219,12 +236,7 @@ TEST_P(GoatRequestWindows, ARefusedFillOrTakeBackSaysWhatBecameOfTheRequestFirst
     EXPECT_TRUE(lastText().contains(u"odbijeno"_s)) << lastText().toStdString();
     allowStatements(u"ZAHTEVHBS"_s);
 
-    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
-        l.BROJ = 7;
-        l.SH_VLASNIKA = u"0001"_s;
-        l.ID = u"A1"_s;
-        l.RASA = u"SANSKA"_s;
-    });
+    lineOfA1();
     press(7, u"send"_s);
     datatest::insertRow<OVCEGOO>(*session, [](OVCEGOO &r) { r.GRLO = 5; r.USNAMARKICA = u"A1"_s; r.GME_HB = 77; r.GME_DEO = u"B"_s; });
     exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 1 WHERE BROJ = 7"_s);
@@ -268,47 +280,23 @@ TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
     EXPECT_EQ(rows(u"SELECT PREUZET FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"1"_s});
 }
 
-// A send the central database refuses is told, sends nothing and leaves the
-// request list open, to send again from it.
-TEST_P(GoatRequestWindows, ARefusedSendIsToldAndLeavesTheListOpen)
+// A send that cannot go is told and sends nothing, and the request list stays
+// open: one the central database refuses, and one of a request the main
+// organisation processed already, with what to do instead.
+TEST_P(GoatRequestWindows, ASendThatCannotGoIsToldAndSendsNothing)
 {
-    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
-        l.BROJ = 7;
-        l.SH_VLASNIKA = u"0001"_s;
-        l.ID = u"A1"_s;
-        l.RASA = u"SANSKA"_s;
-    });
+    lineOfA1();
     ASSERT_TRUE(session->access<HBBROJ>().open());
     refuseStatements(u"HBBROJ"_s, u"INSERT"_s, {}, u"odbijeno"_s);
-    bool open = false;
-    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
-        for (int row = 0; row < list.list()->rowCount(); ++row)
-            if (list.list()->row(row)->texts.value(0).toInt() == 7)
-                list.list()->setCurrentIndex(row);
-        list.button(u"send"_s)->click();
-        open = list.isOpen();
-    }));
+    EXPECT_TRUE(press(7, u"send"_s));
     allowStatements(u"HBBROJ"_s);
-    EXPECT_TRUE(open);
     ASSERT_FALSE(windows->texts().isEmpty());
     EXPECT_TRUE(windows->texts().last().contains(u"odbijeno"_s)) << windows->texts().last().toStdString();
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ}"_s), QStringList{u"0"_s});
-    EXPECT_EQ(rows(u"SELECT DATUMS FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"0"_s});
-}
 
-// A request the main organisation processed already is not sent again, and
-// the user is told so and what to do instead.
-TEST_P(GoatRequestWindows, ASendOfAProcessedRequestIsToldAndSendsNothing)
-{
-    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
-        l.BROJ = 7;
-        l.SH_VLASNIKA = u"0001"_s;
-        l.ID = u"A1"_s;
-        l.RASA = u"SANSKA"_s;
-    });
     exec(u"INSERT INTO {HBSTAT} (IDOOO, BROJ, OBRADJEN) VALUES ('111', 7, 1)"_s);
-    press(7, u"send"_s);
-    const QStringList told = windows->texts();
+    const qsizetype before = windows->texts().size();
+    EXPECT_TRUE(press(7, u"send"_s));
+    const QStringList told = windows->texts().mid(before);
     ASSERT_EQ(told.size(), 2) << told.join(u" / "_s).toStdString();
     EXPECT_EQ(told[0], u"Slanje zahteva za upis u GME?"_s);
     EXPECT_EQ(told[1], u"Zahtev nije poslat: GOO ga je već obradio, pa se ne šalje ponovo. Osvežite stanje zahteva "
