@@ -4,6 +4,7 @@
 // filled with, the rules of an item's register number and show year, the
 // request's print orders and its letter.
 
+#include "platform/ui/messagebox.h"
 #include "platform/report/reportdefinition.h"
 
 #include <QtCore/QString>
@@ -52,6 +53,9 @@ struct FlockPedigreeWords
     // The picture of the request's page number in its footer ("@pPage <<#p" for
     // "Page" before it); empty: the number alone.
     QString requestPagePicture;
+    // The icon of the orders' questions: the export's, the seller's goats' and their
+    // pregnancy's on a new order, and the items' deletion.
+    ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;
 };
 
 // What a new item takes beside its animal's row.

@@ -203,12 +203,12 @@ protected:
             }
             filling = filling
                       && ui::MessageBox::show(u"Sva grla sa gazdinstva: "_s + name + u" staviti na zahtev za pedigre?"_s,
-                                              u"STAVKE PEDIGREA"_s, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false,
+                                              u"STAVKE PEDIGREA"_s, m_t.words->askIcon, u"Da|Ne"_s, 1, false,
                                               window())
                              == 1;
             if (filling)
                 fill.pregnant = ui::MessageBox::show(u"Upisi svi grlima bremenitost?"_s, u"BREMENITOST (DA-BE)"_s,
-                                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false, window())
+                                                     m_t.words->askIcon, u"Da|Ne"_s, 1, false, window())
                                 == 1;
         }
         if (filling) {

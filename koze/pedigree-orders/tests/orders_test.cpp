@@ -269,6 +269,49 @@ TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
     EXPECT_EQ(rows(u"SELECT ID FROM {PEDO}"_s), QStringList{u"KZ09"_s});
 }
 
+// Koze asks the orders' questions with the question icon: the seller's goats and
+// their pregnancy on a new order, the export ("Ne": nothing exported) and the
+// deletion of the items; the pregnancy of every item as the flock asks it.
+TEST_P(KozeOrders, TheOrdersQuestionsAskWithTheQuestionIcon)
+{
+    QList<QPair<QString, ui::MessageIcon>> asked;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        asked.append({m.text, m.icon});
+        return m.text.startsWith(u"Izvoz"_s) ? 2 : 1;
+    });
+    newOrder(u"0"_s, u"0001"_s);
+    windows->record<PEDO_N>().BROJ = 1;
+    ASSERT_TRUE(windows->access<PEDO_N>().open());
+    ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [](ui::ListWindow &w) { w.button(u"export"_s)->click(); });
+    callList(u"StavkePedigreaO"_s, RequestCode::None, [](ui::ListWindow &w) {
+        const auto press = [&w](Qt::Key key, const QString &button) {
+            for (QShortcut *shortcut : w.widget()->findChildren<QShortcut *>())
+                if (shortcut->key() == QKeySequence(Qt::CTRL | key))
+                    emit shortcut->activated();
+            w.button(button)->click();
+        };
+        press(Qt::Key_B, u"pregnant"_s);
+        press(Qt::Key_D, u"clear"_s);
+    }, u"PedigreNaloziO"_s);
+    ui::MessageBox::setResponder({});
+    const struct { const char16_t *question; ui::MessageIcon icon; } expected[] = {
+        {u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?", ui::MessageIcon::Question},
+        {u"Upisi svi grlima bremenitost?", ui::MessageIcon::Question},
+        {u"Izvoz grla sa pedigrea u drugu OOO?", ui::MessageIcon::Question},
+        {u"Upisati bremenitost za sva grla?", ui::MessageIcon::Exclamation},
+        {u"Brisanje svih stavki?", ui::MessageIcon::Question},
+    };
+    for (const auto &e : expected) {
+        SCOPED_TRACE(QString::fromUtf16(e.question).toStdString());
+        const auto it = std::find_if(asked.cbegin(), asked.cend(),
+                                     [&](const auto &a) { return a.first == QString::fromUtf16(e.question); });
+        ASSERT_NE(it, asked.cend());
+        EXPECT_EQ(it->second, e.icon);
+    }
+    EXPECT_EQ(rows(u"SELECT COALESCE(KOD, '') FROM {PEDO_N} WHERE BROJ = 1"_s), QStringList{QString()});
+}
+
 TEST_P(KozeOrders, PrintsTheLetterWholeInEachOfItsFourOrders)
 {
     ASSERT_TRUE(datatest::insertRow<PEDO_N>(*session, [](PEDO_N &o) {
