@@ -47,6 +47,7 @@ const flock::extracts::FlockPedigreeWords &GoatPedigree::words()
         .itemIdFirst = true,
         .orderDatePicture = u"@d5"_s,
         .codeDatePicture = u"@d5b"_s,
+        .markingDatePicture = u"@d5b"_s,
         .requestPagePicture = u"@pPage <<#p"_s,
         .askIcon = ui::MessageIcon::Question,
     };

@@ -48,8 +48,10 @@ struct FlockPedigreeWords
     QString itemFormDatePicture = QStringLiteral("@d6.b");
     bool pregnancyBeforeDate = false;
     bool itemIdFirst = false;
-    // The orders' list: the pictures of the order's and sale's days and of the code's day.
+    // The orders' list: the pictures of the order's and sale's days and of the code's day;
+    // the goats marked for a new order: the picture of their birth days.
     QString orderDatePicture = QStringLiteral("@d5."), codeDatePicture = QStringLiteral("@d5.b");
+    QString markingDatePicture = QStringLiteral("@d6b");
     // The picture of the request's page number in its footer ("@pPage <<#p" for
     // "Page" before it); empty: the number alone.
     QString requestPagePicture;

@@ -137,10 +137,12 @@ FLOCK_ORDER_HOLDING_CASE(KozeOrders, HoldingCase)
 TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecondOpening)
 {
     QStringList first, second;
-    QString count;
+    QString count, born;
+    exec(u"UPDATE {Ovce} SET DATUM = :d WHERE ACS = 'KZ01'"_s, {{u"d"_s, core::dayNumber(2023, 2, 1)}});
     newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
         chooseItems(form, [&](ui::ListWindow &list) {
             first = itemsShown(list);
+            born = list.list()->row(0)->texts.value(2).trimmed();
             list.list()->setCurrentIndex(1);
             list.callUpdate(RequestCode::Change);
             list.list()->setCurrentIndex(2);
@@ -152,6 +154,7 @@ TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecond
     EXPECT_EQ(lines(first), lines({u"KZ01|0"_s, u"KZ02|0"_s, u"KZ03|0"_s}));   // not the culled, not another owner's
     EXPECT_EQ(lines(second), lines({u"KZ01|0"_s, u"KZ02|1"_s, u"KZ03|1"_s}));
     EXPECT_EQ(count, u"2"_s);
+    EXPECT_EQ(born, u"01/02/23"_s);   // a two-digit year
     EXPECT_EQ(lines(rows(u"SELECT RB, ID, BREMENITOST FROM {PEDO} ORDER BY RB"_s)), lines({u"1|KZ02|NE"_s, u"2|KZ03|NE"_s}));
     EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
 }
