@@ -52,6 +52,8 @@ struct FlockPedigreeWords
     // the goats marked for a new order: the picture of their birth days.
     QString orderDatePicture = QStringLiteral("@d5."), codeDatePicture = QStringLiteral("@d5.b");
     QString markingDatePicture = QStringLiteral("@d6b");
+    // The order form's day and sale day.
+    QString orderFormDatePicture = QStringLiteral("@d6.");
     // The picture of the request's page number in its footer ("@pPage <<#p" for
     // "Page" before it); empty: the number alone.
     QString requestPagePicture;

@@ -88,7 +88,12 @@ TEST_P(KozeOrders, NumbersOrdersWithTheSettingsDefaultsAndRefusesATakenNumber)
 {
     for (const quint32 n : {1u, 2u, 7u})
         order(n);
-    newOrder(u"0"_s, QString());
+    QStringList days;   // the form's days on a two-digit year
+    newOrder(u"0"_s, QString(), [&](ui::FormWindow &form) {
+        days << form.field(PEDO_N::Field::DATUM)->displayText() << form.field(PEDO_N::Field::DATUM_PRODAJE)->displayText();
+    });
+    const QString today = core::Picture::parse(u"@D5"_s).format(qint64(state->today())).trimmed();
+    EXPECT_EQ(days, (QStringList{today, today}));
     expectTakenNumberRefused(u"2"_s);
     EXPECT_EQ(lines(rows(u"SELECT BROJ, NAZIV_PED, ADRESA_PED, NAZIV_FAK, ADRESA_FAK, PIB_FAK, NS_BG, DATUM, DATUM_PRODAJE"
                          " FROM {PEDO_N} WHERE BROJ > 2 ORDER BY BROJ"_s)),
