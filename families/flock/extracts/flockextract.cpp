@@ -194,8 +194,8 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
         const bool isMale = l.sex.compare(t.male, Qt::CaseInsensitive) == 0;
         if (!selection.byTattoo)
             l.last = isMale ? lastService.value(l.id) : lastBirth.value(l.id);
-        else if (isMale)
-            l.last = lastService.contains(l.id) ? lastService.value(l.id) : serviceByTattoo.value(l.tattoo);
+        else if (isMale)   // by his tattoo when his identifier gives no service day
+            l.last = lastService.value(l.id) ? lastService.value(l.id) : serviceByTattoo.value(l.tattoo);
         else
             l.last = birthByTattoo.value(l.tattoo);
     }

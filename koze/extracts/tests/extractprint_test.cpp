@@ -491,3 +491,30 @@ TEST_P(KozeExtractPrint, AnOwnersFileThatCannotBeWrittenIsTold)
     EXPECT_FALSE(told.last().section(u'\n', 1).trimmed().isEmpty()) << "the platform's words";
     EXPECT_TRUE(QFileInfo(root.filePath(u"XML"_s)).isFile());
 }
+
+// The owner's working supplement takes a buck's last service by his identifier,
+// and by his tattoo among the owner's kiddings when that gives none: no kidding
+// by the identifier, or the last of them without a service day.
+TEST_P(KozeExtractPrint, TheWorkingSupplementTakesABucksServiceByTattooWhenHisOwnGivesNone)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'K105'"_s));
+    const auto kidding = [&](const char *recno, const char *sire, const char *sireTattoo, qint32 on, qint32 served) {
+        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
+            p.RECNO = QString::fromLatin1(recno);
+            p.IDO = QString::fromLatin1(sire);
+            p.TETOVIR_O = QString::fromLatin1(sireTattoo);
+            p.DATUM = on;
+            p.DATUM_O = served;
+            p.SH_VLASNIKA = u"0001"_s;
+        }));
+    };
+    kidding("T1", "", "105", extractDay(2024, 3, 1), extractDay(2023, 10, 15));   // by his tattoo alone
+    kidding("T2", "K105", "", extractDay(2024, 4, 1), 0);                        // his last by identifier, no service day
+    data::Result r;
+    const QList<ex::FlockExtractRow> rows =
+        ex::flockExtractRows(*session, *extracts::printProfile().tables,
+                             {.owner = u"0001"_s, .supplement = true, .byTattoo = true}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().last, extractDay(2023, 10, 15));
+}
