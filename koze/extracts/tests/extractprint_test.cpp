@@ -518,3 +518,20 @@ TEST_P(KozeExtractPrint, TheWorkingSupplementTakesABucksServiceByTattooWhenHisOw
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().last, extractDay(2023, 10, 15));
 }
+
+// The working supplement takes a parent's number from the first of the owner's
+// goats by identifier that carry the parent's tattoo, whatever the others hold.
+TEST_P(KozeExtractPrint, TheWorkingSupplementTakesTheFirstOfTheOwnersGoatsWithTheParentsTattoo)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, O_HB = '', TETOVIR_O = 'T77' WHERE ACS = 'K105'"_s));
+    for (const auto &[id, hb] : {std::pair{"K771", "HB-9"}, std::pair{"K772", "HB-1"}})
+        animal(QString::fromLatin1(id), u"M"_s, QString(), QString::fromLatin1(hb), extractDay(2015, 1, 1),
+               [](Ovce &o) { o.TETOVIR = u"T77"_s; });
+    data::Result r;
+    const QList<ex::FlockExtractRow> rows =
+        ex::flockExtractRows(*session, *extracts::printProfile().tables,
+                             {.owner = u"0001"_s, .supplement = true, .byTattoo = true}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().sireNumber, u"HB-9"_s);
+}
