@@ -492,6 +492,16 @@ TEST_P(KozeExtractPrint, AnOwnersFileThatCannotBeWrittenIsTold)
     EXPECT_TRUE(QFileInfo(root.filePath(u"XML"_s)).isFile());
 }
 
+// Owner 0001's goats on his working supplement, as DopunaIzvodaO reads them.
+static QList<ex::FlockExtractRow> workingSupplementOf0001(data::Session &session)
+{
+    data::Result r;
+    const QList<ex::FlockExtractRow> rows = ex::flockExtractRows(
+        session, *extracts::printProfile().tables, {.owner = u"0001"_s, .supplement = true, .byTattoo = true}, &r);
+    EXPECT_TRUE(r) << r.text().toStdString();
+    return rows;
+}
+
 // The owner's working supplement takes a buck's last service by his identifier,
 // and by his tattoo among the owner's kiddings when that gives none: no kidding
 // by the identifier, or the last of them without a service day.
@@ -510,11 +520,7 @@ TEST_P(KozeExtractPrint, TheWorkingSupplementTakesABucksServiceByTattooWhenHisOw
     };
     kidding("T1", "", "105", extractDay(2024, 3, 1), extractDay(2023, 10, 15));   // by his tattoo alone
     kidding("T2", "K105", "", extractDay(2024, 4, 1), 0);                        // his last by identifier, no service day
-    data::Result r;
-    const QList<ex::FlockExtractRow> rows =
-        ex::flockExtractRows(*session, *extracts::printProfile().tables,
-                             {.owner = u"0001"_s, .supplement = true, .byTattoo = true}, &r);
-    ASSERT_TRUE(r) << r.text().toStdString();
+    const QList<ex::FlockExtractRow> rows = workingSupplementOf0001(*session);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().last, extractDay(2023, 10, 15));
 }
@@ -527,11 +533,7 @@ TEST_P(KozeExtractPrint, TheWorkingSupplementTakesTheFirstOfTheOwnersGoatsWithTh
     for (const auto &[id, hb] : {std::pair{"K771", "HB-9"}, std::pair{"K772", "HB-1"}})
         animal(QString::fromLatin1(id), u"M"_s, QString(), QString::fromLatin1(hb), extractDay(2015, 1, 1),
                [](Ovce &o) { o.TETOVIR = u"T77"_s; });
-    data::Result r;
-    const QList<ex::FlockExtractRow> rows =
-        ex::flockExtractRows(*session, *extracts::printProfile().tables,
-                             {.owner = u"0001"_s, .supplement = true, .byTattoo = true}, &r);
-    ASSERT_TRUE(r) << r.text().toStdString();
+    const QList<ex::FlockExtractRow> rows = workingSupplementOf0001(*session);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().sireNumber, u"HB-9"_s);
 }
