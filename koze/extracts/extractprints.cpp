@@ -22,7 +22,9 @@ const flock::extracts::FlockPrintProfile &printProfile()
                         .idFileByOwnerCode = true,
                         .idFolder = u"c:\\tolvenk\\"_s,
                         .scanCopyWholeOrder = true,
-                        .showOrganisation = true});
+                        .showOrganisation = true,
+                        .extractAsksWithExclamation = true,
+                        .supplementSendsCurrentShow = true});
     return profile;
 }
 

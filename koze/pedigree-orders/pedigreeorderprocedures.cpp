@@ -47,6 +47,10 @@ const flock::extracts::FlockPedigreeWords &GoatPedigree::words()
         .itemIdFirst = true,
         .orderDatePicture = u"@d5"_s,
         .codeDatePicture = u"@d5b"_s,
+        .markingDatePicture = u"@d5b"_s,
+        .orderFormDatePicture = u"@D5"_s,
+        .requestPagePicture = u"@pPage <<#p"_s,
+        .askIcon = ui::MessageIcon::Question,
     };
     return w;
 }

@@ -37,6 +37,8 @@ struct GoatRequests : flock::requests::FlockRequestRecords<ZAHTEVHB, ZAHTEVHBV, 
     static std::span<const flock::requests::LetterColumn> requestColumns(bool oneOwner);
     static std::span<const flock::requests::LetterColumn> letterColumns(bool oneOwner);
     static constexpr bool countedReports = true;
+    static constexpr bool failedSendKeepsList = true;
+    static constexpr bool processedSendTold = true;
     static constexpr ui::MessageIcon askIcon = ui::MessageIcon::Question;
     static constexpr bool refusedByMark = true;
     static constexpr bool refreshAtOnce = true;

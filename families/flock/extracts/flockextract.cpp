@@ -82,12 +82,14 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
         ? u"COALESCE(g.FLAG1, 0) = 1"_s
         : u"COALESCE(g.IZBACISASMOTRE, 0) = 0 AND COALESCE(g.DATUMIZL, 0) = 0 AND COALESCE(g.HB, '') <> '' "
           "AND COALESCE(g.IZBACISAIZVODA, 0) = 0"_s;
-    // A parent's number: by the identifier, or with `byTattoo` first by the tattoo among the owner's animals.
+    // A parent's number: by the identifier, or with `byTattoo` first by the tattoo among the owner's
+    // animals (of several with that tattoo, the first by identifier).
     const auto parent = [&](const QString &tattoo, const QString &alias) {
         if (!selection.byTattoo)
             return alias + u".HB"_s;
         const QString within = u"FROM {%1} x WHERE x.SH_VLASNIKA = g.SH_VLASNIKA AND x.TETOVIR = g.%2"_s.arg(t.animals, tattoo);
-        return u"CASE WHEN EXISTS (SELECT 1 %1) THEN (SELECT MIN(COALESCE(x.HB, '')) %1) ELSE %2.HB END"_s.arg(within, alias);
+        return u"CASE WHEN EXISTS (SELECT 1 %1) THEN (SELECT COALESCE(f.HB, '') FROM {%3} f WHERE f.ACS = "
+               "(SELECT MIN(x.ACS) %1)) ELSE %2.HB END"_s.arg(within, alias, t.animals);
     };
     if (r) {
         data::Statement s(session, u"SELECT g.ACS, g.TETOVIR, g.POL, g.RASA, g.DEO, g.HB, g.DATUM, g.RBNASMOTRI, g.DATUMSMOTRE, "
@@ -194,8 +196,8 @@ QList<FlockExtractRow> flockExtractRows(data::Session &session, const FlockExtra
         const bool isMale = l.sex.compare(t.male, Qt::CaseInsensitive) == 0;
         if (!selection.byTattoo)
             l.last = isMale ? lastService.value(l.id) : lastBirth.value(l.id);
-        else if (isMale)
-            l.last = lastService.contains(l.id) ? lastService.value(l.id) : serviceByTattoo.value(l.tattoo);
+        else if (isMale)   // by his tattoo when his identifier gives no service day
+            l.last = lastService.value(l.id) ? lastService.value(l.id) : serviceByTattoo.value(l.tattoo);
         else
             l.last = birthByTattoo.value(l.tattoo);
     }

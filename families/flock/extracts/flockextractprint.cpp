@@ -206,13 +206,13 @@ QString registerText(const FlockExtractRow &l)
            + (l.registerYear ? u"%1"_s.arg(l.registerYear, 4, 10, QLatin1Char('0')) : QString());
 }
 
-qint32 workingDay()
+} // namespace
+
+qint32 flockWorkingDay()
 {
     const ui::AppState &state = ui::AppState::instance();
     return state.period().workingDate ? state.period().workingDate : state.today();
 }
-
-} // namespace
 
 struct FlockExtractPrint::Parts
 {
@@ -245,8 +245,10 @@ bool FlockExtractPrint::startup()
         return false;
     const FlockOrderState order = m_profile.order(m_session);
     const FlockLineState line = m_profile.line(m_session);
+    const bool exclamation = !m_supplement && m_profile.texts.extractAsksWithExclamation;
     m_send = ui::MessageBox::show(u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s, u"eIzvod"_s,
-                                  ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, m_parent)
+                                  exclamation ? ui::MessageIcon::Exclamation : ui::MessageIcon::Question, u"Da|Ne"_s, 2,
+                                  false, m_parent)
              == 1;
     // Not sent again, a line sent before keeps its code: the pages carry it.
     // The code as stored, whatever the buffer holds.
@@ -272,13 +274,19 @@ bool FlockExtractPrint::startup()
         m_unread = true;
         return false;
     }
-    const qint32 working = workingDay();
+    const qint32 working = flockWorkingDay();
     const int year = common::heldWorkingYear().value_or(0);
     int number = 0;
     for (FlockExtractRow &l : m_parts->lines) {
-        if (m_supplement)
-            l.showNumber = flockSupplementShowNumber(l, order.date, order.cutOff);
-        m_parts->rows.append(printedRow(l, ++number, registerText(l), int(m_parts->lines.size()), year, working));
+        // A supplement prints the show ordinal of the extract year; it is sent too unless
+        // the program sends the animal's own.
+        FlockExtractRow printed = l;
+        if (m_supplement) {
+            printed.showNumber = flockSupplementShowNumber(l, order.date, order.cutOff);
+            if (!m_profile.texts.supplementSendsCurrentShow)
+                l.showNumber = printed.showNumber;
+        }
+        m_parts->rows.append(printedRow(printed, ++number, registerText(l), int(m_parts->lines.size()), year, working));
     }
     return true;
 }
@@ -379,7 +387,7 @@ bool FlockInternalExtractPrint::startup()
                          r, m_parent);
         return false;
     }
-    const qint32 working = workingDay();
+    const qint32 working = flockWorkingDay();
     int number = 0;
     for (const FlockExtractRow &l : lines) {
         report::Row row = printedRow(l, ++number, registerText(l), int(lines.size()), 0, working);

@@ -46,6 +46,10 @@ struct FlockPrintTexts
     QString idFolder;                 // under the data root: "c:\\tolvenk\\"
     bool scanCopyWholeOrder = false;  // the whole order's PDF as page images at 200 dpi
     bool showOrganisation = false;    // the working extract's show ordinal followed by the show's organisation
+    bool extractAsksWithExclamation = false;  // the order line's extract asks its final version with the exclamation icon
+    // The supplement's central rows carry the animal's show ordinal as it stands, not the
+    // extract year's that the supplement prints.
+    bool supplementSendsCurrentShow = false;
 };
 
 // What the prints read of the order and write of its line in the record buffers.
@@ -202,6 +206,9 @@ private:
 
 // The folder of the identifiers' files under the data root.
 QString flockIdFileFolder(const FlockPrintProfile &profile);
+
+// The working date the period dialogs keep ("Datum izveštaja"), today until one changes it.
+qint32 flockWorkingDay();
 
 // IspisIzvodaNalog, IspisDopunaNalog, IzvodOvce, DopunaIzvodaO, IspisIzvodaPoKodu1,
 // IspisKopijeIzvodaKod and IspisIzvodaPoKoduSvi (after the sort choice and IzborBrojaKopija).

@@ -168,7 +168,8 @@ report::ReportDefinition requestDefinition(const FlockPedigreeWords &words, cons
     foot.add(Item::text(12, 2, format(u"@D17", clock.today())).points(8));
     foot.add(Item::text(50, 2, u"Time:"_s).points(8));
     foot.add(Item::text(62, 2, format(u"@T7", clock.clockNow())).points(8));
-    foot.add(Item::pageNumber(260, 2).points(8));
+    foot.add((words.requestPagePicture.isEmpty() ? Item::pageNumber(260, 2) : Item::pageNumber(250, 2, words.requestPagePicture))
+                 .points(8));
     return def;
 }
 

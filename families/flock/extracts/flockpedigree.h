@@ -4,6 +4,7 @@
 // filled with, the rules of an item's register number and show year, the
 // request's print orders and its letter.
 
+#include "platform/ui/messagebox.h"
 #include "platform/report/reportdefinition.h"
 
 #include <QtCore/QString>
@@ -47,8 +48,18 @@ struct FlockPedigreeWords
     QString itemFormDatePicture = QStringLiteral("@d6.b");
     bool pregnancyBeforeDate = false;
     bool itemIdFirst = false;
-    // The orders' list: the pictures of the order's and sale's days and of the code's day.
+    // The orders' list: the pictures of the order's and sale's days and of the code's day;
+    // the goats marked for a new order: the picture of their birth days.
     QString orderDatePicture = QStringLiteral("@d5."), codeDatePicture = QStringLiteral("@d5.b");
+    QString markingDatePicture = QStringLiteral("@d6b");
+    // The order form's day and sale day.
+    QString orderFormDatePicture = QStringLiteral("@d6.");
+    // The picture of the request's page number in its footer ("@pPage <<#p" for
+    // "Page" before it); empty: the number alone.
+    QString requestPagePicture;
+    // The icon of the orders' questions: the export's, the seller's goats' and their
+    // pregnancy's on a new order, and the items' deletion.
+    ui::MessageIcon askIcon = ui::MessageIcon::Exclamation;
 };
 
 // What a new item takes beside its animal's row.

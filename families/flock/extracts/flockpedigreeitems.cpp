@@ -139,11 +139,11 @@ private:
 
     // One statement over the order's items after the question; a failure is told.
     // With the words' `outcome` (%1 the rows changed) the user is told what it did.
-    void batch(const QString &question, const QString &caption, const QString &sql, const QString &outcome,
-               QVariantMap values = {})
+    void batch(const QString &question, const QString &caption, ui::MessageIcon icon, const QString &sql,
+               const QString &outcome, QVariantMap values = {})
     {
         values.insert(u"broj"_s, number());
-        if (ui::MessageBox::show(question, caption, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, window()) == 1) {
+        if (ui::MessageBox::show(question, caption, icon, u"Da|Ne"_s, 2, false, window()) == 1) {
             int changed = 0;
             if (const data::Result r = data::exec(*session(), sql, values, &changed); !r)
                 tellFlockFailure(u"Stavke naloga nisu promenjene. Pokušajte ponovo; ako se greška ponovi, javite je podršci."_s, r,
@@ -159,12 +159,12 @@ private:
     }
     void clearItems()
     {
-        batch(u"Brisanje svih stavki?"_s, u"BRISANJE STAVKI"_s, u"DELETE FROM {PEDO} WHERE BROJ = :broj"_s,
-              m_t.words->itemsDeleted);
+        batch(u"Brisanje svih stavki?"_s, u"BRISANJE STAVKI"_s, m_t.words->askIcon,
+              u"DELETE FROM {PEDO} WHERE BROJ = :broj"_s, m_t.words->itemsDeleted);
     }
     void markPregnant()
     {
-        batch(u"Upisati bremenitost za sva grla?"_s, u"UPISIVANJE BREMENITOSTI"_s,
+        batch(u"Upisati bremenitost za sva grla?"_s, u"UPISIVANJE BREMENITOSTI"_s, ui::MessageIcon::Exclamation,
               u"UPDATE {PEDO} SET BREMENITOST = 'DA' WHERE BROJ = :broj AND COALESCE(POL, '') <> :male"_s,
               m_t.words->pregnancyMarked, {{u"male"_s, m_t.words->male}});
     }

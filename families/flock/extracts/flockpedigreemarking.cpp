@@ -121,7 +121,7 @@ protected:
         d.order(u"&1) ID"_s, marks.keyIndex("PO_ID"), ui::LocatorKind::Contains).locatorField = f("ID");
         d.column(u"ID"_s, f("ID"), u"@s20"_s);
         d.column(u"TETOVIR"_s, f("TETOVIR"), u"@s12"_s);
-        d.column(u"DATUM"_s, f("DATUM"), u"@d6b"_s);
+        d.column(u"DATUM"_s, f("DATUM"), m_t.words->markingDatePicture);
         d.column(u"POL"_s, f("KATEGORIJA"), u"@s1"_s);
         ui::ListColumn &mark = d.column(QString(), f("RB"), u"@n1"_s);
         mark.icon = [](const QVariant &v) {

@@ -66,8 +66,8 @@ protected:
         QObject::connect(pick, &QToolButton::clicked, this, [this] { ownerAccepted(true); });
         QObject::connect(m_owner, &QLineEdit::textChanged, this, [this] { showChoice(); });
         QObject::connect(m_choose, &QPushButton::clicked, this, [this] { chooseAnimals(); });
-        date(u"DATUM:"_s, f("DATUM"), u"@d6."_s);
-        date(u"DATUM PRODAJE:"_s, f("DATUM_PRODAJE"), u"@d6."_s);
+        date(u"DATUM:"_s, f("DATUM"), m_t.words->orderFormDatePicture);
+        date(u"DATUM PRODAJE:"_s, f("DATUM_PRODAJE"), m_t.words->orderFormDatePicture);
         optionGroup(u"IZABERI GOO"_s, f("NS_BG"), {{u"NS"_s, u"NS"_s}, {u"BG"_s, u"BG"_s}});
         const data::TableDef &breeds = *m_t.breeds;
         ui::FieldLookup breed;
@@ -203,12 +203,12 @@ protected:
             }
             filling = filling
                       && ui::MessageBox::show(u"Sva grla sa gazdinstva: "_s + name + u" staviti na zahtev za pedigre?"_s,
-                                              u"STAVKE PEDIGREA"_s, ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false,
+                                              u"STAVKE PEDIGREA"_s, m_t.words->askIcon, u"Da|Ne"_s, 1, false,
                                               window())
                              == 1;
             if (filling)
                 fill.pregnant = ui::MessageBox::show(u"Upisi svi grlima bremenitost?"_s, u"BREMENITOST (DA-BE)"_s,
-                                                     ui::MessageIcon::Exclamation, u"Da|Ne"_s, 1, false, window())
+                                                     m_t.words->askIcon, u"Da|Ne"_s, 1, false, window())
                                 == 1;
         }
         if (filling) {

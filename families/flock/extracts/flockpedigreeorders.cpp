@@ -121,9 +121,9 @@ ui::ListDeclaration orderList(const FlockPedigreeTables &t)
               .withCurrentRow = true});
     d.action({.name = u"print"_s, .text = u"&ISPIS"_s, .procedure = u"IspisPEDO"_s, .withCurrentRow = true});
     d.action({.name = u"export"_s, .text = u"IZVOZ"_s,
-              .run = [](ui::ListWindow &lw, const data::FilterExpression &) {
-                  if (ui::MessageBox::show(u"Izvoz grla sa pedigrea u drugu OOO?"_s, u"IZVOZ GRLA"_s,
-                                           ui::MessageIcon::Exclamation, u"Da|Ne"_s, 2, false, lw.window())
+              .run = [icon = w.askIcon](ui::ListWindow &lw, const data::FilterExpression &) {
+                  if (ui::MessageBox::show(u"Izvoz grla sa pedigrea u drugu OOO?"_s, u"IZVOZ GRLA"_s, icon, u"Da|Ne"_s, 2,
+                                           false, lw.window())
                       == 1)
                       lw.callProcedure(u"IzvozPedigreaDrugojOOO"_s);
                   lw.list()->table()->setFocus();

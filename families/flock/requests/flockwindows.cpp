@@ -145,7 +145,7 @@ protected:
         declaration = d;
     }
 
-    // The send of the request in the buffer; a failure closes the list.
+    // The send of the request in the buffer; a failure closes the list unless the program keeps it.
     static void send(const Context &c, ui::ListWindow &w)
     {
         data::Session &s = *w.session();
@@ -175,7 +175,12 @@ protected:
         if (out.status == SendOutcome::Failed) {
             QApplication::beep();
             ui::MessageBox::show(out.message, QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, w.window());
-            w.finish(ui::ResponseCode::Cancelled);
+            if (!c.t->failedSendKeepsList)
+                w.finish(ui::ResponseCode::Cancelled);
+        } else if (out.status == SendOutcome::Processed && c.t->processedSendTold) {
+            ui::MessageBox::show(u"Zahtev nije poslat: GOO ga je već obradio, pa se ne šalje ponovo. Osvežite stanje "
+                                 u"zahteva dugmetom za sinhronizaciju, pa preuzmite upisane HB brojeve."_s,
+                                 QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
         } else if (out.status == SendOutcome::Sent && !left.isEmpty() && c.t->countedReports) {
             ui::MessageBox::show(leftText, QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false, w.window());
         }
@@ -629,14 +634,19 @@ protected:
     }
 
 private:
-    // Every line of the owner, without a question; a failure says nothing.
+    // Every line of the owner, without a question; a failure is told (nothing was
+    // deleted, what to do, then the driver's code, " # ", its text).
     void clearAll(ui::ListWindow &w)
     {
         data::Session &s = *w.session();
         const Row owner = ownerRow(s);
-        (void)clearOwnerLines(s, profileOf(s, FlockRequestKind::Regular), owner.number("BROJ"),
-                              owner.text("SH_VLASNIKA"));
+        const StepResult r = clearOwnerLines(s, profileOf(s, FlockRequestKind::Regular), owner.number("BROJ"),
+                                             owner.text("SH_VLASNIKA"));
         m_clearShown = false;
+        windowparts::reportCoded(r, u" # "_s,
+                                 u"Stavke vlasnika nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu sa bazom i "
+                                 "pokušajte ponovo."_s,
+                                 w.window());
     }
 
     bool m_opened = false;

@@ -25,6 +25,10 @@
 //   static constexpr bool refreshAtOnce;       // optional: the refresh's statements in one transaction
 //   static constexpr bool refusedByMark;       // optional: the sent rows' refused ones are those the
 //                                              // registry marked (a number "0" else, in red)
+//   static constexpr bool failedSendKeepsList; // optional: a failed send leaves the request list open
+//                                              // (it closes the list, else)
+//   static constexpr bool processedSendTold;  // optional: a send the main organisation's processing of
+//                                              // the request stops is told (it ends without a word, else)
 //   static constexpr bool countedReports;     // optional: the lines the send left out named after it
 //                                              // (before it, in the question, else), the animals the
 //                                              // registry lacks in one list, the parts filled counted
@@ -94,6 +98,8 @@ struct FlockWindowTables
     bool refreshAtOnce = false;
     bool refusedByMark = false;
     bool countedReports = false;
+    bool failedSendKeepsList = false;
+    bool processedSendTold = false;
 };
 
 // Registers the flock request's windows, UpisDela and the period.
@@ -130,6 +136,10 @@ void registerFlockRequests(ui::ProcedureRegistry &registry)
         t.refusedByMark = T::refusedByMark;
     if constexpr (requires { T::countedReports; })
         t.countedReports = T::countedReports;
+    if constexpr (requires { T::failedSendKeepsList; })
+        t.failedSendKeepsList = T::failedSendKeepsList;
+    if constexpr (requires { T::processedSendTold; })
+        t.processedSendTold = T::processedSendTold;
     registerFlockWindows(registry, std::move(t));
     FlockPrints<T>::registerPrints(registry);
     FlockLetters<T>::registerLetters(registry);

@@ -23,9 +23,11 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 #include "families/flock/tests/extracts/flockextractprintfixture.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <ostream>
@@ -221,6 +223,8 @@ TEST_P(KozeExtractPrint, TheExtractIsSentUnderTheOrdersCodeAsPrinted)
     EXPECT_EQ(messageTexts(), (QStringList{u"Konacna vrezija izvoda, zelite li je automatski poslati i u GOO?"_s,
                                            u"Rasa nije nađena u šifarniku rasa, poslata je šifra rase 0 za grla: K104"_s,
                                            u"Uspešno je poslan i eIzvod pod oznakom:"_s + kCode + u" Ukupno grla:8"_s}));
+    // The final version asked with the exclamation icon, as the supplement's is not.
+    EXPECT_EQ(messages->messages().front().icon, ui::MessageIcon::Exclamation);
     // The pages: the title count is the goats printed, every foot the code sent.
     report::testing::expectMatchesGolden(run.text, golden("IspisIzvodaNalog.txt"));
 }
@@ -269,17 +273,18 @@ TEST_P(KozeExtractPrint, TheSupplementSendsTheMarkedGoatsWithTheShowOrdinalOfThe
     order(31, extractDay(2023, 8, 1), extractDay(2023, 6, 30));
     line(31, u"0001"_s);
     select(31, u"0001"_s);
-    // K103 shown in the season after the extract year, with 2023 in slots 2 and 5; the
-    // culled K109 marked too.
+    // K103 shown in the season after the extract year, with 2023 in slots 2 and 5: printed
+    // with the extract year's ordinal, its central row with its own; the culled K109 marked too.
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, DATUMSMOTRE = :d, RBNASMOTRI = 40, GOD2 = 2023, "
                                      "RBSMOTRA2 = 2, GOD5 = 2023, RBSMOTRA5 = 5 WHERE ACS = 'K103'"_s,
                            {{u"d"_s, extractDay(2023, 10, 15)}}));
     ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'K109'"_s));
     const Run run = print(1, true);
     EXPECT_EQ(run.outcome, report::ReportOutcome::Completed);
+    EXPECT_EQ(messages->messages().front().icon, ui::MessageIcon::Question);
     const QString code = ex::flockExtractCode(31, 81234, 4563210);
     EXPECT_EQ(rows(u"SELECT ID, RBSMOTRA, GODINA FROM {EIZVODO} WHERE OZNAKA = :c ORDER BY REDBR"_s, {{u"c"_s, code}}),
-              (QStringList{u"K109|0|2023"_s, u"K103|5|2023"_s}));
+              (QStringList{u"K109|0|2023"_s, u"K103|40|2023"_s}));   // printed 5, sent as it stands
     EXPECT_EQ(lineOf(u"0001"_s, 31), code + u"|2|1|1"_s);
     report::testing::expectMatchesGolden(run.text, golden("IspisDopunaNalog.txt"));
 }
@@ -404,6 +409,10 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
     // The subsidy list and the offices' list: the coded lines, "R. br." the owner's code.
     auto subsidy = ex::flockSubsidyPrint(*session, extracts::summaryProfile(), false);
     expectPrint(subsidy->controller(), subsidy->request(), "summary_ap.txt");
+    // The offices' list is dated by the working date, its pages' foot by today.
+    ui::Period period = state->period();
+    period.workingDate = extractDay(2023, 6, 1);
+    state->setPeriod(period);
     auto offices = ex::flockOfficesPrint(*session, extracts::summaryProfile(), true);
     expectPrint(offices->controller(), offices->request(), "summary_roo.txt");
     // Their PDF files: page images at 200 dpi.
@@ -453,4 +462,78 @@ TEST_P(KozeExtractPrint, TheOrdersSummariesAndItsOwnersFile)
         report::testing::runTool(u"xmllint"_s, {u"--noout"_s, path}, &code);
         EXPECT_EQ(code, 0);
     }
+}
+
+// The owners' XML file that cannot be written (its folder is a file) is told in
+// Serbian with the file's name and what to do, the platform's words after; no
+// file is left behind.
+TEST_P(KozeExtractPrint, AnOwnersFileThatCannotBeWrittenIsTold)
+{
+    QTemporaryDir root;
+    const QByteArray savedRoot = qgetenv("HERDBOOK_DATA_ROOT");
+    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    QFile blocker(root.filePath(u"XML"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ui::ProcedureRegistry registry;
+    extracts::registerExtractPrints(registry);
+    ui::ProcedureCall call;
+    call.session = std::shared_ptr<data::Session>(session.get(), [](data::Session *) {});
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    EXPECT_EQ(registry.call(u"ExportSpecifikacijaOdgajivacaXML"_s, ui::RequestCode::None, call, nullptr),
+              ui::ResponseCode::Cancelled);
+    qputenv("HERDBOOK_DATA_ROOT", savedRoot);
+    const QStringList told = messageTexts();
+    ASSERT_FALSE(told.isEmpty());
+    const QString said = u"XML datoteka nije upisana: "_s;
+    EXPECT_TRUE(told.last().startsWith(said)) << told.last().toStdString();
+    EXPECT_TRUE(told.last().contains(u"pa ponovite izvoz.\n"_s)) << told.last().toStdString();
+    EXPECT_FALSE(told.last().section(u'\n', 1).trimmed().isEmpty()) << "the platform's words";
+    EXPECT_TRUE(QFileInfo(root.filePath(u"XML"_s)).isFile());
+}
+
+// Owner 0001's goats on his working supplement, as DopunaIzvodaO reads them.
+static QList<ex::FlockExtractRow> workingSupplementOf0001(data::Session &session)
+{
+    data::Result r;
+    const QList<ex::FlockExtractRow> rows = ex::flockExtractRows(
+        session, *extracts::printProfile().tables, {.owner = u"0001"_s, .supplement = true, .byTattoo = true}, &r);
+    EXPECT_TRUE(r) << r.text().toStdString();
+    return rows;
+}
+
+// The owner's working supplement takes a buck's last service by his identifier,
+// and by his tattoo among the owner's kiddings when that gives none: no kidding
+// by the identifier, or the last of them without a service day.
+TEST_P(KozeExtractPrint, TheWorkingSupplementTakesABucksServiceByTattooWhenHisOwnGivesNone)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1 WHERE ACS = 'K105'"_s));
+    const auto kidding = [&](const char *recno, const char *sire, const char *sireTattoo, qint32 on, qint32 served) {
+        ASSERT_TRUE(datatest::insertRow<PJAG>(*session, [&](PJAG &p) {
+            p.RECNO = QString::fromLatin1(recno);
+            p.IDO = QString::fromLatin1(sire);
+            p.TETOVIR_O = QString::fromLatin1(sireTattoo);
+            p.DATUM = on;
+            p.DATUM_O = served;
+            p.SH_VLASNIKA = u"0001"_s;
+        }));
+    };
+    kidding("T1", "", "105", extractDay(2024, 3, 1), extractDay(2023, 10, 15));   // by his tattoo alone
+    kidding("T2", "K105", "", extractDay(2024, 4, 1), 0);                        // his last by identifier, no service day
+    const QList<ex::FlockExtractRow> rows = workingSupplementOf0001(*session);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().last, extractDay(2023, 10, 15));
+}
+
+// The working supplement takes a parent's number from the first of the owner's
+// goats by identifier that carry the parent's tattoo, whatever the others hold.
+TEST_P(KozeExtractPrint, TheWorkingSupplementTakesTheFirstOfTheOwnersGoatsWithTheParentsTattoo)
+{
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {Ovce} SET FLAG1 = 1, O_HB = '', TETOVIR_O = 'T77' WHERE ACS = 'K105'"_s));
+    for (const auto &[id, hb] : {std::pair{"K771", "HB-9"}, std::pair{"K772", "HB-1"}})
+        animal(QString::fromLatin1(id), u"M"_s, QString(), QString::fromLatin1(hb), extractDay(2015, 1, 1),
+               [](Ovce &o) { o.TETOVIR = u"T77"_s; });
+    const QList<ex::FlockExtractRow> rows = workingSupplementOf0001(*session);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().sireNumber, u"HB-9"_s);
 }

@@ -88,7 +88,12 @@ TEST_P(KozeOrders, NumbersOrdersWithTheSettingsDefaultsAndRefusesATakenNumber)
 {
     for (const quint32 n : {1u, 2u, 7u})
         order(n);
-    newOrder(u"0"_s, QString());
+    QStringList days;   // the form's days on a two-digit year
+    newOrder(u"0"_s, QString(), [&](ui::FormWindow &form) {
+        days << form.field(PEDO_N::Field::DATUM)->displayText() << form.field(PEDO_N::Field::DATUM_PRODAJE)->displayText();
+    });
+    const QString today = core::Picture::parse(u"@D5"_s).format(qint64(state->today())).trimmed();
+    EXPECT_EQ(days, (QStringList{today, today}));
     expectTakenNumberRefused(u"2"_s);
     EXPECT_EQ(lines(rows(u"SELECT BROJ, NAZIV_PED, ADRESA_PED, NAZIV_FAK, ADRESA_FAK, PIB_FAK, NS_BG, DATUM, DATUM_PRODAJE"
                          " FROM {PEDO_N} WHERE BROJ > 2 ORDER BY BROJ"_s)),
@@ -137,10 +142,12 @@ FLOCK_ORDER_HOLDING_CASE(KozeOrders, HoldingCase)
 TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecondOpening)
 {
     QStringList first, second;
-    QString count;
+    QString count, born;
+    exec(u"UPDATE {Ovce} SET DATUM = :d WHERE ACS = 'KZ01'"_s, {{u"d"_s, core::dayNumber(2023, 2, 1)}});
     newOrder(u"0"_s, u"0001"_s, [&](ui::FormWindow &form) {
         chooseItems(form, [&](ui::ListWindow &list) {
             first = itemsShown(list);
+            born = list.list()->row(0)->texts.value(2).trimmed();
             list.list()->setCurrentIndex(1);
             list.callUpdate(RequestCode::Change);
             list.list()->setCurrentIndex(2);
@@ -152,6 +159,7 @@ TEST_P(KozeOrders, TakesTheMarkedGoatsWithoutAQuestionAndKeepsTheMarksForASecond
     EXPECT_EQ(lines(first), lines({u"KZ01|0"_s, u"KZ02|0"_s, u"KZ03|0"_s}));   // not the culled, not another owner's
     EXPECT_EQ(lines(second), lines({u"KZ01|0"_s, u"KZ02|1"_s, u"KZ03|1"_s}));
     EXPECT_EQ(count, u"2"_s);
+    EXPECT_EQ(born, u"01/02/23"_s);   // a two-digit year
     EXPECT_EQ(lines(rows(u"SELECT RB, ID, BREMENITOST FROM {PEDO} ORDER BY RB"_s)), lines({u"1|KZ02|NE"_s, u"2|KZ03|NE"_s}));
     EXPECT_TRUE(shownMessages().isEmpty()) << lines(shownMessages());
 }
@@ -267,6 +275,49 @@ TEST_P(KozeOrders, TheItemsBatchesTellWhatTheyDid)
                                              u"Brisanje svih stavki?"_s, u"Obrisano je stavki: 3."_s}));
     EXPECT_EQ(lines(rows(u"SELECT BROJ, BROJGRLA FROM {PEDO_N} ORDER BY BROJ"_s)), lines({u"5|0"_s, u"6|0"_s}));
     EXPECT_EQ(rows(u"SELECT ID FROM {PEDO}"_s), QStringList{u"KZ09"_s});
+}
+
+// Koze asks the orders' questions with the question icon: the seller's goats and
+// their pregnancy on a new order, the export ("Ne": nothing exported) and the
+// deletion of the items; the pregnancy of every item as the flock asks it.
+TEST_P(KozeOrders, TheOrdersQuestionsAskWithTheQuestionIcon)
+{
+    QList<QPair<QString, ui::MessageIcon>> asked;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &m) {
+        asked.append({m.text, m.icon});
+        return m.text.startsWith(u"Izvoz"_s) ? 2 : 1;
+    });
+    newOrder(u"0"_s, u"0001"_s);
+    windows->record<PEDO_N>().BROJ = 1;
+    ASSERT_TRUE(windows->access<PEDO_N>().open());
+    ASSERT_TRUE(windows->access<PEDO_N>().fetch(PEDO_N::Key::PO_BROJU));
+    callList(u"PedigreNaloziO"_s, RequestCode::None, [](ui::ListWindow &w) { w.button(u"export"_s)->click(); });
+    callList(u"StavkePedigreaO"_s, RequestCode::None, [](ui::ListWindow &w) {
+        const auto press = [&w](Qt::Key key, const QString &button) {
+            for (QShortcut *shortcut : w.widget()->findChildren<QShortcut *>())
+                if (shortcut->key() == QKeySequence(Qt::CTRL | key))
+                    emit shortcut->activated();
+            w.button(button)->click();
+        };
+        press(Qt::Key_B, u"pregnant"_s);
+        press(Qt::Key_D, u"clear"_s);
+    }, u"PedigreNaloziO"_s);
+    ui::MessageBox::setResponder({});
+    const struct { const char16_t *question; ui::MessageIcon icon; } expected[] = {
+        {u"Sva grla sa gazdinstva: Prodavac staviti na zahtev za pedigre?", ui::MessageIcon::Question},
+        {u"Upisi svi grlima bremenitost?", ui::MessageIcon::Question},
+        {u"Izvoz grla sa pedigrea u drugu OOO?", ui::MessageIcon::Question},
+        {u"Upisati bremenitost za sva grla?", ui::MessageIcon::Exclamation},
+        {u"Brisanje svih stavki?", ui::MessageIcon::Question},
+    };
+    for (const auto &e : expected) {
+        SCOPED_TRACE(QString::fromUtf16(e.question).toStdString());
+        const auto it = std::find_if(asked.cbegin(), asked.cend(),
+                                     [&](const auto &a) { return a.first == QString::fromUtf16(e.question); });
+        ASSERT_NE(it, asked.cend());
+        EXPECT_EQ(it->second, e.icon);
+    }
+    EXPECT_EQ(rows(u"SELECT COALESCE(KOD, '') FROM {PEDO_N} WHERE BROJ = 1"_s), QStringList{QString()});
 }
 
 TEST_P(KozeOrders, PrintsTheLetterWholeInEachOfItsFourOrders)

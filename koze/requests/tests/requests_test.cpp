@@ -430,6 +430,10 @@ TEST_P(GoatRequestsTest, ThePrintsMatchTheirRenderings)
     exec(u"UPDATE {Ovce} SET O_HB = 'OHB-1', HBOCA = 'HBO-1', M_ID = 'G206' WHERE ACS = 'G101'"_s);
     exec(u"UPDATE {Ovce} SET GODREG = 2023, BROJ_REGISTRA = 5 WHERE ACS = 'G101'"_s);
     flock::requests::setFillPeriod({false, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});
+    // The letters are dated by the working date.
+    ui::Period working = state.period();
+    working.workingDate = core::dayNumber(2025, 7, 30);
+    state.setPeriod(working);
     session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
     rendered(flock::requests::FlockLetters<GoatRequests>::letter(*session, u"0001"_s), "letter-owner.txt");
     flock::requests::setFillPeriod({true, core::dayNumber(2025, 1, 1), core::dayNumber(2025, 12, 31)});

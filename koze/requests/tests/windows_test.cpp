@@ -10,6 +10,7 @@
 #include "koze/requests/requestprocedures.h"
 
 #include "koze_dict/tables/HBBROJ.h"
+#include "koze_dict/tables/HBSTAT.h"
 #include "koze_dict/tables/MESTA.h"
 #include "koze_dict/tables/OVCEGOO.h"
 #include "koze_dict/tables/Ovce.h"
@@ -36,6 +37,7 @@
 
 #include "platform/data/filterexpression.h"
 
+#include <QtGui/QShortcut>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -95,9 +97,11 @@ protected:
         }, periodOk ? PeriodAnswer::Ok : PeriodAnswer::Cancel));
     }
 
-    // Presses the request list's button `name` on request `number`.
-    void press(qint32 number, const QString &name)
+    // Presses the request list's button `name` on request `number`; answers
+    // whether the list is still open after it.
+    bool press(qint32 number, const QString &name)
     {
+        bool open = false;
         EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseZahtevHB"_s, ui::RequestCode::None, shared, [&](ui::ListWindow &list) {
             for (int row = 0; row < list.list()->rowCount(); ++row)
                 if (list.list()->row(row)->texts.value(0).toInt() == number)
@@ -106,7 +110,30 @@ protected:
             ASSERT_TRUE(button);
             ASSERT_TRUE(button->isVisible()) << name.toStdString();
             button->click();
+            open = list.isOpen();
         }));
+        return open;
+    }
+
+    // Owner 0001's lines of request 7 (his goat A1), the buffers as the owners' list leaves them for BrowseHBS.
+    void ownersLinesOfA1()
+    {
+        datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 7; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
+        shared->record<ZAHTEVHB>().BROJ = 7;
+        shared->record<ZAHTEVHBV>().BROJ = 7;
+        shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
+        shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    }
+
+    // Owner 0001's goat A1 on request 7.
+    void lineOfA1()
+    {
+        datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
+            l.BROJ = 7;
+            l.SH_VLASNIKA = u"0001"_s;
+            l.ID = u"A1"_s;
+            l.RASA = u"SANSKA"_s;
+        });
     }
 };
 
@@ -137,11 +164,7 @@ TEST_P(GoatRequestWindows, ARegularRequestOfOneOfficeIsFilledAfterItsPeriod)
 // One owner's lines stand under the owner's name, their count under them.
 TEST_P(GoatRequestWindows, TheOwnersLinesStandUnderTheOwnersName)
 {
-    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) { l.BROJ = 7; l.SH_VLASNIKA = u"0001"_s; l.ID = u"A1"_s; });
-    shared->record<ZAHTEVHB>().BROJ = 7;
-    shared->record<ZAHTEVHBV>().BROJ = 7;
-    shared->record<ZAHTEVHBV>().SH_VLASNIKA = u"0001"_s;
-    shared->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ownersLinesOfA1();
     shared->record<VLASNICI>().IME = u"Jovanović Petar"_s;
     EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
         QLabel *owner = list.window()->findChild<QLabel *>(u"owner"_s);
@@ -150,6 +173,31 @@ TEST_P(GoatRequestWindows, TheOwnersLinesStandUnderTheOwnersName)
         EXPECT_EQ(owner->text(), u"Jovanović Petar"_s);
         EXPECT_EQ(count->text(), u"UKUPNO GRLA: 1"_s);
     }));
+}
+
+// "OBRISI SVE" of an owner's lines that the database refuses is told, and the
+// lines stay.
+TEST_P(GoatRequestWindows, ARefusedClearingOfTheOwnersLinesIsTold)
+{
+    ownersLinesOfA1();
+    ASSERT_TRUE(session->access<ZAHTEVHBS>().open());
+    refuseStatements(u"ZAHTEVHBS"_s, u"DELETE"_s, {}, u"odbijeno"_s);
+    EXPECT_TRUE(windows->call<ui::ListWindow>(u"BrowseHBS"_s, ui::RequestCode::None, shared, [](ui::ListWindow &list) {
+        QShortcut *key = list.window()->findChild<QShortcut *>(u"clearKey"_s);
+        ASSERT_TRUE(key);
+        emit key->activated();
+        QPushButton *clear = list.button(u"clearAll"_s);
+        ASSERT_TRUE(clear && clear->isVisible());
+        clear->click();
+    }));
+    allowStatements(u"ZAHTEVHBS"_s);
+    const QStringList told = windows->texts();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.first().startsWith(u"Stavke vlasnika nisu obrisane, zahtev je ostao kakav je bio. Proverite vezu sa "
+                                        "bazom i pokušajte ponovo.\n"_s))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(u"odbijeno"_s)) << told.first().toStdString();
+    EXPECT_EQ(rows(u"SELECT ID FROM {ZAHTEVHBS} WHERE BROJ = 7"_s), QStringList{u"A1"_s});
 }
 
 // Koze asks its two questions of a request's lines with the question icon:
@@ -188,12 +236,7 @@ TEST_P(GoatRequestWindows, ARefusedFillOrTakeBackSaysWhatBecameOfTheRequestFirst
     EXPECT_TRUE(lastText().contains(u"odbijeno"_s)) << lastText().toStdString();
     allowStatements(u"ZAHTEVHBS"_s);
 
-    datatest::insertRow<ZAHTEVHBS>(*session, [](ZAHTEVHBS &l) {
-        l.BROJ = 7;
-        l.SH_VLASNIKA = u"0001"_s;
-        l.ID = u"A1"_s;
-        l.RASA = u"SANSKA"_s;
-    });
+    lineOfA1();
     press(7, u"send"_s);
     datatest::insertRow<OVCEGOO>(*session, [](OVCEGOO &r) { r.GRLO = 5; r.USNAMARKICA = u"A1"_s; r.GME_HB = 77; r.GME_DEO = u"B"_s; });
     exec(u"UPDATE {ZAHTEVHB} SET OBRADJEN = 1 WHERE BROJ = 7"_s);
@@ -235,6 +278,31 @@ TEST_P(GoatRequestWindows, TheListSendsAndTakesBackNamingWhatItLeftOut)
     EXPECT_EQ(rows(u"SELECT ACS, HB, DEO, FLAG1 FROM {Ovce} WHERE ACS IN ('A1', 'B1') ORDER BY ACS"_s),
               (QStringList{u"A1|77|B|1"_s, u"B1|||0"_s}));
     EXPECT_EQ(rows(u"SELECT PREUZET FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"1"_s});
+}
+
+// A send that cannot go is told and sends nothing, and the request list stays
+// open: one the central database refuses, and one of a request the main
+// organisation processed already, with what to do instead.
+TEST_P(GoatRequestWindows, ASendThatCannotGoIsToldAndSendsNothing)
+{
+    lineOfA1();
+    ASSERT_TRUE(session->access<HBBROJ>().open());
+    refuseStatements(u"HBBROJ"_s, u"INSERT"_s, {}, u"odbijeno"_s);
+    EXPECT_TRUE(press(7, u"send"_s));
+    allowStatements(u"HBBROJ"_s);
+    ASSERT_FALSE(windows->texts().isEmpty());
+    EXPECT_TRUE(windows->texts().last().contains(u"odbijeno"_s)) << windows->texts().last().toStdString();
+
+    exec(u"INSERT INTO {HBSTAT} (IDOOO, BROJ, OBRADJEN) VALUES ('111', 7, 1)"_s);
+    const qsizetype before = windows->texts().size();
+    EXPECT_TRUE(press(7, u"send"_s));
+    const QStringList told = windows->texts().mid(before);
+    ASSERT_EQ(told.size(), 2) << told.join(u" / "_s).toStdString();
+    EXPECT_EQ(told[0], u"Slanje zahteva za upis u GME?"_s);
+    EXPECT_EQ(told[1], u"Zahtev nije poslat: GOO ga je već obradio, pa se ne šalje ponovo. Osvežite stanje zahteva "
+                       "dugmetom za sinhronizaciju, pa preuzmite upisane HB brojeve."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {HBBROJ}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT DATUMS FROM {ZAHTEVHB} WHERE BROJ = 7"_s), QStringList{u"0"_s});
 }
 
 // The owners on a request, queried by their place and its office.
