@@ -1,9 +1,12 @@
-// The owners' integrity as the Krave dictionary declares it, on each engine: a
-// changed owner code follows into his animals, young stock, invoices and
-// postings and is refused (and undone) while he has show visits or notes; the
-// owner is deleted only when none of these name him, while his payment slips
-// and paired samples neither hold him nor follow him. And the unused list
-// RList, whose rows touch no animal either way.
+// The integrity of owners and places as the Krave dictionary declares it, on
+// each engine. A changed owner code follows into his animals, young stock,
+// invoices and postings and is refused (and undone) while he has show visits or
+// notes; the owner is deleted only when none of these name him, while his
+// payment slips and paired samples neither hold him nor follow him. A changed
+// place code follows into its owners, animals, closed lactations and the heads
+// of the older commission records, and through each head into its rows; the
+// place is not deleted while any of them name it. And the unused list RList,
+// whose rows touch no animal either way.
 
 #include "kravetestsupport.h"
 
@@ -13,6 +16,8 @@
 #include "platform/data/error.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
+
+#include <utility>
 
 using data::Result;
 
@@ -27,7 +32,13 @@ struct OwnerChild
     bool holdsDelete;   // the owner cannot be deleted while the row names him
 };
 
-class KraveOwnerRelations : public kravetest::EngineTest
+struct PlaceChild
+{
+    const char *table;
+    const char *rows;   // the table of the head's rows; nullptr: no head
+};
+
+class KraveCodeListRelations : public kravetest::EngineTest
 {
 protected:
     void SetUp() override
@@ -35,8 +46,10 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        const Result r = session->relations<krave::VLASNICI>().open();
-        ASSERT_TRUE(r) << r.text().toStdString();
+        for (data::TableRelations *r : {&session->relations<krave::VLASNICI>(), &session->relations<krave::MESTA>()}) {
+            const Result opened = r->open();
+            ASSERT_TRUE(opened) << opened.text().toStdString();
+        }
     }
 
     const data::TableDef &table(const char *label) const { return *krave::dictionary().table(label); }
@@ -50,14 +63,15 @@ protected:
         ASSERT_TRUE(a.insert());
     }
 
-    // A row of `t` naming the owner; the other components of its unique keys
-    // get values of their own, so that each row is new.
-    void addRowOf(const data::TableDef &t, const QString &owner, int serial)
+    // A row of `t` with the values given; the other components of its unique
+    // keys get values of their own, so that each row is new.
+    void addRowOf(const data::TableDef &t, const QList<std::pair<const char *, QVariant>> &values, int serial)
     {
         data::TableAccess &a = session->access(t);
         ASSERT_TRUE(a.open()) << t.label;
         a.clearBuffer();
-        ASSERT_TRUE(a.setSqlValue(t.fieldIndex("SH_VLASNIKA"), owner));
+        for (const auto &[field, value] : values)
+            ASSERT_TRUE(a.setSqlValue(t.fieldIndex(field), value)) << field;
         for (int k = 0; k < t.keyCount; ++k) {
             if (!t.keys[k].isUnique())
                 continue;
@@ -75,6 +89,17 @@ protected:
         ASSERT_TRUE(r) << t.label << ": " << r.text().toStdString();
     }
 
+    void addPlace(const QString &code)
+    {
+        addRowOf(table("MESTA"), {{"SH_MESTA", code}, {"NAZIV", QStringLiteral("Čantavir")}}, 0);
+    }
+
+    void readPlace(const QString &code)
+    {
+        session->record<krave::MESTA>().SH_MESTA = code;
+        ASSERT_TRUE(session->access<krave::MESTA>().fetch(krave::MESTA::Key::PO_SIFRI)) << code.toStdString();
+    }
+
     qint64 rowsOf(const data::TableDef &t, const char *field, const QString &value)
     {
         qint64 n = -1;
@@ -90,7 +115,7 @@ protected:
     }
 };
 
-TEST_P(KraveOwnerRelations, OwnerCodeAndDeletionAsHisRowsAllow)
+TEST_P(KraveCodeListRelations, OwnerCodeAndDeletionAsHisRowsAllow)
 {
     const OwnerChild cases[] = {
         {"GRLA", OnChange::Follows, true},        {"Podmlad", OnChange::Follows, true},
@@ -106,7 +131,7 @@ TEST_P(KraveOwnerRelations, OwnerCodeAndDeletionAsHisRowsAllow)
         const QString owner = QStringLiteral("%1").arg(100 + serial);
         const QString renamed = QStringLiteral("%1").arg(500 + serial);
         addOwner(owner);
-        addRowOf(t, owner, serial);
+        addRowOf(t, {{"SH_VLASNIKA", owner}}, serial);
 
         readOwner(owner);
         session->record<krave::VLASNICI>().SH_VLASNIKA = renamed;
@@ -143,9 +168,70 @@ TEST_P(KraveOwnerRelations, OwnerCodeAndDeletionAsHisRowsAllow)
     }
 }
 
+// A place is held by whatever names it; a new code follows into those rows,
+// and from the head of an older commission record on into the head's rows,
+// which keep the head from being deleted in turn.
+TEST_P(KraveCodeListRelations, PlaceCodeFollowsDownToTheCommissionRows)
+{
+    const PlaceChild cases[] = {
+        {"VLASNICI", nullptr}, {"GRLA", nullptr},   {"ZLaktac", nullptr},
+        {"NKZT", "KZTELE"},    {"NKZJ", "KZJUNE"}, {"NKZK", "KZKRAVE"},
+    };
+    const qint32 showDay = 80000;
+    int serial = 0;
+    for (const PlaceChild &c : cases) {
+        SCOPED_TRACE(c.table);
+        const data::TableDef &t = table(c.table);
+        ++serial;
+        const QString place = QStringLiteral("%1").arg(21000 + serial);
+        const QString renamed = QStringLiteral("%1").arg(24000 + serial);
+        addPlace(place);
+        // A head and its rows are keyed by the place and the show day.
+        QList<std::pair<const char *, QVariant>> values{{"SH_MESTA", place}};
+        if (c.rows)
+            values.append({"DATUMSMOTRE", showDay});
+        addRowOf(t, values, serial);
+        if (c.rows)
+            addRowOf(table(c.rows), values, serial);
+
+        readPlace(place);
+        const Result removed = session->relations<krave::MESTA>().remove();
+        ASSERT_EQ(removed.code(), data::RelationDeleteRefused);
+        EXPECT_EQ(removed.error().message().text, data::messages::referentialDelete(QString::fromUtf8(t.label)).text);
+        EXPECT_EQ(rowsOf(table("MESTA"), "SH_MESTA", place), 1);
+
+        readPlace(place);
+        session->record<krave::MESTA>().SH_MESTA = renamed;
+        const Result changed = session->relations<krave::MESTA>().update();
+        ASSERT_TRUE(changed) << changed.text().toStdString();
+        EXPECT_EQ(rowsOf(t, "SH_MESTA", renamed), 1);
+        EXPECT_EQ(rowsOf(t, "SH_MESTA", place), 0);
+        if (!c.rows)
+            continue;
+        const data::TableDef &rows = table(c.rows);
+        EXPECT_EQ(rowsOf(rows, "SH_MESTA", renamed), 1);
+        EXPECT_EQ(rowsOf(rows, "SH_MESTA", place), 0);
+
+        data::TableAccess &head = session->access(t);
+        ASSERT_TRUE(head.setSqlValue(t.fieldIndex("SH_MESTA"), renamed));
+        ASSERT_TRUE(head.setSqlValue(t.fieldIndex("DATUMSMOTRE"), showDay));
+        ASSERT_TRUE(head.fetch(t.primaryKey()));
+        const Result headRemoved = session->relations(t).remove();
+        ASSERT_EQ(headRemoved.code(), data::RelationDeleteRefused);
+        EXPECT_EQ(headRemoved.error().message().text,
+                  data::messages::referentialDelete(QString::fromUtf8(rows.label)).text);
+    }
+
+    // A place nothing names goes.
+    addPlace(QStringLiteral("26000"));
+    readPlace(QStringLiteral("26000"));
+    EXPECT_TRUE(session->relations<krave::MESTA>().remove());
+    EXPECT_EQ(rowsOf(table("MESTA"), "SH_MESTA", QStringLiteral("26000")), 0);
+}
+
 // Deleting or re-keying a row of the unused list leaves the animal it names
 // where it was (the list was once declared to carry both into the register).
-TEST_P(KraveOwnerRelations, UnusedListLeavesTheAnimalAlone)
+TEST_P(KraveCodeListRelations, UnusedListLeavesTheAnimalAlone)
 {
     auto &animals = session->access<krave::GRLA>();
     ASSERT_TRUE(animals.open());
@@ -175,6 +261,6 @@ TEST_P(KraveOwnerRelations, UnusedListLeavesTheAnimalAlone)
     EXPECT_EQ(rowsOf(table("GRLA"), "IDG", QStringLiteral("RS1001")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, KraveOwnerRelations, KRAVE_ENGINES);
+INSTANTIATE_TEST_SUITE_P(Engines, KraveCodeListRelations, KRAVE_ENGINES);
 
 } // namespace
