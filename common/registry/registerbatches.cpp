@@ -1,5 +1,6 @@
 #include "registerbatches.h"
 
+#include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/opentables.h"
 #include "platform/data/session.h"
@@ -102,7 +103,10 @@ void fillMissingHoldings(data::Session &session, const AnimalProfile &kind, cons
         return;
     }
     const int width = g.fields[kind.holding].maxChars;
-    const QString fits = QStringLiteral("LENGTH(RTRIM(COALESCE(V.%1, ''))) <= %2").arg(vHid).arg(width);
+    const data::Dialect &sql = session.dialect();
+    const QString fits = QStringLiteral("%1 <= %2")
+                             .arg(sql.length(sql.rightTrim(QStringLiteral("COALESCE(V.%1, '')").arg(vHid))))
+                             .arg(width);
     int a = 0, b = 0;
     if (tooLong) {
         const QVariant left = data::scalar(session,
