@@ -285,6 +285,8 @@ TEST_P(YoungStockTest, ThirteenCharacterIdentifiersAreKeptWhole)
             if (!c.entered.isEmpty()) {
                 EXPECT_TRUE(enter(form, c.field, c.entered)) << c.what;
             }
+            if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+                form.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + QStringLiteral("/updatepodmladv.png"));
             saved = form.pressOk();
         });
         ASSERT_TRUE(saved) << c.what << messageTexts().join(QLatin1Char('/')).toStdString();
