@@ -214,23 +214,54 @@ TEST_P(CalvingWindowsTest, LockDateAndRightsInTheWritingForms)
 }
 
 // A calving opened from the dam's calvings takes the calling animal as its
-// calf, with its owner and place, on OK even when nothing else changed.
+// calf, with its owner and place, on OK even when nothing else changed;
+// Cancel and the view store nothing (the view shows the calf all the same),
+// and the form adds no calving.
 TEST_P(CalvingWindowsTest, DamCalvingTakesTheCallingAnimalAsItsCalf)
 {
-    herd.animal(QStringLiteral("CALF"), QStringLiteral("0001"), [](GRLA &g) { g.SH_MESTA = QStringLiteral("00001"); });
-    current(QStringLiteral("CALF"));
-    storedCalving();
-    bool saved = false;
-    run<IzborTelenja>(QStringLiteral("IzborTelenja"), RequestCode::Change, [&](IzborTelenja &form) {
-        EXPECT_EQ(form.field(Promene::F::ID_TELETA)->editValue().toString().trimmed(), QStringLiteral("CALF"));
-        saved = form.pressOk();
-    });
-    ASSERT_TRUE(saved);
-    data::Statement st(*session, QStringLiteral("SELECT ID_TELETA, SH_VLASNIKA FROM {Promene} WHERE IDG = 'COW'"));
-    ASSERT_TRUE(st.exec());
-    ASSERT_TRUE(st.next());
-    EXPECT_EQ(st.value(0).toString().trimmed(), QStringLiteral("CALF"));
-    EXPECT_EQ(st.value(1).toString().trimmed(), QStringLiteral("0001"));
+    herd.animal(QStringLiteral("CALF"), QStringLiteral("0002"), [](GRLA &g) { g.SH_MESTA = QStringLiteral("00001"); });
+    const auto stored = [&] {
+        data::Statement st(*session, QStringLiteral("SELECT ID_TELETA, SH_VLASNIKA, SH_MESTA FROM {Promene} WHERE IDG = 'COW'"));
+        EXPECT_TRUE(st.exec());
+        QStringList rows;
+        while (st.next())
+            rows << QStringLiteral("%1|%2|%3").arg(st.value(0).toString().trimmed(), st.value(1).toString().trimmed(),
+                                                  st.value(2).toString().trimmed());
+        return rows;
+    };
+    const QStringList before = stored();
+    ASSERT_EQ(before.size(), 1);
+    const struct
+    {
+        const char *name;
+        RequestCode request;
+        bool ok;
+        ResponseCode response;
+        QStringList rows;
+        QString message;
+    } cases[] = {{"view", RequestCode::View, true, ResponseCode::Completed, before, QString()},
+                 {"cancelled", RequestCode::Change, false, ResponseCode::Cancelled, before, QString()},
+                 {"insert", RequestCode::Insert, true, ResponseCode::Cancelled, before,
+                  QStringLiteral("This form cannot be used to insert a record")},
+                 {"changed", RequestCode::Change, true, ResponseCode::Completed, {QStringLiteral("CALF|0002|00001")}, QString()}};
+    for (const auto &c : cases) {
+        current(QStringLiteral("CALF"));
+        storedCalving();
+        freshMessages();
+        bool opened = false;
+        const ResponseCode r = run<IzborTelenja>(QStringLiteral("IzborTelenja"), c.request, [&](IzborTelenja &form) {
+            opened = true;
+            EXPECT_EQ(form.field(Promene::F::ID_TELETA)->editValue().toString().trimmed(), QStringLiteral("CALF")) << c.name;
+            if (c.ok)
+                EXPECT_TRUE(form.pressOk()) << c.name;
+            else
+                form.pressCancel();
+        });
+        EXPECT_EQ(opened, c.message.isEmpty()) << c.name;
+        EXPECT_EQ(r, c.response) << c.name;
+        EXPECT_EQ(stored(), c.rows) << c.name;
+        EXPECT_EQ(messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+    }
 }
 
 // The cow's list holds her calvings only: an event row of hers without a
