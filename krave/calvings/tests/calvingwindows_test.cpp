@@ -537,3 +537,64 @@ TEST_P(CalvingWindowsTest, TheCalvingFormsTellWhatTheyCannotRead)
 }
 
 } // namespace
+
+namespace {
+
+// Leaving the date of a new calving with no insemination nor bull yet takes
+// the latest insemination from 315 to 225 days before it whose finding does
+// not begin with "-" ("NEG" counts here): its day, bull and check day.
+TEST_P(CalvingWindowsTest, TheDateTakesTheLatestInseminationOfTheWindow)
+{
+    using P = Promene::F;
+    const qint32 calving = kWindowDay + 400;
+    struct Service
+    {
+        int daysBefore;
+        const char *finding;
+    };
+    const struct Case
+    {
+        const char *cow;
+        std::vector<Service> services;
+        int takenDaysBefore;   // 0: none taken
+    } cases[] = {
+        {"W225", {{315, "+"}, {225, "+"}}, 225},
+        {"W315", {{316, "+"}, {315, "+"}, {224, "+"}}, 315},
+        {"OUTSIDE", {{316, "+"}, {224, "+"}}, 0},
+        {"DASH", {{310, "+"}, {300, "-"}, {290, "-NEG"}}, 310},
+        {"NEG", {{300, "+"}, {250, "NEG"}}, 250},
+        {"EMPTY", {{260, ""}}, 260},
+    };
+    for (const Case &c : cases) {
+        const QString cow = QString::fromLatin1(c.cow);
+        herd.animal(cow, QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); });
+        for (const Service &s : c.services)
+            datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+                o.IDG = cow;
+                o.DATUM_O = calving - s.daysBefore;
+                o.BIK_OS = QStringLiteral("B%1").arg(s.daysBefore);
+                o.DATUM_K = calving - s.daysBefore + 40;
+                o.NALAZ = QString::fromLatin1(s.finding);
+            });
+        current(cow);
+        windows->record<Promene>() = Promene();
+        bool opened = false;
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &form) {
+            opened = true;
+            EXPECT_TRUE(enter(form, P::DATUM_T, core::Picture::cached(QStringLiteral("@d5")).format(calving))) << c.cow;
+            const Promene &p = form.record<Promene>();
+            if (c.takenDaysBefore == 0) {
+                EXPECT_EQ(p.DAT_OS, 0) << c.cow;
+                EXPECT_TRUE(p.BIK_OS.trimmed().isEmpty()) << c.cow;
+            } else {
+                EXPECT_EQ(p.DAT_OS, calving - c.takenDaysBefore) << c.cow;
+                EXPECT_EQ(p.BIK_OS.trimmed(), QStringLiteral("B%1").arg(c.takenDaysBefore)) << c.cow;
+                EXPECT_EQ(p.DATUM_K, calving - c.takenDaysBefore + 40) << c.cow;
+            }
+            form.pressCancel();
+        });
+        EXPECT_TRUE(opened) << c.cow;
+    }
+}
+
+} // namespace
