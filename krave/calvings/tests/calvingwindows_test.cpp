@@ -24,6 +24,7 @@
 #include "families/cattle/tests/frame/formrows.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/tableaway.h"
@@ -595,6 +596,42 @@ TEST_P(CalvingWindowsTest, TheDateTakesTheLatestInseminationOfTheWindow)
         });
         EXPECT_TRUE(opened) << c.cow;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Deleting a calving (the platform's confirmation answered "Yes") takes its
+// row alone: the cow, her calf's animal record and young-stock row stay.
+TEST_P(CalvingWindowsTest, DeletingACalvingWritesNothingBesideItsRow)
+{
+    herd.animal(QStringLiteral("CALF"), QStringLiteral("0001"));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {Promene} SET ID_TELETA = 'CALF', BIK_OS = 'HFBULL', "
+                                                    "KNJIGA = 'H05', GODREG = 2025, REGBR = 3 WHERE IDG = 'COW'")));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {GRLA} SET OTAC = 'HFBULL' WHERE IDG = 'COW'")));
+    const auto rows = [&] {
+        data::Statement st(*session, QStringLiteral("SELECT IDG, RBR, DATUM_T, TELE, KNJIGA, GODREG, REGBR FROM {GRLA} ORDER BY IDG"));
+        EXPECT_TRUE(st.exec());
+        QStringList out;
+        while (st.next()) {
+            QStringList values;
+            for (int i = 0; i < 7; ++i)
+                values << st.value(i).toString().trimmed();
+            out << values.join(u'|');
+        }
+        return out;
+    };
+    const QStringList before = rows();
+    current(QStringLiteral("COW"));
+    storedCalving();
+    freshMessages(1);
+    const ResponseCode r = run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Delete, {});
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'/').toStdString();
+    data::Statement st(*session, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE IDG = 'COW'"));
+    ASSERT_TRUE(st.exec() && st.next());
+    EXPECT_EQ(st.value(0).toInt(), 0);
+    EXPECT_EQ(rows(), before);
 }
 
 } // namespace
