@@ -319,7 +319,7 @@ bool UpdateTelenja::save()
     cattle::putCalvingRegister(w, p);
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
     if (!r.saved()) {
-        showError(QString(), r.message);
+        showError(QString(), cattle::calvingSaveFailure(r));
         return false;
     }
     if (r.youngStockFailed)

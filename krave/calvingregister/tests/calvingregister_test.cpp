@@ -616,3 +616,48 @@ TEST_P(CalvingRegisterWindowsTest, GridEditsGoThroughTheCalvingSave)
         EXPECT_EQ(ttt(), weight) << c.name;
     }
 }
+
+namespace {
+
+// A row of the register the database refuses to write or delete in the grid
+// is told in Serbian (what was not done, what to do), then the engine's
+// words; the calving stays as stored.
+TEST_P(CalvingRegisterWindowsTest, AFailedGridWriteIsToldInSerbian)
+{
+    const auto calvings = [this] { return rows(QStringLiteral("SELECT COUNT(*), SUM(TTT) FROM {Promene}")).join(u'|'); };
+    const QString before = calvings();
+    const QString retry = QStringLiteral(" Proverite vezu sa bazom i pokušajte ponovo.\n");
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Admin"), true, true, false});
+    openRegister([&](ui::ListWindow &list) {
+        ui::RecordListView &grid = *list.list();
+        int column = -1;
+        for (int i = 0; i < grid.model()->columnCount(); ++i)
+            if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("TTT"))
+                column = i;
+        ASSERT_GE(column, 0);
+        ASSERT_GT(grid.rowCount(), 1);
+        refuseStatements(QStringLiteral("Promene"), QStringLiteral("UPDATE"));
+        refuseStatements(QStringLiteral("Promene"), QStringLiteral("DELETE"));
+        ASSERT_TRUE(grid.setCellText(1, column, QStringLiteral("44")));
+        EXPECT_FALSE(grid.commitEdit());
+        ASSERT_FALSE(messages->messages().isEmpty());
+        const QString written = messages->messages().last().text;
+        EXPECT_TRUE(written.startsWith(QStringLiteral("Telenje nije upisano: baza podataka nije prihvatila upis. Ono što "
+                                                      "ste uneli ostalo je u redu.")
+                                       + retry))
+            << written.toStdString();
+        grid.cancelEdit();
+        grid.setCurrentIndex(1);
+        const int told = int(messages->messages().size());
+        list.button(QStringLiteral("delete"))->click();
+        ASSERT_GT(int(messages->messages().size()), told);
+        const QString deleted = messages->messages().last().text;
+        EXPECT_TRUE(deleted.startsWith(QStringLiteral("Telenje nije obrisano: baza podataka nije prihvatila brisanje.") + retry))
+            << deleted.toStdString();
+        EXPECT_TRUE(deleted.contains(QStringLiteral("refused"))) << "the engine's words";
+        EXPECT_TRUE(written.contains(QStringLiteral("refused"))) << "the engine's words";
+    });
+    EXPECT_EQ(calvings(), before);
+}
+
+} // namespace

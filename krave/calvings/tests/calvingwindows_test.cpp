@@ -635,3 +635,42 @@ TEST_P(CalvingWindowsTest, DeletingACalvingWritesNothingBesideItsRow)
 }
 
 } // namespace
+
+namespace {
+
+// A calving the database does not take is told in Serbian (not saved, the
+// typed values kept in the form, what to do), then the engine's words; the
+// form stays open with what was typed, and saves it once the table is back.
+TEST_P(CalvingWindowsTest, AFailedWriteIsToldAndTheTypedValuesStay)
+{
+    using P = Promene::F;
+    const QString told = QStringLiteral("Telenje nije sačuvano: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                        "ostalo je u formi. Proverite vezu sa bazom i pokušajte ponovo.\n");
+    for (const char *name : {"UpdateTelenja", "UpdateSvaTelenja", "IzborTelenja"}) {
+        current(QStringLiteral("COW"));
+        storedCalving();
+        bool saved = false;
+        run<ui::FormWindow>(QString::fromLatin1(name), RequestCode::Change, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, P::TTT, QStringLiteral("33"))) << name;
+            freshMessages(2);   // "NE" to a breed question
+            {
+                datatest::TableAway away(*windows, Promene::def());
+                EXPECT_FALSE(form.pressOk()) << name;
+            }
+            const QStringList texts = messageTexts();
+            ASSERT_FALSE(texts.isEmpty()) << name;
+            EXPECT_TRUE(texts.last().startsWith(told)) << name << ": " << texts.last().toStdString();
+            EXPECT_GT(texts.last().size(), told.size()) << name << ": the engine's words";
+            EXPECT_TRUE(form.isOpen()) << name;
+            EXPECT_EQ(form.record<Promene>().TTT, 33) << name;
+            saved = form.pressOk();
+        });
+        EXPECT_TRUE(saved) << name << " " << messageTexts().join(u'/').toStdString();
+        data::Statement st(*session, QStringLiteral("SELECT TTT FROM {Promene} WHERE IDG = 'COW'"));
+        ASSERT_TRUE(st.exec() && st.next());
+        EXPECT_EQ(st.value(0).toInt(), 33) << name;
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {Promene} SET TTT = 0 WHERE IDG = 'COW'")));
+    }
+}
+
+} // namespace
