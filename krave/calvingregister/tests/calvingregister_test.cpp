@@ -411,6 +411,15 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, CalvingRegisterWindowsTest, KRAVE_ENGINES);
 
+// The grid's column under `heading`; -1 when there is none.
+int headedColumn(ui::RecordListView &grid, const QString &heading)
+{
+    for (int i = 0; i < grid.model()->columnCount(); ++i)
+        if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == heading)
+            return i;
+    return -1;
+}
+
 QString countLabel(ui::ListWindow &list)
 {
     const QLabel *count = list.window() ? list.window()->findChild<QLabel *>(QStringLiteral("count")) : nullptr;
@@ -593,10 +602,7 @@ TEST_P(CalvingRegisterWindowsTest, GridEditsGoThroughTheCalvingSave)
         const int count = calvings();
         openRegister([&](ui::ListWindow &list) {
             ui::RecordListView &grid = *list.list();
-            int column = -1;
-            for (int i = 0; i < grid.model()->columnCount(); ++i)
-                if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("TTT"))
-                    column = i;
+            const int column = headedColumn(grid, QStringLiteral("TTT"));
             ASSERT_GE(column, 0);
             ASSERT_TRUE(grid.row(1)->texts.contains(QStringLiteral("H05 2024    37")));
             ASSERT_TRUE(grid.setCellText(1, column, QString::number(weight + 1)));
@@ -630,10 +636,7 @@ TEST_P(CalvingRegisterWindowsTest, AFailedGridWriteIsToldInSerbian)
     state->setLogin({QStringLiteral("1"), QStringLiteral("Admin"), true, true, false});
     openRegister([&](ui::ListWindow &list) {
         ui::RecordListView &grid = *list.list();
-        int column = -1;
-        for (int i = 0; i < grid.model()->columnCount(); ++i)
-            if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("TTT"))
-                column = i;
+        const int column = headedColumn(grid, QStringLiteral("TTT"));
         ASSERT_GE(column, 0);
         ASSERT_GT(grid.rowCount(), 1);
         refuseStatements(QStringLiteral("Promene"), QStringLiteral("UPDATE"));
