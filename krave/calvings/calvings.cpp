@@ -49,6 +49,27 @@ bool readBull(data::Session &s, const QString &hb)
     return true;
 }
 
+// The cow's own dam into the Majke buffer (blank when she has none or her
+// dam is not in the register): the bull is compared with her sire, and the
+// list that called may have left another animal there, or none. An error
+// when she cannot be read.
+data::Result readCowsDam(data::Session &s)
+{
+    const QString dam = cattle::calvingFormText(s.record<GRLA>().IDM);
+    Majke &m = s.record<Majke>();
+    m = Majke();
+    if (dam.isEmpty())
+        return {};
+    m.IDG = dam;
+    data::Result r = s.access<Majke>().open();
+    if (r)
+        r = s.access<Majke>().fetch(Majke::Key::Po_IDG);
+    if (r)
+        return r;
+    m = Majke();
+    return r.code() == data::RecordNotFound ? data::Result() : r;
+}
+
 } // namespace
 
 // The cattle layout's map, as it stands.
@@ -158,6 +179,15 @@ int UpdateTelenja::startup()
     m_storedDay = request == ui::RequestCode::Insert ? 0 : session()->record<Promene>().DATUM_T;
     if (calvingRequestRefused(request, session()->record<Promene>().DATUM_T, session()->record<Asist>().SHASIST))
         return 1;
+    if (request != ui::RequestCode::Delete) {
+        if (const data::Result dam = readCowsDam(*session()); !dam) {
+            calvingWarning(QStringLiteral("Majka krave nije pročitana, pa bik ne može da se uporedi sa ocem njene majke; "
+                                          "telenje nije otvoreno. Pokušajte ponovo.\n")
+                               + dam.error().engineWords(),
+                           1, window());
+            return 1;
+        }
+    }
     return FormWindow::startup();
 }
 

@@ -674,3 +674,79 @@ TEST_P(CalvingWindowsTest, AFailedWriteIsToldAndTheTypedValuesStay)
 }
 
 } // namespace
+
+namespace {
+
+// The bull is compared with the sire of the cow's own dam, whatever the
+// calling list left in the dam's buffer: a list that leaves another animal
+// there marks no inbreeding by that animal's sire, and one that leaves none
+// still has the cow's dam's sire warned of and marked. A dam that cannot be
+// read is told, and the form does not open.
+TEST_P(CalvingWindowsTest, TheBullIsComparedWithTheSireOfTheCowsOwnDam)
+{
+    herd.animal(QStringLiteral("DAM"), QStringLiteral("0001"), [](GRLA &g) { g.OTAC = QStringLiteral("HFBULL"); });
+    herd.animal(QStringLiteral("OTHER"), QStringLiteral("0001"), [](GRLA &g) { g.OTAC = QStringLiteral("HFBULL"); });
+    herd.animal(QStringLiteral("STRANGER"), QStringLiteral("0001"), [](GRLA &g) { g.OTAC = QStringLiteral("XBULL"); });
+    herd.animal(QStringLiteral("SON"), QStringLiteral("0001"), [](GRLA &g) {
+        g.RASA = QStringLiteral("HF");
+        g.GPR1 = 100;
+        g.IDM = QStringLiteral("NOBODY");   // a dam not in the register
+    });
+    herd.animal(QStringLiteral("GRAND"), QStringLiteral("0001"), [](GRLA &g) {
+        g.RASA = QStringLiteral("HF");
+        g.GPR1 = 100;
+        g.IDM = QStringLiteral("DAM");
+    });
+    const QString warning = QStringLiteral("Bik je isti kao kod babe !");
+    const struct Case
+    {
+        const char *cow;
+        const char *buffered;   // what the calling list left in Majke ("": nothing)
+        bool warned;
+    } cases[] = {{"SON", "OTHER", false}, {"GRAND", "", true}, {"GRAND", "STRANGER", true}};
+    qint32 day = kWindowDay + 400;
+    for (const Case &c : cases) {
+        const QString cow = QString::fromLatin1(c.cow);
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {GRLA} SET TELE = 0")));
+        current(cow);
+        Majke &buffered = windows->record<Majke>();
+        buffered = Majke();
+        if (*c.buffered) {
+            buffered.IDG = QString::fromLatin1(c.buffered);
+            ASSERT_TRUE(windows->access<Majke>().open());
+            ASSERT_TRUE(windows->access<Majke>().fetch(Majke::Key::Po_IDG));
+        }
+        windows->record<Promene>() = Promene();
+        freshMessages(1);
+        bool saved = false;
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &form) {
+            enter(form, Promene::F::DATUM_T, core::Picture::cached(QStringLiteral("@d5")).format(day));
+            enter(form, Promene::F::BIK_OS, QStringLiteral("HFBULL"));
+            saved = form.pressOk();
+        });
+        ASSERT_TRUE(saved) << c.cow << " " << messageTexts().join(u'/').toStdString();
+        EXPECT_EQ(messageTexts().contains(warning), c.warned) << c.cow << "/" << c.buffered;
+        data::Statement st(*session, QStringLiteral("SELECT TELE FROM {GRLA} WHERE IDG = :cow"));
+        st.bind(QStringLiteral("cow"), cow);
+        ASSERT_TRUE(st.exec() && st.next());
+        EXPECT_EQ(st.value(0).toInt(), c.warned ? 1 : 0) << c.cow << "/" << c.buffered;
+        day += 400;
+    }
+    // A dam that cannot be read is told, never taken for none: the form does not open.
+    current(QStringLiteral("GRAND"));
+    windows->record<Promene>() = Promene();
+    freshMessages(1);
+    bool opened = false;
+    {
+        datatest::TableAway away(*windows, GRLA::def());
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &) { opened = true; });
+    }
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'/').toStdString();
+    EXPECT_TRUE(messageTexts().front().startsWith(QStringLiteral("Majka krave nije pročitana, pa bik ne može da se uporedi "
+                                                                 "sa ocem njene majke; telenje nije otvoreno. Pokušajte "
+                                                                 "ponovo.\n")))
+        << messageTexts().front().toStdString();
+}
+
+} // namespace
