@@ -15,6 +15,7 @@
 #include "families/cattle/farmviews/calvingslist.h"
 #include "families/cattle/farmviews/cowheading.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
 #include "platform/data/statement.h"
@@ -68,6 +69,30 @@ data::Result readCowsDam(data::Session &s)
         return r;
     m = Majke();
     return r.code() == data::RecordNotFound ? data::Result() : r;
+}
+
+// The assistant who serves the cow's owner (0: none), read from the owners
+// and left in the Asist buffer, where the program's rights look for him: the
+// calling list may have left another owner's assistant there, or none. An
+// error when the owner cannot be read.
+data::Result readOwnersAssistant(data::Session &s, int *assistant)
+{
+    *assistant = 0;
+    const QString owner = cattle::calvingFormText(s.record<GRLA>().SH_VLASNIKA);
+    data::Result read;
+    if (!owner.isEmpty()) {
+        const QVariant found = data::scalar(s, QStringLiteral("SELECT SHASIST FROM {VLASNICI} WHERE SH_VLASNIKA = :owner"),
+                                            {{QStringLiteral("owner"), owner}}, &read);
+        if (!read)
+            return read;
+        *assistant = found.toInt();
+    }
+    Asist &buffered = s.record<Asist>();
+    if (buffered.SHASIST != *assistant) {
+        buffered = Asist();
+        buffered.SHASIST = *assistant;
+    }
+    return read;
 }
 
 } // namespace
@@ -177,7 +202,14 @@ int UpdateTelenja::startup()
     // The rights and the register's lock, before anything is shown.
     const ui::RequestCode request = formRequest();
     m_storedDay = request == ui::RequestCode::Insert ? 0 : session()->record<Promene>().DATUM_T;
-    if (calvingRequestRefused(request, session()->record<Promene>().DATUM_T, session()->record<Asist>().SHASIST))
+    if (const data::Result owner = readOwnersAssistant(*session(), &m_ownerAssistant); !owner) {
+        calvingWarning(QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja njena telenja; "
+                                      "telenje nije otvoreno. Pokušajte ponovo.\n")
+                           + owner.error().engineWords(),
+                       1, window());
+        return 1;
+    }
+    if (calvingRequestRefused(request, session()->record<Promene>().DATUM_T, m_ownerAssistant))
         return 1;
     if (request != ui::RequestCode::Delete) {
         if (const data::Result dam = readCowsDam(*session()); !dam) {
@@ -340,7 +372,7 @@ bool UpdateTelenja::save()
     w.kind = insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change;
     w.storedDay = m_storedDay;
     w.day = p.DATUM_T;
-    w.ownerAssistant = s.record<Asist>().SHASIST;
+    w.ownerAssistant = m_ownerAssistant;
     w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
     w.cow = cow.IDG;
     w.cowShareTo100 = m_shareTo100;

@@ -750,3 +750,47 @@ TEST_P(CalvingWindowsTest, TheBullIsComparedWithTheSireOfTheCowsOwnDam)
 }
 
 } // namespace
+
+namespace {
+
+// The right to open a cow's calving is her owner's assistant's, whatever the
+// calling list left in the assistant's buffer (another owner's, or
+// none): the assistant who serves the owner opens it, another does not. An
+// owner who cannot be read is told, and the form does not open.
+TEST_P(CalvingWindowsTest, TheRightIsTheCowsOwnersAssistantsWhateverTheBufferHolds)
+{
+    const struct Case
+    {
+        const char *user;
+        int buffered;   // the assistant the calling list left (0: none)
+        bool opens;
+    } cases[] = {{"7", 0, true}, {"7", 9, true}, {"9", 9, false}, {"9", 0, false}};
+    for (const Case &c : cases) {
+        state->setLogin({QString::fromLatin1(c.user), QStringLiteral("U"), false, true, false});
+        current(QStringLiteral("COW"));
+        windows->record<Asist>() = Asist();
+        windows->record<Asist>().SHASIST = c.buffered;
+        storedCalving();
+        freshMessages();
+        bool opened = false;
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &) { opened = true; });
+        EXPECT_EQ(opened, c.opens) << c.user << "/" << c.buffered;
+        EXPECT_EQ(messageTexts(), c.opens ? QStringList() : QStringList{QStringLiteral("Nemate pravo pristupa podacima!")})
+            << c.user << "/" << c.buffered;
+    }
+    // An owner who cannot be read is told, never taken for none: the form does not open.
+    storedCalving();
+    freshMessages();
+    bool opened = false;
+    {
+        datatest::TableAway away(*windows, VLASNICI::def());
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &) { opened = true; });
+    }
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'/').toStdString();
+    EXPECT_TRUE(messageTexts().front().startsWith(QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja "
+                                                                 "njena telenja; telenje nije otvoreno. Pokušajte ponovo.\n")))
+        << messageTexts().front().toStdString();
+}
+
+} // namespace
