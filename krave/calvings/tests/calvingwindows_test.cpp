@@ -142,6 +142,23 @@ protected:
                          : QString();
     }
 
+    // With `away` out of reach, the cow's calving form called for `request`
+    // tells one message beginning with `told`, the engine's words after it,
+    // and does not open.
+    void expectToldAndNotOpened(const data::TableDef &away, RequestCode request, const QString &told)
+    {
+        freshMessages(1);
+        bool opened = false;
+        {
+            datatest::TableAway gone(*windows, away);
+            run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), request, [&](UpdateTelenja &) { opened = true; });
+        }
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'/').toStdString();
+        EXPECT_TRUE(messageTexts().front().startsWith(told)) << messageTexts().front().toStdString();
+        EXPECT_GT(messageTexts().front().size(), told.size()) << "the engine's words";
+    }
+
     kravetest::Herd herd;
 };
 
@@ -735,18 +752,9 @@ TEST_P(CalvingWindowsTest, TheBullIsComparedWithTheSireOfTheCowsOwnDam)
     // A dam that cannot be read is told, never taken for none: the form does not open.
     current(QStringLiteral("GRAND"));
     windows->record<Promene>() = Promene();
-    freshMessages(1);
-    bool opened = false;
-    {
-        datatest::TableAway away(*windows, GRLA::def());
-        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &) { opened = true; });
-    }
-    EXPECT_FALSE(opened);
-    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'/').toStdString();
-    EXPECT_TRUE(messageTexts().front().startsWith(QStringLiteral("Majka krave nije pročitana, pa bik ne može da se uporedi "
-                                                                 "sa ocem njene majke; telenje nije otvoreno. Pokušajte "
-                                                                 "ponovo.\n")))
-        << messageTexts().front().toStdString();
+    expectToldAndNotOpened(GRLA::def(), RequestCode::Insert,
+                           QStringLiteral("Majka krave nije pročitana, pa bik ne može da se uporedi sa ocem njene majke; "
+                                          "telenje nije otvoreno. Pokušajte ponovo.\n"));
 }
 
 } // namespace
@@ -780,17 +788,9 @@ TEST_P(CalvingWindowsTest, TheRightIsTheCowsOwnersAssistantsWhateverTheBufferHol
     }
     // An owner who cannot be read is told, never taken for none: the form does not open.
     storedCalving();
-    freshMessages();
-    bool opened = false;
-    {
-        datatest::TableAway away(*windows, VLASNICI::def());
-        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &) { opened = true; });
-    }
-    EXPECT_FALSE(opened);
-    ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'/').toStdString();
-    EXPECT_TRUE(messageTexts().front().startsWith(QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja "
-                                                                 "njena telenja; telenje nije otvoreno. Pokušajte ponovo.\n")))
-        << messageTexts().front().toStdString();
+    expectToldAndNotOpened(VLASNICI::def(), RequestCode::Change,
+                           QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja njena telenja; "
+                                          "telenje nije otvoreno. Pokušajte ponovo.\n"));
 }
 
 } // namespace
