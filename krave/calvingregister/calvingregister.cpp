@@ -75,7 +75,7 @@ data::Result writeRegisterRow(data::Session &s, ui::RowWrite write, qint32 store
     w.ownerAssistant = ownerAssistant;
     w.followUps = false;   // the calving row as typed, as the table manager writes it
     w.writeRow = cattle::calvingRowWriter(s.relations(Promene::def()), write);
-    return cattle::registerRowOutcome(service.save(w, registerLockDay(), calvingUser()));
+    return cattle::registerRowOutcome(service.save(w, registerLockDay(), calvingUser()), write);
 }
 
 ui::ListDeclaration registerListDeclaration(data::Session *s)

@@ -15,6 +15,7 @@
 #include "families/cattle/farmviews/calvingslist.h"
 #include "families/cattle/farmviews/cowheading.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/data/tablerelations.h"
 #include "platform/data/statement.h"
@@ -47,6 +48,51 @@ bool readBull(data::Session &s, const QString &hb)
         return false;
     }
     return true;
+}
+
+// The cow's own dam into the Majke buffer (blank when she has none or her
+// dam is not in the register): the bull is compared with her sire, and the
+// list that called may have left another animal there, or none. An error
+// when she cannot be read.
+data::Result readCowsDam(data::Session &s)
+{
+    const QString dam = cattle::calvingFormText(s.record<GRLA>().IDM);
+    Majke &m = s.record<Majke>();
+    m = Majke();
+    if (dam.isEmpty())
+        return {};
+    m.IDG = dam;
+    data::Result r = s.access<Majke>().open();
+    if (r)
+        r = s.access<Majke>().fetch(Majke::Key::Po_IDG);
+    if (r)
+        return r;
+    m = Majke();
+    return r.code() == data::RecordNotFound ? data::Result() : r;
+}
+
+// The assistant who serves the cow's owner (0: none), read from the owners
+// and left in the Asist buffer, where the program's rights look for him: the
+// calling list may have left another owner's assistant there, or none. An
+// error when the owner cannot be read.
+data::Result readOwnersAssistant(data::Session &s, int *assistant)
+{
+    *assistant = 0;
+    const QString owner = cattle::calvingFormText(s.record<GRLA>().SH_VLASNIKA);
+    data::Result read;
+    if (!owner.isEmpty()) {
+        const QVariant found = data::scalar(s, QStringLiteral("SELECT SHASIST FROM {VLASNICI} WHERE SH_VLASNIKA = :owner"),
+                                            {{QStringLiteral("owner"), owner}}, &read);
+        if (!read)
+            return read;
+        *assistant = found.toInt();
+    }
+    Asist &buffered = s.record<Asist>();
+    if (buffered.SHASIST != *assistant) {
+        buffered = Asist();
+        buffered.SHASIST = *assistant;
+    }
+    return read;
 }
 
 } // namespace
@@ -156,8 +202,24 @@ int UpdateTelenja::startup()
     // The rights and the register's lock, before anything is shown.
     const ui::RequestCode request = formRequest();
     m_storedDay = request == ui::RequestCode::Insert ? 0 : session()->record<Promene>().DATUM_T;
-    if (calvingRequestRefused(request, session()->record<Promene>().DATUM_T, session()->record<Asist>().SHASIST))
+    if (const data::Result owner = readOwnersAssistant(*session(), &m_ownerAssistant); !owner) {
+        calvingWarning(QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja njena telenja; "
+                                      "telenje nije otvoreno. Pokušajte ponovo.\n")
+                           + owner.error().engineWords(),
+                       1, window());
         return 1;
+    }
+    if (calvingRequestRefused(request, session()->record<Promene>().DATUM_T, m_ownerAssistant))
+        return 1;
+    if (request != ui::RequestCode::Delete) {
+        if (const data::Result dam = readCowsDam(*session()); !dam) {
+            calvingWarning(QStringLiteral("Majka krave nije pročitana, pa bik ne može da se uporedi sa ocem njene majke; "
+                                          "telenje nije otvoreno. Pokušajte ponovo.\n")
+                               + dam.error().engineWords(),
+                           1, window());
+            return 1;
+        }
+    }
     return FormWindow::startup();
 }
 
@@ -310,7 +372,7 @@ bool UpdateTelenja::save()
     w.kind = insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change;
     w.storedDay = m_storedDay;
     w.day = p.DATUM_T;
-    w.ownerAssistant = s.record<Asist>().SHASIST;
+    w.ownerAssistant = m_ownerAssistant;
     w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
     w.cow = cow.IDG;
     w.cowShareTo100 = m_shareTo100;
@@ -319,7 +381,7 @@ bool UpdateTelenja::save()
     cattle::putCalvingRegister(w, p);
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
     if (!r.saved()) {
-        showError(QString(), r.message);
+        showError(QString(), cattle::calvingSaveFailure(r));
         return false;
     }
     if (r.youngStockFailed)

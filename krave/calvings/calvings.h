@@ -1,8 +1,8 @@
 #pragma once
 // The calvings of one cow (Telenja) and the calving form (UpdateTelenja). Both
-// work on the cow the calling list leaves in the GRLA buffer, with her dam in
-// Majke and her owner's assistant in Asist. Every write goes through
-// common::CalvingSave.
+// work on the cow the calling list leaves in the GRLA buffer; the form reads
+// her dam and her owner's assistant itself (the lists that call it leave
+// them or not). Every write goes through common::CalvingSave.
 
 #include "krave_dict/fwd.h"
 
@@ -81,6 +81,7 @@ private:
     void decideBreed();
     QWidget *m_crossMark = nullptr;
     qint32 m_storedDay = 0;
+    int m_ownerAssistant = 0;   // who serves the cow's owner, read when the form opens
     bool m_shareTo100 = false;
 };
 

@@ -148,7 +148,7 @@ bool IzborTelenja::save()
     common::CalvingSave service(*session(), calvingTables());
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
     if (!r.saved()) {
-        showError(QString(), r.message);
+        showError(QString(), cattle::calvingSaveFailure(r));
         return false;
     }
     return true;

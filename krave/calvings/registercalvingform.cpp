@@ -151,7 +151,7 @@ bool UpdateSvaTelenja::save()
     w.calfRegister = common::CalfRegisterPolicy::WhenUnregistered;
     const common::CalvingSaveResult r = service.save(w, registerLockDay(), calvingUser());
     if (!r.saved()) {
-        showError(QString(), r.message);
+        showError(QString(), cattle::calvingSaveFailure(r));
         return false;
     }
     if (r.youngStockFailed)

@@ -176,13 +176,37 @@ std::function<data::Result()> calvingRowWriter(data::TableRelations &relations, 
     };
 }
 
-data::Result registerRowOutcome(const CalvingSaveResult &saved)
+data::Result registerRowOutcome(const CalvingSaveResult &saved, ui::RowWrite write)
 {
     if (saved.saved())
         return {};
+    if (saved.refusal == CalvingRefusal::Failed && !saved.result) {
+        data::Error failed = saved.result.error();
+        if (!failed.hasMessage()) {
+            const QString notDone = write == ui::RowWrite::Delete
+                                        ? u"Telenje nije obrisano: baza podataka nije prihvatila brisanje."_s
+                                        : u"Telenje nije upisano: baza podataka nije prihvatila upis. Ono što ste "
+                                          u"uneli ostalo je u redu."_s;
+            failed.setMessage({QString(), notDone + u" Proverite vezu sa bazom i pokušajte ponovo.\n"_s
+                                              + failed.engineWords()});
+        }
+        return failed;
+    }
     data::Error refused(saved.result ? data::BackEndError : saved.result.error().code(), saved.message);
     refused.setMessage({QString(), saved.message});
     return refused;
+}
+
+QString calvingSaveFailure(const CalvingSaveResult &saved)
+{
+    if (saved.refusal != CalvingRefusal::Failed || saved.result)
+        return saved.message;
+    const data::Error &e = saved.result.error();
+    if (e.hasMessage())
+        return e.message().text;
+    return u"Telenje nije sačuvano: baza podataka nije prihvatila upis. Ono što ste uneli ostalo je u formi. "
+           u"Proverite vezu sa bazom i pokušajte ponovo.\n"_s
+           + e.engineWords();
 }
 
 bool calvingDayLocked(qint32 day, qint32 lockDay, QWidget *parent)

@@ -322,10 +322,18 @@ common::CalvingWriteKind calvingWriteKind(ui::RowWrite write);
 // inserted, updated or removed.
 std::function<data::Result()> calvingRowWriter(data::TableRelations &relations, ui::RowWrite write);
 
-// A register list's row saved by the calving service, as the list takes it:
-// nothing when saved, else an error whose message is the refusal's or the
-// failure's text.
-data::Result registerRowOutcome(const common::CalvingSaveResult &saved);
+// A register list's row saved by the calving service (the list's `write`),
+// as the list takes it: nothing when saved, else an error whose message the
+// list tells: a refusal's text (the lock, the rights); for a failed write
+// what was not done and what to do, then the engine's words (a failure the
+// data layer worded itself as worded).
+data::Result registerRowOutcome(const common::CalvingSaveResult &saved, ui::RowWrite write = ui::RowWrite::Change);
+
+// What a calving form tells of a save the calving service did not make: a
+// refusal's own text; a failed write what was not done and that the typed
+// values stay in the form, what to do, then the engine's words (a failure
+// the data layer worded itself, a value its field cannot hold, as worded).
+QString calvingSaveFailure(const common::CalvingSaveResult &saved);
 
 // A row added to the register of the book in the session's `Books` buffer:
 // it belongs to that book, and takes a new row identifier from `service`.

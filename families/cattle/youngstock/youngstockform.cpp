@@ -78,7 +78,9 @@ void YoungStockForm::declare()
     looked(entry(QStringLiteral("Šifra vlasnika"), fieldNamed(y.owner), QStringLiteral("@s4")), owners, m_variant.ownerPicker)
         ->show(ui::FieldRef{&owners, in(owners, m_tables.ownerName)}, QStringLiteral("@s25"));
     checkBox(m_tables.texts.transferred, fieldNamed(y.transferred));
-    entry(m_tables.texts.identifier, fieldNamed(y.identifier), QStringLiteral("@s12"));
+    // The calf's identifier as long as its field holds (the calving form writes one of 13).
+    const int calfId = fieldNamed(y.identifier);
+    entry(m_tables.texts.identifier, calfId, QStringLiteral("@s%1").arg(def(y.table).fields[calfId].maxChars));
     entry(QStringLiteral("TETOVIR"), fieldNamed(y.tattoo), QStringLiteral("@s13"));
     entry(m_tables.texts.name, fieldNamed(y.name), QStringLiteral("@s20"));
     looked(entry(QStringLiteral("Rasa"), fieldNamed(y.breed), QStringLiteral("@s25")), breeds, m_variant.breedPicker);

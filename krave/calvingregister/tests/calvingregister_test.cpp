@@ -411,6 +411,15 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, CalvingRegisterWindowsTest, KRAVE_ENGINES);
 
+// The grid's column under `heading`; -1 when there is none.
+int headedColumn(ui::RecordListView &grid, const QString &heading)
+{
+    for (int i = 0; i < grid.model()->columnCount(); ++i)
+        if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == heading)
+            return i;
+    return -1;
+}
+
 QString countLabel(ui::ListWindow &list)
 {
     const QLabel *count = list.window() ? list.window()->findChild<QLabel *>(QStringLiteral("count")) : nullptr;
@@ -593,10 +602,7 @@ TEST_P(CalvingRegisterWindowsTest, GridEditsGoThroughTheCalvingSave)
         const int count = calvings();
         openRegister([&](ui::ListWindow &list) {
             ui::RecordListView &grid = *list.list();
-            int column = -1;
-            for (int i = 0; i < grid.model()->columnCount(); ++i)
-                if (grid.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("TTT"))
-                    column = i;
+            const int column = headedColumn(grid, QStringLiteral("TTT"));
             ASSERT_GE(column, 0);
             ASSERT_TRUE(grid.row(1)->texts.contains(QStringLiteral("H05 2024    37")));
             ASSERT_TRUE(grid.setCellText(1, column, QString::number(weight + 1)));
@@ -616,3 +622,45 @@ TEST_P(CalvingRegisterWindowsTest, GridEditsGoThroughTheCalvingSave)
         EXPECT_EQ(ttt(), weight) << c.name;
     }
 }
+
+namespace {
+
+// A row of the register the database refuses to write or delete in the grid
+// is told in Serbian (what was not done, what to do), then the engine's
+// words; the calving stays as stored.
+TEST_P(CalvingRegisterWindowsTest, AFailedGridWriteIsToldInSerbian)
+{
+    const auto calvings = [this] { return rows(QStringLiteral("SELECT COUNT(*), SUM(TTT) FROM {Promene}")).join(u'|'); };
+    const QString before = calvings();
+    const QString retry = QStringLiteral(" Proverite vezu sa bazom i pokušajte ponovo.\n");
+    state->setLogin({QStringLiteral("1"), QStringLiteral("Admin"), true, true, false});
+    openRegister([&](ui::ListWindow &list) {
+        ui::RecordListView &grid = *list.list();
+        const int column = headedColumn(grid, QStringLiteral("TTT"));
+        ASSERT_GE(column, 0);
+        ASSERT_GT(grid.rowCount(), 1);
+        refuseStatements(QStringLiteral("Promene"), QStringLiteral("UPDATE"));
+        refuseStatements(QStringLiteral("Promene"), QStringLiteral("DELETE"));
+        ASSERT_TRUE(grid.setCellText(1, column, QStringLiteral("44")));
+        EXPECT_FALSE(grid.commitEdit());
+        ASSERT_FALSE(messages->messages().isEmpty());
+        const QString written = messages->messages().last().text;
+        EXPECT_TRUE(written.startsWith(QStringLiteral("Telenje nije upisano: baza podataka nije prihvatila upis. Ono što "
+                                                      "ste uneli ostalo je u redu.")
+                                       + retry))
+            << written.toStdString();
+        grid.cancelEdit();
+        grid.setCurrentIndex(1);
+        const int told = int(messages->messages().size());
+        list.button(QStringLiteral("delete"))->click();
+        ASSERT_GT(int(messages->messages().size()), told);
+        const QString deleted = messages->messages().last().text;
+        EXPECT_TRUE(deleted.startsWith(QStringLiteral("Telenje nije obrisano: baza podataka nije prihvatila brisanje.") + retry))
+            << deleted.toStdString();
+        EXPECT_TRUE(deleted.contains(QStringLiteral("refused"))) << "the engine's words";
+        EXPECT_TRUE(written.contains(QStringLiteral("refused"))) << "the engine's words";
+    });
+    EXPECT_EQ(calvings(), before);
+}
+
+} // namespace

@@ -438,6 +438,7 @@ TEST_P(CalvingPeriodTest, PrintsAsText)
     EXPECT_TRUE(owner.contains(QStringLiteral("CALF1")));
     EXPECT_FALSE(owner.contains(QStringLiteral("DEAD1")));   // recorded under the other owner
     EXPECT_FALSE(owner.contains(QStringLiteral("UKUPNO TELENJA:")));
+    report::testing::expectMatchesGolden(owner, QStringLiteral(HERDBOOK_TEST_DATA "/owner_calvings.txt"));
 
     // Tattooing: a dead calf and a male calf never appear.
     herd.calving(QStringLiteral("COW"), kFrom + 30, 4, [](Promene &p) {
@@ -463,6 +464,7 @@ TEST_P(CalvingPeriodTest, PrintsAsText)
     EXPECT_FALSE(tattoo.contains(QStringLiteral("BULLCALF")));
     EXPECT_FALSE(tattoo.contains(QStringLiteral("STILL1")));
     EXPECT_FALSE(tattoo.contains(QStringLiteral("DEAD1")));
+    report::testing::expectMatchesGolden(tattoo, QStringLiteral(HERDBOOK_TEST_DATA "/tattooing.txt"));
 }
 
 } // namespace

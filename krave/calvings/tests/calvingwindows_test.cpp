@@ -24,6 +24,7 @@
 #include "families/cattle/tests/frame/formrows.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/tableaway.h"
@@ -141,6 +142,23 @@ protected:
                          : QString();
     }
 
+    // With `away` out of reach, the cow's calving form called for `request`
+    // tells one message beginning with `told`, the engine's words after it,
+    // and does not open.
+    void expectToldAndNotOpened(const data::TableDef &away, RequestCode request, const QString &told)
+    {
+        freshMessages(1);
+        bool opened = false;
+        {
+            datatest::TableAway gone(*windows, away);
+            run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), request, [&](UpdateTelenja &) { opened = true; });
+        }
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'/').toStdString();
+        EXPECT_TRUE(messageTexts().front().startsWith(told)) << messageTexts().front().toStdString();
+        EXPECT_GT(messageTexts().front().size(), told.size()) << "the engine's words";
+    }
+
     kravetest::Herd herd;
 };
 
@@ -214,23 +232,54 @@ TEST_P(CalvingWindowsTest, LockDateAndRightsInTheWritingForms)
 }
 
 // A calving opened from the dam's calvings takes the calling animal as its
-// calf, with its owner and place, on OK even when nothing else changed.
+// calf, with its owner and place, on OK even when nothing else changed;
+// Cancel and the view store nothing (the view shows the calf all the same),
+// and the form adds no calving.
 TEST_P(CalvingWindowsTest, DamCalvingTakesTheCallingAnimalAsItsCalf)
 {
-    herd.animal(QStringLiteral("CALF"), QStringLiteral("0001"), [](GRLA &g) { g.SH_MESTA = QStringLiteral("00001"); });
-    current(QStringLiteral("CALF"));
-    storedCalving();
-    bool saved = false;
-    run<IzborTelenja>(QStringLiteral("IzborTelenja"), RequestCode::Change, [&](IzborTelenja &form) {
-        EXPECT_EQ(form.field(Promene::F::ID_TELETA)->editValue().toString().trimmed(), QStringLiteral("CALF"));
-        saved = form.pressOk();
-    });
-    ASSERT_TRUE(saved);
-    data::Statement st(*session, QStringLiteral("SELECT ID_TELETA, SH_VLASNIKA FROM {Promene} WHERE IDG = 'COW'"));
-    ASSERT_TRUE(st.exec());
-    ASSERT_TRUE(st.next());
-    EXPECT_EQ(st.value(0).toString().trimmed(), QStringLiteral("CALF"));
-    EXPECT_EQ(st.value(1).toString().trimmed(), QStringLiteral("0001"));
+    herd.animal(QStringLiteral("CALF"), QStringLiteral("0002"), [](GRLA &g) { g.SH_MESTA = QStringLiteral("00001"); });
+    const auto stored = [&] {
+        data::Statement st(*session, QStringLiteral("SELECT ID_TELETA, SH_VLASNIKA, SH_MESTA FROM {Promene} WHERE IDG = 'COW'"));
+        EXPECT_TRUE(st.exec());
+        QStringList rows;
+        while (st.next())
+            rows << QStringLiteral("%1|%2|%3").arg(st.value(0).toString().trimmed(), st.value(1).toString().trimmed(),
+                                                  st.value(2).toString().trimmed());
+        return rows;
+    };
+    const QStringList before = stored();
+    ASSERT_EQ(before.size(), 1);
+    const struct
+    {
+        const char *name;
+        RequestCode request;
+        bool ok;
+        ResponseCode response;
+        QStringList rows;
+        QString message;
+    } cases[] = {{"view", RequestCode::View, true, ResponseCode::Completed, before, QString()},
+                 {"cancelled", RequestCode::Change, false, ResponseCode::Cancelled, before, QString()},
+                 {"insert", RequestCode::Insert, true, ResponseCode::Cancelled, before,
+                  QStringLiteral("This form cannot be used to insert a record")},
+                 {"changed", RequestCode::Change, true, ResponseCode::Completed, {QStringLiteral("CALF|0002|00001")}, QString()}};
+    for (const auto &c : cases) {
+        current(QStringLiteral("CALF"));
+        storedCalving();
+        freshMessages();
+        bool opened = false;
+        const ResponseCode r = run<IzborTelenja>(QStringLiteral("IzborTelenja"), c.request, [&](IzborTelenja &form) {
+            opened = true;
+            EXPECT_EQ(form.field(Promene::F::ID_TELETA)->editValue().toString().trimmed(), QStringLiteral("CALF")) << c.name;
+            if (c.ok)
+                EXPECT_TRUE(form.pressOk()) << c.name;
+            else
+                form.pressCancel();
+        });
+        EXPECT_EQ(opened, c.message.isEmpty()) << c.name;
+        EXPECT_EQ(r, c.response) << c.name;
+        EXPECT_EQ(stored(), c.rows) << c.name;
+        EXPECT_EQ(messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+    }
 }
 
 // The cow's list holds her calvings only: an event row of hers without a
@@ -503,6 +552,245 @@ TEST_P(CalvingWindowsTest, TheCalvingFormsTellWhatTheyCannotRead)
         EXPECT_TRUE(told.front().startsWith(QString::fromUtf8(c.told))) << told.front().toStdString();
         EXPECT_GT(told.front().size(), int(QString::fromUtf8(c.told).size())) << "the engine's words";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Leaving the date of a new calving with no insemination nor bull yet takes
+// the latest insemination from 315 to 225 days before it whose finding does
+// not begin with "-" ("NEG" counts here): its day, bull and check day.
+TEST_P(CalvingWindowsTest, TheDateTakesTheLatestInseminationOfTheWindow)
+{
+    using P = Promene::F;
+    const qint32 calving = kWindowDay + 400;
+    struct Service
+    {
+        int daysBefore;
+        const char *finding;
+    };
+    const struct Case
+    {
+        const char *cow;
+        std::vector<Service> services;
+        int takenDaysBefore;   // 0: none taken
+    } cases[] = {
+        {"W225", {{315, "+"}, {225, "+"}}, 225},
+        {"W315", {{316, "+"}, {315, "+"}, {224, "+"}}, 315},
+        {"OUTSIDE", {{316, "+"}, {224, "+"}}, 0},
+        {"DASH", {{310, "+"}, {300, "-"}, {290, "-NEG"}}, 310},
+        {"NEG", {{300, "+"}, {250, "NEG"}}, 250},
+        {"EMPTY", {{260, ""}}, 260},
+    };
+    for (const Case &c : cases) {
+        const QString cow = QString::fromLatin1(c.cow);
+        herd.animal(cow, QStringLiteral("0001"), [](GRLA &g) { g.RASA = QStringLiteral("HF"); });
+        for (const Service &s : c.services)
+            datatest::insertRow<Osemen>(*session, [&](Osemen &o) {
+                o.IDG = cow;
+                o.DATUM_O = calving - s.daysBefore;
+                o.BIK_OS = QStringLiteral("B%1").arg(s.daysBefore);
+                o.DATUM_K = calving - s.daysBefore + 40;
+                o.NALAZ = QString::fromLatin1(s.finding);
+            });
+        current(cow);
+        windows->record<Promene>() = Promene();
+        bool opened = false;
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &form) {
+            opened = true;
+            EXPECT_TRUE(enter(form, P::DATUM_T, core::Picture::cached(QStringLiteral("@d5")).format(calving))) << c.cow;
+            const Promene &p = form.record<Promene>();
+            if (c.takenDaysBefore == 0) {
+                EXPECT_EQ(p.DAT_OS, 0) << c.cow;
+                EXPECT_TRUE(p.BIK_OS.trimmed().isEmpty()) << c.cow;
+            } else {
+                EXPECT_EQ(p.DAT_OS, calving - c.takenDaysBefore) << c.cow;
+                EXPECT_EQ(p.BIK_OS.trimmed(), QStringLiteral("B%1").arg(c.takenDaysBefore)) << c.cow;
+                EXPECT_EQ(p.DATUM_K, calving - c.takenDaysBefore + 40) << c.cow;
+            }
+            form.pressCancel();
+        });
+        EXPECT_TRUE(opened) << c.cow;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Deleting a calving (the platform's confirmation answered "Yes") takes its
+// row alone: the cow, her calf's animal record and young-stock row stay.
+TEST_P(CalvingWindowsTest, DeletingACalvingWritesNothingBesideItsRow)
+{
+    herd.animal(QStringLiteral("CALF"), QStringLiteral("0001"));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {Promene} SET ID_TELETA = 'CALF', BIK_OS = 'HFBULL', "
+                                                    "KNJIGA = 'H05', GODREG = 2025, REGBR = 3 WHERE IDG = 'COW'")));
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {GRLA} SET OTAC = 'HFBULL' WHERE IDG = 'COW'")));
+    const auto rows = [&] {
+        data::Statement st(*session, QStringLiteral("SELECT IDG, RBR, DATUM_T, TELE, KNJIGA, GODREG, REGBR FROM {GRLA} ORDER BY IDG"));
+        EXPECT_TRUE(st.exec());
+        QStringList out;
+        while (st.next()) {
+            QStringList values;
+            for (int i = 0; i < 7; ++i)
+                values << st.value(i).toString().trimmed();
+            out << values.join(u'|');
+        }
+        return out;
+    };
+    const QStringList before = rows();
+    current(QStringLiteral("COW"));
+    storedCalving();
+    freshMessages(1);
+    const ResponseCode r = run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Delete, {});
+    EXPECT_EQ(r, ResponseCode::Completed) << messageTexts().join(u'/').toStdString();
+    data::Statement st(*session, QStringLiteral("SELECT COUNT(*) FROM {Promene} WHERE IDG = 'COW'"));
+    ASSERT_TRUE(st.exec() && st.next());
+    EXPECT_EQ(st.value(0).toInt(), 0);
+    EXPECT_EQ(rows(), before);
+}
+
+} // namespace
+
+namespace {
+
+// A calving the database does not take is told in Serbian (not saved, the
+// typed values kept in the form, what to do), then the engine's words; the
+// form stays open with what was typed, and saves it once the table is back.
+TEST_P(CalvingWindowsTest, AFailedWriteIsToldAndTheTypedValuesStay)
+{
+    using P = Promene::F;
+    const QString told = QStringLiteral("Telenje nije sačuvano: baza podataka nije prihvatila upis. Ono što ste uneli "
+                                        "ostalo je u formi. Proverite vezu sa bazom i pokušajte ponovo.\n");
+    for (const char *name : {"UpdateTelenja", "UpdateSvaTelenja", "IzborTelenja"}) {
+        current(QStringLiteral("COW"));
+        storedCalving();
+        bool saved = false;
+        run<ui::FormWindow>(QString::fromLatin1(name), RequestCode::Change, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, P::TTT, QStringLiteral("33"))) << name;
+            freshMessages(2);   // "NE" to a breed question
+            {
+                datatest::TableAway away(*windows, Promene::def());
+                EXPECT_FALSE(form.pressOk()) << name;
+            }
+            const QStringList texts = messageTexts();
+            ASSERT_FALSE(texts.isEmpty()) << name;
+            EXPECT_TRUE(texts.last().startsWith(told)) << name << ": " << texts.last().toStdString();
+            EXPECT_GT(texts.last().size(), told.size()) << name << ": the engine's words";
+            EXPECT_TRUE(form.isOpen()) << name;
+            EXPECT_EQ(form.record<Promene>().TTT, 33) << name;
+            saved = form.pressOk();
+        });
+        EXPECT_TRUE(saved) << name << " " << messageTexts().join(u'/').toStdString();
+        data::Statement st(*session, QStringLiteral("SELECT TTT FROM {Promene} WHERE IDG = 'COW'"));
+        ASSERT_TRUE(st.exec() && st.next());
+        EXPECT_EQ(st.value(0).toInt(), 33) << name;
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {Promene} SET TTT = 0 WHERE IDG = 'COW'")));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The bull is compared with the sire of the cow's own dam, whatever the
+// calling list left in the dam's buffer: a list that leaves another animal
+// there marks no inbreeding by that animal's sire, and one that leaves none
+// still has the cow's dam's sire warned of and marked. A dam that cannot be
+// read is told, and the form does not open.
+TEST_P(CalvingWindowsTest, TheBullIsComparedWithTheSireOfTheCowsOwnDam)
+{
+    herd.animal(QStringLiteral("DAM"), QStringLiteral("0001"), [](GRLA &g) { g.OTAC = QStringLiteral("HFBULL"); });
+    herd.animal(QStringLiteral("OTHER"), QStringLiteral("0001"), [](GRLA &g) { g.OTAC = QStringLiteral("HFBULL"); });
+    herd.animal(QStringLiteral("STRANGER"), QStringLiteral("0001"), [](GRLA &g) { g.OTAC = QStringLiteral("XBULL"); });
+    herd.animal(QStringLiteral("SON"), QStringLiteral("0001"), [](GRLA &g) {
+        g.RASA = QStringLiteral("HF");
+        g.GPR1 = 100;
+        g.IDM = QStringLiteral("NOBODY");   // a dam not in the register
+    });
+    herd.animal(QStringLiteral("GRAND"), QStringLiteral("0001"), [](GRLA &g) {
+        g.RASA = QStringLiteral("HF");
+        g.GPR1 = 100;
+        g.IDM = QStringLiteral("DAM");
+    });
+    const QString warning = QStringLiteral("Bik je isti kao kod babe !");
+    const struct Case
+    {
+        const char *cow;
+        const char *buffered;   // what the calling list left in Majke ("": nothing)
+        bool warned;
+    } cases[] = {{"SON", "OTHER", false}, {"GRAND", "", true}, {"GRAND", "STRANGER", true}};
+    qint32 day = kWindowDay + 400;
+    for (const Case &c : cases) {
+        const QString cow = QString::fromLatin1(c.cow);
+        ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {GRLA} SET TELE = 0")));
+        current(cow);
+        Majke &buffered = windows->record<Majke>();
+        buffered = Majke();
+        if (*c.buffered) {
+            buffered.IDG = QString::fromLatin1(c.buffered);
+            ASSERT_TRUE(windows->access<Majke>().open());
+            ASSERT_TRUE(windows->access<Majke>().fetch(Majke::Key::Po_IDG));
+        }
+        windows->record<Promene>() = Promene();
+        freshMessages(1);
+        bool saved = false;
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Insert, [&](UpdateTelenja &form) {
+            enter(form, Promene::F::DATUM_T, core::Picture::cached(QStringLiteral("@d5")).format(day));
+            enter(form, Promene::F::BIK_OS, QStringLiteral("HFBULL"));
+            saved = form.pressOk();
+        });
+        ASSERT_TRUE(saved) << c.cow << " " << messageTexts().join(u'/').toStdString();
+        EXPECT_EQ(messageTexts().contains(warning), c.warned) << c.cow << "/" << c.buffered;
+        data::Statement st(*session, QStringLiteral("SELECT TELE FROM {GRLA} WHERE IDG = :cow"));
+        st.bind(QStringLiteral("cow"), cow);
+        ASSERT_TRUE(st.exec() && st.next());
+        EXPECT_EQ(st.value(0).toInt(), c.warned ? 1 : 0) << c.cow << "/" << c.buffered;
+        day += 400;
+    }
+    // A dam that cannot be read is told, never taken for none: the form does not open.
+    current(QStringLiteral("GRAND"));
+    windows->record<Promene>() = Promene();
+    expectToldAndNotOpened(GRLA::def(), RequestCode::Insert,
+                           QStringLiteral("Majka krave nije pročitana, pa bik ne može da se uporedi sa ocem njene majke; "
+                                          "telenje nije otvoreno. Pokušajte ponovo.\n"));
+}
+
+} // namespace
+
+namespace {
+
+// The right to open a cow's calving is her owner's assistant's, whatever the
+// calling list left in the assistant's buffer (another owner's, or
+// none): the assistant who serves the owner opens it, another does not. An
+// owner who cannot be read is told, and the form does not open.
+TEST_P(CalvingWindowsTest, TheRightIsTheCowsOwnersAssistantsWhateverTheBufferHolds)
+{
+    const struct Case
+    {
+        const char *user;
+        int buffered;   // the assistant the calling list left (0: none)
+        bool opens;
+    } cases[] = {{"7", 0, true}, {"7", 9, true}, {"9", 9, false}, {"9", 0, false}};
+    for (const Case &c : cases) {
+        state->setLogin({QString::fromLatin1(c.user), QStringLiteral("U"), false, true, false});
+        current(QStringLiteral("COW"));
+        windows->record<Asist>() = Asist();
+        windows->record<Asist>().SHASIST = c.buffered;
+        storedCalving();
+        freshMessages();
+        bool opened = false;
+        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &) { opened = true; });
+        EXPECT_EQ(opened, c.opens) << c.user << "/" << c.buffered;
+        EXPECT_EQ(messageTexts(), c.opens ? QStringList() : QStringList{QStringLiteral("Nemate pravo pristupa podacima!")})
+            << c.user << "/" << c.buffered;
+    }
+    // An owner who cannot be read is told, never taken for none: the form does not open.
+    storedCalving();
+    expectToldAndNotOpened(VLASNICI::def(), RequestCode::Change,
+                           QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja njena telenja; "
+                                          "telenje nije otvoreno. Pokušajte ponovo.\n"));
 }
 
 } // namespace

@@ -255,32 +255,43 @@ TEST_P(YoungStockTest, FormComputesOnOk)
     EXPECT_EQ(count(QStringLiteral("SELECT BRDANA FROM {Podmlad} WHERE TETOVIR_GR = 'T1'")), 0);
 }
 
-// The dam's identifier is as long as an animal's (13 characters): the form
-// keeps one it opens with and one typed whole.
-TEST_P(YoungStockTest, ThirteenCharacterDamIsKeptWhole)
+// The dam's and the calf's identifiers are as long as an animal's (13
+// characters; the calving form writes the calf's whole): the form keeps one it
+// opens with and one typed whole.
+TEST_P(YoungStockTest, ThirteenCharacterIdentifiersAreKeptWhole)
 {
     const QString kept = QStringLiteral("RS12345678901");
     const QString typed = QStringLiteral("RS98765432109");
     for (const QString &dam : {kept, typed})
         herd.animal(dam, QStringLiteral("0001"));
-    calf(QStringLiteral("T13"), QStringLiteral("RS13"), 13, [&](Podmlad &p) { p.IDM = kept; });
     const struct
     {
         const char *what;
+        int field;
+        const char *column;
         QString entered;
         QString stored;
-    } cases[] = {{"opened", QString(), kept}, {"typed", typed, typed}};
+    } cases[] = {{"dam opened", Podmlad::F::IDM, "IDM", QString(), kept},
+                 {"dam typed", Podmlad::F::IDM, "IDM", typed, typed},
+                 {"calf opened", Podmlad::F::IDG, "IDG", QString(), kept},
+                 {"calf typed", Podmlad::F::IDG, "IDG", QStringLiteral("RS55555555555"), QStringLiteral("RS55555555555")}};
+    int number = 13;
     for (const auto &c : cases) {
-        current(QStringLiteral("T13"));
+        const QString tattoo = QStringLiteral("T%1").arg(number);
+        calf(tattoo, c.field == Podmlad::F::IDG ? kept : QStringLiteral("RS13"), number++, [&](Podmlad &p) { p.IDM = kept; });
+        current(tattoo);
         bool saved = false;
         run<cattle::YoungStockForm>(QStringLiteral("UpdatePodmladV"), RequestCode::Change, [&](cattle::YoungStockForm &form) {
             if (!c.entered.isEmpty()) {
-                EXPECT_TRUE(enter(form, Podmlad::F::IDM, c.entered)) << c.what;
+                EXPECT_TRUE(enter(form, c.field, c.entered)) << c.what;
             }
+            if (qEnvironmentVariableIsSet("HERDBOOK_SHOTS"))
+                form.window()->grab().save(qEnvironmentVariable("HERDBOOK_SHOTS") + QStringLiteral("/updatepodmladv.png"));
             saved = form.pressOk();
         });
         ASSERT_TRUE(saved) << c.what << messageTexts().join(QLatin1Char('/')).toStdString();
-        data::Statement st(*session, QStringLiteral("SELECT IDM FROM {Podmlad} WHERE TETOVIR_GR = 'T13'"));
+        data::Statement st(*session, QStringLiteral("SELECT %1 FROM {Podmlad} WHERE TETOVIR_GR = :t").arg(QLatin1String(c.column)));
+        st.bind(QStringLiteral("t"), tattoo);
         ASSERT_TRUE(st.exec() && st.next());
         EXPECT_EQ(st.value(0).toString().trimmed(), c.stored) << c.what;
     }
