@@ -131,6 +131,22 @@ protected:
         }
     }
 
+    // A third sample, B0003 on day 60, and every sample a test day: no closing.
+    void addThirdSample()
+    {
+        using namespace smallherd;
+        datatest::insertRow<MLK_UZORCI>(*session, [](MLK_UZORCI &u) {
+            u.BARKOD = u"B0003"_s;
+            u.ACS = kEwe;
+            u.DATUM = kLambing + 60;
+            u.KOLICINA = 1.0;
+            u.MUZA = u"Jutro"_s;
+            u.STATUS = u"A"_s;
+            u.SH_VLASNIKA = u"007"_s;
+        });
+        exec(u"UPDATE {MLK_UZORCI} SET STATUS = 'A'"_s);
+    }
+
     QStringList resultFile() const
     {
         return {u"BARCODE;ID;NAPOMENA;PROTEINI;X;MM;"_s, u"B0001;%1;;3.50;;6.00;"_s.arg(kEwe),
@@ -184,17 +200,7 @@ TEST_P(SmallFlockLaboratory, BooksTestDaysAndClosesTheLactationInTheFlocksTables
 // the archive; neither may a file the user stopped before its end.
 TEST_P(SmallFlockLaboratory, RefusedOrStoppedImportDoesNotCountItsFileAsBooked)
 {
-    using namespace smallherd;
-    datatest::insertRow<MLK_UZORCI>(*session, [](MLK_UZORCI &u) {
-        u.BARKOD = u"B0003"_s;
-        u.ACS = kEwe;
-        u.DATUM = kLambing + 60;
-        u.KOLICINA = 1.0;
-        u.MUZA = u"Jutro"_s;
-        u.STATUS = u"A"_s;
-        u.SH_VLASNIKA = u"007"_s;
-    });
-    exec(u"UPDATE {MLK_UZORCI} SET STATUS = 'A'"_s);   // no closing: each run may book them again
+    addThirdSample();   // no closing: each run may book them again
     const QStringList file = {resultFile().at(0), resultFile().at(1), u"B0003;%1;;3.50;;6.00;"_s.arg(kEwe),
                               resultFile().at(2)};
     const QString booked = u"SELECT COUNT(*) FROM {MLK_KONTROLE} WHERE DATUM_K > 0"_s;
@@ -237,17 +243,7 @@ TEST_P(SmallFlockLaboratory, RefusedOrStoppedImportDoesNotCountItsFileAsBooked)
 // was open is rolled back, and the file may not go to the archive as booked.
 TEST_P(SmallFlockLaboratory, ReadErrorPartWayStopsTheImportWithTheBatchRolledBack)
 {
-    using namespace smallherd;
-    datatest::insertRow<MLK_UZORCI>(*session, [](MLK_UZORCI &u) {
-        u.BARKOD = u"B0003"_s;
-        u.ACS = kEwe;
-        u.DATUM = kLambing + 60;
-        u.KOLICINA = 1.0;
-        u.MUZA = u"Jutro"_s;
-        u.STATUS = u"A"_s;
-        u.SH_VLASNIKA = u"007"_s;
-    });
-    exec(u"UPDATE {MLK_UZORCI} SET STATUS = 'A'"_s);
+    addThirdSample();
     const QStringList file = {resultFile().at(0), resultFile().at(1), u"B0003;%1;;3.50;;6.00;"_s.arg(kEwe),
                               resultFile().at(2), u"B0004;%1;;3."_s.arg(kEwe)};
     FailingDevice broken(file.join(u"\r\n"_s).toLatin1());
