@@ -304,7 +304,7 @@ LineSource linesOf(const QStringList &lines)
         // An empty last line is the line break after the last line.
         if (i >= lines.size() || (i > 0 && i == lines.size() - 1 && lines.at(i).isEmpty()))
             return false;
-        *line = FileLine{int(i + 1), lines.at(i), QString()};
+        *line = FileLine{int(i + 1), lines.at(i), QString(), data::Error()};
         ++i;
         return true;
     };
@@ -399,6 +399,12 @@ data::Result walkResultLines(data::Session &session, const LineSource &next, int
             walk->stopped = next(&line);
             break;
         }
+    }
+    // A file that could not be read to its end books nothing of the batch
+    // that was open, as when a sample's booking fails.
+    if (line.readError.isError()) {
+        (void)session.rollback();
+        return line.readError;
     }
     return commit();
 }

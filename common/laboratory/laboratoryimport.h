@@ -142,8 +142,13 @@ struct FileLine
     int number = 0;
     QString text;
     QString refusal;
+    // Set when the source stopped at a read error rather than at the end of
+    // the file (a damaged disk, a stick pulled out): the lines given are not
+    // the whole file.
+    data::Error readError;
 };
-// Gives the file's lines in order, one at a time; false at the end.
+// Gives the file's lines in order, one at a time; false at the end, or at a
+// read error, which it leaves in the line's readError.
 using LineSource = std::function<bool(FileLine *line)>;
 // The lines held in `lines` (the header first) one at a time; an empty last
 // line is the line break after the last line. `lines` must outlive the source.
@@ -153,8 +158,9 @@ LineSource linesOf(const QStringList &lines);
 // skipped whatever it holds; a second line whose fourth ";" stands past
 // column 250 stops the walk as a foreign file (told through `tell`); every
 // other line is a data line, handed to `refused` when it is no text and to
-// `book` otherwise (an error of `book` rolls back and ends the walk); the
-// work is committed every `commitEvery` data lines and at the end;
+// `book` otherwise (an error of `book`, or a read error of the source, rolls
+// back the batch and ends the walk); the work is committed every
+// `commitEvery` data lines and at the end;
 // `progress` is asked after every line with the lines done, false stops.
 struct LineWalk
 {

@@ -154,6 +154,7 @@ ResultFileReader::~ResultFileReader() = default;
 
 data::Result ResultFileReader::open(const QString &path)
 {
+    m_path = path;
     if (!m_reader->open(path))
         return fileError(path, m_reader->errorString());
     return {};
@@ -161,6 +162,7 @@ data::Result ResultFileReader::open(const QString &path)
 
 void ResultFileReader::setDevice(QIODevice *device)
 {
+    m_path.clear();
     m_reader->setDevice(device);
 }
 
@@ -168,8 +170,13 @@ bool ResultFileReader::next(FileLine *line)
 {
     exchange::DelimitedLine read;
     exchange::RefusedLine refused;
-    if (!m_reader->readNextLine(&read, &refused))
+    line->readError = data::Error();
+    if (!m_reader->readNextLine(&read, &refused)) {
+        if (m_reader->readFailed())
+            line->readError = m_path.isEmpty() ? data::Error(data::AccessDenied, m_reader->errorString())
+                                               : fileError(m_path, m_reader->errorString()).error();
         return false;
+    }
     line->number = read.lineNumber;
     line->text = read.text;
     line->refusal.clear();

@@ -65,11 +65,13 @@ public:
     data::Result open(const QString &path);
     // Reads from a device that is already open.
     void setDevice(QIODevice *device);
-    // The next line; false at the end of the file.
+    // The next line; false at the end of the file, or at a read error, left
+    // in line->readError with the file and the system's words.
     bool next(FileLine *line);
 
 private:
     std::unique_ptr<exchange::DelimitedReader> m_reader;
+    QString m_path;
 };
 
 } // namespace common::laboratory

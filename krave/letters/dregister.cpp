@@ -84,11 +84,20 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
                                                "čitate) i pokrenite preuzimanje ponovo.\n%2"_s
                                                    .arg(shown, reader.errorString()));
     };
+    // A file that fails part-way (a damaged disk, a stick pulled out) is no shorter file.
+    const auto cutShort = [&] {
+        return data::Error(data::AccessDenied, u"Datoteka %1 ne može da se pročita do kraja, pa ništa nije preuzeto. "
+                                               "Proverite disk ili medij na kom je datoteka (ili je ponovo "
+                                               "iskopirajte) i pokrenite preuzimanje ponovo.\n%2"_s
+                                                   .arg(shown, reader.errorString()));
+    };
     // A first pass counts the lines for the progress; both read one line at a time.
     if (!reader.open(path))
         return unreadable();
     while (reader.readNextLine(&line, &refused)) {
     }
+    if (reader.readFailed())
+        return cutShort();
     const int dataLines = std::max(0, reader.linesRead() - 1);
     if (!reader.open(path))
         return unreadable();
@@ -148,6 +157,9 @@ data::Result DRegisterImport::run(data::Session &session, const QString &path, O
             if (progress)
                 progress(line.lineNumber - 1, dataLines, outcome->written);
         }
+        // The numbers written so far go with the transaction.
+        if (reader.readFailed())
+            return cutShort();
         return {};
     });
     animal = saved;

@@ -32,6 +32,8 @@ struct DelimitedReader::Private
     int lineNumber = 0;
     QList<RefusedLine> refused;
     QString error;
+    // Reading stopped at a read error: what came before is not the whole file.
+    bool failed = false;
 
     // The block being taken apart, and whether an LF that follows a CR is
     // still to be passed over (CR LF is one line end).
@@ -52,20 +54,36 @@ struct DelimitedReader::Private
     }
 
     // Next physical line without its line end (CR LF, LF or CR alone); false
-    // at the end. A line of more than `limit` bytes is kept no further than
-    // its first kKeptBytes: the rest is passed over block by block and
-    // *tooLong set, so that a file of any size is read in bounded memory.
+    // at the end, or at a read error (`failed` set), where the line begun is
+    // dropped: its end was never read. A line of more than `limit` bytes is
+    // kept no further than its first kKeptBytes: the rest is passed over
+    // block by block and *tooLong set, so that a file of any size is read in
+    // bounded memory.
     bool nextBytes(QByteArray *bytes, qint64 limit, bool *tooLong)
     {
         *tooLong = false;
         bytes->clear();
-        if (!device)
+        if (!device || failed)
             return false;
         bool any = false;
         for (;;) {
             if (blockPos >= blockSize) {
                 blockPos = 0;
-                blockSize = std::max<qint64>(0, device->read(block, sizeof block));
+                const qint64 got = device->read(block, sizeof block);
+                if (got < 0) {
+                    // An I/O error or a device gone is no end of the file.
+                    failed = true;
+                    blockSize = 0;
+                    bytes->clear();
+                    if (any)
+                        --lineNumber;   // the line cut short is not counted
+                    const QString cause = device->errorString();
+                    error = QStringLiteral("The file could not be read past line %1: %2")
+                                .arg(lineNumber)
+                                .arg(cause.isEmpty() ? QStringLiteral("read error") : cause);
+                    return false;
+                }
+                blockSize = got;
                 if (blockSize == 0)
                     return any;   // nothing more to read now
             }
@@ -177,6 +195,7 @@ void DelimitedReader::setDevice(QIODevice *device)
     d->refused.clear();
     d->refusedCount = 0;
     d->error.clear();
+    d->failed = false;
 }
 
 // True when `bytes` are UTF-8 text with at least one character outside
@@ -446,6 +465,11 @@ QList<RefusedLine> DelimitedReader::refusedLines() const
 qint64 DelimitedReader::refusedCount() const
 {
     return d->refusedCount;
+}
+
+bool DelimitedReader::readFailed() const
+{
+    return d->failed;
 }
 
 QString DelimitedReader::errorString() const

@@ -8,6 +8,7 @@
 //   if (!r.open(path)) ... r.errorString()
 //   DelimitedLine line;
 //   while (r.readLine(&line)) ... line.fields
+//   if (r.readFailed()) ... r.errorString(): not the whole file
 //   for (const RefusedLine &bad : r.refusedLines()) ...
 
 #include "delimitedformat.h"
@@ -66,8 +67,9 @@ public:
     // Reads from a device that is already open.
     void setDevice(QIODevice *device);
 
-    // The next accepted line; false at the end of the file. Empty lines are
-    // skipped without being refused. A line ends at CR LF, LF or CR alone.
+    // The next accepted line; false at the end of the file, or where a read
+    // failed (readFailed()). Empty lines are skipped without being refused. A
+    // line ends at CR LF, LF or CR alone.
     bool readLine(DelimitedLine *line);
     // The next line, accepted or refused, for a caller that handles a refused
     // line in its place among the others: false at the end of the file. An
@@ -85,6 +87,11 @@ public:
     // The first 10,000 lines refused by readLine(), and every line refused.
     QList<RefusedLine> refusedLines() const;
     qint64 refusedCount() const;
+    // True once reading stopped at a read error (an I/O error, a device gone)
+    // rather than at the end of the file: the lines read are not the whole
+    // file, and a line the error cut is not among them. errorString() tells
+    // the line it came after and the device's words.
+    bool readFailed() const;
     QString errorString() const;
 
     // Splits one line by the format's separator (no quoting: a value holding

@@ -10,6 +10,7 @@
 #include "enginetest.h"
 #include "platform/core/clock.h"
 #include "platform/core/tests/fuzzing.h"
+#include "platform/exchange/tests/failingdevice.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MLK_FAKTORI.h"
 #include "smallherd_dict/tables/MLK_FAKTORIMASTI.h"
@@ -130,6 +131,22 @@ protected:
         }
     }
 
+    // A third sample, B0003 on day 60, and every sample a test day: no closing.
+    void addThirdSample()
+    {
+        using namespace smallherd;
+        datatest::insertRow<MLK_UZORCI>(*session, [](MLK_UZORCI &u) {
+            u.BARKOD = u"B0003"_s;
+            u.ACS = kEwe;
+            u.DATUM = kLambing + 60;
+            u.KOLICINA = 1.0;
+            u.MUZA = u"Jutro"_s;
+            u.STATUS = u"A"_s;
+            u.SH_VLASNIKA = u"007"_s;
+        });
+        exec(u"UPDATE {MLK_UZORCI} SET STATUS = 'A'"_s);
+    }
+
     QStringList resultFile() const
     {
         return {u"BARCODE;ID;NAPOMENA;PROTEINI;X;MM;"_s, u"B0001;%1;;3.50;;6.00;"_s.arg(kEwe),
@@ -183,17 +200,7 @@ TEST_P(SmallFlockLaboratory, BooksTestDaysAndClosesTheLactationInTheFlocksTables
 // the archive; neither may a file the user stopped before its end.
 TEST_P(SmallFlockLaboratory, RefusedOrStoppedImportDoesNotCountItsFileAsBooked)
 {
-    using namespace smallherd;
-    datatest::insertRow<MLK_UZORCI>(*session, [](MLK_UZORCI &u) {
-        u.BARKOD = u"B0003"_s;
-        u.ACS = kEwe;
-        u.DATUM = kLambing + 60;
-        u.KOLICINA = 1.0;
-        u.MUZA = u"Jutro"_s;
-        u.STATUS = u"A"_s;
-        u.SH_VLASNIKA = u"007"_s;
-    });
-    exec(u"UPDATE {MLK_UZORCI} SET STATUS = 'A'"_s);   // no closing: each run may book them again
+    addThirdSample();   // no closing: each run may book them again
     const QStringList file = {resultFile().at(0), resultFile().at(1), u"B0003;%1;;3.50;;6.00;"_s.arg(kEwe),
                               resultFile().at(2)};
     const QString booked = u"SELECT COUNT(*) FROM {MLK_KONTROLE} WHERE DATUM_K > 0"_s;
@@ -229,6 +236,33 @@ TEST_P(SmallFlockLaboratory, RefusedOrStoppedImportDoesNotCountItsFileAsBooked)
         EXPECT_TRUE(run.archivable());
     }
     EXPECT_EQ(rows(booked), QStringList({u"3"_s}));
+}
+
+// A result file that fails part-way (a damaged disk, a stick pulled out) is
+// no short file: the import stops with the system's words, the batch that
+// was open is rolled back, and the file may not go to the archive as booked.
+TEST_P(SmallFlockLaboratory, ReadErrorPartWayStopsTheImportWithTheBatchRolledBack)
+{
+    addThirdSample();
+    const QStringList file = {resultFile().at(0), resultFile().at(1), u"B0003;%1;;3.50;;6.00;"_s.arg(kEwe),
+                              resultFile().at(2), u"B0004;%1;;3."_s.arg(kEwe)};
+    FailingDevice broken(file.join(u"\r\n"_s).toLatin1());
+    lab::ResultFileReader reader;
+    reader.setDevice(&broken);
+    core::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)), 7);
+    lab::ImportOptions options;
+    options.commitEvery = 2;
+    lab::ImportRun run(*session, clock, flockProfile());
+    const data::Result r = run.run([&reader](lab::FileLine *line) { return reader.next(line); }, options);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.text(), u"The file could not be read past line 4: Input/output error"_s);
+    EXPECT_TRUE(r.error().engineWords().contains(u"Input/output error"_s));
+    EXPECT_EQ(run.booked(), 2);   // B0002, read before the error, went with its batch
+    EXPECT_FALSE(run.archivable());
+    EXPECT_EQ(rows(u"SELECT BARKOD FROM {MLK_KONTROLE} WHERE DATUM_K > 0 ORDER BY BARKOD"_s),
+              QStringList({u"B0001"_s, u"B0003"_s}));
+    EXPECT_EQ(rows(u"SELECT BARKOD FROM {MLK_UZORCI} WHERE UKNJIZEN = 1 ORDER BY BARKOD"_s),
+              QStringList({u"B0001"_s, u"B0003"_s}));
 }
 
 // Result files damaged at random (cut, flipped bytes, long lines, NUL bytes

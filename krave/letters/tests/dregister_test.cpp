@@ -168,6 +168,22 @@ TEST_P(DRegisterTest, MissingFileIsAnErrorAndNoFileIsCreated)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// A file whose reading fails (here a file of the system that answers every
+// read with an I/O error) is no empty file: the import says so and writes nothing.
+TEST_P(DRegisterTest, FileThatFailsToReadIsAnErrorNotAnEmptyFile)
+{
+    path = u"/proc/self/mem"_s;
+    data::Result r;
+    const krave::DRegisterImport::Outcome out = run(&r);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.text().startsWith(u"Datoteka /proc/self/mem ne može da se pročita do kraja, pa ništa nije preuzeto. "
+                                    "Proverite disk ili medij"_s))
+        << r.text().toStdString();
+    EXPECT_TRUE(r.text().contains(u"The file could not be read past line 0: "_s)) << r.text().toStdString();
+    EXPECT_EQ(out.written, 0);
+    EXPECT_EQ(out.badLines, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DRegisterTest, LETTERS_ENGINES);
 
 } // namespace

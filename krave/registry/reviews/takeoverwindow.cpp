@@ -19,6 +19,8 @@ ui::ResponseCode takeOverWindow(const ui::ProcedureCall &call)
         d.ownersNameField = VLASNICI::Field::IME;
         d.holdings = &HIDOVI::def();
         d.holdingId = HIDOVI::Field::HID;
+        // A holding is the receiving owner's: another owner's, typed, opens the list of his.
+        d.holdingOwner = HIDOVI::Field::SH_VLASNIKA;
         d.missingText = QStringLiteral("Morate uneti podatke o novom vlasniku i HIDu!");
         d.run = [](data::Session &session, const common::TakeOverRequest &request) -> common::TakeOverResult {
             return takeOverAnimals(session, request);

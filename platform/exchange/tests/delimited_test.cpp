@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "failingdevice.h"
 #include "generateddevice.h"
 #include "platform/core/tests/qtprint.h"
 
@@ -487,6 +488,63 @@ TEST(DelimitedReader, RefusesControlCharactersAndTextOfAnotherEncoding)
         EXPECT_EQ(lines.at(0).text, text);
         EXPECT_EQ(core::encodeText(lines.at(0).text, codePage), bytes);
     }
+}
+
+// A file that fails part-way (an I/O error, a device gone) is not a short
+// file: the reader stops, tells it, and gives no line the error cut short,
+// for an import would otherwise book the first half as the whole.
+TEST(DelimitedReader, ReadErrorPartWayIsNoEndOfFile)
+{
+    QByteArray many;
+    for (int i = 1; i <= 30'000; ++i)
+        many += QByteArray::number(i) + ";ab\r\n";   // past several of the reader's blocks
+    struct Case { const char *what; QByteArray bytes; bool header; int accepted; int linesRead; };
+    const Case cases[] = {
+        {"in the middle of a line", "1;a\r\n2;b\r\n3;c", false, 2, 2},
+        {"right after a line end", "1;a\r\n2;b\r\n", false, 2, 2},
+        {"between CR and LF", "1;a\r\n2;b\r", false, 2, 2},
+        {"before the first byte", "", false, 0, 0},
+        {"in the header line", "IDG;I", true, 0, 0},
+        {"after the header", "IDG;IME\r\n1;a\r\n", true, 1, 2},
+        {"blocks into the file", many + "30001;a", false, 30'000, 30'000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FailingDevice in(c.bytes);
+        DelimitedFormat format = DelimitedFormat::semicolonSeparated();
+        format.headerLine = c.header;
+        DelimitedReader reader(format);
+        reader.setDevice(&in);
+        const QList<DelimitedLine> lines = reader.readAll();
+        EXPECT_TRUE(reader.readFailed());
+        EXPECT_EQ(lines.size(), c.accepted);
+        EXPECT_EQ(reader.linesRead(), c.linesRead);
+        EXPECT_TRUE(reader.refusedLines().isEmpty());
+        EXPECT_EQ(reader.errorString(),
+                  QStringLiteral("The file could not be read past line %1: Input/output error").arg(c.linesRead));
+        if (!lines.isEmpty())
+            EXPECT_EQ(lines.constLast().lineNumber, c.linesRead);
+        // Asked again, the reader does not read on past the error.
+        DelimitedLine line;
+        RefusedLine refused;
+        EXPECT_FALSE(reader.readLine(&line));
+        EXPECT_FALSE(reader.readNextLine(&line, &refused));
+        EXPECT_EQ(in.failedReads(), 1);
+    }
+
+    // A file read to its end is no failure, and a new device starts afresh.
+    DelimitedReader reader(DelimitedFormat::semicolonSeparated());
+    FailingDevice broken("1;a\r\n");
+    reader.setDevice(&broken);
+    EXPECT_EQ(reader.readAll().size(), 1);
+    ASSERT_TRUE(reader.readFailed());
+    QBuffer whole;
+    whole.setData("1;a\r\n2;b");
+    whole.open(QIODevice::ReadOnly);
+    reader.setDevice(&whole);
+    EXPECT_EQ(reader.readAll().size(), 2);
+    EXPECT_FALSE(reader.readFailed());
+    EXPECT_TRUE(reader.errorString().isEmpty());
 }
 
 } // namespace

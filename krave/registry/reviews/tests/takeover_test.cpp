@@ -6,16 +6,22 @@
 #include "krave/registry/reviews/reviewwindows.h"
 #include "krave/registry/reviews/kravetransfercode.h"
 #include "krave_dict/tables/GRLA.h"
+#include "krave_dict/tables/HIDOVI.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <functional>
+#include <optional>
 
 using namespace krave::reviews;
 
@@ -272,4 +278,73 @@ TEST_P(ReviewsTakeOverTest, WindowTakesOverWhatTheUserTyped)
     EXPECT_EQ(messages, QStringList({QStringLiteral("Morate uneti podatke o novom vlasniku i HIDu!"),
                                      QStringLiteral("Preuzeto je 3 grla.  Postoje u bazi od pre 0 !")}));
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE HID = 'RS77'")), QStringList({"3"}));
+}
+
+// The holding typed is one of the receiving owner's: another owner's holding,
+// left in the field, opens the holdings' list, and the animals take the
+// holding chosen there, never the other owner's.
+TEST_P(ReviewsTakeOverTest, WindowTakesNoHoldingOfAnotherOwner)
+{
+    ui::AppState state;
+    state.setOrganisationNumber(7);
+    std::shared_ptr<data::Session> shared(newSession(7).release());
+    for (const auto &[owner, hid] : {std::pair{"O7", "RS77"}, std::pair{"O6", "RS66"}}) {
+        data::TableAccess &holdings = shared->access<krave::HIDOVI>();
+        ASSERT_TRUE(holdings.open());
+        shared->record<krave::HIDOVI>() = krave::HIDOVI();
+        shared->record<krave::HIDOVI>().SH_VLASNIKA = QString::fromLatin1(owner);
+        shared->record<krave::HIDOVI>().HID = QString::fromLatin1(hid);
+        ASSERT_TRUE(holdings.insert());
+    }
+    QStringList picked;
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    // The holdings' list stands in for the program's own, put back afterwards.
+    std::optional<ui::ProcedureInfo> own;
+    if (const ui::ProcedureInfo *found = registry.find(QStringLiteral("BrowseHIDovi")))
+        own = *found;
+    registry.remove(QStringLiteral("BrowseHIDovi"));
+    ASSERT_TRUE(registry.add(QStringLiteral("BrowseHIDovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                             [&picked](const ui::ProcedureCall &call) {
+                                 picked << call.session->record<krave::VLASNICI>().SH_VLASNIKA.trimmed();
+                                 call.session->record<krave::HIDOVI>().HID = QStringLiteral("RS77");
+                                 return ui::ResponseCode::Completed;
+                             }));
+    QStringList messages;
+    ui::MessageBox::setResponder([&messages](const ui::MessageRequest &r) {
+        messages << r.text;
+        return 1;
+    });
+    QObject context;
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, &context, answer);
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
+        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O7"));
+        auto *holding = dialog->findChild<QLineEdit *>(QStringLiteral("holding"));
+        holding->setText(QStringLiteral("RS77"));   // his own: no list
+        emit holding->editingFinished();
+        holding->setText(QStringLiteral("RS66"));   // O6's
+        emit holding->editingFinished();
+        EXPECT_EQ(holding->text(), QStringLiteral("RS77"));
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&OK"))
+                b->click();
+    };
+    QTimer::singleShot(0, &context, answer);
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("UvozGrlaizOOO");
+    call.session = shared;
+    const ui::ResponseCode response = takeOverWindow(call);
+    registry.remove(QStringLiteral("BrowseHIDovi"));
+    if (own)
+        registry.add(*own);
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(response, ui::ResponseCode::Completed);
+    EXPECT_EQ(picked, QStringList({QStringLiteral("O7")}));
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Preuzeto je 3 grla.  Postoje u bazi od pre 0 !")}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT DISTINCT HID FROM {GRLA} WHERE SH_VLASNIKA = 'O7'")),
+              QStringList({"RS77"}));
 }
