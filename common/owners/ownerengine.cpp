@@ -1,7 +1,6 @@
 #include "ownerengine.h"
 
 #include "common/roles/rolemap.h"
-#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -45,6 +44,22 @@ data::Result runOwnerStatement(data::Session &session, const QString &sql, const
 data::Result refusal(const QString &text)
 {
     return data::Error(data::InvalidFieldValue, text);
+}
+
+// How many rows of `rows` name owner `code` (0 where the program keeps no such table).
+data::Result countNaming(data::Session &session, const OwnerProfile::OwnerRows &rows, const QString &code, int *n)
+{
+    *n = 0;
+    if (!rows.table)
+        return {};
+    data::Statement count(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :owner")
+                                       .arg(ownerTableName(*rows.table), ownerColumn(*rows.table, rows.owner)));
+    count.bind(QStringLiteral("owner"), code);
+    if (data::Result r = count.exec(); !r)
+        return r;
+    if (count.next())
+        *n = count.value(0).toInt();
+    return count.readResult();
 }
 
 } // namespace
@@ -94,6 +109,18 @@ QString OwnerEngine::sameOwnerText() { return QStringLiteral("Trenutni i novi vl
 QString OwnerEngine::unknownOwnerText(const QString &code)
 {
     return QStringLiteral("Vlasnik sa šifrom %1 ne postoji!").arg(code);
+}
+
+QString OwnerEngine::financesHoldOwnerText(const QString &code, int invoices, int postings)
+{
+    QStringList held;
+    if (invoices > 0)
+        held << QStringLiteral("fakture (%1)").arg(invoices);
+    if (postings > 0)
+        held << QStringLiteral("knjiženja (%1)").arg(postings);
+    return QStringLiteral("vlasnik %1 ima %2 u finansijama. Vlasnik se ne briše dok ih ima: obrišite ih ili ih "
+                          "prenesite na drugog vlasnika, pa ponovite brisanje.")
+        .arg(code, held.join(QStringLiteral(" i ")));
 }
 
 bool OwnerEngine::ownerExists(const QString &code)
@@ -160,17 +187,37 @@ data::Result OwnerEngine::deleteOwner(const QString &owner, Deleted *done)
     if (code.isEmpty())
         return refusal(QStringLiteral("Nije izabran vlasnik!"));
     const data::TableDef &o = *m_profile.owners;
-    const data::TableDef &a = *m_profile.animals;
-    if (data::Result r = data::openTableList(m_session, {&o, &a}); !r)
-        return r;
+    QList<const data::TableDef *> tables{&o};
+    if (m_profile.animals)
+        tables << m_profile.animals;
     for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows)
-        if (data::Result r = m_session.access(*rows.table).open(); !r)
+        tables << rows.table;
+    for (const OwnerProfile::OwnerRows *rows : {&m_profile.invoices, &m_profile.postings})
+        if (rows->table)
+            tables << rows->table;
+    for (const data::TableDef *table : tables)
+        if (data::Result r = m_session.access(*table).open(); !r)
             return r;
-    const QString animalsOf = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :owner")
-                                  .arg(ownerColumn(a, m_profile.animalId), ownerTableName(a), ownerColumn(a, m_profile.animalOwner));
     const QVariantMap values{{QStringLiteral("owner"), code}};
     Deleted counts;
     data::Result r = data::Transaction::run(m_session, [&]() -> data::Result {
+        // The finances first, in the same transaction: nothing is deleted
+        // while an invoice or a posting still names him.
+        int invoices = 0;
+        int postings = 0;
+        if (data::Result step = countNaming(m_session, m_profile.invoices, code, &invoices); !step)
+            return step;
+        if (data::Result step = countNaming(m_session, m_profile.postings, code, &postings); !step)
+            return step;
+        if (invoices > 0 || postings > 0)
+            return refusal(financesHoldOwnerText(code, invoices, postings));
+        // A program whose profile names no animals deletes no owner: his animals would stay without him.
+        if (!m_profile.animals)
+            return refusal(QStringLiteral("Vlasnik se u ovom programu ne briše sa svojim grlima."));
+        const data::TableDef &a = *m_profile.animals;
+        const QString animalsOf = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :owner")
+                                      .arg(ownerColumn(a, m_profile.animalId), ownerTableName(a),
+                                           ownerColumn(a, m_profile.animalOwner));
         for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows) {
             int n = 0;
             const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
@@ -197,7 +244,7 @@ data::Result OwnerEngine::deleteOwner(const QString &owner, Deleted *done)
     if (!r)
         return r;
     m_session.changed({&o, data::Change::Deleted, {}});
-    m_session.changed({&a, data::Change::Deleted, {}});
+    m_session.changed({m_profile.animals, data::Change::Deleted, {}});
     for (const OwnerProfile::AnimalRows &rows : m_profile.animalRows)
         m_session.changed({rows.table, data::Change::Deleted, {}});
     if (done)

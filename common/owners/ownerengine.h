@@ -67,8 +67,10 @@ public:
 
     // Deletes the owner with every animal of his and the animals' rows of the
     // profile's tables, in one transaction: a failure deletes nothing. Rows of
-    // other tables (notes, invoices, postings) stay. A blank code or an owner
-    // that no longer exists is refused.
+    // other tables (notes, holdings) stay. Refused: a blank code, an owner that
+    // no longer exists, and an owner whom invoices or postings of the profile's
+    // finances still name (the refusal's text says how many of each and what
+    // to do); the count runs in the deletion's transaction.
     struct Deleted
     {
         int animals = 0;
@@ -90,6 +92,7 @@ public:
     static QString blankOwnerText();
     static QString sameOwnerText();
     static QString unknownOwnerText(const QString &code);
+    static QString financesHoldOwnerText(const QString &code, int invoices, int postings);
 
 private:
     data::Session &m_session;

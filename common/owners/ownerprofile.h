@@ -68,6 +68,24 @@ struct OwnerProfile
         enum Move { Never, OnRequest, Always } move = Never;   // on a change of owner
     };
     QList<AnimalRows> animalRows;   // deleted with the animal, in this order
+
+    // Rows of the finances that name an owner (table nullptr: the program
+    // keeps none). While any names him, the owner is not deleted: his
+    // invoices and postings would stand for no one.
+    struct OwnerRows
+    {
+        const data::TableDef *table = nullptr;
+        int owner = -1;             // the owner's code there
+    };
+    OwnerRows invoices;
+    OwnerRows postings;
 };
+
+// The rows of `Table` that name an owner by its field SH_VLASNIKA.
+template<class Table>
+OwnerProfile::OwnerRows ownerRowsOf()
+{
+    return {&Table::def(), Table::Field::SH_VLASNIKA};
+}
 
 } // namespace common

@@ -2,6 +2,8 @@
 
 #include "families/cattle/owners/ownerfills.h"
 
+#include "goveda_dict/tables/FPromene.h"
+#include "goveda_dict/tables/Fakture.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/VLASNICI.h"
 
@@ -17,6 +19,8 @@ const common::OwnerProfile &ownerProfile()
         p.overdueColour = 0xFF0000;
         p.overdueDays = 32;
         p.cullsOnDeactivation = true;
+        p.invoices = common::ownerRowsOf<Fakture>();
+        p.postings = common::ownerRowsOf<FPromene>();
         return p;
     }();
     return profile;

@@ -31,7 +31,6 @@
 #include <QtCore/QDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -187,17 +186,11 @@ ui::ListDeclaration regionalOwnerPickerDeclaration(int office)
 
 // ---- notes ----
 
-void OwnerNotes::declare(ui::ListDeclaration &declaration)
+OwnerNotes::OwnerNotes(const ui::ProcedureCall &call)
+    : HeadedListWindow(call, cattle::ownerNotesList<VLANAPOM>(call.session->record<VLASNICI>().SH_VLASNIKA),
+                       core::Picture::cached(u"@s25"_s).format(call.session->record<VLASNICI>().IME).trimmed(),
+                       Place::Above)
 {
-    declaration = cattle::ownerNotesList<VLANAPOM>(session()->record<VLASNICI>().SH_VLASNIKA);
-}
-
-int OwnerNotes::startup()
-{
-    if (const int level = ListWindow::startup(); level != 0)
-        return level;
-    topArea()->insertWidget(0, new QLabel(core::Picture::cached(u"@s25"_s).format(session()->record<VLASNICI>().IME).trimmed()));
-    return 0;
 }
 
 // ---- inactive owners ----

@@ -3,6 +3,7 @@
 // also every form's owner picker), the owners of one place, the regional owner
 // picker "IZABERI VLASNIKA", an owner's notes and the inactive owners of a period.
 
+#include "families/cattle/owners/headedlistwindow.h"
 #include "families/cattle/owners/inactiveownerswindow.h"
 #include "families/cattle/owners/ownerregisterwindow.h"
 #include "families/cattle/owners/ownersbyplace.h"
@@ -60,15 +61,11 @@ public:
 };
 
 // "NAPOMENE": the notes of the caller's owner (VLASNICI buffer), his name above them.
-class OwnerNotes : public ui::ListWindow
+class OwnerNotes : public cattle::HeadedListWindow
 {
     Q_OBJECT
 public:
-    using ListWindow::ListWindow;
-
-protected:
-    void declare(ui::ListDeclaration &declaration) override;
-    int startup() override;
+    explicit OwnerNotes(const ui::ProcedureCall &call);
 };
 
 // "Pregled neaktivnih odgajivača": owners whose contract ended in the period

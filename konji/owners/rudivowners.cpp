@@ -4,6 +4,8 @@
 
 #include "common/owners/linkedownerprofile.h"
 
+#include "rudiv_dict/tables/FPromene.h"
+#include "rudiv_dict/tables/Fakture.h"
 #include "rudiv_dict/tables/KONJI.h"
 #include "rudiv_dict/tables/VLASNICI.h"
 
@@ -23,6 +25,8 @@ const common::OwnerProfile &ownerProfile()
         p.cullingDate = K::DATUM_IZLUCENJA;
         p.culledStatus = QStringLiteral("I");
         p.cullsOnDeactivation = false;
+        p.invoices = common::ownerRowsOf<Fakture>();
+        p.postings = common::ownerRowsOf<FPromene>();
         return p;
     }();
     return profile;

@@ -1,5 +1,7 @@
 #include "kozeowners.h"
 
+#include "koze_dict/tables/FAKTURE.h"
+#include "koze_dict/tables/FPROMENE.h"
 #include "koze_dict/tables/Ovce.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +10,12 @@ namespace koze {
 
 const common::OwnerProfile &ownerProfile()
 {
-    static const common::OwnerProfile profile = flock::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Koze"));
+    static const common::OwnerProfile profile = [] {
+        common::OwnerProfile p = flock::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Koze"));
+        p.invoices = common::ownerRowsOf<FAKTURE>();
+        p.postings = common::ownerRowsOf<FPROMENE>();
+        return p;
+    }();
     return profile;
 }
 

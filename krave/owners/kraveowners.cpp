@@ -2,6 +2,8 @@
 
 #include "families/cattle/owners/ownerfills.h"
 
+#include "krave_dict/tables/FPromene.h"
+#include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
@@ -24,6 +26,8 @@ const common::OwnerProfile &ownerProfile()
             {&Osemen::def(), Osemen::Field::IDG, -1, -1, Rows::Never},
             {&ZLaktac::def(), ZLaktac::Field::IDG, ZLaktac::Field::SH_VLASNIKA, ZLaktac::Field::SH_MESTA, Rows::Always},
         };
+        p.invoices = common::ownerRowsOf<Fakture>();
+        p.postings = common::ownerRowsOf<FPromene>();
         return p;
     }();
     return profile;

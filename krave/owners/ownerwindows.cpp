@@ -4,12 +4,9 @@
 
 #include "common/owners/ownerengine.h"
 #include "krave_dict/tables/AVlasnici.h"
-#include "krave_dict/tables/FPromene.h"
-#include "krave_dict/tables/Fakture.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clippedtext.h"
-#include "platform/data/opentables.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -33,33 +30,6 @@ namespace {
 void ownerMessage(const QString &text, QWidget *parent, const QString &caption = QString())
 {
     ui::MessageBox::show(text, caption, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true, parent);
-}
-
-// Refuses to delete owner `owner` while the finances hold his invoices or
-// postings: deleted with him they would stand for no one, and his balance
-// and ledger card would lose them without a word. A failed count is told.
-data::Result refuseOwnerWithFinances(data::Session &s, const QString &owner)
-{
-    if (data::Result r = data::openTableList(s, {&Fakture::def(), &FPromene::def()}); !r)
-        return r;
-    data::Statement count(s, QStringLiteral("SELECT (SELECT COUNT(*) FROM {Fakture} WHERE SH_VLASNIKA = :owner), "
-                                            "(SELECT COUNT(*) FROM {FPromene} WHERE SH_VLASNIKA = :owner)"));
-    count.bind(QStringLiteral("owner"), owner);
-    if (data::Result r = count.exec(); !r)
-        return r;
-    const bool read = count.next();
-    const int invoices = read ? count.value(0).toInt() : 0;
-    const int postings = read ? count.value(1).toInt() : 0;
-    if (data::Result r = count.readResult(); !r)
-        return r;
-    if (invoices == 0 && postings == 0)
-        return {};
-    return data::Error(data::InvalidFieldValue,
-                       QStringLiteral("vlasnik %1 ima fakture (%2) i knjiženja (%3) u finansijama. Vlasnik se ne briše "
-                                      "dok ih ima: obrišite ih ili ih prenesite na drugog vlasnika, pa ponovite brisanje.")
-                           .arg(owner)
-                           .arg(invoices)
-                           .arg(postings));
 }
 
 } // namespace
@@ -98,12 +68,8 @@ ui::ResponseCode deleteOwner(const ui::ProcedureCall &call)
                                              return ownerChangeFailed(QStringLiteral("Vlasnik nije obrisan"), failed);
                                          }};
     return ui::runProcess(process, [&](ui::ProcessRun &) {
-        // The check and the deletion in one transaction: no invoice comes between them.
-        return data::Transaction::run(s, [&]() -> data::Result {
-            if (data::Result r = refuseOwnerWithFinances(s, owner); !r)
-                return r;
-            return common::OwnerEngine(s, ownerProfile()).deleteOwner(owner);
-        });
+        // The engine refuses an owner whose invoices or postings remain.
+        return common::OwnerEngine(s, ownerProfile()).deleteOwner(owner);
     }, parent);
 }
 

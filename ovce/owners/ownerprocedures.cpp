@@ -10,6 +10,8 @@
 #include "families/flock/owners/flockownerprints.h"
 #include "families/flock/owners/flockowners.h"
 #include "common/owners/ownerengine.h"
+#include "ovce_dict/tables/FAKTURE.h"
+#include "ovce_dict/tables/FPROMENE.h"
 #include "ovce_dict/tables/MESTA.h"
 #include "ovce_dict/tables/Ovce.h"
 #include "platform/data/session.h"
@@ -22,7 +24,12 @@ namespace ovce {
 
 const common::OwnerProfile &ownerProfile()
 {
-    static const common::OwnerProfile profile = flock::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Ovce"));
+    static const common::OwnerProfile profile = [] {
+        common::OwnerProfile p = flock::flockOwnerProfile<VLASNICI, Ovce>(QStringLiteral("Ovce"));
+        p.invoices = common::ownerRowsOf<FAKTURE>();
+        p.postings = common::ownerRowsOf<FPROMENE>();
+        return p;
+    }();
     return profile;
 }
 

@@ -1,5 +1,6 @@
 #include "svinjeowners.h"
 
+#include "svinje_dict/tables/Fakture.h"
 #include "svinje_dict/tables/VLASNICI.h"
 
 namespace svinje {
@@ -18,6 +19,8 @@ const common::OwnerProfile &ownerProfile()
         p.inactiveColour = 0xC0C0C0;
         p.overdueDays = 0;
         p.cullsOnDeactivation = false;
+        // The pigs' program keeps invoices and no postings.
+        p.invoices = common::ownerRowsOf<Fakture>();
         return p;
     }();
     return profile;

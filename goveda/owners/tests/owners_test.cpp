@@ -562,6 +562,44 @@ TEST_P(GovedaOwnersTest, SecondNoteOfOneDateIsRefused)
     EXPECT_EQ(count(u"VLANAPOM"_s, u"SH_VLASNIKA = '0001' AND DATUM = %1"_s.arg(today())), 1);
 }
 
+// "NAPOMENE" lists the notes of the owner the register highlighted, his name
+// above them; an owner without notes gets an empty list under his name.
+TEST_P(GovedaOwnersTest, NotesListHoldsTheOwnersNotesHisNameAboveThem)
+{
+    place("00001", "Čačak", 1);
+    owner(u"0001"_s, u"Ana"_s, "00001");
+    owner(u"0002"_s, u"Bora"_s, "00001");
+    for (const auto &[code, text] : {std::pair{"0001", "poziv"}, std::pair{"0002", "tuđa"}})
+        ASSERT_TRUE(datatest::insertRow<VLANAPOM>(*session, [&](VLANAPOM &n) {
+            n.SH_VLASNIKA = QString::fromLatin1(code);
+            n.DATUM = today();
+            n.NAPOMENA = QString::fromUtf8(text);
+        }));
+    const struct { const char *owner, *name; QStringList notes; } cases[] = {
+        {"0001", "Ana", {u"poziv"_s}},
+        {"0003", "Ceca", {}},
+    };
+    owner(u"0003"_s, u"Ceca"_s, "00001");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.owner);
+        currentOwner(QString::fromLatin1(c.owner));
+        bool opened = false;
+        run<OwnerNotes>(u"NapomeneVlasnici"_s, RequestCode::None, [&](OwnerNotes &w) {
+            opened = true;
+            QStringList notes;
+            for (int i = 0; i < w.list()->rowCount(); ++i)
+                notes << w.list()->row(i)->texts.value(1).trimmed();
+            EXPECT_EQ(notes, c.notes);
+            ASSERT_TRUE(w.heading());
+            EXPECT_EQ(w.heading()->text(), QString::fromLatin1(c.name));
+            // Above the list, not under it.
+            EXPECT_GE(w.topArea()->indexOf(w.heading()), 0);
+            EXPECT_LT(w.bottomArea()->indexOf(w.heading()), 0);
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
 TEST_P(GovedaOwnersTest, InactiveOwnersAreThoseWhoseContractEndedInThePeriod)
 {
     place("00001", "Čačak", 1);

@@ -136,9 +136,10 @@ TEST_P(OwnerEngineTest, DeletesOwnerWithAnimalsAndTheirRowsOnly)
         n.DATUM = today();
         n.NAPOMENA = QStringLiteral("stays");
     }));
+    // Another owner's invoice neither holds him back nor goes with him.
     ASSERT_TRUE(datatest::insertRow<Fakture>(*session, [](Fakture &f) {
         f.BROJ = 1;
-        f.SH_VLASNIKA = QStringLiteral("0001");
+        f.SH_VLASNIKA = QStringLiteral("0002");
     }));
     OwnerEngine::Deleted done;
     ASSERT_TRUE(engine().deleteOwner(QStringLiteral("0001"), &done));

@@ -502,10 +502,11 @@ TEST_P(OwnerWindowsTest, DeletionRefusedToAReadOnlyUser)
 // any of his animals; the user is told why and what to do. Without them he goes.
 TEST_P(OwnerWindowsTest, DeletionRefusedWhileTheFinancesHoldTheOwner)
 {
-    struct Case { const char *what, *table, *row; };
+    struct Case { const char *what, *table, *row, *told; };
     const Case cases[] = {
-        {"an invoice", "Fakture", "INSERT INTO {Fakture} (BROJ, SH_VLASNIKA) VALUES (1, '0001')"},
-        {"a posting", "FPromene", "INSERT INTO {FPromene} (NALOG, SH_VLASNIKA, RECNO) VALUES (1, '0001', 1)"},
+        {"an invoice", "Fakture", "INSERT INTO {Fakture} (BROJ, SH_VLASNIKA) VALUES (1, '0001')", "fakture (1)"},
+        {"a posting", "FPromene", "INSERT INTO {FPromene} (NALOG, SH_VLASNIKA, RECNO) VALUES (1, '0001', 1)",
+         "knjiženja (1)"},
     };
     ASSERT_TRUE(data::openTableList(*session, {&Fakture::def(), &FPromene::def()}));
     for (const Case &c : cases) {
@@ -519,7 +520,9 @@ TEST_P(OwnerWindowsTest, DeletionRefusedWhileTheFinancesHoldTheOwner)
         EXPECT_EQ(count(QStringLiteral("VLASNICI")), 1);
         EXPECT_EQ(count(QStringLiteral("GRLA")), 1);
         const QString told = messageTexts().mid(before).join(u'\n');
-        EXPECT_TRUE(told.contains(QStringLiteral("Vlasnik nije obrisan: vlasnik 0001 ima fakture ("))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Vlasnik nije obrisan: vlasnik 0001 ima %1 u finansijama.")
+                                      .arg(QString::fromUtf8(c.told))))
+            << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("prenesite na drugog vlasnika"))) << told.toStdString();
         // Once the finances hold nothing of his, he is deleted with his animals.
         ASSERT_TRUE(data::exec(*session, QStringLiteral("DELETE FROM {%1}").arg(QString::fromLatin1(c.table))));
