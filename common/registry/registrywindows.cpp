@@ -392,6 +392,19 @@ private:
             ui::MessageBox::show(m_d.missingText, QString(), ui::MessageIcon::None, QStringLiteral("&OK"), 1, true, this);
             return;
         }
+        // The fields come filled from the last run and are checked when left:
+        // an owner changed without leaving the holding would take the animals
+        // over onto the last owner's holding. OK checks both again, as leaving
+        // them does (the lists open to choose from), and goes on only when
+        // they stand.
+        if (!ownerExists(owner, nullptr)) {
+            checkOwner(false);
+            return;
+        }
+        if (!holdingExists(holding)) {
+            checkHolding(false);
+            return;
+        }
         // A whole code whose check digits disagree was mistyped: it would
         // name another order's animals, or none.
         const QString typed = m_code->text().trimmed();

@@ -350,6 +350,11 @@ protected:
         exec(u"DELETE FROM {Osemen}"_s);
         exec(u"DELETE FROM {GRLA} WHERE IDG <> 'S1'"_s);
         exec(u"UPDATE {GRLA} SET HB = 'LOCAL'"_s);
+        // The receiving owner's holding, which the window checks on OK.
+        ASSERT_TRUE(datatest::insertRow<HIDOVI>(*session, [](HIDOVI &h) {
+            h.SH_VLASNIKA = u"0002"_s;
+            h.HID = u"RS777"_s;
+        }));
     }
     common::TakeOverRequest request(bool answer, const QString &code = QString::fromLatin1(kCode), int organisation = 7)
     {

@@ -255,6 +255,53 @@ TEST_P(ReviewsTakeOverTest, QuestionsComeBeforeTheTransactionAndTheProgressShows
     EXPECT_EQ(shown, (QList<QPair<int, int>>{{3, 0}, {3, 1}, {3, 2}, {3, 3}}));
 }
 
+namespace {
+
+// Holdings of owners, written through `session`.
+void addHoldings(data::Session &session, std::initializer_list<std::pair<const char *, const char *>> holdings)
+{
+    data::TableAccess &table = session.access<krave::HIDOVI>();
+    ASSERT_TRUE(table.open());
+    for (const auto &[owner, hid] : holdings) {
+        session.record<krave::HIDOVI>() = krave::HIDOVI();
+        session.record<krave::HIDOVI>().SH_VLASNIKA = QString::fromLatin1(owner);
+        session.record<krave::HIDOVI>().HID = QString::fromLatin1(hid);
+        ASSERT_TRUE(table.insert());
+    }
+}
+
+// The holdings' list stands in for the program's own while it lives: it
+// notes the owner it lists the holdings of and answers `hid`.
+class HoldingsPicker
+{
+public:
+    HoldingsPicker(QStringList *picked, const QString &hid)
+    {
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        if (const ui::ProcedureInfo *found = registry.find(QStringLiteral("BrowseHIDovi")))
+            m_own = *found;
+        registry.remove(QStringLiteral("BrowseHIDovi"));
+        registry.add(QStringLiteral("BrowseHIDovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                     [picked, hid](const ui::ProcedureCall &call) {
+                         *picked << call.session->record<krave::VLASNICI>().SH_VLASNIKA.trimmed();
+                         call.session->record<krave::HIDOVI>().HID = hid;
+                         return ui::ResponseCode::Completed;
+                     });
+    }
+    ~HoldingsPicker()
+    {
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+        registry.remove(QStringLiteral("BrowseHIDovi"));
+        if (m_own)
+            registry.add(*m_own);
+    }
+
+private:
+    std::optional<ui::ProcedureInfo> m_own;
+};
+
+} // namespace
+
 // The window: the code as the user got it, owner and holding; the closing
 // message tells what was taken over. An empty holding is refused first.
 TEST_P(ReviewsTakeOverTest, WindowTakesOverWhatTheUserTyped)
@@ -267,6 +314,7 @@ TEST_P(ReviewsTakeOverTest, WindowTakesOverWhatTheUserTyped)
         return 1;
     });
     std::shared_ptr<data::Session> shared(newSession(7).release());
+    addHoldings(*shared, {{"O7", "RS77"}});
     const QString code = issuedCode(kCode);
     cattletest::TakeOverDialogAnswers answers({{.code = code, .owner = QStringLiteral("O7"), .holding = QString()},
                                                {.code = code, .owner = QStringLiteral("O7"), .holding = QStringLiteral("RS77")}});
@@ -288,27 +336,9 @@ TEST_P(ReviewsTakeOverTest, WindowTakesNoHoldingOfAnotherOwner)
     ui::AppState state;
     state.setOrganisationNumber(7);
     std::shared_ptr<data::Session> shared(newSession(7).release());
-    for (const auto &[owner, hid] : {std::pair{"O7", "RS77"}, std::pair{"O6", "RS66"}}) {
-        data::TableAccess &holdings = shared->access<krave::HIDOVI>();
-        ASSERT_TRUE(holdings.open());
-        shared->record<krave::HIDOVI>() = krave::HIDOVI();
-        shared->record<krave::HIDOVI>().SH_VLASNIKA = QString::fromLatin1(owner);
-        shared->record<krave::HIDOVI>().HID = QString::fromLatin1(hid);
-        ASSERT_TRUE(holdings.insert());
-    }
+    addHoldings(*shared, {{"O7", "RS77"}, {"O6", "RS66"}});
     QStringList picked;
-    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
-    // The holdings' list stands in for the program's own, put back afterwards.
-    std::optional<ui::ProcedureInfo> own;
-    if (const ui::ProcedureInfo *found = registry.find(QStringLiteral("BrowseHIDovi")))
-        own = *found;
-    registry.remove(QStringLiteral("BrowseHIDovi"));
-    ASSERT_TRUE(registry.add(QStringLiteral("BrowseHIDovi"), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
-                             [&picked](const ui::ProcedureCall &call) {
-                                 picked << call.session->record<krave::VLASNICI>().SH_VLASNIKA.trimmed();
-                                 call.session->record<krave::HIDOVI>().HID = QStringLiteral("RS77");
-                                 return ui::ResponseCode::Completed;
-                             }));
+    HoldingsPicker picker(&picked, QStringLiteral("RS77"));
     QStringList messages;
     ui::MessageBox::setResponder([&messages](const ui::MessageRequest &r) {
         messages << r.text;
@@ -338,13 +368,58 @@ TEST_P(ReviewsTakeOverTest, WindowTakesNoHoldingOfAnotherOwner)
     call.name = QStringLiteral("UvozGrlaizOOO");
     call.session = shared;
     const ui::ResponseCode response = takeOverWindow(call);
-    registry.remove(QStringLiteral("BrowseHIDovi"));
-    if (own)
-        registry.add(*own);
     ui::MessageBox::setResponder({});
     EXPECT_EQ(response, ui::ResponseCode::Completed);
     EXPECT_EQ(picked, QStringList({QStringLiteral("O7")}));
     EXPECT_EQ(messages, QStringList({QStringLiteral("Preuzeto je 3 grla.  Postoje u bazi od pre 0 !")}));
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT DISTINCT HID FROM {GRLA} WHERE SH_VLASNIKA = 'O7'")),
               QStringList({"RS77"}));
+}
+
+// The fields come filled from the last run: an owner typed in place of the
+// last one, the holding not left, is checked again on OK, and the animals do
+// not take the last owner's holding.
+TEST_P(ReviewsTakeOverTest, OkChecksTheHoldingAgainstTheOwnerTyped)
+{
+    ui::AppState state;
+    state.setOrganisationNumber(7);
+    std::shared_ptr<data::Session> shared(newSession(7).release());
+    herd.owner(QStringLiteral("O8"), QStringLiteral("Other"), QStringLiteral("P7"));
+    addHoldings(*shared, {{"O7", "RS77"}, {"O8", "RS88"}});
+    QStringList picked;
+    HoldingsPicker picker(&picked, QStringLiteral("RS88"));
+    QStringList messages;
+    ui::MessageBox::setResponder([&messages](const ui::MessageRequest &r) {
+        messages << r.text;
+        return 1;
+    });
+    QObject context;
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, &context, answer);
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
+        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O8"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS77"));   // O7's, kept
+        QPushButton *ok = nullptr;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&OK"))
+                ok = b;
+        ASSERT_TRUE(ok);
+        ok->click();   // opens the holdings' list of O8 and stays
+        EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->text(), QStringLiteral("RS88"));
+        ok->click();   // takes over
+    };
+    QTimer::singleShot(0, &context, answer);
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("UvozGrlaizOOO");
+    call.session = shared;
+    const ui::ResponseCode response = takeOverWindow(call);
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(response, ui::ResponseCode::Completed);
+    EXPECT_EQ(picked, QStringList({QStringLiteral("O8")}));
+    EXPECT_EQ(rows(*session, QStringLiteral("SELECT DISTINCT HID FROM {GRLA} WHERE SH_VLASNIKA = 'O8'")),
+              QStringList({"RS88"}));
 }
