@@ -1,6 +1,7 @@
 #include "schemasteps.h"
 
 #include "platform/data/session.h"
+#include "platform/data/tabledef.h"
 
 namespace common {
 
@@ -51,6 +52,79 @@ QString upgradeFailureText(const data::SchemaUpgrade::Outcome &out)
     QStringList text = out.failedLines;
     text << out.result.text();
     return text.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+const QString kSchemaChange = QString::fromUtf8("Izmena šeme baze");
+
+data::Result refusedFills(const data::UpgradeContext &c)
+{
+    QStringList said;
+    // The lines of success ("GRLA 1 od 2# Konverzija uspešno izvršena") are not repeated.
+    const QString success = u'#' + conversionMessage(QString(), 0, 0).section(u'#', 1);
+    for (const QString &line : c.lines())
+        if (!line.contains(success))
+            said << line;
+    data::Error told(data::BackEndError, said.join(u'\n'));
+    told.setMessage({kSchemaChange,
+                     QString::fromUtf8("Postojeći redovi nisu dopunjeni, pa izmena šeme baze nije primenjena: ništa od "
+                                       "nje nije promenjeno. Primenjuje se ponovo pri sledećem pokretanju programa (ili "
+                                       "iz menija \"Errorcode 47\").\n")
+                         + said.join(u'\n')});
+    return told;
+}
+
+data::Result rebuildRefused(const data::TableDef &table, const QString &backup, const data::Result &failed)
+{
+    const QString name = QString::fromLatin1(table.sqlName);
+    const QString toDo
+        = failed.code() == data::FileCreationError
+              ? QString::fromUtf8("Tabela %1 (kopija redova iz ranije obnove) već postoji u bazi: ako vam njeni podaci "
+                                  "više ne trebaju, neka je administrator baze ukloni ili preimenuje.")
+                    .arg(backup)
+              : QString::fromUtf8("Proverite da li korisnik baze sme da pravi i briše tabele; ako se greška ponovi, "
+                                  "javite je administratoru baze.");
+    data::Error told(failed.code(), failed.text(), failed.error().sqlState());
+    told.setMessage({kSchemaChange,
+                     QString::fromUtf8("Tabela %1 nije obnovljena, pa izmena šeme baze nije primenjena: ništa od nje "
+                                       "nije promenjeno. %2 Zatim je primenite ponovo (pri pokretanju programa ili iz "
+                                       "menija \"Errorcode 47\").\n")
+                             .arg(name, toDo)
+                         + failed.error().engineWords()});
+    return told;
+}
+
+} // namespace
+
+data::UpgradeStep schemaStep(int number, const QString &name, std::function<data::Result(data::UpgradeContext &)> run)
+{
+    return {number, name, [run = std::move(run)](data::UpgradeContext &c) {
+                data::Result r = run(c);
+                if (r && c.failures() > 0)
+                    return refusedFills(c);
+                return r;
+            }};
+}
+
+data::Result rebuildTables(data::UpgradeContext &c, const data::Dictionary &dictionary,
+                           const QList<TableRebuild> &tables)
+{
+    for (const TableRebuild &t : tables) {
+        const data::TableDef *def = dictionary.table(t.label);
+        Q_ASSERT_X(def, "schema step", t.label);
+        if (!def)
+            continue;
+        const bool differs = c.differsInKind(*def);
+        if (data::Result read = c.readResult(); !read)
+            return read;   // nothing rebuilt on a read that did not happen
+        if (!differs)
+            continue;
+        if (data::Result done = c.rebuild(*def, t.backup); !done)
+            return rebuildRefused(*def, t.backup, done);
+        c.report(conversionMessage(t.shownAs, t.number, t.count));
+    }
+    return {};
 }
 
 QString conversionMessage(const QString &label, int number, int count)

@@ -12,6 +12,10 @@
 
 #include <functional>
 
+namespace data {
+struct Dictionary;
+} // namespace data
+
 namespace common {
 
 // The versions (blank-separated, "2.1.31 2.1.32") that brought some steps.
@@ -66,6 +70,41 @@ data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Sessi
 // nothing of them stayed); otherwise what the failed step had reported, then
 // the driver's text.
 QString upgradeFailureText(const data::SchemaUpgrade::Outcome &out);
+
+/*
+** A step of a program's, whole or not at all: one that went on after a fill of
+** the rows already there that the database refused (told through
+** UpgradeContext::reportFailure: its columns were added, its rows not filled)
+** is not applied. Recorded so, it would never run again and the rows would stay
+** unfilled, at the start told to nobody; it is rolled back whole instead, not
+** recorded, and told: what was not done, when it is done again, then the
+** database's words of each refused fill (the step's lines of success left out).
+*/
+data::UpgradeStep schemaStep(int number, const QString &name, std::function<data::Result(data::UpgradeContext &)> run);
+
+// A table a step rebuilds from its declaration: the old rows are kept under
+// `backup`, the line of success is "<shownAs> <number> od <count># ...".
+struct TableRebuild
+{
+    const char *label;   // the table in the program's dictionary
+    QString backup;
+    QString shownAs;
+    int number = 0;
+    int count = 0;
+};
+
+/*
+** Rebuilds, in order, the tables whose columns hold another kind of value than
+** declared (the table manager refuses to open them); the others are passed over
+** without a word. The first table that cannot be rebuilt (its backup is there
+** from an earlier rebuild, the login may not make tables) stops the step: it is
+** rolled back whole, the tables rebuilt before it too, and not recorded, so it
+** runs again; what comes back names the table and the backup, says what to do,
+** then gives the engine's words. A look at the catalogue that failed stops it
+** as well, with nothing rebuilt.
+*/
+data::Result rebuildTables(data::UpgradeContext &c, const data::Dictionary &dictionary,
+                           const QList<TableRebuild> &tables);
 
 // The text shown for a table a step changed, for Krave's animal table: "GRLA 1 od 2# Konverzija uspešno izvršena".
 QString conversionMessage(const QString &label, int number, int count);

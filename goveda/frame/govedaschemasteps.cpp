@@ -38,80 +38,29 @@ data::Result addColumns(data::UpgradeContext &c, const QList<ColumnAddition> &ta
     return common::addColumns(c, dictionary(), tables, common::AfterFailedFix::SuccessLine);
 }
 
-// A table rebuilt from its declaration: its backup name and its message.
-struct Rebuild
-{
-    const char *label;
-    const char *backup;
-    QString shownAs;
-    int number;
-    int count;
-};
+using common::TableRebuild;
 
-// A table that could not be rebuilt: the step is not applied (rolled back
-// whole, the tables rebuilt before it too, and not recorded), and the user is
-// told which table, what to do, then the engine's words. A step recorded with
-// a table left unrebuilt would never run again, and the table manager would
-// go on refusing to open that table.
-data::Result rebuildRefused(const data::TableDef &table, const QString &backup, const data::Result &failed)
+// The tables rebuilt whole keep their old rows under backups of this program's own names.
+data::Result rebuildTables(data::UpgradeContext &c, const QList<TableRebuild> &tables)
 {
-    const QString name = QString::fromLatin1(table.sqlName);
-    const QString toDo
-        = failed.code() == data::FileCreationError
-              ? QString::fromUtf8("Tabela %1 (kopija redova iz ranije obnove) već postoji u bazi: ako vam njeni podaci "
-                                  "više ne trebaju, neka je administrator baze ukloni ili preimenuje.")
-                    .arg(backup)
-              : QString::fromUtf8("Proverite da li korisnik baze sme da pravi i briše tabele; ako se greška ponovi, "
-                                  "javite je administratoru baze.");
-    data::Error told(failed.code(), failed.text(), failed.error().sqlState());
-    told.setMessage({QString::fromUtf8("Izmena šeme baze"),
-                     QString::fromUtf8("Tabela %1 nije obnovljena, pa izmena šeme baze nije primenjena: ništa od nje "
-                                       "nije promenjeno. %2 Zatim je primenite ponovo (pri pokretanju programa ili iz "
-                                       "menija \"Errorcode 47\").\n")
-                             .arg(name, toDo)
-                         + failed.error().engineWords()});
-    return told;
+    return common::rebuildTables(c, dictionary(), tables);
 }
 
-/*
-** Rebuilds the tables whose columns hold another kind of value than declared
-** (the table manager refuses to open them). The old rows stay in the backup
-** table; the new one takes every column the two share, named one by one.
-** The first table that cannot be rebuilt (its backup exists already, say)
-** stops the step: nothing of it stays, and it is told.
-*/
-data::Result rebuildTables(data::UpgradeContext &c, const QList<Rebuild> &tables)
+QList<TableRebuild> firstRebuild()
 {
-    for (const Rebuild &t : tables) {
-        const data::TableDef &def = stepTable(t.label);
-        const bool differs = c.differsInKind(def);
-        if (data::Result read = c.readResult(); !read)
-            return read;   // nothing rebuilt on a read that did not happen
-        if (!differs)
-            continue;
-        const QString backup = QString::fromLatin1(t.backup);
-        if (data::Result done = c.rebuild(def, backup); !done)
-            return rebuildRefused(def, backup, done);
-        c.report(conversionMessage(t.shownAs, t.number, t.count));
-    }
-    return {};
-}
-
-QList<Rebuild> firstRebuild()
-{
-    return {{"BIKOVI", "ZZZTBIKOVI", QStringLiteral("BIKOVI"), 1, 16},
-            {"GRLA", "ZZZTGRLA", QStringLiteral("GRLA"), 2, 16},
-            {"LECENJE", "ZZZTLECENJE", QStringLiteral("LECENJE"), 3, 16},
-            {"Osemen", "ZZZTOSEMEN", QStringLiteral("OSEMEN"), 4, 16},
-            {"Podmlad", "ZZZTPODMLAD", QStringLiteral("PODMLAD"), 5, 16},
-            {"Promene", "ZZZTPROMENE", QStringLiteral("PROMENE"), 6, 16},
-            {"REMARK", "ZZZTREMARK", QStringLiteral("REMARK"), 7, 16},
-            {"RNAP", "ZZZTRNAP", QStringLiteral("RNAP"), 8, 16},
-            {"SMOTRAS", "ZZZTSMOTRAS", QStringLiteral("SMOTRAS"), 10, 16},
-            {"ZLaktac", "ZZZTZLAKTAC", QStringLiteral("ZLAKTAC"), 13, 16},
-            {"KZJUNE", "ZZZTKZJUNE", QStringLiteral("KZJUNE"), 14, 16},
-            {"KZKRAVE", "ZZZTKZKRAVE", QStringLiteral("KZKRAVE"), 15, 16},
-            {"KZTELE", "ZZZTKZTELE", QStringLiteral("KZTELE"), 16, 16}};
+    return {{"BIKOVI", QStringLiteral("ZZZTBIKOVI"), QStringLiteral("BIKOVI"), 1, 16},
+            {"GRLA", QStringLiteral("ZZZTGRLA"), QStringLiteral("GRLA"), 2, 16},
+            {"LECENJE", QStringLiteral("ZZZTLECENJE"), QStringLiteral("LECENJE"), 3, 16},
+            {"Osemen", QStringLiteral("ZZZTOSEMEN"), QStringLiteral("OSEMEN"), 4, 16},
+            {"Podmlad", QStringLiteral("ZZZTPODMLAD"), QStringLiteral("PODMLAD"), 5, 16},
+            {"Promene", QStringLiteral("ZZZTPROMENE"), QStringLiteral("PROMENE"), 6, 16},
+            {"REMARK", QStringLiteral("ZZZTREMARK"), QStringLiteral("REMARK"), 7, 16},
+            {"RNAP", QStringLiteral("ZZZTRNAP"), QStringLiteral("RNAP"), 8, 16},
+            {"SMOTRAS", QStringLiteral("ZZZTSMOTRAS"), QStringLiteral("SMOTRAS"), 10, 16},
+            {"ZLaktac", QStringLiteral("ZZZTZLAKTAC"), QStringLiteral("ZLAKTAC"), 13, 16},
+            {"KZJUNE", QStringLiteral("ZZZTKZJUNE"), QStringLiteral("KZJUNE"), 14, 16},
+            {"KZKRAVE", QStringLiteral("ZZZTKZKRAVE"), QStringLiteral("KZKRAVE"), 15, 16},
+            {"KZTELE", QStringLiteral("ZZZTKZTELE"), QStringLiteral("KZTELE"), 16, 16}};
 }
 
 const QString kHerdKind = QStringLiteral("Tovne");
@@ -277,7 +226,7 @@ QList<StepOfVersion> stepList()
          added({{"XXB", columnNames({"BROJ_PONAVLJANJA"}), QStringLiteral("XBIK"), {}, {}}})},
         {4, "2.1.44 PRIPUST", "2.1.44",
          [](data::UpgradeContext &c) {
-             return rebuildTables(c, {{"PRIPUST", "ZZXPRIPUST", QStringLiteral("PRIPUST"), 1, 1}});
+             return rebuildTables(c, {{"PRIPUST", QStringLiteral("ZZXPRIPUST"), QStringLiteral("PRIPUST"), 1, 1}});
          }},
         // Two tables, each counted on its own ("1 od 1").
         {5, "2.2.21 BIKOVI, XXB", "2.2.21",
@@ -319,7 +268,7 @@ QList<StepOfVersion> stepList()
              if (data::Result r = addColumns(c, {kinds}); !r)
                  return r;
              fillHerdKinds(c);
-             return rebuildTables(c, {{"ZAHTEVHBS", "ZZZTOV_ZAHTEVHBS", QStringLiteral("ZAHTEVHBS"), 1, 1}});
+             return rebuildTables(c, {{"ZAHTEVHBS", QStringLiteral("ZZZTOV_ZAHTEVHBS"), QStringLiteral("ZAHTEVHBS"), 1, 1}});
          }},
         {13, "3.1.21 ZAHTEVHB", "3.1.21 3.1.22",
          added({{"ZAHTEVHB", columnNames({"RASA"}), QStringLiteral("ZAHTEVHB"), {}, {}}})},
@@ -356,44 +305,11 @@ common::SchemaSteps schemaSteps()
     return steps;
 }
 
-namespace {
-
-/*
-** A step whose fill of the rows already there was refused (the columns were
-** added, the rows not filled) is not applied: recorded so, it would never run
-** again and the rows would stay unfilled (at the start nobody would even be
-** told). It is rolled back whole and told: what was not done, when it is done,
-** then the database's words of each refused fill.
-*/
-data::Result refusedFills(data::UpgradeContext &c)
-{
-    QStringList said;
-    // The lines of success ("GRLA 1 od 2# Konverzija uspešno izvršena") are not repeated.
-    const QString success = u'#' + conversionMessage(QString(), 0, 0).section(u'#', 1);
-    for (const QString &line : c.lines())
-        if (!line.contains(success))
-            said << line;
-    data::Error told(data::BackEndError, said.join(u'\n'));
-    told.setMessage({QString::fromUtf8("Izmena šeme baze"),
-                     QString::fromUtf8("Postojeći redovi nisu dopunjeni, pa izmena šeme baze nije primenjena: ništa od "
-                                       "nje nije promenjeno. Primenjuje se ponovo pri sledećem pokretanju programa (ili "
-                                       "iz menija \"Errorcode 47\").\n")
-                         + said.join(u'\n')});
-    return told;
-}
-
-} // namespace
-
 data::SchemaUpgrade schemaUpgrade()
 {
     data::SchemaUpgrade upgrade;
     for (const StepOfVersion &s : stepList())
-        upgrade.addStep({s.number, QString::fromLatin1(s.name), [run = s.run](data::UpgradeContext &c) {
-                             data::Result r = run(c);
-                             if (r && c.failures() > 0)
-                                 return refusedFills(c);
-                             return r;
-                         }});
+        upgrade.addStep(common::schemaStep(s.number, QString::fromLatin1(s.name), s.run));
     return upgrade;
 }
 
@@ -431,7 +347,7 @@ QStringList Internal::undeclaredStepColumns()
             if (t->fieldIndex(col.toLatin1().constData()) < 0)
                 out << QString::fromLatin1(label) + QLatin1Char('.') + col;
     }
-    for (const Rebuild &r : firstRebuild())
+    for (const TableRebuild &r : firstRebuild())
         if (!dictionary().table(r.label))
             out << QString::fromLatin1(r.label);
     return out;

@@ -42,13 +42,14 @@ void foalingKeys(data::UpgradeContext &c, const QStringList &keys)
 }
 
 // Every show row takes the holding its horse is kept on, with the holding's
-// address and place. Not looked at: a row whose horse is gone keeps none.
+// address and place; a row whose horse is gone keeps none. A fill the
+// database refuses leaves the step unapplied (common::schemaStep).
 void fillShowHoldings(data::UpgradeContext &c)
 {
     const QString holding = QStringLiteral("(SELECT MAX(H.%1) FROM {HIDOVI} H JOIN {KONJI} K "
                                            "ON H.SH_VLASNIKA = K.SH_VLASNIKA AND H.HID = K.HID "
                                            "WHERE K.MIKROCIP = S.MIKROCIP)");
-    (void)c.exec(c.session().dialect().update(
+    common::fixRows(c, c.session().dialect().update(
                      QStringLiteral("{SMOTRAS}"), QStringLiteral("S"),
                      QStringLiteral("HID = COALESCE((SELECT MAX(K.HID) FROM {KONJI} K WHERE K.MIKROCIP = S.MIKROCIP), "
                                     ":empty), HIDADRESA = COALESCE(%1, :empty), HIDMESTO = COALESCE(%2, :empty)")
@@ -109,8 +110,9 @@ data::SchemaUpgrade schemaUpgrade()
     data::SchemaUpgrade upgrade;
     for (const StepOfVersion &s : stepList()) {
         const QList<ColumnAddition> tables = s.tables;
-        upgrade.addStep({s.number, QString::fromLatin1(s.name),
-                         [tables](data::UpgradeContext &c) { return common::addColumns(c, dictionary(), tables); }});
+        upgrade.addStep(common::schemaStep(s.number, QString::fromLatin1(s.name), [tables](data::UpgradeContext &c) {
+            return common::addColumns(c, dictionary(), tables);
+        }));
     }
     return upgrade;
 }

@@ -124,7 +124,7 @@ data::SchemaUpgrade schemaUpgrade()
 {
     data::SchemaUpgrade upgrade;
     for (const StepOfVersion &s : stepList())
-        upgrade.addStep({s.number, QString::fromLatin1(s.name), s.run});
+        upgrade.addStep(common::schemaStep(s.number, QString::fromLatin1(s.name), s.run));
     return upgrade;
 }
 

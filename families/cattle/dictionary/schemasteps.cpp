@@ -48,8 +48,8 @@ struct TableChange
 ** as "<label> <n> od <count># Konverzija uspešno izvršena". A table that has
 ** its columns already (a converted or a new database) is passed over without
 ** a word. A failed column addition fails the step (rolled back as a whole); a
-** failed fill is reported with the driver's text and the step goes on, as the
-** fills only derive values that the user may correct later.
+** failed fill is told in the driver's words and the step goes on to tell the
+** others, but it is then not applied either (common::schemaStep).
 */
 data::Result applyChanges(data::UpgradeContext &c, const QList<TableChange> &changes)
 {
@@ -68,12 +68,13 @@ data::Result applyChanges(data::UpgradeContext &c, const QList<TableChange> &cha
     return {};
 }
 
-// Runs a fill statement; a failure is reported with the driver's text.
+// Runs a fill statement; a failure is told in the driver's words and leaves
+// the step unapplied (common::schemaStep), as the rows would stay unfilled.
 bool fill(data::UpgradeContext &c, const QString &sql, const QVariantMap &values = {})
 {
     const data::Result r = c.exec(sql, values);
     if (!r)
-        c.report(r.text());
+        c.reportFailure(r.text());
     return r.ok();
 }
 
@@ -113,7 +114,7 @@ void Internal::fillShowColumns(data::UpgradeContext &c)
                                 "WHERE P.IDG = S.IDG AND P.DATUM_T <= S.DATUMSMOTRE), 0)"),
                  QString()));
     if (!last)
-        c.report(last.text());
+        c.reportFailure(last.text());
 }
 
 namespace {
@@ -144,31 +145,15 @@ const Rebuilt kRebuilt[] = {{"BIKOVI", 1},   {"GRLA", 2},     {"LECENJE", 3}, {"
                             {"Promene", 6},  {"REMARK", 7},   {"RNAP", 8},    {"SMOTRAS", 10}, {"UPARENO", 11},
                             {"ZLaktac", 13}, {"KZJUNE", 14},  {"KZKRAVE", 15}, {"KZTELE", 16}};
 
-/*
-** Rebuilds the tables whose columns hold another kind of value than their
-** declaration (the table manager refuses to open them). The old rows stay
-** under "ZZZ<table>"; each table is rebuilt under a savepoint of its own, so
-** one that fails (its copy exists already, say) is reported and left as it
-** was while the others go on.
-*/
+// The old rows of each stay under "ZZZ<table>".
 data::Result rebuildTables(data::UpgradeContext &c)
 {
+    QList<common::TableRebuild> tables;
     for (const Rebuilt &r : kRebuilt) {
-        const data::TableDef *t = dictionary().table(r.label);
-        if (!t || !c.differsInKind(*t))
-            continue;
-        const QString name = QString::fromUtf8(t->sqlName).toUpper();
-        data::Transaction tx(c.session());
-        data::Result done = tx.started();
-        if (done)
-            done = c.rebuild(*t, QStringLiteral("ZZZ") + name);
-        if (done)
-            done = tx.commit();
-        else
-            (void)tx.rollback();   // the rebuild's error is the one reported
-        c.report(done ? conversionMessage(name, r.number, 16) : done.text());
+        const QString name = QString::fromUtf8(tableOf(r.label).sqlName).toUpper();
+        tables.append({r.label, QStringLiteral("ZZZ") + name, name, r.number, 16});
     }
-    return {};
+    return common::rebuildTables(c, dictionary(), tables);
 }
 
 QList<TableChange> linearColumns()
@@ -319,7 +304,7 @@ data::SchemaUpgrade schemaUpgrade()
         case 13: run = [changes](data::UpgradeContext &c) { return certificateStep(c, changes); }; break;
         default: run = [changes](data::UpgradeContext &c) { return applyChanges(c, changes); }; break;
         }
-        upgrade.addStep({s.number, s.name, run});
+        upgrade.addStep(common::schemaStep(s.number, s.name, run));
     }
     return upgrade;
 }

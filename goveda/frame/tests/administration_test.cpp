@@ -7,6 +7,8 @@
 #include "goveda/frame/govedaoldfiles.h"
 #include "goveda/frame/govedaschemasteps.h"
 
+#include "common/schema/tests/support/refusedfill.h"
+
 #include "goveda_dict/dictionary.h"
 
 #include "common/frame/passwordhash.h"
@@ -347,14 +349,7 @@ TEST_P(GovedaAdministration, ARefusedFillLeavesItsStepUnappliedAndIsTold)
     const data::SchemaUpgrade::Outcome out = common::runStepsAgain(steps, *session, common::stepsOfVersion(steps, QStringLiteral("2.2.28")));
     ASSERT_FALSE(out.result);
     EXPECT_EQ(out.failedStep, 8);
-    const QString told = common::upgradeFailureText(out);
-    EXPECT_EQ(told.section(u'\n', 0, 0),
-              QString::fromUtf8("Postojeći redovi nisu dopunjeni, pa izmena šeme baze nije primenjena: ništa od nje "
-                                "nije promenjeno. Primenjuje se ponovo pri sledećem pokretanju programa (ili iz menija "
-                                "\"Errorcode 47\")."));
-    const QString engineWords = told.section(u'\n', 1);
-    EXPECT_TRUE(engineWords.contains(QStringLiteral("nema izmena"))) << told.toStdString();
-    EXPECT_FALSE(engineWords.contains(QStringLiteral("Konverzija"))) << told.toStdString();
+    schematest::expectRefusedFillTold(out, QStringLiteral("nema izmena"));
     EXPECT_FALSE(session->connection().columns(QStringLiteral("VezaSQL"), QStringLiteral("TOV_GRLA")).contains(QStringLiteral("sifraboksa")));
 
     allowStatements(QStringLiteral("GRLA"));

@@ -13,6 +13,7 @@
 
 #include "common/admin/passwordchange.h"
 #include "common/schema/schemasteps.h"
+#include "common/schema/tests/support/refusedfill.h"
 #include "common/admin/tests/support/failingstep.h"
 
 #include "platform/data/connection.h"
@@ -318,19 +319,41 @@ TEST_P(RudivSchemaSteps, AStepWithARefusedTableIsNotRecordedAndRunsAtTheNextStar
     EXPECT_EQ(rows(u"SELECT COUNT(KLJUC) FROM {ZDREBLJ}"_s), QStringList{u"0"_s});
 }
 
-// A fix that fails tells why, and no line says the conversion went well.
-TEST_P(RudivSchemaSteps, AFailedFixIsToldInPlaceOfItsSuccess)
+// A fill of the rows already there that the database refuses (the shows'
+// holdings of 1.3.26, the registry's keys of 1.3.27) leaves its step
+// unapplied: the columns it added go back, it is not recorded, and what is
+// told says so, then the database's words, no line of success among them.
+// Each start runs it again: once the table takes the fill, the step is
+// applied and its rows filled.
+TEST_P(RudivSchemaSteps, ARefusedFillLeavesItsStepUnappliedAndIsTold)
 {
-    createWithout(rudiv::ZDREBLJ::def(), {u"OKLJUC"_s, u"MKLJUC"_s});
-    exec(u"INSERT INTO {ZDREBLJ} (MAJKA_CIP, DATUM_R, RECNO) VALUES ('941000001', 80000, 'r1')"_s);
-    refuseStatements(u"ZDREBLJ"_s, u"UPDATE"_s, QString(), u"forced"_s);
-    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
-    ASSERT_TRUE(out.result) << out.result.text().toStdString();
-    const QStringList told = linesOf(out, 10);
-    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
-    EXPECT_TRUE(told[0].contains(u"forced"_s)) << told[0].toStdString();
-    // The columns are there; the values can be corrected.
-    EXPECT_EQ(rows(u"SELECT COUNT(*), COUNT(KLJUC), COUNT(OKLJUC), COUNT(MKLJUC) FROM {ZDREBLJ}"_s), QStringList{u"1|0|0|0"_s});
+    struct Case
+    {
+        const char *refusing;   // the table whose fill is refused
+        int step;
+        const char *column;     // a column the step adds there
+    };
+    createDatabaseOf1_1_11();
+    for (const Case &k : {Case{"SMOTRAS", 8, "hidmesto"}, Case{"ZDREBLJ", 10, "okljuc"}}) {
+        SCOPED_TRACE(k.refusing);
+        refuseStatements(QString::fromLatin1(k.refusing), u"UPDATE"_s, QString(), u"forced"_s);
+        const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
+        allowStatements(QString::fromLatin1(k.refusing));
+        ASSERT_FALSE(out.result);
+        EXPECT_EQ(out.failedStep, k.step);
+        EXPECT_EQ(recordedStep(), k.step - 1);
+        schematest::expectRefusedFillTold(out, u"forced"_s);
+        const data::TableDef &t = table(k.refusing);
+        EXPECT_FALSE(session->connection()
+                         .columns(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName))
+                         .contains(QString::fromLatin1(k.column)));
+    }
+    const data::SchemaUpgrade::Outcome next = common::upgradeSchema(rudiv::schemaSteps(), *session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    EXPECT_EQ(linesOf(next, 10), (QStringList{done("KONJI", 1, 3), done("ZDREBLJ", 2, 3), done("POREKLO", 3, 3)}));
+    EXPECT_EQ(recordedStep(), 10);
+    EXPECT_EQ(showHoldings(), (QStringList{u"941001|RS111|Staro|Bac"_s, u"941002|RS222|Selo 2|"_s, u"941099|||"_s}));
+    EXPECT_EQ(rows(u"SELECT KLJUC, OKLJUC, MKLJUC FROM {ZDREBLJ}"_s), QStringList{u"0|0|0"_s});
 }
 
 // The versions typed in the conversion window: each of a step's versions

@@ -12,6 +12,7 @@
 #include "common/admin/columnadditions.h"
 #include "common/admin/passwordchange.h"
 #include "common/schema/schemasteps.h"
+#include "common/schema/tests/support/refusedfill.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/connectionsettings.h"
@@ -223,6 +224,44 @@ TEST_P(KozeSchemaSteps, AFailingStepChangesNothing)
     ASSERT_TRUE(next.result) << next.result.text().toStdString();
     EXPECT_EQ(next.applied.size(), 4);
     EXPECT_EQ(holdings().size(), 2);
+}
+
+// A fill of the rows already there that the database refuses (the goats'
+// holdings of 4.2.21, the requests' of 4.2.25) leaves its step unapplied: the
+// columns it added go back, and so do the holdings' rows it made; it is not
+// recorded, and what is told says so, then the database's words, no line of
+// success among them. Each opening runs it again: once the table takes the
+// fill, the step is applied and its rows filled.
+TEST_P(KozeSchemaSteps, ARefusedFillLeavesItsStepUnappliedAndIsTold)
+{
+    struct Case
+    {
+        const char *refusing;   // the table whose fill is refused
+        int step;
+    };
+    createDatabaseOf4_1_22();
+    for (const Case &k : {Case{"Ovce", 5}, Case{"ZAHTEVHBS", 6}}) {
+        SCOPED_TRACE(k.refusing);
+        refuseStatements(QString::fromLatin1(k.refusing), u"UPDATE"_s, QString(), u"odbijeno"_s);
+        const data::SchemaUpgrade::Outcome out = common::upgradeSchema(koze::schemaSteps(), *session);
+        allowStatements(QString::fromLatin1(k.refusing));
+        ASSERT_FALSE(out.result);
+        EXPECT_EQ(out.failedStep, k.step);
+        EXPECT_EQ(recordedStep(), k.step - 1);
+        schematest::expectRefusedFillTold(out, u"odbijeno"_s);
+        const data::TableDef &t = *koze::dictionary().table(k.refusing);
+        EXPECT_FALSE(session->connection()
+                         .columns(QString::fromUtf8(t.connection), QString::fromUtf8(t.sqlName))
+                         .contains(u"hid"_s));
+        if (k.step == 5)
+            EXPECT_EQ(holdings(), QStringList{u"0001|RS111|Staro|Bac"_s});
+    }
+    const data::SchemaUpgrade::Outcome next = common::upgradeSchema(koze::schemaSteps(), *session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    EXPECT_EQ(linesOf(next, 6), (QStringList{done("KZAPO", 1, 2), done("ZAHTEVHBS", 2, 2)}));
+    EXPECT_EQ(recordedStep(), 8);
+    EXPECT_EQ(rows(u"SELECT ACS, HID FROM {Ovce} ORDER BY ACS"_s), (QStringList{u"RS1|RS111"_s, u"RS2|RS222"_s}));
+    EXPECT_EQ(rows(u"SELECT ID, HID, HIDADRESA, HIDMESTO FROM {ZAHTEVHBS}"_s), QStringList{u"RS2|RS222|Selo 2|"_s});
 }
 
 // The register's class is widened on the server only where the catalogue

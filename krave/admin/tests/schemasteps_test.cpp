@@ -2,6 +2,7 @@
 #include "admintestsupport.h"
 
 #include "families/cattle/dictionary/schemasteps.h"
+#include "common/schema/tests/support/refusedfill.h"
 
 #include "common/frame/databaseopening.h"
 #include "krave_dict/reproduction.h"
@@ -144,6 +145,90 @@ TEST_P(KraveSchemaConversion, RebuildsATableWhoseColumnsDifferInKind)
     EXPECT_TRUE(fresh->access(*krave::dictionary().table("LECENJE")).open());
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RB, NALAZ FROM {LECENJE}")), QStringList{QStringLiteral("A1|2|zdrava")});
     EXPECT_TRUE(conn.tableExists(QStringLiteral("VezaSQL"), QStringLiteral("ZZZLECENJE")));
+}
+
+// A fill of the rows already there that the database refuses leaves its step
+// unapplied: the columns it added go back, it is not recorded (nor are the
+// steps after it run), and what is told says so, then the database's words,
+// no line of success among them. Each start runs the step again: once the
+// table takes the fill, the step is applied and its rows filled.
+TEST_P(KraveSchemaConversion, ARefusedFillLeavesItsStepUnappliedAndIsTold)
+{
+    struct Case
+    {
+        const char *refusing;   // the table whose fill is refused
+        int step;               // the first step that fills it
+        const char *column;     // a column that step adds there
+    };
+    makeOldDatabase();
+    for (const Case &k : {Case{"SMOTRAS", 2, "pravarasa"}, Case{"GRLA", 5, "deogme"}}) {
+        SCOPED_TRACE(k.refusing);
+        refuseStatements(QString::fromLatin1(k.refusing), QStringLiteral("UPDATE"), QString(), QStringLiteral("nema izmena"));
+        const data::SchemaUpgrade::Outcome out = krave::upgradeSchema(*session);
+        allowStatements(QString::fromLatin1(k.refusing));
+        ASSERT_FALSE(out.result);
+        EXPECT_EQ(out.failedStep, k.step);
+        int recorded = -1;
+        ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &recorded));
+        EXPECT_EQ(recorded, k.step - 1);
+        schematest::expectRefusedFillTold(out, QStringLiteral("nema izmena"));
+        EXPECT_FALSE(session->connection()
+                         .columns(QStringLiteral("VezaSQL"), QString::fromLatin1(k.refusing))
+                         .contains(QString::fromLatin1(k.column)));
+    }
+    const data::SchemaUpgrade::Outcome next = krave::upgradeSchema(*session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    int recorded = -1;
+    ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, 16);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, DEOGME, SIFRABOKSA FROM {GRLA} ORDER BY IDG")),
+              (QStringList{QStringLiteral("A1|B|."), QStringLiteral("A2|C|."), QStringLiteral("A3|C|."),
+                           QStringLiteral("A4||.")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RASA, PRAVARASA FROM {SMOTRAS} ORDER BY IDG")),
+              (QStringList{QStringLiteral("A1|HF|RHF"), QStringLiteral("A2|SIM|")}));
+}
+
+// A table that cannot be rebuilt (its copy is there from an earlier rebuild)
+// stops the rebuild step: the tables rebuilt before it go back as they were,
+// nothing is recorded, and what is told names the table and the copy, says
+// what to do, then gives the engine's words. Once the copy is gone the step
+// applies.
+TEST_P(KraveSchemaConversion, ATableThatCannotBeRebuiltLeavesItsStepUnapplied)
+{
+    data::Connection &conn = session->connection();
+    // The bull's herd-book number kept as a number by an old program.
+    const QString bulls = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("BIKOVI"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (HB INTEGER, ID VARCHAR(19), IME_BIKA VARCHAR(30))").arg(bulls)));
+    exec(QStringLiteral("INSERT INTO {BIKOVI} (HB, ID, IME_BIKA) VALUES (7, 'DE123', 'Bik')"));
+    const QString treatments = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("LECENJE"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (IDG VARCHAR(13), RB VARCHAR(5), NALAZ VARCHAR(50))").arg(treatments)));
+    const QString copy = conn.tableName(QStringLiteral("VezaSQL"), QStringLiteral("ZZZLECENJE"));
+    ASSERT_TRUE(conn.exec(QStringLiteral("CREATE TABLE %1 (IDG VARCHAR(13))").arg(copy)));
+
+    const data::SchemaUpgrade::Outcome out = krave::upgradeSchema(*session);
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 3);
+    const QString told = common::upgradeFailureText(out);
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8(
+        "Tabela LECENJE nije obnovljena, pa izmena šeme baze nije primenjena: ništa od nje nije promenjeno. "
+        "Tabela ZZZLECENJE (kopija redova iz ranije obnove) već postoji u bazi: ako vam njeni podaci više ne trebaju, "
+        "neka je administrator baze ukloni ili preimenuje. Zatim je primenite ponovo (pri pokretanju programa ili iz "
+        "menija \"Errorcode 47\").\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ZZZLECENJE exists already"))) << told.toStdString();   // the engine's words
+    EXPECT_FALSE(conn.tableExists(QStringLiteral("VezaSQL"), QStringLiteral("ZZZBIKOVI")));
+    EXPECT_EQ(newSession()->access(*krave::dictionary().table("BIKOVI")).open().code(), data::BadDeclaration);
+    int recorded = -1;
+    ASSERT_TRUE(krave::schemaUpgrade().recordedVersion(*session, &recorded));
+    EXPECT_EQ(recorded, 2);
+
+    ASSERT_TRUE(conn.exec(QStringLiteral("DROP TABLE %1").arg(copy)));
+    const data::SchemaUpgrade::Outcome next = krave::upgradeSchema(*session);
+    ASSERT_TRUE(next.result) << next.result.text().toStdString();
+    ASSERT_FALSE(next.applied.isEmpty());
+    EXPECT_EQ(next.applied.first().lines, (QStringList{done("BIKOVI", 1, 16), done("LECENJE", 3, 16)}));
+    EXPECT_TRUE(newSession()->access(*krave::dictionary().table("BIKOVI")).open());
+    EXPECT_EQ(rows(QStringLiteral("SELECT HB, IME_BIKA FROM {BIKOVI}")), QStringList{QStringLiteral("7|Bik")});
 }
 
 // The start with a login that does not own the tables (on PostgreSQL a role of
