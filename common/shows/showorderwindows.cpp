@@ -112,7 +112,7 @@ bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const Orde
     }
     // The order counts the animals taken over at once, as the commission
     // record counts its lines when it closes: the orders list shows them.
-    if (const int lines = storeLineCount(session, profile, order); lines >= 0)
+    if (const int lines = storeLineCount(session, profile, order, form.window()); lines >= 0)
         counted(lines);
     return true;
 }

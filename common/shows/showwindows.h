@@ -73,8 +73,10 @@ QString rowName(const char *field)
     return filterName(R::def(), QLatin1StringView(field), PrefixCase::Upper);
 }
 
-// The order's lines counted into the order row; -1 when they could not be.
-int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order);
+// The order's lines counted into the order row; -1 when they could not be,
+// told to the user (the lines stay, the order keeps its former count).
+int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order, QWidget *parent);
+QString lineCountFailureText(const data::Result &result);
 
 // Ctrl+H of a list window, running `pressed` in `context`.
 void onHoldingsKey(QWidget *window, QObject *context, const std::function<void()> &pressed);

@@ -511,7 +511,15 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
         out.message = sh::windowparts::failureText(out.result);
         return out;
     }
-    for (const sh::LastNumber &n : engine.lastNumbersByKind(show, office)) {
+    // Numbering without the last numbers would set every number back to 0.
+    const sh::LastNumbers found = engine.lastNumbersByKind(show, office);
+    if (out.result = found.result; !out.ok()) {
+        out.message = u"Poslednji redni brojevi smotre nisu pročitani, pa redni brojevi nisu kreirani (ostali su "
+                      "kakvi su bili). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                      + out.result.error().engineWords();
+        return out;
+    }
+    for (const sh::LastNumber &n : found.rows) {
         SMOTRAZB &row = session.record<SMOTRAZB>();
         row.SH_SLUZBE = qint16(n.office);
         row.RASA = n.breed;
@@ -532,15 +540,19 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
     QList<sh::LastNumber> reviewed;
     {
         data::Statement st(session, u"SELECT RASA, VRSTA, POSLEDNJI FROM {SMOTRAZB}"_s);
-        if (st.exec()) {
+        // Numbers given after last numbers not read, or read in part, would
+        // set groups back to 0 or repeat others.
+        if (out.result = st.exec(); out.ok()) {
             while (st.next())
                 reviewed.append({office, st.value(0).toString(), st.value(1).toString(), st.value(2).toInt()});
-            // Numbers given after last numbers read in part would repeat others.
-            if (out.result = st.readResult(); !out.ok()) {
-                out.message = sh::windowparts::failureText(out.result);
-                (void)last.removeAll();
-                return out;
-            }
+            out.result = st.readResult();
+        }
+        if (!out.ok()) {
+            out.message = u"Pregledani poslednji redni brojevi nisu pročitani, pa redni brojevi nisu kreirani (ostali "
+                          "su kakvi su bili). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                          + out.result.error().engineWords();
+            (void)last.removeAll();
+            return out;
         }
     }
     out = engine.numberByKind(show, office, reviewed);

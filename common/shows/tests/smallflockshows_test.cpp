@@ -212,7 +212,7 @@ TEST_P(SmallFlockShows, SupplementsNumberedOnTwoWorkstationsAtOnceGiveNoNumberTw
 TEST_P(SmallFlockShows, NumberingByKindKeepsTheSequenceKindOverOwners)
 {
     exec(QStringLiteral("UPDATE {SHW_STAVKE} SET VRSTA = 'Matično' WHERE ACS = 'RS101'"));
-    const QList<sh::LastNumber> last = engine->lastNumbersByKind({2025, 0}, 3);
+    const QList<sh::LastNumber> last = engine->lastNumbersByKind({2025, 0}, 3).rows;
     ASSERT_EQ(last.size(), 4);
     const sh::StepResult r = engine->numberByKind({2025, 0}, 3, last);
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
@@ -225,11 +225,11 @@ TEST_P(SmallFlockShows, NumberingByKindKeepsTheSequenceKindOverOwners)
 // second goes on after the other workstation's.
 TEST_P(SmallFlockShows, SupplementsNumberedByKindOnTwoWorkstationsAtOnceGiveNoNumberTwice)
 {
-    ASSERT_TRUE(engine->numberByKind({2025, 0}, 3, engine->lastNumbersByKind({2025, 0}, 3)).ok());
+    ASSERT_TRUE(engine->numberByKind({2025, 0}, 3, engine->lastNumbersByKind({2025, 0}, 3).rows).ok());
     const std::unique_ptr<sh::ShowEngine> second = secondWorkstation();
     ASSERT_FALSE(HasFailure());
-    const QList<sh::LastNumber> mine = engine->lastNumbersByKind({2025, 1}, 3);
-    const QList<sh::LastNumber> theirs = second->lastNumbersByKind({2025, 2}, 3);
+    const QList<sh::LastNumber> mine = engine->lastNumbersByKind({2025, 1}, 3).rows;
+    const QList<sh::LastNumber> theirs = second->lastNumbersByKind({2025, 2}, 3).rows;
     const sh::StepResult first = second->numberByKind({2025, 2}, 3, theirs);
     ASSERT_TRUE(first.ok()) << first.message.toStdString();
     const sh::StepResult then = engine->numberByKind({2025, 1}, 3, mine);
