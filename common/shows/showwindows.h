@@ -111,6 +111,11 @@ public:
     void chooseOffice(int office);
     // Whether "KREIRAJ REDNE BROJEVE" may run now.
     bool numberingAllowed() const;
+    // Under a query ("&UPIT" narrows the totals too) whether every order of
+    // the show's (`year`, `mark`) chosen organisation is finished, the ones
+    // the query hides as well; told when not, or when they cannot be read.
+    bool allOrdersFinished(int year, int mark, const data::TableDef &orders, const data::TableDef &owners,
+                           const data::TableDef &places);
 
 protected:
     // The chosen organisation kept in the session's buffer of organisations.

@@ -359,9 +359,7 @@ private:
 
 // ---- BrowseSmotreN ----
 
-// The order list of common/shows with "&UPIT" over its columns. The query
-// narrows the list and its totals; the numbering still waits until every
-// order of the organisation is finished, the ones the query hides too.
+// The order list of common/shows with "&UPIT" over its columns.
 class OrderList : public sh::OrderList<GovedaShows>
 {
 public:
@@ -373,44 +371,6 @@ protected:
         sh::OrderList<GovedaShows>::declare(declaration);
         declaration.queryFromColumns(u"BrowseSmotreN"_s);
     }
-
-    void numberLines() override
-    {
-        if (!currentQuery().text().trimmed().isEmpty()) {
-            const int open = unfinishedOrders();
-            if (open != 0) {
-                sh::windowparts::showFailure(
-                    open > 0 ? u"Redni brojevi nisu kreirani: %1 nalog(a) ove ROO, koje upit ne prikazuje, još nije "
-                               "gotovo. Obrišite upit i završite sve naloge, pa pokušajte ponovo."_s.arg(open)
-                             : u"Redni brojevi nisu kreirani: nalozi ove ROO nisu pročitani. Pokušajte ponovo; ako se "
-                               "greška ponovi, javite je podršci.\n"_s + m_readFailure,
-                    window());
-                return;
-            }
-        }
-        sh::OrderList<GovedaShows>::numberLines();
-    }
-
-private:
-    // The show's unfinished orders of the chosen organisation, whatever the
-    // query shows; -1 when they cannot be read (the engine's words kept).
-    int unfinishedOrders()
-    {
-        const SMOTRAO &show = session()->record<SMOTRAO>();
-        int open = 0;
-        const data::Result r = count(*session(),
-                                     u"SELECT COUNT(*) FROM {SMOTRAN} n JOIN {VLASNICI} v ON v.SH_VLASNIKA = n.SH_VLASNIKA "
-                                     "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE n.GODINA = :y AND n.OZNAKA = :m "
-                                     "AND m.SH_SLUZBE = :office AND COALESCE(n.ZAVRSEN, 0) = 0"_s,
-                                     {{u"y"_s, show.GODINA}, {u"m"_s, show.OZNAKA}, {u"office"_s, office()}}, &open);
-        if (!r) {
-            m_readFailure = r.error().engineWords();
-            return -1;
-        }
-        return open;
-    }
-
-    QString m_readFailure;
 };
 
 // ---- UpdateSMOTRAO ----

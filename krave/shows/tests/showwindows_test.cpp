@@ -333,6 +333,49 @@ TEST_P(ShowWindowsTest, CommissionRecordLeavesItsLineCountInTheOrder)
     });
 }
 
+// "&UPIT" narrows the commission record and its counts (the order keeps the
+// count of all its lines), and the orders and their totals; the numbering
+// still waits for the orders of the organisation the query hides.
+TEST_P(ShowWindowsTest, QueriesNarrowTheListsAndHideNoOrderFromTheNumbering)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'HF'), (2025, 0, '0013', 'D2', 1, 'HF')"));
+    datatest::insertRow<SMOTRAN>(*session, [this](SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = QStringLiteral("0012");
+        n.DATUM = visit;
+    });
+    currentShow(1);
+    SMOTRAN &order = windows->record<SMOTRAN>();
+    order.GODINA = 2025;
+    order.SH_VLASNIKA = QStringLiteral("0013");
+    ASSERT_TRUE(windows->access<SMOTRAN>().open());
+    ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+    open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
+        ASSERT_TRUE(w.button(QStringLiteral("query")));
+        ASSERT_TRUE(w.setQuery(QStringLiteral("SS:JUNICA = 1")));
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        EXPECT_EQ(w.list()->total(QStringLiteral("UKUPNO")).toLongLong(), 1);
+        EXPECT_EQ(w.list()->total(QStringLiteral("UKKRAVA")).toLongLong(), 0);
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT UKGRLA FROM {SMOTRAN} WHERE SH_VLASNIKA = '0013'")), QStringList{QStringLiteral("2")});
+
+    exec(QStringLiteral("UPDATE {SMOTRAN} SET ZAVRSEN = 1 WHERE SH_VLASNIKA = '0013'"));
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        w.chooseOffice(1);
+        EXPECT_EQ(w.list()->totalRows(), 2);
+        EXPECT_FALSE(w.button(QStringLiteral("number"))->isEnabled());
+        ASSERT_TRUE(w.button(QStringLiteral("query")));
+        ASSERT_TRUE(w.setQuery(QStringLiteral("SN:SH_VLASNIKA = '0013'")));
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        const qsizetype before = texts().size();
+        w.button(QStringLiteral("number"))->click();
+        EXPECT_EQ(texts().mid(before),
+                  QStringList{QStringLiteral("Redni brojevi nisu kreirani: 1 nalog(a) ove ROO, koje upit ne prikazuje, "
+                                             "još nije gotovo. Obrišite upit i završite sve naloge, pa pokušajte ponovo.")});
+    });
+}
+
 TEST_P(ShowWindowsTest, LineFormOffersTheScoresOfTheBreed)
 {
     exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
