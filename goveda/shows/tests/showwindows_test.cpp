@@ -162,6 +162,32 @@ protected:
     {
         EXPECT_TRUE(procedures->call<W>(name, request, windows, act)) << name.toStdString();
     }
+    // A new order of `owner` added from the show's order list with
+    // "PREUZMI IZ MATIČNE EVIDENCIJE" ticked (`check` runs first in the form).
+    void addOrderTakingOver(const QString &owner, const std::function<void()> &check = {})
+    {
+        open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateSMOTRAN"_s,
+                [&](ui::FormWindow &form) {
+                    using F = goveda::SMOTRAN::Field;
+                    if (check)
+                        check();
+                    form.field(F::DATUM)->setEditValue(visit);
+                    form.field(F::SH_VLASNIKA)->typeText(owner);
+                    EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
+                    auto *box = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+                    ASSERT_TRUE(box);
+                    box->setChecked(true);
+                    EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+                },
+                [&] {
+                    w.button(u"insert"_s)->click();
+                    return ui::ResponseCode::Completed;
+                });
+        });
+    }
+
     QStringList texts() const { return procedures->texts(); }
 
     std::shared_ptr<data::Session> windows;
@@ -284,25 +310,7 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
         windows->record<goveda::SMOTRAO>().GODINA = 2025;
         windows->record<goveda::SMOTRAO>().OZNAKA = 1;
         ASSERT_TRUE(windows->access<goveda::SMOTRAO>().fetch(goveda::SMOTRAO::Key::PO_OZNACI));
-        open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
-            uitest::callAndAct<ui::FormWindow>(
-                u"UpdateSMOTRAN"_s,
-                [&](ui::FormWindow &form) {
-                    using F = goveda::SMOTRAN::Field;
-                    EXPECT_EQ(windows->record<goveda::SMOTRAN>().OZNAKA, 1);
-                    form.field(F::DATUM)->setEditValue(visit);
-                    form.field(F::SH_VLASNIKA)->typeText(c.owner);
-                    EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
-                    auto *box = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
-                    ASSERT_TRUE(box);
-                    box->setChecked(true);
-                    EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
-                },
-                [&] {
-                    w.button(u"insert"_s)->click();
-                    return ui::ResponseCode::Completed;
-                });
-        });
+        addOrderTakingOver(c.owner, [&] { EXPECT_EQ(windows->record<goveda::SMOTRAN>().OZNAKA, 1); });
         EXPECT_EQ(texts().value(before), u"Preuzmi samo grla koja nisu bila na smotri?"_s);
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
                   QStringList{u"1"_s});
@@ -426,24 +434,7 @@ TEST_P(GovedaShowWindowsTest, OrderCountNotStoredIsTold)
     // A new order of the second owner, its animals taken over: stored with them, its count told.
     secondOwner();
     before = texts().size();
-    open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
-        uitest::callAndAct<ui::FormWindow>(
-            u"UpdateSMOTRAN"_s,
-            [&](ui::FormWindow &form) {
-                using F = goveda::SMOTRAN::Field;
-                form.field(F::DATUM)->setEditValue(visit);
-                form.field(F::SH_VLASNIKA)->typeText(u"0002"_s);
-                EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
-                auto *box = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
-                ASSERT_TRUE(box);
-                box->setChecked(true);
-                EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
-            },
-            [&] {
-                w.button(u"insert"_s)->click();
-                return ui::ResponseCode::Completed;
-            });
-    });
+    addOrderTakingOver(u"0002"_s);
     const QStringList after = texts().mid(before);
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const QString &t) {
         return t.startsWith(told) && t.contains(u"pun disk"_s);

@@ -105,6 +105,16 @@ protected:
             ASSERT_TRUE(windows->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe));
         }
     }
+    // The show 2025/0 with organisation 1 and the order of `owner` in the windows' buffers.
+    void currentOrder(const QString &owner)
+    {
+        currentShow(1);
+        SMOTRAN &order = windows->record<SMOTRAN>();
+        order.GODINA = 2025;
+        order.SH_VLASNIKA = owner;
+        ASSERT_TRUE(windows->access<SMOTRAN>().open());
+        ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+    }
     QStringList texts() const { return messageTexts(); }
 };
 
@@ -308,12 +318,7 @@ TEST_P(ShowWindowsTest, CommissionRecordLeavesItsLineCountInTheOrder)
 {
     exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
                         "(2025, 0, '0013', 'D1', 0, 'HF'), (2025, 0, '0013', 'D2', 1, 'HF')"));
-    currentShow(1);
-    SMOTRAN &order = windows->record<SMOTRAN>();
-    order.GODINA = 2025;
-    order.SH_VLASNIKA = QStringLiteral("0013");
-    ASSERT_TRUE(windows->access<SMOTRAN>().open());
-    ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+    currentOrder(QStringLiteral("0013"));
     open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
         EXPECT_EQ(w.list()->total(QStringLiteral("UKUPNO")).toLongLong(), 2);
         EXPECT_EQ(w.list()->total(QStringLiteral("UKJUNICA")).toLongLong(), 1);
@@ -345,12 +350,7 @@ TEST_P(ShowWindowsTest, QueriesNarrowTheListsAndHideNoOrderFromTheNumbering)
         n.SH_VLASNIKA = QStringLiteral("0012");
         n.DATUM = visit;
     });
-    currentShow(1);
-    SMOTRAN &order = windows->record<SMOTRAN>();
-    order.GODINA = 2025;
-    order.SH_VLASNIKA = QStringLiteral("0013");
-    ASSERT_TRUE(windows->access<SMOTRAN>().open());
-    ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+    currentOrder(QStringLiteral("0013"));
     open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
         ASSERT_TRUE(w.button(QStringLiteral("query")));
         ASSERT_TRUE(w.setQuery(QStringLiteral("SS:JUNICA = 1")));
