@@ -121,10 +121,16 @@ void setCommissionPrintIo(const CommissionPrintIo *io)
     g_printIo = io;
 }
 
-QString commissionClosingMessage(const QString &code, bool sendOn)
+QString commissionClosingMessage(const QString &code, bool sendOn, const QString &engineWords)
 {
-    if (code == QStringLiteral("."))
-        return QStringLiteral("Došlo je do greške prilikom slanja komisijskog zapisnika");
+    if (code == QStringLiteral(".")) {
+        QString told = QStringLiteral("Došlo je do greške prilikom slanja komisijskog zapisnika\nNijedno grlo nije "
+                                      "poslato u GOO, pa zapisnik nema kod i ne može se overiti. Proverite vezu sa "
+                                      "serverom GOO i odštampajte zapisnik ponovo sa slanjem.");
+        if (!engineWords.trimmed().isEmpty())
+            told += QStringLiteral("\n") + engineWords.trimmed();
+        return told;
+    }
     if (sendOn && !code.isEmpty())
         return QStringLiteral("Uspešno je poslan i komisijski zapsinik pod oznakom: ") + code.trimmed();
     return QStringLiteral("Ovaj komisijski zapisnik nije poslat u GOO nema kod i ne moze se overiti!");
@@ -150,6 +156,7 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
         return ui::ResponseCode::Cancelled;
     bool sendOn = false;
     QString code;
+    QString sendError;   // the engine's words of a send that failed
     if (run.sends
         && ui::MessageBox::show(QStringLiteral("Konacna vrezija komisijskog zapisnika, zelite li je automatski poslati i u GOO?"),
                                 QStringLiteral("eIzvestaj"), ui::MessageIcon::Question, QStringLiteral("Da|Ne"), 2, false, parent)
@@ -162,7 +169,9 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
             ui::AppState::instance().printer().setCopyCount(1);
         if (run.sends) {
             ui::AppState::instance().printer().setCopyCount(1);
-            ui::MessageBox::show(commissionClosingMessage(code, sendOn), QString(), ui::MessageIcon::Information,
+            const bool failed = code == QStringLiteral(".");
+            ui::MessageBox::show(commissionClosingMessage(code, sendOn, sendError), QString(),
+                                 failed ? ui::MessageIcon::Exclamation : ui::MessageIcon::Information,
                                  QStringLiteral("&OK"), 1, false, parent);
         }
         return response;
@@ -200,6 +209,8 @@ ui::ResponseCode runCommissionPrint(data::Session &session, const CommissionPrin
         const SendResult sent = sendRows(session, rows, QDateTime::fromString(code, QStringLiteral("yyyy-MM-dd-hhmmss")),
                                          io.beforeRow);
         const QString footer = sent.sent ? sent.code : QStringLiteral(".");
+        if (!sent.sent)
+            sendError = sent.error;
         if (footer != code) {
             // The pages carry the code the rows went under, or "." when none went:
             // laid out again apart, so a second pass that fails leaves no pages

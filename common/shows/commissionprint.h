@@ -53,8 +53,9 @@ struct CommissionPrintIo
 // nullptr puts the program's back.
 void setCommissionPrintIo(const CommissionPrintIo *io);
 
-// The closing message of a print that asked to send.
-QString commissionClosingMessage(const QString &code, bool sendOn);
+// The closing message of a print that asked to send; a send that failed
+// (code ".") tells what to do, then the engine's words.
+QString commissionClosingMessage(const QString &code, bool sendOn, const QString &engineWords = {});
 
 struct CommissionPrintRun
 {

@@ -7,7 +7,7 @@
 // young females; the classes and scores taken over from the
 // register (hidden for a locked show), the working record's print, and the
 // hidden "OBRIŠI SVE" (Ctrl+D, not for a locked show). Closing stores the
-// number of the order's lines in the order.
+// number of the order's lines in the order (a failure told).
 //
 // Besides the tables of showwindows.h, the traits class T names:
 //   using SMOTRAS, Animal = <its records>;   // the lines and the animal register
@@ -173,7 +173,7 @@ protected:
     void shutdown() override
     {
         ListWindow::shutdown();
-        const int lines = windowparts::storeLineCount(*session(), T::profile(), m_order);
+        const int lines = windowparts::storeLineCount(*session(), T::profile(), m_order, window());
         if (lines >= 0)
             session()->template record<SMOTRAN>().UKGRLA = lines;
     }

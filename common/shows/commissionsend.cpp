@@ -37,7 +37,7 @@ SendResult sendRows(data::Session &session, const CentralRows &rows, const QDate
     const data::TableDef &table = *rows.table;
     data::TableAccess &access = session.access(table);
     if (data::Result r = access.open(); !r) {
-        out.error = r.text();
+        out.error = r.error().engineWords();
         return out;
     }
     QString code;
@@ -81,7 +81,7 @@ SendResult sendRows(data::Session &session, const CentralRows &rows, const QDate
     });
     if (!r) {
         out.failedRow = row;
-        out.error = r.text();
+        out.error = r.error().engineWords();
         return out;
     }
     out.sent = true;

@@ -41,7 +41,7 @@ struct SendResult
     QString code;        // the code the rows were sent under ("" when not sent)
     int rows = 0;
     int failedRow = 0;   // 1 for the first row; 0 when no row failed
-    QString error;       // the driver's text of the failure
+    QString error;       // the engine's words of the failure
 };
 
 // Told before each row is inserted (1 for the first): an error stops the send

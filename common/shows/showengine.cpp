@@ -58,6 +58,21 @@ StepResult ShowEngine::refusal(ShowWork work, const QString &alsoMissing) const
 
 namespace {
 
+// A serial number past what the lines' column holds: refused, nothing numbered.
+StepResult tooHighNumber(const QString &group, qint64 number)
+{
+    StepResult out;
+    out.mark = QStringLiteral("S");
+    out.message = QStringLiteral("Redni brojevi nisu kreirani (ostali su kakvi su bili): grlo %1 dobilo bi redni broj %2, "
+                                 "a najveći redni broj u komisijskom zapisniku je %3. Smanjite poslednji redni broj %1, "
+                                 "pa pokušajte ponovo.")
+                      .arg(group)
+                      .arg(number)
+                      .arg(kHighestSerialNumber);
+    out.result = data::Error(data::ValueOutOfRange, QStringLiteral("Serial number %1 past %2.").arg(number).arg(kHighestSerialNumber));
+    return out;
+}
+
 QString braced(const QString &label)
 {
     return QLatin1Char('{') + label + QLatin1Char('}');
@@ -362,18 +377,26 @@ data::Result ShowEngine::storeLineCount(const OrderKey &order, int lines)
         .result;
 }
 
-int ShowEngine::lineCount(const OrderKey &order)
+int ShowEngine::lineCount(const OrderKey &order, data::Result *failure)
 {
-    if (!refusal(ShowWork::Scores).ok())
-        return 0;
-    data::Statement st(m_session, QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(t(m_profile.lines.table), inOrder()));
-    for (const auto &[name, value] : orderValues(order))
-        st.bind(name, value);
-    if (!st.exec() || !st.next())
-        return 0;
-    const int n = st.value(0).toInt();
-    while (st.next()) {}
-    return n;
+    data::Result r = refusal(ShowWork::Scores).result;
+    int n = -1;
+    if (r) {
+        data::Statement st(m_session, QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(t(m_profile.lines.table), inOrder()));
+        for (const auto &[name, value] : orderValues(order))
+            st.bind(name, value);
+        r = st.exec();
+        if (r && st.next())
+            n = st.value(0).toInt();
+        while (r && st.next()) {}
+        if (r)
+            r = st.readResult();
+        if (r && n < 0)
+            r = data::Error(data::RecordNotFound, QStringLiteral("The count of the order's lines gave no row."));
+    }
+    if (failure)
+        *failure = r;
+    return r ? n : -1;
 }
 
 QMap<QString, int> ShowEngine::lastNumbers(int year, int office)
@@ -500,6 +523,10 @@ StepResult ShowEngine::number(const ShowKey &show, int office, const QMap<QStrin
             const BreedGroup *g = m_profile.groupOf(line.breed);
             if (!g)
                 continue;
+            if (next.value(g->name) >= kHighestSerialNumber) {
+                failed = tooHighNumber(QStringLiteral("grupe %1").arg(g->name), qint64(next.value(g->name)) + 1);
+                return failed.result;
+            }
             line.number = ++next[g->name];
             const data::Result r = numbering.exec({{QStringLiteral("n"), line.number}, {QStringLiteral("y"), show.year},
                                                    {QStringLiteral("m"), show.mark}, {QStringLiteral("owner"), line.owner},
@@ -581,10 +608,10 @@ QString ShowEngine::writeBackStatement(const QList<std::pair<QString, QString>> 
         .arg(t(m_profile.animals.table), assignments.join(QStringLiteral(", ")), m_profile.animals.identifier);
 }
 
-QList<LastNumber> ShowEngine::lastNumbersByKind(const ShowKey &show, int office)
+LastNumbers ShowEngine::lastNumbersByKind(const ShowKey &show, int office)
 {
-    QList<LastNumber> out;
-    if (!refusal(ShowWork::NumberingByKind).ok())
+    LastNumbers out;
+    if (out.result = refusal(ShowWork::NumberingByKind).result; !out.ok())
         return out;
     const LineColumns &l = m_profile.lines;
     const QString kind = QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN :sequence ELSE %1 END").arg(l.kind);
@@ -596,10 +623,13 @@ QList<LastNumber> ShowEngine::lastNumbersByKind(const ShowKey &show, int office)
     st.bind(QStringLiteral("m"), show.mark);
     st.bind(QStringLiteral("y"), show.year);
     st.bind(QStringLiteral("office"), office);
-    if (!st.exec())
+    if (out.result = st.exec(); !out.ok())
         return out;
     while (st.next())
-        out.append({office, st.value(0).toString(), st.value(1).toString(), std::max(0, st.value(2).toInt())});
+        out.rows.append({office, st.value(0).toString(), st.value(1).toString(), std::max(0, st.value(2).toInt())});
+    // Last numbers read in part would leave the groups not read unnumbered.
+    if (out.result = st.readResult(); !out.ok())
+        out.rows.clear();
     return out;
 }
 
@@ -689,9 +719,11 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
         }
         // The sequence kind continues its breed's sequence over all owners;
         // the other kinds start again at each owner.
+        // Every number is given first: one past what the lines' column holds
+        // refuses the numbering before a line is numbered.
         QHash<QString, int> next;
         const QString sequence = m_profile.sequenceKind.toUpper();
-        data::RepeatedStatement numbering(m_session, numberingStatement());
+        QList<Line *> toWrite;
         for (Line &line : lines) {
             const QString group = groupOf(line.breed, line.kind);
             const auto found = lastOf.constFind(group);
@@ -701,7 +733,19 @@ StepResult ShowEngine::numberByKind(const ShowKey &show, int office, const QList
             const QString counter = oneSequence ? group : group + QLatin1Char('\n') + line.owner.trimmed().toUpper();
             if (!next.contains(counter))
                 next.insert(counter, oneSequence ? found.value() : 0);
-            line.number = ++next[counter];
+            const qint64 number = qint64(next.value(counter)) + 1;
+            if (number > kHighestSerialNumber) {
+                failed = tooHighNumber(QStringLiteral("rase %1, vrste %2").arg(line.breed.trimmed(), line.kind.trimmed()),
+                                       number);
+                return failed.result;
+            }
+            next[counter] = int(number);
+            line.number = int(number);
+            toWrite.append(&line);
+        }
+        data::RepeatedStatement numbering(m_session, numberingStatement());
+        for (const Line *numberedLine : toWrite) {
+            const Line &line = *numberedLine;
             const data::Result e = numbering.exec({{QStringLiteral("n"), line.number}, {QStringLiteral("y"), show.year},
                                                    {QStringLiteral("m"), show.mark}, {QStringLiteral("owner"), line.owner},
                                                    {QStringLiteral("idg"), line.idg}});

@@ -80,6 +80,19 @@ struct LastNumber
     int last = 0;
 };
 
+// The last numbers of a show's numbering per breed and kind, or the failure
+// of their read (`rows` empty then: numbering from them would set every
+// number back to 0).
+struct LastNumbers
+{
+    data::Result result;
+    QList<LastNumber> rows;
+    bool ok() const { return result.ok(); }
+};
+
+// The highest serial number a line's column holds.
+inline constexpr int kHighestSerialNumber = 32767;
+
 class ShowEngine
 {
 public:
@@ -110,7 +123,9 @@ public:
     StepResult deleteLines(const OrderKey &order);
     // The number of lines of the order into the order row.
     data::Result storeLineCount(const OrderKey &order, int lines);
-    int lineCount(const OrderKey &order);
+    // The order's lines counted; -1 when they could not be (the failure in
+    // `failure` when given).
+    int lineCount(const OrderKey &order, data::Result *failure = nullptr);
 
     // The highest number given to each breed group's lines in the working year
     // (all marks) in the organisation: the start numbers of a supplement.
@@ -129,8 +144,8 @@ public:
     // The breeds and kinds of the organisation's lines of the working year
     // (every mark), each with the highest number given at the year's other
     // shows: this show's lines count as 0, a line without a kind as of the
-    // profile's sequence kind.
-    QList<LastNumber> lastNumbersByKind(const ShowKey &show, int office);
+    // profile's sequence kind. A read that fails comes back as the failure.
+    LastNumbers lastNumbersByKind(const ShowKey &show, int office);
     // Numbers the show's lines of the organisation in one transaction: the
     // holding fill of the lines without one ("h"), every number back to 0
     // ("DS"), the sequence kind for a line without a kind ("DV"), then per
@@ -144,6 +159,8 @@ public:
     // two-score columns at 0 only from a line with a score (an unscored line
     // leaves the animal's scores). Register columns the profile leaves empty
     // are not written.
+    // A number past kHighestSerialNumber is refused before any is written
+    // (mark "S", the message tells the breed and kind and what to do).
     // `rows` of the result: the lines numbered.
     StepResult numberByKind(const ShowKey &show, int office, const QList<LastNumber> &last);
 

@@ -5,6 +5,7 @@
 #include "showwindows.h"
 
 #include "platform/core/picture.h"
+#include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
 
@@ -112,7 +113,7 @@ bool saveTakingOver(ui::FormWindow &form, const ShowProfile &profile, const Orde
     }
     // The order counts the animals taken over at once, as the commission
     // record counts its lines when it closes: the orders list shows them.
-    if (const int lines = storeLineCount(session, profile, order); lines >= 0)
+    if (const int lines = storeLineCount(session, profile, order, form.window()); lines >= 0)
         counted(lines);
     return true;
 }
@@ -136,6 +137,44 @@ bool OrderListParts::numberingAllowed() const
     const qint64 orders = list()->total(QStringLiteral("UKVLAS")).toLongLong();
     const qint64 finished = list()->total(QStringLiteral("UKGOTOVO")).toLongLong();
     return orders > 0 && orders == finished && officeOpen(m_office);
+}
+
+bool OrderListParts::allOrdersFinished(int year, int mark, const data::TableDef &orders, const data::TableDef &owners,
+                                       const data::TableDef &places)
+{
+    if (currentQuery().text().trimmed().isEmpty())
+        return true;
+    const auto braced = [](const data::TableDef &table) {
+        return QLatin1Char('{') + QString::fromLatin1(table.label) + QLatin1Char('}');
+    };
+    data::Statement st(*session(), QStringLiteral("SELECT COUNT(*) FROM %1 n JOIN %2 v ON v.SH_VLASNIKA = n.SH_VLASNIKA "
+                                                  "JOIN %3 m ON m.SH_MESTA = v.SH_MESTA WHERE n.GODINA = :y AND "
+                                                  "n.OZNAKA = :m AND m.SH_SLUZBE = :office AND COALESCE(n.ZAVRSEN, 0) = 0")
+                                       .arg(braced(orders), braced(owners), braced(places)));
+    st.bind(QStringLiteral("y"), year);
+    st.bind(QStringLiteral("m"), mark);
+    st.bind(QStringLiteral("office"), m_office);
+    int open = 0;
+    data::Result r = st.exec();
+    if (r && st.next())
+        open = st.value(0).toInt();
+    while (r && st.next()) {}
+    if (r)
+        r = st.readResult();
+    if (!r) {
+        showFailure(QStringLiteral("Redni brojevi nisu kreirani: nalozi ove ROO nisu pročitani. Pokušajte ponovo; ako "
+                                   "se greška ponovi, javite je podršci.\n")
+                        + r.error().engineWords(),
+                    window());
+        return false;
+    }
+    if (open == 0)
+        return true;
+    showFailure(QStringLiteral("Redni brojevi nisu kreirani: %1 nalog(a) ove ROO, koje upit ne prikazuje, još nije "
+                               "gotovo. Obrišite upit i završite sve naloge, pa pokušajte ponovo.")
+                    .arg(open),
+                window());
+    return false;
 }
 
 void OrderListParts::filterAndTotals(ui::ListDeclaration &d, int year, int mark, const data::TableDef &orders,

@@ -91,6 +91,9 @@ protected:
 
     void numberLines() override
     {
+        const SMOTRAO &show = session()->template record<SMOTRAO>();
+        if (!allOrdersFinished(show.GODINA, show.OZNAKA, SMOTRAN::def(), VLASNICI::def(), MESTA::def()))
+            return;
         const QString name = session()->template record<Sluzbe>().NAZIV1;
         if (numberingAllowed() && windowparts::askNumbering(office(), name, T::profile().questionIcon, window()))
             T::number(*this, office());

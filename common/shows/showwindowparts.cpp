@@ -150,7 +150,15 @@ void deleteAllLines(data::Session &session, const ShowProfile &profile, const Or
     if (guarded) {
         if (!linesOpen(locked || finished, parent))
             return;
-        const int lines = engine.lineCount(order);
+        data::Result counted;
+        const int lines = engine.lineCount(order, &counted);
+        if (!counted) {
+            showFailure(QStringLiteral("Grla zapisnika nisu prebrojana, pa nisu obrisana. Pokušajte ponovo; ako se "
+                                       "greška ponovi, javite je podršci.\n")
+                            + counted.error().engineWords(),
+                        parent);
+            return;
+        }
         if (ui::MessageBox::show(QStringLiteral("Obrisati svih %1 grla iz komisijskog zapisnika?").arg(lines),
                                  QStringLiteral("OBRIŠI SVE"), ui::MessageIcon::Exclamation, QStringLiteral("Da|Ne"), 2,
                                  false, parent)
@@ -167,11 +175,25 @@ QString lineTotals(qint64 cows, qint64 heifers, qint64 all)
     return QStringLiteral("Ukupno krava: %1   Ukupno junica: %2   Ukupno: %3").arg(cows).arg(heifers).arg(all);
 }
 
-int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order)
+int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order, QWidget *parent)
 {
     ShowEngine engine(session, profile);
-    const int lines = engine.lineCount(order);
-    return engine.storeLineCount(order, lines) ? lines : -1;
+    data::Result r;
+    const int lines = engine.lineCount(order, &r);
+    if (r)
+        r = engine.storeLineCount(order, lines);
+    if (r)
+        return lines;
+    showFailure(lineCountFailureText(r), parent);
+    return -1;
+}
+
+QString lineCountFailureText(const data::Result &result)
+{
+    return QStringLiteral("Broj grla nije upisan u nalog: grla komisijskog zapisnika su sačuvana, a lista naloga "
+                          "pokazuje prethodni broj. Otvorite i zatvorite komisijski zapisnik naloga, pa će se broj "
+                          "upisati; ako se greška ponovi, javite je podršci.\n")
+           + result.error().engineWords();
 }
 
 } // namespace common::shows::windowparts

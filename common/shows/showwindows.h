@@ -70,8 +70,10 @@ QString rowName(const char *field)
     return filterName(R::def(), QLatin1StringView(field), PrefixCase::Upper);
 }
 
-// The order's lines counted into the order row; -1 when they could not be.
-int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order);
+// The order's lines counted into the order row; -1 when they could not be,
+// told to the user (the lines stay, the order keeps its former count).
+int storeLineCount(data::Session &session, const ShowProfile &profile, const OrderKey &order, QWidget *parent);
+QString lineCountFailureText(const data::Result &result);
 
 // Ctrl+H of a list window, running `pressed` in `context`.
 void onHoldingsKey(QWidget *window, QObject *context, const std::function<void()> &pressed);
@@ -106,6 +108,11 @@ public:
     void chooseOffice(int office);
     // Whether "KREIRAJ REDNE BROJEVE" may run now.
     bool numberingAllowed() const;
+    // Under a query ("&UPIT" narrows the totals too) whether every order of
+    // the show's (`year`, `mark`) chosen organisation is finished, the ones
+    // the query hides as well; told when not, or when they cannot be read.
+    bool allOrdersFinished(int year, int mark, const data::TableDef &orders, const data::TableDef &owners,
+                           const data::TableDef &places);
 
 protected:
     // The chosen organisation kept in the session's buffer of organisations.

@@ -359,9 +359,7 @@ private:
 
 // ---- BrowseSmotreN ----
 
-// The order list of common/shows with "&UPIT" over its columns. The query
-// narrows the list and its totals; the numbering still waits until every
-// order of the organisation is finished, the ones the query hides too.
+// The order list of common/shows with "&UPIT" over its columns.
 class OrderList : public sh::OrderList<GovedaShows>
 {
 public:
@@ -373,44 +371,6 @@ protected:
         sh::OrderList<GovedaShows>::declare(declaration);
         declaration.queryFromColumns(u"BrowseSmotreN"_s);
     }
-
-    void numberLines() override
-    {
-        if (!currentQuery().text().trimmed().isEmpty()) {
-            const int open = unfinishedOrders();
-            if (open != 0) {
-                sh::windowparts::showFailure(
-                    open > 0 ? u"Redni brojevi nisu kreirani: %1 nalog(a) ove ROO, koje upit ne prikazuje, još nije "
-                               "gotovo. Obrišite upit i završite sve naloge, pa pokušajte ponovo."_s.arg(open)
-                             : u"Redni brojevi nisu kreirani: nalozi ove ROO nisu pročitani. Pokušajte ponovo; ako se "
-                               "greška ponovi, javite je podršci.\n"_s + m_readFailure,
-                    window());
-                return;
-            }
-        }
-        sh::OrderList<GovedaShows>::numberLines();
-    }
-
-private:
-    // The show's unfinished orders of the chosen organisation, whatever the
-    // query shows; -1 when they cannot be read (the engine's words kept).
-    int unfinishedOrders()
-    {
-        const SMOTRAO &show = session()->record<SMOTRAO>();
-        int open = 0;
-        const data::Result r = count(*session(),
-                                     u"SELECT COUNT(*) FROM {SMOTRAN} n JOIN {VLASNICI} v ON v.SH_VLASNIKA = n.SH_VLASNIKA "
-                                     "JOIN {MESTA} m ON m.SH_MESTA = v.SH_MESTA WHERE n.GODINA = :y AND n.OZNAKA = :m "
-                                     "AND m.SH_SLUZBE = :office AND COALESCE(n.ZAVRSEN, 0) = 0"_s,
-                                     {{u"y"_s, show.GODINA}, {u"m"_s, show.OZNAKA}, {u"office"_s, office()}}, &open);
-        if (!r) {
-            m_readFailure = r.error().engineWords();
-            return -1;
-        }
-        return open;
-    }
-
-    QString m_readFailure;
 };
 
 // ---- UpdateSMOTRAO ----
@@ -511,7 +471,15 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
         out.message = sh::windowparts::failureText(out.result);
         return out;
     }
-    for (const sh::LastNumber &n : engine.lastNumbersByKind(show, office)) {
+    // Numbering without the last numbers would set every number back to 0.
+    const sh::LastNumbers found = engine.lastNumbersByKind(show, office);
+    if (out.result = found.result; !out.ok()) {
+        out.message = u"Poslednji redni brojevi smotre nisu pročitani, pa redni brojevi nisu kreirani (ostali su "
+                      "kakvi su bili). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                      + out.result.error().engineWords();
+        return out;
+    }
+    for (const sh::LastNumber &n : found.rows) {
         SMOTRAZB &row = session.record<SMOTRAZB>();
         row.SH_SLUZBE = qint16(n.office);
         row.RASA = n.breed;
@@ -532,15 +500,19 @@ sh::StepResult numberShow(data::Session &session, const sh::ShowKey &show, int o
     QList<sh::LastNumber> reviewed;
     {
         data::Statement st(session, u"SELECT RASA, VRSTA, POSLEDNJI FROM {SMOTRAZB}"_s);
-        if (st.exec()) {
+        // Numbers given after last numbers not read, or read in part, would
+        // set groups back to 0 or repeat others.
+        if (out.result = st.exec(); out.ok()) {
             while (st.next())
                 reviewed.append({office, st.value(0).toString(), st.value(1).toString(), st.value(2).toInt()});
-            // Numbers given after last numbers read in part would repeat others.
-            if (out.result = st.readResult(); !out.ok()) {
-                out.message = sh::windowparts::failureText(out.result);
-                (void)last.removeAll();
-                return out;
-            }
+            out.result = st.readResult();
+        }
+        if (!out.ok()) {
+            out.message = u"Pregledani poslednji redni brojevi nisu pročitani, pa redni brojevi nisu kreirani (ostali "
+                          "su kakvi su bili). Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n"_s
+                          + out.result.error().engineWords();
+            (void)last.removeAll();
+            return out;
         }
     }
     out = engine.numberByKind(show, office, reviewed);

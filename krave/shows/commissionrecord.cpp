@@ -65,6 +65,15 @@ void KraveShows::lineColumns(ui::ListOf<SMOTRAS> &d, ui::ViewTable<GRLA>, ui::Vi
     d.column(QStringLiteral("GOD."), SF::GODREG, QStringLiteral("@n04B")).group = reg;
     d.column(QStringLiteral("BROJ"), SF::REGBR, QStringLiteral("@n_5b")).group = reg;
     cattle::addLineScoreColumns(d, owner);
+    d.queryFromColumns(QStringLiteral("ObradaZapisnika"));
+}
+
+// ---- BrowseSmotreN ----
+
+void BrowseSmotreN::declare(ui::ListDeclaration &declaration)
+{
+    OrderList::declare(declaration);
+    declaration.queryFromColumns(QStringLiteral("BrowseSmotreN"));
 }
 
 void KraveShows::printWorkingRecord(data::Session &session, const QString &query, QWidget *caller)

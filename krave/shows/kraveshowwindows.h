@@ -54,11 +54,15 @@ public:
     using ShowList::ShowList;
 };
 
+// The order list with "&UPIT" over its columns.
 class BrowseSmotreN : public common::shows::OrderList<KraveShows>
 {
     Q_OBJECT
 public:
     using OrderList::OrderList;
+
+protected:
+    void declare(ui::ListDeclaration &declaration) override;
 };
 
 class ObradaZapisnika : public common::shows::CommissionRecordList<KraveShows>

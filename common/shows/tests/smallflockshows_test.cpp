@@ -185,6 +185,30 @@ TEST_P(SmallFlockShows, NumberingRanksPerGroupAndWritesTheClassBack)
     EXPECT_EQ(engine->lastNumbers(2025, 3), (QMap<QString, int>{{QStringLiteral("PR"), 3}, {QStringLiteral("VIR"), 5}}));
 }
 
+// The lines' number holds up to 32767: a group's start that would take it
+// past is refused before a line is numbered, the lines keep their numbers.
+TEST_P(SmallFlockShows, NumberingPastTheHighestSerialNumberIsRefused)
+{
+    const struct
+    {
+        int start;
+        bool numbered;
+        QString numbers;   // of the three lines of group PR
+    } cases[] = {{32764, true, u"32765|32767"_s}, {32765, false, u"7|7"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        exec(QStringLiteral("UPDATE {SHW_STAVKE} SET RB = 7"));
+        const sh::StepResult r = engine->number({2025, 0}, 3, {{QStringLiteral("PR"), c.start}});
+        EXPECT_EQ(r.ok(), c.numbered) << r.message.toStdString();
+        EXPECT_EQ(rows(u"SELECT MIN(RB), MAX(RB) FROM {SHW_STAVKE} WHERE ACS IN ('RS100', 'RS101', 'RS200')"_s),
+                  QStringList{c.numbers});
+        if (!c.numbered)
+            EXPECT_EQ(r.message, u"Redni brojevi nisu kreirani (ostali su kakvi su bili): grlo grupe PR dobilo bi redni "
+                                 "broj 32768, a najveći redni broj u komisijskom zapisniku je 32767. Smanjite poslednji "
+                                 "redni broj grupe PR, pa pokušajte ponovo."_s);
+    }
+}
+
 // Two workstations number two supplements of the year at once: each read
 // the year's last numbers before the other numbered; the one numbering
 // second still goes on after the numbers the other gave.
@@ -212,7 +236,7 @@ TEST_P(SmallFlockShows, SupplementsNumberedOnTwoWorkstationsAtOnceGiveNoNumberTw
 TEST_P(SmallFlockShows, NumberingByKindKeepsTheSequenceKindOverOwners)
 {
     exec(QStringLiteral("UPDATE {SHW_STAVKE} SET VRSTA = 'Matično' WHERE ACS = 'RS101'"));
-    const QList<sh::LastNumber> last = engine->lastNumbersByKind({2025, 0}, 3);
+    const QList<sh::LastNumber> last = engine->lastNumbersByKind({2025, 0}, 3).rows;
     ASSERT_EQ(last.size(), 4);
     const sh::StepResult r = engine->numberByKind({2025, 0}, 3, last);
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
@@ -225,11 +249,11 @@ TEST_P(SmallFlockShows, NumberingByKindKeepsTheSequenceKindOverOwners)
 // second goes on after the other workstation's.
 TEST_P(SmallFlockShows, SupplementsNumberedByKindOnTwoWorkstationsAtOnceGiveNoNumberTwice)
 {
-    ASSERT_TRUE(engine->numberByKind({2025, 0}, 3, engine->lastNumbersByKind({2025, 0}, 3)).ok());
+    ASSERT_TRUE(engine->numberByKind({2025, 0}, 3, engine->lastNumbersByKind({2025, 0}, 3).rows).ok());
     const std::unique_ptr<sh::ShowEngine> second = secondWorkstation();
     ASSERT_FALSE(HasFailure());
-    const QList<sh::LastNumber> mine = engine->lastNumbersByKind({2025, 1}, 3);
-    const QList<sh::LastNumber> theirs = second->lastNumbersByKind({2025, 2}, 3);
+    const QList<sh::LastNumber> mine = engine->lastNumbersByKind({2025, 1}, 3).rows;
+    const QList<sh::LastNumber> theirs = second->lastNumbersByKind({2025, 2}, 3).rows;
     const sh::StepResult first = second->numberByKind({2025, 2}, 3, theirs);
     ASSERT_TRUE(first.ok()) << first.message.toStdString();
     const sh::StepResult then = engine->numberByKind({2025, 1}, 3, mine);

@@ -216,7 +216,9 @@ TEST_P(GovedaCommissionPrintTest, FailureOnTheFifthRowLeavesNoRowAndTheFooterADo
     failAt = 5;
     const QStringList messages = print(u"KomisijskiAUT"_s, 1);
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[1], u"Došlo je do greške prilikom slanja komisijskog zapisnika"_s);
+    EXPECT_EQ(messages[1], u"Došlo je do greške prilikom slanja komisijskog zapisnika\nNijedno grlo nije poslato u GOO, "
+                           "pa zapisnik nema kod i ne može se overiti. Proverite vezu sa serverom GOO i odštampajte "
+                           "zapisnik ponovo sa slanjem.\nthe fifth row refused # 90"_s);
     EXPECT_TRUE(central().isEmpty());
     EXPECT_FALSE(printedText.contains(u"2025-10-05-14300"_s));
 }

@@ -231,7 +231,7 @@ TEST_P(GovedaShowEngineTest, LastNumbersCountThisShowAsZeroAndAnEmptyKindAsFatte
     lines(0, u"0002"_s, 2, u"M"_s, QString());
     lines(0, u"0003"_s, 1, u"D"_s, u"Dojilje"_s);
     exec(u"UPDATE {SMOTRAS} SET REDBR = 40 WHERE IDG = 'S000'"_s);
-    const QList<LastNumber> last = engine().lastNumbersByKind({2025, 0}, 1);
+    const QList<LastNumber> last = engine().lastNumbersByKind({2025, 0}, 1).rows;
     QStringList shown;
     for (const LastNumber &n : last)
         shown << u"%1|%2|%3|%4"_s.arg(n.office).arg(n.breed, n.kind).arg(n.last);
@@ -252,7 +252,7 @@ TEST_P(GovedaShowEngineTest, FatteningContinuesTheYearOtherKindsStartPerOwner)
     exec(u"UPDATE {SMOTRAS} SET RASA = 'SIMENTALAC' WHERE IDG = 'K000'"_s);
     ShowEngine e = engine();
     auto number = [&](int mark) {
-        const common::shows::StepResult r = e.numberByKind({2025, mark}, 1, e.lastNumbersByKind({2025, mark}, 1));
+        const common::shows::StepResult r = e.numberByKind({2025, mark}, 1, e.lastNumbersByKind({2025, mark}, 1).rows);
         EXPECT_TRUE(r.ok()) << r.message.toStdString();
         return r.rows;
     };
@@ -327,6 +327,59 @@ TEST_P(GovedaShowEngineTest, NumberingStopsWhenALastNumberCannotBeReviewed)
         << r.message.toStdString();
     EXPECT_TRUE(r.message.contains(u"pun disk"_s)) << r.message.toStdString();
     EXPECT_EQ(rows(u"SELECT DISTINCT REDBR FROM {SMOTRAS}"_s), QStringList{u"7"_s});
+}
+
+// Last numbers that cannot be read number nothing: the run says so with the
+// engine's words, the review does not open and the show keeps its numbers
+// (numbered from no last numbers, every number would go back to 0).
+TEST_P(GovedaShowEngineTest, NumberingStopsWhenTheLastNumbersCannotBeRead)
+{
+    lines(0, u"0001"_s, 2, u"F"_s);
+    exec(u"UPDATE {SMOTRAS} SET REDBR = 7"_s);
+    ASSERT_TRUE(engine().open());
+    // The breed column gone under the read: the statement of the last numbers fails.
+    exec(u"ALTER TABLE {SMOTRAS} RENAME COLUMN RASA TO RASA_X"_s);
+    const common::shows::LastNumbers last = engine().lastNumbersByKind({2025, 0}, 1);
+    EXPECT_FALSE(last.ok());
+    EXPECT_TRUE(last.rows.isEmpty());
+    bool reviewed = false;
+    const common::shows::StepResult r = goveda::numberShow(*session, {2025, 0}, 1, [&] { reviewed = true; });
+    exec(u"ALTER TABLE {SMOTRAS} RENAME COLUMN RASA_X TO RASA"_s);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(reviewed);
+    EXPECT_TRUE(r.message.startsWith(u"Poslednji redni brojevi smotre nisu pročitani, pa redni brojevi nisu kreirani "
+                                     "(ostali su kakvi su bili). Pokušajte ponovo; ako se greška ponovi, javite je "
+                                     "podršci.\n"_s))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.endsWith(last.result.error().engineWords())) << r.message.toStdString();
+    EXPECT_EQ(rows(u"SELECT DISTINCT REDBR FROM {SMOTRAS}"_s), QStringList{u"7"_s});
+}
+
+// The lines' serial number holds up to 32767: a run that would go past it is
+// refused before a number is written, and tells the breed and kind to mend.
+TEST_P(GovedaShowEngineTest, NumbersPastTheColumnsRangeAreRefusedBeforeAnyIsWritten)
+{
+    lines(0, u"0001"_s, 3, u"F"_s);
+    exec(u"UPDATE {SMOTRAS} SET REDBR = 7"_s);
+    const struct
+    {
+        int last;
+        qint64 past;      // the first number refused; 0: none is
+        QString numbers;  // the lowest and highest number afterwards
+    } cases[] = {{32764, 0, u"32765|32767"_s}, {32765, 32768, u"7|7"_s}, {40000, 40001, u"7|7"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.last);
+        exec(u"UPDATE {SMOTRAS} SET REDBR = 7"_s);
+        const common::shows::StepResult r = engine().numberByKind({2025, 0}, 1, {{1, u"ANGUS"_s, u"Tovne"_s, c.last}});
+        EXPECT_EQ(r.ok(), c.past == 0) << r.message.toStdString();
+        EXPECT_EQ(rows(u"SELECT MIN(REDBR), MAX(REDBR) FROM {SMOTRAS}"_s), QStringList{c.numbers});
+        if (c.past == 0)
+            continue;
+        EXPECT_EQ(r.rows, 0);
+        EXPECT_EQ(r.message, u"Redni brojevi nisu kreirani (ostali su kakvi su bili): grlo rase ANGUS, vrste Tovne "
+                             "dobilo bi redni broj %1, a najveći redni broj u komisijskom zapisniku je 32767. Smanjite "
+                             "poslednji redni broj rase ANGUS, vrste Tovne, pa pokušajte ponovo."_s.arg(c.past));
+    }
 }
 
 } // namespace

@@ -34,6 +34,8 @@
 
 #include "showtestsupport.h"
 
+#include <algorithm>
+
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -160,6 +162,32 @@ protected:
     {
         EXPECT_TRUE(procedures->call<W>(name, request, windows, act)) << name.toStdString();
     }
+    // A new order of `owner` added from the show's order list with
+    // "PREUZMI IZ MATIČNE EVIDENCIJE" ticked (`check` runs first in the form).
+    void addOrderTakingOver(const QString &owner, const std::function<void()> &check = {})
+    {
+        open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
+            uitest::callAndAct<ui::FormWindow>(
+                u"UpdateSMOTRAN"_s,
+                [&](ui::FormWindow &form) {
+                    using F = goveda::SMOTRAN::Field;
+                    if (check)
+                        check();
+                    form.field(F::DATUM)->setEditValue(visit);
+                    form.field(F::SH_VLASNIKA)->typeText(owner);
+                    EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
+                    auto *box = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
+                    ASSERT_TRUE(box);
+                    box->setChecked(true);
+                    EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
+                },
+                [&] {
+                    w.button(u"insert"_s)->click();
+                    return ui::ResponseCode::Completed;
+                });
+        });
+    }
+
     QStringList texts() const { return procedures->texts(); }
 
     std::shared_ptr<data::Session> windows;
@@ -282,25 +310,7 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
         windows->record<goveda::SMOTRAO>().GODINA = 2025;
         windows->record<goveda::SMOTRAO>().OZNAKA = 1;
         ASSERT_TRUE(windows->access<goveda::SMOTRAO>().fetch(goveda::SMOTRAO::Key::PO_OZNACI));
-        open<ui::ListWindow>(u"BrowseSmotreN"_s, ui::RequestCode::None, [&](ui::ListWindow &w) {
-            uitest::callAndAct<ui::FormWindow>(
-                u"UpdateSMOTRAN"_s,
-                [&](ui::FormWindow &form) {
-                    using F = goveda::SMOTRAN::Field;
-                    EXPECT_EQ(windows->record<goveda::SMOTRAN>().OZNAKA, 1);
-                    form.field(F::DATUM)->setEditValue(visit);
-                    form.field(F::SH_VLASNIKA)->typeText(c.owner);
-                    EXPECT_TRUE(form.field(F::SH_VLASNIKA)->accept());
-                    auto *box = form.window()->findChild<QCheckBox *>(u"PREUZMIGRLA"_s);
-                    ASSERT_TRUE(box);
-                    box->setChecked(true);
-                    EXPECT_TRUE(form.pressOk()) << texts().join(u'|').toStdString();
-                },
-                [&] {
-                    w.button(u"insert"_s)->click();
-                    return ui::ResponseCode::Completed;
-                });
-        });
+        addOrderTakingOver(c.owner, [&] { EXPECT_EQ(windows->record<goveda::SMOTRAN>().OZNAKA, 1); });
         EXPECT_EQ(texts().value(before), u"Preuzmi samo grla koja nisu bila na smotri?"_s);
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAN} WHERE OZNAKA = 1 AND SH_VLASNIKA = :o"_s, {{u"o"_s, c.owner}}),
                   QStringList{u"1"_s});
@@ -400,6 +410,37 @@ TEST_P(GovedaShowWindowsTest, DeleteAllAsksWithTheCountAndIsRefusedOnAFinishedOr
     deleteAll();
     EXPECT_TRUE(rows(u"SELECT IDG FROM {SMOTRAS}"_s).isEmpty());
     EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"0"_s});
+}
+
+// The order's count of lines that cannot be stored, when the commission
+// record closes or when an order is saved with its animals taken over, is
+// told with what to do and the engine's words; the lines stay.
+TEST_P(GovedaShowWindowsTest, OrderCountNotStoredIsTold)
+{
+    const QString told = u"Broj grla nije upisan u nalog: grla komisijskog zapisnika su sačuvana, a lista naloga "
+                         "pokazuje prethodni broj. Otvorite i zatvorite komisijski zapisnik naloga, pa će se broj "
+                         "upisati; ako se greška ponovi, javite je podršci.\n"_s;
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+         "(2025, 0, '0001', 'B1', 0, 'ANGUS'), (2025, 0, '0001', 'H1', 1, 'ANGUS')"_s);
+    refuseStatements(u"SMOTRAN"_s, u"UPDATE"_s, QString(), u"pun disk"_s);
+    qsizetype before = texts().size();
+    open<ui::ListWindow>(u"ObradaZapisnika"_s, ui::RequestCode::None, [](ui::ListWindow &) {});
+    ASSERT_EQ(texts().size(), before + 1) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(texts().last().startsWith(told)) << texts().last().toStdString();
+    EXPECT_TRUE(texts().last().contains(u"pun disk"_s)) << texts().last().toStdString();
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS}"_s), QStringList{u"2"_s});
+
+    // A new order of the second owner, its animals taken over: stored with them, its count told.
+    secondOwner();
+    before = texts().size();
+    addOrderTakingOver(u"0002"_s);
+    const QStringList after = texts().mid(before);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const QString &t) {
+        return t.startsWith(told) && t.contains(u"pun disk"_s);
+    })) << after.join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAS} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(u"SELECT UKGRLA FROM {SMOTRAN} WHERE SH_VLASNIKA = '0002'"_s), QStringList{u"0"_s});
 }
 
 } // namespace

@@ -152,7 +152,10 @@ TEST_P(CommissionPrintTest, FailureOnTheFifthRowSendsNothingAndKeepsAnEarlierSen
     failAt = 5;
     const QStringList messages = print(1);
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[1], QStringLiteral("Došlo je do greške prilikom slanja komisijskog zapisnika"));
+    // What to do, then the engine's words of the row that failed.
+    EXPECT_EQ(messages[1], QStringLiteral("Došlo je do greške prilikom slanja komisijskog zapisnika\nNijedno grlo nije "
+                                          "poslato u GOO, pa zapisnik nema kod i ne može se overiti. Proverite vezu sa "
+                                          "serverom GOO i odštampajte zapisnik ponovo sa slanjem.\nthe fifth row refused # 90"));
     EXPECT_EQ(central().size(), 6);
     EXPECT_EQ(central(QStringLiteral("2025-10-05-143005")).size(), 6);
     EXPECT_FALSE(printedText.contains(QStringLiteral("2025-10-05-14300"))) << "the footer carries \".\"";
@@ -222,7 +225,7 @@ TEST_P(CommissionPrintTest, APassMissingOrFailingIsToldAndShowsNoPage)
         {"no pass", true, QStringLiteral(" Pokušajte ponovo; ako se greška ponovi, javite je podršci."),
          common::shows::commissionClosingMessage(QString(), false)},
         {"the second pass fails", false, QStringLiteral(" Ispravite upit (ili ga obrišite) u listi, pa pokušajte ponovo.\n"),
-         common::shows::commissionClosingMessage(QStringLiteral("."), true)},
+         common::shows::commissionClosingMessage(QStringLiteral("."), true, QStringLiteral("the fifth row refused # 90"))},
     };
     for (const auto &c : cases) {
         givesNone = c.none;

@@ -105,6 +105,16 @@ protected:
             ASSERT_TRUE(windows->access<Sluzbe>().fetch(Sluzbe::Key::Po_ShSluzbe));
         }
     }
+    // The show 2025/0 with organisation 1 and the order of `owner` in the windows' buffers.
+    void currentOrder(const QString &owner)
+    {
+        currentShow(1);
+        SMOTRAN &order = windows->record<SMOTRAN>();
+        order.GODINA = 2025;
+        order.SH_VLASNIKA = owner;
+        ASSERT_TRUE(windows->access<SMOTRAN>().open());
+        ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+    }
     QStringList texts() const { return messageTexts(); }
 };
 
@@ -308,12 +318,7 @@ TEST_P(ShowWindowsTest, CommissionRecordLeavesItsLineCountInTheOrder)
 {
     exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
                         "(2025, 0, '0013', 'D1', 0, 'HF'), (2025, 0, '0013', 'D2', 1, 'HF')"));
-    currentShow(1);
-    SMOTRAN &order = windows->record<SMOTRAN>();
-    order.GODINA = 2025;
-    order.SH_VLASNIKA = QStringLiteral("0013");
-    ASSERT_TRUE(windows->access<SMOTRAN>().open());
-    ASSERT_TRUE(windows->access<SMOTRAN>().fetch(SMOTRAN::Key::PO_OZNACI));
+    currentOrder(QStringLiteral("0013"));
     open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
         EXPECT_EQ(w.list()->total(QStringLiteral("UKUPNO")).toLongLong(), 2);
         EXPECT_EQ(w.list()->total(QStringLiteral("UKJUNICA")).toLongLong(), 1);
@@ -330,6 +335,44 @@ TEST_P(ShowWindowsTest, CommissionRecordLeavesItsLineCountInTheOrder)
         EXPECT_FALSE(w.button(QStringLiteral("scores"))->isVisible());
         w.window()->findChild<QShortcut *>(QStringLiteral("deleteAllKey"))->activated();
         EXPECT_FALSE(w.button(QStringLiteral("deleteAll"))->isVisible());
+    });
+}
+
+// "&UPIT" narrows the commission record and its counts (the order keeps the
+// count of all its lines), and the orders and their totals; the numbering
+// still waits for the orders of the organisation the query hides.
+TEST_P(ShowWindowsTest, QueriesNarrowTheListsAndHideNoOrderFromTheNumbering)
+{
+    exec(QStringLiteral("INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_VLASNIKA, IDG, JUNICA, RASA) VALUES "
+                        "(2025, 0, '0013', 'D1', 0, 'HF'), (2025, 0, '0013', 'D2', 1, 'HF')"));
+    datatest::insertRow<SMOTRAN>(*session, [this](SMOTRAN &n) {
+        n.GODINA = 2025;
+        n.SH_VLASNIKA = QStringLiteral("0012");
+        n.DATUM = visit;
+    });
+    currentOrder(QStringLiteral("0013"));
+    open<ObradaZapisnika>(QStringLiteral("ObradaZapisnika"), ui::RequestCode::None, [&](ObradaZapisnika &w) {
+        ASSERT_TRUE(w.button(QStringLiteral("query")));
+        ASSERT_TRUE(w.setQuery(QStringLiteral("SS:JUNICA = 1")));
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        EXPECT_EQ(w.list()->total(QStringLiteral("UKUPNO")).toLongLong(), 1);
+        EXPECT_EQ(w.list()->total(QStringLiteral("UKKRAVA")).toLongLong(), 0);
+    });
+    EXPECT_EQ(rows(QStringLiteral("SELECT UKGRLA FROM {SMOTRAN} WHERE SH_VLASNIKA = '0013'")), QStringList{QStringLiteral("2")});
+
+    exec(QStringLiteral("UPDATE {SMOTRAN} SET ZAVRSEN = 1 WHERE SH_VLASNIKA = '0013'"));
+    open<BrowseSmotreN>(QStringLiteral("BrowseSmotreN"), ui::RequestCode::None, [&](BrowseSmotreN &w) {
+        w.chooseOffice(1);
+        EXPECT_EQ(w.list()->totalRows(), 2);
+        EXPECT_FALSE(w.button(QStringLiteral("number"))->isEnabled());
+        ASSERT_TRUE(w.button(QStringLiteral("query")));
+        ASSERT_TRUE(w.setQuery(QStringLiteral("SN:SH_VLASNIKA = '0013'")));
+        EXPECT_EQ(w.list()->totalRows(), 1);
+        const qsizetype before = texts().size();
+        w.button(QStringLiteral("number"))->click();
+        EXPECT_EQ(texts().mid(before),
+                  QStringList{QStringLiteral("Redni brojevi nisu kreirani: 1 nalog(a) ove ROO, koje upit ne prikazuje, "
+                                             "još nije gotovo. Obrišite upit i završite sve naloge, pa pokušajte ponovo.")});
     });
 }
 
