@@ -255,6 +255,29 @@ TEST_P(RudivHorseLists, APickerLeavesTheChosenHorseInTheBuffer)
               ResponseCode::Cancelled);
 }
 
+// The owner's list as a picker (the show record's and the pedigree line's)
+// leaves the chosen horse and its breed in the buffers; a horse whose breed
+// has no row leaves no earlier breed behind.
+TEST_P(RudivHorseLists, AnOwnersPickerLeavesTheChosenHorseAndItsBreed)
+{
+    const QList<Horse> all = fortyHorses();
+    struct Case { int horse; const char *breed; const char *showForm; };
+    const Case cases[] = {{4, "LIPICANER", "LIP"}, {5, "BALKANSKI MAGARAC", "BM"}, {3, "", ""}};
+    ownerInBuffer(u"0001"_s);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.horse);
+        EXPECT_EQ(callWindow(u"KonjiVlasnika"_s, RequestCode::Select, [&](ui::WindowController &c) {
+                      ui::ListWindow &w = uitest::asList(c);
+                      ASSERT_TRUE(uitest::moveTo(w, all[k.horse - 1].chip, 0));
+                      uitest::click(w, u"select"_s);
+                  }),
+                  ResponseCode::Completed);
+        EXPECT_EQ(windows->record<rudiv::KONJI>().MIKROCIP, all[k.horse - 1].chip);
+        EXPECT_EQ(windows->record<rudiv::RASE>().RASA.trimmed(), QString::fromLatin1(k.breed));
+        EXPECT_EQ(windows->record<rudiv::RASE>().IZBORSMOTRE.trimmed(), QString::fromLatin1(k.showForm));
+    }
+}
+
 // The menu's horse list is one window: a pick through the horse picker
 // beside it (the photo form's) and a second start from the menu leave it one.
 TEST_P(RudivHorseLists, TheMenusHorseListStaysOneBesideAPicker)
