@@ -4,7 +4,8 @@
 // and are disabled on an empty list, a horse without its owner's row is
 // listed, the owner's list keeps its own active horses, starts the register
 // extract by the breed's show form and asks which table 1, a picker answers
-// with the chosen horse, and each horse picker keeps its own horses.
+// with the chosen horse (the owner's with its breed too), and each horse
+// picker keeps its own horses.
 
 #include "horsefixture.h"
 
