@@ -172,6 +172,12 @@ qint32 AppState::today() const
     return clock().today();
 }
 
+qint32 AppState::workingDay() const
+{
+    const qint32 working = period().workingDate;
+    return working ? working : today();
+}
+
 QPrinter &AppState::printer()
 {
     QMutexLocker lock(&d->mutex);

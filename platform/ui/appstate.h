@@ -125,6 +125,8 @@ public:
     // The program's clock (core::Clock::current(); tests install a fixed one).
     core::Clock &clock() const;
     qint32 today() const;
+    // The period's working date, today (by the clock) while none is set.
+    qint32 workingDay() const;
 
     // The printer chosen in the printer set-up; reports print on it.
     QPrinter &printer();

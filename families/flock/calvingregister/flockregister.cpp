@@ -1229,8 +1229,7 @@ void prepareFlockRegisterPrint(report::ViewReport &view, data::Session &session,
     report::ViewReport *print = &view;
     print->request().pendingFilter = selection.query;
     print->request().copies = layout == FlockRegisterLayout::Latin ? 1 : qMax(1, copies);
-    const qint32 working = state.period().workingDate ? state.period().workingDate : state.today();
-    print->setStartValues({{u"ODDATUMA"_s, selection.from}, {u"DODATUMA"_s, selection.to}, {u"DATUMRADA"_s, working}});
+    print->setStartValues({{u"ODDATUMA"_s, selection.from}, {u"DODATUMA"_s, selection.to}, {u"DATUMRADA"_s, state.workingDay()}});
     data::Session *db = &session;
     print->onRecord([layout, db, tables, numberIsTattoo = words.latinNumberIsTattoo,
                      printed = 0](report::ReportEngine &e, const report::Row &row) mutable {

@@ -208,12 +208,6 @@ QString registerText(const FlockExtractRow &l)
 
 } // namespace
 
-qint32 flockWorkingDay()
-{
-    const ui::AppState &state = ui::AppState::instance();
-    return state.period().workingDate ? state.period().workingDate : state.today();
-}
-
 struct FlockExtractPrint::Parts
 {
     Parts(const FlockPrintTexts &words, bool supplement) : definition(extractLayout(words, supplement)), processor(rows) {}
@@ -274,7 +268,7 @@ bool FlockExtractPrint::startup()
         m_unread = true;
         return false;
     }
-    const qint32 working = flockWorkingDay();
+    const qint32 working = ui::AppState::instance().workingDay();
     const int year = common::heldWorkingYear().value_or(0);
     int number = 0;
     for (FlockExtractRow &l : m_parts->lines) {
@@ -387,7 +381,7 @@ bool FlockInternalExtractPrint::startup()
                          r, m_parent);
         return false;
     }
-    const qint32 working = flockWorkingDay();
+    const qint32 working = ui::AppState::instance().workingDay();
     int number = 0;
     for (const FlockExtractRow &l : lines) {
         report::Row row = printedRow(l, ++number, registerText(l), int(lines.size()), 0, working);

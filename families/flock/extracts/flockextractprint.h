@@ -207,9 +207,6 @@ private:
 // The folder of the identifiers' files under the data root.
 QString flockIdFileFolder(const FlockPrintProfile &profile);
 
-// The working date the period dialogs keep ("Datum izveštaja"), today until one changes it.
-qint32 flockWorkingDay();
-
 // IspisIzvodaNalog, IspisDopunaNalog, IzvodOvce, DopunaIzvodaO, IspisIzvodaPoKodu1,
 // IspisKopijeIzvodaKod and IspisIzvodaPoKoduSvi (after the sort choice and IzborBrojaKopija).
 void registerFlockExtractPrints(ui::ProcedureRegistry &registry, const FlockPrintProfile &profile);

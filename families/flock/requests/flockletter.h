@@ -70,12 +70,6 @@ struct FlockLetters
         {"Власник грла / Место", nullptr, "VLASNIKMESTO", "@s40", 226},
     };
 
-    // The working date the period dialogs keep, today until one changes it.
-    static qint32 workingDay(const ui::AppState &state)
-    {
-        return state.period().workingDate ? state.period().workingDate : state.today();
-    }
-
     static std::unique_ptr<report::ViewReport> letter(data::Session &s, const QString &owner)
     {
         const ui::AppState &state = ui::AppState::instance();
@@ -87,7 +81,7 @@ struct FlockLetters
         top.add(Item::text(2, 0, core::clipped(state.setting(u"NAZIVFIRME"_s)).left(45)))
             .add(Item::text(2, 4, core::clipped(state.setting(u"ADRESA"_s))))
             .add(Item::text(2, 8, core::clipped(state.setting(u"MESTO"_s))))
-            .add(Item::text(253, 0, core::Picture::cached(u"@d5"_s).format(qint64(workingDay(state)))))
+            .add(Item::text(253, 0, core::Picture::cached(u"@d5"_s).format(qint64(state.workingDay()))))
             .add(Item::line(251, 5, 272, 5))
             .add(Item::text(255, 6, u"датум"_s))
             .add(Item::text(60, 10, T::letterTitle()).bold())

@@ -4,7 +4,8 @@
 // and are disabled on an empty list, a horse without its owner's row is
 // listed, the owner's list keeps its own active horses, starts the register
 // extract by the breed's show form and asks which table 1, a picker answers
-// with the chosen horse, and each horse picker keeps its own horses.
+// with the chosen horse (the owner's with its breed too), and each horse
+// picker keeps its own horses.
 
 #include "horsefixture.h"
 
@@ -253,6 +254,29 @@ TEST_P(RudivHorseLists, APickerLeavesTheChosenHorseInTheBuffer)
     EXPECT_EQ(callWindow(u"BrowseKonji"_s, RequestCode::Select,
                          [](ui::WindowController &c) { uitest::click(uitest::asList(c), u"close"_s); }),
               ResponseCode::Cancelled);
+}
+
+// The owner's list as a picker (the show record's and the pedigree line's)
+// leaves the chosen horse and its breed in the buffers; a horse whose breed
+// has no row leaves no earlier breed behind.
+TEST_P(RudivHorseLists, AnOwnersPickerLeavesTheChosenHorseAndItsBreed)
+{
+    const QList<Horse> all = fortyHorses();
+    struct Case { int horse; const char *breed; const char *showForm; };
+    const Case cases[] = {{4, "LIPICANER", "LIP"}, {5, "BALKANSKI MAGARAC", "BM"}, {3, "", ""}};
+    ownerInBuffer(u"0001"_s);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.horse);
+        EXPECT_EQ(callWindow(u"KonjiVlasnika"_s, RequestCode::Select, [&](ui::WindowController &c) {
+                      ui::ListWindow &w = uitest::asList(c);
+                      ASSERT_TRUE(uitest::moveTo(w, all[k.horse - 1].chip, 0));
+                      uitest::click(w, u"select"_s);
+                  }),
+                  ResponseCode::Completed);
+        EXPECT_EQ(windows->record<rudiv::KONJI>().MIKROCIP, all[k.horse - 1].chip);
+        EXPECT_EQ(windows->record<rudiv::RASE>().RASA.trimmed(), QString::fromLatin1(k.breed));
+        EXPECT_EQ(windows->record<rudiv::RASE>().IZBORSMOTRE.trimmed(), QString::fromLatin1(k.showForm));
+    }
 }
 
 // The menu's horse list is one window: a pick through the horse picker

@@ -139,6 +139,18 @@ TEST(AppState, KeepsTheProcessWideValues)
     EXPECT_EQ(state.runningReports(), 0);
 }
 
+TEST(AppState, TheWorkingDayIsThePeriodsWorkingDateElseTodayByTheClock)
+{
+    core::FixedClock fixed(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
+    core::ClockOverride useFixed(fixed);
+    ui::AppState state;
+    EXPECT_EQ(state.workingDay(), core::dayNumber(2026, 12, 17));
+    ui::Period p = state.period();
+    p.workingDate = core::dayNumber(2025, 3, 1);
+    state.setPeriod(p);
+    EXPECT_EQ(state.workingDay(), core::dayNumber(2025, 3, 1));
+}
+
 // The newest state is the process's; one that goes before a newer one is
 // taken out of the order, so that the states before it are current again in
 // turn and none that has gone ever is.
