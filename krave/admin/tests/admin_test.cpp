@@ -164,6 +164,37 @@ TEST_P(AdminTest, SchemaConversionWindowShowsAndAppliesTheSteps)
     EXPECT_EQ(krave::stepsOfVersion(QStringLiteral("3.1.25 ")), (QList<int>{15, 16}));
 }
 
+// The entry edits the program's version itself: the window opens showing it,
+// OK leaves what was typed (trailing blanks too) as the program's version for
+// the rest of the run, and the next opening shows that; Cancel changes nothing.
+TEST_P(AdminTest, TheVersionTypedBecomesTheProgramsVersion)
+{
+    ui::AppState state;
+    state.setVersion(QStringLiteral("3.1.29"));
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    const struct { const char *typed; const char *button; const char *shown; const char *after; } cases[] = {
+        {"2.4.33 ", "OK", "3.1.29", "2.4.33 "},
+        {"2.1.31", "Cancel", "2.4.33 ", "2.4.33 "},
+        {"3.1.29", "OK", "2.4.33 ", "3.1.29"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.button);
+        QString shown;
+        call(QStringLiteral("ZZZErrorcode47"), [&](QWidget *w) {
+            ASSERT_TRUE(w);
+            auto *version = w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"));
+            shown = version->text();
+            version->setText(QLatin1String(c.typed));
+            w->findChild<QPushButton *>(QLatin1String(c.button))->click();
+        });
+        EXPECT_EQ(shown, QLatin1String(c.shown));
+        EXPECT_EQ(state.version(), QLatin1String(c.after));
+    }
+}
+
 // Started by anybody but an administrator (the menu item aside), the window
 // refuses to open and applies nothing.
 TEST_P(AdminTest, SchemaConversionRefusesOtherUsers)
