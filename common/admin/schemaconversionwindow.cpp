@@ -105,7 +105,10 @@ private:
         const data::Result r = upgrade.history(*session(), &history);
         QStringList lines;
         if (!r)
-            lines << r.text();
+            lines << QStringLiteral("Nije pročitano koji su koraci već izvršeni, pa su svi prikazani kao da čekaju. "
+                                    "Zatvorite prozor i otvorite ga ponovo, a ako se poruka ponovi, javite se onome ko "
+                                    "održava bazu podataka.")
+                  << r.error().engineWords();
         for (const data::UpgradeStep *step : upgrade.steps()) {
             const data::AppliedStep *applied = nullptr;
             for (const data::AppliedStep &a : std::as_const(history))

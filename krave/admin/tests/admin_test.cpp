@@ -195,6 +195,32 @@ TEST_P(AdminTest, TheVersionTypedBecomesTheProgramsVersion)
     }
 }
 
+// A record of the steps that cannot be read is told above the steps, in
+// Serbian with what to do, the engine's words after.
+TEST_P(AdminTest, AStepRecordThatCannotBeReadIsTold)
+{
+    ASSERT_TRUE(session->connect());
+    const QString record = session->connection().tableName(QStringLiteral("VezaSQL"), QStringLiteral("HB_SCHEMA"));
+    exec(QStringLiteral("CREATE TABLE %1 (X INTEGER)").arg(record));
+    ui::AppState state;
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    QStringList shown;
+    call(QStringLiteral("ZZZErrorcode47"), [&shown](QWidget *w) {
+        ASSERT_TRUE(w);
+        shown = w->findChild<QPlainTextEdit *>(QStringLiteral("KORACI"))->toPlainText().split(u'\n');
+        w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+    });
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown.at(0), QString::fromUtf8("Nije pročitano koji su koraci već izvršeni, pa su svi prikazani kao da "
+                                             "čekaju. Zatvorite prozor i otvorite ga ponovo, a ako se poruka ponovi, "
+                                             "javite se onome ko održava bazu podataka."));
+    EXPECT_TRUE(shown.join(u'\n').contains(QStringLiteral("STEP"), Qt::CaseInsensitive)) << "the engine's words";
+    EXPECT_TRUE(shown.last().endsWith(QString::fromUtf8("čeka")));
+}
+
 // Started by anybody but an administrator (the menu item aside), the window
 // refuses to open and applies nothing.
 TEST_P(AdminTest, SchemaConversionRefusesOtherUsers)
