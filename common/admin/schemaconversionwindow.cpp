@@ -1,12 +1,13 @@
 // The schema conversion window (Krave starts it as ZZZErrorcode47): the
 // program's schema upgrade steps (its profile's) of the organisation's database,
 // each with the date it was applied or "čeka" (pending), and what each step
-// reported. OK runs the step of the version typed again (the hint lines name
-// the usual ones), or, for this program's version, applies the pending steps
-// (the start does so itself when its login may alter the tables), and shows
-// what they did, table by table, then runs the profile's refresh, and closes
-// (or, where the profile says so, stays open with its steps shown anew). The
-// hint lines are the profile's.
+// reported. OK takes the version typed as the program's version for the rest
+// of the run (the update check then compares it), runs that version's step
+// again (the hint lines name the usual ones), or, for this program's version,
+// applies the pending steps (the start does so itself when its login may alter
+// the tables), and shows what they did, table by table, then runs the
+// profile's refresh, and closes (or, where the profile says so, stays open
+// with its steps shown anew). The hint lines are the profile's.
 #include "adminprocedures.h"
 #include "common/schema/schemasteps.h"
 
@@ -34,6 +35,19 @@ namespace common {
 namespace {
 
 const QString kConversionTitle = QStringLiteral("ERRORCODE 47");
+
+// A refresh that failed, as the user is told it: what happened and what to
+// do, then the engine's words; a refresh that worded its failure itself is
+// told in its own words.
+QString refreshFailureText(const data::Error &e)
+{
+    if (e.hasMessage())
+        return e.message().text;
+    return QStringLiteral("Posle konverzije nisu osveženi podaci izvedeni iz drugih tabela; ostali su kakvi su bili. "
+                          "Pokrenite \"Errorcode 47\" ponovo, a ako se poruka ponovi, javite se onome ko "
+                          "održava bazu podataka.\n")
+           + e.engineWords();
+}
 
 class SchemaConversionWindow : public ui::WindowController
 {
@@ -91,7 +105,10 @@ private:
         const data::Result r = upgrade.history(*session(), &history);
         QStringList lines;
         if (!r)
-            lines << r.text();
+            lines << QStringLiteral("Nije pročitano koji su koraci već izvršeni, pa su svi prikazani kao da čekaju. "
+                                    "Zatvorite prozor i otvorite ga ponovo, a ako se poruka ponovi, javite se onome ko "
+                                    "održava bazu podataka.")
+                  << r.error().engineWords();
         for (const data::UpgradeStep *step : upgrade.steps()) {
             const data::AppliedStep *applied = nullptr;
             for (const data::AppliedStep &a : std::as_const(history))
@@ -108,6 +125,9 @@ private:
     void convert()
     {
         const SchemaSteps &steps = profile().schemaSteps;
+        // The entry edits the program's version itself: what was typed stays
+        // the program's version until it ends.
+        ui::AppState::instance().setVersion(m_version->text());
         const QList<int> named = stepsOfVersion(steps, m_version->text());
         const data::SchemaUpgrade::Outcome out =
             named.isEmpty() ? upgradeSchema(steps, *session()) : runStepsAgain(steps, *session(), named);
@@ -125,7 +145,7 @@ private:
         }
         if (steps.refresh) {
             if (const data::Result r = data::Transaction::run(*session(), [&] { return steps.refresh(*session()); }); !r)
-                ui::MessageBox::show(r.text(), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true,
+                ui::MessageBox::show(refreshFailureText(r.error()), kConversionTitle, ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true,
                                      window());
         }
         // Rudiv's window stays for another version, showing what was applied.

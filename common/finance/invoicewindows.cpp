@@ -53,8 +53,19 @@ bool refusePostedChange(data::Session &session, const FinanceProfile &profile, q
 {
     if (request == ui::RequestCode::View || request == ui::RequestCode::Select || request == ui::RequestCode::None || number == 0)
         return false;
+    if (!profile.invoicePostings)
+        return false;   // nothing is posted there
     bool posted = false;
-    if (!FinanceEngine(session, profile).isPosted(number, &posted) || !posted)
+    // Unread, the invoice might be posted: it is not opened for a change.
+    if (const data::Result r = FinanceEngine(session, profile).isPosted(number, &posted); !r) {
+        ui::MessageBox::show(financeFailureText(QStringLiteral("Faktura %1 nije otvorena: nije pročitano da li je "
+                                                               "proknjižena.\nProverite vezu sa bazom i pokušajte ponovo.")
+                                                    .arg(number, 7, 10, QChar(u'0')),
+                                                r),
+                             QStringLiteral("FAKTURE"), ui::MessageIcon::Exclamation);
+        return true;
+    }
+    if (!posted)
         return false;
     ui::MessageBox::show(postedInvoiceText(number), QStringLiteral("FAKTURE"), ui::MessageIcon::Exclamation);
     return true;

@@ -5,6 +5,7 @@
 #include "versioncheck.h"
 
 #include "platform/core/installationsettings.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -51,7 +52,9 @@ ui::ResponseCode proveraVerzije(const ui::ProcedureCall &call)
         database = services().versionDatabase(installation);
     }
     NoVersionDatabase none;
-    VersionCheck check(database ? *database : none, p.programCode, p.version);
+    // The program's version as it stands now: "Errorcode 47" may have set another.
+    const QString version = ui::AppState::instance().version();
+    VersionCheck check(database ? *database : none, p.programCode, version.isEmpty() ? p.version : version);
     check.setUpdater(services().startUpdater);
     check.setBlockList(p.blockList);
     if (p.afterUpdate == AfterUpdate::EndAlways && call.frame)

@@ -31,16 +31,18 @@ data::Result lastShow(data::UpgradeContext &c)
 }
 
 // The refresh as the conversion window runs it, in one transaction: a
-// failure leaves every line as it was and is told.
+// failure leaves every line as it was and is told in these words.
 data::Result refreshOrganisations(data::Session &session)
 {
     const data::Result r = refreshCommissionOrganisations(session);
     if (r)
         return r;
-    return toldFailure(QStringLiteral("Komisijskim zapisnicima nisu upisane regionalne organizacije njihovih "
-                                      "vlasnika; zapisnici su ostali kakvi su bili. Pokrenite \"Errorcode 47\" ponovo, "
-                                      "a ako se poruka ponovi, javite se onome ko održava bazu podataka."),
-                       r);
+    data::Error told = toldFailure(QStringLiteral("Komisijskim zapisnicima nisu upisane regionalne organizacije njihovih "
+                                                  "vlasnika; zapisnici su ostali kakvi su bili. Pokrenite \"Errorcode 47\" "
+                                                  "ponovo, a ako se poruka ponovi, javite se onome ko održava bazu podataka."),
+                                   r);
+    told.setMessage({QStringLiteral("ERRORCODE 47"), told.text()});
+    return told;
 }
 
 } // namespace

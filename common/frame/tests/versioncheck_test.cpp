@@ -7,6 +7,7 @@
 #include "common/frame/versionnotes.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/frame.h"
 
 #include <QtGui/QAction>
@@ -459,6 +460,30 @@ TEST_F(VersionCheckTest, MenuUpdateEndsTheProgramWhenTheUpdaterStarted)
     closeNotesSoon();
     main.frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
     EXPECT_EQ(halts, 1);
+}
+
+// File / Update compares the version the program runs under now: one that
+// "Errorcode 47" took as the program's is older than the version listed.
+TEST_F(VersionCheckTest, MenuUpdateComparesTheProgramsVersionAsItStandsNow)
+{
+    common::services().versionDatabase = [](const core::InstallationSettings &) -> std::unique_ptr<common::VersionDatabase> {
+        auto made = std::make_unique<FakeVersionDatabase>();
+        made->rows = {row("proba", "1.0.3")};
+        return made;
+    };
+    common::services().startUpdater = [] { return false; };
+    common::Main main(proba::profile(), registry);
+    main.setShowSplash(false);
+    ASSERT_EQ(main.start(), common::Main::Outcome::Opened);
+    messages.setAnswer(2);
+    main.frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().text,
+              QString::fromUtf8("Vaš program je ažuran. Koristite poslednju verziju programa."));
+    ui::AppState::instance().setVersion(QStringLiteral("1.0.2"));
+    closeNotesSoon();   // the newer version's notes come first
+    main.frame()->action(QStringLiteral("ProveraVerzije"))->trigger();
+    EXPECT_EQ(messages.messages().last().text, QString::fromUtf8("Želite li preuzeti poslednju verziju programa ?"));
 }
 
 // A computer on the block list that answers Yes from the menu: the request

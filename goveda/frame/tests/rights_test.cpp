@@ -220,8 +220,8 @@ TEST_F(GovedaRights, PasswordChangeOnTheEmbeddedDatabaseSaysThereIsNoLogin)
 
 // The start applied the schema steps to the new database; the window lists
 // them with their dates and its hint lines, and a typed version runs that
-// version's step again without becoming the program's version.
-TEST_F(GovedaRights, ConversionWindowListsTheStepsAndKeepsTheProgramsVersion)
+// version's step again and stays the program's version for the rest of the run.
+TEST_F(GovedaRights, ConversionWindowListsTheStepsAndTakesTheVersionTyped)
 {
     start();
     QString steps;
@@ -242,7 +242,7 @@ TEST_F(GovedaRights, ConversionWindowListsTheStepsAndKeepsTheProgramsVersion)
     EXPECT_FALSE(steps.contains(QString::fromUtf8("čeka"))) << steps.toStdString();
     for (const char *hint : {"3.1.21 ZAHTEVHB", "3.1.23 OSEMEN, PRIPUST", "3.1.25 IZVODI_OVERENI"})
         EXPECT_TRUE(hints.contains(QLatin1String(hint))) << hint;
-    EXPECT_EQ(state->version(), QStringLiteral("3.1.27"));
+    EXPECT_EQ(state->version(), QStringLiteral("2.2.28"));
 }
 
 // The take-over window on a folder of flat old files: the records go in, the

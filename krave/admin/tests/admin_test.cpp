@@ -164,6 +164,63 @@ TEST_P(AdminTest, SchemaConversionWindowShowsAndAppliesTheSteps)
     EXPECT_EQ(krave::stepsOfVersion(QStringLiteral("3.1.25 ")), (QList<int>{15, 16}));
 }
 
+// The entry edits the program's version itself: the window opens showing it,
+// OK leaves what was typed (trailing blanks too) as the program's version for
+// the rest of the run, and the next opening shows that; Cancel changes nothing.
+TEST_P(AdminTest, TheVersionTypedBecomesTheProgramsVersion)
+{
+    ui::AppState state;
+    state.setVersion(QStringLiteral("3.1.29"));
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    const struct { const char *typed; const char *button; const char *shown; const char *after; } cases[] = {
+        {"2.4.33 ", "OK", "3.1.29", "2.4.33 "},
+        {"2.1.31", "Cancel", "2.4.33 ", "2.4.33 "},
+        {"3.1.29", "OK", "2.4.33 ", "3.1.29"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.button);
+        QString shown;
+        call(QStringLiteral("ZZZErrorcode47"), [&](QWidget *w) {
+            ASSERT_TRUE(w);
+            auto *version = w->findChild<QLineEdit *>(QStringLiteral("VERZIJA"));
+            shown = version->text();
+            version->setText(QLatin1String(c.typed));
+            w->findChild<QPushButton *>(QLatin1String(c.button))->click();
+        });
+        EXPECT_EQ(shown, QLatin1String(c.shown));
+        EXPECT_EQ(state.version(), QLatin1String(c.after));
+    }
+}
+
+// A record of the steps that cannot be read is told above the steps, in
+// Serbian with what to do, the engine's words after.
+TEST_P(AdminTest, AStepRecordThatCannotBeReadIsTold)
+{
+    ASSERT_TRUE(session->connect());
+    const QString record = session->connection().tableName(QStringLiteral("VezaSQL"), QStringLiteral("HB_SCHEMA"));
+    exec(QStringLiteral("CREATE TABLE %1 (X INTEGER)").arg(record));
+    ui::AppState state;
+    ui::Login admin;
+    admin.administrator = true;
+    state.setLogin(admin);
+    ui::MessageRecorder recorder;
+    QStringList shown;
+    call(QStringLiteral("ZZZErrorcode47"), [&shown](QWidget *w) {
+        ASSERT_TRUE(w);
+        shown = w->findChild<QPlainTextEdit *>(QStringLiteral("KORACI"))->toPlainText().split(u'\n');
+        w->findChild<QPushButton *>(QStringLiteral("Cancel"))->click();
+    });
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown.at(0), QString::fromUtf8("Nije pročitano koji su koraci već izvršeni, pa su svi prikazani kao da "
+                                             "čekaju. Zatvorite prozor i otvorite ga ponovo, a ako se poruka ponovi, "
+                                             "javite se onome ko održava bazu podataka."));
+    EXPECT_TRUE(shown.join(u'\n').contains(QStringLiteral("STEP"), Qt::CaseInsensitive)) << "the engine's words";
+    EXPECT_TRUE(shown.last().endsWith(QString::fromUtf8("čeka")));
+}
+
 // Started by anybody but an administrator (the menu item aside), the window
 // refuses to open and applies nothing.
 TEST_P(AdminTest, SchemaConversionRefusesOtherUsers)

@@ -82,6 +82,35 @@ TEST_P(InvoiceWindowsTest, AnInvoiceSavedWhileAnotherWorkstationSavedOneTakesThe
     EXPECT_EQ(rows(u"SELECT BROJ FROM {Fakture} ORDER BY BROJ"_s), (QStringList{u"1"_s, u"2"_s}));
 }
 
+// An invoice whose posting cannot be read is not opened for a change or a
+// deletion (it might be posted): told, what to do, then the engine's words;
+// it is still viewed, and read again it opens.
+TEST_P(InvoiceWindowsTest, AnInvoiceWhosePostingIsUnreadIsNotOpenedForAChange)
+{
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, DATUM, PROKNJIZENO) VALUES (1, '0001', 45000, 0)"_s);
+    exec(u"ALTER TABLE {Fakture} RENAME COLUMN PROKNJIZENO TO PROKNJ2"_s);
+    for (const RequestCode request : {RequestCode::Change, RequestCode::Delete}) {
+        windows->record<Fakture>().BROJ = 1;
+        EXPECT_EQ(run<UpdateFakture>(u"UpdateFakture"_s, request, [](UpdateFakture &) { ADD_FAILURE() << "opened"; }),
+                  ResponseCode::Cancelled);
+    }
+    ASSERT_EQ(messageTexts().size(), 2);
+    for (const QString &told : messageTexts()) {
+        const QString worded = u"Faktura 0000001 nije otvorena: nije pročitano da li je proknjižena.\n"
+                               u"Proverite vezu sa bazom i pokušajte ponovo.\n"_s;
+        EXPECT_TRUE(told.startsWith(worded)) << told.toStdString();
+        EXPECT_TRUE(told.mid(worded.size()).contains(u"PROKNJIZENO"_s, Qt::CaseInsensitive)) << told.toStdString();
+    }
+    exec(u"ALTER TABLE {Fakture} RENAME COLUMN PROKNJ2 TO PROKNJIZENO"_s);
+    windows->record<Fakture>().BROJ = 1;
+    bool opened = false;
+    run<UpdateFakture>(u"UpdateFakture"_s, RequestCode::Change, [&](UpdateFakture &f) {
+        opened = true;
+        f.pressCancel();
+    });
+    EXPECT_TRUE(opened);
+}
+
 TEST_P(InvoiceWindowsTest, ALineIsPricedFromItsServiceAndTotalsFollow)
 {
     aLineIsPricedFromItsServiceAndTotalsFollow();

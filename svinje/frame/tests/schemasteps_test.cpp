@@ -171,9 +171,9 @@ TEST_P(SvinjeSchemaSteps, TheRefreshGivesEachLineItsOwnersOrganisation)
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, SH_SLUZBE FROM {KZSTA_N} ORDER BY SH_VLASNIKA")), expected);
 }
 
-// The item "Errorcode 47" runs the refresh after the steps and never edits
-// the program's version; a refresh that fails is reported (what happened and
-// what to do, then the engine's words) and undone whole.
+// The item "Errorcode 47" runs the refresh after the steps and leaves the
+// version typed as the program's; a refresh that fails is reported (what
+// happened and what to do, then the engine's words) and undone whole.
 TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
 {
     ASSERT_TRUE(datatest::insertRow<svinje::MESTA>(*session, [](svinje::MESTA &m) {
@@ -216,7 +216,7 @@ TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
     };
     EXPECT_EQ(convert(svinje::schemaSteps(), QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("3")});
-    EXPECT_EQ(state.version(), QStringLiteral("2.4.21"));
+    EXPECT_EQ(state.version(), QStringLiteral("2.1.28"));
 
     // A refresh whose second statement fails leaves the first undone too.
     exec(QStringLiteral("UPDATE {KZSTA_K} SET SH_SLUZBE = 9"));
@@ -229,7 +229,14 @@ TEST_P(SvinjeSchemaSteps, TheConversionItemRefreshesInOneTransaction)
     };
     const qsizetype before = recorder.messages().size();
     EXPECT_EQ(convert(failing, QStringLiteral("2.1.28")), ui::ResponseCode::Completed);
-    EXPECT_GT(recorder.messages().size(), before);
+    ASSERT_GT(recorder.messages().size(), before);
+    const QString refused = recorder.messages().last().text;
+    const QString worded = QString::fromUtf8("Posle konverzije nisu osveženi podaci izvedeni iz drugih tabela; ostali "
+                                               "su kakvi su bili. Pokrenite \"Errorcode 47\" ponovo, a ako se poruka "
+                                               "ponovi, javite se onome ko održava bazu podataka.\n");
+    EXPECT_TRUE(refused.startsWith(worded)) << refused.toStdString();
+    EXPECT_TRUE(refused.mid(worded.size()).contains(QStringLiteral("NO_SUCH_COLUMN"), Qt::CaseInsensitive))
+        << "the engine's words after: " << refused.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT SH_SLUZBE FROM {KZSTA_K}")), QStringList{QStringLiteral("9")});
 
     // The refresh's own failure (places without their codes) is told in the
