@@ -553,7 +553,9 @@ void ListWindow::deleteCurrent()
         if (!d->list->current())
             return;
     }
-    if (!d->list->loadCurrent())
+    // A row that cannot be read again is told (gone meanwhile, or the read
+    // failed) and the rows are read anew; nothing is deleted.
+    if (!loadForForm())
         return;
     DeleteOutcome outcome = DeleteOutcome::Refused;
     if (d->decl.writeRow) {

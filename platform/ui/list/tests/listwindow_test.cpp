@@ -572,6 +572,62 @@ TEST_F(ListWindowTest, ARowThatCannotBeReadIsToldWithTheEnginesWords)
     w->window()->close();
 }
 
+// Delete in a list that deletes its rows itself (no form), on a row that
+// cannot be read again: gone since the list read it, or its table out of
+// reach. Either is told (the engine's words after a failed read), nothing is
+// deleted and the rows are listed as they are now.
+TEST_F(ListWindowTest, DeleteOfARowThatCannotBeReadAgainIsTold)
+{
+    ui::ListDeclaration districts;
+    districts.title = QStringLiteral("OKRUZI");
+    districts.table<OKRUZI>();
+    districts.order(QStringLiteral("&1) Šifra"), OKRUZI::Key::Po_Sifri);
+    districts.column(QStringLiteral("Sifra"), OKRUZI::Field::SIFRA, QStringLiteral("@n03"));
+    districts.column(QStringLiteral("Naziv"), OKRUZI::Field::NAZIV, QStringLiteral("@s30"));
+    districts.editInPlace = true;
+    const QString gone = QStringLiteral("Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. "
+                                        "Spisak je osvežen.");
+    const QString unread = QStringLiteral("Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, "
+                                          "javite je administratoru.\n\n");
+    for (const bool deletedElsewhere : {true, false}) {
+        SCOPED_TRACE(deletedElsewhere ? "deleted by another station" : "table out of reach");
+        auto *w = open(new ui::ListWindow(call(QStringLiteral("BrowseTrezor")), districts));
+        ui::RecordListView &list = *w->list();
+        list.setCurrentIndex(2);
+        const QString shown = currentText(list);
+        const qsizetype told = messages.messages().size();
+        const qint64 rows = count(OKRUZI::def());
+        if (deletedElsewhere) {
+            auto other = std::make_unique<data::Session>(listtest::dictionary(), settings);
+            ASSERT_TRUE(other->connect());
+            ASSERT_TRUE(data::exec(*other, QStringLiteral("DELETE FROM {OKRUZI} WHERE SIFRA = :s"),
+                                   {{QStringLiteral("s"), shown.toInt()}}));
+            other.reset();
+            w->deleteCurrent();
+            EXPECT_FALSE(column(list, 0).contains(shown));
+            EXPECT_EQ(count(OKRUZI::def()), rows - 1);
+        } else {
+            {
+                datatest::TableAway away(*session, OKRUZI::def());
+                w->deleteCurrent();
+            }
+            EXPECT_EQ(count(OKRUZI::def()), rows);
+        }
+        // (The list read again while its table is away tells that too.)
+        ASSERT_GT(messages.messages().size(), told);
+        const ui::MessageRequest &m = messages.messages().at(told);
+        EXPECT_EQ(m.caption, QStringLiteral("Zapis nije pročitan"));
+        if (deletedElsewhere) {
+            EXPECT_EQ(messages.messages().size(), told + 1);
+            EXPECT_EQ(m.text, gone);
+        } else {
+            ASSERT_TRUE(m.text.startsWith(unread)) << m.text.toStdString();
+            EXPECT_TRUE(m.text.mid(unread.size()).contains(QStringLiteral(" # "))) << m.text.toStdString();
+        }
+        w->window()->close();
+    }
+}
+
 TEST_F(ListWindowTest, ToolbarNavigationActsOnTheList)
 {
     BrowseMesta *w = openPlaces();
