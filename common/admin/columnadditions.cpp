@@ -91,17 +91,20 @@ void fillHoldingsFromOwners(data::UpgradeContext &c, const char *animals, const 
 {
     const QVariantMap empty = stepValues({{"empty", QStringLiteral("")}});
     fixRows(c,
-                c.session().dialect().update(QStringLiteral("{%1}").arg(QLatin1String(animals)), QStringLiteral("G"),
-                                             QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
-                                                            "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
-                                             QString()),
-                empty);
-    (void)c.exec(QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
-                                "SELECT V.SH_VLASNIKA, COALESCE(V.HID, :empty), COALESCE(V.%1, :empty), :empty "
-                                "FROM {VLASNICI} V WHERE NOT EXISTS (SELECT 1 FROM {HIDOVI} H "
-                                "WHERE H.SH_VLASNIKA = V.SH_VLASNIKA AND H.HID = COALESCE(V.HID, :empty))")
-                     .arg(QLatin1String(address)),
-                 empty);
+            c.session().dialect().update(QStringLiteral("{%1}").arg(QLatin1String(animals)), QStringLiteral("G"),
+                                         QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
+                                                        "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
+                                         QString()),
+            empty);
+    // Refused, the holdings would stay missing for good once the step is
+    // recorded: told as a fill, so the step is rolled back and runs again.
+    fixRows(c,
+            QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
+                           "SELECT V.SH_VLASNIKA, COALESCE(V.HID, :empty), COALESCE(V.%1, :empty), :empty "
+                           "FROM {VLASNICI} V WHERE NOT EXISTS (SELECT 1 FROM {HIDOVI} H "
+                           "WHERE H.SH_VLASNIKA = V.SH_VLASNIKA AND H.HID = COALESCE(V.HID, :empty))")
+                .arg(QLatin1String(address)),
+            empty);
 }
 
 QVariantMap stepValues(std::initializer_list<std::pair<const char *, QVariant>> values)

@@ -72,8 +72,9 @@ data::Result widenTextColumn(data::UpgradeContext &c, const data::TableDef &tabl
 ** every animal of `animals` takes its owner's first identifier (empty for an
 ** animal whose owner is not in VLASNICI), and every owner's identifier becomes
 ** a row of HIDOVI, the owner's `address` column its address and no place (an
-** owner whose identifier has its row already keeps it). A failure of the first
-** is reported; the second is not looked at. Both tables keep their usual labels.
+** owner whose identifier has its row already keeps it). A failure of either is
+** reported as a fill the database refused (fixRows), so the step is rolled back
+** whole (common::schemaStep) and runs again. Both tables keep their usual labels.
 */
 void fillHoldingsFromOwners(data::UpgradeContext &c, const char *animals, const char *address = "HIDADRESA");
 

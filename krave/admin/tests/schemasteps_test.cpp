@@ -157,13 +157,18 @@ TEST_P(KraveSchemaConversion, ARefusedFillLeavesItsStepUnappliedAndIsTold)
     struct Case
     {
         const char *refusing;   // the table whose fill is refused
+        const char *event;      // the statement refused there
         int step;               // the first step that fills it
-        const char *column;     // a column that step adds there
+        const char *added;      // the table that step adds a column to
+        const char *column;     // that column
     };
     makeOldDatabase();
-    for (const Case &k : {Case{"SMOTRAS", 2, "pravarasa"}, Case{"GRLA", 5, "deogme"}}) {
+    // The holdings of the owners (step 12) are rows the step adds to HIDOVI.
+    for (const Case &k : {Case{"SMOTRAS", "UPDATE", 2, "SMOTRAS", "pravarasa"},
+                          Case{"GRLA", "UPDATE", 5, "GRLA", "deogme"}, Case{"HIDOVI", "INSERT", 12, "GRLA", "hid"}}) {
         SCOPED_TRACE(k.refusing);
-        refuseStatements(QString::fromLatin1(k.refusing), QStringLiteral("UPDATE"), QString(), QStringLiteral("nema izmena"));
+        refuseStatements(QString::fromLatin1(k.refusing), QString::fromLatin1(k.event), QString(),
+                         QStringLiteral("nema izmena"));
         const data::SchemaUpgrade::Outcome out = krave::upgradeSchema(*session);
         allowStatements(QString::fromLatin1(k.refusing));
         ASSERT_FALSE(out.result);
@@ -173,7 +178,7 @@ TEST_P(KraveSchemaConversion, ARefusedFillLeavesItsStepUnappliedAndIsTold)
         EXPECT_EQ(recorded, k.step - 1);
         schematest::expectRefusedFillTold(out, QStringLiteral("nema izmena"));
         EXPECT_FALSE(session->connection()
-                         .columns(QStringLiteral("VezaSQL"), QString::fromLatin1(k.refusing))
+                         .columns(QStringLiteral("VezaSQL"), QString::fromLatin1(k.added))
                          .contains(QString::fromLatin1(k.column)));
     }
     const data::SchemaUpgrade::Outcome next = krave::upgradeSchema(*session);
@@ -186,6 +191,8 @@ TEST_P(KraveSchemaConversion, ARefusedFillLeavesItsStepUnappliedAndIsTold)
                            QStringLiteral("A4||.")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, RASA, PRAVARASA FROM {SMOTRAS} ORDER BY IDG")),
               (QStringList{QStringLiteral("A1|HF|RHF"), QStringLiteral("A2|SIM|")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SH_VLASNIKA, HID FROM {HIDOVI} ORDER BY SH_VLASNIKA")),
+              (QStringList{QStringLiteral("0001|RS111"), QStringLiteral("0002|RS222")}));
 }
 
 // A table that cannot be rebuilt (its copy is there from an earlier rebuild)
