@@ -113,7 +113,7 @@ QString financeFailureText(const QString &what, const data::Result &failure)
 {
     if (failure.error().hasMessage())
         return failure.error().message().text;
-    return what + u'\n' + failure.text();
+    return what + u'\n' + failure.error().engineWords();
 }
 
 QString invoiceTotalsNotStoredText(qint32 number)

@@ -80,7 +80,8 @@ inline constexpr char kInvoiceLineNotSaved[] =
 QString postedInvoiceText(qint32 number);
 
 // A failed write as the user is told it: `what` (what happened and what to
-// do), then the engine's words on the lines after. A failure that carries a
+// do), then the engine's words and code (data::Error::engineWords) on the
+// line after. A failure that carries a
 // message of its own (a refused relation, a duplicate key, a posted invoice)
 // is told by that message alone.
 QString financeFailureText(const QString &what, const data::Result &failure);

@@ -47,11 +47,22 @@ data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Sessi
 
 QString upgradeFailureText(const data::SchemaUpgrade::Outcome &out)
 {
-    if (out.result.error().hasMessage())
-        return out.result.error().message().text;
-    QStringList text = out.failedLines;
-    text << out.result.text();
-    return text.join(QLatin1Char('\n'));
+    const data::Error &failed = out.result.error();
+    if (failed.hasMessage())
+        return failed.message().text;
+    // A failure no layer worded (the version table, the step's record or its
+    // commit refused, a step's own statement): what was not done and what to
+    // do, then the engine's words. The failed step's lines are left out: it
+    // was rolled back, so none of what they tell stayed.
+    const QString said = out.failedStep > 0
+                             ? QString::fromUtf8("Korak %1 izmene šeme baze nije primenjen: ništa od njega nije "
+                                                 "promenjeno.")
+                                   .arg(out.failedStep)
+                             : QString::fromUtf8("Izmena šeme baze nije primenjena: ništa od nje nije promenjeno.");
+    return said
+           + QString::fromUtf8(" Primenjuje se ponovo pri sledećem pokretanju programa (ili iz menija \"Errorcode "
+                               "47\"); ako se greška ponovi, javite je administratoru baze.\n")
+           + failed.engineWords();
 }
 
 namespace {

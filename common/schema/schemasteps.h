@@ -66,9 +66,10 @@ data::SchemaUpgrade::Outcome runStepsAgain(const SchemaSteps &steps, data::Sessi
 
 // What a run that failed shows: the failure's own message where the data
 // layer worded one for the user (what was not done, what to do, the engine's
-// words after: the lines the rolled-back step had reported are not shown, as
-// nothing of them stayed); otherwise what the failed step had reported, then
-// the driver's text.
+// words after); otherwise the same in words of its own: which step was not
+// applied, that it runs again at the next start, then the engine's words and
+// code. The lines the rolled-back step had reported are not shown, as nothing
+// of them stayed.
 QString upgradeFailureText(const data::SchemaUpgrade::Outcome &out);
 
 /*

@@ -448,8 +448,11 @@ TEST_P(InvoiceWindowsTest, ACardLineWhoseOrderIsRefusedStaysInTheForm)
     });
     EXPECT_FALSE(first);
     ASSERT_FALSE(messageTexts().isEmpty());
-    EXPECT_TRUE(messageTexts().first().startsWith(QString::fromUtf8(common::kCardLineNotSaved) + u'\n'))
-        << messageTexts().join(u'|').toStdString();
+    const QString said = QString::fromUtf8(common::kCardLineNotSaved) + u'\n';
+    EXPECT_TRUE(messageTexts().first().startsWith(said)) << messageTexts().join(u'|').toStdString();
+    // The engine's words and its code on the line after.
+    const QString engine = messageTexts().first().mid(said.size());
+    EXPECT_TRUE(engine.contains(u"refused"_s) && engine.contains(u" # "_s)) << engine.toStdString();
     EXPECT_TRUE(second) << messageTexts().join(u'|').toStdString();
     // The day set keeps its century, though the form shows it on two digits.
     EXPECT_EQ(rows(u"SELECT NALOG, SH_VLASNIKA, DATUM, DUGUJE FROM {FPromene}"_s), QStringList{u"ZZ|0001|45000|25"_s});

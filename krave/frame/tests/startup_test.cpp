@@ -458,7 +458,14 @@ TEST_F(StartTest, FailedUpgradeEndsTheStart)
     EXPECT_TRUE(ran);
     EXPECT_FALSE(main->frame());
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages().first().text, QStringLiteral("GRLA 1 od 1# ...\ndisk full"));
+    // Which step was not applied and what to do, then the engine's words and
+    // code; not the lines of the step rolled back.
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8("Korak 3 izmene šeme baze nije primenjen: ništa od njega nije "
+                                                  "promenjeno.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\ndisk full # 1"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("GRLA 1 od 1"))) << told.toStdString();
     EXPECT_EQ(state->login().user, QString());
 }
 
