@@ -28,19 +28,7 @@ data::Result added(data::UpgradeContext &c, const QList<ColumnAddition> &tables)
 // already keeps it).
 void fillHoldings(data::UpgradeContext &c)
 {
-    const QVariantMap empty = stepValues({{"empty", QStringLiteral("")}});
-    fixRows(c,
-            c.session().dialect().update(QStringLiteral("{Ovce}"), QStringLiteral("G"),
-                                         QStringLiteral("HID = COALESCE((SELECT MAX(V.HID) FROM {VLASNICI} V "
-                                                        "WHERE V.SH_VLASNIKA = G.SH_VLASNIKA), :empty)"),
-                                         QString()),
-            empty);
-    fixRows(c,
-            QStringLiteral("INSERT INTO {HIDOVI} (SH_VLASNIKA, HID, HIDADRESA, HIDMESTO) "
-                           "SELECT V.SH_VLASNIKA, COALESCE(V.HID, :empty), COALESCE(V.ADRESA, :empty), :empty "
-                           "FROM {VLASNICI} V WHERE NOT EXISTS (SELECT 1 FROM {HIDOVI} H "
-                           "WHERE H.SH_VLASNIKA = V.SH_VLASNIKA AND H.HID = COALESCE(V.HID, :empty))"),
-            empty);
+    common::fillHoldingsFromOwners(c, "Ovce", "ADRESA");
 }
 
 // Each herd-book request takes the holding of the goat it asks for, with the

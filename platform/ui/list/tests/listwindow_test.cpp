@@ -79,6 +79,19 @@ protected:
 class ListWindowTest : public ListFixture
 {
 protected:
+    // The districts in a list without a form, which deletes its rows itself.
+    static ui::ListDeclaration districtsList()
+    {
+        ui::ListDeclaration districts;
+        districts.title = QStringLiteral("OKRUZI");
+        districts.table<OKRUZI>();
+        districts.order(QStringLiteral("&1) Šifra"), OKRUZI::Key::Po_Sifri);
+        districts.column(QStringLiteral("Sifra"), OKRUZI::Field::SIFRA, QStringLiteral("@n03"));
+        districts.column(QStringLiteral("Naziv"), OKRUZI::Field::NAZIV, QStringLiteral("@s30"));
+        districts.editInPlace = true;
+        return districts;
+    }
+
     BrowseMesta *openPlaces(ui::RequestCode request = ui::RequestCode::None)
     {
         auto *w = new BrowseMesta(call(QStringLiteral("BrowseMesta"), request));
@@ -158,13 +171,7 @@ TEST_F(ListWindowTest, InsertChangeAndDeleteGoThroughTheFormAndStayOnTheSavedRow
 
 TEST_F(ListWindowTest, DeleteInTheListIsRefusedByARestrictingRelationAndCascadesOtherwise)
 {
-    ui::ListDeclaration districts;
-    districts.title = QStringLiteral("OKRUZI");
-    districts.table<OKRUZI>();
-    districts.order(QStringLiteral("&1) Šifra"), OKRUZI::Key::Po_Sifri);
-    districts.column(QStringLiteral("Sifra"), OKRUZI::Field::SIFRA, QStringLiteral("@n03"));
-    districts.column(QStringLiteral("Naziv"), OKRUZI::Field::NAZIV, QStringLiteral("@s30"));
-    districts.editInPlace = true;   // no form: the list deletes itself
+    const ui::ListDeclaration districts = districtsList();
     auto *w = open(new ui::ListWindow(call(QStringLiteral("BrowseTrezor")), districts));
     click(w, "delete");
     ASSERT_EQ(messages.messages().size(), 2);
@@ -578,13 +585,7 @@ TEST_F(ListWindowTest, ARowThatCannotBeReadIsToldWithTheEnginesWords)
 // deleted and the rows are listed as they are now.
 TEST_F(ListWindowTest, DeleteOfARowThatCannotBeReadAgainIsTold)
 {
-    ui::ListDeclaration districts;
-    districts.title = QStringLiteral("OKRUZI");
-    districts.table<OKRUZI>();
-    districts.order(QStringLiteral("&1) Šifra"), OKRUZI::Key::Po_Sifri);
-    districts.column(QStringLiteral("Sifra"), OKRUZI::Field::SIFRA, QStringLiteral("@n03"));
-    districts.column(QStringLiteral("Naziv"), OKRUZI::Field::NAZIV, QStringLiteral("@s30"));
-    districts.editInPlace = true;
+    const ui::ListDeclaration districts = districtsList();
     const QString gone = QStringLiteral("Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. "
                                         "Spisak je osvežen.");
     const QString unread = QStringLiteral("Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, "
