@@ -90,8 +90,14 @@ StartUpgrade upgradeAtStart(data::Session &session, const SchemaUpgradeHook &upg
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const data::SchemaUpgrade::Outcome out = upgrade(session);
     QApplication::restoreOverrideCursor();
-    if (out.result)
+    if (out.result) {
+        // What the run tells though it went well (a key whose index could not
+        // be made): the tables serve as they are.
+        if (!out.notices.isEmpty())
+            ui::MessageBox::show(out.notices.join(QStringLiteral("\n\n")), QStringLiteral("ERRORCODE 47"),
+                                 ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, parent);
         return StartUpgrade::Done;
+    }
     if (refusedForRights(out.result)) {
         // Nothing was changed (the step was rolled back); the tables serve as
         // they are until an administrator who owns them applies the step.

@@ -59,7 +59,9 @@ private:
 // are applied; a login that may not alter the tables (a PostgreSQL login that
 // does not own them) cannot apply them: the start says which step is pending
 // and goes on with the tables as they are (Deferred). Any other failure of a
-// step (rolled back) is shown with what it reported and ends the start.
+// step (rolled back) is shown with what it reported and ends the start. What
+// a run that went well tells (its notices: a key whose index could not be
+// made) is shown, and the start goes on.
 enum class StartUpgrade { Done, Deferred, Failed };
 StartUpgrade upgradeAtStart(data::Session &session, const SchemaUpgradeHook &upgrade, QWidget *parent = nullptr);
 

@@ -23,7 +23,37 @@ std::function<data::SchemaUpgrade::Outcome(data::Session &)> upgradeAtOpening(co
 {
     if (!steps.declared())
         return {};
-    return [steps](data::Session &session) { return upgradeSchema(steps, session); };
+    return [steps](data::Session &session) {
+        data::SchemaUpgrade::Outcome out = upgradeSchema(steps, session);
+        if (!out.result)
+            return out;
+        // After the steps, which may rebuild a table (with its indexes).
+        QList<data::RefusedIndex> refused;
+        if (const data::Result r = data::addMissingKeyIndexes(session, &refused); !r)
+            out.notices << QString::fromUtf8("Nije provereno da li tabele baze imaju sve ključeve ove verzije programa: "
+                                             "baza nije mogla da se pročita. Program nastavlja rad; provera se "
+                                             "ponavlja pri sledećem pokretanju programa.\n")
+                               + r.error().engineWords();
+        for (const data::RefusedIndex &k : std::as_const(refused))
+            out.notices << keyIndexNotice(k);
+        return out;
+    };
+}
+
+QString keyIndexNotice(const data::RefusedIndex &refused)
+{
+    QString said = QString::fromUtf8("Ključ %1 tabele %2 nije napravljen").arg(refused.key, refused.table);
+    if (refused.unique && refused.error.code() == data::DuplicateKey)
+        said += QString::fromUtf8(": u tabeli ima redova sa istim vrednostima tog ključa, a ključ dozvoljava samo "
+                                  "jedan takav red. Program radi i bez njega, ali dok ga nema pretraživanje po tom "
+                                  "ključu je sporije i baza ne odbija nove redove sa istim vrednostima. Ispravite ili "
+                                  "obrišite redove koji se ponavljaju (ili to prepustite administratoru baze); ključ "
+                                  "se pravi pri sledećem pokretanju programa.\n");
+    else
+        said += QString::fromUtf8(". Program radi i bez njega, ali je pretraživanje po tom ključu sporije. Ključ se "
+                                  "pravi ponovo pri sledećem pokretanju programa; ako se greška ponovi, javite je "
+                                  "administratoru baze.\n");
+    return said + refused.error.engineWords();
 }
 
 QList<int> stepsOfVersion(const SchemaSteps &steps, const QString &version)

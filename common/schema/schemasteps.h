@@ -4,6 +4,7 @@
 // version brought) and which versions brought which steps; the runner applies
 // what a database has not had yet, or runs named steps again, and the
 // conversion window (schemaconversionwindow.cpp) shows the history.
+#include "platform/data/keyindexes.h"
 #include "platform/data/schemaupgrade.h"
 
 #include <QtCore/QList>
@@ -51,8 +52,16 @@ struct SchemaSteps
 data::SchemaUpgrade::Outcome upgradeSchema(const SchemaSteps &steps, data::Session &session);
 
 // The start's hook for the steps (common::Profile::schemaUpgrade): none when
-// the program has no steps.
+// the program has no steps. Once the steps are applied it makes the index of
+// every key the organisation's tables lack (a key a later version declared:
+// data::addMissingKeyIndexes); one the database refuses is told in the
+// outcome's notices (keyIndexNotice) and the program goes on without it.
 std::function<data::SchemaUpgrade::Outcome(data::Session &)> upgradeAtOpening(const SchemaSteps &steps);
+
+// What is told of a key whose index could not be made: which key of which
+// table, why (rows that break a unique key), that the program goes on without
+// it, what to do, then the engine's words.
+QString keyIndexNotice(const data::RefusedIndex &refused);
 
 // The steps a version brought; none for another text (the program's own
 // version among them). Trailing blanks are ignored.

@@ -59,10 +59,22 @@ QStringList Dialect::createTable(const TableDef &t, const QString &sqlName, cons
     QStringList out;
     QString create = temporary ? createTemporaryPrefix() : QStringLiteral("CREATE TABLE ");
     out << create + name + QLatin1String(" (") + columns.join(QLatin1String(", ")) + QLatin1Char(')');
+    for (const KeyIndex &index : keyIndexes(t, sqlName, database, organisation))
+        out << index.statement;
+    return out;
+}
 
+QList<Dialect::KeyIndex> Dialect::keyIndexes(const TableDef &t, const QString &sqlName, const QString &database,
+                                             bool organisation) const
+{
+    const QString name = tableName(database, sqlName, organisation);
+    const bool temporary = isTemporary(sqlName);
+    const int pk = t.primaryKey();
+    const bool pkIsPrimary = pk >= 0 && t.keys[pk].has(KeyPrimary) && !t.keys[pk].has(KeyOptional);
     // Index names must be unique per schema: table name + key name.
     QString base = sqlName;
     base.remove(QLatin1Char('#'));
+    QList<KeyIndex> out;
     for (int k = 0; k < t.keyCount; ++k) {
         if (pkIsPrimary && k == pk)
             continue;
@@ -76,8 +88,9 @@ QStringList Dialect::createTable(const TableDef &t, const QString &sqlName, cons
         QString where;
         if (key.has(KeyOptional))
             where = QStringLiteral(" WHERE ") + keyNotBlank(t, key);
-        out << createIndex(indexName, name, database, organisation, temporary, key.isUnique(),
-                           comps.join(QLatin1String(", ")), where);
+        out.append({k, indexName,
+                    createIndex(indexName, name, database, organisation, temporary, key.isUnique(),
+                                comps.join(QLatin1String(", ")), where)});
     }
     return out;
 }

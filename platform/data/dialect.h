@@ -40,9 +40,21 @@ public:
     // The collation clause for columns of case-insensitive keys (Serbian letters folded).
     virtual QString noCaseCollation() const = 0;
     // CREATE TABLE with every field as a nullable column and the primary key;
-    // then one CREATE INDEX per other key.
+    // then one CREATE INDEX per other key (keyIndexes()).
     QStringList createTable(const TableDef &table, const QString &sqlName, const QString &database,
                             bool organisation) const;
+    // The index of a key the table is made with: the key's number, the
+    // index's name (the table's name, '_' and the key's name: unique in a
+    // schema) and its CREATE INDEX.
+    struct KeyIndex
+    {
+        int key;
+        QString name;
+        QString statement;
+    };
+    // One per key but a primary key made with the table (its PRIMARY KEY).
+    QList<KeyIndex> keyIndexes(const TableDef &table, const QString &sqlName, const QString &database,
+                               bool organisation) const;
     virtual QString addColumn(const QString &qualifiedTable, const FieldDef &field, bool noCase) const;
     // Whether a field's column takes the Serbian collation: a text component
     // of a case-insensitive key.

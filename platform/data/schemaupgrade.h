@@ -133,6 +133,7 @@ public:
         Result result;                // the failure that stopped the run, if any
         int failedStep = 0;           // its number (the step was rolled back)
         QStringList failedLines;      // what the failed step had reported
+        QStringList notices;          // what the user is told though the run went well
     };
     // Applies every step newer than the recorded version, in order, each in a
     // transaction that records it. Stops at the first step that fails.

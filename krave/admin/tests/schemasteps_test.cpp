@@ -284,6 +284,58 @@ TEST_P(KraveSchemaConversion, StartWithALoginThatMayNotAlterTheTablesGoesOn)
     EXPECT_EQ(version, 16);
 }
 
+// The start makes the index of every key an older database's tables lack (a
+// key declared since, as the lactations' closing-date order ZLA:Po_Datumu_RBR).
+// A unique key the rows there break (two samples at one place of one owner's
+// list of a day) is told with the table and the key and what to do, and the
+// program goes on without it; once the rows are put right, the next start
+// makes it.
+TEST_P(KraveSchemaConversion, TheStartMakesTheKeysAnOlderDatabaseLacks)
+{
+    createOldTable("ZLaktac", {});
+    createOldTable("UPARENO", {});
+    const QString sample = QStringLiteral("INSERT INTO {UPARENO} (BCODE, SH_VLASNIKA, DATUM, RB) VALUES (:b, '0001', 80000, 1)");
+    exec(sample, {{"b", "B1"}});
+    exec(sample, {{"b", "B2"}});
+    const auto keys = [this] {
+        const QString sql = isPostgres()
+                                ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = '%1' AND "
+                                                 "tablename IN ('zlaktac', 'upareno') AND indexname NOT LIKE '%pkey' "
+                                                 "ORDER BY indexname")
+                                      .arg(data::PostgresDialect::schemaOf(settings.organisationDatabase()))
+                                : QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index' AND "
+                                                 "tbl_name IN ('ZLAKTAC', 'UPARENO') AND sql IS NOT NULL ORDER BY 1");
+        return rows(sql);
+    };
+    const QStringList lactationKeys{QStringLiteral("zlaktac_po_datumu"), QStringLiteral("zlaktac_po_datumu_rbr"),
+                                    QStringLiteral("zlaktac_po_mestu")};
+    const auto start = [this] {
+        return common::upgradeAtStart(*session, common::upgradeAtOpening(krave::schemaSteps()));
+    };
+
+    ui::MessageRecorder messages(1);
+    EXPECT_EQ(start(), common::StartUpgrade::Done);
+    ASSERT_EQ(messages.messages().size(), 1);
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8(
+        "Ključ UPA:PO_RB tabele UPARENO nije napravljen: u tabeli ima redova sa istim vrednostima tog ključa, a ključ "
+        "dozvoljava samo jedan takav red. Program radi i bez njega")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("Ispravite ili obrišite redove koji se ponavljaju"))) << told.toStdString();
+    EXPECT_TRUE(told.section(u'\n', 1).contains(QStringLiteral(" # 23"))) << told.toStdString();   // the engine's words
+    QStringList all = lactationKeys;
+    all << QStringLiteral("upareno_po_idg") << QStringLiteral("upareno_po_vlasniku");
+    all.sort();
+    EXPECT_EQ(keys(), all);
+
+    exec(QStringLiteral("UPDATE {UPARENO} SET RB = 2 WHERE BCODE = 'B2'"));
+    EXPECT_EQ(start(), common::StartUpgrade::Done);
+    EXPECT_EQ(messages.messages().size(), 1);   // nothing more to tell
+    all << QStringLiteral("upareno_po_rb");
+    all.sort();
+    EXPECT_EQ(keys(), all);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KraveSchemaConversion, ADMIN_ENGINES);
 
 } // namespace

@@ -1,0 +1,150 @@
+#include "keyindexes.h"
+
+#include "connection.h"
+#include "dialect.h"
+#include "postgresdialect.h"
+#include "session.h"
+#include "tabledef.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <optional>
+
+namespace data {
+
+namespace {
+
+// The tables and indexes of one database, their names in lower case.
+struct Catalogue
+{
+    QSet<QString> tables;
+    QSet<QString> indexes;
+};
+
+// One read of the catalogue for the whole database: the names of its tables
+// and of its indexes (PostgreSQL's and SQL Server's in the schema or database
+// of the organisation, the connection's own).
+Result readCatalogue(Connection &conn, const QString &database, Catalogue *out)
+{
+    *out = Catalogue();
+    QSqlQuery q = conn.query();
+    bool prepared = false;
+    switch (conn.engine()) {
+    case Engine::Sqlite:
+        prepared = q.prepare(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')"));
+        break;
+    case Engine::Postgres:
+        prepared = q.prepare(QStringLiteral(
+            "SELECT CASE WHEN c.relkind = 'i' THEN 'index' ELSE 'table' END, c.relname FROM pg_catalog.pg_class c "
+            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'i')"));
+        q.addBindValue(PostgresDialect::schemaOf(database));
+        break;
+    case Engine::SqlServer:
+        prepared = q.prepare(QStringLiteral("SELECT 'table', name FROM sys.tables UNION ALL "
+                                            "SELECT 'index', name FROM sys.indexes WHERE name IS NOT NULL"));
+        break;
+    }
+    if (!prepared || !q.exec())
+        return conn.errorOf(q.lastError());
+    while (q.next())
+        (q.value(0).toString() == QLatin1String("index") ? out->indexes : out->tables)
+            .insert(q.value(1).toString().toLower());
+    // Qt's query ends a failed fetch as it ends the last row.
+    if (q.lastError().isValid())
+        return conn.errorOf(q.lastError());
+    return {};
+}
+
+// An index's name as the catalogue keeps it: PostgreSQL cuts a name to 63 bytes.
+QString catalogued(const Connection &conn, const QString &name)
+{
+    const QString lower = name.toLower();
+    if (conn.engine() != Engine::Postgres)
+        return lower;
+    return QString::fromUtf8(lower.toUtf8().left(63));
+}
+
+bool hasColumns(const TableDef &t, const KeyDef &key, const QHash<QString, QString> &columns)
+{
+    for (int c = 0; c < key.componentCount; ++c)
+        if (!columns.contains(QString::fromUtf8(t.fields[key.components[c].field].column).toLower()))
+            return false;
+    return true;
+}
+
+// One index made in a transaction of its own: made whole or not at all.
+Result makeIndex(Connection &conn, const QString &statement)
+{
+    if (Result r = conn.begin(); !r)
+        return r;
+    if (Result r = conn.exec(statement); !r) {
+        (void)conn.rollback();   // the statement's error is the one reported
+        return r;
+    }
+    return conn.commit();
+}
+
+} // namespace
+
+Result addMissingKeyIndexes(Session &session, QList<RefusedIndex> *refused)
+{
+    refused->clear();
+    if (Result r = session.connect(); !r)
+        return r;
+    Connection &conn = session.connection();
+    const Dictionary &dictionary = session.dictionary();
+    std::optional<Catalogue> catalogue;
+    QSet<QString> seen;
+    for (int i = 0; i < dictionary.tableCount; ++i) {
+        const TableDef &t = *dictionary.tables[i];
+        if (t.kind != TableKind::Sql || t.workTable || t.aliasOf >= 0)
+            continue;
+        const QString connection = QString::fromUtf8(t.connection);
+        if (!conn.isOrganisation(connection))
+            continue;
+        const QString raw = session.nameOf(t);
+        if (raw.isEmpty() || Dialect::isTemporary(raw) || seen.contains(raw.toLower()))
+            continue;
+        seen.insert(raw.toLower());
+        const QString database = conn.settings().databaseOf(connection);
+        if (!catalogue) {
+            catalogue.emplace();
+            if (Result r = readCatalogue(conn, database, &*catalogue); !r)
+                return r;
+        }
+        if (!catalogue->tables.contains(raw.toLower()))
+            continue;
+        std::optional<QHash<QString, QString>> columns;
+        for (const Dialect::KeyIndex &index : conn.dialect().keyIndexes(t, raw, database, true)) {
+            const QString name = catalogued(conn, index.name);
+            if (catalogue->indexes.contains(name))
+                continue;
+            // Read only for a table that lacks an index: most lack none.
+            if (!columns) {
+                columns.emplace();
+                if (Result r = conn.readColumns(connection, raw, &*columns); !r)
+                    return r;
+            }
+            const KeyDef &key = t.keys[index.key];
+            if (!hasColumns(t, key, *columns))
+                continue;
+            if (const Result made = makeIndex(conn, index.statement); !made) {
+                // Another workstation starting at the same time may have made it first.
+                Catalogue now;
+                if (readCatalogue(conn, database, &now) && now.indexes.contains(name)) {
+                    *catalogue = std::move(now);
+                    continue;
+                }
+                refused->append({raw, QString::fromUtf8(key.label), key.isUnique(), made.error()});
+                continue;
+            }
+            catalogue->indexes.insert(name);
+        }
+    }
+    return {};
+}
+
+} // namespace data
