@@ -178,7 +178,7 @@ struct EventRow
 };
 struct FactsRow
 {
-    std::string animal, breed, tattoo;
+    std::string animal, breed;
     std::int64_t birth = 0;
 };
 
@@ -194,7 +194,7 @@ struct StrictSide
                                     "STATUS_L, DATUM_T, PARITET, DAT_OS, BIK_OS FROM PROMENE "
                                     "WHERE (DATUM_L > 0 OR DATUM_T > 0) AND (")
                             + kInPeriod + ") ORDER BY IDG, DATUM_L, RECID"),
-          facts(db, std::string("SELECT IDG, DATUM, RASA, TETOVIR_GR FROM GRLA WHERE ") + kInPeriod),
+          facts(db, std::string("SELECT IDG, DATUM, RASA FROM GRLA WHERE ") + kInPeriod),
           update(db, updateSql(false)), updateKeepingDate(db, updateSql(true)), begin(db, "BEGIN IMMEDIATE"),
           commit(db, "COMMIT")
     {
@@ -238,8 +238,7 @@ struct StrictSide
     c.animals.clear();
     c.facts.bindAll(kFrom, kTo);
     while (c.facts.step())
-        c.animals.push_back({std::string(c.facts.text(0)), std::string(c.facts.text(2)), std::string(c.facts.text(3)),
-                             c.facts.integer(1)});
+        c.animals.push_back({std::string(c.facts.text(0)), std::string(c.facts.text(2)), c.facts.integer(1)});
     c.facts.reset();
     if (c.rows.size() != c.plan.size())
         qFatal("the period's rows are not the engine's");
