@@ -143,9 +143,11 @@ void BM_Raw(benchmark::State &state)
 
 // The strict C API side: the recomputation's statements in its order (the
 // count, the period's rows in closing-date order, the histories' one ordered
-// pass, the animals' facts, then one UPDATE a row in the rows' order with the
-// write lock let go every second, as the engine lets it go), every value read
-// into plain values. The figures it writes are the engine's, taken untimed from
+// pass, the animals' birth dates and breeds, then one UPDATE a row in the rows'
+// order with the write lock let go every second, as the engine lets it go),
+// every value read into plain values, each column taken once. Its timed run
+// is strictRecompute(), a count of instructions takes it alone
+// (--toggle-collect='*strictRecompute*'). The figures it writes are the engine's, taken untimed from
 // the rows an engine run stored; the crediting itself is the engine's work and
 // is not repeated here.
 constexpr const char *kSetColumns[] = {"RASA", "BIK_OS", "DATUM_O", "GOD_O", "MES_O", "DATUM_T", "GOD_T", "MES_T",
@@ -207,6 +209,16 @@ struct StrictSide
     std::vector<FactsRow> animals;
 };
 
+// A text column read with the column taken once (one take of the
+// connection's lock, where sqlite3_column_text and sqlite3_column_bytes take
+// it twice), as the project reads its columns.
+std::string_view textOf(const benchsupport::CStatement &s, int c)
+{
+    sqlite3_value *v = sqlite3_column_value(s.get(), c);
+    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return t ? std::string_view(t, size_t(sqlite3_value_bytes(v))) : std::string_view();
+}
+
 // One run of the strict side (a function of its own, so that a count of
 // instructions can take the timed work alone).
 [[gnu::noinline]] void strictRecompute(benchmark::State &state, StrictSide &c)
@@ -215,7 +227,7 @@ struct StrictSide
     c.rows.clear();
     c.period.bindAll(kFrom, kTo);
     while (c.period.step()) {
-        StoredRow r{std::string(c.period.text(0)), c.period.integer(1), c.period.integer(2), c.period.integer(7),
+        StoredRow r{std::string(textOf(c.period, 0)), c.period.integer(1), c.period.integer(2), c.period.integer(7),
                     c.period.integer(8), {}};
         for (int col = 0; col < 4; ++col)
             r.figures[col] = c.period.real(3 + col);
@@ -227,7 +239,8 @@ struct StrictSide
     c.events.clear();
     c.histories.bindAll(kFrom, kTo);
     while (c.histories.step()) {
-        EventRow e{std::string(c.histories.text(0)), std::string(c.histories.text(9)), std::string(c.histories.text(13)),
+        EventRow e{std::string(textOf(c.histories, 0)), std::string(textOf(c.histories, 9)),
+                   std::string(textOf(c.histories, 13)),
                    c.histories.integer(1), c.histories.integer(2), c.histories.integer(10), c.histories.integer(11),
                    c.histories.integer(12), {}};
         for (int col = 0; col < 6; ++col)
@@ -238,7 +251,7 @@ struct StrictSide
     c.animals.clear();
     c.facts.bindAll(kFrom, kTo);
     while (c.facts.step())
-        c.animals.push_back({std::string(c.facts.text(0)), std::string(c.facts.text(2)), c.facts.integer(1)});
+        c.animals.push_back({std::string(textOf(c.facts, 0)), std::string(textOf(c.facts, 2)), c.facts.integer(1)});
     c.facts.reset();
     if (c.rows.size() != c.plan.size())
         qFatal("the period's rows are not the engine's");
