@@ -143,9 +143,11 @@ void BM_Raw(benchmark::State &state)
 
 // The strict C API side: the recomputation's statements in its order (the
 // count, the period's rows in closing-date order, the histories' one ordered
-// pass, the animals' facts, then one UPDATE a row in the rows' order with the
-// write lock let go every second, as the engine lets it go), every value read
-// into plain values. The figures it writes are the engine's, taken untimed from
+// pass, the animals' birth dates and breeds, then one UPDATE a row in the rows'
+// order with the write lock let go every second, as the engine lets it go),
+// every value read into plain values, each column taken once. Its timed run
+// is strictRecompute(), a count of instructions takes it alone
+// (--toggle-collect='*strictRecompute*'). The figures it writes are the engine's, taken untimed from
 // the rows an engine run stored; the crediting itself is the engine's work and
 // is not repeated here.
 constexpr const char *kSetColumns[] = {"RASA", "BIK_OS", "DATUM_O", "GOD_O", "MES_O", "DATUM_T", "GOD_T", "MES_T",
@@ -178,95 +180,122 @@ struct EventRow
 };
 struct FactsRow
 {
-    std::string animal, breed, tattoo;
+    std::string animal, breed;
     std::int64_t birth = 0;
 };
+
+// The strict side's statements, prepared before its timed loop, and the rows
+// it reads into, kept from one run to the next.
+struct StrictSide
+{
+    explicit StrictSide(sqlite3 *db)
+        : count(db, "SELECT COUNT(*) FROM ZLAKTAC"),
+          period(db, "SELECT IDG, RBR, DATUM, MM, MM_S, PRO_PROC, PRO_PROC_S, BRDANA, TRAJANJE, LIT, "
+                     "LIT_S FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ? ORDER BY DATUM, IDG"),
+          histories(db, std::string("SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, "
+                                    "STATUS_L, DATUM_T, PARITET, DAT_OS, BIK_OS FROM PROMENE "
+                                    "WHERE (DATUM_L > 0 OR DATUM_T > 0) AND (")
+                            + kInPeriod + ") ORDER BY IDG, DATUM_L, RECID"),
+          facts(db, std::string("SELECT IDG, DATUM, RASA FROM GRLA WHERE ") + kInPeriod),
+          update(db, updateSql(false)), updateKeepingDate(db, updateSql(true)), begin(db, "BEGIN IMMEDIATE"),
+          commit(db, "COMMIT")
+    {
+    }
+    static constexpr const char *kInPeriod = "IDG IN (SELECT IDG FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ?)";
+    benchsupport::CStatement count, period, histories, facts, update, updateKeepingDate, begin, commit;
+    std::vector<benchsupport::CRow> plan;   // the figures the engine writes, in its order
+    std::vector<StoredRow> rows;
+    std::vector<EventRow> events;
+    std::vector<FactsRow> animals;
+};
+
+// A text column read with the column taken once (one take of the
+// connection's lock, where sqlite3_column_text and sqlite3_column_bytes take
+// it twice), as the project reads its columns.
+std::string_view textOf(const benchsupport::CStatement &s, int c)
+{
+    sqlite3_value *v = sqlite3_column_value(s.get(), c);
+    const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return t ? std::string_view(t, size_t(sqlite3_value_bytes(v))) : std::string_view();
+}
+
+// One run of the strict side (a function of its own, so that a count of
+// instructions can take the timed work alone).
+[[gnu::noinline]] void strictRecompute(benchmark::State &state, StrictSide &c)
+{
+    benchmark::DoNotOptimize(c.count.scalar(state));
+    c.rows.clear();
+    c.period.bindAll(kFrom, kTo);
+    while (c.period.step()) {
+        StoredRow r{std::string(textOf(c.period, 0)), c.period.integer(1), c.period.integer(2), c.period.integer(7),
+                    c.period.integer(8), {}};
+        for (int col = 0; col < 4; ++col)
+            r.figures[col] = c.period.real(3 + col);
+        r.figures[4] = c.period.real(9);
+        r.figures[5] = c.period.real(10);
+        c.rows.push_back(std::move(r));
+    }
+    c.period.reset();
+    c.events.clear();
+    c.histories.bindAll(kFrom, kTo);
+    while (c.histories.step()) {
+        EventRow e{std::string(textOf(c.histories, 0)), std::string(textOf(c.histories, 9)),
+                   std::string(textOf(c.histories, 13)),
+                   c.histories.integer(1), c.histories.integer(2), c.histories.integer(10), c.histories.integer(11),
+                   c.histories.integer(12), {}};
+        for (int col = 0; col < 6; ++col)
+            e.values[col] = c.histories.real(3 + col);
+        c.events.push_back(std::move(e));
+    }
+    c.histories.reset();
+    c.animals.clear();
+    c.facts.bindAll(kFrom, kTo);
+    while (c.facts.step())
+        c.animals.push_back({std::string(textOf(c.facts, 0)), std::string(textOf(c.facts, 2)), c.facts.integer(1)});
+    c.facts.reset();
+    if (c.rows.size() != c.plan.size())
+        qFatal("the period's rows are not the engine's");
+    c.begin.run();
+    auto held = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        const benchsupport::CRow &p = c.plan[i];
+        const bool keep = p[kClosingColumn] == benchsupport::CValue(c.rows[i].date);
+        benchsupport::CStatement &u = keep ? c.updateKeepingDate : c.update;
+        int at = 0;
+        for (int col = 0; col < int(std::size(kSetColumns)); ++col)
+            if (!keep || col != kClosingColumn)
+                u.bind(at++, p[size_t(col)]);
+        u.bind(at++, c.rows[i].animal);
+        u.bind(at, c.rows[i].number);
+        u.run();
+        if (std::chrono::steady_clock::now() - held > std::chrono::milliseconds(1000)) {
+            c.commit.run();
+            c.begin.run();
+            held = std::chrono::steady_clock::now();
+        }
+    }
+    c.commit.run();
+}
 
 void BM_CApi(benchmark::State &state)
 {
     data::Session &s = bigSession();
     sqlite3 *db = benchsupport::sqliteHandle(s.connection());
+    StrictSide c(db);
     // The figures the engine writes, in its order: its run once, untimed, then its rows read back.
     if (const krave::RecomputeResult r = krave::recomputeClosedLactations(s, {kFrom, kTo, false}); !r.result)
         qFatal("the engine's run failed");
-    std::vector<benchsupport::CRow> plan;
     {
         std::string columns;
-        for (const char *c : kSetColumns)
-            columns += std::string(columns.empty() ? "" : ", ") + c;
+        for (const char *col : kSetColumns)
+            columns += std::string(columns.empty() ? "" : ", ") + col;
         benchsupport::CStatement read(db, "SELECT " + columns + ", IDG, RBR FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ? "
                                           "ORDER BY DATUM, IDG");
         read.bindAll(kFrom, kTo);
-        read.rows(state, plan);
+        read.rows(state, c.plan);
     }
-    benchsupport::CStatement count(db, "SELECT COUNT(*) FROM ZLAKTAC");
-    benchsupport::CStatement period(db, "SELECT IDG, RBR, DATUM, MM, MM_S, PRO_PROC, PRO_PROC_S, BRDANA, TRAJANJE, LIT, "
-                                        "LIT_S FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ? ORDER BY DATUM, IDG");
-    const char *inPeriod = "IDG IN (SELECT IDG FROM ZLAKTAC WHERE DATUM >= ? AND DATUM <= ?)";
-    benchsupport::CStatement histories(db, std::string("SELECT IDG, DATUM_L, RBR, JUTRO, PODNE, VECE, MM, MMKOR, PROTEINI, "
-                                                       "STATUS_L, DATUM_T, PARITET, DAT_OS, BIK_OS FROM PROMENE "
-                                                       "WHERE (DATUM_L > 0 OR DATUM_T > 0) AND (")
-                                               + inPeriod + ") ORDER BY IDG, DATUM_L, RECID");
-    benchsupport::CStatement facts(db, std::string("SELECT IDG, DATUM, RASA, TETOVIR_GR FROM GRLA WHERE ") + inPeriod);
-    benchsupport::CStatement update(db, updateSql(false)), updateKeepingDate(db, updateSql(true));
-    benchsupport::CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
-    std::vector<StoredRow> rows;
-    std::vector<EventRow> events;
-    std::vector<FactsRow> animals;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(count.scalar(state));
-        rows.clear();
-        period.bindAll(kFrom, kTo);
-        while (period.step()) {
-            StoredRow r{std::string(period.text(0)), period.integer(1), period.integer(2), period.integer(7),
-                        period.integer(8), {}};
-            for (int c = 0; c < 4; ++c)
-                r.figures[c] = period.real(3 + c);
-            r.figures[4] = period.real(9);
-            r.figures[5] = period.real(10);
-            rows.push_back(std::move(r));
-        }
-        period.reset();
-        events.clear();
-        histories.bindAll(kFrom, kTo);
-        while (histories.step()) {
-            EventRow e{std::string(histories.text(0)), std::string(histories.text(9)), std::string(histories.text(13)),
-                       histories.integer(1), histories.integer(2), histories.integer(10), histories.integer(11),
-                       histories.integer(12), {}};
-            for (int c = 0; c < 6; ++c)
-                e.values[c] = histories.real(3 + c);
-            events.push_back(std::move(e));
-        }
-        histories.reset();
-        animals.clear();
-        facts.bindAll(kFrom, kTo);
-        while (facts.step())
-            animals.push_back({std::string(facts.text(0)), std::string(facts.text(2)), std::string(facts.text(3)),
-                               facts.integer(1)});
-        facts.reset();
-        if (rows.size() != plan.size())
-            qFatal("the period's rows are not the engine's");
-        begin.run();
-        auto held = std::chrono::steady_clock::now();
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const benchsupport::CRow &p = plan[i];
-            const bool keep = p[kClosingColumn] == benchsupport::CValue(rows[i].date);
-            benchsupport::CStatement &u = keep ? updateKeepingDate : update;
-            int at = 0;
-            for (int c = 0; c < int(std::size(kSetColumns)); ++c)
-                if (!keep || c != kClosingColumn)
-                    u.bind(at++, p[size_t(c)]);
-            u.bind(at++, rows[i].animal);
-            u.bind(at, rows[i].number);
-            u.run();
-            if (std::chrono::steady_clock::now() - held > std::chrono::milliseconds(1000)) {
-                commit.run();
-                begin.run();
-                held = std::chrono::steady_clock::now();
-            }
-        }
-        commit.run();
-    }
+    for (auto _ : state)
+        strictRecompute(state, c);
 }
 
 BENCHMARK(BM_Recompute)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,4 +1,5 @@
 #include "closedbatches.h"
+#include "animalhistories.h"
 #include "lactationprofile.h"
 
 #include "common/lactation/lactationstore.h"
@@ -16,6 +17,7 @@
 #include <QtCore/QSet>
 
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -193,14 +195,16 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
     RecomputeResult out;
     if (out.result = openTables(session); !out.result)
         return out;
+    // The period's rows, their identifiers kept as read in one buffer.
     struct Stored
     {
-        QString animal;
+        Internal::KeptTexts::Text animal;
         int number;
         qint32 date;
         lac::StoredFigures figures;
     };
-    QList<Stored> rows;
+    std::vector<Stored> rows;
+    Internal::KeptTexts identifiers;
     qint64 total = 0;
     {
         data::Statement count(session, u"SELECT COUNT(*) FROM {ZLaktac}"_s);
@@ -215,7 +219,7 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
             return out;
         while (st.next()) {
             Stored &s = rows.emplace_back();
-            s.animal = QString::fromUtf8(st.utf8(0)).trimmed();
+            s.animal = identifiers.keep(st.utf8(0));
             s.number = int(st.integer(1));
             s.date = qint32(st.integer(2));
             s.figures = {st.real(3), st.real(4), st.real(5), st.real(6), int(st.integer(7)), int(st.integer(8)),
@@ -224,17 +228,16 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         if (out.result = st.readResult(); !out.result)
             return out;
     }
-    // The test days and calvings of the period's animals, in one ordered pass.
+    // The test days and calvings of the period's animals in one ordered pass,
+    // then their birth dates and breeds.
     const lac::LactationStore store(session, lactationProfile());
     const QString inPeriod = u"IDG IN (SELECT IDG FROM {ZLaktac} WHERE DATUM >= :od AND DATUM <= :do)"_s;
     const QVariantMap values{{u"od"_s, options.from}, {u"do"_s, options.to}};
-    QHash<QString, lac::AnimalHistory> histories;
-    QHash<QString, AnimalFacts> animals;
-    histories.reserve(rows.size());
-    animals.reserve(rows.size());
-    if (out.result = store.histories(inPeriod, values, &histories); !out.result)
+    Internal::AnimalHistories animals;
+    if (out.result = animals.readHistories(session, lactationProfile().events, inPeriod, values); !out.result)
         return out;
-    if (out.result = animalFactsOf(session, inPeriod, values, &animals); !out.result)
+    if (out.result = animals.readFacts(session, u"SELECT IDG, DATUM, RASA FROM {GRLA} WHERE "_s + inPeriod, values);
+        !out.result)
         return out;
     // Rewritten rows are committed however the run ends, so a run that ends
     // early keeps what it rewrote. Between, the write lock is let go only as
@@ -267,38 +270,38 @@ RecomputeResult recomputeClosedLactations(data::Session &session, const Recomput
         return out;
     };
     qint64 done = 0;
-    for (const Stored &stored : std::as_const(rows)) {
+    // One input and one row for the whole run: their lists and texts keep
+    // their room from one lactation to the next.
+    lac::LactationInput input;
+    lac::ClosedRow row;
+    for (const Stored &stored : rows) {
         ++done;
         if (progress && !progress(done, total))
             break;
         if (options.onlyImplausible && lac::hasStandardValues(stored.figures))
             continue;
-        const QString animalKey = lac::LactationStore::historyKey(stored.animal);
-        const auto facts = animals.constFind(animalKey);
-        if (facts == animals.cend()) {
+        const QByteArrayView identifier = identifiers.bytes(stored.animal);
+        const int animal = animals.find(identifier);
+        if (animal < 0 || !animals.hasFacts(animal)) {
             out.missingAnimal = true;   // the run ends here, as it always has
             break;
         }
-        const lac::AnimalHistory history = histories.value(animalKey);
-        lac::LactationInput input;
+        animals.fill(animal, &input);
         input.number = stored.number;
-        input.birthDate = facts->birth;
-        input.testDays = history.testDays;
-        input.calvings = history.calvings;
+        input.birthDate = animals.birth(animal);
         const std::optional<lac::TestDay> closing =
             lac::closingDay(input.testDays, stored.number, lac::ClosingChoice::Earliest);
         if (!closing)
             continue;   // reopened meanwhile: neither counted nor changed
+        Internal::assignTrimmed(&row.animal, identifier);
         if (shown)
-            shown(stored.date, stored.animal, out.recomputed + 1);
+            shown(stored.date, row.animal, out.recomputed + 1);
         input.closingDate = closing->date;
-        const lac::Outcome computed = lac::compute(lac::Rule::Recompute, input);
+        lac::Outcome computed = lac::compute(lac::Rule::Recompute, input);
         if (!computed.ok())
             continue;
-        lac::ClosedRow row;
-        row.animal = stored.animal;
-        row.breed = facts->breed;
-        row.figures = computed.lactation;
+        animals.breed(animal, &row.breed);
+        row.figures = std::move(computed.lactation);
         row.closingDateKept = row.figures.closingDate == stored.date;
         if (out.result = store.writeClosed(row, lac::LactationStore::Write::RefreshExisting); !out.result)
             return ended();
