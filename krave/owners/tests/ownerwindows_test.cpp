@@ -40,6 +40,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMap>
@@ -52,6 +53,8 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 #include "platform/data/statement.h"
@@ -166,6 +169,52 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
         EXPECT_FALSE(w.deleteShown());
         EXPECT_EQ(count(QStringLiteral("VLASNICI"), QStringLiteral("SH_VLASNIKA = :c"), {{QStringLiteral("c"), highlighted}}), 0);
         EXPECT_EQ(count(QStringLiteral("VLASNICI")), 4);
+    });
+    EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// The register shows no View, Insert, Change or Delete of its own: the frame's
+// toolbar and the list's keys open the owner form with each request.
+TEST_P(OwnerWindowsTest, RegisterOpensTheOwnerFormFromTheToolbarAndTheKeysOnly)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    QList<RequestCode> requests;
+    ui::ProcedureRegistry::program().remove(QStringLiteral("UpdateVLASNICI"));
+    ui::ProcedureRegistry::program().add(QStringLiteral("UpdateVLASNICI"), ui::ProcedureKind::Form,
+                                         ui::SessionUse::CallersSession, [&](const ui::ProcedureCall &c) {
+                                             requests << c.request;
+                                             return ResponseCode::Cancelled;
+                                         });
+    names << QStringLiteral("UpdateVLASNICI");
+    bool opened = false;
+    run<BrowseVLASNICI>(QStringLiteral("BrowseVLASNICI"), RequestCode::None, [&](BrowseVLASNICI &w) {
+        opened = true;
+        for (const char *name : {"view", "insert", "change", "delete"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(w.button(QString::fromLatin1(name)));
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget()));
+        }
+        EXPECT_TRUE(w.button(QStringLiteral("close"))->isVisibleTo(w.widget()));
+        w.list()->setCurrentIndex(0);
+        const struct
+        {
+            const char *how;
+            std::function<void()> act;
+            RequestCode request;
+        } ways[] = {
+            {"toolbar Insert", [&] { w.toolbar().dispatch(ui::ToolbarAction::Insert); }, RequestCode::Insert},
+            {"toolbar Change", [&] { w.toolbar().dispatch(ui::ToolbarAction::Change); }, RequestCode::Change},
+            {"toolbar Delete", [&] { w.toolbar().dispatch(ui::ToolbarAction::Delete); }, RequestCode::Delete},
+            {"key Insert", [&] { QTest::keyClick(w.list()->table(), Qt::Key_Insert); }, RequestCode::Insert},
+            {"key Enter", [&] { QTest::keyClick(w.list()->table(), Qt::Key_Return); }, RequestCode::Change},
+            {"key Delete", [&] { QTest::keyClick(w.list()->table(), Qt::Key_Delete); }, RequestCode::Delete},
+        };
+        for (const auto &way : ways) {
+            SCOPED_TRACE(way.how);
+            requests.clear();
+            way.act();
+            EXPECT_EQ(requests, QList<RequestCode>{way.request});
+        }
     });
     EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
