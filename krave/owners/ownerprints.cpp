@@ -74,11 +74,13 @@ report::ColumnReport ownerAnimals(const VLASNICI &owner, const MESTA &place)
 report::ColumnReport inactiveBreeders()
 {
     QList<Item> header = firmLines();
-    header << Item::text(180, 0, u"KRAVE"_s) << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s)
-           << Item::box(0, 18, 198, 10);
-    report::ColumnReport r = cattle::inactiveOwnersPrint(header, u"@s4"_s);
+    // Landscape: the reason's 50 letters ran off a portrait sheet.
+    constexpr double width = cattle::kInactiveOwnersLandscapeWidth;
+    header << Item::text(width - 18, 0, u"KRAVE"_s) << report::titleText(width / 2 - 35, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s)
+           << Item::box(0, 18, width, 10);
+    report::ColumnReport r = cattle::inactiveOwnersPrint(header, u"@s4"_s, QPageLayout::Landscape);
     // Vertical rules between the columns, through the headings' box and every owner's line.
-    r.rules = {.width = 198, .headerTop = 18, .headerBottom = 28, .rows = true};
+    r.rules = {.width = width, .headerTop = 18, .headerBottom = 28, .rows = true};
     return r;
 }
 

@@ -213,6 +213,29 @@ TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
     EXPECT_FALSE(narrowed.contains(QStringLiteral("Prvi dan")));
 }
 
+// The inactive breeders at their longest, in capitals, the reason's 50
+// letters too: every text on the sheet, none over another.
+TEST_P(OwnerPrintTest, InactiveBreedersAtTheirLongestStayOnTheSheet)
+{
+    ui::Period period;
+    period.from = core::dayNumber(2024, 1, 1);
+    period.to = core::dayNumber(2024, 12, 31);
+    period.reportDate = core::dayNumber(2025, 1, 2);
+    state->setPeriod(period);
+    herd.place(QStringLiteral("00003"), QStringLiteral("GORNJI MILANOVAC - TAKOVO"));
+    herd.owner(QStringLiteral("8888"), QStringLiteral("STANOJEVIĆ-RADOSAVLJEVIĆ"), QStringLiteral("00003"), [](VLASNICI &v) {
+        v.ADRESA = QStringLiteral("KNEZA MIHAILA OBRENOVIĆA");
+        v.DATUMRASKIDA = core::dayNumber(2024, 12, 20);
+        v.RAZLOGRASKIDA = QStringLiteral("PRESTANAK BAVLJENJA STOČARSTVOM ZBOG GODINA I BOLE");
+    });
+    OwnerRegisterPrint p(*windows, OwnerRegisterPrint::Kind::InactiveBreeders, QString(), QString(), today());
+    report::testing::CheckedPages pages;
+    p.controller().setFixedOutput(&pages);
+    ASSERT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.text().contains(QStringLiteral("ZBOG GODINA I BOLE"))) << pages.text().toStdString();
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerPrintTest, OWNERS_ENGINES);
 
 } // namespace
