@@ -19,6 +19,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 #include "platform/ui/buttonrow.h"
 
@@ -203,18 +204,30 @@ private:
         return chosen;
     }
 
+    // A date that does not read is refused naming its field, before anything
+    // runs: the batch took the period's old day in its place. A blank entry
+    // keeps the period's day.
+    std::optional<qint32> typedDay(QLineEdit *entry, QStringView field, qint32 kept)
+    {
+        const core::TypedValue typed = ui::readEntry(entry, field, core::Picture::cached(QStringLiteral("@d5")));
+        if (!typed)
+            return std::nullopt;
+        return typed.day() != 0 ? typed.day() : kept;
+    }
+
     void accept()
     {
         if (!checkPlace(false))
             return;
-        const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
         ui::Period period = ui::AppState::instance().period();
-        bool ok = false;
-        if (const qint32 to = d5.deformatDate(m_to->text(), &ok); ok)
-            period.to = to;
-        if (m_from)
-            if (const qint32 from = d5.deformatDate(m_from->text(), &ok); ok)
-                period.from = from;
+        const std::optional<qint32> from = m_from ? typedDay(m_from, u"Od datuma", period.from) : period.from;
+        if (!from)
+            return;
+        const std::optional<qint32> to = typedDay(m_to, m_from ? u"Do datuma" : u"Datum", period.to);
+        if (!to)
+            return;
+        period.from = *from;
+        period.to = *to;
         ui::AppState::instance().setPeriod(period);
         placeCode() = m_place->text().trimmed();
         data::Session &s = *session();
