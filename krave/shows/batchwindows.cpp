@@ -45,10 +45,21 @@ QString &placeCode()
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("krave.showbatches.place"));
 }
 
-void tell(const common::shows::StepResult &r, QWidget *parent)
+// A batch's failure as the user hears it: what was not done, that its one
+// transaction changed nothing and what to do, then the statement's code and
+// mark with the driver's words (`coded`), or the platform's own message where
+// it worded one (a lost server, a locked file).
+QString batchFailure(const QString &notDone, const data::Result &r, const QString &coded)
+{
+    return notDone + QStringLiteral(", pa nijedan zapis nije izmenjen. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + (r.error().hasMessage() ? r.error().message().text : coded);
+}
+
+void tell(const common::shows::StepResult &r, const QString &notDone, QWidget *parent)
 {
     if (!r.ok())
-        ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+        ui::MessageBox::show(batchFailure(notDone, r.result, r.message), QString(), ui::MessageIcon::Error,
+                             QStringLiteral("&OK"), 1, false, parent);
 }
 
 
@@ -68,7 +79,7 @@ ui::ResponseCode mastitis(const ui::ProcedureCall &call)
     const ui::Period period = ui::AppState::instance().period();
     tell(runQuery(QStringLiteral("UpisLecenjaMastitis"), QString(),
                   [&] { return addMastitisTreatments(*call.session, period.from, period.to); }, call.caller),
-         call.caller);
+         QStringLiteral("Lečenja mastitisa nisu dopisana"), call.caller);
     return ui::ResponseCode::Completed;
 }
 
@@ -83,7 +94,7 @@ ui::ResponseCode lastEvents(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     tell(runQuery(QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
                   [&] { return writeLastEvents(*call.session); }, call.caller),
-         call.caller);
+         QStringLiteral("Poslednji podaci telenja, osemenjavanja i laktacija nisu upisani"), call.caller);
     return ui::ResponseCode::Completed;
 }
 
@@ -93,7 +104,7 @@ ui::ResponseCode milking(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     tell(runQuery(QStringLiteral("PromenaTerminaMuze"), QStringLiteral("PROVERA ZADNJIH KONTROLA LAKTACIJE..."),
                   [&] { return switchMilking(*call.session); }, call.caller),
-         call.caller);
+         QStringLiteral("Termini muže nisu promenjeni"), call.caller);
     return ui::ResponseCode::Completed;
 }
 
@@ -236,7 +247,7 @@ private:
             const bool all = m_all->isChecked();
             tell(runQuery(QStringLiteral("DopisiOcenjvacaSet"), QString(),
                           [&] { return fillEvaluator(s, placeCode(), name, period.from, period.to, all); }, window()),
-                 window());
+                 QStringLiteral("Ocenjivač nije dopisan"), window());
         } else {
             runClasses(s, placeCode(), period.to, window());
         }
@@ -277,7 +288,8 @@ void runClasses(data::Session &session, const QString &place, qint32 day, QWidge
                                          .doneText = QString(),
                                          .cancelledText = QString(),
                                          .failedMessage = [](const data::Result &r) {
-                                             return QString::number(r.code()) + QStringLiteral("# ") + r.text();
+                                             return batchFailure(QStringLiteral("Klase grla nisu određene"), r,
+                                                                 QString::number(r.code()) + QStringLiteral("# ") + r.text());
                                          }};
     (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         result = cattle::shows::determineClasses(
