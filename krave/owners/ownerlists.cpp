@@ -243,6 +243,8 @@ void BrowseVLASNICI::alert()
 void OwnersByPlace::adjust(ui::ListDeclaration &d)
 {
     d.headerSorting = true;
+    // View, insert, change and delete through the frame's toolbar and the list's keys.
+    d.editButtonsShown = false;
     for (ui::ListAction &a : d.actions)
         if (a.name == QStringLiteral("animals"))
             a.tooltip = QStringLiteral("View Child File");
