@@ -59,6 +59,9 @@ TEST_F(KraveBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
         {"OceniGrla", "day", "31/02/25", "Datum: „31/02/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"DopisiOcenjvacaSet", "from", "x", "Od datuma: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"DopisiOcenjvacaSet", "to", "15/13/24", "Do datuma: „15/13/24“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        // The pedigree file's dialog printed the old report date in place of a mistyped one.
+        {"SetPedigreFajl", "DANAS", "31/02/25",
+         "Datum izveštaja: „31/02/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdrediKvartalOsemen", "quarter", "x", "KVARTAL: „x“ nije ispravan broj."},
     };
     uitest::expectBadValuesRefused(uitest::windowCallOn(session, nullptr), *messages, cases,
