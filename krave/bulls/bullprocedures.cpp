@@ -89,11 +89,12 @@ void removeUnused(data::Session &session, QWidget *parent)
                              ui::MessageIcon::Question, u"Da|Ne"_s, 2, false, parent) != 1)
         return;
     QStringList failures;
+    data::Result removal;
     const ui::ProcessDeclaration process = ui::quietProcess(u"UparivanjeBikova"_s, u"OBRADA U TOKU..."_s, QString(),
                                                             ui::ProcessWindow::Look::ProcessingRecords);
     ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setRange(6);
-        return cattle::removeUnusedBulls(
+        removal = cattle::removeUnusedBulls(
             session, cowBulls(),
             [&](const QString &tag, const data::Result &r) {
                 failures << QString::number(r.code()) + tag + r.text();
@@ -102,9 +103,17 @@ void removeUnused(data::Session &session, QWidget *parent)
                 run.step();
                 run.keepGoing();
             });
+        return removal;
     }, parent);
-    for (const QString &f : failures)
-        ui::MessageBox::show(f, u"UKLONI BIKOVE"_s, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
+    // The removal is one transaction: a failed step, the deletion itself or
+    // its commit leaves every bull, and the user hears so and what to do,
+    // then the statement's code, mark and words (the engine's, where no
+    // statement of the list failed).
+    if (!removal)
+        ui::MessageBox::show(u"Nekorišćeni bikovi nisu uklonjeni i nijedan bik nije obrisan. Pokušajte ponovo; ako se "
+                             u"greška ponovi, javite je administratoru.\n"_s
+                                 + (failures.isEmpty() ? removal.error().engineWords() : failures.join(u'\n')),
+                             u"UKLONI BIKOVE"_s, ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
 }
 
 ui::ResponseCode bullPairing(const ui::ProcedureCall &call)

@@ -41,8 +41,12 @@ data::Result run(data::Session &session, const char *sql, const QString &step, i
 {
     data::Statement statement(session, QString::fromLatin1(sql));
     data::Result r = statement.exec();
-    if (!r)
-        return data::Error(r.code(), step + r.text(), r.error().sqlState());
+    if (!r) {
+        data::Error e(r.code(), step + r.text(), r.error().sqlState());
+        if (r.error().hasMessage())
+            e.setMessage(r.error().message());
+        return e;
+    }
     *count = statement.rowsAffected();
     return r;
 }
@@ -71,6 +75,14 @@ data::Result correctPlaces(data::Session &session, PlaceCorrectionCounts *counts
     if (counts)
         *counts = done;
     return {};
+}
+
+QString placeCorrectionFailure(const data::Result &failed)
+{
+    const data::Error &e = failed.error();
+    return QStringLiteral("Mesta grla nisu usklađena sa mestima vlasnika i nijedan zapis nije promenjen. Pokušajte "
+                          "ponovo; ako se greška ponovi, javite je podršci.\n")
+           + (e.hasMessage() ? e.message().text : QString::number(e.code()) + e.text());
 }
 
 } // namespace krave

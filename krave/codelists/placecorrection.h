@@ -28,4 +28,9 @@ struct PlaceCorrectionCounts
 // nothing has changed and the error names the step ("#A ", "#B ", "#C ").
 data::Result correctPlaces(data::Session &session, PlaceCorrectionCounts *counts = nullptr);
 
+// What the user is told of a correction that failed: that nothing was changed
+// and what to do, then the database's code, the step's mark and its words (or
+// the platform's own message, as for a lost server).
+QString placeCorrectionFailure(const data::Result &failed);
+
 } // namespace krave

@@ -42,7 +42,7 @@ void correctPlacesAfterAsking(ui::ListWindow &list, const QString &)
                              u"KOREKCIJA MESTA..."_s, u"DA|NE"_s, 2, list.widget()))
         return;
     if (data::Result r = correctPlaces(*list.session()); !r)
-        ui::MessageBox::show(QString::number(r.code()) + r.text(), QString(), ui::MessageIcon::Exclamation,
+        ui::MessageBox::show(placeCorrectionFailure(r), QString(), ui::MessageIcon::Exclamation,
                              u"&OK"_s, 1, false, list.widget());
     list.list()->refresh();
 }

@@ -87,6 +87,9 @@ ui::ListDeclaration ownerRegisterDeclaration(const OwnerRegisterValues &values)
 void BrowseVLASNICI::declare(ui::ListDeclaration &declaration)
 {
     ui::ListDeclaration d = ownerRegisterDeclaration(registerValues());
+    // The register's own row of buttons is long: view, insert, change and
+    // delete are the frame's toolbar buttons and the list's keys here.
+    d.editButtonsShown = false;
 
     // The print of the tab, each with the list's query.
     const auto onTab = [this](int tab) { return [this, tab] { return list() && list()->order() == tab; }; };
@@ -240,6 +243,8 @@ void BrowseVLASNICI::alert()
 void OwnersByPlace::adjust(ui::ListDeclaration &d)
 {
     d.headerSorting = true;
+    // View, insert, change and delete through the frame's toolbar and the list's keys.
+    d.editButtonsShown = false;
     for (ui::ListAction &a : d.actions)
         if (a.name == QStringLiteral("animals"))
             a.tooltip = QStringLiteral("View Child File");

@@ -54,27 +54,33 @@ report::ColumnReport ownerAnimals(const VLASNICI &owner, const MESTA &place)
     QList<Item> header = firmLines();
     header << report::titleText(120, 4, u"EVIDENCIJA GRLA"_s) << Item::text(60, 12, owner.IME.trimmed())
            << Item::text(120, 12, owner.ADRESA.trimmed()) << Item::text(190, 12, place.NAZIV.trimmed());
-    return cattle::ownerAnimalsReport<GRLA>(
-        28, header,
-        {{u"ID"_s, u"IDG"_s, u"@s13"_s, 0},           {u"Tetovir"_s, u"TETOVIR_GR"_s, u"@s13"_s, 22},
-         {u"HB"_s, u"HB"_s, u"@s10"_s, 44},           {u"Ime grla"_s, u"IME_GRLA"_s, u"@s20"_s, 61},
-         {u"Datum"_s, u"DATUM"_s, u"@d5b"_s, 91},     {u"Rasa"_s, u"RASA"_s, u"@s3"_s, 106},
-         {u"KL."_s, u"KLASA"_s, u"@s3"_s, 113},       {u"S"_s, u"STATUS"_s, u"@s1"_s, 120},
-         {u"Otac"_s, u"OTAC"_s, u"@s15"_s, 124},      {u""_s, u"BIK:IME_BIKA"_s, u"@s15"_s, 146},
-         {u"Tetovir M"_s, u"TM"_s, u"@s13"_s, 168},   {u"ID Majke"_s, u"IDMAJKE"_s, u"@s12"_s, 190},
-         {u"RB"_s, u"RB"_s, u"@s10"_s, 210},          {u"ID4"_s, u"CS4"_s, u"@s4"_s, 226},
-         {u"Datum T"_s, u"DATUM_T"_s, u"@d5b"_s, 234}, {u"Datum O"_s, u"DATUMOSEMENJAVANJA"_s, u"@d5b"_s, 249},
-         {u"SP dana"_s, u"SPDANA"_s, u"@n-5b"_s, 264, 12}});
+    // Each column as wide as its longest value, digits or a name in capitals,
+    // in 7 points: sixteen columns of 8 points do not fit the landscape page.
+    QList<report::Column> columns{
+        {u"ID"_s, u"IDG"_s, u"@s13"_s, 0},            {u"Tetovir"_s, u"TETOVIR_GR"_s, u"@s13"_s, 21.5},
+        {u"HB"_s, u"HB"_s, u"@s10"_s, 43},            {u"Ime grla"_s, u"IME_GRLA"_s, u"@s20"_s, 60.5},
+        {u"Datum"_s, u"DATUM"_s, u"@d5b"_s, 94},      {u"Rasa"_s, u"RASA"_s, u"@s3"_s, 106.5},
+        {u"KL."_s, u"KLASA"_s, u"@s3"_s, 114.5},      {u"S"_s, u"STATUS"_s, u"@s1"_s, 120},
+        {u"Otac"_s, u"OTAC"_s, u"@s15"_s, 123.5},     {u""_s, u"BIK:IME_BIKA"_s, u"@s15"_s, 148.5},
+        {u"Tetovir M"_s, u"TM"_s, u"@s13"_s, 174.5},  {u"ID Majke"_s, u"IDMAJKE"_s, u"@s12"_s, 196},
+        {u"RB"_s, u"RB"_s, u"@s10"_s, 216},           {u"ID4"_s, u"CS4"_s, u"@s4"_s, 233},
+        {u"Datum T"_s, u"DATUM_T"_s, u"@d5b"_s, 240.5}, {u"Datum O"_s, u"DATUMOSEMENJAVANJA"_s, u"@d5b"_s, 254},
+        {u"SP dana"_s, u"SPDANA"_s, u"@n-5b"_s, 267.5, 12}};
+    for (report::Column &c : columns)
+        c.font.points = 7;
+    return cattle::ownerAnimalsReport<GRLA>(28, header, columns);
 }
 
 report::ColumnReport inactiveBreeders()
 {
     QList<Item> header = firmLines();
-    header << Item::text(180, 0, u"KRAVE"_s) << report::titleText(60, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s)
-           << Item::box(0, 18, 198, 10);
-    report::ColumnReport r = cattle::inactiveOwnersPrint(header, u"@s4"_s);
+    // Landscape: the reason's 50 letters ran off a portrait sheet.
+    constexpr double width = cattle::kInactiveOwnersLandscapeWidth;
+    header << Item::text(width - 18, 0, u"KRAVE"_s) << report::titleText(width / 2 - 35, 12, u"SPISAK NEAKTIVNIH ODGAJIVAČA"_s)
+           << Item::box(0, 18, width, 10);
+    report::ColumnReport r = cattle::inactiveOwnersPrint(header, u"@s4"_s, QPageLayout::Landscape);
     // Vertical rules between the columns, through the headings' box and every owner's line.
-    r.rules = {.width = 198, .headerTop = 18, .headerBottom = 28, .rows = true};
+    r.rules = {.width = width, .headerTop = 18, .headerBottom = 28, .rows = true};
     return r;
 }
 

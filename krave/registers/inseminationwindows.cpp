@@ -140,8 +140,10 @@ private:
         }, page());
         if (out.result) {
             const QStringList told = cattle::reviews::addedMessages(out);
+            const bool stopped = out.lost.isError();
             for (qsizetype i = 0; i < told.size(); ++i)
-                ui::MessageBox::show(told.at(i), QString(), i == 0 ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation);
+                ui::MessageBox::show(told.at(i), QString(),
+                                     i == 0 && !stopped ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation);
         }
         finish(ui::ResponseCode::Completed);
     }

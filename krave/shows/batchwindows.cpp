@@ -19,6 +19,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 #include "platform/ui/buttonrow.h"
 
@@ -44,10 +45,21 @@ QString &placeCode()
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("krave.showbatches.place"));
 }
 
-void tell(const common::shows::StepResult &r, QWidget *parent)
+// A batch's failure as the user hears it: what was not done, that its one
+// transaction changed nothing and what to do, then the statement's code and
+// mark with the driver's words (`coded`), or the platform's own message where
+// it worded one (a lost server, a locked file).
+QString batchFailure(const QString &notDone, const data::Result &r, const QString &coded)
+{
+    return notDone + QStringLiteral(", pa nijedan zapis nije izmenjen. Pokušajte ponovo; ako se greška ponovi, javite je podršci.\n")
+           + (r.error().hasMessage() ? r.error().message().text : coded);
+}
+
+void tell(const common::shows::StepResult &r, const QString &notDone, QWidget *parent)
 {
     if (!r.ok())
-        ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Error, QStringLiteral("&OK"), 1, false, parent);
+        ui::MessageBox::show(batchFailure(notDone, r.result, r.message), QString(), ui::MessageIcon::Error,
+                             QStringLiteral("&OK"), 1, false, parent);
 }
 
 
@@ -67,7 +79,7 @@ ui::ResponseCode mastitis(const ui::ProcedureCall &call)
     const ui::Period period = ui::AppState::instance().period();
     tell(runQuery(QStringLiteral("UpisLecenjaMastitis"), QString(),
                   [&] { return addMastitisTreatments(*call.session, period.from, period.to); }, call.caller),
-         call.caller);
+         QStringLiteral("Lečenja mastitisa nisu dopisana"), call.caller);
     return ui::ResponseCode::Completed;
 }
 
@@ -82,7 +94,7 @@ ui::ResponseCode lastEvents(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     tell(runQuery(QStringLiteral("UpisPoslednjihPodataka"), QStringLiteral("UPIS TELENJA, OSEMENJAVANJA, LAKTACIJA..."),
                   [&] { return writeLastEvents(*call.session); }, call.caller),
-         call.caller);
+         QStringLiteral("Poslednji podaci telenja, osemenjavanja i laktacija nisu upisani"), call.caller);
     return ui::ResponseCode::Completed;
 }
 
@@ -92,7 +104,7 @@ ui::ResponseCode milking(const ui::ProcedureCall &call)
         return ui::ResponseCode::Cancelled;
     tell(runQuery(QStringLiteral("PromenaTerminaMuze"), QStringLiteral("PROVERA ZADNJIH KONTROLA LAKTACIJE..."),
                   [&] { return switchMilking(*call.session); }, call.caller),
-         call.caller);
+         QStringLiteral("Termini muže nisu promenjeni"), call.caller);
     return ui::ResponseCode::Completed;
 }
 
@@ -203,18 +215,30 @@ private:
         return chosen;
     }
 
+    // A date that does not read is refused naming its field, before anything
+    // runs: the batch took the period's old day in its place. A blank entry
+    // keeps the period's day.
+    std::optional<qint32> typedDay(QLineEdit *entry, QStringView field, qint32 kept)
+    {
+        const core::TypedValue typed = ui::readEntry(entry, field, core::Picture::cached(QStringLiteral("@d5")));
+        if (!typed)
+            return std::nullopt;
+        return typed.day() != 0 ? typed.day() : kept;
+    }
+
     void accept()
     {
         if (!checkPlace(false))
             return;
-        const core::Picture &d5 = core::Picture::cached(QStringLiteral("@d5"));
         ui::Period period = ui::AppState::instance().period();
-        bool ok = false;
-        if (const qint32 to = d5.deformatDate(m_to->text(), &ok); ok)
-            period.to = to;
-        if (m_from)
-            if (const qint32 from = d5.deformatDate(m_from->text(), &ok); ok)
-                period.from = from;
+        const std::optional<qint32> from = m_from ? typedDay(m_from, u"Od datuma", period.from) : period.from;
+        if (!from)
+            return;
+        const std::optional<qint32> to = typedDay(m_to, m_from ? u"Do datuma" : u"Datum", period.to);
+        if (!to)
+            return;
+        period.from = *from;
+        period.to = *to;
         ui::AppState::instance().setPeriod(period);
         placeCode() = m_place->text().trimmed();
         data::Session &s = *session();
@@ -223,7 +247,7 @@ private:
             const bool all = m_all->isChecked();
             tell(runQuery(QStringLiteral("DopisiOcenjvacaSet"), QString(),
                           [&] { return fillEvaluator(s, placeCode(), name, period.from, period.to, all); }, window()),
-                 window());
+                 QStringLiteral("Ocenjivač nije dopisan"), window());
         } else {
             runClasses(s, placeCode(), period.to, window());
         }
@@ -264,7 +288,8 @@ void runClasses(data::Session &session, const QString &place, qint32 day, QWidge
                                          .doneText = QString(),
                                          .cancelledText = QString(),
                                          .failedMessage = [](const data::Result &r) {
-                                             return QString::number(r.code()) + QStringLiteral("# ") + r.text();
+                                             return batchFailure(QStringLiteral("Klase grla nisu određene"), r,
+                                                                 QString::number(r.code()) + QStringLiteral("# ") + r.text());
                                          }};
     (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         result = cattle::shows::determineClasses(

@@ -10,7 +10,9 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/core/picture.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/reportui/pdfbatchquestion.h"
 
 #include <QtCore/QCoreApplication>
@@ -121,11 +123,11 @@ bool ShowPdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *error)
     st.bind(QStringLiteral("who"), regional ? QVariant(m_selection.office) : QVariant(m_selection.owner.trimmed()));
     st.bind(QStringLiteral("breed"), storedBreed(m_selection.breed));
     // The ordinal number is a 16-bit column: a bound beyond it is its limit.
-    const qint64 from = m_from->text().trimmed().toLongLong();
+    const qint64 from = m_first;
     if (from > std::numeric_limits<qint16>::max())
         return true;
     st.bind(QStringLiteral("od"), from);
-    st.bind(QStringLiteral("do"), std::min<qint64>(m_to->text().trimmed().toLongLong(), std::numeric_limits<qint16>::max()));
+    st.bind(QStringLiteral("do"), std::min<qint64>(m_last, std::numeric_limits<qint16>::max()));
     if (data::Result r = st.exec(); !r) {
         if (error)
             *error = r.text();
@@ -175,6 +177,17 @@ bool ShowPdfRunWindow::start()
 {
     if (m_running)
         return false;
+    // A number that does not read is refused naming its entry: "1O0" read as
+    // 0 wrote no certificate, or every one from the first.
+    const core::Picture &n7 = core::Picture::cached(QStringLiteral("@n7"));
+    const core::TypedValue first = ui::readEntry(m_from, u"Od rednog broja", n7);
+    if (!first)
+        return false;
+    const core::TypedValue last = ui::readEntry(m_to, u"do rednog broja", n7);
+    if (!last)
+        return false;
+    m_first = first.number().toInteger();
+    m_last = last.number().toInteger();
     for (const data::TableDef *t : {&SMOTRAS::def(), &GRLA::def(), &VLASNICI::def(), &MESTA::def()})
         (void)m_session.access(*t).open();
     // The query is the list's: its tables in the list's order.

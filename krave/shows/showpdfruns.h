@@ -59,6 +59,8 @@ private:
     bool m_cancelRequested = false;
     QLineEdit *m_from = nullptr;
     QLineEdit *m_to = nullptr;
+    qint64 m_first = 0;   // the range as read when the run starts
+    qint64 m_last = 0;
     QLabel *m_number = nullptr;
     QLabel *m_animal = nullptr;
     QProgressBar *m_bar = nullptr;

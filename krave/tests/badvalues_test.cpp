@@ -1,6 +1,7 @@
 // Dates and numbers that do not read, typed into Krave's animal form, the
 // window that returns animals culled by mistake, the registration dialog
-// "IZBOR PRIJAVE", a period window and the calving register's windows: each is
+// "IZBOR PRIJAVE", a period window, the calving register's windows and the
+// show batches' dialogs: each is
 // refused naming the field, and nothing is stored in any table.
 
 #include "kravewindows.h"
@@ -54,6 +55,13 @@ TEST_F(KraveBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "Sifra regionalne odgajivacke organizacije: „O3“ nije ispravan broj."},
         {"DopisiOsemen", "until", "30/02/25", "Do datuma: „30/02/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdrediKvartalOsemen", "year", "2O25", "GODINA: „2O25“ nije ispravan broj."},
+        // The show batches' dialogs ran for the period's old day in place of a mistyped one.
+        {"OceniGrla", "day", "31/02/25", "Datum: „31/02/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"DopisiOcenjvacaSet", "from", "x", "Od datuma: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"DopisiOcenjvacaSet", "to", "15/13/24", "Do datuma: „15/13/24“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        // The pedigree file's dialog printed the old report date in place of a mistyped one.
+        {"SetPedigreFajl", "DANAS", "31/02/25",
+         "Datum izveštaja: „31/02/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdrediKvartalOsemen", "quarter", "x", "KVARTAL: „x“ nije ispravan broj."},
     };
     uitest::expectBadValuesRefused(uitest::windowCallOn(session, nullptr), *messages, cases,

@@ -10,6 +10,7 @@
 #include "platform/data/statement.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/ui/appstate.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/focushighlighter.h"
 #include "platform/ui/list/listwindow.h"
@@ -249,12 +250,17 @@ private:
     {
         if (!checkBreed() || !checkOffice())
             return;
+        // A report date that does not read is refused naming the field: the
+        // print carried the old date in its place. A blank one keeps it.
+        const core::TypedValue typed = m_day->read(u"Datum izveštaja");
+        if (!typed) {
+            ui::showRefusal(m_day, typed.refusal, QString());
+            return;
+        }
         ui::AppState &state = ui::AppState::instance();
         ui::Period period = state.period();
-        bool ok = false;
-        const qint32 day = m_day->day(&ok);
-        if (ok && day)
-            period.reportDate = day;
+        if (typed.day() != 0)
+            period.reportDate = typed.day();
         period.breed = m_breed->text().trimmed();
         period.regionalOffice = office() == 0 ? QString() : QString::number(office());
         state.setPeriod(period);

@@ -95,21 +95,31 @@ report::ColumnReport ownerListReport(const QString &name, const QList<report::It
     };
 }
 
-report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture)
+report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture,
+                                         QPageLayout::Orientation orientation)
 {
+    const bool landscape = orientation == QPageLayout::Landscape;
+    // Where each column starts: a 25-letter name in capitals takes about 41 mm
+    // in 7 points, the reason's 50 about 81.
+    const double x[] = {1, 12, landscape ? 62. : 55., landscape ? 112. : 98., landscape ? 162. : 140., landscape ? 178. : 158.};
     report::ColumnReport r{
         .name = u"IspisNeaktivnihO"_s,
+        .orientation = orientation,
         .headerHeight = 30,
         .header = header,
         .titleY = 20,
-        .columns = {{u"R. br."_s, u"SH_VLASNIKA"_s, codePicture, 1},
-                    {u"Prezime i ime"_s, u"IME"_s, u"@s25"_s, 12},
-                    {u"Adresa"_s, u"ADRESA"_s, u"@s25"_s, 55},
-                    {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 98},
-                    {u"Datum\nraskida"_s, u"DATUMRASKIDA"_s, u"@d5"_s, 140},
-                    {u"Napomena"_s, u"RAZLOGRASKIDA"_s, u"@s50"_s, 158}},
+        .columns = {{u"R. br."_s, u"SH_VLASNIKA"_s, codePicture, x[0]},
+                    {u"Prezime i ime"_s, u"IME"_s, u"@s25"_s, x[1]},
+                    {u"Adresa"_s, u"ADRESA"_s, u"@s25"_s, x[2]},
+                    {u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, x[3]},
+                    {u"Datum\nraskida"_s, u"DATUMRASKIDA"_s, u"@d5"_s, x[4]},
+                    {u"Napomena"_s, u"RAZLOGRASKIDA"_s, u"@s50"_s, x[5]}},
     };
-    r.footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time());
+    if (landscape)
+        for (report::Column &c : r.columns)
+            c.font = detailFont();
+    r.footer = report::dateTimeFooter(ui::AppState::instance().today(), core::Clock::current().now().time(),
+                                      landscape ? kInactiveOwnersLandscapeWidth - 18 : 180);
     return r;
 }
 

@@ -62,7 +62,12 @@ QString setOwnerHoldings(data::Session &session, report::ReportEngine &engine, c
 // The list of the inactive breeders (IspisNeaktivnihO) under the program's
 // `header` (30 mm, the columns' titles at 20): the owner's code in `codePicture`,
 // name, address, place, the day the contract ended and why; today's date and
-// the time below.
-report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture);
+// the time below. On a portrait page the columns take their 8-point titles'
+// room; on a landscape one (`kInactiveOwnersLandscapeWidth` mm of columns)
+// each holds its longest value, the reason's 50 letters in capitals too, in
+// 7 points.
+inline constexpr double kInactiveOwnersLandscapeWidth = 262;
+report::ColumnReport inactiveOwnersPrint(const QList<report::Item> &header, const QString &codePicture,
+                                         QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 } // namespace cattle

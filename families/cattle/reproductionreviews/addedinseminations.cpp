@@ -11,7 +11,21 @@ using namespace ::common::reviews;
 
 QStringList addedMessages(const AddedInseminations &outcome)
 {
-    QStringList out{QStringLiteral("Uspesno je dopisano %1 osemenjavanja").arg(outcome.cows, 7)};
+    QStringList out;
+    if (outcome.lost.isError()) {
+        QString said = QStringLiteral("Veza sa bazom podataka je prekinuta, pa je dopisivanje zaustavljeno. Pre prekida je"
+                                      " dopisano osemenjavanja: %1, broj grla: %2; ostala grla nisu obrađena.")
+                           .arg(outcome.written)
+                           .arg(outcome.cows);
+        if (outcome.lostAtCommit)
+            said += QStringLiteral(" Za grlo %1 se ne zna da li su osemenjavanja upisana.").arg(outcome.lostCow);
+        said += QStringLiteral(" Kada veza bude ponovo uspostavljena, pokrenite dopisivanje ponovo: grla koja već imaju"
+                               " osemenjavanja posle telenja neće ih dobiti ponovo.");
+        const QString words = outcome.lost.engineWords().trimmed();
+        out << (words.isEmpty() ? said : said + QLatin1Char('\n') + words);
+    } else {
+        out << QStringLiteral("Uspesno je dopisano %1 osemenjavanja").arg(outcome.cows, 7);
+    }
     if (outcome.refused > 0)
         out << QStringLiteral("Nije dopisano %1 osemenjavanja: baza podataka ih je odbila (%2). Proverite podatke tih grla"
                               " i pokrenite dopisivanje ponovo.")
@@ -126,14 +140,38 @@ AddedInseminations addInseminations(data::Session &session, const ReviewTables &
             rows.append({cow.calved + clock.random(rule.second, days), rule.last});
         }
         int written = 0;
-        for (const auto &[on, finding] : rows) {
-            if (const data::Result r = insertOne(access, o, cow, on, finding); r) {
-                ++written;
-            } else {
-                if (out.refused++ == 0)
-                    out.refusal = r.text();
+        int refused = 0;
+        QString refusal;
+        bool sent = false;
+        const data::Result r = data::Transaction::run(session, [&]() -> data::Result {
+            for (const auto &[on, finding] : rows) {
+                if (const data::Result one = insertOne(access, o, cow, on, finding); one) {
+                    ++written;
+                } else if (one.code() == data::ConnectionLost) {
+                    return one;
+                } else if (refused++ == 0) {
+                    refusal = one.text();
+                }
             }
+            sent = true;
+            return {};
+        });
+        if (!r) {
+            // A lost server stops the run; nothing of this cow is counted.
+            // Any other failure of the transaction refuses her rows.
+            if (r.code() == data::ConnectionLost) {
+                out.lost = r.error();
+                out.lostCow = cow.id;
+                out.lostAtCommit = sent;
+                break;
+            }
+            refused = int(rows.size());
+            refusal = r.text();
+            written = 0;
         }
+        if (refused > 0 && out.refused == 0)
+            out.refusal = refusal;
+        out.refused += refused;
         out.written += written;
         if (written > 0)
             ++out.cows;

@@ -38,18 +38,28 @@ struct AddedInseminations
     int cows = 0;                 // cows that got at least one
     int refused = 0;              // inseminations the database refused
     QString refusal{};            // the database's words on the first of them
+    // The server's connection went while writing: the run stopped there. The
+    // cows before it have theirs, the one being written and those after none
+    // (each cow's are written together); the count of refused is not touched.
+    data::Error lost{};
+    QString lostCow{};            // the cow being written then
+    bool lostAtCommit = false;    // her rows were sent; whether they are stored is not known
 };
 
 // What the run tells the user, each a message of its own: "Uspesno je
 // dopisano       3 osemenjavanja" counting the cows that got inseminations,
-// then, when the database refused some, how many and its words.
+// then, when the database refused some, how many and its words. A run the
+// lost connection stopped tells, in place of the first, what was written
+// before, that the rest was not done and what to do, then the engine's words.
 QStringList addedMessages(const AddedInseminations &outcome);
 
 // The cows that are no heifers (where the animals keep it) and not culled (of
 // the regional office of their own place unless
 // `office` is kAllOffices: a cow without a known place is then skipped), in
 // identifier order, whose last calving up to `until` has a bull and whose
-// latest insemination (of any date) is before that calving.
+// latest insemination (of any date) is before that calving. Each cow's one or
+// two are written in one transaction, so that a run stopped by a lost
+// connection and started again gives every cow both of hers, never one.
 AddedInseminations addInseminations(data::Session &session, const common::reviews::ReviewTables &t, const InseminationRule &rule,
                                     qint32 until, int office, core::Clock &clock,
                                     const std::function<void(int done, int total)> &step = {});

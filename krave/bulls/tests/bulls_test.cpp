@@ -416,6 +416,33 @@ TEST_P(BullsTest, FailedRemovalDeletesNothing)
     EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"UNUSED"_s});
 }
 
+// The removal chosen in the pairing's question whose deletion fails deletes
+// no bull and is told in Serbian with what to do, then the engine's words,
+// never passed over in silence.
+TEST_P(BullsTest, RemovalThatFailsIsToldAndDeletesNothing)
+{
+    bull(u"UNUSED"_s, 0);
+    herd.animal(u"RS01"_s, u"0001"_s, [](GRLA &g) { g.OTAC = u"USED"_s; });
+    windows = newSession();
+    ASSERT_TRUE(windows->connect());
+    failOn(isPostgres() ? u"{BIKOVI}"_s : u"BIKOVI"_s, u"DELETE"_s, true);
+    QStringList told;
+    // "UKLONI NEKORISCENE" in the pairing's question, then "Da".
+    ui::MessageBox::setResponder([&told](const ui::MessageRequest &r) {
+        told << r.text;
+        return r.text == u"UPARIVANJE BIKOVA?"_s ? 2 : 1;
+    });
+    EXPECT_EQ(run<ui::WindowController>(u"UparivanjeBikova"_s, RequestCode::None, [](ui::WindowController &) {}),
+              ResponseCode::Completed);
+    EXPECT_EQ(rows(u"SELECT HB FROM {BIKOVI}"_s), QStringList{u"UNUSED"_s});
+    ASSERT_EQ(told.size(), 3) << told.join(u'|').toStdString();
+    const QStringList lines = told.last().split(u'\n');
+    ASSERT_GE(lines.size(), 2) << told.last().toStdString();
+    EXPECT_EQ(lines.at(0), u"Nekorišćeni bikovi nisu uklonjeni i nijedan bik nije obrisan. Pokušajte ponovo; ako se "
+                           "greška ponovi, javite je administratoru."_s);
+    EXPECT_TRUE(lines.at(1).contains(u"forced"_s)) << lines.at(1).toStdString();
+}
+
 TEST_P(BullsTest, CentralPickerLeavesItsChoiceOrNothing)
 {
     centralBull(21, u"A21"_s);

@@ -7,6 +7,7 @@
 #include "ownersfixture.h"
 
 #include "krave/owners/ownerprints.h"
+#include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/HIDOVI.h"
 #include "krave_dict/tables/MESTA.h"
@@ -17,6 +18,7 @@
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/appstate.h"
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,41 @@ TEST_P(OwnerPrintTest, OwnerAnimalsInTheChosenOrder)
     EXPECT_FALSE(narrowed.contains(QStringLiteral("RS0000000001")));
 }
 
+// Every field of the owner's animals at its longest, names in capitals: no
+// text of a line runs into the next column's.
+TEST_P(OwnerPrintTest, OwnerAnimalsAtTheirLongestStandApart)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("STANOJEVIĆ-RADOSAVLJEVIĆ"), QStringLiteral("00001"));
+    ASSERT_TRUE(datatest::insertRow<BIKOVI>(*session, [](BIKOVI &b) {
+        b.HB = QStringLiteral("HB0001234567890");
+        b.IME_BIKA = QStringLiteral("DRAGOSLAV ŠUMAR");
+    }));
+    herd.animal(QStringLiteral("RS12345678901"), QStringLiteral("0001"), [](GRLA &g) {
+        g.TETOVIR_GR = QStringLiteral("1234567890123");
+        g.HB = QStringLiteral("HB12345678");
+        g.IME_GRLA = QStringLiteral("ŠUMADINKA MILOVANOVA");
+        g.DATUM = core::dayNumber(2020, 4, 20);
+        g.RASA = QStringLiteral("SIM");
+        g.KLASA = QStringLiteral("III");
+        g.OTAC = QStringLiteral("HB0001234567890");
+        g.TM = QStringLiteral("1234567890123");
+        g.IDM = QStringLiteral("RS1234567890");
+        g.RB = QStringLiteral("1234567890");
+        g.CS4 = QStringLiteral("8901");
+        g.DATUM_T = core::dayNumber(2021, 3, 1);
+        g.DATUM_O = core::dayNumber(2024, 4, 20);
+    });
+    windows->record<VLASNICI>().SH_VLASNIKA = QStringLiteral("0001");
+    ASSERT_TRUE(windows->access<VLASNICI>().open());
+    ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
+    OwnerRegisterPrint p(*windows, OwnerRegisterPrint::Kind::OwnerAnimals, QString(), QString(), today());
+    report::testing::CheckedPages pages;
+    p.controller().setFixedOutput(&pages);
+    ASSERT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.text().contains(QStringLiteral("DRAGOSLAV ŠUMAR"))) << pages.text().toStdString();
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+}
+
 TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
 {
     ui::Period period;
@@ -174,6 +211,29 @@ TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
     const QString narrowed = print(OwnerRegisterPrint::Kind::InactiveBreeders, QString(), QStringLiteral("UPPER(MES:NAZIV) = 'NIŠ'"));
     EXPECT_TRUE(narrowed.contains(QStringLiteral("Poslednji dan")));
     EXPECT_FALSE(narrowed.contains(QStringLiteral("Prvi dan")));
+}
+
+// The inactive breeders at their longest, in capitals, the reason's 50
+// letters too: every text on the sheet, none over another.
+TEST_P(OwnerPrintTest, InactiveBreedersAtTheirLongestStayOnTheSheet)
+{
+    ui::Period period;
+    period.from = core::dayNumber(2024, 1, 1);
+    period.to = core::dayNumber(2024, 12, 31);
+    period.reportDate = core::dayNumber(2025, 1, 2);
+    state->setPeriod(period);
+    herd.place(QStringLiteral("00003"), QStringLiteral("GORNJI MILANOVAC - TAKOVO"));
+    herd.owner(QStringLiteral("8888"), QStringLiteral("STANOJEVIĆ-RADOSAVLJEVIĆ"), QStringLiteral("00003"), [](VLASNICI &v) {
+        v.ADRESA = QStringLiteral("KNEZA MIHAILA OBRENOVIĆA");
+        v.DATUMRASKIDA = core::dayNumber(2024, 12, 20);
+        v.RAZLOGRASKIDA = QStringLiteral("PRESTANAK BAVLJENJA STOČARSTVOM ZBOG GODINA I BOLE");
+    });
+    OwnerRegisterPrint p(*windows, OwnerRegisterPrint::Kind::InactiveBreeders, QString(), QString(), today());
+    report::testing::CheckedPages pages;
+    p.controller().setFixedOutput(&pages);
+    ASSERT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+    EXPECT_TRUE(pages.text().contains(QStringLiteral("ZBOG GODINA I BOLE"))) << pages.text().toStdString();
+    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerPrintTest, OWNERS_ENGINES);

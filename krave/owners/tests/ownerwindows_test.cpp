@@ -40,6 +40,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/toolbardispatcher.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMap>
@@ -52,6 +53,8 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 #include "platform/data/statement.h"
@@ -168,6 +171,63 @@ TEST_P(OwnerWindowsTest, RegisterFiltersColoursAndHandsItsQueryToPrints)
         EXPECT_EQ(count(QStringLiteral("VLASNICI")), 4);
     });
     EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// The register and the owners by place show no View, Insert, Change or
+// Delete of their own: the frame's toolbar and the list's keys open their
+// owner form with each request.
+TEST_P(OwnerWindowsTest, OwnerListsOpenTheirFormFromTheToolbarAndTheKeysOnly)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"));
+    windows->record<MESTA>().SH_MESTA = QStringLiteral("00001");
+    const struct { const char *list, *form; } lists[] = {
+        {"BrowseVLASNICI", "UpdateVLASNICI"},
+        {"BrowseVLASNICIByVLA:Po_ShMesta", "UpdateVLASNICI_M"},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.list);
+        QList<RequestCode> requests;
+        const QString form = QString::fromLatin1(l.form);
+        ui::ProcedureRegistry::program().remove(form);
+        ui::ProcedureRegistry::program().add(form, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                                             [&](const ui::ProcedureCall &c) {
+                                                 requests << c.request;
+                                                 return ResponseCode::Cancelled;
+                                             });
+        names << form;
+        bool opened = false;
+        run<ui::ListWindow>(QString::fromLatin1(l.list), RequestCode::None, [&](ui::ListWindow &w) {
+            opened = true;
+            for (const char *name : {"view", "insert", "change", "delete"}) {
+                SCOPED_TRACE(name);
+                ASSERT_TRUE(w.button(QString::fromLatin1(name)));
+                EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget()));
+            }
+            EXPECT_TRUE(w.button(QStringLiteral("close"))->isVisibleTo(w.widget()));
+            ASSERT_GT(w.list()->rowCount(), 0);
+            w.list()->setCurrentIndex(0);
+            const struct
+            {
+                const char *how;
+                std::function<void()> act;
+                RequestCode request;
+            } ways[] = {
+                {"toolbar Insert", [&] { w.toolbar().dispatch(ui::ToolbarAction::Insert); }, RequestCode::Insert},
+                {"toolbar Change", [&] { w.toolbar().dispatch(ui::ToolbarAction::Change); }, RequestCode::Change},
+                {"toolbar Delete", [&] { w.toolbar().dispatch(ui::ToolbarAction::Delete); }, RequestCode::Delete},
+                {"key Insert", [&] { QTest::keyClick(w.list()->table(), Qt::Key_Insert); }, RequestCode::Insert},
+                {"key Enter", [&] { QTest::keyClick(w.list()->table(), Qt::Key_Return); }, RequestCode::Change},
+                {"key Delete", [&] { QTest::keyClick(w.list()->table(), Qt::Key_Delete); }, RequestCode::Delete},
+            };
+            for (const auto &way : ways) {
+                SCOPED_TRACE(way.how);
+                requests.clear();
+                way.act();
+                EXPECT_EQ(requests, QList<RequestCode>{way.request});
+            }
+        });
+        EXPECT_TRUE(opened) << messageTexts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 // "RADNI LIST (junice)", "UGOVOR" and "VIDI GRLA" stay enabled on an empty

@@ -510,6 +510,64 @@ TEST_P(ReviewsTest, InseminationsAddedByRuleTellTheRefusedOnes)
     EXPECT_TRUE(told.at(1).contains(QStringLiteral("odbijeno"))) << told.at(1).toStdString();
 }
 
+// The server's connection lost while a cow's inseminations are written stops
+// the run: the cows before keep theirs, she and the cows after get none (none
+// counted as refused), and the user hears how many were written and to start
+// it again, then the engine's words. Started again, every cow gets all hers.
+TEST_P(ReviewsTest, InseminationsAddedByRuleStopWhenTheServerIsLost)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "an embedded database has no connection to lose";
+    const qint32 until = reviewDay(2024, 6, 30);
+    for (const auto &[id, daysBefore] : {std::pair{"RS0100", 100}, {"RS0200", 200}, {"RS0300", 300}}) {
+        cow(QString::fromLatin1(id));
+        calving(QString::fromLatin1(id), until - daysBefore, 2, [](Promene &p) { p.BIK_OS = QStringLiteral("B7"); });
+    }
+    ASSERT_TRUE(session->access<Osemen>().open());
+    // The second insemination of RS0200 ends the server's session, as a restart would.
+    const QString table = session->access<Osemen>().sqlName();
+    const QString schema = table.section(QLatin1Char('.'), 0, 0);
+    ASSERT_TRUE(session->connection().exec(
+        QStringLiteral("CREATE FUNCTION %1.hb_cut_off() RETURNS trigger AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                       "PERFORM pg_sleep(5); RETURN NEW; END $$ LANGUAGE plpgsql")
+            .arg(schema)));
+    ASSERT_TRUE(session->connection().exec(
+        QStringLiteral("CREATE TRIGGER hb_cut_off BEFORE INSERT ON %1 FOR EACH ROW WHEN (NEW.IDG = 'RS0200' AND NEW.NALAZ = '.')"
+                       " EXECUTE FUNCTION %2.hb_cut_off()")
+            .arg(table, schema)));
+    core::FixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(8, 0)), 7);
+    const cattle::reviews::AddedInseminations out = cattle::reviews::addInseminations(
+        *session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until, cattle::reviews::kAllOffices, clock);
+    ASSERT_TRUE(out.result) << out.result.text().toStdString();
+    EXPECT_EQ(out.lost.code(), data::ConnectionLost);
+    EXPECT_EQ(out.lostCow, QStringLiteral("RS0200"));
+    EXPECT_FALSE(out.lostAtCommit);
+    EXPECT_EQ(out.written, 1);
+    EXPECT_EQ(out.cows, 1);
+    EXPECT_EQ(out.refused, 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, NALAZ FROM {Osemen} ORDER BY IDG, DATUM_O")),
+              QStringList{QStringLiteral("RS0100|.")});
+    const QStringList told = cattle::reviews::addedMessages(out);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.at(0).startsWith(QString::fromUtf8(
+        "Veza sa bazom podataka je prekinuta, pa je dopisivanje zaustavljeno. Pre prekida je dopisano osemenjavanja: 1, "
+        "broj grla: 1; ostala grla nisu obrađena. Kada veza bude ponovo uspostavljena, pokrenite dopisivanje ponovo: grla koja već "
+        "imaju osemenjavanja posle telenja neće ih dobiti ponovo.\n")))
+        << told.at(0).toStdString();
+    EXPECT_EQ(told.at(0).count(QLatin1Char('\n')), out.lost.engineWords().trimmed().count(QLatin1Char('\n')) + 1);
+
+    // Once the server answers again the run gives the other two cows both of theirs.
+    ASSERT_TRUE(session->connection().exec(QStringLiteral("DROP TRIGGER hb_cut_off ON %1").arg(table)));
+    const cattle::reviews::AddedInseminations again = cattle::reviews::addInseminations(
+        *session, krave::registers::reviewTables(), krave::registers::inseminationRule(), until, cattle::reviews::kAllOffices, clock);
+    ASSERT_TRUE(again.result) << again.result.text().toStdString();
+    EXPECT_FALSE(again.lost.isError());
+    EXPECT_EQ(again.written, 4);
+    EXPECT_EQ(again.cows, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT IDG, COUNT(*) FROM {Osemen} GROUP BY IDG ORDER BY IDG")),
+              (QStringList{QStringLiteral("RS0100|1"), QStringLiteral("RS0200|2"), QStringLiteral("RS0300|2")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ReviewsTest, KRAVE_ENGINES);
 INSTANTIATE_TEST_SUITE_P(Engines, QuarterlyListTest, KRAVE_ENGINES);
 

@@ -31,8 +31,8 @@ ui::ResponseCode allEvents(const ui::ProcedureCall &call)
     return ui::ListWindow::run(call, d);
 }
 
-// The correction the places list runs too; a failure is told as the
-// driver's code and the step's mark and text, and leaves every row as it was.
+// The correction the places list runs too; a failure leaves every row as it
+// was and is told so, with the driver's code, the step's mark and its text.
 ui::ResponseCode placeCorrection(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -40,7 +40,7 @@ ui::ResponseCode placeCorrection(const ui::ProcedureCall &call)
     const ui::ProcessDeclaration correction{
         .procedure = QStringLiteral("KorekcijaMesta"), .title = QStringLiteral("KOREKCIJA MESTA..."),
         .cancellable = false, .doneText = QStringLiteral("Mesta grla su usklađena sa mestima vlasnika."),
-        .failedMessage = [](const data::Result &r) { return QString::number(r.code()) + r.text(); }};
+        .failedMessage = &krave::placeCorrectionFailure};
     return ui::runProcess(correction, [&](ui::ProcessRun &) { return krave::correctPlaces(*call.session); },
                           call.caller);
 }

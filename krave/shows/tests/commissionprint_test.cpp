@@ -280,7 +280,7 @@ TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
         return written;
     };
     EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS1", "RS4"}));
-    EXPECT_EQ(run(QStringLiteral("0"), QStringLiteral("9999999"), QStringLiteral("SS:JUNICA = 1")), QStringList{"RS6"});
+    EXPECT_EQ(run(QStringLiteral("0"), QStringLiteral("999999"), QStringLiteral("SS:JUNICA = 1")), QStringList{"RS6"});
     {
         // The window proposes the whole record: from 1 to 99999.
         ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
@@ -291,6 +291,30 @@ TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
     EXPECT_TRUE(run(QStringLiteral("5"), QStringLiteral("2"), QString()).isEmpty());
     exec(QStringLiteral("DELETE FROM {GRLA} WHERE IDG = 'RS1'"));
     EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS4"}));
+}
+
+// A bound that does not read is refused naming its entry, and no certificate
+// is written: it was read as 0, so none at all or every one from the first.
+TEST_P(CommissionPrintTest, CertificateRunRefusesABoundThatDoesNotRead)
+{
+    const struct { const char *from, *to, *refusal; } cases[] = {
+        {"2", "1O0", "do rednog broja: „1O0“ nije ispravan broj."},
+        {"x", "4", "Od rednog broja: „x“ nije ispravan broj."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refusal);
+        ui::MessageRecorder messages(1);
+        ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
+        int written = 0;
+        window.setWriter([&](common::StopRequest &, QString *, QString *) { return ++written, true; });
+        window.fromField()->setText(QString::fromLatin1(c.from));
+        window.toField()->setText(QString::fromLatin1(c.to));
+        EXPECT_FALSE(window.start());
+        EXPECT_EQ(written, 0);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_TRUE(messages.messages().first().text.startsWith(QString::fromUtf8(c.refusal)))
+            << messages.messages().first().text.toStdString();
+    }
 }
 
 // The working version of an order's record: one group per breed, each closed

@@ -213,6 +213,9 @@ public:
 
     QString form;                    // the update procedure; empty: none
     bool deleteThroughForm = true;   // with a form, Delete calls it; else the list deletes
+    // false: View, Insert, Change and Delete are not shown; the frame's toolbar
+    // and the list's keys (Enter, Insert, Delete) still reach them.
+    bool editButtonsShown = true;
     bool editInPlace = false;        // rows are inserted, changed and deleted in the grid
     bool headerSorting = false;      // a click on a column header sorts by it
     bool storeSortOrder = false;     // the chosen tab is kept in the INI file as "SortOrder"

@@ -20,6 +20,7 @@
 #include "platform/ui/toolbardispatcher.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -74,6 +75,7 @@ struct ListWindow::Private
     QVBoxLayout *top = nullptr;
     QVBoxLayout *bottom = nullptr;
     QHash<QString, QPushButton *> buttons;
+    QSet<QString> keysOnly;   // buttons not shown that the keys still press
     QList<QPushButton *> actionButtons;   // per action
     TotalsBar *totals = nullptr;
     std::vector<std::unique_ptr<ScopedWorkTable>> workTables;
@@ -354,6 +356,14 @@ void ListWindow::build()
     viewButton->setVisible(!d->decl.form.isEmpty());
     for (QPushButton *b : {insert, change, remove})
         b->setVisible(canEdit);
+    if (!d->decl.editButtonsShown) {
+        for (QPushButton *b : {viewButton, insert, change, remove}) {
+            if (!b->isVisibleTo(content))
+                continue;
+            b->setVisible(false);
+            d->keysOnly.insert(b->objectName());
+        }
+    }
     for (int i = 0; i < d->decl.actions.size(); ++i) {
         const ListAction &a = d->decl.actions[i];
         QPushButton *b = add(a.name.isEmpty() ? QStringLiteral("action%1").arg(i) : a.name, a.text);
@@ -736,12 +746,12 @@ void ListWindow::showMenu(const QPoint &at)
     menu.exec(d->list->table()->viewport()->mapToGlobal(at));
 }
 
-// Clicks the named button when the window shows it and it is enabled: the
-// keys do what the buttons allow, no more.
+// Clicks the named button when the window shows it (or keeps it for the
+// keys alone) and it is enabled: the keys do what the buttons allow, no more.
 bool ListWindow::pressButton(const QString &name)
 {
     QPushButton *b = d->buttons.value(name);
-    if (!b || !b->isVisibleTo(widget()) || !b->isEnabled())
+    if (!b || !(b->isVisibleTo(widget()) || d->keysOnly.contains(name)) || !b->isEnabled())
         return false;
     b->click();
     return true;

@@ -186,6 +186,24 @@ TEST_P(ReviewWindowsTest, PlaceCorrectionSaysItIsDone)
     EXPECT_EQ(messages.value(0), QStringLiteral("Mesta grla su usklađena sa mestima vlasnika."));
 }
 
+// A refused step is told in Serbian, that nothing changed and what to do,
+// then the database's code, the step's mark and its words.
+TEST_P(ReviewWindowsTest, PlaceCorrectionThatFailsSaysNothingChangedAndWhatToDo)
+{
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {GRLA} SET SH_MESTA = 'OLD'")).exec());
+    refuseStatements(QStringLiteral("GRLA"), QStringLiteral("UPDATE"), QString(), QStringLiteral("odbijeno"));
+    EXPECT_EQ(placeCorrection({QStringLiteral("KorekcijaMesta"), ui::RequestCode::None, shared, frame.get(), nullptr}),
+              ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).section(u'\n', 0, 0),
+              QStringLiteral("Mesta grla nisu usklađena sa mestima vlasnika i nijedan zapis nije promenjen. "
+                             "Pokušajte ponovo; ako se greška ponovi, javite je podršci."));
+    const QString words = messages.at(0).section(u'\n', 1);
+    EXPECT_TRUE(words.contains(QStringLiteral("#A "))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("odbijeno"))) << words.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {GRLA} WHERE SH_MESTA <> 'OLD'")).value(0).toInt(), 0);
+}
+
 TEST_P(ReviewWindowsTest, HealthReviewListsThePeriodsTreatmentsOfTheBreedAndOrganisation)
 {
     auto &t = session->record<krave::LECENJE>();
