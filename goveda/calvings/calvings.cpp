@@ -60,8 +60,8 @@ bool writeThroughService(ui::FormWindow &form, data::Session &s, common::Calving
                                                           : relations.remove();
     }, followUps);
     if (!r.saved()) {
-        ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
-                             form.window());
+        ui::MessageBox::show(cattle::calvingSaveFailure(r, kind), QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, form.window());
         return false;
     }
     if (r.youngStockFailed)
