@@ -650,6 +650,37 @@ TEST_P(GovedaCalvingsTest, AFailedWriteIsToldInSerbianAndTheTypedValuesStay)
     }
 }
 
+// A young-stock row that cannot take the calf's ID is told, with what to do
+// and the engine's words; the calving and its follow-ups stay saved.
+TEST_P(GovedaCalvingsTest, AYoungStockRowThatCannotTakeTheCalfsIdIsTold)
+{
+    windows->record<Promene>() = Promene();
+    bool saved = false;
+    QString told;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+        EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, u"A05"_s));
+        EXPECT_TRUE(enter(form, Promene::F::ID_TELETA, u"CALF"_s));
+        EXPECT_TRUE(enter(form, Promene::F::TBRT, u"T1"_s));
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        datatest::TableAway away(*windows, Podmlad::def());
+        saved = form.pressOk();
+        for (const ui::MessageRequest &m : messages->messages())
+            if (m.text.startsWith(u"Nije prenet ID broj, u evidenciju podmlatka!"_s))
+                told = m.text;
+    });
+    EXPECT_TRUE(saved);
+    const QString said = u"Nije prenet ID broj, u evidenciju podmlatka! Telenje je sačuvano, ali tele u evidenciji "
+                         u"podmlatka nije dobilo ID broj. Upišite ga u evidenciju podmlatka ili ponovo sačuvajte "
+                         u"telenje kad veza sa bazom bude ispravna.\n"_s;
+    EXPECT_TRUE(told.startsWith(said)) << told.toStdString();
+    EXPECT_GT(told.size(), said.size()) << "the engine's words";
+    EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'COW'"_s), u"1"_s);
+    EXPECT_EQ(cow(), u"3|%1|0"_s.arg(kDay));
+    EXPECT_EQ(youngStock(), u""_s);
+}
+
 // A change keeps the place stored with the calving; a calving on the lock
 // date does not open for a change, one after it does.
 TEST_P(GovedaCalvingsTest, AChangeKeepsTheStoredPlaceAndTheLockRefusesAtOpening)
