@@ -681,6 +681,40 @@ TEST_P(GovedaCalvingsTest, AYoungStockRowThatCannotTakeTheCalfsIdIsTold)
     EXPECT_EQ(youngStock(), u""_s);
 }
 
+// A breed not in the breeds opens the breed list, and the one chosen there
+// is the calf's; a cancelled choice keeps the form on the breed.
+TEST_P(GovedaCalvingsTest, ABreedNotInTheListOpensTheBreedList)
+{
+    int asked = 0;
+    bool choose = true;
+    ui::ProcedureRegistry::program().remove(u"BrowseRase"_s);
+    ui::ProcedureRegistry::program().add(u"BrowseRase"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &call) {
+                                             ++asked;
+                                             if (!choose)
+                                                 return ResponseCode::Cancelled;
+                                             call.session->record<Rase>().RASA = u"SIMENTALAC"_s;
+                                             return ResponseCode::Completed;
+                                         });
+    windows->record<Promene>() = Promene();
+    bool saved = false;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+        EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, u"A05"_s));
+        choose = false;
+        EXPECT_FALSE(enter(form, Promene::F::RASA, u"XYZ"_s));
+        EXPECT_EQ(asked, 1);
+        choose = true;
+        EXPECT_TRUE(enter(form, Promene::F::RASA, u"XYZ"_s));
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(form.record<Promene>().RASA.trimmed(), u"SIMENTALAC"_s);
+        saved = form.pressOk();
+    });
+    ui::ProcedureRegistry::program().remove(u"BrowseRase"_s);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(row(u"SELECT RASA FROM {Promene} WHERE IDG = 'COW'"_s), u"SIMENTALAC"_s);
+}
+
 // A change keeps the place stored with the calving; a calving on the lock
 // date does not open for a change, one after it does.
 TEST_P(GovedaCalvingsTest, AChangeKeepsTheStoredPlaceAndTheLockRefusesAtOpening)
@@ -760,3 +794,4 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTie
 }
 
 } // namespace
+
