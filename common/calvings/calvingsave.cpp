@@ -57,6 +57,14 @@ QString CalvingSave::youngStockText()
     return QStringLiteral("Nije prenet ID broj, u evidenciju podmlatka!");
 }
 
+QString CalvingSave::youngStockText(const data::Error &failed)
+{
+    return youngStockText()
+           + QStringLiteral(" Telenje je sačuvano, ali tele u evidenciji podmlatka nije dobilo ID broj. Upišite ga "
+                            "u evidenciju podmlatka ili ponovo sačuvajte telenje kad veza sa bazom bude ispravna.\n")
+           + failed.engineWords();
+}
+
 QString CalvingSave::refusal(const CalvingWrite &write, qint32 lockDay, const CalvingUser &user, CalvingRefusal *kind)
 {
     auto refuse = [kind](CalvingRefusal k, const QString &text) {
@@ -111,7 +119,8 @@ CalvingSaveResult CalvingSave::save(const CalvingWrite &write, qint32 lockDay, c
                     {{QStringLiteral("calf"), core::clipped(write.calf)}, {QStringLiteral("tattoo"), tattoo}}, 5);
         if (!r) {
             out.youngStockFailed = true;
-            out.message = youngStockText();
+            out.youngStock = r;
+            out.message = youngStockText(r.error());
         }
     }
     return out;

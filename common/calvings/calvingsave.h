@@ -8,7 +8,7 @@
 // share set to 100 where she had none, her parity and last calving, the
 // inbreeding mark, the calf's register data. All of it or none. The calf's
 // young-stock row then takes the calf's ID on its own: a failure there is
-// told apart and leaves the calving saved.
+// told apart, with the engine's words, and leaves the calving saved.
 //
 //     common::CalvingSave service(session, program.calvingTables());
 //     common::CalvingWrite w{.kind = common::CalvingWriteKind::Insert, ...};
@@ -81,6 +81,7 @@ struct CalvingSaveResult
     data::Result result;          // the failure of the transaction
     QString message;              // what to tell the user (refusal, failure), empty when saved
     bool youngStockFailed = false; // saved, but the young-stock row did not take the calf's ID
+    data::Result youngStock;       // why the young-stock row did not take it
     bool saved() const { return refusal == CalvingRefusal::None; }
 };
 
@@ -97,6 +98,9 @@ public:
     static QString lockedText(qint32 lockDay);
     static QString rightsText();
     static QString youngStockText();
+    // A young-stock row that did not take the calf's ID: the text above, that
+    // the calving stays saved and what to do, then the engine's words.
+    static QString youngStockText(const data::Error &failed);
 
     CalvingSaveResult save(const CalvingWrite &write, qint32 lockDay, const CalvingUser &user);
 

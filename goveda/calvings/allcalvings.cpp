@@ -220,7 +220,7 @@ bool UpdateSvaTelenja::save()
         saveCalving(s, service, common::CalvingWriteKind::Change, m_storedDay, [this] { return relations().update(); },
                     true, common::CalfRegisterPolicy::WhenUnregistered);
     if (!r.saved()) {
-        showError(QString(), r.message);
+        showError(QString(), cattle::calvingSaveFailure(r));
         return false;
     }
     if (r.youngStockFailed)

@@ -60,8 +60,8 @@ bool writeThroughService(ui::FormWindow &form, data::Session &s, common::Calving
                                                           : relations.remove();
     }, followUps);
     if (!r.saved()) {
-        ui::MessageBox::show(r.message, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false,
-                             form.window());
+        ui::MessageBox::show(cattle::calvingSaveFailure(r, kind), QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, form.window());
         return false;
     }
     if (r.youngStockFailed)
@@ -241,9 +241,11 @@ void UpdateTelenja::declare()
     entry(QStringLiteral("TM PRI ODLUČENJU:"), P::TM_ODL, QStringLiteral("@n3"));
     entry(QStringLiteral("ID Teleta"), P::ID_TELETA, QStringLiteral("@s14"));
     entry(QStringLiteral("TETOVIR"), P::TBRT, QStringLiteral("@s5"));
-    entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19")).onAccepted([this](ui::FormField &) {
-        return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::Upper);
-    });
+    entry(QStringLiteral("RASA"), P::RASA, QStringLiteral("@s19"))
+        .lookup(ui::fieldOf<Rase>(Rase::F::RASA), Rase::Key::Po_Rasi, QStringLiteral("BrowseRase"))
+        .onAccepted([this](ui::FormField &) {
+            return cattle::calvingBreedAccepted<Promene, GRLA>(*this, cattle::RhfWarning::Upper);
+        });
     cattle::calvingRegisterEntries<Promene, Knjige>(*this);
     cattle::calvingOwnerEntry<Promene, AVlasnici>(*this, QStringLiteral("VLASNIK U REGISTRU"));
     entry(QStringLiteral("P/A"), P::OZNAKA, QStringLiteral("@s1"));

@@ -69,14 +69,21 @@ ui::ResponseCode openOrdersWithBullIds(const ui::ProcedureCall &call)
     if (!call.session)
         return ui::ResponseCode::Cancelled;
     const EntryOrdersResult r = openOrdersAndBullIds(*call.session);
-    if (!r.result)
-        ui::MessageBox::show(u"Nalozi nisu otvoreni:\n"_s + r.result.text(), QString(), ui::MessageIcon::Exclamation);
-    else
-        ui::MessageBox::show(u"Nalozi su otvoreni"_s, QString(), ui::MessageIcon::Information);
+    ui::MessageBox::show(entryOrdersOutcome(r), QString(),
+                         r.result ? ui::MessageIcon::Information : ui::MessageIcon::Exclamation);
     return r.result ? ui::ResponseCode::Completed : ui::ResponseCode::Cancelled;
 }
 
 } // namespace
+
+QString entryOrdersOutcome(const EntryOrdersResult &r)
+{
+    if (r.result)
+        return u"Nalozi su otvoreni"_s;
+    return u"Nalozi nisu otvoreni i ID bikova nisu upisani: baza podataka nije prihvatila upis, pa ništa nije "
+           u"promenjeno. Proverite vezu sa bazom i pokušajte ponovo.\n"_s
+           + r.result.error().engineWords();
+}
 
 void registerEntryOrders(ui::ProcedureRegistry &registry)
 {

@@ -25,6 +25,10 @@ struct EntryOrdersResult
 // changes nothing.
 EntryOrdersResult openOrdersAndBullIds(data::Session &session);
 
+// What the procedure tells of `r`: "Nalozi su otvoreni"; a failure, that
+// nothing was changed and what to do, then the engine's words.
+QString entryOrdersOutcome(const EntryOrdersResult &r);
+
 void registerEntryOrders(ui::ProcedureRegistry &registry);
 
 } // namespace goveda

@@ -1,5 +1,6 @@
 #include "govedafirstcalvers.h"
 
+#include "families/cattle/calvings/calvingfills.h"
 #include "families/cattle/requests/firstcalverquery.h"
 #include "families/cattle/requests/firstcalvers.h"
 #include "goveda/calvings/govedacalvings.h"
@@ -35,11 +36,7 @@ data::Result writeFirstCalverRow(data::Session &s, qint32 storedDay)
     data::TableRelations &relations = s.relations(Promene::def());
     const common::CalvingSaveResult r = saveCalving(s, service, common::CalvingWriteKind::Change, storedDay,
                                                     [&relations] { return relations.update(); }, false);
-    if (r.saved())
-        return {};
-    data::Error refused(r.result ? data::BackEndError : r.result.error().code(), r.message);
-    refused.setMessage({QString(), r.message});
-    return refused;
+    return cattle::registerRowOutcome(r);
 }
 
 namespace {

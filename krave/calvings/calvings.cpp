@@ -71,28 +71,27 @@ data::Result readCowsDam(data::Session &s)
     return r.code() == data::RecordNotFound ? data::Result() : r;
 }
 
-// The assistant who serves the cow's owner (0: none), read from the owners
-// and left in the Asist buffer, where the program's rights look for him: the
-// calling list may have left another owner's assistant there, or none. An
-// error when the owner cannot be read.
-data::Result readOwnersAssistant(data::Session &s, int *assistant)
+// The assistant `found` answered by `read` (0: none) left in the Asist
+// buffer, where the program's rights look for him: the calling list may have
+// left another owner's assistant there, or none.
+data::Result keepAssistant(data::Session &s, const QVariant &found, data::Result read, int *assistant)
 {
-    *assistant = 0;
-    const QString owner = cattle::calvingFormText(s.record<GRLA>().SH_VLASNIKA);
-    data::Result read;
-    if (!owner.isEmpty()) {
-        const QVariant found = data::scalar(s, QStringLiteral("SELECT SHASIST FROM {VLASNICI} WHERE SH_VLASNIKA = :owner"),
-                                            {{QStringLiteral("owner"), owner}}, &read);
-        if (!read)
-            return read;
-        *assistant = found.toInt();
-    }
+    *assistant = read ? found.toInt() : 0;
+    if (!read)
+        return read;
     Asist &buffered = s.record<Asist>();
     if (buffered.SHASIST != *assistant) {
         buffered = Asist();
         buffered.SHASIST = *assistant;
     }
     return read;
+}
+
+// The assistant who serves the cow's owner (0: none), read from the owners;
+// an error when the owner cannot be read.
+data::Result readOwnersAssistant(data::Session &s, int *assistant)
+{
+    return readAssistantOfOwner(s, s.record<GRLA>().SH_VLASNIKA, assistant);
 }
 
 } // namespace
@@ -118,6 +117,42 @@ bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerA
 {
     return cattle::calvingRequestRefused(request, storedDay, ownerAssistant, registerLockDay(), calvingUser(),
                                                  nullptr);
+}
+
+data::Result readAssistantOfOwner(data::Session &s, const QString &owner, int *assistant)
+{
+    const QString code = cattle::calvingFormText(owner);
+    if (code.isEmpty())
+        return keepAssistant(s, QVariant(), {}, assistant);
+    data::Result read;
+    const QVariant found = data::scalar(s, QStringLiteral("SELECT SHASIST FROM {VLASNICI} WHERE SH_VLASNIKA = :owner"),
+                                        {{QStringLiteral("owner"), code}}, &read);
+    return keepAssistant(s, found, read, assistant);
+}
+
+data::Result readAssistantOfCow(data::Session &s, const QString &cow, int *assistant)
+{
+    const QString id = cattle::calvingFormText(cow);
+    if (id.isEmpty())
+        return keepAssistant(s, QVariant(), {}, assistant);
+    data::Result read;
+    const QVariant found = data::scalar(s, QStringLiteral("SELECT v.SHASIST FROM {GRLA} g JOIN {VLASNICI} v "
+                                                          "ON v.SH_VLASNIKA = g.SH_VLASNIKA WHERE g.IDG = :cow"),
+                                        {{QStringLiteral("cow"), id}}, &read);
+    return keepAssistant(s, found, read, assistant);
+}
+
+bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, const data::Result &ownerRead, int ownerAssistant,
+                           QWidget *parent)
+{
+    if (!ownerRead) {
+        calvingWarning(QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja njena telenja; "
+                                      "telenje nije otvoreno. Pokušajte ponovo.\n")
+                           + ownerRead.error().engineWords(),
+                       1, parent);
+        return true;
+    }
+    return calvingRequestRefused(request, storedDay, ownerAssistant);
 }
 
 QList<common::BreedShare> procenatGenaTeleta(data::Session &session, const QString &sire, const QString &dam,
@@ -202,14 +237,8 @@ int UpdateTelenja::startup()
     // The rights and the register's lock, before anything is shown.
     const ui::RequestCode request = formRequest();
     m_storedDay = request == ui::RequestCode::Insert ? 0 : session()->record<Promene>().DATUM_T;
-    if (const data::Result owner = readOwnersAssistant(*session(), &m_ownerAssistant); !owner) {
-        calvingWarning(QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja njena telenja; "
-                                      "telenje nije otvoreno. Pokušajte ponovo.\n")
-                           + owner.error().engineWords(),
-                       1, window());
-        return 1;
-    }
-    if (calvingRequestRefused(request, session()->record<Promene>().DATUM_T, m_ownerAssistant))
+    const data::Result owner = readOwnersAssistant(*session(), &m_ownerAssistant);
+    if (calvingRequestRefused(request, session()->record<Promene>().DATUM_T, owner, m_ownerAssistant, window()))
         return 1;
     if (request != ui::RequestCode::Delete) {
         if (const data::Result dam = readCowsDam(*session()); !dam) {

@@ -47,6 +47,17 @@ QLabel *addCalvingOrder(ui::ListWindow &list, QBoxLayout *row);
 // Before a calving form shows a change or a delete: the register's lock and
 // the user's rights over the cow's owner. A refusal is shown; true when refused.
 bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, int ownerAssistant);
+// The same after the owner's assistant was read: an owner who could not be
+// read (`ownerRead`) is told over `parent` and refuses too.
+bool calvingRequestRefused(ui::RequestCode request, qint32 storedDay, const data::Result &ownerRead, int ownerAssistant,
+                           QWidget *parent);
+
+// The assistant who serves the owner `owner`, or the owner of the cow `cow`
+// (0: none), read from the owners, never taken from what a calling list left
+// in the Asist buffer; he is left there, where the program's rights look for
+// him. An error when the owner cannot be read.
+data::Result readAssistantOfOwner(data::Session &session, const QString &owner, int *assistant);
+data::Result readAssistantOfCow(data::Session &session, const QString &cow, int *assistant);
 
 class Telenja : public ui::ListWindow
 {

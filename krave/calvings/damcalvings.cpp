@@ -2,7 +2,6 @@
 
 #include "calvings.h"
 
-#include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Majke.h"
 #include "krave_dict/tables/Osemen.h"
@@ -109,7 +108,9 @@ int IzborTelenja::startup()
 {
     const ui::RequestCode request = formRequest();
     m_storedDay = session()->record<Promene>().DATUM_T;
-    if (calvingRequestRefused(request, m_storedDay, session()->record<Asist>().SHASIST))
+    // The right is that of the assistant serving the dam's owner, read now.
+    const data::Result owner = readAssistantOfCow(*session(), session()->record<Promene>().IDG, &m_ownerAssistant);
+    if (calvingRequestRefused(request, m_storedDay, owner, m_ownerAssistant, window()))
         return 1;
     return FormWindow::startup();
 }
@@ -142,7 +143,7 @@ bool IzborTelenja::save()
     w.kind = common::CalvingWriteKind::Change;
     w.storedDay = m_storedDay;
     w.day = record<Promene>().DATUM_T;
-    w.ownerAssistant = session()->record<Asist>().SHASIST;
+    w.ownerAssistant = m_ownerAssistant;
     w.followUps = false;
     w.writeRow = [this] { return relations().update(); };
     common::CalvingSave service(*session(), calvingTables());

@@ -56,6 +56,7 @@ protected:
 
 private:
     qint32 m_storedDay = 0;
+    int m_ownerAssistant = 0;   // who serves the dam's owner, read when the form opens
 };
 
 } // namespace krave

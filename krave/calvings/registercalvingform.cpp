@@ -3,7 +3,6 @@
 #include "calvings.h"
 
 #include "krave_dict/tables/AVlasnici.h"
-#include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/BIKOVI.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/Knjige.h"
@@ -42,8 +41,13 @@ int UpdateSvaTelenja::startup()
     if (request == ui::RequestCode::Insert && cattle::calvingFormText(s.record<GRLA>().IDG).isEmpty())
         return 1;
     m_storedDay = request == ui::RequestCode::Insert ? 0 : s.record<Promene>().DATUM_T;
-    if (calvingRequestRefused(request, m_storedDay, s.record<Asist>().SHASIST))
-        return 1;
+    // The right is that of the assistant serving the owner recorded with the
+    // calving, read now: the calling list may have left another one's.
+    if (request != ui::RequestCode::Insert) {
+        const data::Result owner = readAssistantOfOwner(s, s.record<Promene>().SH_VLASNIKA, &m_ownerAssistant);
+        if (calvingRequestRefused(request, m_storedDay, owner, m_ownerAssistant, window()))
+            return 1;
+    }
     return FormWindow::startup();
 }
 
@@ -137,7 +141,7 @@ bool UpdateSvaTelenja::save()
     w.kind = insert ? common::CalvingWriteKind::Insert : common::CalvingWriteKind::Change;
     w.storedDay = m_storedDay;
     w.day = p.DATUM_T;
-    w.ownerAssistant = s.record<Asist>().SHASIST;
+    w.ownerAssistant = m_ownerAssistant;
     w.writeRow = [this, insert] { return insert ? relations().insert() : relations().update(); };
     // The register's policy: no share or inbreeding mark written, the calf's
     // register data only when it has none.

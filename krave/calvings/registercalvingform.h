@@ -27,6 +27,7 @@ protected:
 private:
     bool bullAccepted();
     qint32 m_storedDay = 0;
+    int m_ownerAssistant = 0;   // who serves the calving's owner, read when the form opens
 };
 
 } // namespace krave

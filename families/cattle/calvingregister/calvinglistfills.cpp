@@ -135,6 +135,8 @@ report::ColumnReport calvingListReport(CalvingListKind kind, const CalvingListPr
         .headerHeight = 34,
         .header = header,
         .titleY = 24,
+        // The narrow columns' titles (POL, MASA, TTT, Tetovir) fit their places in seven points.
+        .titleFont = report::FontSpec{.points = 7},
         .columns = columns,
         .countText = all ? u"UKUPNO TELENJA:"_s : QString(),
         .footer = report::pageNumberFooter(u"Strana"_s),

@@ -197,13 +197,17 @@ data::Result registerRowOutcome(const CalvingSaveResult &saved, ui::RowWrite wri
     return refused;
 }
 
-QString calvingSaveFailure(const CalvingSaveResult &saved)
+QString calvingSaveFailure(const CalvingSaveResult &saved, CalvingWriteKind kind)
 {
     if (saved.refusal != CalvingRefusal::Failed || saved.result)
         return saved.message;
     const data::Error &e = saved.result.error();
     if (e.hasMessage())
         return e.message().text;
+    if (kind == CalvingWriteKind::Delete)
+        return u"Telenje nije obrisano: baza podataka nije prihvatila brisanje. Proverite vezu sa bazom i pokušajte "
+               u"ponovo.\n"_s
+               + e.engineWords();
     return u"Telenje nije sačuvano: baza podataka nije prihvatila upis. Ono što ste uneli ostalo je u formi. "
            u"Proverite vezu sa bazom i pokušajte ponovo.\n"_s
            + e.engineWords();

@@ -332,8 +332,10 @@ data::Result registerRowOutcome(const common::CalvingSaveResult &saved, ui::RowW
 // What a calving form tells of a save the calving service did not make: a
 // refusal's own text; a failed write what was not done and that the typed
 // values stay in the form, what to do, then the engine's words (a failure
-// the data layer worded itself, a value its field cannot hold, as worded).
-QString calvingSaveFailure(const common::CalvingSaveResult &saved);
+// the data layer worded itself, a value its field cannot hold, as worded);
+// a failed delete that the calving was not deleted, what to do, the engine's words.
+QString calvingSaveFailure(const common::CalvingSaveResult &saved,
+                           common::CalvingWriteKind kind = common::CalvingWriteKind::Change);
 
 // A row added to the register of the book in the session's `Books` buffer:
 // it belongs to that book, and takes a new row identifier from `service`.

@@ -31,6 +31,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 #include "platform/report/viewreport.h"
@@ -352,6 +353,19 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
     EXPECT_TRUE(sire.contains(u"datum: 05/01/25"_s)) << sire.toStdString();
     EXPECT_FALSE(sire.contains(u"COW3"_s));
     report::testing::expectMatchesGolden(sire, QStringLiteral(HERDBOOK_TEST_DATA "/calvings_sire_in_records.txt"));
+}
+
+// No column heading of the three prints runs into another one or off the sheet.
+TEST_P(GovedaAllCalvingsTest, TheThreePrintsLayNoTextOverAnother)
+{
+    session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    for (CalvingListKind kind : {CalvingListKind::All, CalvingListKind::Owner, CalvingListKind::SireInRecords}) {
+        auto print = calvingListPrint(*session, kind, QString());
+        report::testing::CheckedPages pages;
+        print->controller().setFixedOutput(&pages);
+        EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << int(kind) << ": " << pages.faults.join(u'\n').toStdString();
+    }
 }
 
 // The queries of every calving, an owner's and those whose sire is kept

@@ -595,6 +595,126 @@ TEST_P(GovedaCalvingsTest, TheBullsIdAndTheSharesAreNotTakenFromAnUnreadTable)
     EXPECT_EQ(p.GR1.trimmed(), u"SIM"_s);
 }
 
+// A calving the database does not take is told in Serbian (not saved, the
+// typed values kept in the form, what to do), then the engine's words; the
+// form stays open with what was typed and saves it once the table is back.
+// A delete it does not take is told as not deleted, and the row stays.
+TEST_P(GovedaCalvingsTest, AFailedWriteIsToldInSerbianAndTheTypedValuesStay)
+{
+    const QString told = u"Telenje nije sačuvano: baza podataka nije prihvatila upis. Ono što ste uneli ostalo je u "
+                         u"formi. Proverite vezu sa bazom i pokušajte ponovo.\n"_s;
+    const auto lastTold = [this] {
+        return messages->messages().isEmpty() ? QString() : messages->messages().constLast().text;
+    };
+    for (const char *name : {"UpdateTelenja", "UpdateSvaTelenja", "IzborTelenja"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {Promene}"_s).exec());
+        storedCalving(u"R1"_s, kDay, [](Promene &p) {
+            p.RASA = u"SIMENTALAC"_s;
+            p.PREKNJIGA = u"A05"_s;
+        });
+        current(u"R1"_s);
+        bool saved = false;
+        run<ui::FormWindow>(QString::fromLatin1(name), RequestCode::Change, [&](ui::FormWindow &form) {
+            EXPECT_TRUE(enter(form, Promene::F::TTT, u"33"_s));
+            messages.reset();
+            messages = std::make_unique<ui::MessageRecorder>(1);
+            {
+                datatest::TableAway away(*windows, Promene::def());
+                EXPECT_FALSE(form.pressOk());
+            }
+            EXPECT_TRUE(lastTold().startsWith(told)) << lastTold().toStdString();
+            EXPECT_GT(lastTold().size(), told.size()) << "the engine's words";
+            EXPECT_TRUE(form.isOpen());
+            EXPECT_EQ(form.record<Promene>().TTT, 33);
+            saved = form.pressOk();
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(row(u"SELECT TTT FROM {Promene} WHERE RECID = 'R1'"_s), u"33"_s);
+    }
+    for (const char *name : {"UpdateTelenja", "IzborTelenja"}) {
+        SCOPED_TRACE(name);
+        current(u"R1"_s);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        {
+            datatest::TableAway away(*windows, Promene::def());
+            EXPECT_EQ(run<ui::FormWindow>(QString::fromLatin1(name), RequestCode::Delete, {}), ResponseCode::Cancelled);
+        }
+        const QString notDeleted =
+            u"Telenje nije obrisano: baza podataka nije prihvatila brisanje. Proverite vezu sa bazom i pokušajte "
+            u"ponovo.\n"_s;
+        EXPECT_TRUE(lastTold().startsWith(notDeleted)) << lastTold().toStdString();
+        EXPECT_GT(lastTold().size(), notDeleted.size()) << "the engine's words";
+        EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene} WHERE RECID = 'R1'"_s), u"1"_s);
+    }
+}
+
+// A young-stock row that cannot take the calf's ID is told, with what to do
+// and the engine's words; the calving and its follow-ups stay saved.
+TEST_P(GovedaCalvingsTest, AYoungStockRowThatCannotTakeTheCalfsIdIsTold)
+{
+    windows->record<Promene>() = Promene();
+    bool saved = false;
+    QString told;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+        EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, u"A05"_s));
+        EXPECT_TRUE(enter(form, Promene::F::ID_TELETA, u"CALF"_s));
+        EXPECT_TRUE(enter(form, Promene::F::TBRT, u"T1"_s));
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        datatest::TableAway away(*windows, Podmlad::def());
+        saved = form.pressOk();
+        for (const ui::MessageRequest &m : messages->messages())
+            if (m.text.startsWith(u"Nije prenet ID broj, u evidenciju podmlatka!"_s))
+                told = m.text;
+    });
+    EXPECT_TRUE(saved);
+    const QString said = u"Nije prenet ID broj, u evidenciju podmlatka! Telenje je sačuvano, ali tele u evidenciji "
+                         u"podmlatka nije dobilo ID broj. Upišite ga u evidenciju podmlatka ili ponovo sačuvajte "
+                         u"telenje kad veza sa bazom bude ispravna.\n"_s;
+    EXPECT_TRUE(told.startsWith(said)) << told.toStdString();
+    EXPECT_GT(told.size(), said.size()) << "the engine's words";
+    EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene} WHERE IDG = 'COW'"_s), u"1"_s);
+    EXPECT_EQ(cow(), u"3|%1|0"_s.arg(kDay));
+    EXPECT_EQ(youngStock(), u""_s);
+}
+
+// A breed not in the breeds opens the breed list, and the one chosen there
+// is the calf's; a cancelled choice keeps the form on the breed.
+TEST_P(GovedaCalvingsTest, ABreedNotInTheListOpensTheBreedList)
+{
+    int asked = 0;
+    bool choose = true;
+    ui::ProcedureRegistry::program().remove(u"BrowseRase"_s);
+    ui::ProcedureRegistry::program().add(u"BrowseRase"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
+                                         [&](const ui::ProcedureCall &call) {
+                                             ++asked;
+                                             if (!choose)
+                                                 return ResponseCode::Cancelled;
+                                             call.session->record<Rase>().RASA = u"SIMENTALAC"_s;
+                                             return ResponseCode::Completed;
+                                         });
+    windows->record<Promene>() = Promene();
+    bool saved = false;
+    run<UpdateTelenja>(u"UpdateTelenja"_s, RequestCode::Insert, [&](UpdateTelenja &form) {
+        EXPECT_TRUE(enter(form, Promene::F::DATUM_T, d5(kDay)));
+        EXPECT_TRUE(enter(form, Promene::F::PREKNJIGA, u"A05"_s));
+        choose = false;
+        EXPECT_FALSE(enter(form, Promene::F::RASA, u"XYZ"_s));
+        EXPECT_EQ(asked, 1);
+        choose = true;
+        EXPECT_TRUE(enter(form, Promene::F::RASA, u"XYZ"_s));
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(form.record<Promene>().RASA.trimmed(), u"SIMENTALAC"_s);
+        saved = form.pressOk();
+    });
+    ui::ProcedureRegistry::program().remove(u"BrowseRase"_s);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(row(u"SELECT RASA FROM {Promene} WHERE IDG = 'COW'"_s), u"SIMENTALAC"_s);
+}
+
 // A change keeps the place stored with the calving; a calving on the lock
 // date does not open for a change, one after it does.
 TEST_P(GovedaCalvingsTest, AChangeKeepsTheStoredPlaceAndTheLockRefusesAtOpening)
@@ -674,3 +794,4 @@ TEST_P(GovedaCalvingsTest, TheCalvingsListsShowDeadCalvesInMaroonAndThePickerTie
 }
 
 } // namespace
+

@@ -11,6 +11,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/tableaway.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,28 @@ TEST_P(EntryOrdersTest, CalvingsTakeTheirBullsIdentifier)
         EXPECT_EQ(r.calvingsFilled, count);
         EXPECT_EQ(rows(u"SELECT RECID, COALESCE(ID_BIKA, '') FROM {Promene} ORDER BY RECID"_s), filled);
     }
+}
+
+// A run the database does not take changes nothing and is told in Serbian,
+// what to do, then the engine's words.
+TEST_P(EntryOrdersTest, AFailedRunIsToldAndChangesNothing)
+{
+    bull(u"HB-1"_s, u"RS01"_s);
+    calving(u"1"_s, u"HB-1"_s, QString());
+    goveda::EntryOrdersResult r;
+    {
+        datatest::TableAway away(*session, goveda::Promene::def());
+        r = goveda::openOrdersAndBullIds(*session);
+    }
+    ASSERT_FALSE(r.result.ok());
+    const QString told = u"Nalozi nisu otvoreni i ID bikova nisu upisani: baza podataka nije prihvatila upis, pa "
+                         u"ništa nije promenjeno. Proverite vezu sa bazom i pokušajte ponovo.\n"_s;
+    const QString said = goveda::entryOrdersOutcome(r);
+    EXPECT_TRUE(said.startsWith(told)) << said.toStdString();
+    EXPECT_EQ(said, told + r.result.error().engineWords());
+    EXPECT_EQ(orders(), QStringList());
+    EXPECT_EQ(rows(u"SELECT RECID, COALESCE(ID_BIKA, '') FROM {Promene}"_s), QStringList{u"1|"_s});
+    EXPECT_EQ(goveda::entryOrdersOutcome(goveda::openOrdersAndBullIds(*session)), u"Nalozi su otvoreni"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryOrdersTest, HB_ENGINES);

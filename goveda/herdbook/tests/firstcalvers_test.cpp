@@ -23,6 +23,7 @@
 #include "platform/core/daynumber.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tests/support/tableaway.h"
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
@@ -234,6 +235,19 @@ TEST_P(GovedaFirstCalversTest, ALockedCalvingsEditIsRefused)
     while (check.next())
         changed << check.value(0).toString().trimmed();
     EXPECT_EQ(changed, QStringList{u"C7"_s});
+    // A write the database does not take is told in Serbian, what to do, then the engine's words.
+    current("7");
+    shared->record<Promene>().TBRT = u"88"_s;
+    data::Result failed;
+    {
+        datatest::TableAway away(*shared, Promene::def());
+        failed = writeFirstCalverRow(*shared, from + 7);
+    }
+    ASSERT_FALSE(failed);
+    const QString told = u"Telenje nije upisano: baza podataka nije prihvatila upis. Ono što ste uneli ostalo je u "
+                         u"redu. Proverite vezu sa bazom i pokušajte ponovo.\n"_s;
+    EXPECT_TRUE(failed.error().message().text.startsWith(told)) << failed.error().message().text.toStdString();
+    EXPECT_GT(failed.error().message().text.size(), told.size()) << "the engine's words";
 }
 
 TEST_P(GovedaFirstCalversTest, ThePrintsFromTheListAndAlone)

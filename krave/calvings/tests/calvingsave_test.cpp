@@ -218,7 +218,9 @@ TEST_P(CalvingSaveTest, YoungStockFailureLeavesTheCalvingSaved)
     const common::CalvingSaveResult r = service.save(calving(kDay), 0, admin);
     EXPECT_TRUE(r.saved());
     EXPECT_TRUE(r.youngStockFailed);
-    EXPECT_EQ(r.message, QStringLiteral("Nije prenet ID broj, u evidenciju podmlatka!"));
+    EXPECT_TRUE(r.message.startsWith(QStringLiteral("Nije prenet ID broj, u evidenciju podmlatka! Telenje je sačuvano")))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.endsWith(r.youngStock.error().engineWords())) << r.message.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {Promene}")), 1);
     EXPECT_EQ(animal(QStringLiteral("CALF")), QStringLiteral("0|0|0|0|0|H05|2025|37|"));
 }

@@ -761,36 +761,57 @@ TEST_P(CalvingWindowsTest, TheBullIsComparedWithTheSireOfTheCowsOwnDam)
 
 namespace {
 
-// The right to open a cow's calving is her owner's assistant's, whatever the
-// calling list left in the assistant's buffer (another owner's, or
-// none): the assistant who serves the owner opens it, another does not. An
-// owner who cannot be read is told, and the form does not open.
+// The right to open a cow's calving is her owner's assistant's (in the
+// register's form the owner recorded with the calving), whatever the calling
+// list left in the assistant's buffer (another owner's, or none): the
+// assistant who serves the owner opens it, another does not, in each form
+// that changes a calving. An owner who cannot be read is told, and the form
+// does not open.
 TEST_P(CalvingWindowsTest, TheRightIsTheCowsOwnersAssistantsWhateverTheBufferHolds)
 {
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {Promene} SET SH_VLASNIKA = '0001' WHERE IDG = 'COW'")));
     const struct Case
     {
         const char *user;
         int buffered;   // the assistant the calling list left (0: none)
         bool opens;
     } cases[] = {{"7", 0, true}, {"7", 9, true}, {"9", 9, false}, {"9", 0, false}};
-    for (const Case &c : cases) {
-        state->setLogin({QString::fromLatin1(c.user), QStringLiteral("U"), false, true, false});
+    for (const char *name : {"UpdateTelenja", "UpdateSvaTelenja", "IzborTelenja"}) {
+        for (const Case &c : cases) {
+            state->setLogin({QString::fromLatin1(c.user), QStringLiteral("U"), false, true, false});
+            current(QStringLiteral("COW"));
+            windows->record<Asist>() = Asist();
+            windows->record<Asist>().SHASIST = c.buffered;
+            storedCalving();
+            freshMessages();
+            bool opened = false;
+            run<ui::FormWindow>(QString::fromLatin1(name), RequestCode::Change, [&](ui::FormWindow &form) {
+                opened = true;
+                form.pressCancel();
+            });
+            EXPECT_EQ(opened, c.opens) << name << " " << c.user << "/" << c.buffered;
+            EXPECT_EQ(messageTexts(), c.opens ? QStringList() : QStringList{QStringLiteral("Nemate pravo pristupa podacima!")})
+                << name << " " << c.user << "/" << c.buffered;
+        }
+        // An owner who cannot be read is told, never taken for none: the form does not open.
+        const QString told = QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja njena telenja; "
+                                            "telenje nije otvoreno. Pokušajte ponovo.\n");
         current(QStringLiteral("COW"));
-        windows->record<Asist>() = Asist();
-        windows->record<Asist>().SHASIST = c.buffered;
         storedCalving();
-        freshMessages();
+        freshMessages(1);
         bool opened = false;
-        run<UpdateTelenja>(QStringLiteral("UpdateTelenja"), RequestCode::Change, [&](UpdateTelenja &) { opened = true; });
-        EXPECT_EQ(opened, c.opens) << c.user << "/" << c.buffered;
-        EXPECT_EQ(messageTexts(), c.opens ? QStringList() : QStringList{QStringLiteral("Nemate pravo pristupa podacima!")})
-            << c.user << "/" << c.buffered;
+        {
+            datatest::TableAway gone(*windows, VLASNICI::def());
+            run<ui::FormWindow>(QString::fromLatin1(name), RequestCode::Change, [&](ui::FormWindow &form) {
+                opened = true;
+                form.pressCancel();
+            });
+        }
+        EXPECT_FALSE(opened) << name;
+        ASSERT_EQ(messageTexts().size(), 1) << name << ": " << messageTexts().join(u'/').toStdString();
+        EXPECT_TRUE(messageTexts().front().startsWith(told)) << name << ": " << messageTexts().front().toStdString();
+        EXPECT_GT(messageTexts().front().size(), told.size()) << name << ": the engine's words";
     }
-    // An owner who cannot be read is told, never taken for none: the form does not open.
-    storedCalving();
-    expectToldAndNotOpened(VLASNICI::def(), RequestCode::Change,
-                           QStringLiteral("Vlasnik krave nije pročitan, pa se ne zna ko sme da menja njena telenja; "
-                                          "telenje nije otvoreno. Pokušajte ponovo.\n"));
 }
 
 } // namespace
