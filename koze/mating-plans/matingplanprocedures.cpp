@@ -114,8 +114,9 @@ flock::matingplans::MatingPlanProfile makeMatingPlanProfile()
                      {u"\nna zalučenju"_s, F::BROJ_ZAL, n102, 184, 16},
                      {u"Prosečna telesna masa jaradi\nna rođenju"_s, F::MASA_ROD, n102, 202, 16},
                      {u"\nna zalučenju"_s, F::MASA_ZAL, n102, 220, 16},
-                     {u"Prinos\nmleka"_s, F::PRINOS, n102, 238, 16},
-                     {u"Datum\nposl.\njarenja"_s, F::DATUM_PJ, u"@D5B"_s, 258}};
+                     // Right of the whole heading over the kids' masses, which runs past its two columns.
+                     {u"Prinos\nmleka"_s, F::PRINOS, n102, 244, 16},
+                     {u"Datum\nposl.\njarenja"_s, F::DATUM_PJ, u"@D5B"_s, 264}};
     }
 
     // The biological test of bucks.

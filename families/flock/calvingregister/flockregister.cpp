@@ -638,8 +638,8 @@ report::ReportDefinition newerLayout(const QString &breed, const FlockRegisterWo
     addColumnTitles(header, {{0, 18, u"Редни\nброј"_s}, {12, 14, u"О Д Г А Ј И В А Ч"_s}, {12, 18, u"Име и презиме\nМесто"_s},
                              {72, 14, w.newerYoung}, {72, 18, u"Тетовир\nИД број"_s}, {104, 18, u"Пол\nТип"_s},
                              {112, 18, u"Датум\nзалуч."_s}, {128, 14, u"ТЕЖИНА (кг)"_s},
-                             {128, 18, w.newerWeight}, {140, 18, u"залуч."_s}, {152, 18, u"Оцена"_s},
-                             {160, 18, u"Класа"_s}, {168, 14, u"О Т А Ц"_s}, {168, 18, u"Тетовир\nХБ/РБ\nИД број"_s},
+                             {128, 18, w.newerWeight}, {140, 18, u"залуч."_s}, {150, 18, u"Оцена"_s},
+                             {159.5, 18, u"Класа"_s}, {168, 14, u"О Т А Ц"_s}, {168, 18, u"Тетовир\nХБ/РБ\nИД број"_s},
                              {200, 14, u"М А Ј К А"_s}, {200, 18, u"Тетовир\nХБ/РБ\nИД број"_s},
                              {232, 18, u"Аном."_s}, {256, 18, u"Примедба"_s}});
     report::Band &detail = r.addBand(report::Band::detail(14));
@@ -656,9 +656,9 @@ report::ReportDefinition newerLayout(const QString &breed, const FlockRegisterWo
     detail.add(Item::field(128, 0, u"TEZINA"_s, u"@n5.2b"_s));
     detail.add(Item::field(128, 4, u"TEZINA30"_s, u"@n5.2b"_s));
     detail.add(Item::field(140, 0, u"TEZINAZ"_s, u"@n5.2b"_s));
-    detail.add(Item::field(152, 0, u"OCENAJAG"_s, u"@n1b"_s));
-    detail.add(Item::field(152, 4, u"OCENAZAL"_s, u"@n1b"_s));
-    detail.add(Item::field(160, 0, u"KLASA"_s, u"@s3"_s));
+    detail.add(Item::field(150, 0, u"OCENAJAG"_s, u"@n1b"_s));
+    detail.add(Item::field(150, 4, u"OCENAZAL"_s, u"@n1b"_s));
+    detail.add(Item::field(159.5, 0, u"KLASA"_s, u"@s3"_s));
     detail.add(Item::field(168, 0, u"TETOVIR_O"_s, u"@s12"_s));
     detail.add(Item::field(168, 4, u"HBOCA"_s, u"@s15"_s));
     detail.add(Item::field(168, 8, u"IDOCA"_s, u"@s15"_s));
@@ -751,9 +751,9 @@ report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords 
     } else {
         addColumnTitles(header, {{0, 24, u"Redni\nbroj"_s}, {12, 20, u"O D G A J I V A Č"_s},
                            {12, 24, u"Ime i prezime\nMesto"_s}, {76, 20, w.extractYoung},
-                           {76, 24, u"Tetovir\nID broj"_s}, {110, 24, u"Pol\nOcena"_s},
+                           {76, 24, u"Tetovir\nID broj"_s}, {109.4, 24, u"Pol\nOcena"_s},
                            {118, 20, w.extractBirth}, {118, 24, u"Int. oznaka\nDatum"_s},
-                           {150, 24, u"Tip\nOcena"_s}, {158, 20, u"O T A C"_s}, {158, 24, u"Tetovir\nHB/RB"_s},
+                           {149.4, 24, u"Tip\nOcena"_s}, {158, 20, u"O T A C"_s}, {158, 24, u"Tetovir\nHB/RB"_s},
                            {182, 24, u"ID broj"_s}, {208, 20, u"M A J K A"_s}, {208, 24, u"Tetovir\nHB/RB"_s},
                            {232, 24, u"ID broj"_s}, {256, 20, u"TEŽINA (kg)"_s},
                            {256, 24, w.extractWeights}, {282, 24, u"Klasa"_s}});
@@ -761,16 +761,17 @@ report::ReportDefinition extractLayout(bool shortForm, const FlockRegisterWords 
         detail.add(Item::field(0, 4, u"GODREG"_s, u"@n04"_s));
         detail.add(Item::field(12, 0, u"IMEODGAJIVACA"_s, u"@s30"_s));
         detail.add(Item::field(12, 4, u"ADRESAL"_s, u"@s40"_s));
-        detail.add(Item::field(64, 0, u"RASA"_s, u"@s10"_s));
+        // The breed in smaller letters, to end before the lamb's tattoo.
+        detail.add(Item::field(58, 0, u"RASA"_s, u"@s10"_s).points(6.5));
         detail.add(Item::field(76, 0, u"TETOVIR"_s, u"@s12"_s));
         detail.add(Item::field(76, 4, u"ACSN"_s, u"@s15"_s));
         detail.add(Item::field(104, 0, u"POZOR"_s, u"@s3"_s));
-        detail.add(Item::field(110, 0, u"POL"_s, u"@s1"_s));
-        detail.add(Item::field(110, 4, u"OCENAZAL"_s, u"@n1b"_s));
+        detail.add(Item::field(109.4, 0, u"POL"_s, u"@s1"_s));
+        detail.add(Item::field(109.4, 4, u"OCENAZAL"_s, u"@n1b"_s));
         detail.add(Item::field(118, 0, u"INT_OZNAKA"_s, u"@s15"_s));
         detail.add(Item::field(118, 4, u"DATUM"_s, u"@d5"_s));
-        detail.add(Item::field(150, 0, u"TIP"_s, u"@s1"_s));
-        detail.add(Item::field(150, 4, u"OCENAJAG"_s, u"@n1b"_s));
+        detail.add(Item::field(149.4, 0, u"TIP"_s, u"@s1"_s));
+        detail.add(Item::field(149.4, 4, u"OCENAJAG"_s, u"@n1b"_s));
         detail.add(Item::field(158, 0, u"TETOVIR_O"_s, u"@s12"_s));
         detail.add(Item::field(158, 4, u"HBOCA"_s, u"@s15"_s));
         detail.add(Item::field(182, 0, u"IDOCA"_s, u"@s15"_s));

@@ -10,6 +10,7 @@
 #include "platform/data/view.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/reportengine.h"
+#include "platform/report/valuescope.h"
 #include "platform/report/viewreport.h"
 
 namespace flock::matingplans {
@@ -118,12 +119,17 @@ std::unique_ptr<report::ViewReport> pairingListPrint(data::Session &s, const Mat
     const int year = member == PairingList::Office ? choice.year : row.year;
     const int quarter = member == PairingList::Office ? choice.quarter : row.quarter;
     QList<Item> header;
+    // One male's heading takes each group's quarter and year, written into
+    // the one line so that the words keep their spacing in any font.
     if (member == PairingList::Male)
-        header << report::titleText(40, 0, QStringLiteral("SPISAK SPARENIH GRLA ZA"))
-               << Item::field(100, 0, plain(sp, pf.quarter), QStringLiteral("@n1")).points(12).bold()
-               << report::titleText(105, 0, QStringLiteral("KVARTAL"))
-               << Item::field(127, 0, plain(sp, pf.year), QStringLiteral("@n04")).points(12).bold()
-               << report::titleText(140, 0, QStringLiteral("GODINE"));
+        header << Item::computed(40, 0,
+                                 [quarterField = plain(sp, pf.quarter), yearField = plain(sp, pf.year)](const report::ValueScope &v) {
+                                     return QVariant(QStringLiteral("SPISAK SPARENIH GRLA ZA %1 KVARTAL %2 GODINE")
+                                                         .arg(formatted("@n1", v.value(quarterField)),
+                                                              formatted("@n04", v.value(yearField))));
+                                 })
+                      .points(12)
+                      .bold();
     else
         header << report::titleText(40, 0, QStringLiteral("SPISAK SPARENIH GRLA ZA %1 KVARTAL %2 GODINE")
                                                .arg(formatted("@n1", quarter), formatted("@n04", year)));

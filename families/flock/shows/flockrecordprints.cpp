@@ -196,8 +196,11 @@ std::unique_ptr<report::ViewReport> yearsRecordsPrint(data::Session &session, co
     const FlockShowWords &words = t.words();
     report::ColumnReport r;
     r.name = u"SpisakSmotriO"_s;
-    r.header = {Item::text(0, 0, setting(u"NAZIVFIRME"_s)), report::titleText(40, 8, words.yearsTitle),
-                Item::text(175, 8, u"%1"_s.arg(year, 4, 10, QLatin1Char('0'))).bold()};
+    // The title centred with its year on the one line, so that they never run into each other.
+    r.header = {Item::text(0, 0, setting(u"NAZIVFIRME"_s)),
+                report::titleText(0, 8, words.yearsTitle + u' ' + u"%1"_s.arg(year, 4, 10, QLatin1Char('0')))
+                    .width(198)
+                    .align(report::Align::Center)};
     r.columns = {{.title = u"Šifra"_s, .field = u"SH_VLASNIKA"_s, .picture = u"@s4"_s, .x = 0},
                  {.title = u"Vlasnik"_s, .field = u"VLA:IME"_s, .picture = u"@s25"_s, .x = 12},
                  {.title = u"Rasa"_s, .field = u"RASA"_s, .picture = u"@s25"_s, .x = 60},

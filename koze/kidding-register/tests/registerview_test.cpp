@@ -347,8 +347,9 @@ TEST_P(KozeRegisterView, TheExtractsForTattooing)
         SCOPED_TRACE(name.toStdString());
         std::unique_ptr<report::ViewReport> print = flock::flockExtractPrint<KiddingRecords>(
             *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .shortForm = shortForm});
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
     }
 }

@@ -194,8 +194,9 @@ TEST_P(OvceRegisterView, TheExtractsForTattooing)
             std::unique_ptr<report::ViewReport> print = flock::flockExtractPrint<ovce::LambingRecords>(
                 *windows, {.owner = u"0001"_s, .from = day(2023, 10, 1), .to = day(2024, 9, 30), .onlyTagged = tagged,
                            .shortForm = shortForm});
-            report::TextRenderer text;
+            report::testing::CheckedPages text;
             EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+            EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
             if (!tagged || !shortForm)
                 report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + name + u".txt"_s);
         }

@@ -460,7 +460,7 @@ TEST_P(Summaries, ARamsPairingsWithOneOwnerOverTheYearsHeadEachGroupWithItsYearA
         if (p.ram == rams[0] && p.owner == u"0011"_s && p.quarter != 5)
             groups.insert({p.year, p.quarter});
     for (const auto &[year, quarter] : groups)
-        expected << u"SPISAK SPARENIH GRLA ZA | %1 | KVARTAL | %2 | GODINE"_s.arg(quarter).arg(year);
+        expected << u"SPISAK SPARENIH GRLA ZA %1 KVARTAL %2 GODINE"_s.arg(quarter).arg(year);
     ASSERT_GT(groups.size(), 1u);
     EXPECT_EQ(titles, expected);
 }

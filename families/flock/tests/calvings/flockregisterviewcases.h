@@ -10,6 +10,7 @@
 #include "families/flock/calvingregister/flockregister.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -51,8 +52,9 @@ void expectRegisterPrints(data::Session &session, const flock::FlockRegisterSele
         SCOPED_TRACE(c.golden);
         std::unique_ptr<report::ViewReport> print = flock::flockRegisterPrint<Records>(session, c.layout, selection, 3);
         EXPECT_EQ(print->request().copies, c.copies);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/") + QLatin1String(c.golden));
     }
 }

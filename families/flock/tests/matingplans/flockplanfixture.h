@@ -264,11 +264,13 @@ protected:
         return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, request, c, frame.get()); });
     }
 
-    // A print's whole text, run to its end.
+    // A print's whole text, run to its end, its pages with no text over another or off the sheet.
     QString rendered(report::ViewReport &print)
     {
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         EXPECT_EQ(print.runTo(text, print.request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << print.definition().name.toStdString() << ":\n"
+                                           << text.faults.join(u'\n').toStdString();
         return text.text();
     }
 

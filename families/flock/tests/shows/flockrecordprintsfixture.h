@@ -15,6 +15,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tests/support/enginetest.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
@@ -120,11 +121,14 @@ protected:
         }));
     }
 
+    // A print's whole text, its pages with no text over another or off the sheet.
     static QString render(std::unique_ptr<report::ViewReport> print)
     {
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         report::ReportRequest request;
         EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << print->definition().name.toStdString() << ":\n"
+                                           << text.faults.join(u'\n').toStdString();
         return text.text();
     }
 
