@@ -14,6 +14,7 @@
 #include "konji/shows/rudivshowwindows.h"
 #include "konji/shows/table1print.h"
 #include "konji/shows/workinglist.h"
+#include "konji/shows/tests/linesclearoftexts.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 
@@ -165,28 +166,6 @@ protected:
     }
 };
 
-// The page check of the window tests, and a ruled blank that runs under the
-// words beside it (a line across a text's letters) as a fault too.
-struct LinesClearOfTexts : report::testing::CheckedPages
-{
-    bool addPage(const report::Page &page) override
-    {
-        for (const report::PlacedItem &line : page.items) {
-            if (line.kind != report::PlacedItem::Kind::Line || line.line.y1() != line.line.y2())
-                continue;
-            const double left = std::min(line.line.x1(), line.line.x2());
-            const double right = std::max(line.line.x1(), line.line.x2());
-            for (const report::PlacedItem &text : page.items) {
-                const QRectF ink = report::inkOf(text);
-                if (!ink.isEmpty() && line.line.y1() >= ink.top() && line.line.y1() <= ink.bottom() + 1.0
-                    && left < ink.right() && right > ink.left())
-                    faults << u"Strana %1: linija %2-%3 prelazi preko \"%4\""_s.arg(page.index).arg(left).arg(right).arg(text.text);
-            }
-        }
-        return CheckedPages::addPage(page);
-    }
-};
-
 TEST_P(RudivCommissionPrints, EveryFormCodeInBothKindsMatchesItsRendering)
 {
     const struct
@@ -316,7 +295,7 @@ TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
     windows->record<MESTA>().NAZIV = u"Beograd"_s;
     const auto render = [&](const QString &query) {
         auto print = workingListPrint(*windows, query);
-        LinesClearOfTexts text;
+        rudivprinttest::LinesClearOfTexts text;
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
