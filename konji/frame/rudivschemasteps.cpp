@@ -28,12 +28,17 @@ std::function<void(data::UpgradeContext &)> keysToZero(const char *label, const 
 
 // The foalings' own key: a column of the database the record does not carry
 // (nothing reads or writes it through the table), added beside the parents'
-// keys the record declares, then every key set to 0.
+// keys the record declares, then every key set to 0. A refused addition is
+// kept as the context keeps the declared ones, so the step is told as a
+// column the database did not add (not as rows left unfilled) and is not
+// applied; the driver's words are its line, and no line of success follows.
 void foalingKeys(data::UpgradeContext &c, const QStringList &keys)
 {
     const data::TableDef *foalings = dictionary().table("ZDREBLJ");
     if (c.lacksColumns(*foalings, {QStringLiteral("KLJUC")})) {
-        if (const data::Result added = c.exec(QStringLiteral("ALTER TABLE {ZDREBLJ} ADD KLJUC INTEGER")); !added) {
+        const data::Result added =
+            c.noteAddition(*foalings, c.exec(QStringLiteral("ALTER TABLE {ZDREBLJ} ADD KLJUC INTEGER")));
+        if (!added) {
             c.reportFailure(added.text());
             return;
         }

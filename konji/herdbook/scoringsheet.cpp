@@ -95,7 +95,7 @@ report::ReportDefinition scoringSheetDefinition()
         .add(text(0, s + 4, u"5 - довољно; 4 - недовољно; 3 - прилично лоше; 2 - лоше; 1 - не испуњава услов"_s,
                   FormFont::Normal));
     b.add(text(100, s + 14, u"Датум прегледа:"_s))
-        .add(Item::line(130, s + 18, 190, s + 18))
+        .add(Item::line(136, s + 18, 190, s + 18))   // the date's blank clear of its label
         .add(text(100, s + 26, u"Регионална одгајивачка организација"_s))
         .add(Item::line(100, s + 40, 190, s + 40))
         .add(text(100, s + 46, u"Основна одгајивачка организација"_s))

@@ -117,12 +117,21 @@ common::AnimalIdChange::Result changeChip(data::Session &session, const QString 
     return common::AnimalIdChange::rename(session, horseChipProfile(), oldChip, newChip, stamp.day, writeLog);
 }
 
-QString transactionError(const common::AnimalIdChange::Result &r)
+// What a change the database refused says: in Serbian that nothing changed
+// and what to do (a chip another horse carries, refused at the horse's own
+// row, is told as such), then the
+// "Transaction Error - " line with the driver's text, the step and the code.
+QString transactionError(const common::AnimalIdChange::Result &r, const QString &newChip)
 {
-    return u"Transaction Error - %1 #%2-%3 %4"_s.arg(r.errorText)
-        .arg(r.step, 2, 10, QLatin1Char('0'))
-        .arg(r.errorCode)
-        .arg(r.message);
+    const QString told = r.errorCode == data::DuplicateKey && r.step == 1
+                             ? u"Mikročip %1 već ima drugo grlo, pa mikročip nije promenjen: nijedan zapis nije "
+                               "izmenjen. Upišite drugi mikročip ili odustanite."_s.arg(newChip)
+                             : u"Mikročip nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
+                               "trenutak; ako se greška ponovi, javite je administratoru baze."_s;
+    return told
+           + u"\nTransaction Error - %1 #%2-%3"_s.arg(r.errorText.trimmed())
+                 .arg(r.step, 2, 10, QLatin1Char('0'))
+                 .arg(r.errorCode);
 }
 
 // ---- RemarkiranjeIzbor ----
@@ -207,10 +216,20 @@ void PromeniMikrocip::accept()
         const RemarkStamp stamp{state.today(), state.clock().clockNow(), state.loginName(), state.workstationName()};
         const common::AnimalIdChange::Result r = changeChip(*session(), oldChip, newChip, stamp);
         progress.close();
+        // A chip refused before anything was written (a blank, a quote, too
+        // long) is told as the empty one is; a refused change keeps the
+        // window with the chip typed, to be mended or given up.
+        if (r.outcome == common::AnimalIdChange::Outcome::Failed && r.step == 0
+            && r.errorCode == data::ValueOutOfRange) {
+            ui::showRefusal(m_new, r.message, QString());
+            return;
+        }
         if (r.outcome == common::AnimalIdChange::Outcome::Failed) {
             ui::MessageBox::beep();
-            ui::MessageBox::show(transactionError(r), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1, false,
-                                 window());
+            ui::MessageBox::show(transactionError(r, newChip), QString(), ui::MessageIcon::Exclamation, u"&OK"_s, 1,
+                                 false, window());
+            m_new->setFocus();
+            return;
         } else if (r.outcome == common::AnimalIdChange::Outcome::Renamed) {
             session()->record<KONJI>().MIKROCIP = newChip;
             session()->changed({&KONJI::def(), data::Change::Changed, {}});

@@ -85,11 +85,12 @@ report::ReportDefinition definition(const VLASNICI &owner, const QString &place,
         .add(Item::text(0, 4, printparts::setting("ADRESA").left(64)))
         .add(Item::text(0, 8, printparts::setting("MESTO").left(64)))
         .add(Item::text(110, 4, u"KOMISIJSKI ZAPISNIK"_s).bold().points(12));
-    // The sentence with its blanks for the commission's hand.
-    h.add(Item::text(0, 16, u"O održanoj selekcijskoj smotri konja"_s)).add(Item::line(50, 19, 80, 19));
-    h.add(Item::text(82, 16, u"na kojoj su dana"_s)).add(Item::line(104, 19, 130, 19));
-    h.add(Item::text(132, 16, u", odabrana, ocenjena i klasirana grla"_s)).add(Item::line(182, 19, 230, 19));
-    h.add(Item::text(232, 16, u"rase."_s));
+    // The sentence with its blanks for the commission's hand, each blank
+    // clear of the words before it.
+    h.add(Item::text(0, 16, u"O održanoj selekcijskoj smotri konja"_s)).add(Item::line(56, 19, 84, 19));
+    h.add(Item::text(86, 16, u"na kojoj su dana"_s)).add(Item::line(112, 19, 136, 19));
+    h.add(Item::text(138, 16, u", odabrana, ocenjena i klasirana grla"_s)).add(Item::line(194, 19, 236, 19));
+    h.add(Item::text(238, 16, u"rase."_s));
     const QStringList block{owner.IME.trimmed(), owner.ADRESA.trimmed(), place,
                             u"BPG: "_s + owner.BPG.trimmed(),
                             u"TELEFONI: "_s + phones,

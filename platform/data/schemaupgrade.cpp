@@ -229,6 +229,15 @@ Result UpgradeContext::addMissingColumns(const TableDef &table, const QStringLis
     return {};
 }
 
+Result UpgradeContext::noteAddition(const TableDef &table, Result added)
+{
+    if (!added && d->refusedAddition) {
+        d->refusedAddition = added;
+        d->refusedTable = rawName(table);
+    }
+    return added;
+}
+
 Result UpgradeContext::additionResult() const
 {
     return d->refusedAddition;

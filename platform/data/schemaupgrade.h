@@ -65,6 +65,10 @@ public:
     // not recorded, so run again at the next start), as the statements of this
     // program that use the column would fail.
     Result addMissingColumns(const TableDef &table, const QStringList &columns = {});
+    // A column addition of the step's own (a hand-written ALTER for a column
+    // the declaration does not carry): one the database refused is kept as a
+    // refused addition of addMissingColumns() is, so the step is not applied. Answers `added`.
+    Result noteAddition(const TableDef &table, Result added);
     // The first column addition the database refused; ok when none was.
     Result additionResult() const;
     // The SQL name of the table whose addition was refused.

@@ -100,6 +100,24 @@ void setWhenGiven(SVINJE &pig, int field, const QString &value)
         (void)data::setFieldValue(SVINJE::def(), &pig, field, value);
 }
 
+// What a sire or dam the registry does not give says: in Serbian which
+// parent was not taken over and why (not in the registry, or not read), then
+// the error code, "#O " or "#M " and the driver's text.
+QString parentNotTakenText(bool sire, qint32 key, const data::Result &r)
+{
+    const QString who = sire ? u"Otac"_s : u"Majka"_s;
+    const QString whose = sire ? u"oca"_s : u"majke"_s;
+    const QString told = r.code() == data::RecordNotFound
+                             ? u"%1 grla nije u bazi GOO (ključ %2), pa podaci %3 nisu preuzeti; ostali preci jesu."_s
+                                   .arg(who)
+                                   .arg(key)
+                                   .arg(whose)
+                             : u"%1 grla nije pročitan iz baze GOO, pa podaci %2 nisu preuzeti; ostali preci jesu. "
+                               "Proverite vezu sa bazom i preuzmite poreklo ponovo."_s
+                                   .arg(who, whose);
+    return told + u"\n%1 #%2 %3"_s.arg(r.code()).arg(sire ? u"O"_s : u"M"_s, r.text().trimmed());
+}
+
 // The origin and the numbers of `pig` from its registry row (its KLJUC): the
 // herd-book and register numbers taken over, then the keys of the ancestors
 // gathered from the rows of the parents and grandparents, then each
@@ -134,7 +152,7 @@ bool takeOrigin(data::Session &session, SVINJE &pig, const std::function<void()>
         const bool parentRow = path.size() == 1;
         if (!r) {
             if (parentRow)
-                tell(parent, u"%1 #%2 %3"_s.arg(r.code()).arg(path == u"o" ? u"O"_s : u"M"_s, r.text()));
+                tell(parent, parentNotTakenText(path == u"o", key, r));
             continue;
         }
         const RegistryNumberOrigin origin = originOfRegistryNumber(row.MATICNI_BROJ);

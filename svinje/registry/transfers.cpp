@@ -302,9 +302,12 @@ QString registrationNumber()
     return ui::AppState::instance().setting(QString::fromLatin1(settings::kRegistrationNumber));
 }
 
-// What `work` gives, run under "PRENOS U TOKU ..."; its failure is told.
+// What `work` gives, run under "PRENOS U TOKU ..."; its failure is told: what
+// was not done (`notDone`: the work ran in one transaction, so nothing of it
+// stays) and what to do, then on a line of its own "Transaction Error - ",
+// the code, " # " and the driver's text.
 template<class Work>
-auto transferring(QWidget *parent, Work work)
+auto transferring(QWidget *parent, const QString &notDone, Work work)
 {
     ui::ProcessWindow progress(ui::ProcessWindow::Look::ExecutingQuery, parent);
     progress.setWindowTitle(u"PRENOS U TOKU ..."_s);
@@ -314,7 +317,10 @@ auto transferring(QWidget *parent, Work work)
     progress.close();
     if (!done.result) {
         QApplication::beep();
-        tell(parent, u"Transaction Error - %1 # %2"_s.arg(done.result.code()).arg(done.result.text()));
+        tell(parent, notDone
+                         + u" Pokušajte ponovo; ako se greška ponovi, javite je administratoru baze.\nTransaction Error - %1 # %2"_s
+                               .arg(done.result.code())
+                               .arg(done.result.text().trimmed()));
     }
     return done;
 }
@@ -324,7 +330,9 @@ ui::ResponseCode sendOrder(data::Session &s, const ui::ProcedureCall &call)
     PEDNS &order = s.record<PEDNS>();
     const qint32 today = ui::AppState::instance().today();
     const PigSendResult sent =
-        transferring(call.caller, [&] { return sendOrderPigs(s, order.BROJ, registrationNumber(), today); });
+        transferring(call.caller,
+                     u"Grla naloga %1 nisu poslata: ništa nije upisano ni u centralnu bazu ni u nalog."_s.arg(order.BROJ),
+                     [&] { return sendOrderPigs(s, order.BROJ, registrationNumber(), today); });
     if (!sent.result)
         return ui::ResponseCode::Cancelled;
     order.KOD = sent.code;
@@ -346,7 +354,11 @@ ui::ResponseCode receive(data::Session &session, const ui::ProcedureCall &call)
     if (typed.contains(u'#'))
         receipt.clearOwnerFirst = ui::MessageBox::ask(u"Obrisi prethodno stanje?"_s, u"SINHORNIZACIJA"_s, u"Da|Ne"_s, 2,
                                                       call.caller);
-    const PigReceiptResult r = transferring(call.caller, [&] { return receivePigs(session, receipt); });
+    const PigReceiptResult r =
+        transferring(call.caller,
+                     holding ? u"Grla nisu preneta na drugo gazdinstvo: ništa nije promenjeno."_s
+                             : u"Grla nisu uvezena: ništa nije upisano."_s,
+                     [&] { return receivePigs(session, receipt); });
     if (!r.result)
         return ui::ResponseCode::Cancelled;
     if (r.underCode == 0) {

@@ -395,8 +395,10 @@ QString transferOne(data::Session &session, const TransferRun &run, const REZTES
                            {u"dam"_s, young.TETOVIRM.trimmed()}, {u"day"_s, young.DATUM},
                            {u"tattoo"_s, young.TETOVIR}});
     });
+    // A write refused: what was not done and what to do, then the database's
+    // words with the tattoo and the identifier.
     if (!r)
-        return u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text(), tattoo, young.ID.trimmed());
+        return notTransferredText(tattoo, u"Error:%1 Tetovir:%2 ID:%3"_s.arg(r.text().trimmed(), tattoo, young.ID.trimmed()));
     out.created += created;
     out.existing += existing;
     return {};

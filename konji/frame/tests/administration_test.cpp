@@ -319,6 +319,41 @@ TEST_P(RudivSchemaSteps, AStepWithARefusedTableIsNotRecordedAndRunsAtTheNextStar
     EXPECT_EQ(rows(u"SELECT COUNT(KLJUC) FROM {ZDREBLJ}"_s), QStringList{u"0"_s});
 }
 
+// The foalings' own key is added by a statement of the step's own; when the
+// database refuses it, what is told is that the column was not added (not
+// that the rows were not filled), then the database's words, and the step
+// is not applied: no line of success, nothing recorded.
+TEST_P(RudivSchemaSteps, ARefusedFoalingKeyIsToldAsAColumnNotAdded)
+{
+    if (!isPostgres())
+        GTEST_SKIP() << "the embedded engine takes a view for no table, so it refuses no column there";
+    createWithout(rudiv::KONJI::def(), {});
+    // The foalings as a view with the parents' keys but without the foaling's
+    // own: the database cannot add a column to it.
+    data::Connection &conn = session->connection();
+    const data::TableDef &foalings = rudiv::ZDREBLJ::def();
+    const data::TableDef &horses = rudiv::KONJI::def();
+    ASSERT_TRUE(conn.exec(u"CREATE VIEW %1 AS SELECT MIKROCIP AS MAJKA_CIP, OKLJUC, MKLJUC FROM %2"_s.arg(
+        conn.tableName(QString::fromUtf8(foalings.connection), QString::fromUtf8(foalings.sqlName)),
+        conn.tableName(QString::fromUtf8(horses.connection), QString::fromUtf8(horses.sqlName)))));
+
+    const data::SchemaUpgrade::Outcome out = common::upgradeSchema(rudiv::schemaSteps(), *session);
+    ASSERT_FALSE(out.result);
+    EXPECT_EQ(out.failedStep, 10);
+    EXPECT_EQ(recordedStep(), 9);
+    for (const QString &line : out.failedLines)
+        EXPECT_FALSE(line.contains(u"Konverzija"_s)) << line.toStdString();
+    const QString message = common::upgradeFailureText(out);
+    EXPECT_TRUE(message.contains(u"nije primenjen: baza nije dodala nove kolone tabeli %1."_s.arg(
+        QString::fromUtf8(foalings.sqlName))))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(u"nisu dopunjeni"_s)) << message.toStdString();
+    EXPECT_FALSE(conn.columns(QString::fromUtf8(foalings.connection), QString::fromUtf8(foalings.sqlName))
+                     .contains(u"kljuc"_s));
+    ASSERT_TRUE(conn.exec(u"DROP VIEW %1"_s.arg(
+        conn.tableName(QString::fromUtf8(foalings.connection), QString::fromUtf8(foalings.sqlName)))));
+}
+
 // A fill of the rows already there that the database refuses (the shows'
 // holdings of 1.3.26, the registry's keys of 1.3.27) leaves its step
 // unapplied: the columns it added go back, it is not recorded, and what is

@@ -9,6 +9,7 @@
 
 #include "konji/herdbook/herdbooksheet.h"
 #include "konji/herdbook/scoringsheet.h"
+#include "konji/shows/tests/linesclearoftexts.h"
 
 #include "rudiv_dict/tables/MERE.h"
 #include "rudiv_dict/tables/OCENE.h"
@@ -328,7 +329,8 @@ namespace {
 using RudivScoringSheet = RudivHerdBookSheet;
 
 // The scoring sheet's form in Cyrillic with the horse's eight fields; a
-// horse without parents and owner leaves their boxes empty.
+// horse without parents and owner leaves their boxes empty. No ruled blank
+// runs through a label.
 TEST_P(RudivScoringSheet, TheFormWithTheHorsesFields)
 {
     exec(u"UPDATE {KONJI} SET MAJKA_IME = '', OTAC_IME = '' WHERE MIKROCIP = :c"_s,
@@ -336,7 +338,7 @@ TEST_P(RudivScoringSheet, TheFormWithTheHorsesFields)
     for (const auto &[chip, file] : {std::pair{mare, "scoring_mare.txt"},
                                      std::pair{rudivhorsetest::fortyHorses().at(36).chip, "scoring_unowned.txt"}}) {
         current(chip);
-        report::testing::CheckedPages text;
+        rudivprinttest::LinesClearOfTexts text;   // the date's blank clear of its label
         QString error;
         EXPECT_TRUE(common::renderSheet(scoringSheetDefinition(), scoringSheetContent(*windows), text, &error))
             << error.toStdString();

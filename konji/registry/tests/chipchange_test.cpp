@@ -117,6 +117,7 @@ protected:
                 dialog.newChip()->setText(to);
                 dialog.copyEntry()->setFocus();
                 dialog.accept();
+                stayedOpen = dialog.isOpen() && dialog.newChip()->text() == to;
                 if (to.trimmed().isEmpty()) {   // refused: the cursor back in the new chip
                     EXPECT_EQ(dialog.widget()->window()->focusWidget(), dialog.newChip());
                 }
@@ -125,6 +126,7 @@ protected:
     }
 
     std::unique_ptr<core::FixedClock> clock;
+    bool stayedOpen = false;   // the change's window, after its OK
 };
 
 TEST_P(RudivChipChange, EveryCataloguedColumnTakesTheNewChipAndOneLogRowIsWritten)
@@ -148,11 +150,15 @@ TEST_P(RudivChipChange, ARefusedStepOrNoLeavesEveryRowAsItWas)
 {
     const QString taken = fortyHorses()[0].chip;
     const int logStep = int(horseChipProfile().renamedColumns.size()) + 1;
-    struct Case { const char *what; QString to; int answer; QString message; };
+    struct Case { const char *what; QString to; int answer; QString message; QString told; };
+    const QString tryAgain = u"Mikročip nije promenjen: nijedan zapis nije izmenjen. Pokušajte ponovo za koji "
+                             "trenutak; ako se greška ponovi, javite je administratoru baze.\nTransaction Error - "_s;
     const Case cases[] = {
-        {"taken", taken, 1, u"#01-"_s},
-        {"log refused", newChip, 1, u"#%1-"_s.arg(logStep, 2, 10, QLatin1Char('0'))},
-        {"NE", newChip, 2, QString()},
+        {"taken", taken, 1, u"#01-"_s,
+         u"Mikročip %1 već ima drugo grlo, pa mikročip nije promenjen: nijedan zapis nije izmenjen. Upišite drugi "
+         "mikročip ili odustanite.\nTransaction Error - "_s.arg(taken)},
+        {"log refused", newChip, 1, u"#%1-"_s.arg(logStep, 2, 10, QLatin1Char('0')), tryAgain},
+        {"NE", newChip, 2, QString(), QString()},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -173,8 +179,10 @@ TEST_P(RudivChipChange, ARefusedStepOrNoLeavesEveryRowAsItWas)
             EXPECT_EQ(messages.size(), 1);
         } else {
             ASSERT_EQ(messages.size(), 2);
-            EXPECT_TRUE(messages[1].contains(u"Transaction Error - "_s)) << messages[1].toStdString();
+            EXPECT_TRUE(messages[1].startsWith(u": "_s + k.told)) << messages[1].toStdString();
             EXPECT_TRUE(messages[1].contains(k.message)) << messages[1].toStdString();
+            // The window stays with the chip typed, to be mended or given up.
+            EXPECT_TRUE(stayedOpen) << k.what;
         }
     }
 }
@@ -184,6 +192,21 @@ TEST_P(RudivChipChange, AnEmptyNewChipIsRefused)
     const QStringList before = where(oldChip);
     change(QString());
     EXPECT_EQ(shown(), QStringList{u": Mikročip mora da bude popunjen."_s});
+    EXPECT_EQ(where(oldChip), before);
+}
+
+// A chip that holds a blank is refused before anything is written, with
+// its reason, the window kept with the chip typed.
+TEST_P(RudivChipChange, AChipWithABlankIsRefusedWithItsReason)
+{
+    const QStringList before = where(oldChip);
+    answerMessages(1);
+    change(u"941 000"_s);
+    const QStringList messages = shown();
+    ASSERT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
+    EXPECT_FALSE(messages[1].contains(u"Transaction Error"_s)) << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].contains(u"941 000"_s) || messages[1].contains(u"razmak"_s)) << messages[1].toStdString();
+    EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(where(oldChip), before);
 }
 

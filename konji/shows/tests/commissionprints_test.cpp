@@ -14,6 +14,7 @@
 #include "konji/shows/rudivshowwindows.h"
 #include "konji/shows/table1print.h"
 #include "konji/shows/workinglist.h"
+#include "konji/shows/tests/linesclearoftexts.h"
 
 #include "rudiv_dict/tables/HIDOVI.h"
 
@@ -294,7 +295,7 @@ TEST_P(RudivCommissionPrints, TheWorkingListMatchesItsRendering)
     windows->record<MESTA>().NAZIV = u"Beograd"_s;
     const auto render = [&](const QString &query) {
         auto print = workingListPrint(*windows, query);
-        report::testing::CheckedPages text;
+        rudivprinttest::LinesClearOfTexts text;
         EXPECT_EQ(print->runTo(text), report::ReportOutcome::Completed);
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();

@@ -138,7 +138,10 @@ TEST_P(SvinjeRegistryTakeOver, AMissingSireIsToldAndTheDamStillTaken)
     const QStringList texts = shownTexts();
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts[1], u"Uneti HB broj (12) nije isti kao u bazi GOO (444), da upišem broj iz GOO?"_s);
-    EXPECT_TRUE(texts[2].contains(u" #O "_s)) << texts[2].toStdString();
+    EXPECT_TRUE(texts[2].startsWith(u"Otac grla nije u bazi GOO (ključ 0), pa podaci oca nisu preuzeti; ostali preci "
+                                    "jesu.\n"_s))
+        << texts[2].toStdString();
+    EXPECT_TRUE(texts[2].section(u'\n', 1).contains(u" #O "_s)) << texts[2].toStdString();
     EXPECT_EQ(pig.HB, u"12"_s);   // "NE"
     EXPECT_EQ(pig.MAJKA, u"000000302"_s);
     EXPECT_EQ(pig.MKLJUC, 1002);

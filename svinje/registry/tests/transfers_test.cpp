@@ -10,6 +10,7 @@
 
 #include "svinje/frame/svinjeprofile.h"
 #include "svinje/registry/registryprocedures.h"
+#include "svinje/registry/pigmoves.h"
 #include "svinje/registry/transfers.h"
 
 #include "svinje_dict/tables/PEDNS.h"
@@ -433,6 +434,47 @@ TEST_P(SvinjeTransfers, AFailureOnEitherSideLeavesBothAsTheyWere)
     EXPECT_FALSE(failed.result);
     EXPECT_EQ(rows(u"SELECT KOD FROM {PEDNS} WHERE BROJ = 14"_s), QStringList{QString()});
     EXPECT_EQ(rows(u"SELECT KOD, COUNT(*) FROM {XXSVINJE} GROUP BY KOD"_s), QStringList{u"0712-GH78QQQQQQ|2"_s});
+}
+
+// A transfer the database refuses is told in Serbian, what was not done and
+// what to do, then the engine's words, on either side; nothing of it stays.
+TEST_P(SvinjeTransfers, ARefusedTransferIsToldWhatWasNotDoneThenTheEnginesWords)
+{
+    state->setSetting(QString::fromLatin1(svinje::settings::kRegistrationNumber), kOwnNumber);
+    drawing({u"KL12"_s});
+    windows->record<PEDNS>().BROJ = 12;
+    refuseStatements(u"XXSVINJE"_s, u"INSERT"_s, QString(), u"odbijeno"_s);
+    EXPECT_EQ(callWindow(u"PosaljiSvinjeDrugojOOO"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    allowStatements(u"XXSVINJE"_s);
+    QStringList said = shown();
+    ASSERT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+    EXPECT_TRUE(said[0].startsWith(u": Grla naloga 12 nisu poslata: ništa nije upisano ni u centralnu bazu ni u nalog. "
+                                   "Pokušajte ponovo; ako se greška ponovi, javite je administratoru baze.\n"
+                                   "Transaction Error - "_s))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(u"odbijeno"_s)) << said[0].toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {XXSVINJE}"_s), QStringList{u"0"_s});
+    EXPECT_EQ(rows(u"SELECT KOD FROM {PEDNS} WHERE BROJ = 12"_s), QStringList{QString()});
+
+    // The same order sent, then taken by another organisation's number: an import whose pigs the database refuses.
+    ASSERT_EQ(callWindow(u"PosaljiSvinjeDrugojOOO"_s, ui::RequestCode::None), ui::ResponseCode::Completed);
+    const QString code = windows->record<PEDNS>().KOD;
+    state->setSetting(QString::fromLatin1(svinje::settings::kRegistrationNumber), u"0799"_s);
+    exec(u"DELETE FROM {SVINJE}"_s);
+    refuseStatements(u"SVINJE"_s, u"INSERT"_s, QString(), u"odbijeno"_s);
+    pigMoveEntries().transferCode = code;
+    pigMoveEntries().newOwner = u"B"_s;
+    answerMessages(1);
+    const qsizetype before = shown().size();
+    EXPECT_EQ(callWindow(u"PreuzmiSvinjePoKodu"_s, ui::RequestCode::None), ui::ResponseCode::Cancelled);
+    said = shown().mid(before);
+    ASSERT_EQ(said.size(), 2) << said.join(u'\n').toStdString();
+    EXPECT_EQ(said[0], u"UVOZ SVINJE: Uvoz grla iz druge OOO. KOD za uvoz:"_s + code);
+    EXPECT_TRUE(said[1].startsWith(u": Grla nisu uvezena: ništa nije upisano. Pokušajte ponovo; ako se greška ponovi, "
+                                   "javite je administratoru baze.\nTransaction Error - "_s))
+        << said[1].toStdString();
+    EXPECT_TRUE(said[1].contains(u"odbijeno"_s)) << said[1].toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPRAS} WHERE KNJIGA = 'XX'"_s), QStringList{u"0"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeTransfers, HB_ENGINES);

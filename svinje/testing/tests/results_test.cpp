@@ -236,8 +236,11 @@ TEST_P(SvinjeResults, ARefusedWriteLeavesTheResultsRowsAsTheyWere)
     refuseStatements(u"ODABRANO"_s, u"UPDATE"_s);
     const TransferOutcome out = transfer();
     ASSERT_EQ(out.messages.size(), 1);
-    EXPECT_TRUE(out.messages.first().startsWith(u"Error:"_s));
-    EXPECT_TRUE(out.messages.first().endsWith(u" Tetovir:7 ID:RS7"_s));
+    EXPECT_TRUE(out.messages.first().startsWith(
+        u"Rezultat za tetovir:7 nije prenet u matičnu evidenciju, odabrano grlo nije označeno kao šalirano. "_s))
+        << out.messages.first().toStdString();
+    EXPECT_TRUE(out.messages.first().section(u'\n', 1).startsWith(u"Error:"_s)) << out.messages.first().toStdString();
+    EXPECT_TRUE(out.messages.first().endsWith(u" Tetovir:7 ID:RS7"_s)) << out.messages.first().toStdString();
     EXPECT_EQ(out.created, 0);
     EXPECT_EQ(values(u"SELECT COUNT(*) FROM {SVINJE} WHERE ID = 'RS7'"_s), QStringList{u"0"_s});
     allowStatements(u"ODABRANO"_s);

@@ -1,0 +1,40 @@
+#pragma once
+// For the tests of Rudiv's prints: the page check of the window tests
+// (report::testing::CheckedPages), and a ruled blank that runs across the
+// words beside it (a line through a text's letters) as a fault too. A value
+// printed on its own blank is such a text as well, so a print is checked
+// with it only where no value stands on a line.
+
+#include "checkedpages.h"
+
+#include <QtCore/QString>
+
+#include <algorithm>
+
+namespace rudivprinttest {
+
+struct LinesClearOfTexts : report::testing::CheckedPages
+{
+    bool addPage(const report::Page &page) override
+    {
+        for (const report::PlacedItem &line : page.items) {
+            if (line.kind != report::PlacedItem::Kind::Line || line.line.y1() != line.line.y2())
+                continue;
+            const double left = std::min(line.line.x1(), line.line.x2());
+            const double right = std::max(line.line.x1(), line.line.x2());
+            for (const report::PlacedItem &text : page.items) {
+                const QRectF ink = report::inkOf(text);
+                if (!ink.isEmpty() && line.line.y1() >= ink.top() && line.line.y1() <= ink.bottom() + 1.0
+                    && left < ink.right() && right > ink.left())
+                    faults << QStringLiteral("Strana %1: linija %2-%3 prelazi preko \"%4\"")
+                                  .arg(page.index)
+                                  .arg(left)
+                                  .arg(right)
+                                  .arg(text.text);
+            }
+        }
+        return CheckedPages::addPage(page);
+    }
+};
+
+} // namespace rudivprinttest
