@@ -1,0 +1,194 @@
+// The program started as its main starts it, over its small organisation
+// database on the embedded engine, while what is around it fails: its file
+// held by another program's write, made read-only, or full, as its animal
+// form saves a new row. Each failure is told in Serbian, what happened and
+// what to do, the engine's words after; the form keeps what was typed and
+// stores nothing, and saves it when asked again once the failure is gone.
+
+#include "programstart.h"
+
+#include "badvalues.h"
+#include "windowdriver.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/exec.h"
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/view.h"
+#include "platform/ui/form/formfield.h"
+#include "platform/ui/form/formwindow.h"
+#include "platform/ui/messagebox.h"
+
+#include <QtCore/QString>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using programtest::programUnderTest;
+
+// The file of the embedded database `schema` of the session's connection.
+QString fileOf(data::Session &session, const QString &schema)
+{
+    QSqlQuery q = session.connection().query();
+    if (!q.exec(u"PRAGMA database_list"_s))
+        return {};
+    while (q.next())
+        if (q.value(1).toString() == schema)
+            return q.value(2).toString();
+    return {};
+}
+
+// What is around the program while a save runs, and what is told of it.
+struct Failure
+{
+    const char *name;
+    // Makes the failure over the form's table (its schema and its name).
+    std::function<void(data::Session &, const QString &schema, const QString &table)> make;
+    // Takes it away again.
+    std::function<void(data::Session &, const QString &schema, const QString &table)> lift;
+    const char *told;         // the start of what the user is told
+    const char *engineWords;  // what the engine's words on the next line hold
+};
+
+class ProgramFailures : public programtest::ProgramStartedAsMain
+{
+protected:
+    // Another program's write transaction on `file`, held until lifted.
+    QString other = u"hb_other_writer"_s;
+
+    void TearDown() override
+    {
+        if (QSqlDatabase::contains(other)) {
+            QSqlDatabase::database(other).close();
+            QSqlDatabase::removeDatabase(other);
+        }
+        programtest::ProgramStartedAsMain::TearDown();
+    }
+
+    std::vector<Failure> failures()
+    {
+        const auto exec = [](data::Session &s, const QString &sql) {
+            const data::Result r = data::exec(s, sql);
+            ASSERT_TRUE(r) << sql.toStdString() << ": " << r.text().toStdString();
+        };
+        return {
+            {"the file held by another program's write",
+             [this](data::Session &s, const QString &schema, const QString &) {
+                 // The wait for the lock made short: the test waits for nothing.
+                 (void)data::scalar(s, u"PRAGMA busy_timeout = 50"_s);
+                 QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, other);
+                 db.setDatabaseName(fileOf(s, schema));
+                 ASSERT_TRUE(db.open());
+                 QSqlQuery q(db);
+                 ASSERT_TRUE(q.exec(u"BEGIN IMMEDIATE"_s)) << q.lastError().text().toStdString();
+             },
+             [this](data::Session &s, const QString &, const QString &) {
+                 QSqlQuery q(QSqlDatabase::database(other));
+                 EXPECT_TRUE(q.exec(u"ROLLBACK"_s));
+                 (void)data::scalar(s, QStringLiteral("PRAGMA busy_timeout = %1").arg(s.settings().busyTimeoutMs));
+             },
+             "Baza podataka \"", "database is locked"},
+            {"the file made read-only",
+             [exec](data::Session &s, const QString &, const QString &) { exec(s, u"PRAGMA query_only = 1"_s); },
+             [exec](data::Session &s, const QString &, const QString &) { exec(s, u"PRAGMA query_only = 0"_s); },
+             "U bazu podataka \"", "readonly database"},
+            {"the disk full",
+             [exec](data::Session &s, const QString &schema, const QString &table) {
+                 // The row takes pages the file may no longer grow by.
+                 exec(s, QStringLiteral("CREATE TABLE %1.hb_filler (b BLOB)").arg(schema));
+                 exec(s, QStringLiteral("CREATE TRIGGER %1.hb_fills BEFORE INSERT ON %2 BEGIN "
+                                        "INSERT INTO hb_filler VALUES (zeroblob(1000000)); END")
+                             .arg(schema, table));
+                 const QVariant pages = data::scalar(s, QStringLiteral("PRAGMA %1.page_count").arg(schema));
+                 (void)data::scalar(s, QStringLiteral("PRAGMA %1.max_page_count = %2").arg(schema).arg(pages.toInt()));
+             },
+             [exec](data::Session &s, const QString &schema, const QString &) {
+                 exec(s, QStringLiteral("DROP TRIGGER %1.hb_fills").arg(schema));
+                 (void)data::scalar(s, QStringLiteral("PRAGMA %1.max_page_count = 1073741823").arg(schema));
+                 exec(s, QStringLiteral("DROP TABLE %1.hb_filler").arg(schema));
+             },
+             "Baza podataka \"", "database or disk is full"},
+        };
+    }
+
+    // Calls the program's animal form as a list calls it to add a row.
+    void onNewRowForm(const std::function<void(ui::FormWindow &)> &act)
+    {
+        const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
+        bool reached = false;
+        uitest::windowCallOn(session, start->frame())(declared.procedure, [&](ui::WindowController &w) {
+            auto *form = qobject_cast<ui::FormWindow *>(&w);
+            ASSERT_NE(form, nullptr) << declared.procedure.toStdString() << " is no form";
+            reached = true;
+            act(*form);
+        });
+        EXPECT_TRUE(reached) << declared.procedure.toStdString() << " did not open";
+    }
+
+    static qint64 rowsOf(ui::FormWindow &form)
+    {
+        data::View view(*form.session(), form.access().def());
+        qint64 n = -1;
+        EXPECT_TRUE(view.count(&n));
+        return n;
+    }
+};
+
+// The form is told, keeps what was typed, stores nothing, and saves it once
+// the failure is gone.
+TEST_F(ProgramFailures, ASaveTheDatabaseFailsIsToldKeptAndSavedAgain)
+{
+    const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
+    if (declared.procedure.isEmpty())
+        GTEST_SKIP() << "the program's test names no form that adds a row";
+    int number = 0;
+    for (const Failure &failure : failures()) {
+        SCOPED_TRACE(failure.name);
+        ++number;
+        onNewRowForm([&](ui::FormWindow &form) {
+            for (const auto &[prompt, text] : declared.typed) {
+                ui::FormField *field = form.fieldByPrompt(prompt);
+                ASSERT_NE(field, nullptr) << prompt.toStdString();
+                field->typeText(text.contains(u"%1"_s) ? text.arg(number) : text);
+                ASSERT_TRUE(field->accept()) << prompt.toStdString();
+            }
+            const QString sqlName = form.access().sqlName();
+            const QString schema = sqlName.contains(u'.') ? sqlName.section(u'.', 0, 0) : u"main"_s;
+            const QString table = sqlName.section(u'.', -1);
+            const qint64 before = rowsOf(form);
+            const QString everything = uitest::rowsOfEveryTable(*session, programUnderTest().dictionary());
+            failure.make(*session, schema, table);
+            if (HasFatalFailure())
+                return;
+            const qsizetype said = messages->messages().size();
+            EXPECT_FALSE(form.pressOk()) << "the save went through";
+            ASSERT_GT(messages->messages().size(), said) << "nothing was told";
+            const QString told = messages->messages().last().text;
+            EXPECT_TRUE(told.startsWith(QString::fromUtf8(failure.told))) << told.toStdString();
+            EXPECT_TRUE(told.section(u'\n', 1).contains(QString::fromUtf8(failure.engineWords)))
+                << "the engine's words after: " << told.toStdString();
+            failure.lift(*session, schema, table);
+            EXPECT_TRUE(form.isOpen()) << "the form closed";
+            for (const auto &[prompt, text] : declared.typed) {
+                const QString typed = text.contains(u"%1"_s) ? text.arg(number) : text;
+                EXPECT_EQ(form.fieldByPrompt(prompt)->editValue().toString().trimmed(), typed) << prompt.toStdString();
+            }
+            EXPECT_EQ(uitest::rowsOfEveryTable(*session, programUnderTest().dictionary()), everything)
+                << "something was stored";
+            // Asked again, the form saves what was typed.
+            const qsizetype again = messages->messages().size();
+            EXPECT_TRUE(form.pressOk()) << uitest::messageTexts(*messages).mid(again).join(u'|').toStdString();
+            EXPECT_EQ(rowsOf(form), before + 1);
+        });
+    }
+}
+
+} // namespace
