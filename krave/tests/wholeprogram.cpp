@@ -25,7 +25,7 @@ const ProgramUnderTest &programUnderTest()
         p.addSampleRows = &kravetest::addSampleRows;
         p.everyItemBuilt = true;
         // The animal form, a new animal of the sample's first owner.
-        p.newRowForm = {QStringLiteral("UpdateGRLA"),
+        p.newRowForm = {QStringLiteral("BrowseGrla"), QStringLiteral("UpdateGRLA"),
                         {{QStringLiteral("Šifra vlasnika"), QStringLiteral("0001")},
                          {QStringLiteral("IDG:"), QStringLiteral("RS9009%1")},
                          // (the sample has no pens, not even the start's ".")

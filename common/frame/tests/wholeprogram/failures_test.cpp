@@ -17,9 +17,14 @@
 #include "platform/data/view.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtCore/QtEndian>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -142,6 +147,32 @@ protected:
     }
 };
 
+// Overwrites the page of `table` in the middle of its file with what no
+// page holds, as a disk that failed would leave it, and marks the file
+// changed so that every connection reads its pages again.
+void damagePageOf(data::Session &session, const QString &schema, const QString &table)
+{
+    const QString file = fileOf(session, schema);
+    const int pageSize = data::scalar(session, QStringLiteral("PRAGMA %1.page_size").arg(schema)).toInt();
+    const int page = data::scalar(session, QStringLiteral("SELECT rootpage FROM %1.sqlite_schema WHERE name = :t").arg(schema),
+                                  {{u"t"_s, table.section(u'"', 1, 1).isEmpty() ? table : table.section(u'"', 1, 1)}})
+                         .toInt();
+    ASSERT_GT(pageSize, 0);
+    ASSERT_GT(page, 1) << table.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << file.toStdString();
+    ASSERT_TRUE(f.seek(qint64(page - 1) * pageSize));
+    ASSERT_EQ(f.write(QByteArray(pageSize, '\xff')), pageSize);
+    ASSERT_TRUE(f.seek(24));
+    const QByteArray counter = f.read(4);
+    ASSERT_EQ(counter.size(), 4);
+    quint32 changes = qFromBigEndian<quint32>(counter.constData()) + 1;
+    char bytes[4];
+    qToBigEndian(changes, bytes);
+    ASSERT_TRUE(f.seek(24));
+    ASSERT_EQ(f.write(bytes, 4), 4);
+}
+
 // The form is told, keeps what was typed, stores nothing, and saves it once
 // the failure is gone.
 TEST_F(ProgramFailures, ASaveTheDatabaseFailsIsToldKeptAndSavedAgain)
@@ -189,6 +220,32 @@ TEST_F(ProgramFailures, ASaveTheDatabaseFailsIsToldKeptAndSavedAgain)
             EXPECT_EQ(rowsOf(form), before + 1);
         });
     }
+}
+
+// A list whose rows the file can no longer give (its page damaged after the
+// list opened) says so when it reads them again: the file named as damaged,
+// what to do, the engine's words after; its rows are not taken for none.
+TEST_F(ProgramFailures, AListReadOverADamagedPageSaysTheFileIsDamaged)
+{
+    const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
+    if (declared.list.isEmpty())
+        GTEST_SKIP() << "the program's test names no list";
+    start->frame()->startProcedure(declared.list);
+    ui::ListWindow *list = uitest::lastListInFrame(*start->frame());
+    ASSERT_NE(list, nullptr) << declared.list.toStdString() << " did not open";
+    ASSERT_GT(list->list()->rowCount(), 0) << "the sample's rows";
+    const data::TableDef &def = *list->list()->view().tables().first();
+    const QString sqlName = session->access(def).sqlName();
+    const QString schema = sqlName.contains(u'.') ? sqlName.section(u'.', 0, 0) : u"main"_s;
+    damagePageOf(*session, schema, sqlName.section(u'.', -1));
+    if (HasFatalFailure())
+        return;
+    const qsizetype said = messages->messages().size();
+    list->list()->refresh();
+    ASSERT_GT(messages->messages().size(), said) << "the failed read was not told";
+    const QString told = messages->messages().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("\" je oštećena. Program u nju ništa ne upisuje."))) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"malformed"_s)) << "the engine's words: " << told.toStdString();
 }
 
 } // namespace

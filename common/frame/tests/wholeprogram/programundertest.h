@@ -56,6 +56,7 @@ struct ProgramUnderTest
     // `%1` in a typed text is a number each save makes its own.
     struct NewRowForm
     {
+        QString list;        // the list the form's rows are shown in
         QString procedure;
         std::vector<std::pair<QString, QString>> typed;
     };
