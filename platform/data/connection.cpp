@@ -1164,26 +1164,46 @@ Error Connection::errorOf(const QSqlError &e) const
     return found;
 }
 
+// The embedded engine's failure as the data layer and the user know it.
+Error Connection::sqliteError(const QString &native, const QString &text, const QString &lower) const
+{
+    if (lower.contains(QLatin1String("constraint failed")) && (lower.contains(QLatin1String("unique"))
+                                                           || lower.contains(QLatin1String("primary key"))))
+        return Error(DuplicateKey, text, QStringLiteral("23000"));
+    if (lower.contains(QLatin1String("no such table")))
+        return Error(TableMissing, text, QStringLiteral("42S02"));
+    if (bool number = false; native.toInt(&number), number && sqliteFailure(native.toInt())) {
+        Error failure = sqliteFileError(native.toInt(), text, sqliteMainFile(d->settings));
+        // What a damaged file still holds may be read; nothing is written to it.
+        if (failure.code() == DatabaseDamaged && d->open)
+            d->damage = failure;
+        return failure;
+    }
+    return Error(BackEndError, text, native);
+}
+
 Error Connection::errorOfEngine(const QSqlError &e) const
 {
     const QString native = e.nativeErrorCode();
     const QString text = e.text().trimmed();
     const QString lower = text.toLower();
     switch (d->settings.engine) {
-    case Engine::Sqlite:
-        if (lower.contains(QLatin1String("constraint failed")) && (lower.contains(QLatin1String("unique"))
-                                                                   || lower.contains(QLatin1String("primary key"))))
-            return Error(DuplicateKey, text, QStringLiteral("23000"));
-        if (lower.contains(QLatin1String("no such table")))
-            return Error(TableMissing, text, QStringLiteral("42S02"));
-        if (bool number = false; native.toInt(&number), number && sqliteFailure(native.toInt())) {
-            Error failure = sqliteFileError(native.toInt(), text, sqliteMainFile(d->settings));
-            // What a damaged file still holds may be read; nothing is written to it.
-            if (failure.code() == DatabaseDamaged && d->open)
-                d->damage = failure;
-            return failure;
+    case Engine::Sqlite: {
+        Error found = sqliteError(native, text, lower);
+        // SQLite rolls a whole transaction back by itself when a write meets
+        // a full disk, a failed read or write of the disk, or an interrupt.
+        // What the caller writes after that would be stored at once, statement
+        // by statement, and its commit would keep a part of its work: the
+        // connection begins a transaction again at once (its rollback is the
+        // one the caller's unwinding sends), and the failure is the answer
+        // of the transaction's commit, which keeps nothing.
+        if (d->depth > 0 && d->link && d->link->db && sqlite3_get_autocommit(d->link->db) != 0) {
+            (void)sqlite3_exec(d->link->db, "BEGIN", nullptr, nullptr, nullptr);
+            d->failedAt = 1;
+            d->failure = found;
         }
-        return Error(BackEndError, text, native);
+        return found;
+    }
     case Engine::Postgres:
         if (native.startsWith(QLatin1String("23505")) || native == QLatin1String("23000"))
             return Error(DuplicateKey, text, native);

@@ -22,6 +22,8 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 
+#include "enginetest.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
@@ -246,6 +248,108 @@ TEST_F(ProgramFailures, AListReadOverADamagedPageSaysTheFileIsDamaged)
     const QString told = messages->messages().last().text;
     EXPECT_TRUE(told.contains(QStringLiteral("\" je oštećena. Program u nju ništa ne upisuje."))) << told.toStdString();
     EXPECT_TRUE(told.contains(u"malformed"_s)) << "the engine's words: " << told.toStdString();
+}
+
+// The same program over the test's PostgreSQL server: the session's server
+// process ended (a restart, an administrator) while a window was open.
+class ProgramOnServer : public programtest::ProgramStartedAsMain
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("HERDBOOK_PG_URL"))
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: the PostgreSQL test skipped";
+        ASSERT_TRUE(server.prepare("postgres", programUnderTest().dictionary(), folder.path()));
+        prepared = true;
+        openOver = server.settings(1);
+        programtest::ProgramStartedAsMain::SetUp();
+        if (HasFatalFailure())
+            return;
+        other = std::make_unique<data::Session>(programUnderTest().dictionary(), server.settings(1));
+        ASSERT_TRUE(other->connect());
+    }
+
+    void TearDown() override
+    {
+        other.reset();
+        programtest::ProgramStartedAsMain::TearDown();
+        if (prepared)
+            server.drop();
+    }
+
+    // Ends the server process of the program's session.
+    void restartServer() { datatest::endServerSession(*session, *other); }
+
+    datatest::TestDatabases server;
+    bool prepared = false;
+    std::unique_ptr<data::Session> other;
+};
+
+// A form opened before the server process went and saved after: the row is
+// stored once, whether at once on the connection made again or at the next
+// press of OK after the loss was told in Serbian; nothing typed is lost.
+TEST_F(ProgramOnServer, AFormOpenedBeforeTheServerRestartedSavesItsRowOnce)
+{
+    const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
+    if (declared.procedure.isEmpty())
+        GTEST_SKIP() << "the program's test names no form that adds a row";
+    bool reached = false;
+    uitest::windowCallOn(session, start->frame())(declared.procedure, [&](ui::WindowController &w) {
+        auto *form = qobject_cast<ui::FormWindow *>(&w);
+        ASSERT_NE(form, nullptr);
+        reached = true;
+        for (const auto &[prompt, text] : declared.typed) {
+            ui::FormField *field = form->fieldByPrompt(prompt);
+            ASSERT_NE(field, nullptr) << prompt.toStdString();
+            field->typeText(text.contains(u"%1"_s) ? text.arg(1) : text);
+            ASSERT_TRUE(field->accept()) << prompt.toStdString();
+        }
+        data::View count(*other, form->access().def());
+        qint64 before = -1;
+        ASSERT_TRUE(count.count(&before));
+        restartServer();
+        const qsizetype said = messages->messages().size();
+        if (!form->pressOk()) {
+            ASSERT_GT(messages->messages().size(), said) << "a save refused without a word";
+            const QString told = messages->messages().last().text;
+            EXPECT_TRUE(told.startsWith(u"Veza sa serverom"_s)) << told.toStdString();
+            ASSERT_TRUE(form->isOpen());
+            for (const auto &[prompt, text] : declared.typed)
+                EXPECT_EQ(form->fieldByPrompt(prompt)->editValue().toString().trimmed(),
+                          text.contains(u"%1"_s) ? text.arg(1) : text)
+                    << prompt.toStdString();
+            const qsizetype again = messages->messages().size();
+            EXPECT_TRUE(form->pressOk()) << uitest::messageTexts(*messages).mid(again).join(u'|').toStdString();
+        }
+        qint64 after = -1;
+        ASSERT_TRUE(count.count(&after));
+        EXPECT_EQ(after, before + 1);
+    });
+    EXPECT_TRUE(reached);
+}
+
+// A list open while the server process went reads its rows again on the
+// connection made again: its rows are there, and nothing is told as failed.
+TEST_F(ProgramOnServer, AListOpenWhileTheServerRestartedReadsItsRowsAgain)
+{
+    const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
+    if (declared.list.isEmpty())
+        GTEST_SKIP() << "the program's test names no list";
+    start->frame()->startProcedure(declared.list);
+    ui::ListWindow *list = uitest::lastListInFrame(*start->frame());
+    ASSERT_NE(list, nullptr) << declared.list.toStdString() << " did not open";
+    const int rows = list->list()->rowCount();
+    ASSERT_GT(rows, 0) << "the sample's rows";
+    restartServer();
+    const qsizetype said = messages->messages().size();
+    list->list()->refresh();
+    EXPECT_EQ(list->list()->rowCount(), rows);
+    EXPECT_EQ(uitest::messageTexts(*messages).mid(said), QStringList());
+    restartServer();
+    list->list()->last();
+    list->list()->first();
+    EXPECT_EQ(list->list()->rowCount(), rows);
+    EXPECT_EQ(uitest::messageTexts(*messages).mid(said), QStringList());
 }
 
 } // namespace
