@@ -106,6 +106,9 @@ struct Connection::Private
     // check or a statement found it damaged (SQLite): nothing is written then.
     bool lost = false;
     std::optional<Error> damage;
+    // The files are being attached and set up (SQLite): a file that cannot
+    // be opened then is told as such.
+    bool opening = false;
     std::optional<PlatformMessage> notice;
     // libpq's receiver of the server's notices before farewell() took them.
     PQnoticeReceiver noticeReceiver = nullptr;
@@ -207,9 +210,11 @@ std::optional<messages::EngineFailure> sqliteFailure(int code)
 
 // An SQLite failure of `file` in the user's words; BackEndError, or
 // DatabaseDamaged for a damaged file.
-Error sqliteFileError(int code, const QString &text, const QString &file)
+Error sqliteFileError(int code, const QString &text, const QString &file,
+                      std::optional<messages::EngineFailure> failure = std::nullopt)
 {
-    const std::optional<messages::EngineFailure> failure = sqliteFailure(code);
+    if (!failure)
+        failure = sqliteFailure(code);
     const QString native = QString::number(code);
     Error e(failure == messages::EngineFailure::Damaged ? DatabaseDamaged : BackEndError, text, native);
     if (failure)
@@ -791,7 +796,9 @@ Result Connection::openAnew()
         }
         d->link->db = h;
         registerSqliteFunctions(h);
+        d->opening = true;
         Result r = setUpSqlite(*this, d->db, s);
+        d->opening = false;
         if (!r) {
             close();
             return r;
@@ -1173,7 +1180,14 @@ Error Connection::sqliteError(const QString &native, const QString &text, const 
     if (lower.contains(QLatin1String("no such table")))
         return Error(TableMissing, text, QStringLiteral("42S02"));
     if (bool number = false; native.toInt(&number), number && sqliteFailure(native.toInt())) {
-        Error failure = sqliteFileError(native.toInt(), text, sqliteMainFile(d->settings));
+        const int code = native.toInt();
+        // On a connection already open the engine fails to open only the
+        // journal it makes beside the file for a write: the folder (or the
+        // file) may not be written, and nothing was.
+        std::optional<messages::EngineFailure> said;
+        if ((code & 0xff) == SQLITE_CANTOPEN && d->open && !d->opening)
+            said = messages::EngineFailure::ReadOnly;
+        Error failure = sqliteFileError(code, text, sqliteMainFile(d->settings), said);
         // What a damaged file still holds may be read; nothing is written to it.
         if (failure.code() == DatabaseDamaged && d->open)
             d->damage = failure;

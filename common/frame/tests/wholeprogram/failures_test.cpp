@@ -24,7 +24,10 @@
 
 #include "enginetest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
 #include <QtSql/QSqlDatabase>
@@ -34,7 +37,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -53,12 +59,42 @@ QString fileOf(data::Session &session, const QString &schema)
     return {};
 }
 
+// Whether a file can be made in `folder` now.
+bool canWriteIn(const QString &folder)
+{
+    QFile probe(QDir(folder).filePath(u"hb_probe"_s));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+// Makes `folder` writable again or read-only (for an administrator, whom
+// the permissions do not stop, immutable); false when it is not as asked.
+bool folderWritable(const QString &folder, bool writable)
+{
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                     | QFile::ReadOther | QFile::ExeOther;
+    if (writable) {
+        if (!canWriteIn(folder))
+            QProcess::execute(u"chattr"_s, {u"-i"_s, folder});
+        QFile::setPermissions(folder, owner | QFile::WriteOwner);
+        return canWriteIn(folder);
+    }
+    QFile::setPermissions(folder, owner);
+    if (canWriteIn(folder) && QProcess::execute(u"chattr"_s, {u"+i"_s, folder}) != 0)
+        QFile::setPermissions(folder, owner | QFile::WriteOwner);
+    return !canWriteIn(folder);
+}
+
 // What is around the program while a save runs, and what is told of it.
 struct Failure
 {
     const char *name;
-    // Makes the failure over the form's table (its schema and its name).
-    std::function<void(data::Session &, const QString &schema, const QString &table)> make;
+    // Makes the failure over the form's table (its schema and its name);
+    // false when this machine cannot make it (the case is passed over).
+    std::function<bool(data::Session &, const QString &schema, const QString &table)> make;
     // Takes it away again.
     std::function<void(data::Session &, const QString &schema, const QString &table)> lift;
     const char *told;         // the start of what the user is told
@@ -93,9 +129,10 @@ protected:
                  (void)data::scalar(s, u"PRAGMA busy_timeout = 50"_s);
                  QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, other);
                  db.setDatabaseName(fileOf(s, schema));
-                 ASSERT_TRUE(db.open());
+                 EXPECT_TRUE(db.open());
                  QSqlQuery q(db);
-                 ASSERT_TRUE(q.exec(u"BEGIN IMMEDIATE"_s)) << q.lastError().text().toStdString();
+                 EXPECT_TRUE(q.exec(u"BEGIN IMMEDIATE"_s)) << q.lastError().text().toStdString();
+                 return true;
              },
              [this](data::Session &s, const QString &, const QString &) {
                  QSqlQuery q(QSqlDatabase::database(other));
@@ -104,7 +141,10 @@ protected:
              },
              "Baza podataka \"", "database is locked"},
             {"the file made read-only",
-             [exec](data::Session &s, const QString &, const QString &) { exec(s, u"PRAGMA query_only = 1"_s); },
+             [exec](data::Session &s, const QString &, const QString &) {
+                 exec(s, u"PRAGMA query_only = 1"_s);
+                 return true;
+             },
              [exec](data::Session &s, const QString &, const QString &) { exec(s, u"PRAGMA query_only = 0"_s); },
              "U bazu podataka \"", "readonly database"},
             {"the disk full",
@@ -116,6 +156,7 @@ protected:
                              .arg(schema, table));
                  const QVariant pages = data::scalar(s, QStringLiteral("PRAGMA %1.page_count").arg(schema));
                  (void)data::scalar(s, QStringLiteral("PRAGMA %1.max_page_count = %2").arg(schema).arg(pages.toInt()));
+                 return true;
              },
              [exec](data::Session &s, const QString &schema, const QString &) {
                  exec(s, QStringLiteral("DROP TRIGGER %1.hb_fills").arg(schema));
@@ -123,6 +164,14 @@ protected:
                  exec(s, QStringLiteral("DROP TABLE %1.hb_filler").arg(schema));
              },
              "Baza podataka \"", "database or disk is full"},
+            {"the data folder made read-only",
+             [](data::Session &s, const QString &schema, const QString &) {
+                 return folderWritable(QFileInfo(fileOf(s, schema)).absolutePath(), false);
+             },
+             [](data::Session &s, const QString &schema, const QString &) {
+                 EXPECT_TRUE(folderWritable(QFileInfo(fileOf(s, schema)).absolutePath(), true));
+             },
+             "U bazu podataka \"", "unable to open database file"},
         };
     }
 
@@ -198,7 +247,18 @@ TEST_F(ProgramFailures, ASaveTheDatabaseFailsIsToldKeptAndSavedAgain)
             const QString table = sqlName.section(u'.', -1);
             const qint64 before = rowsOf(form);
             const QString everything = uitest::rowsOfEveryTable(*session, programUnderTest().dictionary());
-            failure.make(*session, schema, table);
+            if (!failure.make(*session, schema, table)) {
+                std::cerr << "(passed over: " << failure.name << ", which this machine cannot make)\n";
+                return;
+            }
+            // Taken away however the test goes on.
+            std::optional<std::function<void()>> lift = [&] { failure.lift(*session, schema, table); };
+            const auto liftNow = [&lift] {
+                if (lift)
+                    std::exchange(lift, std::nullopt).value()();
+            };
+            const std::unique_ptr<void, std::function<void(void *)>> guard(reinterpret_cast<void *>(1),
+                                                                            [&](void *) { liftNow(); });
             if (HasFatalFailure())
                 return;
             const qsizetype said = messages->messages().size();
@@ -208,7 +268,7 @@ TEST_F(ProgramFailures, ASaveTheDatabaseFailsIsToldKeptAndSavedAgain)
             EXPECT_TRUE(told.startsWith(QString::fromUtf8(failure.told))) << told.toStdString();
             EXPECT_TRUE(told.section(u'\n', 1).contains(QString::fromUtf8(failure.engineWords)))
                 << "the engine's words after: " << told.toStdString();
-            failure.lift(*session, schema, table);
+            liftNow();
             EXPECT_TRUE(form.isOpen()) << "the form closed";
             for (const auto &[prompt, text] : declared.typed) {
                 const QString typed = text.contains(u"%1"_s) ? text.arg(number) : text;
