@@ -54,6 +54,9 @@ struct Connection::Private
     std::vector<OnFailure> levels;
     int failedAt = 0;
     Error failure;
+    // The engine rolled the transaction back by itself (SQLite): nothing more
+    // is written in it, and its commit answers `failure`.
+    bool undone = false;
     // The statements of the data layer on this opening (on SQLite, their handle).
     std::shared_ptr<Internal::QueryLink> link;
     QHash<QString, SqlQuery *> cache;
@@ -877,6 +880,8 @@ Result Connection::exec(const QString &sql)
         return r;
     if (d->damage)
         return *d->damage;
+    if (d->undone && d->depth > 0)
+        return d->failure;
     // Nothing is sent yet: a connection found lost is made again first.
     if (d->depth == 0 && d->foundLost())
         if (Result r = reopen(); !r)
@@ -888,6 +893,8 @@ Result Connection::execGuarded(SqlQuery &query)
 {
     if (d->damage)
         return *d->damage;
+    if (d->undone && d->depth > 0)
+        return d->failure;
     if (d->depth > 0 && d->levels.back() == OnFailure::EndsIt) {
         // No savepoint: the caller rolls back after a refusal, and a commit
         // in spite of it keeps nothing either (on every engine alike).
@@ -935,6 +942,8 @@ Result Connection::begin(OnFailure onFailure)
         return r;
     if (d->damage)
         return *d->damage;
+    if (d->undone && d->depth > 0)
+        return d->failure;
     if (d->depth == 0 && d->foundLost())
         if (Result r = reopen(); !r)
             return r;
@@ -1063,6 +1072,7 @@ Result Connection::rollback()
     // Undone back to before the refused write: the level's refusal is over.
     if (d->failedAt >= d->depth) {
         d->failedAt = 0;
+        d->undone = false;
         d->failure = Error();
     }
     d->endLevel(false);
@@ -1215,6 +1225,7 @@ Error Connection::errorOfEngine(const QSqlError &e) const
             (void)sqlite3_exec(d->link->db, "BEGIN", nullptr, nullptr, nullptr);
             d->failedAt = 1;
             d->failure = found;
+            d->undone = true;
         }
         return found;
     }

@@ -234,9 +234,10 @@ TEST_F(EngineFailureTest, EngineFailuresAreSaidInSerbianNamingTheFileWithTheEngi
 
 // A full disk inside a batch's transaction: SQLite rolls the whole
 // transaction back by itself when a write finds no room. What the batch
-// writes after that refusal (a batch that goes on past a refused row) must
-// not be stored on its own, outside any transaction, and the commit must
-// answer the failure: the batch's rows are stored all together or not at all.
+// writes after that refusal (a batch that goes on past a refused row) is
+// refused too, never stored on its own outside any transaction, and the
+// commit answers the failure: the batch's rows are stored all together or
+// not at all.
 TEST_F(EngineFailureTest, AFullDiskInsideABatchStoresNoneOfItsRows)
 {
     struct Case
@@ -270,21 +271,28 @@ TEST_F(EngineFailureTest, AFullDiskInsideABatchStoresNoneOfItsRows)
         ASSERT_TRUE(s->begin(c.onFailure));
         Result refused;
         int written = 0;
+        int writtenAfter = 0;
         for (int i = 0; i < 400; ++i) {
-            if (c.nested)
-                ASSERT_TRUE(s->begin());
-            s->record<PLACES>().SIFRA = QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0'));
-            s->record<PLACES>().NAZIV = QString(60, QLatin1Char('n'));
-            const Result r = places.insert();
-            if (c.nested)
+            // (After the refusal a nested transaction is refused as it begins.)
+            Result r = c.nested ? s->begin() : Result();
+            const bool nestedOpen = c.nested && r.ok();
+            if (r) {
+                s->record<PLACES>().SIFRA = QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0'));
+                s->record<PLACES>().NAZIV = QString(60, QLatin1Char('n'));
+                r = places.insert();
+            }
+            if (nestedOpen)
                 (void)(r ? s->commit() : s->rollback());
             if (r) {
                 ++written;
+                if (!refused)
+                    ++writtenAfter;
             } else if (refused) {
                 refused = r;
             }
         }
         ASSERT_FALSE(refused) << "the file took every row: " << written;
+        EXPECT_EQ(writtenAfter, 0) << "a write after the refusal went through";
         EXPECT_EQ(refused.code(), data::BackEndError) << refused.text().toStdString();
         const Result committed = s->commit();
         EXPECT_FALSE(committed) << "the commit answers the failure";
