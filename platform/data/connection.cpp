@@ -220,8 +220,10 @@ Error sqliteFileError(int code, const QString &text, const QString &file,
         failure = sqliteFailure(code);
     const QString native = QString::number(code);
     Error e(failure == messages::EngineFailure::Damaged ? DatabaseDamaged : BackEndError, text, native);
-    if (failure)
+    if (failure) {
         e.setMessage(messages::engineFailure(*failure, QDir::toNativeSeparators(file), text, native));
+        e.setDatabaseFailure();
+    }
     return e;
 }
 
