@@ -616,7 +616,10 @@ data::Result ImportRun::bookLine(int lineNumber, const QString &line, const Impo
     };
     const bool ownSavepoint = m_session.dialect().failedStatementEndsTransaction();
     const data::Result written = ownSavepoint ? data::Transaction::run(m_session, writeSample) : writeSample();
-    if (!written && wrote && !ownSavepoint)
+    // The database itself failing (a full disk, a locked or damaged file, the
+    // server gone) is no refusal of the sample: the run ends with it, its
+    // batch rolled back, and the user is told why.
+    if (!written && ((wrote && !ownSavepoint) || written.error().isDatabaseFailure()))
         return written;
     if (!written) {
         fail(Failure::CheckFailed, barcode, animal, sampleFailure(written));

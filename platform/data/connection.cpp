@@ -54,6 +54,9 @@ struct Connection::Private
     std::vector<OnFailure> levels;
     int failedAt = 0;
     Error failure;
+    // The engine rolled the transaction back by itself (SQLite): nothing more
+    // is written in it, and its commit answers `failure`.
+    bool undone = false;
     // The statements of the data layer on this opening (on SQLite, their handle).
     std::shared_ptr<Internal::QueryLink> link;
     QHash<QString, SqlQuery *> cache;
@@ -106,6 +109,9 @@ struct Connection::Private
     // check or a statement found it damaged (SQLite): nothing is written then.
     bool lost = false;
     std::optional<Error> damage;
+    // The files are being attached and set up (SQLite): a file that cannot
+    // be opened then is told as such.
+    bool opening = false;
     std::optional<PlatformMessage> notice;
     // libpq's receiver of the server's notices before farewell() took them.
     PQnoticeReceiver noticeReceiver = nullptr;
@@ -207,13 +213,17 @@ std::optional<messages::EngineFailure> sqliteFailure(int code)
 
 // An SQLite failure of `file` in the user's words; BackEndError, or
 // DatabaseDamaged for a damaged file.
-Error sqliteFileError(int code, const QString &text, const QString &file)
+Error sqliteFileError(int code, const QString &text, const QString &file,
+                      std::optional<messages::EngineFailure> failure = std::nullopt)
 {
-    const std::optional<messages::EngineFailure> failure = sqliteFailure(code);
+    if (!failure)
+        failure = sqliteFailure(code);
     const QString native = QString::number(code);
     Error e(failure == messages::EngineFailure::Damaged ? DatabaseDamaged : BackEndError, text, native);
-    if (failure)
+    if (failure) {
         e.setMessage(messages::engineFailure(*failure, QDir::toNativeSeparators(file), text, native));
+        e.setDatabaseFailure();
+    }
     return e;
 }
 
@@ -791,7 +801,9 @@ Result Connection::openAnew()
         }
         d->link->db = h;
         registerSqliteFunctions(h);
+        d->opening = true;
         Result r = setUpSqlite(*this, d->db, s);
+        d->opening = false;
         if (!r) {
             close();
             return r;
@@ -870,6 +882,8 @@ Result Connection::exec(const QString &sql)
         return r;
     if (d->damage)
         return *d->damage;
+    if (d->undone && d->depth > 0)
+        return d->failure;
     // Nothing is sent yet: a connection found lost is made again first.
     if (d->depth == 0 && d->foundLost())
         if (Result r = reopen(); !r)
@@ -881,6 +895,8 @@ Result Connection::execGuarded(SqlQuery &query)
 {
     if (d->damage)
         return *d->damage;
+    if (d->undone && d->depth > 0)
+        return d->failure;
     if (d->depth > 0 && d->levels.back() == OnFailure::EndsIt) {
         // No savepoint: the caller rolls back after a refusal, and a commit
         // in spite of it keeps nothing either (on every engine alike).
@@ -928,6 +944,8 @@ Result Connection::begin(OnFailure onFailure)
         return r;
     if (d->damage)
         return *d->damage;
+    if (d->undone && d->depth > 0)
+        return d->failure;
     if (d->depth == 0 && d->foundLost())
         if (Result r = reopen(); !r)
             return r;
@@ -1056,6 +1074,7 @@ Result Connection::rollback()
     // Undone back to before the refused write: the level's refusal is over.
     if (d->failedAt >= d->depth) {
         d->failedAt = 0;
+        d->undone = false;
         d->failure = Error();
     }
     d->endLevel(false);
@@ -1164,26 +1183,54 @@ Error Connection::errorOf(const QSqlError &e) const
     return found;
 }
 
+// The embedded engine's failure as the data layer and the user know it.
+Error Connection::sqliteError(const QString &native, const QString &text, const QString &lower) const
+{
+    if (lower.contains(QLatin1String("constraint failed")) && (lower.contains(QLatin1String("unique"))
+                                                           || lower.contains(QLatin1String("primary key"))))
+        return Error(DuplicateKey, text, QStringLiteral("23000"));
+    if (lower.contains(QLatin1String("no such table")))
+        return Error(TableMissing, text, QStringLiteral("42S02"));
+    if (bool number = false; native.toInt(&number), number && sqliteFailure(native.toInt())) {
+        const int code = native.toInt();
+        // On a connection already open the engine fails to open only the
+        // journal it makes beside the file for a write: the folder (or the
+        // file) may not be written, and nothing was.
+        std::optional<messages::EngineFailure> said;
+        if ((code & 0xff) == SQLITE_CANTOPEN && d->open && !d->opening)
+            said = messages::EngineFailure::ReadOnly;
+        Error failure = sqliteFileError(code, text, sqliteMainFile(d->settings), said);
+        // What a damaged file still holds may be read; nothing is written to it.
+        if (failure.code() == DatabaseDamaged && d->open)
+            d->damage = failure;
+        return failure;
+    }
+    return Error(BackEndError, text, native);
+}
+
 Error Connection::errorOfEngine(const QSqlError &e) const
 {
     const QString native = e.nativeErrorCode();
     const QString text = e.text().trimmed();
     const QString lower = text.toLower();
     switch (d->settings.engine) {
-    case Engine::Sqlite:
-        if (lower.contains(QLatin1String("constraint failed")) && (lower.contains(QLatin1String("unique"))
-                                                                   || lower.contains(QLatin1String("primary key"))))
-            return Error(DuplicateKey, text, QStringLiteral("23000"));
-        if (lower.contains(QLatin1String("no such table")))
-            return Error(TableMissing, text, QStringLiteral("42S02"));
-        if (bool number = false; native.toInt(&number), number && sqliteFailure(native.toInt())) {
-            Error failure = sqliteFileError(native.toInt(), text, sqliteMainFile(d->settings));
-            // What a damaged file still holds may be read; nothing is written to it.
-            if (failure.code() == DatabaseDamaged && d->open)
-                d->damage = failure;
-            return failure;
+    case Engine::Sqlite: {
+        Error found = sqliteError(native, text, lower);
+        // SQLite rolls a whole transaction back by itself when a write meets
+        // a full disk, a failed read or write of the disk, or an interrupt.
+        // What the caller writes after that would be stored at once, statement
+        // by statement, and its commit would keep a part of its work: the
+        // connection begins a transaction again at once (its rollback is the
+        // one the caller's unwinding sends), and the failure is the answer
+        // of the transaction's commit, which keeps nothing.
+        if (d->depth > 0 && d->link && d->link->db && sqlite3_get_autocommit(d->link->db) != 0) {
+            (void)sqlite3_exec(d->link->db, "BEGIN", nullptr, nullptr, nullptr);
+            d->failedAt = 1;
+            d->failure = found;
+            d->undone = true;
         }
-        return Error(BackEndError, text, native);
+        return found;
+    }
     case Engine::Postgres:
         if (native.startsWith(QLatin1String("23505")) || native == QLatin1String("23000"))
             return Error(DuplicateKey, text, native);

@@ -146,6 +146,7 @@ private:
     Error lostError() const;
     Error lostWith(const QString &text, const QString &native) const;
     Error errorOfEngine(const QSqlError &error) const;
+    Error sqliteError(const QString &native, const QString &text, const QString &lower) const;
     Result findCatalogued(const char *sql, const QString &schema, const QString &table,
                           const std::function<void(SqlQuery &)> &row);
     struct Private;

@@ -57,6 +57,14 @@ public:
     // text and the engine's code (its SQL state where it gave one).
     QString engineWords() const;
     void setMessage(PlatformMessage message) { m_message = std::move(message); m_hasMessage = true; }
+    // The database itself failed (its file locked, full, read-only, damaged
+    // or unreadable on the disk, the server's connection lost), not what was
+    // written: a batch that lists a refused row and goes on stops at it.
+    bool isDatabaseFailure() const
+    {
+        return m_databaseFailure || m_code == ConnectionLost || m_code == DatabaseDamaged;
+    }
+    void setDatabaseFailure() { m_databaseFailure = true; }
 
 private:
     int m_code = NoError;
@@ -64,6 +72,7 @@ private:
     QString m_sqlState;
     PlatformMessage m_message;
     bool m_hasMessage = false;
+    bool m_databaseFailure = false;
 };
 
 // The result of an operation: ok, or an Error. Converts to bool (true = ok).

@@ -28,6 +28,9 @@ const ProgramUnderTest &programUnderTest()
         p.placeholders << QStringLiteral("IspisUsluga");   // the services' print
         // So do the forms "MUS 3" to "MUS 6".
         p.placeholders << QStringLiteral("OOO_MUS3") << QStringLiteral("OOO_MUS4") << QStringLiteral("OOO_MUS5") << QStringLiteral("OOO_MUS6");
+        // The pig form, a new pig by its identifier and tattoo.
+        p.newRowForm = {QStringLiteral("BrowseSvinje"), QStringLiteral("UpdateSVINJE"),
+                        {{QStringLiteral("ID:"), QStringLiteral("RS9009%1")}, {QStringLiteral("TETOVIR:"), QStringLiteral("T9%1")}}};
         return p;
     }();
     return program;

@@ -593,7 +593,10 @@ data::Result SeasonImportRun::bookLine(int lineNumber, const QString &text, cons
     const data::Result written = ownSavepoint
                                      ? data::Transaction::run(m_session, [&] { return writeLine(l, options, &wrote); })
                                      : writeLine(l, options, &wrote);
-    if (!written && wrote && !ownSavepoint)
+    // The database itself failing (a full disk, a locked or damaged file, the
+    // server gone) is no refusal of the line: the run ends with it, its batch
+    // rolled back, and the user is told why.
+    if (!written && ((wrote && !ownSavepoint) || written.error().isDatabaseFailure()))
         return written;
     if (!written) {
         fail(lineNumber, common::laboratory::Failure::CheckFailed, l.barcode, l.tattoo,

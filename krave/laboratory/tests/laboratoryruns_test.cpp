@@ -459,6 +459,28 @@ TEST_P(LaboratoryRunsTest, AFailedWriteLeavesNoTraceOfItsSample)
     EXPECT_FALSE(r.archived);
 }
 
+// The disk fills at the second sample: the database's own failure is no
+// refusal of that line. The import ends with it, told in Serbian with the
+// engine's words after, and keeps none of its batch, nor any line after it.
+TEST_P(LaboratoryRunsTest, ADiskThatFillsMidwayEndsTheImportAndKeepsNoneOfItsBatch)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "a file's room is the embedded engine's";
+    // (A first run over a line paired with nothing makes the import's tables.)
+    ASSERT_TRUE(import({u"B9;RS0000000009;;3.1;0;4.0;0;"_s}).result);
+    fillFileAt(u"Promene"_s, u"INSERT"_s, u"NEW.BCODE = 'B2'"_s);
+    const LabImport r = import({u"B1;RS0000000001;;3.1;0;4.0;0;"_s, u"B2;RS0000000002;;3.1;0;4.0;0;"_s,
+                                u"B3;RS0000000003;;3.1;0;4.0;0;"_s});
+    allowStatements(u"Promene"_s);
+    EXPECT_FALSE(r.result) << "the import went through";
+    EXPECT_TRUE(r.result.error().message().text.contains(u"disk je pun"_s)) << r.result.error().message().text.toStdString();
+    EXPECT_TRUE(r.result.error().message().text.contains(u"database or disk is full"_s)) << "the engine's words after";
+    EXPECT_EQ(r.booked, 0);
+    EXPECT_EQ(rows(u"SELECT BCODE FROM {Promene} WHERE BCODE <> ''"_s), QStringList()) << "a sample was kept";
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1"_s).toInt(), 0);
+    EXPECT_FALSE(r.archived);
+}
+
 TEST_P(LaboratoryRunsTest, ReentryWritesMissingRowsOnce)
 {
     herd.lactation(u"RS0000000002"_s, 2);   // closed: written all the same

@@ -4,6 +4,7 @@
 // own words after.
 
 #include "platform/data/connection.h"
+#include "platform/data/exec.h"
 #include "platform/data/repeatedstatement.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
@@ -17,6 +18,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -227,6 +229,83 @@ TEST_F(EngineFailureTest, EngineFailuresAreSaidInSerbianNamingTheFileWithTheEngi
         s.reset();
         if (other)
             sqlite3_close(other);
+    }
+}
+
+// A full disk inside a batch's transaction: SQLite rolls the whole
+// transaction back by itself when a write finds no room. What the batch
+// writes after that refusal (a batch that goes on past a refused row) is
+// refused too, never stored on its own outside any transaction, and the
+// commit answers the failure: the batch's rows are stored all together or
+// not at all.
+TEST_F(EngineFailureTest, AFullDiskInsideABatchStoresNoneOfItsRows)
+{
+    struct Case
+    {
+        const char *what;
+        data::OnFailure onFailure;
+        bool nested;   // the refused write inside a nested transaction that is rolled back
+    };
+    const Case cases[] = {
+        {"a batch that goes on past a refused row", data::OnFailure::GoesOn, false},
+        {"a batch whose rows are each a nested transaction", data::OnFailure::GoesOn, true},
+        {"a batch that a refusal ends", data::OnFailure::EndsIt, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        refill();
+        std::unique_ptr<data::Session> s = newSession();
+        data::TableAccess &places = s->access<PLACES>();
+        ASSERT_TRUE(places.open());
+        const auto count = [&] {
+            return data::scalar(*s, QStringLiteral("SELECT COUNT(*) FROM {PLACES}")).toInt();
+        };
+        const int before = count();
+        // The file may grow by a few pages only.
+        {
+            QSqlQuery q = s->connection().query();
+            ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+            const int now = q.value(0).toInt();
+            ASSERT_TRUE(s->connection().exec(QStringLiteral("PRAGMA max_page_count = %1").arg(now + 2)));
+        }
+        ASSERT_TRUE(s->begin(c.onFailure));
+        Result refused;
+        int written = 0;
+        int writtenAfter = 0;
+        for (int i = 0; i < 400; ++i) {
+            // (After the refusal a nested transaction is refused as it begins.)
+            Result r = c.nested ? s->begin() : Result();
+            const bool nestedOpen = c.nested && r.ok();
+            if (r) {
+                s->record<PLACES>().SIFRA = QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0'));
+                s->record<PLACES>().NAZIV = QString(60, QLatin1Char('n'));
+                r = places.insert();
+            }
+            if (nestedOpen)
+                (void)(r ? s->commit() : s->rollback());
+            if (r) {
+                ++written;
+                if (!refused)
+                    ++writtenAfter;
+            } else if (refused) {
+                refused = r;
+            }
+        }
+        ASSERT_FALSE(refused) << "the file took every row: " << written;
+        EXPECT_EQ(writtenAfter, 0) << "a write after the refusal went through";
+        EXPECT_EQ(refused.code(), data::BackEndError) << refused.text().toStdString();
+        const Result committed = s->commit();
+        EXPECT_FALSE(committed) << "the commit answers the failure";
+        EXPECT_TRUE(committed.error().message().text.contains(QStringLiteral("disk je pun"))) << committed.text().toStdString();
+        EXPECT_FALSE(s->inTransaction());
+        ASSERT_TRUE(s->connection().exec(QStringLiteral("PRAGMA max_page_count = 1073741823")));
+        EXPECT_EQ(count(), before) << "some of the batch's rows were stored";
+        // The connection goes on: the next transaction stores what it writes.
+        data::Transaction tx(*s);
+        s->record<PLACES>().SIFRA = QStringLiteral("POSLE");
+        EXPECT_TRUE(places.insert());
+        EXPECT_TRUE(tx.commit());
+        EXPECT_EQ(count(), before + 1);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace data {
 class Session;
@@ -47,6 +49,18 @@ struct ProgramUnderTest
     // Set on the opened frame before its menus are looked at (a menu the
     // start greys for an unregistered organisation, enabled).
     std::function<void(ui::Frame &)> prepareFrame;
+
+    // A form that stores a new row over the small organisation database, and
+    // what is typed into it, field by prompt (the tests of a save the
+    // database fails: locked, full, read-only, damaged, a server restarted).
+    // `%1` in a typed text is a number each save makes its own.
+    struct NewRowForm
+    {
+        QString list;        // the list the form's rows are shown in
+        QString procedure;
+        std::vector<std::pair<QString, QString>> typed;
+    };
+    NewRowForm newRowForm;
 };
 
 const ProgramUnderTest &programUnderTest();

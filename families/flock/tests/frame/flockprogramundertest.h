@@ -84,6 +84,9 @@ programtest::ProgramUnderTest programUnderTest()
     p.placeholders << P::placeholders();
     // As a registered organisation sees it (otherwise the GOO menu is greyed).
     p.prepareFrame = [](ui::Frame &frame) { frame.setItemEnabled(QString::fromUtf8(P::gooMenu), true); };
+    // The animal form of both programs, a new animal by its tattoo and identifier.
+    p.newRowForm = {QStringLiteral("BrowseOvce"), QStringLiteral("UpdateOvce"),
+                    {{QStringLiteral("TETOVIR"), QStringLiteral("T9%1")}, {QStringLiteral("ACS"), QStringLiteral("RS9009%1")}}};
     return p;
 }
 

@@ -18,6 +18,9 @@
 #include "families/flock/laboratory/seasonwindows.h"
 #include "families/flock/laboratory/smallruminantprofile.h"
 #include "platform/core/tests/fuzzing.h"
+#include "platform/data/exec.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
 #include "platform/report/columnreport.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
@@ -176,6 +179,48 @@ protected:
         EXPECT_EQ(column(QStringLiteral("SELECT BCODE FROM {UPARENO} WHERE PREUZET = 1")), QStringList{QStringLiteral("B006")}); \
         EXPECT_EQ(column(QStringLiteral("SELECT IDG, TETOVIR_GR, NAZIV, HBSPISAK FROM {HBZAHTEV}")),                             \
                   QStringList{QStringLiteral("3|B007|Uzorak nije upisan !|1")});                                                 \
+    }                                                                                                                            \
+                                                                                                                                 \
+    /* The disk fills after the first line is booked (SQLite rolls the whole */                                                  \
+    /* transaction back then): the import says so, the engine's words after, */                                                  \
+    /* and keeps none of its lines, nor any line after it on its own. */                                                         \
+    TEST_P(Suite, ADiskThatFillsMidwayKeepsNoneOfTheFileAndSaysSo)                                                               \
+    {                                                                                                                            \
+        if (this->isPostgres())                                                                                                  \
+            GTEST_SKIP() << "the file's room is the embedded engine's";                                                          \
+        const QString path = writeFile(QStringLiteral("f.txt"), {P::header, line("B001"), line("B006"), line("B007")});          \
+        QString table;                                                                                                           \
+        for (int i = 0; i < this->session->dictionary().tableCount; ++i)                                                         \
+            if (qstrcmp(this->session->dictionary().tables[i]->label, "KMLEKO") == 0) {                                          \
+                data::TableAccess &days = this->session->access(*this->session->dictionary().tables[i]);                         \
+                EXPECT_TRUE(days.open());                                                                                        \
+                table = days.sqlName();                                                                                          \
+            }                                                                                                                    \
+        ASSERT_FALSE(table.isEmpty());                                                                                           \
+        bool filled = false;                                                                                                     \
+        const flock::laboratory::SeasonImport r =                                                                                \
+            import(path, {}, [&](const QString &id, int year, int number) -> data::Result {                                      \
+                if (!filled) {                                                                                                   \
+                    filled = true;                                                                                               \
+                    /* Every later sample's row takes pages the file no longer grows by. */                                      \
+                    const QString schema = table.contains(u'.') ? table.section(u'.', 0, 0) : QStringLiteral("main");            \
+                    EXPECT_TRUE(data::exec(*this->session, QStringLiteral("CREATE TABLE %1.hb_filler (b BLOB)").arg(schema)));   \
+                    EXPECT_TRUE(data::exec(*this->session, QStringLiteral("CREATE TRIGGER %1.hb_fills BEFORE INSERT ON %2 BEGIN "\
+                                                                          "INSERT INTO hb_filler VALUES (zeroblob(1000000)); END")\
+                                                               .arg(schema, table.section(u'.', -1))));                          \
+                    const int pages = data::scalar(*this->session, QStringLiteral("PRAGMA %1.page_count").arg(schema)).toInt();  \
+                    (void)data::scalar(*this->session, QStringLiteral("PRAGMA %1.max_page_count = %2").arg(schema).arg(pages));  \
+                }                                                                                                                \
+                return P::runs().computeLactation(*this->session, id, year, number, nullptr, {});                                \
+            });                                                                                                                  \
+        (void)data::scalar(*this->session, QStringLiteral("PRAGMA max_page_count = 1073741823"));                                \
+        ASSERT_TRUE(filled) << "no line was booked";                                                                             \
+        EXPECT_FALSE(r.result) << "the import went through";                                                                     \
+        EXPECT_TRUE(r.result.error().message().text.contains(QStringLiteral("disk je pun")))                                     \
+            << r.result.error().message().text.toStdString();                                                                    \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {KMLEKO}")), QStringList{QStringLiteral("0")});                    \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {UPARENO} WHERE PREUZET = 1")), QStringList{QStringLiteral("0")}); \
+        EXPECT_FALSE(r.archived);                                                                                                \
     }                                                                                                                            \
                                                                                                                                  \
     TEST_P(Suite, OnlyACleanFileOrOneWhoseOtherLinesAreKeptResultsIsArchived)                                                    \

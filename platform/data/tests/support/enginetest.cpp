@@ -183,6 +183,23 @@ void DatabaseTest::refuseStatements(const QString &label, const QString &event, 
     m_refusals.append({label, name});
 }
 
+void DatabaseTest::fillFileAt(const QString &label, const QString &event, const QString &when)
+{
+    ASSERT_FALSE(isPostgres()) << "a file's room is the embedded engine's";
+    const QString name = QStringLiteral("hb_fills_%1").arg(m_refusals.size() + 1);
+    const QString table = tableName(label);
+    const bool inSchema = table.contains(QLatin1Char('.'));
+    const QString schema = inSchema ? table.section(QLatin1Char('.'), 0, 0) : QStringLiteral("main");
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.hb_filler (b BLOB)").arg(schema));
+    exec(QStringLiteral("CREATE TRIGGER %1.%2 BEFORE %3 ON %4%5 BEGIN INSERT INTO hb_filler VALUES (zeroblob(1000000)); END")
+             .arg(schema, name, event, inSchema ? table.section(QLatin1Char('.'), 1) : table,
+                  when.isEmpty() ? QString() : QStringLiteral(" WHEN %1").arg(when)));
+    const QStringList pages = rows(QStringLiteral("PRAGMA %1.page_count").arg(schema));
+    ASSERT_EQ(pages.size(), 1);
+    rows(QStringLiteral("PRAGMA %1.max_page_count = %2").arg(schema, pages.first()));
+    m_refusals.append({label, name});
+}
+
 void DatabaseTest::allowStatements(const QString &label)
 {
     const QString table = tableName(label);
@@ -198,6 +215,9 @@ void DatabaseTest::allowStatements(const QString &label)
             exec(QStringLiteral("DROP FUNCTION IF EXISTS %1()").arg(name));
         m_refusals.removeAt(i);
     }
+    if (!isPostgres())   // a file held to its pages grows again
+        rows(QStringLiteral("PRAGMA %1.max_page_count = 1073741823")
+                 .arg(table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, 0) : QStringLiteral("main")));
 }
 
 QString DatabaseTest::tableName(const QString &label)

@@ -67,6 +67,11 @@ protected:
     // table's schema, until allowStatements(label) or the end of the test.
     void refuseStatements(const QString &label, const QString &event, const QString &when = QString(),
                           const QString &message = QStringLiteral("refused"));
+    // SQLite: makes the file of the table `label` full for `event` on the rows
+    // `when` names, as a disk with no room left would be: the write takes
+    // pages the file may no longer grow by (a trigger adds a large row, and
+    // the file is held to the pages it has), until allowStatements(label).
+    void fillFileAt(const QString &label, const QString &event, const QString &when = QString());
     // Lifts every refusal of the table `label`.
     void allowStatements(const QString &label);
 

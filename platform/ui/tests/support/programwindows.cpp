@@ -16,6 +16,8 @@ bool ProgramWindows::openProgram(const data::Dictionary &dictionary, const QStri
     data::ConnectionSettings settings = data::ConnectionSettings::fromServerEntry(QStringLiteral("local"));
     settings.setOrganisation(1);
     settings.dataFolder = folder.path();
+    if (openOver)
+        settings = *openOver;
     session = std::make_shared<data::Session>(dictionary, settings);
     if (!session->connect())
         return false;

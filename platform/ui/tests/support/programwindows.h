@@ -5,6 +5,7 @@
 // registered in the program's registry, and every message box answered "no"
 // and recorded (nothing is deleted or sent while windows are looked at).
 
+#include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui { class ProcedureRegistry; }
 
@@ -31,6 +33,9 @@ public:
     void closeProgram();
 
 protected:
+    // The databases the program opens over, set before openProgram(): none,
+    // the embedded files of `folder`.
+    std::optional<data::ConnectionSettings> openOver;
     QTemporaryDir folder;
     std::shared_ptr<data::Session> session;
     std::unique_ptr<ui::ErrorManager> errors;
