@@ -11,6 +11,7 @@
 #include "platform/ui/calendardialog.h"
 #include "platform/ui/enterkeynavigator.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
 #include <QtWidgets/QGridLayout>
@@ -39,9 +40,26 @@ protected:
         m_state = dateRow(d, 0, u"Stanje na dan:"_s, u"DODATUMA"_s, period.to, true);
         m_report = dateRow(d, 1, u"Datum izveštaja:"_s, u"DANAS"_s, state.today(), false);   // today at every opening
         setWidget(d.page);
-        finishOn(d.ok, ui::ResponseCode::Completed);
+        connect(d.ok, &QPushButton::clicked, this, [this] {
+            if (datesRead())
+                finish(ui::ResponseCode::Completed);
+        });
         finishOn(d.cancel, ui::ResponseCode::Cancelled);
         return 0;
+    }
+
+    // A date that does not read is refused naming its field before OK ends
+    // the window: the report took the period's old day in its place.
+    bool datesRead()
+    {
+        for (common::DateEntry *entry : {m_state, m_report}) {
+            const core::TypedValue typed = entry->read(entry == m_state ? u"Stanje na dan" : u"Datum izveštaja");
+            if (!typed) {
+                ui::showRefusal(entry, typed.refusal, QString());
+                return false;
+            }
+        }
+        return true;
     }
 
     void shutdown() override

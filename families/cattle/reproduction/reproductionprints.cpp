@@ -220,8 +220,9 @@ std::unique_ptr<report::ViewReport> animalInseminations(data::Session &s, const 
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisOsemenjavanja"),
         .header = animalHeader(s, t, QStringLiteral("OSEMENJAVANJE")),
+        // Each title and value clear of the next: "Datum osemenjavanja" takes 32 mm.
         .columns = {{QStringLiteral("Datum osemenjavanja"), N(t.inseminations, t.i.day), QStringLiteral("@D5"), 0},
-                    {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 30},
+                    {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 33},
                     {QStringLiteral("Datum kontrole"), N(t.inseminations, t.i.checkDay), QStringLiteral("@d5b"), 75},
                     {QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), 100},
                     {QStringLiteral("Ime bika"), QString(), QString(), 115},
@@ -258,8 +259,8 @@ std::unique_ptr<report::ViewReport> allInseminations(data::Session &s, const Tab
         .header = header,
         .columns = {{QStringLiteral("ID GRLA"), N(t.inseminations, t.i.animal), profile.allIdPicture, 0},
                     {QStringLiteral("Datum osemenjavanja"), N(t.inseminations, t.i.day), QStringLiteral("@D5"), 30},
-                    {QStringLiteral("Datum kontrole"), N(t.inseminations, t.i.checkDay), QStringLiteral("@d5b"), 60},
-                    {QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), 85},
+                    {QStringLiteral("Datum kontrole"), N(t.inseminations, t.i.checkDay), QStringLiteral("@d5b"), 63.5},
+                    {QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), 87},
                     {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 100},
                     {QStringLiteral("Ime bika"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 140},
                     {QStringLiteral("Mesto"), ref(t.places, t.m.name), QStringLiteral("@s25"), profile.allOwnerFirst ? 235.0 : 190.0},
@@ -286,37 +287,42 @@ std::unique_ptr<report::ViewReport> allInseminations(data::Session &s, const Tab
 std::unique_ptr<report::ViewReport> holdingInseminations(data::Session &s, const Tables &t, const PrintProfile &profile,
                                                           const PrintOptions &o)
 {
+    // The title right of an organisation's name of 40 letters; each group's
+    // heading over its columns, the values in 7 points so that a name in
+    // capitals or a ten-character herd-book number keeps clear of the next.
     QList<Item> header = {Item::text(0, 0, firmName()).bold(), Item::text(0, 5, text(s, t.owners, t.o.name).left(25)),
-                          report::titleText(70, 0, QStringLiteral("PREGLED OSEMENJAVANJA KRAVA I JUNICA")),
-                          Item::text(80, 6, QStringLiteral("ZA PERIOD OD")),
-                          Item::text(105, 6, shown(QStringLiteral("@d6."), ui::AppState::instance().period().from)),
-                          Item::text(125, 6, QStringLiteral("DO")),
-                          Item::text(132, 6, shown(QStringLiteral("@d6."), ui::AppState::instance().period().to)),
+                          report::titleText(90, 0, QStringLiteral("PREGLED OSEMENJAVANJA KRAVA I JUNICA")),
+                          Item::text(100, 6, QStringLiteral("ZA PERIOD OD")),
+                          Item::text(123, 6, shown(QStringLiteral("@d6."), ui::AppState::instance().period().from)),
+                          Item::text(143, 6, QStringLiteral("DO")),
+                          Item::text(150, 6, shown(QStringLiteral("@d6."), ui::AppState::instance().period().to)),
                           Item::text(35, 12, QStringLiteral("P L O T K I NJ A")).points(7),
-                          Item::text(75, 12, QStringLiteral("O T A C  P L O T K I NJ E")).points(7),
-                          Item::text(150, 12, QStringLiteral("P R I P L O D NJ A K")).points(7),
-                          Item::text(235, 12, QStringLiteral("POTVRDE")).points(7)};
-    const report::ColumnReport columns{
+                          Item::text(100, 12, QStringLiteral("O T A C  P L O T K I NJ E")).points(7),
+                          Item::text(185, 12, QStringLiteral("P R I P L O D NJ A K")).points(7),
+                          Item::text(240, 12, QStringLiteral("POTVRDE")).points(7)};
+    report::ColumnReport columns{
         .name = QStringLiteral("IspisOsemenGazd"),
         .orientation = QPageLayout::Landscape,
         .header = header,
         .columns = {{QStringLiteral("R.br."), QStringLiteral("RBR"), QStringLiteral("@N_5"), 0, 9},
                     {QStringLiteral("DATUM VO"), ref(t.inseminations, t.i.day), QStringLiteral("@D5"), 10},
-                    {QStringLiteral("ID"), ref(t.inseminations, t.i.animal), profile.holdingIdPicture, 25},
+                    {QStringLiteral("ID"), ref(t.inseminations, t.i.animal), profile.holdingIdPicture, 26},
                     {QStringLiteral("HB"), ref(t.animals, t.a.herdBook), QStringLiteral("@s10"), 48},
-                    {QStringLiteral("Datum rođenja"), ref(t.animals, t.a.birth), QStringLiteral("@D5"), 64},
-                    {QStringLiteral("HB"), ref(t.animals, t.a.sire), QStringLiteral("@s15"), 80},
-                    {QStringLiteral("IME"), QStringLiteral("IMEBIKA"), QStringLiteral("@s20"), 103},
-                    {QStringLiteral("RASA"), QStringLiteral("RASABIKA"), QStringLiteral("@s20"), 130},
-                    {QStringLiteral("HB"), ref(t.bulls, t.b.number), QStringLiteral("@s15"), 150},
-                    {QStringLiteral("IME"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 172},
-                    {QStringLiteral("RASA"), ref(t.bulls, t.b.breed), QStringLiteral("@s25"), 205},
-                    {QStringLiteral("BROJ"), ref(t.inseminations, t.i.certificate), QStringLiteral("@s10"), 235},
-                    {QStringLiteral("IME LICA"), ref(t.inseminations, t.i.person), QStringLiteral("@s30"), 252}},
+                    {QStringLiteral("Datum rođenja"), ref(t.animals, t.a.birth), QStringLiteral("@D5"), 65},
+                    {QStringLiteral("HB"), ref(t.animals, t.a.sire), QStringLiteral("@s15"), 87.5},
+                    {QStringLiteral("IME"), QStringLiteral("IMEBIKA"), QStringLiteral("@s20"), 112.5},
+                    {QStringLiteral("RASA"), QStringLiteral("RASABIKA"), QStringLiteral("@s20"), 146},
+                    {QStringLiteral("HB"), ref(t.bulls, t.b.number), QStringLiteral("@s15"), 160},
+                    {QStringLiteral("IME"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 185},
+                    {QStringLiteral("RASA"), ref(t.bulls, t.b.breed), QStringLiteral("@s25"), 225},
+                    {QStringLiteral("BROJ"), ref(t.inseminations, t.i.certificate), QStringLiteral("@s10"), 237},
+                    {QStringLiteral("IME LICA"), ref(t.inseminations, t.i.person), QStringLiteral("@s30"), 253.5}},
         .footer = report::pageNumberFooter(QStringLiteral("Page")),
         .orders = {{.name = QStringLiteral("Po datumu"), .columns = {{0, t.i.day}, {0, t.i.animal}}},
                    {.name = QStringLiteral("Po ID plotkinje"), .columns = {{0, t.i.animal}, {0, t.i.day}}},
                    {.name = QStringLiteral("Po biku"), .columns = {{1, t.b.number}, {0, t.i.day}}}}};
+    for (report::Column &c : columns.columns)
+        c.font.points = 7;
     auto print = columnPrint(s, t.inseminations, columns);
     data::View &v = print->view();
     v.join(t.bulls, J::LeftOuter, {{t.i.bull, t.b.number}});

@@ -1,5 +1,6 @@
 // The reporting-date dialog keeps what was typed whichever way it ends and
-// offers today as the report date at every opening; the registry lists show
+// offers today as the report date at every opening, and refuses a date that
+// does not read; the registry lists show
 // the males or the females only, the count only while it is asked for, and
 // query their texts in capitals; the application choice prints what it names;
 // the show numbering's dialog numbers nothing over a date that does not read.
@@ -108,6 +109,31 @@ TEST_P(HerdBookSmallWindowsTest, ReportDateKeepsTheTypedDatesEvenAfterCancel)
         w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
     });
     EXPECT_EQ(completed, ui::ResponseCode::Completed);
+}
+
+// OK over a date that does not read is refused naming the field, and the
+// window stays open to mend it: the report took the period's old day.
+TEST_P(HerdBookSmallWindowsTest, ReportDateRefusesADateThatDoesNotRead)
+{
+    const struct { const char *entry, *typed, *refusal; } cases[] = {
+        {"DODATUMA", "31/04/25", "Stanje na dan: „31/04/25“ nije ispravan datum. Upišite datum kao 15/10/25."},
+        {"DANAS", "x", "Datum izveštaja: „x“ nije ispravan datum. Upišite datum kao 15/10/25."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ui::MessageRecorder messages(1);
+        const auto response = run<ui::WindowController>(u"IzaberiDan"_s, [&](ui::WindowController &w) {
+            auto *entry = w.widget()->findChild<common::DateEntry *>(QString::fromLatin1(c.entry));
+            ASSERT_TRUE(entry);
+            entry->setText(QString::fromLatin1(c.typed));
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages().first().text, QString::fromUtf8(c.refusal));
+            EXPECT_EQ(entry->text(), QString::fromLatin1(c.typed));
+            w.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+        });
+        EXPECT_EQ(response, ui::ResponseCode::Cancelled);
+    }
 }
 
 TEST_P(HerdBookSmallWindowsTest, RegistryListsShowOneSexEach)

@@ -39,12 +39,16 @@ protected:
         herd.place(QStringLiteral("00001"), QStringLiteral("Čačak")).place(QStringLiteral("00002"), QStringLiteral("Niš"));
     }
 
-    QString print(OwnerRegisterPrint::Kind kind, const QString &order = QString(), const QString &query = QString())
+    // The print as text; `faults` (when given) gets what its pages show wrongly.
+    QString print(OwnerRegisterPrint::Kind kind, const QString &order = QString(), const QString &query = QString(),
+                  QStringList *faults = nullptr)
     {
         OwnerRegisterPrint p(*windows, kind, order, query, today());
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         p.controller().setFixedOutput(&text);
         EXPECT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
+        if (faults)
+            *faults = text.faults;
         return text.text();
     }
 
@@ -177,12 +181,10 @@ TEST_P(OwnerPrintTest, OwnerAnimalsAtTheirLongestStandApart)
     windows->record<VLASNICI>().SH_VLASNIKA = QStringLiteral("0001");
     ASSERT_TRUE(windows->access<VLASNICI>().open());
     ASSERT_TRUE(windows->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
-    OwnerRegisterPrint p(*windows, OwnerRegisterPrint::Kind::OwnerAnimals, QString(), QString(), today());
-    report::testing::CheckedPages pages;
-    p.controller().setFixedOutput(&pages);
-    ASSERT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
-    EXPECT_TRUE(pages.text().contains(QStringLiteral("DRAGOSLAV ŠUMAR"))) << pages.text().toStdString();
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    QStringList faults;
+    const QString text = print(OwnerRegisterPrint::Kind::OwnerAnimals, QString(), QString(), &faults);
+    EXPECT_TRUE(text.contains(QStringLiteral("DRAGOSLAV ŠUMAR"))) << text.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_P(OwnerPrintTest, InactiveBreedersOfThePeriodBothEndsIncluded)
@@ -228,12 +230,10 @@ TEST_P(OwnerPrintTest, InactiveBreedersAtTheirLongestStayOnTheSheet)
         v.DATUMRASKIDA = core::dayNumber(2024, 12, 20);
         v.RAZLOGRASKIDA = QStringLiteral("PRESTANAK BAVLJENJA STOČARSTVOM ZBOG GODINA I BOLE");
     });
-    OwnerRegisterPrint p(*windows, OwnerRegisterPrint::Kind::InactiveBreeders, QString(), QString(), today());
-    report::testing::CheckedPages pages;
-    p.controller().setFixedOutput(&pages);
-    ASSERT_EQ(p.controller().run(p.request()), report::ReportOutcome::Completed);
-    EXPECT_TRUE(pages.text().contains(QStringLiteral("ZBOG GODINA I BOLE"))) << pages.text().toStdString();
-    EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    QStringList faults;
+    const QString text = print(OwnerRegisterPrint::Kind::InactiveBreeders, QString(), QString(), &faults);
+    EXPECT_TRUE(text.contains(QStringLiteral("ZBOG GODINA I BOLE"))) << text.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OwnerPrintTest, OWNERS_ENGINES);

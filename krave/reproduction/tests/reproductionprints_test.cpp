@@ -14,6 +14,7 @@
 #include "krave_dict/tables/LECENJE.h"
 #include "krave_dict/tables/Osemen.h"
 #include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
@@ -22,6 +23,7 @@
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
+#include "checkedpages.h"
 #include "reportgolden.h"
 
 namespace {
@@ -143,6 +145,42 @@ TEST_P(ReproductionPrintTest, OwnerCardsLeaveCulledAnimalsOut)
                                                   {Print::OwnerBlankCards, Print::OwnerCardTables, Print::OwnerCalvingCards},
                                                   {Print::BlankCard, Print::CardTable, Print::CalvingCard},
                                                   {QStringLiteral("COW3"), QStringLiteral("Šara")});
+}
+
+// The insemination lists with every value at its longest, names in capitals
+// and a long organisation's name: no title or value runs into another.
+TEST_P(ReproductionPrintTest, InseminationListsAtTheirLongestStandApart)
+{
+    state->setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("ODGAJIVAČKA SLUŽBA ŠUMADIJSKOG OKRUGA"));
+    bull(QStringLiteral("HB0001234567890"), QStringLiteral("SIM"), 9, QStringLiteral("DRAGOSLAV ŠUMARSKI OD GORNJEG"));
+    herd.animal(QStringLiteral("RS12345678901"), QStringLiteral("0001"), [](GRLA &g) {
+        g.IME_GRLA = QStringLiteral("ŠUMADINKA MILOVANOVA");
+        g.HB = QStringLiteral("HB12345678");
+        g.OTAC = QStringLiteral("HB0001234567890");
+        g.RASA = QStringLiteral("SIM");
+        g.DATUM = core::dayNumber(2018, 4, 20);
+    });
+    herd.insemination(QStringLiteral("RS12345678901"), kPrintDay + 150, [](Osemen &o) {
+        o.BIK_OS = QStringLiteral("HB0001234567890");
+        o.NALAZ = QStringLiteral("STEON");
+        o.DATUM_K = kPrintDay + 190;
+        o.BRPOTVRDE = QStringLiteral("1234567890");
+        o.IMELICA = QStringLiteral("PETROVIĆ MILAN DRAGO");
+    });
+    ASSERT_TRUE(data::exec(*session, QStringLiteral("UPDATE {VLASNICI} SET IME = 'STANOJEVIĆ-RADOSAVLJEVIĆ'")));
+    ui::Period period;
+    period.from = kPrintDay;
+    period.to = kPrintDay + 400;
+    state->setPeriod(period);
+    current(QStringLiteral("RS12345678901"));
+    for (const Print kind : {Print::AnimalInseminations, Print::AllInseminations, Print::HoldingInseminations}) {
+        SCOPED_TRACE(int(kind));
+        auto p = reproduction::makePrint(*windows, kind, {});
+        report::testing::CheckedPages pages;
+        ASSERT_EQ(p->runTo(pages), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.text().contains(QStringLiteral("HB0001234567890"))) << pages.text().toStdString();
+        EXPECT_TRUE(pages.faults.isEmpty()) << pages.faults.join(u'\n').toStdString();
+    }
 }
 
 // Both limits of the period count; the caller's query narrows one run only.
