@@ -297,6 +297,18 @@ private:
         return true;
     }
 
+    // A new owner left blank would leave the pigs with none, out of every
+    // owner's list: refused, the window kept with what was typed.
+    bool newOwnerGiven()
+    {
+        if (!m_newOwner.code->text().trimmed().isEmpty())
+            return true;
+        QApplication::beep();
+        tell(window(), u"Novi vlasnik je obavezan! Upišite šifru novog vlasnika ili ga izaberite sa liste."_s);
+        m_newOwner.code->setFocus();
+        return false;
+    }
+
     // The code required, the owner looked up; then the take-over by the code.
     void receive()
     {
@@ -306,7 +318,7 @@ private:
             m_newTattoo->setFocus();
             return;
         }
-        if (!acceptOwner(m_newOwner))
+        if (!newOwnerGiven() || !acceptOwner(m_newOwner))
             return;
         kept().newOwner = m_newOwner.code->text().trimmed();
         kept().transferCode = m_newTattoo->text().trimmed();
@@ -318,6 +330,8 @@ private:
     {
         if (m_kind == Kind::Receipt)
             return receive();
+        if (!newOwnerGiven())
+            return;
         const QString newOwner = m_newOwner.code->text().trimmed();
         kept().newOwner = newOwner;
         if (m_oldOwner.code)

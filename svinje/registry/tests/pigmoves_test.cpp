@@ -248,6 +248,40 @@ TEST_P(SvinjePigMoves, TheReceiptOpensWithTheNewOwnerTheOtherWindowsTook)
     });
 }
 
+// A new owner left blank would leave the pigs with no owner (out of every
+// owner's list): each window refuses it, keeps what was typed and moves
+// nothing.
+TEST_P(SvinjePigMoves, ABlankNewOwnerIsRefusedAndNothingMoves)
+{
+    const QString blankOwned = u"SELECT COUNT(*) FROM {SVINJE} WHERE COALESCE(SH_VLASNIKA, '') = ''"_s;
+    const QStringList before = sow();
+    const struct
+    {
+        const char *window;
+        QMap<QString, QString> entries;
+    } cases[] = {
+        {"SetPromenaVlasnika", {{u"oldOwner"_s, u"0001"_s}, {u"newOwner"_s, u" "_s}}},
+        {"SetPromenaTetovira",
+         {{u"oldOwner"_s, u"0001"_s}, {u"oldTattoo"_s, u"101"_s}, {u"newOwner"_s, QString()}, {u"newTattoo"_s, u"901"_s}}},
+        {"UvozSvinjaOOO", {{u"NOVIVLASNIK"_s, QString()}, {u"GLOKOD"_s, u"0799-ABCD"_s}}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.window);
+        answerMessages();
+        bool kept = false;
+        callWindow(QString::fromLatin1(k.window), RequestCode::None, [&](ui::WindowController &w) {
+            for (auto it = k.entries.cbegin(); it != k.entries.cend(); ++it)
+                w.widget()->findChild<QLineEdit *>(it.key())->setText(it.value());
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            kept = w.isOpen();
+        });
+        EXPECT_EQ(shown(), QStringList{u": Novi vlasnik je obavezan! Upišite šifru novog vlasnika ili ga izaberite sa liste."_s});
+        EXPECT_TRUE(kept) << "the window closed";
+        EXPECT_EQ(sow(), before);
+        EXPECT_EQ(rows(blankOwned), QStringList{u"0"_s});
+    }
+}
+
 TEST_P(SvinjePigMoves, TheOwnersNamesShowWhole)
 {
     exec(u"UPDATE {VLASNICI} SET IME = 'MILOVANOVIĆ-DRAGIĆEVIĆ ŽIVORAD ALEKSANDAR LJUBOMIR' WHERE SH_VLASNIKA = '0001'"_s);
