@@ -34,10 +34,13 @@ void addCentralLink(ui::FormWindow &form, const QString &objectName, const QStri
 
 void callOnCurrent(ui::ListWindow &list, const QString &procedure, bool rereadsList)
 {
-    list.list()->loadCurrent();
-    list.callProcedure(procedure);
-    if (rereadsList)
-        list.list()->refresh();
+    // A row gone or unread is told (and the rows listed again); the procedure
+    // never works on the row read before. Over an empty list it still runs.
+    if (list.readCurrent() != ui::CurrentRead::Told) {
+        list.callProcedure(procedure);
+        if (rereadsList)
+            list.list()->refresh();
+    }
     list.list()->table()->setFocus();
 }
 

@@ -135,7 +135,8 @@ ui::CodeListField &linkToCentral(ui::CodeListField &field, const CentralLink<Rec
 
 // Loads the highlighted row into the record buffer, where `procedure` reads
 // it, and calls it; then reads the list again when `rereadsList` and gives the
-// focus back to the list (the work buttons of a code list).
+// focus back to the list (the work buttons of a code list). A row that cannot
+// be read again is told, and the procedure is not called.
 void callOnCurrent(ui::ListWindow &list, const QString &procedure, bool rereadsList);
 
 } // namespace common

@@ -182,7 +182,8 @@ public:
         LetterQueue &queue = call().session->template attachment<LetterQueue>();
         const qint32 day = ui::AppState::instance().period().reportDate;
         if (!all) {
-            if (!list()->loadCurrent())
+            // A row that cannot be read again is told; no letter is made from the row read before.
+            if (readCurrent() != ui::CurrentRead::Read)
                 return;
             data::Result failure;
             const BalanceLetter made = mergeBalanceRow<R>(s, queue, s.record<FStanja>().SH_VLASNIKA, templateName, day, &failure);
@@ -353,7 +354,7 @@ private:
     void openCard()
     {
         using VLASNICI = typename R::VLASNICI;
-        if (!list()->loadCurrent())
+        if (readCurrent() != ui::CurrentRead::Read)
             return;
         VLASNICI &owner = session()->template record<VLASNICI>();
         owner.SH_VLASNIKA = session()->template record<FStanja>().SH_VLASNIKA;

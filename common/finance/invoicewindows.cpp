@@ -34,8 +34,12 @@ void colourByPosting(ui::ListDeclaration &d, int posted)
 
 void togglePosting(ui::ListWindow &list, const FinanceProfile &profile, const std::function<qint32(data::Session &)> &number)
 {
-    if (!list.list()->loadCurrent())
+    // An invoice another station deleted, or one not read, is told; the row
+    // read before is never posted.
+    if (list.readCurrent() != ui::CurrentRead::Read) {
+        list.list()->table()->setFocus();
         return;
+    }
     const qint32 invoice = number(*list.session());
     const data::Result r = FinanceEngine(*list.session(), profile).togglePosting(invoice);
     if (!r)

@@ -150,7 +150,7 @@ ui::ResponseCode ClosedLactationList::run(const ui::ProcedureCall &call, const C
 
 bool ClosedLactationList::loadCurrent()
 {
-    return list() && list()->rowCount() > 0 && list()->loadCurrent();
+    return readCurrent() == ui::CurrentRead::Read;
 }
 
 void ClosedLactationList::declare(ui::ListDeclaration &d)

@@ -152,6 +152,8 @@ public:
     // The defaults of a new row, set by the member.
     std::function<void(ClosedLactationList &list)> prime;
     // Loads the highlighted row into the record buffers (the joined tables' too).
+    // False with no row, or when it is gone or unread: that is told and the
+    // rows are listed again, and the caller acts on nothing.
     bool loadCurrent();
 
 protected:

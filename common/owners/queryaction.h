@@ -1,7 +1,9 @@
 #pragma once
 // A list's button that starts a procedure by name with the list's query:
 // the highlighted row is loaded into the record buffers, the query is handed
-// to the procedure with the call, and the list reads its rows again. An owner
+// to the procedure with the call, and the list reads its rows again. A row
+// that cannot be read again is told and nothing starts (the buffers may hold
+// the row read before); over an empty list the procedure starts. An owner
 // list's buttons read the highlighted owner afresh before they start anything
 // for him.
 
@@ -19,7 +21,8 @@ inline ui::ListAction startWithListQuery(const QString &text, const QString &pro
     ui::ListAction a;
     a.text = text;
     a.run = [procedure](ui::ListWindow &list, const data::FilterExpression &query) {
-        list.list()->loadCurrent();
+        if (list.readCurrent() == ui::CurrentRead::Told)
+            return;
         list.callProcedure(procedure, {.query = query.text()});
         list.list()->refresh();
     };
@@ -97,8 +100,8 @@ inline ui::ListAction ownerButton(const OwnerButton &b)
         };
     } else {
         a.run = [procedure, withQuery = b.withQuery](ui::ListWindow &list, const data::FilterExpression &query) {
-            if (!list.list()->isEmpty())
-                (void)list.list()->loadCurrent();
+            if (list.readCurrent() == ui::CurrentRead::Told)
+                return;   // the highlighted owner is gone or unread: told
             list.callProcedure(procedure, {.query = withQuery ? query.text() : QString()});
         };
     }

@@ -1,15 +1,24 @@
 // The closed-lactation list over the small flock's own tables: the flock's
 // closed lactations joined with its sheep and their owners, in each of the
-// member's orders, on every engine, through the flock's profile alone.
+// member's orders, on every engine, through the flock's profile alone. A
+// member's button on a lactation that cannot be read again is told.
 
 #include "common/lactationlists/closedlactationlist.h"
 
 #include "common/smallherd/support/flockmilk.h"
 #include "common/smallherd/support/listedrows.h"
 #include "enginetest.h"
+#include "tableaway.h"
+#include "windowdriver.h"
 #include "smallherd_dict/dictionary.h"
 #include "smallherd_dict/tables/MLK_ZAKLJUCENE.h"
 #include "smallherd_dict/tables/Ovce.h"
+
+#include "platform/ui/appstate.h"
+#include "platform/ui/errormanager.h"
+#include "platform/ui/inimanager.h"
+#include "platform/ui/list/recordlistview.h"
+#include "platform/ui/messagebox.h"
 
 #include <QtWidgets/QWidget>
 
@@ -103,6 +112,66 @@ TEST_P(SmallFlockClosedList, ListsTheFlocksClosedLactationsWithTheirSheepAndOwne
     EXPECT_EQ(listed(member, 1),
               QStringList({u"RS100|1|280|0|0,00|0|0,00|380|0|0,00|0|0,00"_s, u"RS300|1|250|0|0,00|0|0,00|350|0|0,00|0|0,00"_s,
                            u"RS900|1|190|0|0,00|0|0,00|290|0|0,00|0|0,00"_s, u"RS100|2|310|0|0,00|0|0,00|410|0|0,00|0|0,00"_s}));
+}
+
+// A member's button acting on the highlighted lactation (a delete, say): one
+// another workstation deleted, or one whose table is out of reach, is told
+// as Change tells it, the rows are listed again and the button acts on none.
+TEST_P(SmallFlockClosedList, ALactationThatCannotBeReadAgainIsTold)
+{
+    lac::ClosedListMember member;
+    member.joins = lac::ClosedJoins::Owner;
+    member.orders = {{u"&1) ACS"_s, "PO_ACS", "ACS"}};
+    member.filter = u"MZL:MLEKO >= 200"_s;
+    const QString gone = u"Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. Spisak je osvežen."_s;
+    const QString unread =
+        u"Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je administratoru.\n\n"_s;
+    ui::MessageRecorder messages;
+    for (const bool deletedElsewhere : {true, false}) {
+        SCOPED_TRACE(deletedElsewhere ? "deleted by another station" : "table out of reach");
+        ui::ErrorManager errors;
+        ui::AppState state;
+        ui::IniManager ini(folder.filePath(u"Ovce.INI"_s));
+        std::shared_ptr<data::Session> shared(newSession().release());
+        ASSERT_TRUE(shared->connect());
+        ui::ProcedureCall call;
+        call.name = u"ZakljuceneOvce"_s;
+        call.session = shared;
+        int acted = 0;
+        const auto more = [&acted](lac::ClosedLactationList &w, ui::ListDeclaration &d) {
+            d.action({.name = u"delete"_s, .text = u"Obriši laktaciju"_s,
+                      .run = [&w, &acted](ui::ListWindow &, const data::FilterExpression &) {
+                          if (w.loadCurrent())
+                              ++acted;
+                      }});
+        };
+        const qsizetype told = messages.messages().size();
+        int rowsBefore = -1, rowsAfter = -1;
+        uitest::callAndAct<ui::ListWindow>(call.name, [&](ui::ListWindow &list) {
+            rowsBefore = list.list()->rowCount();
+            list.list()->setCurrentIndex(0);   // RS100, the first lactation
+            if (deletedElsewhere) {
+                exec(u"DELETE FROM {MLK_ZAKLJUCENE} WHERE ACS = :a AND LAKTACIJA = 1"_s, {{u"a"_s, u"RS100"_s}});
+                list.runAction(u"delete"_s);
+                rowsAfter = list.list()->rowCount();
+            } else {
+                datatest::TableAway away(*list.session(), MLK_ZAKLJUCENE::def());
+                list.runAction(u"delete"_s);
+            }
+        }, [&] { return lac::ClosedLactationList::run(call, flockClosedListProfile(), member, more); });
+        EXPECT_EQ(acted, 0);
+        ASSERT_GT(messages.messages().size(), told);
+        const ui::MessageRequest &m = messages.messages().at(told);
+        EXPECT_EQ(m.caption, u"Zapis nije pročitan"_s);
+        if (deletedElsewhere) {
+            EXPECT_EQ(m.text, gone);
+            EXPECT_EQ(rowsBefore, 3);
+            EXPECT_EQ(rowsAfter, 2);
+        } else {
+            ASSERT_TRUE(m.text.startsWith(unread)) << m.text.toStdString();
+            EXPECT_FALSE(m.text.mid(unread.size()).trimmed().isEmpty());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SmallFlockClosedList, HB_ENGINES);

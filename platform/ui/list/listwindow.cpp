@@ -522,13 +522,15 @@ ResponseCode ListWindow::callUpdate(RequestCode request)
     return response;
 }
 
-bool ListWindow::loadForForm()
+CurrentRead ListWindow::readCurrent()
 {
+    if (!d->list)
+        return CurrentRead::NoRow;
     data::Result read;
     if (d->list->loadCurrent(&read))
-        return true;
+        return CurrentRead::Read;
     if (read)
-        return false;   // no row to read
+        return CurrentRead::NoRow;
     // The row is there on the screen but not in the table, or the read failed:
     // say so, and show the rows as they are now.
     const QString text = read.code() == data::RecordNotFound
@@ -540,7 +542,12 @@ bool ListWindow::loadForForm()
     MessageBox::show(text, QStringLiteral("Zapis nije pročitan"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
                      true, window());
     d->list->refresh();
-    return false;
+    return CurrentRead::Told;
+}
+
+bool ListWindow::loadForForm()
+{
+    return readCurrent() == CurrentRead::Read;
 }
 
 void ListWindow::selectCurrent()

@@ -44,6 +44,13 @@ class QueryByExample;
 class RecordListView;
 class TotalsBar;
 
+// What became of reading a list's highlighted row again (ListWindow::readCurrent).
+enum class CurrentRead {
+    Read,    // it is in the record buffers, every field as stored
+    NoRow,   // the list shows no row (or only a new one being typed): nothing was told
+    Told,    // gone meanwhile or not read: the user was told, the rows are listed again
+};
+
 class ListWindow : public WindowController
 {
     Q_OBJECT
@@ -92,6 +99,15 @@ public:
     // The pop-up menu's entries of the actions, in their order (indices into declaration().actions).
     QList<int> menuActions() const;
 
+    // Reads the highlighted row again by its key into the record buffers, for
+    // a button or a caller about to act on it. A row another station deleted
+    // since the list read it, or one whose read failed, is told as Change
+    // tells it (the failure in Serbian with what to do, then the engine's
+    // words) and the rows are listed again: the caller then acts on nothing,
+    // as the buffers may hold the row read before. A caller that runs over an
+    // empty list too (a print of the whole list) goes on after NoRow.
+    CurrentRead readCurrent();
+
     // List formats: stores the current layout under a name of the user's; applies one.
     int saveFormat(const QString &name);
     bool applyFormat(int id);
@@ -119,8 +135,7 @@ protected:
 
 private:
     void build();
-    // Reads the current row for the form, the caller or a button acting on
-    // it; when it is gone or cannot be read, tells the user so and lists again.
+    // readCurrent() for the form, the caller or a button that needs the row.
     bool loadForForm();
     bool userMayOnlyLook() const;
     void orderSwitched(int index);

@@ -13,6 +13,7 @@
 
 #include "common/letters/letterqueue.h"
 #include "platform/core/decimal.h"
+#include "platform/data/exec.h"
 #include "platform/data/session.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
@@ -193,6 +194,31 @@ protected:
             EXPECT_FALSE(w.button(u"letterHelp"_s)->isVisibleTo(w.widget()));
         });
         EXPECT_TRUE(opened);
+
+        // A row gone from the balances since the list read it: "Kreiraj pismo"
+        // and "VIDI KARTICU" tell it, make no letter, open no card, and the
+        // rows are listed again.
+        const QString gone = u"Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. "
+                             u"Spisak je osvežen."_s;
+        const qsizetype letters = this->windows->template attachment<common::LetterQueue>().documents().size();
+        opened = false;
+        this->template run<BalancesList>(u"BrowseFStanja"_s, ui::RequestCode::None, [&](BalancesList &w) {
+            opened = true;
+            for (const char *button : {"createLetter", "card"}) {
+                SCOPED_TRACE(button);
+                ASSERT_GT(w.list()->rowCount(), 0);
+                const int rows = w.list()->rowCount();
+                w.list()->setCurrentIndex(0);
+                const QString owner = w.list()->current()->texts.value(0);   // "Šifra"
+                ASSERT_TRUE(data::exec(*w.session(), u"DELETE FROM {FStanja} WHERE SH_VLASNIKA = :v"_s, {{u"v"_s, owner}}));
+                const qsizetype told = this->messageTexts().size();
+                w.runAction(QString::fromLatin1(button));
+                EXPECT_EQ(this->messageTexts().mid(told), QStringList{gone});
+                EXPECT_EQ(w.list()->rowCount(), rows - 1);
+            }
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(this->windows->template attachment<common::LetterQueue>().documents().size(), letters);
     }
 };
 
