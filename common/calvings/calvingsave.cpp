@@ -7,6 +7,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/tabledef.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTime>
@@ -115,8 +116,7 @@ CalvingSaveResult CalvingSave::save(const CalvingWrite &write, qint32 lockDay, c
         if (r)
             r = openSaveTable(m_session, y.table);
         if (r)
-            r = run(QStringLiteral("UPDATE {%1} SET %2 = :calf WHERE %3 = :tattoo").arg(y.table, y.identifier, y.tattoo),
-                    {{QStringLiteral("calf"), core::clipped(write.calf)}, {QStringLiteral("tattoo"), tattoo}}, 5);
+            r = youngStockTakesCalf(tattoo, core::clipped(write.calf));
         if (!r) {
             out.youngStockFailed = true;
             out.youngStock = r;
@@ -124,6 +124,50 @@ CalvingSaveResult CalvingSave::save(const CalvingWrite &write, qint32 lockDay, c
         }
     }
     return out;
+}
+
+// Tattoos are given again each year, so several young-stock rows may hold
+// the calf's tattoo: the first of them in the tattoo's key order (the tattoo,
+// then the row's primary key, as a key read finds it) takes the calf's ID and
+// the others keep theirs. No row of the tattoo: nothing is written. A table
+// without a primary key has every row of the tattoo take it.
+data::Result CalvingSave::youngStockTakesCalf(const QString &tattoo, const QString &calf)
+{
+    const CalvingTables::YoungStock &y = m_tables.youngStock;
+    QVariantMap params{{QStringLiteral("calf"), calf}, {QStringLiteral("tattoo"), tattoo}};
+    const data::TableDef *table = m_session.dictionary().table(y.table.toLatin1().constData());
+    const int primary = table ? table->primaryKey() : -1;
+    if (primary < 0)
+        return run(QStringLiteral("UPDATE {%1} SET %2 = :calf WHERE %3 = :tattoo").arg(y.table, y.identifier, y.tattoo),
+                   params, 5);
+    const data::KeyDef &key = table->keys[primary];
+    QStringList columns;
+    for (int c = 0; c < key.componentCount; ++c)
+        columns << QString::fromUtf8(table->fields[key.components[c].field].column);
+    QVariantList first;
+    {
+        data::Statement rows(m_session, QStringLiteral("SELECT %1 FROM {%2} WHERE %3 = :tattoo ORDER BY %1")
+                                            .arg(columns.join(QStringLiteral(", ")), y.table, y.tattoo));
+        rows.bind(QStringLiteral("tattoo"), tattoo);
+        if (data::Result r = rows.exec(); !r)
+            return r;
+        if (rows.next())
+            for (int c = 0; c < columns.size(); ++c)
+                first << rows.value(c);
+        if (data::Result r = rows.readResult(); !r)
+            return r;
+    }
+    if (first.isEmpty())
+        return {};
+    QStringList where;
+    for (int c = 0; c < columns.size(); ++c) {
+        const QString name = QStringLiteral("k%1").arg(c);
+        where << QStringLiteral("%1 = :%2").arg(columns[c], name);
+        params.insert(name, first[c]);
+    }
+    return run(QStringLiteral("UPDATE {%1} SET %2 = :calf WHERE %3 = :tattoo AND %4")
+                   .arg(y.table, y.identifier, y.tattoo, where.join(QStringLiteral(" AND "))),
+               params, 5);
 }
 
 data::Result CalvingSave::run(const QString &sql, const QVariantMap &params, int step)

@@ -122,6 +122,7 @@ public:
 private:
     data::Result followUps(const CalvingWrite &write);
     data::Result run(const QString &sql, const QVariantMap &params, int step);
+    data::Result youngStockTakesCalf(const QString &tattoo, const QString &calf);
 
     data::Session &m_session;
     CalvingTables m_tables;

@@ -315,6 +315,25 @@ TEST_P(GovedaCalvingsTest, ASaveMovesTheCowOnlyUpAndBringsTheCalfAndTheYoungStoc
     EXPECT_EQ(row(u"SELECT COUNT(*) FROM {Promene}"_s), u"1"_s);
 }
 
+// Tattoos come again year after year: of the young-stock rows of the calf's
+// tattoo only the first in the tattoo's order takes the calf's ID, and the
+// others keep their own.
+TEST_P(GovedaCalvingsTest, OnlyTheFirstYoungStockRowOfTheTattooTakesTheCalfsId)
+{
+    datatest::insertRow<Podmlad>(*session, [](Podmlad &p) {
+        p.TETOVIR_GR = u"T1"_s;
+        p.IDG = u"LATER"_s;
+        p.KNJIGA = u"A05"_s;
+        p.GODREG = 2026;
+        p.REGBR = 1;
+    });
+    common::CalvingSave service = calvingService(*session);
+    calving(u"R1"_s, kDay, 3);
+    ASSERT_TRUE(write(service, CalvingWriteKind::Insert).saved());
+    EXPECT_EQ(row(u"SELECT IDG FROM {Podmlad} WHERE TETOVIR_GR = 'T1' AND GODREG = 2025"_s), u"CALF"_s);
+    EXPECT_EQ(row(u"SELECT IDG FROM {Podmlad} WHERE TETOVIR_GR = 'T1' AND GODREG = 2026"_s), u"LATER"_s);
+}
+
 TEST_P(GovedaCalvingsTest, AFailedWriteOfTheCowLeavesEveryRowAsBefore)
 {
     common::CalvingSave service = calvingService(*session);
