@@ -7,6 +7,7 @@
 
 #include "common/extracts/pedigreeorderwindows.h"
 
+#include "families/flock/frame/writerefusal.h"
 #include "platform/core/clippedtext.h"
 #include "platform/core/picture.h"
 #include "platform/data/exec.h"
@@ -259,8 +260,11 @@ protected:
         // animals were stored (together or not at all).
         r = access().settleLostWrite(r, data::TableAccess::Write::Insert);
         if (!r) {
-            if (failed && !r.text().isEmpty())
-                showError(r.error().message().title, r.error().message().text);
+            // The order itself refused (its items were not reached).
+            if (failed) {
+                const auto [caption, text] = flock::writeRefusal(u"Nalog nije upisan"_s, r.error());
+                showError(caption, text);
+            }
             if (!failed)
                 tellFlockFailure(u"Stavke pedigrea nisu upisane, nalog nije upisan. Ono što ste uneli je ostalo u formi; "
                                  u"pokušajte ponovo da ga sačuvate."_s,

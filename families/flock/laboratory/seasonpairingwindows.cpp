@@ -2,6 +2,7 @@
 
 #include "seasonparts.h"
 
+#include "families/flock/frame/writerefusal.h"
 #include "platform/core/picture.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/tablerelations.h"
@@ -202,7 +203,8 @@ protected:
             if (!r) {
                 m_drawn = pairing("RB").toInt();
                 refresh();   // the number taken shows
-                showError(r.error().message().title, r.error().message().text);
+                const auto [caption, text] = flock::writeRefusal(QStringLiteral("Podaci nisu upisani"), r.error());
+                showError(caption, text);
                 return false;
             }
             tellSettledWrite();

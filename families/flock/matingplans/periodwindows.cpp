@@ -6,6 +6,7 @@
 #include "planfill.h"
 #include "planyear.h"
 
+#include "families/flock/frame/writerefusal.h"
 #include "families/flock/registry/flockprofile.h"
 #include "common/frame/workingyear.h"
 #include "common/roles/rolemap.h"
@@ -554,7 +555,8 @@ protected:
         // were stored (together or not at all).
         r = access().settleLostWrite(r, data::TableAccess::Write::Insert);
         if (!r) {
-            showError(r.error().message().title, r.error().message().text);
+            const auto [caption, text] = flock::writeRefusal(QStringLiteral("Period nije upisan"), r.error());
+            showError(caption, text);
             return false;
         }
         tellSettledWrite();

@@ -6,6 +6,7 @@
 #include "common/requests/requestwindowcommon.h"
 #include "common/requests/windowrow.h"
 
+#include "families/flock/frame/writerefusal.h"
 #include "platform/core/picture.h"
 #include "platform/data/tabledef.h"
 #include "platform/ui/list/listdeclaration.h"
@@ -390,7 +391,8 @@ protected:
                 record().set("BROJ", nextRequestNumber(s, profileOf(s, record().text("VRSTA"))));
                 continue;
             }
-            showError(r.error().message().title, r.error().message().text);
+            const auto [caption, text] = flock::writeRefusal(QStringLiteral("Zahtev nije upisan"), r.error());
+            showError(caption, text);
             return false;
         }
         tellSettledWrite();

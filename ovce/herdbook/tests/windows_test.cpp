@@ -96,6 +96,24 @@ TEST_P(HerdBookWindows, TheFormNumbersARequestAndRefusesANumberInUse)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHBS}"_s), QStringList{u"0"_s});
 }
 
+// A new request the database refuses with no words of the platform's own is
+// told in Serbian, what to do and then the engine's words; nothing is stored.
+TEST_P(HerdBookWindows, ARefusedRequestIsToldInSerbian)
+{
+    ASSERT_TRUE(session->access<ZAHTEVHB>().open());
+    const QStringList before = rows(u"SELECT COUNT(*) FROM {ZAHTEVHB}"_s);
+    refuseStatements(u"ZAHTEVHB"_s, u"INSERT"_s);
+    insert(u"0"_s, false, true);
+    allowStatements(u"ZAHTEVHB"_s);
+    const QStringList told = windows->texts();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.last().startsWith(u"Zahtev nije upisan: baza podataka nije prihvatila upis. Ono što ste uneli ostalo "
+                                       "je u formi. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << told.join(u" / "_s).toStdString();
+    EXPECT_TRUE(told.last().contains(u"refused"_s)) << told.last().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {ZAHTEVHB}"_s), before);
+}
+
 TEST_P(HerdBookWindows, ANewRequestOfTheWholeOrganisationIsFilledAfterItsPeriod)
 {
     insert(u"0"_s, true, false);   // the period cancelled: the request alone

@@ -147,6 +147,30 @@ TEST_P(PlanWindows, MarkedEwesAreStoredWithTheirPeriodOrNotAtAll)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"1"_s});
 }
 
+// A new period the database refuses with no words of the platform's own is
+// told in Serbian, what to do and then the engine's words; the form stays open
+// with what was typed and nothing is stored.
+TEST_P(PlanWindows, ARefusedPeriodIsToldInSerbianAndKeptInTheForm)
+{
+    currentAnimal(ram);
+    ASSERT_TRUE(windows->access<ovce::SPARN>().open());
+    refuseStatements(u"SPARN"_s, u"INSERT"_s);
+    callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
+        ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
+        EXPECT_FALSE(form.pressOk());
+        EXPECT_TRUE(form.isOpen());
+        EXPECT_EQ(form.field(N::KVARTAL)->editValue().toInt(), 2);
+        form.pressCancel();
+    });
+    allowStatements(u"SPARN"_s);
+    ASSERT_FALSE(shownMessages().isEmpty());
+    EXPECT_TRUE(shownMessages().last().startsWith(u"Period nije upisan: baza podataka nije prihvatila upis. Ono što ste "
+                                                  "uneli ostalo je u formi. Proverite vezu sa bazom i pokušajte ponovo.\n"_s))
+        << shownMessages().last().toStdString();
+    EXPECT_TRUE(shownMessages().last().contains(u"refused"_s)) << shownMessages().last().toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SPARN}"_s), QStringList{u"0"_s});
+}
+
 // A new period the server stored while the lost connection took its answer
 // is told at once, in its form, and stored once.
 TEST_P(PlanWindows, APeriodFoundStoredIsToldAtOnce)

@@ -150,6 +150,24 @@ TEST_P(OvceOrderForm, ARefusedFillOrDeletionIsToldWithWhatToDo)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO}"_s), QStringList{u"3"_s});
 }
 
+// A new order the database refuses with no words of the platform's own is told
+// in Serbian with what to do, the engine's words after; the form stays open.
+TEST_P(OvceOrderForm, ARefusedOrderIsToldInSerbianWithWhatToDo)
+{
+    ASSERT_TRUE(session->access<PEDO_N>().open());
+    refuseStatements(u"PEDO_N"_s, u"INSERT"_s);
+    bool stayed = false;
+    newOrder(u"0"_s, QString(), [&](ui::FormWindow &form) {
+        form.pressOk();
+        stayed = form.isOpen();
+    });
+    allowStatements(u"PEDO_N"_s);
+    EXPECT_TRUE(stayed);
+    expectTold(u"Nalog nije upisan: baza podataka nije prihvatila upis. Ono što ste uneli ostalo je u formi. Proverite "
+               "vezu sa bazom i pokušajte ponovo."_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {PEDO_N}"_s), QStringList{u"0"_s});
+}
+
 // The seller's lookup button is the narrow "..." every field's lookup carries,
 // told on hover, and out of the way of Tab and Enter.
 TEST_P(OvceOrderForm, SellersLookupButtonIsLikeTheBreeds)

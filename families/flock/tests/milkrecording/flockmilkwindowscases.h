@@ -232,6 +232,31 @@ QString typedTestDayOwnerAndTattoo()
                                         "ORDER BY RB")),                                                                     \
                   rows);                                                                                                     \
     }                                                                                                                        \
+    /* A new sample the database refuses with no words of the platform's own is told in Serbian, what to do */           \
+    /* and then the engine's words; the form keeps what was typed and nothing is stored. */                                  \
+    TEST_P(Suite, ARefusedNewSampleIsToldInSerbianAndKeptInTheForm)                                                         \
+    {                                                                                                                        \
+        using U = P::Pairings::F;                                                                                            \
+        ASSERT_TRUE(session->access<P::Pairings>().open());                                                        \
+        refuseStatements(QStringLiteral("UPARENO"), QStringLiteral("INSERT"));                                              \
+        const QString first = QString(QLatin1Char(P::letter)) + QStringLiteral("1");                                         \
+        callWindow<ui::FormWindow>(QStringLiteral("UpdateUPARENO"), ui::RequestCode::Insert, [&](ui::FormWindow &form) {     \
+            type(form, U::TETOVIR, first);                                                                                   \
+            type(form, U::BCODE, QStringLiteral("B100"));                                                                    \
+            EXPECT_FALSE(form.pressOk());                                                                                    \
+            EXPECT_TRUE(form.isOpen());                                                                                      \
+            EXPECT_EQ(form.field(U::BCODE)->editValue().toString().trimmed(), QStringLiteral("B100"));                       \
+            form.pressCancel();                                                                                              \
+        });                                                                                                                  \
+        ASSERT_FALSE(shownMessages().isEmpty());                                                                             \
+        EXPECT_TRUE(shownMessages().last().startsWith(QStringLiteral(                                                        \
+            "Podaci nisu upisani: baza podataka nije prihvatila upis. Ono što ste uneli ostalo je u formi. "                 \
+            "Proverite vezu sa bazom i pokušajte ponovo.\n")))                                                               \
+            << shownMessages().last().toStdString();                                                                         \
+        EXPECT_TRUE(shownMessages().last().contains(QStringLiteral("refused"))) << shownMessages().last().toStdString();     \
+        allowStatements(QStringLiteral("UPARENO"));                                                                          \
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM {UPARENO}")), QStringList{QStringLiteral("0")});              \
+    }                                                                                                                        \
     TEST_P(Suite, TheFemalesPickButtonStandsBesideHerTattoo)                                                             \
     {                                                                                                                    \
         /* Right by the tattoo's entry however wide the window; a viewed pairing keeps it disabled. */                   \
