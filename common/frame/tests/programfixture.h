@@ -8,6 +8,7 @@
 
 #include <optional>
 #include "tools/testmain/dataroothere.h"
+#include "common/frame/main.h"
 #include "common/frame/profile.h"
 #include "common/frame/services.h"
 
@@ -18,6 +19,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QSet>
@@ -264,6 +267,48 @@ protected:
     {
         static WindowWatch watch;
         return watch;
+    }
+
+    // A start over the organisation's database damaged in the middle of its
+    // file (a page that no longer reads) after a start that made it: `start`
+    // runs the program's start as its main does. The start names the file as
+    // damaged, says to put back its last copy, the engine's words after,
+    // opens no frame over it (`frameOpened` asks after the start) and writes
+    // nothing to it.
+    void expectDamagedOrganisationDatabaseRefused(const std::function<common::Main::Outcome()> &start,
+                                                  const std::function<bool()> &frameOpened)
+    {
+        ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+        closeWindows();
+        const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_001.db"));
+        QByteArray before;
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << file.toStdString();
+            const qint64 pages = f.size() / 4096;
+            ASSERT_GT(pages, 4);
+            ASSERT_TRUE(f.seek((pages / 2) * 4096));
+            ASSERT_EQ(f.write(QByteArray(4096, '\xff')), 4096);
+            f.close();
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            before = f.readAll();
+        }
+        const qsizetype shown = messages.messages().size();
+        EXPECT_NE(start(), common::Main::Outcome::Opened);
+        EXPECT_FALSE(frameOpened());
+        const QStringList told = messageTexts().mid(shown);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_TRUE(told.last().startsWith(
+            QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite "
+                           "program, vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite "
+                           "program ponovo.\n")
+                .arg(QDir::toNativeSeparators(file))))
+            << told.join(u'|').toStdString();
+        EXPECT_TRUE(told.last().endsWith(QStringLiteral(" # 11")))
+            << "the engine's words after: " << told.last().toStdString();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before) << "nothing is written to a damaged file";
     }
 
     // The texts of the messages shown so far.

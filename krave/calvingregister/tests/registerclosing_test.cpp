@@ -92,7 +92,8 @@ protected:
     QStringList book() { return rows(u"SELECT KNJIGA, GODREG, REGBR, DATUM FROM {Knjige}"_s); }
 };
 
-// Each run refused at one of its steps: the calvings and the book are as
+// Each run refused at one of its steps (by the database, or by a disk with no
+// room left on the embedded engine): the calvings and the book are as
 // before, and the one message says what was not done and what to do first,
 // then the step's mark and the engine's text.
 TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSerbian)
@@ -103,6 +104,7 @@ TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSe
         const char *refusedTable;
         const char *told;
         const char *mark;
+        bool full = false;   // the disk full, not the database refusing
     } cases[] = {
         {"ZakljucivanjeRegistra", "Promene",
          "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva je bila. "
@@ -116,13 +118,22 @@ TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSe
          "Brojevi registra nisu obrisani: brojevi i knjiga ostali su kakvi su bili. "
          "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.\n",
          "#B "},
+        {"ZakljucivanjeRegistra", "Knjige",
+         "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva je bila. "
+         "Proverite vezu sa bazom podataka i ponovo zaključite registar.\n",
+         "#K ", true},
     };
     const QStringList calvingsBefore = calvings();
     const QStringList bookBefore = book();
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.procedure) + " refused on " + c.refusedTable);
+        SCOPED_TRACE(std::string(c.procedure) + (c.full ? " full on " : " refused on ") + c.refusedTable);
+        if (c.full && isPostgres())
+            continue;   // a file's room is the embedded engine's
         const QString table = QString::fromLatin1(c.refusedTable);
-        refuseStatements(table, u"UPDATE"_s, QString(), u"refused by the engine"_s);
+        if (c.full)
+            fillFileAt(table, u"UPDATE"_s, QString(), windows.get());
+        else
+            refuseStatements(table, u"UPDATE"_s, QString(), u"refused by the engine"_s);
         const qsizetype shownBefore = messageTexts().size();
         common::RegisterWindowValues v;
         v.book = u"H03"_s;
@@ -136,8 +147,10 @@ TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSe
         ASSERT_EQ(shown.size(), 1) << shown.join(u" | "_s).toStdString();
         EXPECT_TRUE(shown.first().startsWith(QString::fromUtf8(c.told))) << shown.first().toStdString();
         const QString words = shown.first().section(u'\n', 1);
-        EXPECT_TRUE(words.startsWith(QString::fromLatin1(c.mark))) << words.toStdString();
-        EXPECT_TRUE(words.contains(u"refused by the engine"_s)) << words.toStdString();
+        // (The disk's failure is worded by the data layer, without the step's mark.)
+        if (!c.full)
+            EXPECT_TRUE(words.startsWith(QString::fromLatin1(c.mark))) << words.toStdString();
+        EXPECT_TRUE(words.contains(c.full ? u"disk je pun"_s : u"refused by the engine"_s)) << words.toStdString();
     }
 
     // Allowed again, the closing numbers May's calvings on from 2.

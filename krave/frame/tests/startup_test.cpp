@@ -342,41 +342,11 @@ TEST_F(StartTest, DamagedCheckFileIsToldAndTheStartGoesOn)
     EXPECT_TRUE(told.contains(startupText("je oštećena"))) << "the engine's words follow: " << told.toStdString();
 }
 
-// The organisation's database damaged in the middle of its file (a page
-// that no longer reads): the start names the file as damaged, says to put
-// back its last copy, the engine's words after, opens no frame over it and
-// writes nothing to it.
+// The organisation's database damaged in the middle of its file: named, and
+// no frame opened over it.
 TEST_F(StartTest, DamagedOrganisationDatabaseIsNamedAndLeftAsItWas)
 {
-    ASSERT_EQ(start(), common::Main::Outcome::Opened);
-    closeWindows();
-    main.reset();
-    const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_001.db"));
-    QByteArray before;
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << file.toStdString();
-        const qint64 pages = f.size() / 4096;
-        ASSERT_GT(pages, 4);
-        ASSERT_TRUE(f.seek((pages / 2) * 4096));
-        ASSERT_EQ(f.write(QByteArray(4096, '\xff')), 4096);
-        f.close();
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        before = f.readAll();
-    }
-    const qsizetype shown = messages.messages().size();
-    EXPECT_NE(start(), common::Main::Outcome::Opened);
-    EXPECT_FALSE(main->frame());
-    const QStringList told = messageTexts().mid(shown);
-    ASSERT_FALSE(told.isEmpty());
-    EXPECT_TRUE(told.last().contains(startupText("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne "
-                                                 "upisuje. Zatvorite program, vratite poslednju rezervnu kopiju te "
-                                                 "datoteke na njeno mesto, pa pokrenite program ponovo.\n")
-                                         .arg(QDir::toNativeSeparators(file))))
-        << told.join(u'|').toStdString();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before) << "nothing is written to a damaged file";
+    expectDamagedOrganisationDatabaseRefused([this] { return start(); }, [this] { return main && main->frame(); });
 }
 
 // A password typed into the server entry in any of its forms is never kept,

@@ -88,6 +88,61 @@ bool folderWritable(const QString &folder, bool writable)
     return !canWriteIn(folder);
 }
 
+// What the program's test types into its form for the new row `number`.
+QString typedFor(const QString &text, int number)
+{
+    return text.contains(u"%1"_s) ? text.arg(number) : text;
+}
+
+// Types the program's new row `number` into `form`, each field left as the user leaves it.
+void typeNewRow(ui::FormWindow &form, int number)
+{
+    for (const auto &[prompt, text] : programUnderTest().newRowForm.typed) {
+        ui::FormField *field = form.fieldByPrompt(prompt);
+        ASSERT_NE(field, nullptr) << prompt.toStdString();
+        field->typeText(typedFor(text, number));
+        ASSERT_TRUE(field->accept()) << prompt.toStdString();
+    }
+}
+
+// The form still holds what was typed for the new row `number`.
+void expectTypedKept(const ui::FormWindow &form, int number)
+{
+    for (const auto &[prompt, text] : programUnderTest().newRowForm.typed)
+        EXPECT_EQ(form.fieldByPrompt(prompt)->editValue().toString().trimmed(), typedFor(text, number))
+            << prompt.toStdString();
+}
+
+// Calls the program's form as its list calls it to add a row, over
+// `session` in `frame`, and acts on it once it is open.
+void onNewRowForm(const std::shared_ptr<data::Session> &session, ui::Frame *frame,
+                  const std::function<void(ui::FormWindow &)> &act)
+{
+    const QString &name = programUnderTest().newRowForm.procedure;
+    bool reached = false;
+    uitest::windowCallOn(session, frame)(name, [&](ui::WindowController &w) {
+        auto *form = qobject_cast<ui::FormWindow *>(&w);
+        ASSERT_NE(form, nullptr) << name.toStdString() << " is no form";
+        reached = true;
+        act(*form);
+    });
+    EXPECT_TRUE(reached) << name.toStdString() << " did not open";
+}
+
+// The list of the form's rows, started as the frame's menu starts it; null
+// (the test failed) when it did not open or shows none of the sample's rows.
+ui::ListWindow *openedList(ui::Frame &frame)
+{
+    const QString &name = programUnderTest().newRowForm.list;
+    frame.startProcedure(name);
+    ui::ListWindow *list = uitest::lastListInFrame(frame);
+    EXPECT_NE(list, nullptr) << name.toStdString() << " did not open";
+    if (!list)
+        return nullptr;
+    EXPECT_GT(list->list()->rowCount(), 0) << "the sample's rows";
+    return list->list()->rowCount() > 0 ? list : nullptr;
+}
+
 // What is around the program while a save runs, and what is told of it.
 struct Failure
 {
@@ -175,20 +230,6 @@ protected:
         };
     }
 
-    // Calls the program's animal form as a list calls it to add a row.
-    void onNewRowForm(const std::function<void(ui::FormWindow &)> &act)
-    {
-        const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
-        bool reached = false;
-        uitest::windowCallOn(session, start->frame())(declared.procedure, [&](ui::WindowController &w) {
-            auto *form = qobject_cast<ui::FormWindow *>(&w);
-            ASSERT_NE(form, nullptr) << declared.procedure.toStdString() << " is no form";
-            reached = true;
-            act(*form);
-        });
-        EXPECT_TRUE(reached) << declared.procedure.toStdString() << " did not open";
-    }
-
     static qint64 rowsOf(ui::FormWindow &form)
     {
         data::View view(*form.session(), form.access().def());
@@ -235,13 +276,10 @@ TEST_F(ProgramFailures, ASaveTheDatabaseFailsIsToldKeptAndSavedAgain)
     for (const Failure &failure : failures()) {
         SCOPED_TRACE(failure.name);
         ++number;
-        onNewRowForm([&](ui::FormWindow &form) {
-            for (const auto &[prompt, text] : declared.typed) {
-                ui::FormField *field = form.fieldByPrompt(prompt);
-                ASSERT_NE(field, nullptr) << prompt.toStdString();
-                field->typeText(text.contains(u"%1"_s) ? text.arg(number) : text);
-                ASSERT_TRUE(field->accept()) << prompt.toStdString();
-            }
+        onNewRowForm(session, start->frame(), [&](ui::FormWindow &form) {
+            typeNewRow(form, number);
+            if (HasFatalFailure())
+                return;
             const QString sqlName = form.access().sqlName();
             const QString schema = sqlName.contains(u'.') ? sqlName.section(u'.', 0, 0) : u"main"_s;
             const QString table = sqlName.section(u'.', -1);
@@ -270,10 +308,7 @@ TEST_F(ProgramFailures, ASaveTheDatabaseFailsIsToldKeptAndSavedAgain)
                 << "the engine's words after: " << told.toStdString();
             liftNow();
             EXPECT_TRUE(form.isOpen()) << "the form closed";
-            for (const auto &[prompt, text] : declared.typed) {
-                const QString typed = text.contains(u"%1"_s) ? text.arg(number) : text;
-                EXPECT_EQ(form.fieldByPrompt(prompt)->editValue().toString().trimmed(), typed) << prompt.toStdString();
-            }
+            expectTypedKept(form, number);
             EXPECT_EQ(uitest::rowsOfEveryTable(*session, programUnderTest().dictionary()), everything)
                 << "something was stored";
             // Asked again, the form saves what was typed.
@@ -292,10 +327,8 @@ TEST_F(ProgramFailures, AListReadOverADamagedPageSaysTheFileIsDamaged)
     const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
     if (declared.list.isEmpty())
         GTEST_SKIP() << "the program's test names no list";
-    start->frame()->startProcedure(declared.list);
-    ui::ListWindow *list = uitest::lastListInFrame(*start->frame());
-    ASSERT_NE(list, nullptr) << declared.list.toStdString() << " did not open";
-    ASSERT_GT(list->list()->rowCount(), 0) << "the sample's rows";
+    ui::ListWindow *list = openedList(*start->frame());
+    ASSERT_NE(list, nullptr);
     const data::TableDef &def = *list->list()->view().tables().first();
     const QString sqlName = session->access(def).sqlName();
     const QString schema = sqlName.contains(u'.') ? sqlName.section(u'.', 0, 0) : u"main"_s;
@@ -353,17 +386,11 @@ TEST_F(ProgramOnServer, AFormOpenedBeforeTheServerRestartedSavesItsRowOnce)
     const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
     if (declared.procedure.isEmpty())
         GTEST_SKIP() << "the program's test names no form that adds a row";
-    bool reached = false;
-    uitest::windowCallOn(session, start->frame())(declared.procedure, [&](ui::WindowController &w) {
-        auto *form = qobject_cast<ui::FormWindow *>(&w);
-        ASSERT_NE(form, nullptr);
-        reached = true;
-        for (const auto &[prompt, text] : declared.typed) {
-            ui::FormField *field = form->fieldByPrompt(prompt);
-            ASSERT_NE(field, nullptr) << prompt.toStdString();
-            field->typeText(text.contains(u"%1"_s) ? text.arg(1) : text);
-            ASSERT_TRUE(field->accept()) << prompt.toStdString();
-        }
+    onNewRowForm(session, start->frame(), [&](ui::FormWindow &f) {
+        ui::FormWindow *form = &f;
+        typeNewRow(*form, 1);
+        if (HasFatalFailure())
+            return;
         data::View count(*other, form->access().def());
         qint64 before = -1;
         ASSERT_TRUE(count.count(&before));
@@ -374,10 +401,7 @@ TEST_F(ProgramOnServer, AFormOpenedBeforeTheServerRestartedSavesItsRowOnce)
             const QString told = messages->messages().last().text;
             EXPECT_TRUE(told.startsWith(u"Veza sa serverom"_s)) << told.toStdString();
             ASSERT_TRUE(form->isOpen());
-            for (const auto &[prompt, text] : declared.typed)
-                EXPECT_EQ(form->fieldByPrompt(prompt)->editValue().toString().trimmed(),
-                          text.contains(u"%1"_s) ? text.arg(1) : text)
-                    << prompt.toStdString();
+            expectTypedKept(*form, 1);
             const qsizetype again = messages->messages().size();
             EXPECT_TRUE(form->pressOk()) << uitest::messageTexts(*messages).mid(again).join(u'|').toStdString();
         }
@@ -385,7 +409,6 @@ TEST_F(ProgramOnServer, AFormOpenedBeforeTheServerRestartedSavesItsRowOnce)
         ASSERT_TRUE(count.count(&after));
         EXPECT_EQ(after, before + 1);
     });
-    EXPECT_TRUE(reached);
 }
 
 // A list open while the server process went reads its rows again on the
@@ -395,11 +418,9 @@ TEST_F(ProgramOnServer, AListOpenWhileTheServerRestartedReadsItsRowsAgain)
     const programtest::ProgramUnderTest::NewRowForm &declared = programUnderTest().newRowForm;
     if (declared.list.isEmpty())
         GTEST_SKIP() << "the program's test names no list";
-    start->frame()->startProcedure(declared.list);
-    ui::ListWindow *list = uitest::lastListInFrame(*start->frame());
-    ASSERT_NE(list, nullptr) << declared.list.toStdString() << " did not open";
+    ui::ListWindow *list = openedList(*start->frame());
+    ASSERT_NE(list, nullptr);
     const int rows = list->list()->rowCount();
-    ASSERT_GT(rows, 0) << "the sample's rows";
     restartServer();
     const qsizetype said = messages->messages().size();
     list->list()->refresh();

@@ -2,6 +2,7 @@
 #include "lentsessions.h"
 
 #include "platform/data/connection.h"
+#include "platform/data/exec.h"
 #include "platform/data/statement.h"
 #include "platform/data/tabledef.h"
 
@@ -183,7 +184,7 @@ void DatabaseTest::refuseStatements(const QString &label, const QString &event, 
     m_refusals.append({label, name});
 }
 
-void DatabaseTest::fillFileAt(const QString &label, const QString &event, const QString &when)
+void DatabaseTest::fillFileAt(const QString &label, const QString &event, const QString &when, data::Session *writer)
 {
     ASSERT_FALSE(isPostgres()) << "a file's room is the embedded engine's";
     const QString name = QStringLiteral("hb_fills_%1").arg(m_refusals.size() + 1);
@@ -196,8 +197,12 @@ void DatabaseTest::fillFileAt(const QString &label, const QString &event, const 
                   when.isEmpty() ? QString() : QStringLiteral(" WHEN %1").arg(when)));
     const QStringList pages = rows(QStringLiteral("PRAGMA %1.page_count").arg(schema));
     ASSERT_EQ(pages.size(), 1);
-    rows(QStringLiteral("PRAGMA %1.max_page_count = %2").arg(schema, pages.first()));
+    data::Session &held = writer ? *writer : *session;
+    data::Result r;
+    (void)data::scalar(held, QStringLiteral("PRAGMA %1.max_page_count = %2").arg(schema, pages.first()), {}, &r);
+    ASSERT_TRUE(r) << r.text().toStdString();
     m_refusals.append({label, name});
+    m_held.append({label, &held});
 }
 
 void DatabaseTest::allowStatements(const QString &label)
@@ -215,9 +220,14 @@ void DatabaseTest::allowStatements(const QString &label)
             exec(QStringLiteral("DROP FUNCTION IF EXISTS %1()").arg(name));
         m_refusals.removeAt(i);
     }
-    if (!isPostgres())   // a file held to its pages grows again
-        rows(QStringLiteral("PRAGMA %1.max_page_count = 1073741823")
-                 .arg(table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, 0) : QStringLiteral("main")));
+    // A file held to its pages grows again.
+    for (qsizetype i = m_held.size() - 1; i >= 0; --i) {
+        if (m_held[i].first != label)
+            continue;
+        (void)data::scalar(*m_held[i].second, QStringLiteral("PRAGMA %1.max_page_count = 1073741823")
+                                                  .arg(schema.isEmpty() ? QStringLiteral("main") : schema.chopped(1)));
+        m_held.removeAt(i);
+    }
 }
 
 QString DatabaseTest::tableName(const QString &label)

@@ -70,8 +70,10 @@ protected:
     // SQLite: makes the file of the table `label` full for `event` on the rows
     // `when` names, as a disk with no room left would be: the write takes
     // pages the file may no longer grow by (a trigger adds a large row, and
-    // the file is held to the pages it has), until allowStatements(label).
-    void fillFileAt(const QString &label, const QString &event, const QString &when = QString());
+    // the file is held to the pages it has on the connection of `writer`,
+    // the test's session when none), until allowStatements(label).
+    void fillFileAt(const QString &label, const QString &event, const QString &when = QString(),
+                    data::Session *writer = nullptr);
     // Lifts every refusal of the table `label`.
     void allowStatements(const QString &label);
 
@@ -89,6 +91,7 @@ private:
 
     const data::Dictionary &m_dictionary;
     QList<std::pair<QString, QString>> m_refusals;   // the table's label and the trigger's name
+    QList<std::pair<QString, data::Session *>> m_held;   // a table's label and a session held to its file's pages
 };
 
 std::string engineName(const ::testing::TestParamInfo<const char *> &info);
