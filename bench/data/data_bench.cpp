@@ -342,8 +342,8 @@ void BM_TableAccessInsert(benchmark::State &state)
     benchsupport::InsertChunks<ANIMAL> chunks(makeRecords, kChunk);
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
+        auto dir = std::make_unique<QTemporaryDir>();
+        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir->path()));
         data::TableAccess &t = session->access<ANIMAL>();
         if (!t.open())
             state.SkipWithError("open failed");
@@ -361,7 +361,10 @@ void BM_TableAccessInsert(benchmark::State &state)
         if (!session->commit())
             state.SkipWithError("commit failed");
         state.PauseTiming();
+        // The file and its folder go with the timing paused, on every side:
+        // their removal is no part of the inserts.
         session.reset();
+        dir.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * inserts);
@@ -372,8 +375,8 @@ void BM_RawInsert(benchmark::State &state)
     const int inserts = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
+        auto dir = std::make_unique<QTemporaryDir>();
+        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir->path()));
         if (!session->access<ANIMAL>().open())   // the same table and indexes
             state.SkipWithError("open failed");
         ANIMAL a;
@@ -393,6 +396,7 @@ void BM_RawInsert(benchmark::State &state)
         state.PauseTiming();
         q = QSqlQuery();
         session.reset();
+        dir.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * inserts);
@@ -404,8 +408,8 @@ void BM_CApiInsert(benchmark::State &state)
     benchsupport::InsertChunks<CInsertRow> chunks(makeCRows, kChunk);
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir.path()));
+        auto dir = std::make_unique<QTemporaryDir>();
+        auto session = std::make_unique<data::Session>(benchdict::dictionary(), settingsFor(dir->path()));
         if (!session->access<ANIMAL>().open())   // the same table and indexes
             state.SkipWithError("open failed");
         sqlite3 *db = benchsupport::sqliteHandle(session->connection());
@@ -414,8 +418,9 @@ void BM_CApiInsert(benchmark::State &state)
         // Prepared in the run, as the table manager's first insert of a
         // session prepares its own (and its transaction's statements).
         auto q = std::make_unique<benchsupport::CStatement>(db, sql);
-        benchsupport::CStatement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
-        begin.run(state);
+        auto begin = std::make_unique<benchsupport::CStatement>(db, "BEGIN IMMEDIATE");
+        auto commit = std::make_unique<benchsupport::CStatement>(db, "COMMIT");
+        begin->run(state);
         chunks.run(state, inserts, [&](std::span<const CInsertRow> rows) {
             for (const CInsertRow &r : rows) {
                 // In the columns' order, as bindRow binds them.
@@ -428,10 +433,16 @@ void BM_CApiInsert(benchmark::State &state)
                     break;
             }
         });
-        commit.run(state);
+        commit->run(state);
         state.PauseTiming();
+        // Every statement goes before the session: one left unfinalized keeps
+        // the connection and its files open (Qt's driver cannot close it),
+        // and files removed while open cost their removal nothing.
         q.reset();
+        begin.reset();
+        commit.reset();
         session.reset();
+        dir.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * inserts);

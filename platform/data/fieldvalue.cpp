@@ -229,9 +229,15 @@ Result checkValue(const FieldDef &f, const QVariant &v)
     }
 }
 
-bool bufferFits(const FieldDef &f, const void *a)
+qint32 lastDayNumber()
 {
     static const qint32 lastDay = core::dayNumber(kLastYear, 12, 31);
+    return lastDay;
+}
+
+bool bufferFits(const FieldDef &f, const void *a)
+{
+    static const qint32 lastDay = lastDayNumber();
     if (isTextType(f.type))
         return !holdsNul(as<QString>(a));
     switch (f.type) {

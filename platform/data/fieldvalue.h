@@ -67,6 +67,8 @@ void copyField(const FieldDef &field, void *to, const void *from);
 // Whether checkBuffer() passes the value, without making its answer (every
 // field of every row written is checked).
 bool bufferFits(const FieldDef &field, const void *address);
+// The day number of 31.12.9999, the last day a date or a day number holds.
+qint32 lastDayNumber();
 // Stores a value read from the database into the field at `address`. A
 // number its whole-number field cannot hold (written there by other SQL) is
 // refused as checkValue() refuses it and the field is set to 0, never to a

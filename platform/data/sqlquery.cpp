@@ -403,8 +403,9 @@ struct SqlQuery::Private
     // a text grew, and is resized once at most, where its length changed):
     // plain ASCII byte by byte, the rest of the Basic Multilingual Plane
     // (Serbian's letters) as two or three bytes. A text holding a surrogate
-    // is converted by Qt. Marks a text holding NUL.
-    void keepText(int index, QStringView s)
+    // is converted by Qt. Marks a text holding NUL. Inlined: a row's insert
+    // writes each of its texts through it.
+    Q_ALWAYS_INLINE void keepText(int index, QStringView s)
     {
         QByteArray &kept = texts[size_t(index)];
         const qsizetype n = s.size();

@@ -17,6 +17,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QDir>
 
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <iterator>
@@ -818,22 +819,34 @@ struct TableAccess::Private
         default: return false;
         }
     }
-    // The fields checkBuffers() checks, found once; the texts among them
-    // with a declared length apart.
+    // The fields checkBuffers() checks, found once: the days (a date or a
+    // day number, up to the last day a date holds) and the reals (finite)
+    // tested here, the texts with a declared length apart, the rest
+    // (decimals) as bufferFits() tests them.
     mutable std::vector<int> checkedOthers;
+    mutable std::vector<const qint32 *> checkedDays;
+    mutable std::vector<const double *> checkedReals;
+    mutable qint32 lastDay = 0;
     mutable std::vector<std::pair<int, qsizetype>> checkedTexts;   // with their length
     void findCheckedFields() const
     {
         if (checkedFieldsFound)
             return;
-        for (int i = 0; i < def->fieldCount; ++i)
-            if (mayNotFit(def->fields[i])) {
-                checkedFields.push_back(i);
-                if (!Internal::isTextField(def->fields[i]))
-                    checkedOthers.push_back(i);
-                else if (def->fields[i].maxChars > 0)
-                    checkedTexts.emplace_back(i, def->fields[i].maxChars);
-            }
+        lastDay = Internal::lastDayNumber();
+        for (int i = 0; i < def->fieldCount; ++i) {
+            const FieldDef &f = def->fields[i];
+            if (!mayNotFit(f))
+                continue;
+            checkedFields.push_back(i);
+            if (f.type == FieldType::Date || (f.type == FieldType::Long && f.meaning == FieldMeaning::DayNumber))
+                checkedDays.push_back(static_cast<const qint32 *>(ptrs[size_t(i)]));
+            else if (f.type == FieldType::Real)
+                checkedReals.push_back(static_cast<const double *>(ptrs[size_t(i)]));
+            else if (!Internal::isTextField(f))
+                checkedOthers.push_back(i);
+            else if (f.maxChars > 0)
+                checkedTexts.emplace_back(i, f.maxChars);
+        }
         checkedFieldsFound = true;
     }
     // Whether checkBuffers() passes the buffer, as far as it can be told
@@ -844,6 +857,12 @@ struct TableAccess::Private
     bool fitsBeforeBind() const
     {
         findCheckedFields();
+        for (const qint32 *day : checkedDays)
+            if (*day > lastDay)
+                return false;
+        for (const double *real : checkedReals)
+            if (!std::isfinite(*real))
+                return false;
         for (const int i : checkedOthers)
             if (!Internal::bufferFits(def->fields[i], ptrs[size_t(i)]))
                 return false;
@@ -1479,9 +1498,11 @@ Result TableAccess::insert()
             return r;
     // An auto-numbered row is numbered and written in one transaction; any
     // other write runs under the savepoint the engine needs (execGuarded).
-    std::optional<Transaction> tx;
+    // Made only for such a row: a batch of plain inserts sets up no
+    // transaction object a row.
+    std::unique_ptr<Transaction> tx;
     if (autoNumber) {
-        tx.emplace(*d->session);
+        tx = std::make_unique<Transaction>(*d->session);
         if (!tx->started())
             return tx->started();
     }

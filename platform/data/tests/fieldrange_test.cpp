@@ -19,6 +19,8 @@
 
 #include <QtCore/QDate>
 
+#include <limits>
+
 using namespace testdict;
 using data::Result;
 
@@ -192,7 +194,8 @@ TEST_P(FieldRangeTest, ATextHoldingNulIsRefusedOnEveryEngine)
 // is bound: each row is refused there exactly as it is alone, naming the
 // first field in order that cannot be stored, the buffer left as it was and
 // the transaction going on. A NUL in the part of a text its field cuts off,
-// or followed by more than blanks only there, is refused as well.
+// or followed by more than blanks only there, is refused as well, and so is
+// a day past the last one or a real that is no finite number.
 TEST_P(FieldRangeTest, ABatchInsertRefusesEachValueAsAnInsertAloneDoes)
 {
     auto &a = session->access<ANIMALS>();
@@ -207,6 +210,7 @@ TEST_P(FieldRangeTest, ABatchInsertRefusesEachValueAsAnInsertAloneDoes)
         QString idg, ime;
         qint32 datum = 0, rod = 0;
         const char *refused;   // the field named; nullptr: stored
+        double tezina = 0;
     } cases[] = {
         {"inside", QStringLiteral("RS1"), QStringLiteral("Ma") + nul + QStringLiteral("ra"), 0, 0, "IME"},
         {"trailing", QStringLiteral("RS2"), QStringLiteral("Mara") + nul + nul + QStringLiteral("  "), 0, 0, nullptr},
@@ -217,6 +221,12 @@ TEST_P(FieldRangeTest, ABatchInsertRefusesEachValueAsAnInsertAloneDoes)
         {"first in order: the text", QStringLiteral("RS") + nul + QStringLiteral("7"), QString(), pastLastDay, 0, "IDG"},
         {"first in order: the date", QStringLiteral("RS8"), QStringLiteral("M") + nul + QStringLiteral("a"), 0, pastLastDay, "ROD"},
         {"none", QStringLiteral("RS9"), QStringLiteral("Mara"), 0, 0, nullptr},
+        {"a day number alone", QStringLiteral("RS10"), QStringLiteral("Mara"), pastLastDay, 0, "DATUM"},
+        {"a date alone", QStringLiteral("RS11"), QStringLiteral("Mara"), 0, pastLastDay, "ROD"},
+        {"a real that is no number", QStringLiteral("RS12"), QStringLiteral("Mara"), 0, 0, "TEZINA",
+         std::numeric_limits<double>::quiet_NaN()},
+        {"an infinite real", QStringLiteral("RS13"), QStringLiteral("Mara"), 0, 0, "TEZINA",
+         -std::numeric_limits<double>::infinity()},
     };
     const auto fill = [&](const auto &c) {
         a.clearBuffer();
@@ -224,6 +234,7 @@ TEST_P(FieldRangeTest, ABatchInsertRefusesEachValueAsAnInsertAloneDoes)
         r.IME = c.ime;
         r.DATUM = c.datum;
         r.ROD = c.rod;
+        r.TEZINA = c.tezina;
     };
     // Alone first, each refusal kept; then the same rows in one transaction.
     std::vector<Result> alone;
