@@ -32,8 +32,10 @@ RemoteHelpStarter &remoteHelpStarter()
 
 QString remoteHelpCommand()
 {
-    const QString command = ui::AppState::instance().setting(QStringLiteral("PomocNaDaljinu")).trimmed();
-    return command.isEmpty() ? QStringLiteral("quickassist.exe") : command;
+    // The workstation's own file, never the organisation's settings rows:
+    // whoever may write the shared database must not choose what every
+    // workstation runs.
+    return remoteHelpCommand({QString(), QStringLiteral("PomocNaDaljinu"), QStringLiteral("quickassist.exe")});
 }
 
 ui::ResponseCode remoteHelp(const ui::ProcedureCall &call, ui::MessageIcon icon)
@@ -45,7 +47,7 @@ ui::ResponseCode remoteHelp(const ui::ProcedureCall &call, ui::MessageIcon icon)
         return ui::ResponseCode::Cancelled;
     const QString command = remoteHelpCommand();
     if (!remoteHelpStarter()(command)) {
-        ui::MessageBox::show(notStartedText(QString::fromUtf8("podešavanje organizacije „PomocNaDaljinu“"), command),
+        ui::MessageBox::show(notStartedText(QString::fromUtf8("podešavanje instalacije (RemoteHelp, PomocNaDaljinu)"), command),
                              caption, ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, false, call.caller);
         return ui::ResponseCode::Cancelled;
     }

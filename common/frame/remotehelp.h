@@ -15,7 +15,8 @@ namespace ui { class ProcedureRegistry; }
 
 namespace common {
 
-// The remote-help command: the setting "PomocNaDaljinu", else "quickassist.exe".
+// The remote-help command: the installation's (section "RemoteHelp", key
+// "PomocNaDaljinu"), else "quickassist.exe".
 QString remoteHelpCommand();
 // Starts a command without waiting; false when it could not be started (tests replace it).
 using RemoteHelpStarter = std::function<bool(const QString &command)>;

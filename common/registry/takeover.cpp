@@ -196,11 +196,15 @@ private:
         a.close();
         const QString column = columnOf(transfer, d.transferCode);
         const QString addressed = addressedTransferCode(code, request.organisation);
-        data::Statement st(s, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 = :plain OR %1 = :own OR %1 LIKE :any")
-                                  .arg(column, braced(transfer)));
+        // The code's rows for any recipient begin with the code and "/": compared
+        // as text, so that a '%' or '_' in a typed code matches only itself.
+        const QString head = code + QLatin1Char('/');
+        const QString begins = s.dialect().substring(column, QStringLiteral("1"), QString::number(head.size()));
+        data::Statement st(s, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 = :plain OR %1 = :own OR %3 = :any")
+                                  .arg(column, braced(transfer), begins));
         st.bind(QStringLiteral("plain"), code);
         st.bind(QStringLiteral("own"), addressed);
-        st.bind(QStringLiteral("any"), code + QStringLiteral("/%"));
+        st.bind(QStringLiteral("any"), head);
         if (data::Result r = st.exec(); !r)
             return r;
         QStringList others;

@@ -15,6 +15,7 @@
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/exchange/xmldocument.h"
+#include "platform/report/safefilename.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
@@ -368,9 +369,26 @@ QByteArray registerXmlBytes(const RegisterXml &xml)
     return out;
 }
 
+namespace {
+
+// Where a file named "c:\tolvenk\xml\..." goes: the XML folder, and all that
+// follows the folder as one file name, so that a separator or a device name in
+// a book's, owner's or producer's code stays a part of the name and the file
+// stays in the folder.
+QString xmlFilePath(const QString &windowsPath)
+{
+    static const QString folder = u"c:/tolvenk/xml/"_s;
+    const qsizetype length = folder.size();
+    if (QString(windowsPath.left(length)).replace(u'\\', u'/').compare(folder, Qt::CaseInsensitive) != 0)
+        return core::DataRoot::resolve(windowsPath);
+    return core::DataRoot::xml() + u'/' + report::safeFileName(windowsPath.mid(length));
+}
+
+} // namespace
+
 QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes)
 {
-    const QString path = core::DataRoot::resolve(windowsPath);
+    const QString path = xmlFilePath(windowsPath);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
@@ -381,12 +399,12 @@ QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes)
 QString readFailureText(const QString &windowsPath, const QString &engineText)
 {
     return u"Podaci za datoteku %1 nisu pročitani, pa datoteka nije kreirana. Pokušajte ponovo; ako se greška ponovi, "
-           u"javite je podršci.\n\n%2"_s.arg(QDir::toNativeSeparators(core::DataRoot::resolve(windowsPath)), engineText);
+           u"javite je podršci.\n\n%2"_s.arg(QDir::toNativeSeparators(xmlFilePath(windowsPath)), engineText);
 }
 
 QString writtenFileText(const QString &words, const QString &windowsPath)
 {
-    return words + QDir::toNativeSeparators(core::DataRoot::resolve(windowsPath));
+    return words + QDir::toNativeSeparators(xmlFilePath(windowsPath));
 }
 
 QString writeFile(const QString &windowsPath, const FileBytes &file)

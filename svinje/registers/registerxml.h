@@ -58,6 +58,8 @@ QString readFailureText(const QString &windowsPath, const QString &engineText);
 // missing), whole or not at all; empty when the file is complete, else the
 // failure as the user is told it (notWrittenText: the file before stays,
 // what to check, then the engine's words and the path).
+// A code in the name after "c:\tolvenk\xml\" cannot move the file out of the
+// XML folder: its separators and device names become part of the file name.
 QString saveRegisterXml(const QString &windowsPath, const QByteArray &bytes);
 
 // Writes `file` at the Windows path unless its rows could not be read: the

@@ -7,6 +7,7 @@
 #include "platform/data/tableaccess.h"
 #include "platform/data/tabledef.h"
 #include "platform/data/tablerelations.h"
+#include "platform/report/safefilename.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -412,8 +413,10 @@ int FlockForm::startup()
                 takeOverBirth(false, false);
         });
     if (m_photo) {
-        // The photograph by the animal's identifier, relative to the working folder.
-        const QString file = QDir(m_profile.words.photoFolder).filePath(text(m_profile.identifier) + u".JPG"_s);
+        // The photograph by the animal's identifier, relative to the working folder;
+        // a separator in the identifier is a part of the name, never another folder.
+        const QString file =
+            QDir(m_profile.words.photoFolder).filePath(report::safeFileName(text(m_profile.identifier) + u".JPG"_s));
         const QPixmap picture(file);
         if (!picture.isNull())
             m_photo->setPixmap(picture.scaled(m_photo->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -13,6 +13,8 @@
 #include "common/frame/main.h"
 #include "common/frame/passwordhash.h"
 #include "common/frame/remotehelp.h"
+#include "platform/core/inifile.h"
+#include "platform/core/installationsettings.h"
 
 #include "platform/data/connectionsettings.h"
 #include "platform/data/session.h"
@@ -318,7 +320,16 @@ TEST_F(GovedaRights, RemoteHelpStartsTheCommandAfterPokreniAndReportsAFailedStar
         started << command;
         return starts;
     };
-    state->setSetting(QStringLiteral("PomocNaDaljinu"), QStringLiteral("/opt/pomoc/start --tiho"));
+    // The installation's command; a command in the organisation's settings
+    // rows, which the shared database carries to every workstation, is not run.
+    state->setSetting(QStringLiteral("PomocNaDaljinu"), QStringLiteral("/tmp/iz-baze --bilo-sta"));
+    {
+        const core::InstallationSettings installation;
+        core::IniFile ini(installation.path(), core::CodePage::Utf8);
+        ini.load();
+        ini.setValue(QStringLiteral("RemoteHelp"), QStringLiteral("PomocNaDaljinu"), QStringLiteral("/opt/pomoc/start --tiho"));
+        ASSERT_TRUE(ini.save());
+    }
     ui::ProcedureCall call;
     call.name = QStringLiteral("PomocNaDaljinu");
     const ui::ProcedureInfo *help = registry.find(call.name);
@@ -341,9 +352,16 @@ TEST_F(GovedaRights, RemoteHelpStartsTheCommandAfterPokreniAndReportsAFailedStar
     EXPECT_EQ(help->entry(call), ui::ResponseCode::Cancelled);
     ASSERT_EQ(messages.messages().size(), 4);
     EXPECT_EQ(messages.messages()[3].text, u8("Pomoć na daljinu nije pokrenuta. Program za pomoć na daljinu mora da bude instaliran tamo gde ga navodi "
-                                                    "podešavanje organizacije „PomocNaDaljinu“. Proverite instalaciju ili pozovite "
+                                                    "podešavanje instalacije (RemoteHelp, PomocNaDaljinu). Proverite instalaciju ili pozovite "
                                                     "podršku svoje organizacije.\nProgram: /opt/pomoc/start --tiho"));
     common::remoteHelpStarter() = saved;
+    {
+        const core::InstallationSettings installation;
+        core::IniFile ini(installation.path(), core::CodePage::Utf8);
+        ini.load();
+        ini.setValue(QStringLiteral("RemoteHelp"), QStringLiteral("PomocNaDaljinu"), QString());
+        EXPECT_TRUE(ini.save());
+    }
 }
 
 } // namespace

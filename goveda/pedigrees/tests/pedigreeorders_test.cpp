@@ -242,6 +242,23 @@ TEST_P(GovedaPedigreeOrderTest, OnlyTheNamedRecipientTakesTheAnimalsOver)
     EXPECT_EQ(rows(u"SELECT RECID FROM {Promene}"_s), QStringList{u"IN007000012E1"_s});
 }
 
+// A '%' or '_' in a typed code is a character of the code, never a wildcard
+// that finds the rows of another code and names their recipients.
+TEST_P(GovedaPedigreeOrderTest, ATypedCodesWildcardsFindNoOtherCodesRows)
+{
+    ASSERT_TRUE(handOver(9).result);
+    for (const QString &typed : {u"%"_s, u"00700001_"_s, u"0070000%"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        common::TakeOverRequest request = takeOver(8, QString());
+        request.transferCode = typed;
+        const common::TakeOverResult out = common::takeOverAnimals(*session, goveda::cattleTakeOver(), request);
+        EXPECT_FALSE(out.refused) << out.result.text().toStdString();
+        EXPECT_FALSE(out.result.text().contains(u"009"_s)) << out.result.text().toStdString();
+        EXPECT_EQ(out.takenOver, 0);
+    }
+    EXPECT_EQ(rows(u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"007000012/009"_s});
+}
+
 TEST_P(GovedaPedigreeOrderTest, AFailureAtAnyStepChangesNothing)
 {
     ASSERT_TRUE(handOver(9, kOrdersDay - 1).result);

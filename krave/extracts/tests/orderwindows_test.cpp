@@ -12,6 +12,8 @@
 
 #include "common/extracts/orders.h"
 #include "common/frame/remotehelp.h"
+#include "platform/core/inifile.h"
+#include "platform/core/installationsettings.h"
 #include "krave/extracts/bycode.h"
 #include "krave/extracts/kraveorderwindows.h"
 #include "krave/extracts/extractprocedures.h"
@@ -575,14 +577,31 @@ TEST_P(OrderWindowTest, RemoteHelpStartsTheInstallationsCommandAndReportsAFailed
     messages.setAnswer(1);
     EXPECT_EQ(registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
     EXPECT_EQ(started, QStringList{u"quickassist.exe"_s});
-    state->setSetting(u"PomocNaDaljinu"_s, u"pomoc --start"_s);
+    // A command in the organisation's settings rows is not run: only the installation's.
+    state->setSetting(u"PomocNaDaljinu"_s, u"iz-baze --bilo-sta"_s);
+    EXPECT_EQ(registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr), ui::ResponseCode::Completed);
+    EXPECT_EQ(started.last(), u"quickassist.exe"_s);
+    {
+        const core::InstallationSettings installation;
+        core::IniFile ini(installation.path(), core::CodePage::Utf8);
+        ini.load();
+        ini.setValue(u"RemoteHelp"_s, u"PomocNaDaljinu"_s, u"pomoc --start"_s);
+        ASSERT_TRUE(ini.save());
+    }
     starts = false;
     registry.call(u"PomocNaDaljinu"_s, ui::RequestCode::None, caller, nullptr);
     EXPECT_EQ(started.last(), u"pomoc --start"_s);
     EXPECT_EQ(messages.messages().last().text, u"Pomoć na daljinu nije pokrenuta. Program za pomoć na daljinu mora da bude instaliran tamo gde ga navodi "
-                                                 "podešavanje organizacije „PomocNaDaljinu“. Proverite instalaciju ili pozovite "
+                                                 "podešavanje instalacije (RemoteHelp, PomocNaDaljinu). Proverite instalaciju ili pozovite "
                                                  "podršku svoje organizacije.\nProgram: pomoc --start"_s);
     common::remoteHelpStarter() = saved;
+    {
+        const core::InstallationSettings installation;
+        core::IniFile ini(installation.path(), core::CodePage::Utf8);
+        ini.load();
+        ini.setValue(QStringLiteral("RemoteHelp"), QStringLiteral("PomocNaDaljinu"), QString());
+        EXPECT_TRUE(ini.save());
+    }
 }
 
 TEST_P(OrderWindowTest, TheSupplementListsShowTheMarkedAnimalsOrThePeriodsFirstCalversOfTheOrdersOwners)

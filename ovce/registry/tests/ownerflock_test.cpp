@@ -289,14 +289,24 @@ TEST_P(OvceOwnerFlock, FlockFormsOwnerChangeMovesNothing)
 
 TEST_P(OvceOwnerFlock, FlockFormShowsTheSheepsPhotograph)
 {
-    // SLIKE_O/<identifier>.JPG relative to the working folder; none for a sheep without a file.
+    // SLIKE_O/<identifier>.JPG relative to the working folder; none for a sheep without a file,
+    // nor one whose identifier names a file outside the folder.
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"SLIKE_O"_s));
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     ASSERT_TRUE(picture.save(folder.filePath(u"SLIKE_O/RS1.JPG"_s), "JPG"));
+    ASSERT_TRUE(picture.save(folder.filePath(u"OUT.JPG"_s), "JPG"));
+    for (auto [acs, tattoo] : {std::pair{"../OUT", "P1"}, std::pair{"..\\OUT", "P2"}})
+        ASSERT_TRUE(datatest::insertRow<Ovce>(*session, [&](Ovce &o) {
+            o.ACS = QString::fromLatin1(acs);
+            o.TETOVIR = QString::fromLatin1(tattoo);
+            o.SH_VLASNIKA = u"0001"_s;
+        }));
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    for (auto [acs, shown] : {std::pair{"RS1", true}, std::pair{"RS2", false}}) {
+    for (auto [acs, shown] : {std::pair{"RS1", true}, std::pair{"RS2", false}, std::pair{"../OUT", false},
+                              std::pair{"..\\OUT", false}}) {
+        SCOPED_TRACE(acs);
         windows->record<Ovce>() = Ovce();
         windows->record<Ovce>().ACS = QString::fromLatin1(acs);
         callWindow<FlockForm>(u"UpdateOvceV"_s, RequestCode::View, [&, shown](FlockForm &form) {

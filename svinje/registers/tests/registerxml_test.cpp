@@ -238,6 +238,27 @@ TEST_P(SvinjeRegisterXml, TheWriterNamesItsFileAndTellsAFolderItCannotWrite)
     EXPECT_TRUE(shown().last().contains(u"registar_prasenja_0412.XML"_s)) << shown().last().toStdString();
 }
 
+// A book's code is a part of the file's name, never a way out of the XML
+// folder: its separators become '_', and no folder is made for it.
+TEST_P(SvinjeRegisterXml, ABooksCodeWithSeparatorsStaysInTheFilesName)
+{
+    const struct { QString book, file; } cases[] = {
+        {u"0/1"_s, u"registar_prasenja_0_1.XML"_s},
+        {u"..\\.."_s, u"registar_prasenja_.._...XML"_s},
+        {u"/../"_s, u"registar_prasenja__.._.XML"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.book.toStdString());
+        windows->record<svinje::Knjige>().KNJIGA = c.book;
+        EXPECT_EQ(callWindow(u"RegistarPrasenja2XML"_s, RequestCode::None), ui::ResponseCode::Completed);
+        const QString path = core::DataRoot::xml() + u'/' + c.file;
+        EXPECT_EQ(shown().last(), u": Kreirana je datoteka: "_s + QDir::toNativeSeparators(path));
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        QFile::remove(path);
+        EXPECT_EQ(QDir(core::DataRoot::xml()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
 // A file whose folder cannot be made (the data folder is a file) is told in
 // the user's words: not written, the one before kept, what to check; then
 // the engine's words and where the file was to go, on lines of their own.
