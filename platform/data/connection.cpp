@@ -687,12 +687,22 @@ Result setUpPostgres(Connection &c, QSqlDatabase &db, const ConnectionSettings &
     // its locks let go) within seconds; a server before 14 knows no such
     // setting and works on.
     (void)c.exec(QStringLiteral("SET client_connection_check_interval = 2000"));
-    auto ensure = [&c, &db](const QString &check, const QString &create) -> Result {
+    // The check's one value (a schema's name from the settings) is bound, never
+    // written into its text.
+    auto ensure = [&c, &db](const QString &check, const QString &create, const QString &name = {}) -> Result {
         QSqlQuery q(db);
-        if (q.exec(check) && q.next())
+        auto found = [&q, &check, &name] {
+            if (name.isNull())
+                return q.exec(check) && q.next();
+            if (!q.prepare(check))
+                return false;
+            q.addBindValue(name);
+            return q.exec() && q.next();
+        };
+        if (found())
             return {};
         Result r = c.exec(create);
-        if (!r && q.exec(check) && q.next())
+        if (!r && found())
             return {};
         return r;
     };
@@ -714,8 +724,8 @@ Result setUpPostgres(Connection &c, QSqlDatabase &db, const ConnectionSettings &
         if (schemas.contains(schema))
             continue;
         schemas.insert(schema);
-        r = ensure(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = '%1'").arg(schema),
-                   QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(c.dialect().quote(schema)));
+        r = ensure(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"),
+                   QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(c.dialect().quote(schema)), schema);
     }
     return r;
 }
