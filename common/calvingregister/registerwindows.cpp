@@ -33,6 +33,80 @@ QString registerFailureTold(const QString &told, const data::Result &result)
 
 namespace {
 
+// What failed the database as the first line of a register run's message
+// names it: the cause and what to do before the run is taken again (with
+// the word that joins the run to it). An engine's refusal of its own (a
+// statement refused, a server's error) names no cause: the connection is
+// looked at first.
+struct FailureCause
+{
+    const char *cause;
+    const char *todo;
+};
+
+FailureCause causeOf(const data::Error &e)
+{
+    const FailureCause damaged{"datoteka baze podataka je oštećena",
+                               "Zatvorite program, vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa"};
+    if (e.code() == data::ConnectionLost)
+        return {"veza sa serverom je prekinuta", "Proverite vezu sa serverom i"};
+    if (e.code() == data::DatabaseDamaged)
+        return damaged;
+    const FailureCause other{nullptr, "Proverite vezu sa bazom podataka i"};
+    const FailureCause full{"disk je pun", "Oslobodite prostor na disku i"};
+    const FailureCause locked{"baza podataka je zauzeta (drugi program ili druga radna stanica upravo upisuje u nju)",
+                              "Sačekajte da završi, pa"};
+    const FailureCause readOnly{"u bazu podataka ne može da se upisuje (datoteka ili njen folder su samo za čitanje)",
+                                "Proverite prava pristupa datoteci i njenom folderu, pa"};
+    const QString state = e.sqlState();
+    bool number = false;
+    const int code = state.toInt(&number);
+    if (state.size() == 5) {
+        // The server's SQL state: disk_full, read_only_sql_transaction.
+        if (state == QLatin1String("53100"))
+            return full;
+        if (state == QLatin1String("25006"))
+            return readOnly;
+        return other;
+    }
+    // The embedded engine's code (a run's step that marks its failure keeps
+    // the code, not always that the database failed): a failure of its file.
+    if (!number)
+        return other;
+    switch (code & 0xff) {
+    case 13: return full;       // SQLITE_FULL
+    case 5:                     // SQLITE_BUSY
+    case 6: return locked;      // SQLITE_LOCKED
+    case 8:                     // SQLITE_READONLY
+    case 14: return readOnly;   // SQLITE_CANTOPEN: the journal beside the file, on an open file
+    case 11:                    // SQLITE_CORRUPT
+    case 26: return damaged;    // SQLITE_NOTADB
+    default: return other;
+    }
+}
+
+} // namespace
+
+QString registerFailureTold(const RegisterRunFailure &told, const data::Result &result)
+{
+    const FailureCause c = causeOf(result.error());
+    const QString left = QString::fromUtf8(told.left);
+    // What was left goes on the clause before it ("nije pročitan, pa nije
+    // predložen") or makes a sentence of its own.
+    const bool goesOn = left.startsWith(QLatin1String("pa "));
+    QString first = QString::fromUtf8(told.notDone);
+    if (!c.cause)
+        first += (goesOn ? QStringLiteral(", ") : QStringLiteral(": ")) + left;
+    else if (goesOn)
+        first += QStringLiteral(": %1, %2").arg(QString::fromUtf8(c.cause), left);
+    else
+        first += QStringLiteral(": %1. %2").arg(QString::fromUtf8(c.cause), left.left(1).toUpper() + left.mid(1));
+    first += QStringLiteral(". %1 %2.").arg(QString::fromUtf8(c.todo), QString::fromUtf8(told.retry));
+    return registerFailureTold(first, result);
+}
+
+namespace {
+
 namespace br = common::birthregister;
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
@@ -58,22 +132,23 @@ RegisterWindowValues &valuesOf(const ui::ProcedureCall &call)
 // words. A closing, a deletion, a tattoo run that fails and the heifers run in
 // one transaction or fail before they write (the tattoos' read of the
 // births), and a clearing is one statement: nothing of a failed run stays.
-std::function<QString(const data::Result &)> toldFailure(const char *told)
+std::function<QString(const data::Result &)> toldFailure(const RegisterRunFailure &told)
 {
-    return [text = QString::fromUtf8(told)](const data::Result &r) { return registerFailureTold(text, r); };
+    return [told](const data::Result &r) { return registerFailureTold(told, r); };
 }
-const char *const kClosingFailed = "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva "
-                                   "je bila. Proverite vezu sa bazom podataka i ponovo zaključite registar.";
-const char *const kLastNumberUnread = "Poslednji zaključeni broj u registru nije pročitan, pa nije predložen. "
-                                      "Proverite vezu sa bazom podataka i ponovo izaberite knjigu.";
-const char *const kDeletionFailed = "Brojevi registra nisu obrisani: brojevi i knjiga ostali su kakvi su bili. "
-                                    "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.";
-const char *const kTattoosFailed = "Tetovir brojevi nisu dodeljeni: nijedan broj nije dat. Proverite vezu sa bazom "
-                                   "podataka i ponovo pokrenite dodelu tetovir brojeva.";
-const char *const kClearingFailed = "Tetovir brojevi nisu obrisani: svi su ostali kakvi su bili. Proverite vezu sa "
-                                    "bazom podataka i ponovo pokrenite brisanje tetovir brojeva.";
-const char *const kHeifersFailed = "Junice nisu kreirane: nijedna nije upisana u matičnu evidenciju. Proverite vezu "
-                                   "sa bazom podataka i ponovo pokrenite kreiranje junica.";
+const RegisterRunFailure kClosingFailed{"Registar nije zaključen",
+                                        "nijedno grlo nije numerisano, a knjiga je ostala kakva je bila",
+                                        "ponovo zaključite registar"};
+const RegisterRunFailure kLastNumberUnread{"Poslednji zaključeni broj u registru nije pročitan",
+                                           "pa nije predložen", "ponovo izaberite knjigu"};
+const RegisterRunFailure kDeletionFailed{"Brojevi registra nisu obrisani",
+                                         "brojevi i knjiga ostali su kakvi su bili", "ponovo pokrenite brisanje"};
+const RegisterRunFailure kTattoosFailed{"Tetovir brojevi nisu dodeljeni", "nijedan broj nije dat",
+                                        "ponovo pokrenite dodelu tetovir brojeva"};
+const RegisterRunFailure kClearingFailed{"Tetovir brojevi nisu obrisani", "svi su ostali kakvi su bili",
+                                         "ponovo pokrenite brisanje tetovir brojeva"};
+const RegisterRunFailure kHeifersFailed{"Junice nisu kreirane", "nijedna nije upisana u matičnu evidenciju",
+                                        "ponovo pokrenite kreiranje junica"};
 
 // The rows a run went past as the user is told them: `told` (how many were
 // written, how many not, what to do), then the first ten rows ("krava ...,
@@ -227,7 +302,7 @@ private:
         // Unread, no number is proposed; the closing still numbers on from the
         // year's highest number given, so none is given twice.
         if (const data::Result r = br::lastRegisterNumber(*session(), m_w.profile(), v.book, &last); !r)
-            ui::MessageBox::show(registerFailureTold(QString::fromUtf8(kLastNumberUnread), r), QString(),
+            ui::MessageBox::show(registerFailureTold(kLastNumberUnread, r), QString(),
                                  ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
         else if (found && (last.year != 0 || last.number != 0) && (b.year != last.year || b.number != last.number)) {
             ui::MessageBox::show(br::kCheckLastNumber);

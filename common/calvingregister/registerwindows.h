@@ -67,4 +67,19 @@ QString registerFailureText(const data::Result &result);
 // starts with the step's mark.
 QString registerFailureTold(const QString &told, const data::Result &result);
 
+// A register run the database failed, in three parts: what was not done
+// ("Registar nije zaključen"), what was left as it was, and the run taken
+// again ("ponovo zaključite registar").
+struct RegisterRunFailure
+{
+    const char *notDone;
+    const char *left;
+    const char *retry;
+};
+// The same, its first line saying what failed the database (the disk full,
+// the file locked, read-only or damaged, the server's connection gone) and
+// what to do about it before the run is taken again; any other refusal asks
+// first that the connection with the database be looked at.
+QString registerFailureTold(const RegisterRunFailure &told, const data::Result &result);
+
 } // namespace common

@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/daynumber.h"
 #include "platform/core/installationsettings.h"
+#include "platform/data/connection.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/error.h"
 #include "platform/data/session.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -79,6 +82,46 @@ namespace {
 bool refusedForRights(const data::Result &r)
 {
     return r.error().sqlState() == QLatin1String("42501");
+}
+
+// The embedded files of the session that cannot be written, named as the
+// user knows them: the file itself, or its folder, in which the engine makes
+// the journal of every write. The engine opens such a file for reading
+// without a word; every save would then be refused.
+QStringList readOnlyFiles(data::Session &session)
+{
+    QStringList files;
+    if (session.settings().engine != data::Engine::Sqlite)
+        return files;
+    QSqlQuery q = session.connection().query();
+    if (!q.exec(QStringLiteral("PRAGMA database_list")))
+        return files;
+    while (q.next()) {
+        const QString file = q.value(2).toString();
+        if (q.value(1).toString() == QLatin1String("temp") || file.isEmpty())
+            continue;
+        const QFileInfo info(file);
+        if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+            files << QDir::toNativeSeparators(file);
+    }
+    return files;
+}
+
+// What the start says of files it can only read; the program goes on, for
+// reading.
+QString readOnlyFilesText(const QStringList &files)
+{
+    if (files.size() == 1)
+        return QStringLiteral("U bazu podataka \"%1\" ne može da se upisuje: datoteka ili njen folder su samo za "
+                              "čitanje. Program se otvara samo za pregled podataka: ništa od onoga što se unese neće "
+                              "biti upisano. Da biste upisivali, zatvorite program, proverite prava pristupa datoteci "
+                              "i njenom folderu, pa pokrenite program ponovo.")
+            .arg(files.first());
+    return QStringLiteral("U baze podataka \"%1\" ne može da se upisuje: datoteke ili njihovi folderi su samo za "
+                          "čitanje. Program se otvara samo za pregled podataka: ništa od onoga što se unese neće "
+                          "biti upisano. Da biste upisivali, zatvorite program, proverite prava pristupa tim "
+                          "datotekama i njihovim folderima, pa pokrenite program ponovo.")
+        .arg(files.join(QStringLiteral("\", \"")));
 }
 
 } // namespace
@@ -220,6 +263,11 @@ DatabaseOpening::Outcome DatabaseOpening::run(QWidget *parent)
                              fileSaid ? opened.error().message().title : QString(), ui::MessageIcon::Error,
                              QStringLiteral("&OK"), 1, false, parent);
         return Outcome::Failed;
+    }
+    if (const QStringList readOnly = readOnlyFiles(*m_session); !readOnly.isEmpty()) {
+        ui::MessageBox::beep();
+        ui::MessageBox::show(readOnlyFilesText(readOnly), QString(), ui::MessageIcon::Exclamation,
+                             QStringLiteral("&OK"), 1, false, parent);
     }
     if (m_entry.organisation != 0)
         writeStartLog();

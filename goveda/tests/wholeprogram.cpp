@@ -36,6 +36,13 @@ const ProgramUnderTest &programUnderTest()
             QStringLiteral("IspisUsluga"),     // the services' list's "ISPIS"
             QStringLiteral("SpisakPodsticaj"), // the owners' "SPISAK PODSTICAJ" with "Dojilje" unchecked
         };
+        // The animal form, a new fattening animal of the sample's first owner.
+        p.newRowForm = {QStringLiteral("BrowseGrla"), QStringLiteral("UpdateGRLA"),
+                        {{QStringLiteral("Šifra vlasnika"), QStringLiteral("0001")},
+                         {QStringLiteral("IDG:"), QStringLiteral("RS9009%1")},
+                         {QStringLiteral("VRSTA"), QStringLiteral("Tovne")},
+                         // (the sample has no pens, not even the start's ".")
+                         {QStringLiteral("ŠIFRA BOKSA:"), QString()}}};
         return p;
     }();
     return program;

@@ -28,6 +28,11 @@ const ProgramUnderTest &programUnderTest()
             QStringLiteral("IspisTabela1M"),             // the owner's horses' "&TABELA 1" for donkeys
             QStringLiteral("IspisUsluga"),               // the services' print
         };
+        // The horse form, a new horse of the sample's owner by its chip.
+        p.newRowForm = {QStringLiteral("BrowseKonji"), QStringLiteral("UpdateKONJI"),
+                        {{QStringLiteral("SH VLASNIKA:"), QStringLiteral("0001")},
+                         {QStringLiteral("MIKROCIP:"), QStringLiteral("6880000099%1")},
+                         {QStringLiteral("IME GRLA:"), QStringLiteral("Proba %1")}}};
         return p;
     }();
     return program;

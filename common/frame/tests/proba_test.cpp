@@ -14,6 +14,8 @@
 #include "proba_dict/dictionary.h"
 #include "proba_dict/proba.h"
 
+#include "readonlypath.h"
+
 #include "platform/core/atomicfile.h"
 #include "platform/core/dataroot.h"
 #include "platform/core/daynumber.h"
@@ -39,6 +41,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -605,6 +608,63 @@ TEST_P(ProbaStart, ADamagedVersionDatabaseIsNamedAndLeftAsItWas)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before) << "nothing is written to a damaged file";
+}
+
+// The organisation's file, or its folder, made read-only before a start:
+// the start names the file, says that nothing can be written and what to
+// do, and the program opens for reading.
+TEST_P(ProbaStart, AReadOnlyDatabaseFileIsToldAtTheStartAndTheProgramOpensForReading)
+{
+    if (!base.isEmpty())
+        GTEST_SKIP() << "a database file is the embedded engine's";
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    main.reset();
+    const QString folder = common::dataFolder();
+    const QString file = QDir(folder).filePath(QStringLiteral("PRB_001.db"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+    const struct
+    {
+        const char *name;
+        QString readOnly;
+        QString told;
+    } cases[] = {
+        {"the file", file,
+         QStringLiteral("U bazu podataka \"%1\" ne može da se upisuje: datoteka ili njen folder su samo za čitanje. "
+                        "Program se otvara samo za pregled podataka: ništa od onoga što se unese neće biti upisano. "
+                        "Da biste upisivali, zatvorite program, proverite prava pristupa datoteci i njenom folderu, "
+                        "pa pokrenite program ponovo.")
+             .arg(QDir::toNativeSeparators(file))},
+        // Every file the session opens lies in it.
+        {"its folder", folder, files.size() == 1 ? QString() : QStringLiteral("U baze podataka \"")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        datatest::ReadOnlyPath readOnly(c.readOnly);
+        if (!readOnly.made()) {
+            std::cerr << "(passed over: " << c.name << " read-only, which this machine cannot make)\n";
+            continue;
+        }
+        const qsizetype said = messages.messages().size();
+        ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened);
+        ASSERT_NE(main->frame(), nullptr);
+        const QStringList texts = messageTexts().mid(said);
+        ASSERT_FALSE(texts.isEmpty()) << "nothing was told";
+        EXPECT_TRUE(texts.first().startsWith(c.told)) << texts.first().toStdString();
+        EXPECT_TRUE(texts.first().contains(QDir::toNativeSeparators(file))) << texts.first().toStdString();
+        EXPECT_TRUE(texts.first().endsWith(QStringLiteral("pa pokrenite program ponovo.")))
+            << texts.first().toStdString();
+        // Read as before: the locked periods' list opens over the file.
+        main->frame()->startProcedure(QStringLiteral("BrowseZPER"));
+        EXPECT_EQ(messageTexts().mid(said).size(), texts.size()) << messageTexts().mid(said).join(u'|').toStdString();
+        closeWindows();
+        main.reset();
+        EXPECT_TRUE(readOnly.lift());
+    }
+    // Writable again, the start says nothing.
+    const qsizetype said = messages.messages().size();
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened);
+    EXPECT_EQ(messageTexts().mid(said), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProbaStart, ::testing::Values("sqlite", "postgres"),

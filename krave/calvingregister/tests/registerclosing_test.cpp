@@ -119,8 +119,8 @@ TEST_P(RegisterClosingTest, ARefusedClosingOrDeletionChangesNothingAndIsToldInSe
          "Proverite vezu sa bazom podataka i ponovo pokrenite brisanje.\n",
          "#B "},
         {"ZakljucivanjeRegistra", "Knjige",
-         "Registar nije zaključen: nijedno grlo nije numerisano, a knjiga je ostala kakva je bila. "
-         "Proverite vezu sa bazom podataka i ponovo zaključite registar.\n",
+         "Registar nije zaključen: disk je pun. Nijedno grlo nije numerisano, a knjiga je ostala kakva je bila. "
+         "Oslobodite prostor na disku i ponovo zaključite registar.\n",
          "#K ", true},
     };
     const QStringList calvingsBefore = calvings();

@@ -23,11 +23,10 @@
 #include "platform/ui/messagebox.h"
 
 #include "enginetest.h"
+#include "readonlypath.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
 #include <QtSql/QSqlDatabase>
@@ -57,35 +56,6 @@ QString fileOf(data::Session &session, const QString &schema)
         if (q.value(1).toString() == schema)
             return q.value(2).toString();
     return {};
-}
-
-// Whether a file can be made in `folder` now.
-bool canWriteIn(const QString &folder)
-{
-    QFile probe(QDir(folder).filePath(u"hb_probe"_s));
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
-    probe.close();
-    probe.remove();
-    return true;
-}
-
-// Makes `folder` writable again or read-only (for an administrator, whom
-// the permissions do not stop, immutable); false when it is not as asked.
-bool folderWritable(const QString &folder, bool writable)
-{
-    const QFile::Permissions owner = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                     | QFile::ReadOther | QFile::ExeOther;
-    if (writable) {
-        if (!canWriteIn(folder))
-            QProcess::execute(u"chattr"_s, {u"-i"_s, folder});
-        QFile::setPermissions(folder, owner | QFile::WriteOwner);
-        return canWriteIn(folder);
-    }
-    QFile::setPermissions(folder, owner);
-    if (canWriteIn(folder) && QProcess::execute(u"chattr"_s, {u"+i"_s, folder}) != 0)
-        QFile::setPermissions(folder, owner | QFile::WriteOwner);
-    return !canWriteIn(folder);
 }
 
 // What the program's test types into its form for the new row `number`.
@@ -221,10 +191,10 @@ protected:
              "Baza podataka \"", "database or disk is full"},
             {"the data folder made read-only",
              [](data::Session &s, const QString &schema, const QString &) {
-                 return folderWritable(QFileInfo(fileOf(s, schema)).absolutePath(), false);
+                 return datatest::makeWritable(QFileInfo(fileOf(s, schema)).absolutePath(), false);
              },
              [](data::Session &s, const QString &schema, const QString &) {
-                 EXPECT_TRUE(folderWritable(QFileInfo(fileOf(s, schema)).absolutePath(), true));
+                 EXPECT_TRUE(datatest::makeWritable(QFileInfo(fileOf(s, schema)).absolutePath(), true));
              },
              "U bazu podataka \"", "unable to open database file"},
         };
