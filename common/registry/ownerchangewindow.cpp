@@ -19,14 +19,14 @@
 
 namespace common {
 
-namespace {
-
-// The owners of the last change, kept while the program runs.
 QString &keptCurrentOwner()
 {
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.ownerchange.keptCurrentOwner"));
 }
 
+namespace {
+
+// The new owner of the last change, kept while the program runs.
 QString &keptNewOwner()
 {
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.ownerchange.keptNewOwner"));

@@ -1,5 +1,6 @@
 #include "reviewsfixture.h"
 
+#include "common/registry/ownerchangewindow.h"
 #include "families/cattle/tests/registry/takeoverdialoganswers.h"
 
 #include "krave/registry/reviews/kravetakeover.h"
@@ -422,4 +423,49 @@ TEST_P(ReviewsTakeOverTest, OkChecksTheHoldingAgainstTheOwnerTyped)
     EXPECT_EQ(picked, QStringList({QStringLiteral("O8")}));
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT DISTINCT HID FROM {GRLA} WHERE SH_VLASNIKA = 'O8'")),
               QStringList({"RS88"}));
+}
+
+// The receiving owner is the owner code of "PROMENA VLASNIKA" too: the window
+// starts from the owner last typed there, and the owner it takes over for is
+// where the change of owner starts next.
+TEST_P(ReviewsTakeOverTest, WindowSharesTheOwnerWithTheChangeOfOwner)
+{
+    ui::AppState state;
+    state.setOrganisationNumber(7);
+    std::shared_ptr<data::Session> shared(newSession(7).release());
+    herd.owner(QStringLiteral("O8"), QStringLiteral("Other"), QStringLiteral("P7"));
+    addHoldings(*shared, {{"O7", "RS77"}, {"O8", "RS88"}});
+    common::keptCurrentOwner() = QStringLiteral("O7");   // as the change of owner leaves it
+    QStringList messages;
+    ui::MessageBox::setResponder([&messages](const ui::MessageRequest &r) {
+        messages << r.text;
+        return 1;
+    });
+    QString shown;
+    QObject context;
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, &context, answer);
+            return;
+        }
+        auto *owner = dialog->findChild<QLineEdit *>(QStringLiteral("owner"));
+        shown = owner->text();
+        owner->setText(QStringLiteral("O8"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS88"));
+        // No code: nothing is taken over, but the owner stands.
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&OK"))
+                b->click();
+    };
+    QTimer::singleShot(0, &context, answer);
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("UvozGrlaizOOO");
+    call.session = shared;
+    const ui::ResponseCode response = takeOverWindow(call);
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(response, ui::ResponseCode::Completed);
+    EXPECT_EQ(shown, QStringLiteral("O7"));
+    EXPECT_EQ(common::keptCurrentOwner(), QStringLiteral("O8"));
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Preuzeto je 0 grla.  Postoje u bazi od pre 0 !")}));
 }
