@@ -73,6 +73,29 @@ protected:
         return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
     }
 
+    // Organisation 4's place with one HF cow evaluated in May 2025 (her number 9),
+    // and May the period kept.
+    ui::Period evaluatedCowInMay()
+    {
+        datatest::insertRow<krave::Sluzbe>(*shared, [](krave::Sluzbe &s) { s.SH_SLUZBE = 4; });
+        datatest::insertRow<krave::MESTA>(*shared, [](krave::MESTA &m) {
+            m.SH_MESTA = u"00010"_s;
+            m.SH_SLUZBE = 4;
+        });
+        datatest::insertRow<krave::GRLA>(*shared, [](krave::GRLA &g) {
+            g.IDG = u"C1"_s;
+            g.RASA = u"HF"_s;
+            g.SH_MESTA = u"00010"_s;
+            g.DATUMLO = core::dayNumber(2025, 5, 3);
+            g.DATUMUNOSA = 9;
+        });
+        ui::Period p = state->period();
+        p.from = core::dayNumber(2025, 5, 1);
+        p.to = core::dayNumber(2025, 5, 31);
+        state->setPeriod(p);
+        return p;
+    }
+
     std::unique_ptr<ui::ErrorManager> errors;
     std::unique_ptr<ui::AppState> state;
     std::unique_ptr<core::FixedClock> clock;
@@ -243,22 +266,7 @@ TEST_P(HerdBookSmallWindowsTest, ApplicationChoicePrintsTheChosenBreedAndPerson)
 // nothing is numbered, and the period stays.
 TEST_P(HerdBookSmallWindowsTest, TheRegistrationDialogsRefuseADateThatDoesNotRead)
 {
-    datatest::insertRow<krave::Sluzbe>(*shared, [](krave::Sluzbe &s) { s.SH_SLUZBE = 4; });
-    datatest::insertRow<krave::MESTA>(*shared, [](krave::MESTA &m) {
-        m.SH_MESTA = u"00010"_s;
-        m.SH_SLUZBE = 4;
-    });
-    datatest::insertRow<krave::GRLA>(*shared, [](krave::GRLA &g) {
-        g.IDG = u"C1"_s;
-        g.RASA = u"HF"_s;
-        g.SH_MESTA = u"00010"_s;
-        g.DATUMLO = core::dayNumber(2025, 5, 3);
-        g.DATUMUNOSA = 9;
-    });
-    ui::Period p = state->period();
-    p.from = core::dayNumber(2025, 5, 1);
-    p.to = core::dayNumber(2025, 5, 31);
-    state->setPeriod(p);
+    const ui::Period p = evaluatedCowInMay();
     const struct { const char *procedure, *field; } cases[] = {
         {"SetUpisBrojevaLO", "ODDATUMA"}, {"SetUpisBrojevaLO", "DODATUMA"},
         {"SetHBbroja", "ODDATUMA"}, {"SetHBbroja", "DODATUMA"},
@@ -287,22 +295,7 @@ TEST_P(HerdBookSmallWindowsTest, TheRegistrationDialogsRefuseADateThatDoesNotRea
 // dialog stays open for it to be typed.
 TEST_P(HerdBookSmallWindowsTest, TheShowNumberingTellsThatTheOrganisationIsMissing)
 {
-    datatest::insertRow<krave::Sluzbe>(*shared, [](krave::Sluzbe &s) { s.SH_SLUZBE = 4; });
-    datatest::insertRow<krave::MESTA>(*shared, [](krave::MESTA &m) {
-        m.SH_MESTA = u"00010"_s;
-        m.SH_SLUZBE = 4;
-    });
-    datatest::insertRow<krave::GRLA>(*shared, [](krave::GRLA &g) {
-        g.IDG = u"C1"_s;
-        g.RASA = u"HF"_s;
-        g.SH_MESTA = u"00010"_s;
-        g.DATUMLO = core::dayNumber(2025, 5, 3);
-        g.DATUMUNOSA = 9;
-    });
-    ui::Period p = state->period();
-    p.from = core::dayNumber(2025, 5, 1);
-    p.to = core::dayNumber(2025, 5, 31);
-    state->setPeriod(p);
+    evaluatedCowInMay();
     for (const QString &typed : {QString(), u"0"_s, u"00"_s}) {
         SCOPED_TRACE(typed.toStdString());
         ui::MessageRecorder messages;

@@ -126,6 +126,25 @@ protected:
         return r;
     }
 
+    // Acts on the take-over dialog once it is open: it is modal, and the call
+    // that opens it returns only when it closes.
+    void whenDialogOpens(QObject &context, const std::function<void(QDialog &)> &act)
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, &context, [this, &context, act] { whenDialogOpens(context, act); });
+            return;
+        }
+        act(*dialog);
+    }
+    static QPushButton *okOf(QDialog &dialog)
+    {
+        for (QPushButton *b : dialog.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&OK"))
+                return b;
+        return nullptr;
+    }
+
     std::unique_ptr<data::Session> org5;
     QStringList asked;
 };
@@ -346,25 +365,19 @@ TEST_P(ReviewsTakeOverTest, WindowTakesNoHoldingOfAnotherOwner)
         return 1;
     });
     QObject context;
-    std::function<void()> answer = [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, &context, answer);
-            return;
-        }
-        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
-        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O7"));
-        auto *holding = dialog->findChild<QLineEdit *>(QStringLiteral("holding"));
-        holding->setText(QStringLiteral("RS77"));   // his own: no list
-        emit holding->editingFinished();
-        holding->setText(QStringLiteral("RS66"));   // O6's
-        emit holding->editingFinished();
-        EXPECT_EQ(holding->text(), QStringLiteral("RS77"));
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("&OK"))
-                b->click();
-    };
-    QTimer::singleShot(0, &context, answer);
+    QTimer::singleShot(0, &context, [&] {
+        whenDialogOpens(context, [&](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
+            dialog.findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O7"));
+            auto *holding = dialog.findChild<QLineEdit *>(QStringLiteral("holding"));
+            holding->setText(QStringLiteral("RS77"));   // his own: no list
+            emit holding->editingFinished();
+            holding->setText(QStringLiteral("RS66"));   // O6's
+            emit holding->editingFinished();
+            EXPECT_EQ(holding->text(), QStringLiteral("RS77"));
+            okOf(dialog)->click();
+        });
+    });
     ui::ProcedureCall call;
     call.name = QStringLiteral("UvozGrlaizOOO");
     call.session = shared;
@@ -395,25 +408,18 @@ TEST_P(ReviewsTakeOverTest, OkChecksTheHoldingAgainstTheOwnerTyped)
         return 1;
     });
     QObject context;
-    std::function<void()> answer = [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, &context, answer);
-            return;
-        }
-        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
-        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O8"));
-        dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS77"));   // O7's, kept
-        QPushButton *ok = nullptr;
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("&OK"))
-                ok = b;
-        ASSERT_TRUE(ok);
-        ok->click();   // opens the holdings' list of O8 and stays
-        EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->text(), QStringLiteral("RS88"));
-        ok->click();   // takes over
-    };
-    QTimer::singleShot(0, &context, answer);
+    QTimer::singleShot(0, &context, [&] {
+        whenDialogOpens(context, [&](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
+            dialog.findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O8"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS77"));   // O7's, kept
+            QPushButton *ok = okOf(dialog);
+            ASSERT_TRUE(ok);
+            ok->click();   // opens the holdings' list of O8 and stays
+            EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("holding"))->text(), QStringLiteral("RS88"));
+            ok->click();   // takes over
+        });
+    });
     ui::ProcedureCall call;
     call.name = QStringLiteral("UvozGrlaizOOO");
     call.session = shared;
@@ -443,22 +449,15 @@ TEST_P(ReviewsTakeOverTest, WindowSharesTheOwnerWithTheChangeOfOwner)
     });
     QString shown;
     QObject context;
-    std::function<void()> answer = [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, &context, answer);
-            return;
-        }
-        auto *owner = dialog->findChild<QLineEdit *>(QStringLiteral("owner"));
-        shown = owner->text();
-        owner->setText(QStringLiteral("O8"));
-        dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS88"));
-        // No code: nothing is taken over, but the owner stands.
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("&OK"))
-                b->click();
-    };
-    QTimer::singleShot(0, &context, answer);
+    QTimer::singleShot(0, &context, [&] {
+        whenDialogOpens(context, [&](QDialog &dialog) {
+            auto *owner = dialog.findChild<QLineEdit *>(QStringLiteral("owner"));
+            shown = owner->text();
+            owner->setText(QStringLiteral("O8"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS88"));
+            okOf(dialog)->click();   // no code: nothing is taken over, but the owner stands
+        });
+    });
     ui::ProcedureCall call;
     call.name = QStringLiteral("UvozGrlaizOOO");
     call.session = shared;
