@@ -1,5 +1,7 @@
 #include "ownerchangewindow.h"
 
+#include "transferpictures.h"
+
 #include "common/owners/ownerengine.h"
 
 #include "platform/data/session.h"
@@ -19,14 +21,14 @@
 
 namespace common {
 
-namespace {
-
-// The owners of the last change, kept while the program runs.
 QString &keptCurrentOwner()
 {
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.ownerchange.keptCurrentOwner"));
 }
 
+namespace {
+
+// The new owner of the last change, kept while the program runs.
 QString &keptNewOwner()
 {
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.ownerchange.keptNewOwner"));
@@ -177,6 +179,8 @@ bool OwnerChangeWindow::transfer()
                                              window()) == 1;
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("PromenaVlasnika"),
                                          .title = QStringLiteral("PRENOS U TOKU ..."),
+                                         // The look with a text line: both owners' names show on it.
+                                         .look = ui::ProcessWindow::Look::ExecutingQuery,
                                          .cancellable = false,
                                          .caption = QStringLiteral("PROMENA VLASNIKA"),
                                          .doneText = m_look.doneText,
@@ -184,6 +188,7 @@ bool OwnerChangeWindow::transfer()
                                          .failedMessage = &transferFailedText};
     m_moved = 0;
     const ui::ResponseCode r = ui::runProcess(process, [&](ui::ProcessRun &run) {
+        addTransferPictures(run.window());
         run.setText(m_firstName->text() + QStringLiteral(" -> ") + m_secondName->text());
         int moved = 0;
         data::Result result = m_look.move ? m_look.move(*session(), from, to, events, &moved)

@@ -19,6 +19,11 @@ class QLineEdit;
 
 namespace common {
 
+// The owner's code the animals leave in "PROMENA VLASNIKA" and come to in
+// "Uvoz podataka": one value for the program's run, so that each window
+// starts from the owner last typed in either.
+QString &keptCurrentOwner();
+
 class OwnerChangeWindow : public ui::WindowController
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "registrywindows.h"
 
 #include "animalidchange.h"
+#include "ownerchangewindow.h"
 #include "registerbatches.h"
 #include "transfercode.h"
 
@@ -47,10 +48,6 @@ QString &keptOldId()
 QString &keptNewId()
 {
     return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.keptNewId"));
-}
-QString &keptOwner()
-{
-    return ui::AppState::instance().keptInput<QString>(QStringLiteral("registry.keptOwner"));
 }
 QString &keptHolding()
 {
@@ -284,7 +281,7 @@ public:
         m_code->setMaxLength(19);
         grid->addWidget(m_code, 1, 0, 1, 3);
         grid->addWidget(new QLabel(QStringLiteral("Šifra vlasnika")), 2, 0);
-        m_owner = new QLineEdit(keptOwner());
+        m_owner = new QLineEdit(keptCurrentOwner());
         m_owner->setObjectName(QStringLiteral("owner"));
         m_owner->setMaxLength(4);
         grid->addWidget(m_owner, 2, 1);
@@ -418,7 +415,7 @@ private:
             m_code->selectAll();
             return;
         }
-        keptOwner() = owner;
+        keptCurrentOwner() = owner;
         keptHolding() = holding;
         TakeOverRequest request;
         request.transferCode = transferCodeOf(m_code->text());

@@ -64,6 +64,13 @@ CertificateRunWindow::CertificateRunWindow(data::Session &session, const QString
     };
 }
 
+QString CertificateRunWindow::unreadAnimalsText(const data::Result &failed)
+{
+    return u"spisak grla nije pročitan iz baze, pa nijedan matični list nije napravljen. Proverite vezu sa bazom, "
+           "zatvorite ovaj prozor i pokrenite ispis ponovo.\n"_s
+           + failed.error().engineWords();
+}
+
 void CertificateRunWindow::start()
 {
     m_ok->setEnabled(false);
@@ -77,7 +84,7 @@ void CertificateRunWindow::start()
         [this, from, to](const common::PdfRun::Visit &visit, QString *error) {
             QStringList ids;
             if (const data::Result r = m_animals(from, to, &ids); !r) {
-                *error = r.text();
+                *error = unreadAnimalsText(r);
                 return false;
             }
             for (const QString &id : std::as_const(ids))

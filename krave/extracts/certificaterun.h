@@ -32,6 +32,10 @@ public:
     using Writer = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
     void setWriter(Writer writer) { m_writer = std::move(writer); }
 
+    // Why no certificate was made when the list of the animals was not read:
+    // what to do, then the engine's words (the summary's read failure).
+    static QString unreadAnimalsText(const data::Result &failed);
+
     // OK: the animals' certificates one by one.
     void start();
     const common::PdfRun &run() const { return m_run; }

@@ -102,6 +102,12 @@ void numberShowShowingProgress(data::Session &session, const ShowNumbering &numb
         ui::MessageBox::show(showNumberingFailure(r), QString(), ui::MessageIcon::Error, u"&OK"_s, 1, false, parent);
 }
 
+QString missingOfficeText()
+{
+    return u"Nije uneta šifra stručne službe, pa redni brojevi nisu upisani. Unesite šifru regionalne odgajivačke "
+           "organizacije (dugme \"...\" otvara njihov spisak), pa pritisnite OK."_s;
+}
+
 namespace {
 
 // "UPIS REDNIH BROJEVA SA LINEARNE SMOTRE".
@@ -195,8 +201,9 @@ private:
     }
     void accept()
     {
+        // Without an organisation nothing would be numbered, and OK would seem dead.
         if (m_office->text().toInt() == 0) {
-            m_office->setFocus();
+            ui::showRefusal(m_office, missingOfficeText(), QString());
             return;
         }
         if (!checkOffice(true))

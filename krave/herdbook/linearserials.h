@@ -36,6 +36,8 @@ QList<common::requests::StepResult> numberShow(data::Session &session, const Sho
 // that nothing was numbered) and what to do, then the code, the mark and the text.
 QString showNumberingFailure(const common::requests::StepResult &failed);
 // The numbering under its progress window (a step per group), each failed group told after it.
+// What OK of the dialog tells when no organisation was typed (the dialog stays open).
+QString missingOfficeText();
 void numberShowShowingProgress(data::Session &session, const ShowNumbering &numbering, QWidget *parent);
 
 void registerLinearSerials(ui::ProcedureRegistry &registry);

@@ -261,3 +261,31 @@ TEST_P(Extract300Test, AnAnimalThatCannotBeReadIsNamedAndGetsNoCertificate)
     const QString summary = window.findChild<QLabel *>(u"summary"_s)->text();
     EXPECT_TRUE(summary.startsWith(u"Kreirano PDF datoteka: 0, neuspelo: 2"_s)) << summary.toStdString();
 }
+
+// The list of the animals not read makes no certificate: the summary tells what
+// was not made and what to do in Serbian, the engine's words after, not the
+// driver's text alone.
+TEST_P(Extract300Test, AListOfAnimalsNotReadIsToldWithWhatToDo)
+{
+    const data::Result failed(data::Error(data::BackEndError, u"veza prekinuta"_s, u"08006"_s));
+    QStringList written;
+    krave::extracts::CertificateRunWindow window(
+        *session, u"IspisMLooo300_pdf"_s, QString(),
+        [&](int, int, QStringList *ids) {
+            *ids = {u"A2"_s};   // cut short by the failure: not the run's animals
+            return failed;
+        },
+        false);
+    window.setWriter([&](common::StopRequest &, QString *, QString *) {
+        written << session->record<krave::GRLA>().IDG.trimmed();
+        return true;
+    });
+    window.start();
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(window.run().readError(), krave::extracts::CertificateRunWindow::unreadAnimalsText(failed));
+    const QString summary = window.findChild<QLabel *>(u"summary"_s)->text();
+    EXPECT_TRUE(summary.contains(u"Čitanje podataka je prekinuto: spisak grla nije pročitan iz baze, pa nijedan "
+                                 "matični list nije napravljen. Proverite vezu sa bazom"_s))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u'\n' + failed.error().engineWords())) << summary.toStdString();
+}

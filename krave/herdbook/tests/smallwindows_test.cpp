@@ -3,13 +3,15 @@
 // does not read; the registry lists show
 // the males or the females only, the count only while it is asked for, and
 // query their texts in capitals; the application choice prints what it names;
-// the show numbering's dialog numbers nothing over a date that does not read.
+// the show numbering's dialog numbers nothing over a date that does not read,
+// nor without an organisation, and says so.
 
 #include "kravetestsupport.h"
 
 #include "common/frame/dateentry.h"
 #include "families/cattle/tests/support/standinprocedures.h"
 #include "krave/herdbook/herdbookprocedures.h"
+#include "krave/herdbook/linearserials.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/GRLA_GOO.h"
 #include "krave_dict/tables/MESTA.h"
@@ -70,6 +72,29 @@ protected:
         caller.name = u"Test"_s;
         caller.session = shared;
         return uitest::callAndAct<W>(name, act, [&] { return registry.call(name, ui::RequestCode::None, caller, nullptr); });
+    }
+
+    // Organisation 4's place with one HF cow evaluated in May 2025 (her number 9),
+    // and May the period kept.
+    ui::Period evaluatedCowInMay()
+    {
+        datatest::insertRow<krave::Sluzbe>(*shared, [](krave::Sluzbe &s) { s.SH_SLUZBE = 4; });
+        datatest::insertRow<krave::MESTA>(*shared, [](krave::MESTA &m) {
+            m.SH_MESTA = u"00010"_s;
+            m.SH_SLUZBE = 4;
+        });
+        datatest::insertRow<krave::GRLA>(*shared, [](krave::GRLA &g) {
+            g.IDG = u"C1"_s;
+            g.RASA = u"HF"_s;
+            g.SH_MESTA = u"00010"_s;
+            g.DATUMLO = core::dayNumber(2025, 5, 3);
+            g.DATUMUNOSA = 9;
+        });
+        ui::Period p = state->period();
+        p.from = core::dayNumber(2025, 5, 1);
+        p.to = core::dayNumber(2025, 5, 31);
+        state->setPeriod(p);
+        return p;
     }
 
     std::unique_ptr<ui::ErrorManager> errors;
@@ -267,22 +292,7 @@ TEST_P(HerdBookSmallWindowsTest, ApplicationChoicePrintsTheChosenBreedAndPerson)
 // nothing is numbered, and the period stays.
 TEST_P(HerdBookSmallWindowsTest, TheRegistrationDialogsRefuseADateThatDoesNotRead)
 {
-    datatest::insertRow<krave::Sluzbe>(*shared, [](krave::Sluzbe &s) { s.SH_SLUZBE = 4; });
-    datatest::insertRow<krave::MESTA>(*shared, [](krave::MESTA &m) {
-        m.SH_MESTA = u"00010"_s;
-        m.SH_SLUZBE = 4;
-    });
-    datatest::insertRow<krave::GRLA>(*shared, [](krave::GRLA &g) {
-        g.IDG = u"C1"_s;
-        g.RASA = u"HF"_s;
-        g.SH_MESTA = u"00010"_s;
-        g.DATUMLO = core::dayNumber(2025, 5, 3);
-        g.DATUMUNOSA = 9;
-    });
-    ui::Period p = state->period();
-    p.from = core::dayNumber(2025, 5, 1);
-    p.to = core::dayNumber(2025, 5, 31);
-    state->setPeriod(p);
+    const ui::Period p = evaluatedCowInMay();
     const struct { const char *procedure, *field; } cases[] = {
         {"SetUpisBrojevaLO", "ODDATUMA"}, {"SetUpisBrojevaLO", "DODATUMA"},
         {"SetHBbroja", "ODDATUMA"}, {"SetHBbroja", "DODATUMA"},
@@ -304,5 +314,28 @@ TEST_P(HerdBookSmallWindowsTest, TheRegistrationDialogsRefuseADateThatDoesNotRea
         EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA}"_s), QStringList{u"C1|9"_s}) << c.procedure;
         EXPECT_EQ(state->period().from, p.from) << c.procedure;
         EXPECT_EQ(state->period().to, p.to) << c.procedure;
+    }
+}
+
+// OK without an organisation numbers nothing: it says what is missing and the
+// dialog stays open for it to be typed.
+TEST_P(HerdBookSmallWindowsTest, TheShowNumberingTellsThatTheOrganisationIsMissing)
+{
+    evaluatedCowInMay();
+    for (const QString &typed : {QString(), u"0"_s, u"00"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        ui::MessageRecorder messages;
+        bool stayedOpen = false;
+        const ui::ResponseCode r = run<ui::WindowController>(u"SetUpisBrojevaLO"_s, [&](ui::WindowController &w) {
+            auto *office = w.widget()->findChild<QLineEdit *>(u"SLUZBA"_s);
+            office->setText(typed);
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            stayedOpen = w.widget()->isVisible();
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(r, ui::ResponseCode::Cancelled);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, krave::herdbook::missingOfficeText());
+        EXPECT_EQ(rows(u"SELECT IDG, DATUMUNOSA FROM {GRLA}"_s), QStringList{u"C1|9"_s});
     }
 }

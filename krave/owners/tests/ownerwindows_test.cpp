@@ -47,6 +47,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -689,6 +690,46 @@ TEST_P(OwnerWindowsTest, ChangeOfOwnerWindowRefusesThenMoves)
               QStringLiteral("00002"));
     EXPECT_EQ(value(QStringLiteral("Promene"), QStringLiteral("SH_VLASNIKA"), QStringLiteral("IDG = 'RS01'")).toString(),
               QStringLiteral("0001"));
+}
+
+// While the animals move, "PRENOS U TOKU ..." shows its two pictures, drawn,
+// and both owners' names on its line.
+TEST_P(OwnerWindowsTest, ChangeOfOwnerProgressShowsItsPicturesAndBothOwners)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"))
+        .animal(QStringLiteral("RS01"), QStringLiteral("0001"));
+    QStringList pictures;
+    QString names;
+    bool seen = false;
+    ui::MessageBox::setResponder([&](const ui::MessageRequest &request) {
+        // The done message comes while the progress window still stands.
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->windowTitle() != QStringLiteral("PRENOS U TOKU ..."))
+                continue;
+            seen = true;
+            for (const char *name : {"notebookPicture", "cattleGrazingPicture"}) {
+                const auto *picture = top->findChild<QLabel *>(QString::fromLatin1(name));
+                if (picture && !picture->pixmap().isNull() && picture->pixmap().width() >= 48)
+                    pictures << QString::fromLatin1(name);
+            }
+            if (const auto *line = top->findChild<QLabel *>(QStringLiteral("textLabel")); line && !line->isHidden())
+                names = line->text();
+        }
+        return request.text == QStringLiteral("Prenos i teladi iz registra?") ? 2 : 1;
+    });
+    const ResponseCode r = run<ChangeOfOwnerWindow>(QStringLiteral("PromenaVlasnika"), RequestCode::None, [&](ChangeOfOwnerWindow &w) {
+        w.currentOwner()->setText(QStringLiteral("0001"));
+        emit w.currentOwner()->editingFinished();
+        w.newOwner()->setText(QStringLiteral("0002"));
+        emit w.newOwner()->editingFinished();
+        EXPECT_TRUE(w.transfer());
+    });
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(r, ResponseCode::Completed);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(pictures, QStringList({QStringLiteral("notebookPicture"), QStringLiteral("cattleGrazingPicture")}));
+    EXPECT_EQ(names, QStringLiteral("Ana -> Bora"));
 }
 
 TEST_P(OwnerWindowsTest, NotesBelongToTheCallersAnimalAndOwner)

@@ -1,5 +1,6 @@
 #include "reviewsfixture.h"
 
+#include "common/registry/ownerchangewindow.h"
 #include "families/cattle/tests/registry/takeoverdialoganswers.h"
 
 #include "krave/registry/reviews/kravetakeover.h"
@@ -123,6 +124,25 @@ protected:
             return answer;
         };
         return r;
+    }
+
+    // Acts on the take-over dialog once it is open: it is modal, and the call
+    // that opens it returns only when it closes.
+    void whenDialogOpens(QObject &context, const std::function<void(QDialog &)> &act)
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, &context, [this, &context, act] { whenDialogOpens(context, act); });
+            return;
+        }
+        act(*dialog);
+    }
+    static QPushButton *okOf(QDialog &dialog)
+    {
+        for (QPushButton *b : dialog.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&OK"))
+                return b;
+        return nullptr;
     }
 
     std::unique_ptr<data::Session> org5;
@@ -345,25 +365,19 @@ TEST_P(ReviewsTakeOverTest, WindowTakesNoHoldingOfAnotherOwner)
         return 1;
     });
     QObject context;
-    std::function<void()> answer = [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, &context, answer);
-            return;
-        }
-        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
-        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O7"));
-        auto *holding = dialog->findChild<QLineEdit *>(QStringLiteral("holding"));
-        holding->setText(QStringLiteral("RS77"));   // his own: no list
-        emit holding->editingFinished();
-        holding->setText(QStringLiteral("RS66"));   // O6's
-        emit holding->editingFinished();
-        EXPECT_EQ(holding->text(), QStringLiteral("RS77"));
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("&OK"))
-                b->click();
-    };
-    QTimer::singleShot(0, &context, answer);
+    QTimer::singleShot(0, &context, [&] {
+        whenDialogOpens(context, [&](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
+            dialog.findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O7"));
+            auto *holding = dialog.findChild<QLineEdit *>(QStringLiteral("holding"));
+            holding->setText(QStringLiteral("RS77"));   // his own: no list
+            emit holding->editingFinished();
+            holding->setText(QStringLiteral("RS66"));   // O6's
+            emit holding->editingFinished();
+            EXPECT_EQ(holding->text(), QStringLiteral("RS77"));
+            okOf(dialog)->click();
+        });
+    });
     ui::ProcedureCall call;
     call.name = QStringLiteral("UvozGrlaizOOO");
     call.session = shared;
@@ -394,25 +408,18 @@ TEST_P(ReviewsTakeOverTest, OkChecksTheHoldingAgainstTheOwnerTyped)
         return 1;
     });
     QObject context;
-    std::function<void()> answer = [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, &context, answer);
-            return;
-        }
-        dialog->findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
-        dialog->findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O8"));
-        dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS77"));   // O7's, kept
-        QPushButton *ok = nullptr;
-        for (QPushButton *b : dialog->findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("&OK"))
-                ok = b;
-        ASSERT_TRUE(ok);
-        ok->click();   // opens the holdings' list of O8 and stays
-        EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("holding"))->text(), QStringLiteral("RS88"));
-        ok->click();   // takes over
-    };
-    QTimer::singleShot(0, &context, answer);
+    QTimer::singleShot(0, &context, [&] {
+        whenDialogOpens(context, [&](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("code"))->setText(issuedCode(kCode));
+            dialog.findChild<QLineEdit *>(QStringLiteral("owner"))->setText(QStringLiteral("O8"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS77"));   // O7's, kept
+            QPushButton *ok = okOf(dialog);
+            ASSERT_TRUE(ok);
+            ok->click();   // opens the holdings' list of O8 and stays
+            EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("holding"))->text(), QStringLiteral("RS88"));
+            ok->click();   // takes over
+        });
+    });
     ui::ProcedureCall call;
     call.name = QStringLiteral("UvozGrlaizOOO");
     call.session = shared;
@@ -422,4 +429,42 @@ TEST_P(ReviewsTakeOverTest, OkChecksTheHoldingAgainstTheOwnerTyped)
     EXPECT_EQ(picked, QStringList({QStringLiteral("O8")}));
     EXPECT_EQ(rows(*session, QStringLiteral("SELECT DISTINCT HID FROM {GRLA} WHERE SH_VLASNIKA = 'O8'")),
               QStringList({"RS88"}));
+}
+
+// The receiving owner is the owner code of "PROMENA VLASNIKA" too: the window
+// starts from the owner last typed there, and the owner it takes over for is
+// where the change of owner starts next.
+TEST_P(ReviewsTakeOverTest, WindowSharesTheOwnerWithTheChangeOfOwner)
+{
+    ui::AppState state;
+    state.setOrganisationNumber(7);
+    std::shared_ptr<data::Session> shared(newSession(7).release());
+    herd.owner(QStringLiteral("O8"), QStringLiteral("Other"), QStringLiteral("P7"));
+    addHoldings(*shared, {{"O7", "RS77"}, {"O8", "RS88"}});
+    common::keptCurrentOwner() = QStringLiteral("O7");   // as the change of owner leaves it
+    QStringList messages;
+    ui::MessageBox::setResponder([&messages](const ui::MessageRequest &r) {
+        messages << r.text;
+        return 1;
+    });
+    QString shown;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        whenDialogOpens(context, [&](QDialog &dialog) {
+            auto *owner = dialog.findChild<QLineEdit *>(QStringLiteral("owner"));
+            shown = owner->text();
+            owner->setText(QStringLiteral("O8"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("holding"))->setText(QStringLiteral("RS88"));
+            okOf(dialog)->click();   // no code: nothing is taken over, but the owner stands
+        });
+    });
+    ui::ProcedureCall call;
+    call.name = QStringLiteral("UvozGrlaizOOO");
+    call.session = shared;
+    const ui::ResponseCode response = takeOverWindow(call);
+    ui::MessageBox::setResponder({});
+    EXPECT_EQ(response, ui::ResponseCode::Completed);
+    EXPECT_EQ(shown, QStringLiteral("O7"));
+    EXPECT_EQ(common::keptCurrentOwner(), QStringLiteral("O8"));
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Preuzeto je 0 grla.  Postoje u bazi od pre 0 !")}));
 }
