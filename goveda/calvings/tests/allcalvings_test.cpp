@@ -358,12 +358,13 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
 // No text of the three prints runs into another one or off the sheet: not
 // the column headings, nor the values of calvings whose every field is as
 // long as the print shows it (IDs of 14 characters, a sire's herd-book number
-// of 15, a name of 25 capitals), the register text computed or typed.
+// of 15, a name and a place of 25 capitals), the register text computed or
+// typed.
 TEST_P(GovedaAllCalvingsTest, TheThreePrintsLayNoTextOverAnother)
 {
     ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
         m.SH_MESTA = u"P2"_s;
-        m.NAZIV = u"SREMSKA MITROVICA"_s;
+        m.NAZIV = u"BAČKA PALANKA - NOVO SELO"_s;
     }));
     ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
         v.SH_VLASNIKA = u"0003"_s;
@@ -403,7 +404,7 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsLayNoTextOverAnother)
     });
     session->record<VLASNICI>().SH_VLASNIKA = u"0003"_s;
     session->record<VLASNICI>().IME = u"STANKOVIĆ-PETROVIĆ MILICA"_s;
-    session->record<MESTA>().NAZIV = u"SREMSKA MITROVICA"_s;
+    session->record<MESTA>().NAZIV = u"BAČKA PALANKA - NOVO SELO"_s;
     for (CalvingListKind kind : {CalvingListKind::All, CalvingListKind::Owner, CalvingListKind::SireInRecords}) {
         auto print = calvingListPrint(*session, kind, QString());
         report::testing::CheckedPages pages;
@@ -412,7 +413,8 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsLayNoTextOverAnother)
         EXPECT_TRUE(pages.faults.isEmpty()) << int(kind) << ": " << pages.faults.join(u'\n').toStdString();
         // The long rows are printed, whole as far as their pictures go.
         const QString text = pages.text();
-        QStringList whole{u"RS200000000001"_s, u"HB1234567890123"_s, u"STANKOVIĆ-PETROVIĆ MILICA"_s};
+        QStringList whole{u"RS200000000001"_s, u"HB1234567890123"_s, u"STANKOVIĆ-PETROVIĆ MILICA"_s,
+                          u"BAČKA PALANKA - NOVO SELO"_s};
         if (kind == CalvingListKind::SireInRecords)
             whole << u"RS200000000002"_s;   // the sire's ID where the others have the register text
         else

@@ -407,10 +407,11 @@ TEST_P(CalvingPeriodTest, ListOfAnOwnersCalvings)
 // No text of the print of every calving and of an owner's runs into another
 // one or off the sheet, also for calvings whose every field is as long as the
 // print shows it (IDs of 12 and 13 characters, a sire's herd-book number of
-// 15, a name of 25 capitals), the register text computed or typed.
+// 15, a name and a place of 25 capitals), the register text computed or
+// typed.
 TEST_P(CalvingPeriodTest, PrintsLayNoTextOverAnother)
 {
-    herd.place(QStringLiteral("00003"), QStringLiteral("SREMSKA MITROVICA"));
+    herd.place(QStringLiteral("00003"), QStringLiteral("BAČKA PALANKA - NOVO SELO"));
     herd.owner(QStringLiteral("0003"), QStringLiteral("STANKOVIĆ-PETROVIĆ MILICA"), QStringLiteral("00003"));
     herd.animal(QStringLiteral("RS4000000001"), QStringLiteral("0003"), [](GRLA &g) {
         g.HB = QStringLiteral("HB12345678");
@@ -449,7 +450,7 @@ TEST_P(CalvingPeriodTest, PrintsLayNoTextOverAnother)
     v.SH_VLASNIKA = QStringLiteral("0003");
     ASSERT_TRUE(session->access<VLASNICI>().open());
     ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
-    session->record<MESTA>().NAZIV = QStringLiteral("SREMSKA MITROVICA");
+    session->record<MESTA>().NAZIV = QStringLiteral("BAČKA PALANKA - NOVO SELO");
     ui::Period period = state->period();
     period.from = kFrom;
     period.to = kTo;
@@ -463,7 +464,8 @@ TEST_P(CalvingPeriodTest, PrintsLayNoTextOverAnother)
         // The long rows are printed, whole.
         const QString text = pages.text();
         for (const char *value : {"RS4000000001", "HB1234567890123", "987654321098", "RS40000000013", "H05 2025 12345",
-                                  "UPISANO RUČNO1", "STANKOVIĆ-PETROVIĆ MILICA"})
+                                  "UPISANO RUČNO1", "STANKOVIĆ-PETROVIĆ MILICA",
+                                  "BAČKA PALANKA - NOVO SELO"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << int(scope) << ": " << value;
     }
 }
