@@ -96,39 +96,47 @@ report::ColumnReport calvingListReport(CalvingListKind kind, const CalvingListPr
     QList<Item> header{Item::text(0, 0, state.setting(u"NAZIVFIRME"_s).left(nameWidth)),
                        Item::text(0, 4, calvingListAddress()), report::titleText(110, 8, title),
                        Item::text(110, 14, periodListDay(period.from) + u" do "_s + periodListDay(period.to)),
-                       Item::text(0, 19, u"PODACI O GRLU"_s), Item::text(122, 19, u"PODACI O TELETU"_s)};
+                       Item::text(0, 19, u"PODACI O GRLU"_s), Item::text(115.5, 19, u"PODACI O TELETU"_s)};
     if (owner)
         header << Item::text(200, 8, core::clipped(ownerName)) << Item::text(200, 13, core::clipped(placeName));
     else
-        header << Item::text(222, 19, u"VLASNIK"_s);
+        header << Item::text(215.5, 19, u"VLASNIK"_s);
     if (sire)
         header << Item::text(200, 14,
                              u"datum: "_s + periodListDay(period.reportDate ? period.reportDate : state.today()));
+    // Sixteen columns on a landscape sheet: each is as wide as its longest
+    // value in six points (an ID of 14 characters, RS200000000001, takes 19 mm;
+    // a sire's herd-book number of 15, 20.5 mm; a name or a place of 25
+    // capitals, 32 mm) or its title in seven, and stands 1.5 mm after the one
+    // before.
     QList<report::Column> columns{
         {u"RB"_s, u"RB"_s, u"@N_4"_s, 0, 7},
-        {u"ID"_s, u"IDG"_s, profile.idPicture, 9},
+        {u"ID"_s, u"IDG"_s, profile.idPicture, 8.5},
         {u"HB broj"_s, u"GRL:HB"_s, u"@s10"_s, 29},
-        {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, profile.tattooPicture, 46},
-        {u"Datum\nrođenja"_s, u"GRL:DATUM"_s, u"@d5"_s, 66},
-        {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 80},
-        {u"Tetovir majke"_s, u"GRL:TM"_s, profile.tattooPicture, 103},
-        {u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 122},
-        {u"Otac\nHB broj"_s, u"BIK_OS"_s, sire ? u"@s10"_s : u"@s15"_s, 136},
-        sire ? report::Column{u"ID OCA"_s, u"ID_BIKA"_s, u"@s14"_s, 159}
-             : report::Column{u"Registarski broj"_s, u"REGISTAR"_s, u"@s14"_s, 159},
-        {u"Tetovir"_s, u"TBRT"_s, u"@s5"_s, 182},
-        {u"ID teleta"_s, u"ID_TELETA"_s, sire ? u"@s12"_s : profile.calfIdPicture, 191},
-        {u"POL"_s, u"POL"_s, u"@s1"_s, 212},
+        {u"Tetovir broj"_s, u"GRL:TETOVIR_GR"_s, profile.tattooPicture, 44.5},
+        {u"Datum\nrođenja"_s, u"GRL:DATUM"_s, u"@d5"_s, 63.5},
+        {u"Otac"_s, u"GRL:OTAC"_s, u"@s15"_s, 74.5},
+        {u"Tetovir majke"_s, u"GRL:TM"_s, profile.tattooPicture, 96.5},
+        {u"Datum\nteljenja"_s, u"DATUM_T"_s, u"@d5"_s, 115.5},
+        {u"Otac\nHB broj"_s, u"BIK_OS"_s, sire ? u"@s10"_s : u"@s15"_s, 126.5},
+        sire ? report::Column{u"ID OCA"_s, u"ID_BIKA"_s, u"@s14"_s, 148.5}
+             : report::Column{u"Registarski broj"_s, u"REGISTAR"_s, u"@s14"_s, 148.5},
+        {u"Tetovir"_s, u"TBRT"_s, u"@s5"_s, 169.5},
+        {u"ID teleta"_s, u"ID_TELETA"_s, sire ? u"@s12"_s : profile.calfIdPicture, 179.5},
+        {u"POL"_s, u"POL"_s, u"@s1"_s, 200},
     };
     if (owner) {
-        columns << report::Column{u"TTT"_s, u"TTT"_s, u"@n2"_s, 217, 6} << report::Column{u"OT"_s, u"OT"_s, u"@n1B"_s, 225, 4}
-                << report::Column{u"OTT"_s, u"OTT"_s, u"@n1B"_s, 231, 6}
-                << report::Column{u"NAPOMENA"_s, u"OZNAKA"_s, u"@s1"_s, 240};
+        columns << report::Column{u"TTT"_s, u"TTT"_s, u"@n2"_s, 206.5, 6}
+                << report::Column{u"OT"_s, u"OT"_s, u"@n1B"_s, 214, 4}
+                << report::Column{u"OTT"_s, u"OTT"_s, u"@n1B"_s, 219.5, 6}
+                << report::Column{u"NAPOMENA"_s, u"OZNAKA"_s, u"@s1"_s, 227};
     } else {
-        columns << report::Column{u"MASA"_s, u"TTT"_s, u"@n2"_s, 217, 6}
-                << report::Column{u"Prezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 225}
-                << report::Column{u"Mesto"_s, u"MES:NAZIV"_s, u"@s15"_s, 262};
+        columns << report::Column{u"MASA"_s, u"TTT"_s, u"@n2"_s, 206.5, 7.5}
+                << report::Column{u"Prezime i ime"_s, u"VLA:IME"_s, u"@s25"_s, 215.5}
+                << report::Column{u"Mesto"_s, u"MES:NAZIV"_s, u"@s25"_s, 248.5};
     }
+    for (report::Column &c : columns)
+        c.font = report::FontSpec{.points = 6};
     return report::ColumnReport{
         .name = all ? u"IspisSvaTelenja"_s : owner ? u"IspisTelenjaVL"_s : u"IspisTelenjaOtacUooo"_s,
         .orientation = QPageLayout::Landscape,

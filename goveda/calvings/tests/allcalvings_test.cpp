@@ -355,16 +355,72 @@ TEST_P(GovedaAllCalvingsTest, TheThreePrintsAsText)
     report::testing::expectMatchesGolden(sire, QStringLiteral(HERDBOOK_TEST_DATA "/calvings_sire_in_records.txt"));
 }
 
-// No column heading of the three prints runs into another one or off the sheet.
+// No text of the three prints runs into another one or off the sheet: not
+// the column headings, nor the values of calvings whose every field is as
+// long as the print shows it (IDs of 14 characters, a sire's herd-book number
+// of 15, a name and a place of 25 capitals), the register text computed or
+// typed.
 TEST_P(GovedaAllCalvingsTest, TheThreePrintsLayNoTextOverAnother)
 {
-    session->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+    ASSERT_TRUE(datatest::insertRow<MESTA>(*session, [](MESTA &m) {
+        m.SH_MESTA = u"P2"_s;
+        m.NAZIV = u"BAČKA PALANKA - NOVO SELO"_s;
+    }));
+    ASSERT_TRUE(datatest::insertRow<VLASNICI>(*session, [](VLASNICI &v) {
+        v.SH_VLASNIKA = u"0003"_s;
+        v.IME = u"STANKOVIĆ-PETROVIĆ MILICA"_s;
+        v.SH_MESTA = u"P2"_s;
+    }));
+    animal(u"RS200000000001"_s, u"0003"_s, [](GRLA &g) {
+        g.HB = u"HB12345678"_s;
+        g.TETOVIR_GR = u"1234567890123"_s;
+        g.DATUM = core::dayNumber(2020, 12, 31);
+        g.OTAC = u"HB1234567890123"_s;
+        g.TM = u"9876543210987"_s;
+        g.SH_MESTA = u"P2"_s;
+    });
+    const auto full = [](Promene &p) {
+        p.SH_VLASNIKA = u"0003"_s;
+        p.SH_MESTA = u"P2"_s;
+        p.BIK_OS = u"HB1234567890123"_s;
+        p.ID_BIKA = u"RS200000000002"_s;
+        p.ID_TELETA = u"RS200000000003"_s;
+        p.TBRT = u"12345"_s;
+        p.TTT = 99;
+        p.OT = 9;
+        p.OTT = 9;
+        p.OZNAKA = u"X"_s;
+    };
+    calving(u"R8"_s, u"RS200000000001"_s, core::dayNumber(2024, 11, 30), [&](Promene &p) {
+        full(p);
+        p.KNJIGA = u"A05"_s;
+        p.GODREG = 2023;
+        p.REGBR = 12345;
+    });
+    calving(u"R9"_s, u"RS200000000001"_s, core::dayNumber(2024, 12, 1), [&](Promene &p) {
+        full(p);
+        p.ID_TELETA = u"RS200000000004"_s;
+        p.REGISTAR2 = u"UPISANO RUČNO1"_s;
+    });
+    session->record<VLASNICI>().SH_VLASNIKA = u"0003"_s;
+    session->record<VLASNICI>().IME = u"STANKOVIĆ-PETROVIĆ MILICA"_s;
+    session->record<MESTA>().NAZIV = u"BAČKA PALANKA - NOVO SELO"_s;
     for (CalvingListKind kind : {CalvingListKind::All, CalvingListKind::Owner, CalvingListKind::SireInRecords}) {
         auto print = calvingListPrint(*session, kind, QString());
         report::testing::CheckedPages pages;
         print->controller().setFixedOutput(&pages);
         EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
         EXPECT_TRUE(pages.faults.isEmpty()) << int(kind) << ": " << pages.faults.join(u'\n').toStdString();
+        // The long rows are printed, whole as far as their pictures go.
+        const QString text = pages.text();
+        QStringList whole{u"RS200000000001"_s, u"HB1234567890123"_s, u"STANKOVIĆ-PETROVIĆ MILICA"_s,
+                          u"BAČKA PALANKA - NOVO SELO"_s};
+        if (kind == CalvingListKind::SireInRecords)
+            whole << u"RS200000000002"_s;   // the sire's ID where the others have the register text
+        else
+            whole << u"RS200000000003"_s << u"A05 2023 12345"_s << u"UPISANO RUČNO1"_s;
+        for (const QString &value : whole)
+            EXPECT_TRUE(text.contains(value)) << int(kind) << ": " << value.toStdString();
     }
 }
 

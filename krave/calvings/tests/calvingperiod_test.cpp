@@ -28,6 +28,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
 #include "platform/ui/form/formaccess.h"
@@ -401,6 +402,72 @@ TEST_P(CalvingPeriodTest, ListOfAnOwnersCalvings)
     from = kTo + 10;
     to = kTo + 20;
     EXPECT_EQ(open(QStringLiteral("0001")), (QStringList{QStringLiteral("Ukupno telenja: 0"), QStringLiteral("print")}));
+}
+
+// No text of the print of every calving and of an owner's runs into another
+// one or off the sheet, also for calvings whose every field is as long as the
+// print shows it (IDs of 12 and 13 characters, a sire's herd-book number of
+// 15, a name and a place of 25 capitals), the register text computed or
+// typed.
+TEST_P(CalvingPeriodTest, PrintsLayNoTextOverAnother)
+{
+    herd.place(QStringLiteral("00003"), QStringLiteral("BAČKA PALANKA - NOVO SELO"));
+    herd.owner(QStringLiteral("0003"), QStringLiteral("STANKOVIĆ-PETROVIĆ MILICA"), QStringLiteral("00003"));
+    herd.animal(QStringLiteral("RS4000000001"), QStringLiteral("0003"), [](GRLA &g) {
+        g.HB = QStringLiteral("HB12345678");
+        g.TETOVIR_GR = QStringLiteral("123456789012");
+        g.DATUM = core::dayNumber(2020, 12, 31);
+        g.OTAC = QStringLiteral("HB1234567890123");
+        g.TM = QStringLiteral("987654321098");
+        g.SH_MESTA = QStringLiteral("00003");
+    });
+    const auto full = [](Promene &p) {
+        p.SH_VLASNIKA = QStringLiteral("0003");
+        p.SH_MESTA = QStringLiteral("00003");
+        p.BIK_OS = QStringLiteral("HB1234567890123");
+        p.TBRT = QStringLiteral("12345");
+        p.POL = QStringLiteral("Ž");
+        p.STATUS_T = QStringLiteral("Ž");
+        p.TTT = 99;
+        p.OT = 9;
+        p.OTT = 9;
+        p.OZNAKA = QStringLiteral("X");
+    };
+    herd.calving(QStringLiteral("RS4000000001"), kFrom + 10, 1, [&](Promene &p) {
+        full(p);
+        p.ID_TELETA = QStringLiteral("RS40000000013");
+        p.KNJIGA = QStringLiteral("H05");
+        p.GODREG = 2025;
+        p.REGBR = 12345;
+    });
+    herd.calving(QStringLiteral("RS4000000001"), kFrom + 11, 2, [&](Promene &p) {
+        full(p);
+        p.ID_TELETA = QStringLiteral("RS40000000014");
+        p.REGISTAR2 = QStringLiteral("UPISANO RUČNO1");
+    });
+    VLASNICI &v = session->record<VLASNICI>();
+    v = VLASNICI();
+    v.SH_VLASNIKA = QStringLiteral("0003");
+    ASSERT_TRUE(session->access<VLASNICI>().open());
+    ASSERT_TRUE(session->access<VLASNICI>().fetch(VLASNICI::Key::Po_ShVlasnika));
+    session->record<MESTA>().NAZIV = QStringLiteral("BAČKA PALANKA - NOVO SELO");
+    ui::Period period = state->period();
+    period.from = kFrom;
+    period.to = kTo;
+    state->setPeriod(period);
+    for (CalvingScope scope : {CalvingScope::All, CalvingScope::Owner}) {
+        CalvingListPrint print(*session, CalvingListPrint::Kind::Calvings, scope);
+        report::testing::CheckedPages pages;
+        print.controller().setFixedOutput(&pages);
+        EXPECT_EQ(print.controller().run(print.request()), report::ReportOutcome::Completed);
+        EXPECT_TRUE(pages.faults.isEmpty()) << int(scope) << ": " << pages.faults.join(QLatin1Char('\n')).toStdString();
+        // The long rows are printed, whole.
+        const QString text = pages.text();
+        for (const char *value : {"RS4000000001", "HB1234567890123", "987654321098", "RS40000000013", "H05 2025 12345",
+                                  "UPISANO RUČNO1", "STANKOVIĆ-PETROVIĆ MILICA",
+                                  "BAČKA PALANKA - NOVO SELO"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << int(scope) << ": " << value;
+    }
 }
 
 // The one print of calvings: the owner's in the header or in the columns,
