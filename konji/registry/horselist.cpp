@@ -180,7 +180,8 @@ void HorseList::declareButtons(ui::ListDeclaration &d)
     if (m_kind == Kind::Owner) {
         extract.procedure.clear();
         extract.run = [this](ui::ListWindow &, const data::FilterExpression &) {
-            (void)list()->loadCurrent();
+            if (readCurrent() == ui::CurrentRead::Told)
+                return;
             callProcedure(registerExtractOf(currentShowForm()));
         };
     }
@@ -206,7 +207,8 @@ void HorseList::declareButtons(ui::ListDeclaration &d)
 
 void HorseList::askTable1()
 {
-    (void)list()->loadCurrent();
+    if (readCurrent() == ui::CurrentRead::Told)
+        return;
     const int choice = ui::MessageBox::show(u"Izaberi ispis tabele 1?"_s, u"TABELA 1"_s, ui::MessageIcon::Exclamation,
                                             u"KONJI|MAGARCI|ODUSTANI"_s, 1, false, window());
     if (choice == 1)

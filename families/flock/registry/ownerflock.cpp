@@ -211,7 +211,8 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
             if (b.showChoice && a.name == b.procedure) {
                 a.procedure.clear();
                 a.run = [this](ui::ListWindow &, const data::FilterExpression &query) {
-                    list()->loadCurrent();
+                    if (readCurrent() == ui::CurrentRead::Told)
+                        return;
                     showList(query.text());
                     list()->refresh();
                 };
