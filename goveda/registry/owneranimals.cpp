@@ -86,8 +86,7 @@ ui::ListAction registerButton(const char *name, const char *text, const char *pr
     if (withQuery) {
         const QString called = a.procedure;
         a.run = [called](ui::ListWindow &list, const data::FilterExpression &query) {
-            if (list.readCurrent() == ui::CurrentRead::Told)
-                return;
+            list.list()->loadCurrent();
             list.callProcedure(called, {.query = query.text()});
         };
     }
@@ -217,8 +216,7 @@ void OwnerAnimals::declareRegister(ui::ListDeclaration &d)
     // The selection report of a bull, with the text set of the number beside the button.
     ui::ListAction selection = registerButton("selection", "ODABIR", "IzvestajOdabir", true, false, 11);
     selection.run = [this](ui::ListWindow &list, const data::FilterExpression &) {
-        if (list.readCurrent() == ui::CurrentRead::Told)
-            return;
+        list.list()->loadCurrent();
         (void)loadTextSet(*session(), m_textSet ? m_textSet->value() : 0);
         list.callProcedure(u"IzvestajOdabir"_s);
     };

@@ -180,8 +180,7 @@ void HorseList::declareButtons(ui::ListDeclaration &d)
     if (m_kind == Kind::Owner) {
         extract.procedure.clear();
         extract.run = [this](ui::ListWindow &, const data::FilterExpression &) {
-            if (readCurrent() == ui::CurrentRead::Told)
-                return;
+            (void)list()->loadCurrent();
             callProcedure(registerExtractOf(currentShowForm()));
         };
     }

@@ -211,8 +211,7 @@ void OwnerFlock::declare(ui::ListDeclaration &d)
             if (b.showChoice && a.name == b.procedure) {
                 a.procedure.clear();
                 a.run = [this](ui::ListWindow &, const data::FilterExpression &query) {
-                    if (readCurrent() == ui::CurrentRead::Told)
-                        return;
+                    list()->loadCurrent();
                     showList(query.text());
                     list()->refresh();
                 };
