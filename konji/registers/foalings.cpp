@@ -115,8 +115,8 @@ ui::ListDeclaration foalingListDeclaration(FoalingList use, const QString &range
         d.queryFromColumns(u"ZdrebljenjaSva"_s);
         // No print is bound to the print button: it hands the list's query to none.
         ui::ListAction &print = d.action(u"&ISPIS"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-            list.list()->loadCurrent();
-            list.list()->refresh();
+            if (list.readCurrent() != ui::CurrentRead::Told)
+                list.list()->refresh();
         });
         print.name = u"print"_s;
         break;
@@ -127,7 +127,8 @@ ui::ListDeclaration foalingListDeclaration(FoalingList use, const QString &range
         d.order(u"&1) BROJ"_s, ZDREBLJ::Key::PO_REGBR).locatorField = Z::GODINA;
         d.queryFromColumns(u"ZdrebljenjaSva"_s);
         ui::ListAction &print = d.action(u"&ISPIS REGISTRA"_s, [](ui::ListWindow &list, const data::FilterExpression &) {
-            list.list()->loadCurrent();
+            if (list.readCurrent() == ui::CurrentRead::Told)
+                return;
             const bool donkeys = list.session()->record<Knjige>().NAZIV.toUpper().contains(u"MAGAR"_s);
             list.callProcedure(donkeys ? u"IspisRegistraM"_s : u"IspisRegistra"_s);
         });

@@ -206,7 +206,8 @@ void HorseList::declareButtons(ui::ListDeclaration &d)
 
 void HorseList::askTable1()
 {
-    (void)list()->loadCurrent();
+    if (readCurrent() == ui::CurrentRead::Told)
+        return;
     const int choice = ui::MessageBox::show(u"Izaberi ispis tabele 1?"_s, u"TABELA 1"_s, ui::MessageIcon::Exclamation,
                                             u"KONJI|MAGARCI|ODUSTANI"_s, 1, false, window());
     if (choice == 1)

@@ -178,7 +178,7 @@ private:
     void openForAnimal(const char *procedure)
     {
         data::Session &s = *session();
-        if (!list()->loadCurrent())
+        if (readCurrent() != ui::CurrentRead::Read)
             return;
         GRLA &cow = s.record<GRLA>();
         cow = GRLA();

@@ -93,8 +93,15 @@ private:
         QString id = s->record<ZLaktac>().IDG;
         if (!m_closed) {
             id = s->record<GRLA>().IDG;
-            if (list()->loadCurrent())
+            switch (readCurrent()) {
+            case ui::CurrentRead::Read:
                 number = s->record<Promene>().RBR;
+                break;
+            case ui::CurrentRead::NoRow:
+                break;
+            case ui::CurrentRead::Told:
+                return;
+            }
         }
         ZLaktac &l = s->record<ZLaktac>();
         l.IDG = id;

@@ -151,7 +151,9 @@ void BrowseGrla::declare(ui::ListDeclaration &d)
     };
     auto start = [this](const char *name) {
         return [this, name](ui::ListWindow &, const data::FilterExpression &) {
-            list()->loadCurrent();   // the started procedure sees the highlighted animal
+            // The started procedure sees the highlighted animal.
+            if (readCurrent() == ui::CurrentRead::Told)
+                return;
             callProcedure(QString::fromLatin1(name));
             list()->refresh();
         };

@@ -111,7 +111,8 @@ ui::ListDeclaration ownerRows(const QString &registerPicture)
 // and no register opens: it would list the farrowings of the book before.
 void openFarrowings(ui::ListWindow &list)
 {
-    list.list()->loadCurrent();
+    if (list.readCurrent() == ui::CurrentRead::Told)
+        return;
     data::Session &s = *list.session();
     Knjige &book = s.record<Knjige>();
     const Knjige before = book;

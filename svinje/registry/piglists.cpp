@@ -257,7 +257,8 @@ void SvinjeVlasnika::declare(ui::ListDeclaration &d)
     auto withQuery = [&](const QString &text, const QString &procedure, bool clearsBreeds = false) -> ui::ListAction & {
         ui::ListAction &a = printWithQuery(d, text, procedure);
         a.run = [this, procedure, clearsBreeds](ui::ListWindow &, const data::FilterExpression &q) {
-            list()->loadCurrent();
+            if (readCurrent() == ui::CurrentRead::Told)
+                return;
             callProcedure(procedure, {.query = q.text(), .value = switches()});
             if (clearsBreeds && m_allBreeds)
                 m_allBreeds->setChecked(false);

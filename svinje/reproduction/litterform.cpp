@@ -423,11 +423,33 @@ private:
             return;
         takeScreen();
         data::Session &s = *session();
-        if (request != ui::RequestCode::Insert && !m_selection->loadCurrent())
+        if (request != ui::RequestCode::Insert && !readSelected())
             return;
         svinje::readBoar(s, record<SPRAS>().SH_VLAO, record<SPRAS>().TETOVIRO);
         callProcedure(u"UpdateOdabrano"_s, request);
         reloadSelection();
+    }
+
+    // The highlighted animal of the selection read again by its key. One another
+    // station deleted meanwhile, or one whose read failed, is told as the lists
+    // tell it and the selection is listed again: its buffer may hold the animal
+    // read before, which no Change or Delete may act on. False then, and over
+    // an empty selection.
+    bool readSelected()
+    {
+        data::Result read;
+        if (m_selection->loadCurrent(&read))
+            return true;
+        if (read)
+            return false;
+        const QString text = read.code() == data::RecordNotFound
+                                 ? u"Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. "
+                                   "Spisak je osvežen."_s
+                                 : u"Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je "
+                                   "administratoru.\n\n"_s + read.error().engineWords();
+        ui::MessageBox::show(text, u"Zapis nije pročitan"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
+        m_selection->refresh();
+        return false;
     }
 
     Variant m_variant;

@@ -91,7 +91,8 @@ void boarResults(ui::ListWindow &w, ui::ListDeclaration &d)
                                         {u"PROSEK PRASADI"_s, u"VOR:UK_LEGLO_UK"_s, u"@n10.2"_s}});
     d.action({.name = u"IspisRezultataVO"_s, .text = u"&ISPIS"_s,
               .run = [filled](ui::ListWindow &list, const data::FilterExpression &query) {
-                  list.list()->loadCurrent();
+                  if (list.readCurrent() == ui::CurrentRead::Told)
+                      return;
                   list.callProcedure(u"IspisRezultataVO"_s, {.query = query.text(), .value = *filled});
                   list.list()->refresh();
               }});

@@ -78,7 +78,8 @@ void mus2Form(ui::ListWindow &w, ui::ListDeclaration &d)
     printAction(d, u"&ISPIS"_s, u"IspisMUS2"_s, filled);
     d.action({.name = u"VidiMUS2Nerastove"_s, .text = u"NERASTOVI"_s,
               .run = [](ui::ListWindow &list, const data::FilterExpression &) {
-                  list.list()->loadCurrent();
+                  if (list.readCurrent() == ui::CurrentRead::Told)
+                      return;
                   chosenBreed() = list.session()->record<MUS2>().RASA.trimmed();
                   list.callProcedure(u"VidiMUS2Nerastove"_s);
                   list.list()->refresh();

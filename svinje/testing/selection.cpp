@@ -68,7 +68,8 @@ protected:
         d.queryFromColumns(u"BrowseOdabir"_s);
         d.action({.name = u"IspisOdabira"_s, .text = u"&ISPIS"_s,
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &query) {
-                      list.list()->loadCurrent();
+                      if (list.readCurrent() == ui::CurrentRead::Told)
+                          return;
                       list.callProcedure(u"IspisOdabira"_s, {.query = query.text(), .value = m_period});
                       list.list()->refresh();
                   }});

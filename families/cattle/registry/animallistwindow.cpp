@@ -150,7 +150,7 @@ int AnimalListWindow::startup()
     m_photoButton->setIcon(styleIcon(QStyle::SP_FileDialogContentsView));
     below->addWidget(m_photoButton, 0, 5);
     connect(m_photoButton, &QPushButton::clicked, this, [this] {
-        if (!list()->loadCurrent())
+        if (readCurrent() != ui::CurrentRead::Read)
             return;
         callProcedure(u"VidiSliku"_s);
         list()->refresh();

@@ -216,7 +216,8 @@ protected:
                   .needsRows = false, .inMenu = false});
         l.action({.name = u"viewRow"_s, .text = m_w.viewButton,
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &) {
-                      (void)list.list()->loadCurrent();
+                      if (list.readCurrent() != ui::CurrentRead::Read)
+                          return;
                       list.callProcedure(m_w.form, ui::RequestCode::View);
                   },
                   .inMenu = false, .rereadAfter = false});

@@ -68,7 +68,8 @@ void FlockHub::declareButtons(ui::ListDeclaration &d, const QList<FlockButton> &
             // A report on a male takes its report-text row with the buffer of the texts.
             a.text = b.text;
             a.run = [this, procedure = b.procedure](ui::ListWindow &, const data::FilterExpression &) {
-                m_window.list()->loadCurrent();
+                if (m_window.readCurrent() == ui::CurrentRead::Told)
+                    return;
                 data::TableAccess &texts = m_window.session()->access(*m_profile.reportTexts);
                 (void)texts.setSqlValue(m_profile.related.reportTextRow, m_rbi ? m_rbi->value() : 1);
                 m_window.callProcedure(procedure);

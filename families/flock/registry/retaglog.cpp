@@ -96,7 +96,10 @@ private:
     void repeat()
     {
         QString oldId, newId;
-        if (!list()->isEmpty() && list()->loadCurrent()) {
+        const ui::CurrentRead read = list()->isEmpty() ? ui::CurrentRead::NoRow : readCurrent();
+        if (read == ui::CurrentRead::Told)
+            return;
+        if (read == ui::CurrentRead::Read) {
             const void *row = session()->buffer(*m_log.log);
             oldId = clipped(data::fieldValue(*m_log.log, row, m_log.oldId).toString());
             newId = clipped(data::fieldValue(*m_log.log, row, m_log.newId).toString());
