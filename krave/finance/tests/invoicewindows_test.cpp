@@ -363,6 +363,11 @@ TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
     report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/ledger_card.txt"));
 }
 
+TEST_P(InvoiceWindowsTest, ACardLineOfAnUnknownOwnerIsRefusedNamingTheCode)
+{
+    aCardLineOfAnUnknownOwnerIsRefusedNamingTheCode();
+}
+
 TEST_P(InvoiceWindowsTest, LinesTypedOnACardMakeTheirOrderOnce)
 {
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;

@@ -38,6 +38,7 @@ class FinanceCases : public FinanceFixture<P>
 protected:
     using Fakture = typename P::Fakture;
     using StavkeF = typename P::StavkeF;
+    using FPromene = typename P::FPromene;
     using VLASNICI = typename P::VLASNICI;
     using InvoiceForm = typename P::InvoiceForm;
     using LineForm = typename P::LineForm;
@@ -119,6 +120,53 @@ protected:
             }
         });
         EXPECT_TRUE(opened);
+    }
+
+    // A card line naming an owner no one has, typed into a new line or over
+    // a stored one's code: refused naming the code, nothing stored, the form
+    // kept with what was typed; the owner's own code then saves it.
+    void aCardLineOfAnUnknownOwnerIsRefusedNamingTheCode()
+    {
+        using namespace Qt::StringLiterals;
+        this->exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+                   u"VALUES ('ZZ', 45000, 'prva', '0001', 7, 0, 0, '1')"_s);
+        const struct { ui::RequestCode request; const char *stored; } cases[] = {
+            {ui::RequestCode::Insert, "0001|7|prva,0001|9|"},
+            {ui::RequestCode::Change, "0001|9|,0001|9|"},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(int(c.request));
+            this->windows->template record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+            if (c.request == ui::RequestCode::Change) {
+                FPromene &line = this->windows->template record<FPromene>();
+                line.NALOG = u"ZZ"_s;
+                line.SH_VLASNIKA = u"0001"_s;
+                line.RECNO = u"1"_s;
+                ASSERT_TRUE(this->windows->template access<FPromene>().open().ok());
+                ASSERT_TRUE(this->windows->template access<FPromene>().fetch(FPromene::Key::Po_Nalogu).ok());
+            }
+            const qsizetype told = this->messageTexts().size();
+            bool refused = true, saved = false;
+            QString kept;
+            this->template run<ui::FormWindow>(u"UpdateFKartica"_s, c.request, [&](ui::FormWindow &f) {
+                f.field(FPromene::Field::SH_VLASNIKA)->typeText(u"0909"_s);
+                f.field(FPromene::Field::DATUM)->setEditValue(45001);
+                f.field(FPromene::Field::DUGUJE)->setEditValue(9);
+                f.field(FPromene::Field::OPIS)->setEditValue(QString());
+                refused = !f.pressOk();
+                kept = f.field(FPromene::Field::SH_VLASNIKA)->displayText().trimmed();
+                f.field(FPromene::Field::SH_VLASNIKA)->typeText(u"0001"_s);
+                saved = f.pressOk();
+            });
+            EXPECT_TRUE(refused);
+            EXPECT_EQ(kept, u"0909"_s);
+            ASSERT_GT(this->messageTexts().size(), told);
+            EXPECT_EQ(this->messageTexts().at(told), u"Vlasnik sa šifrom „0909“ ne postoji, pa stavka nije upisana na karticu.\n"
+                                                    u"Upišite šifru postojećeg vlasnika i pritisnite OK ponovo."_s);
+            EXPECT_TRUE(saved) << this->messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(this->rows(u"SELECT SH_VLASNIKA, DUGUJE, OPIS FROM {FPromene} ORDER BY DATUM"_s).join(u','),
+                      QString::fromLatin1(c.stored));
+        }
     }
 
     // The posting button of owner 0001's one invoice posts its total as
