@@ -421,6 +421,11 @@ TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
     report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/ledger_card.txt"));
 }
 
+TEST_P(InvoiceWindowsTest, OkKeepsWhatWasTypedOnTheInvoiceAndItsLine)
+{
+    okKeepsWhatWasTypedOnTheInvoiceAndItsLine();
+}
+
 TEST_P(InvoiceWindowsTest, ACardLineOfAnUnknownOwnerIsRefusedNamingTheCode)
 {
     aCardLineOfAnUnknownOwnerIsRefusedNamingTheCode();
