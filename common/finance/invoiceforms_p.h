@@ -78,8 +78,9 @@ private:
         if (!due)
             return;
         takeScreen();
+        // One that does not read is its own check's to refuse, not covered unseen.
         const qint32 typed = record<Fakture>().VALUTA;
-        if (isAcceptingAll() && typed != 0 && typed != m_dueGiven)
+        if (isAcceptingAll() && (!due->take(true) || (typed != 0 && typed != m_dueGiven)))
             return;
         m_dueGiven = record<Fakture>().DATUM;
         due->setEditValue(m_dueGiven);
@@ -198,7 +199,12 @@ private:
         const Usluge &service = record<Usluge>();
         if (service.ARTIKAL.trimmed().compare(code, Qt::CaseInsensitive) != 0)
             return;
+        // OK's pass keeps a price with VAT typed: only an empty one or the form's own gives way.
+        const double typed = record<StavkeF>().CENAPDV;
+        if (isAcceptingAll() && typed != 0 && typed != m_priceGiven)
+            return;
         m_pricedFor = code;
+        m_priceGiven = money(service.CENA, 4).toDouble();
         const LineAmounts a = lineAmounts(money(service.CENA, 4), money(service.STOPA, 2), core::Decimal(0));
         // Into the record too: the refresh after the field is left shows the record.
         if (ui::FormField *f = field(StavkeF::Field::CENAPDV)) {
@@ -211,7 +217,8 @@ private:
         }
     }
 
-    QString m_pricedFor;   // the service whose prices the line took last
+    QString m_pricedFor;       // the service whose prices the line took last
+    double m_priceGiven = 0;   // the price with VAT the form gave from it
 };
 
 } // namespace common

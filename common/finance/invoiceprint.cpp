@@ -63,12 +63,64 @@ Item columnAmount(double right, double y, Item item, double width = 22)
     return item;
 }
 
+// A text in `font`, made smaller by half points until it is at most `width` mm long.
+Item fittedText(double x, double y, const QString &text, report::FontSpec font, double width)
+{
+    while (font.points > 6 && report::textWidthMm(text, font) > width)
+        font.points -= 0.5;
+    return Item::text(x, y, text).font(font);
+}
+
+// The foot's line of an organisation outside the VAT system, its name whole;
+// empty for one in it.
+QString outsideVatText(const FinanceOrganisation &organisation)
+{
+    return organisation.inVatSystem ? QString() : organisation.name.trimmed() + u" NIJE U SISTEMU PDVa!"_s;
+}
+
+// The service's name between its code and the quantity (12 mm to 41 mm,
+// where a quantity of nine digits begins): on one line in the lines' letters
+// where it fits, else wrapped within the line's 5 mm in the largest of the
+// smaller letters whose lines stay inside them (as the page check measures
+// them). One item per size, all but the chosen one empty on each line.
+QList<Item> serviceNameItems()
+{
+    constexpr double x = 12, width = 29, height = 5;
+    const report::FontSpec normal;
+    static const QList<double> smaller{7, 6.5, 6, 5.5, 5};
+    const auto chosen = [normal](const QString &name) -> double {
+        if (report::textWidthMm(name, normal) <= width)
+            return normal.points;
+        for (const double points : smaller) {
+            report::PlacedItem laid;
+            laid.rect = QRectF(x, 0, width, height);
+            laid.text = name;
+            laid.font = normal;
+            laid.font.points = points;
+            const QRectF ink = report::inkOf(laid);
+            if (ink.bottom() <= height && ink.right() <= x + width)
+                return points;
+        }
+        return smaller.last();
+    };
+    const auto sized = [chosen](double points) {
+        return [chosen, points](const report::ValueScope &v) {
+            const QString name = v.value(u"USL:NAZIV"_s).toString().trimmed();
+            return QVariant(chosen(name) == points ? name : QString());
+        };
+    };
+    QList<Item> items{Item::computed(x, 0, sized(normal.points)).font(normal)};
+    for (const double points : smaller)
+        items << Item::computed(x, 0, sized(points)).points(points).size(width, height);
+    return items;
+}
+
 // One line of an invoice: its service, quantity, prices, rate and amounts.
 void addInvoiceLineBand(report::ReportDefinition &r)
 {
-    r.addBand(Band::detail(5)).items = {
+    Band &line = r.addBand(Band::detail(5));
+    line.items = {
         Item::field(1, 0, u"STA:ARTIKAL"_s, u"@s5"_s),
-        Item::field(12, 0, u"USL:NAZIV"_s, u"@s30"_s),
         columnAmount(64, 0, Item::field(0, 0, u"STA:KOLICINA"_s, u"@n-15.2"_s)),
         columnAmount(87, 0, Item::field(0, 0, u"STA:CENA"_s, u"@n-15.2"_s)),
         Item::field(88, 0, u"STA:STOPA"_s, u"@n2"_s),
@@ -77,6 +129,7 @@ void addInvoiceLineBand(report::ReportDefinition &r)
         columnAmount(165, 0, Item::field(0, 0, u"STA:IZNOSPDV"_s, u"@n-15.2"_s)),
         columnAmount(190, 0, Item::field(0, 0, u"STA:IZNOSSAPDV"_s, u"@n-15.2"_s)),
     };
+    line.items << serviceNameItems();
 }
 
 // The titles over the line's columns, in their box.
@@ -136,7 +189,8 @@ QList<Item> invoiceLogo(double x, double y, double w, double h)
     return logo.isNull() ? QList<Item>() : QList<Item>{Item::image(x, y, w, h, logo)};
 }
 
-report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
+report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf,
+                                                  const FinanceOrganisation &organisation)
 {
     report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
     r.addGroup({.name = u"invoice"_s, .fields = {u"STA:BROJ"_s}, .pageBreakAfter = true});
@@ -146,7 +200,8 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
     const double x = profile.invoiceBuyerX;
     const auto newTitle = newTitleOn(profile.titleSwitchDay);
     header.items = {
-        Item::field(0, 0, u"NAZIVFIRME"_s, u"@s30"_s).bold(),
+        // The name whole, in smaller letters where it would reach the notice or the logo at 70 mm.
+        fittedText(0, 0, organisation.name.trimmed(), report::FontSpec{.bold = true}, 69),
         Item::field(0, 4, u"ADRESA"_s, u"@s30"_s),
         Item::field(0, 8, u"MESTO"_s, u"@s30"_s),
         Item::field(0, 12, u"TELEFONI"_s, u"@s35"_s),
@@ -194,7 +249,7 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
         Item::text(0, 0, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s),
         Item::field(85, 0, u"RACUN"_s, u"@s25"_s),
         Item::text(0, 5, u"NAPOMENA O PORESKOM OSLOBOĐENJENJU: "_s + QString(71, u'*')),
-        Item::field(0, 10, u"USISTEMU"_s, u"@s60"_s),
+        fittedText(0, 10, outsideVatText(organisation), report::FontSpec{}, 190),
         Item::text(0, 15, u"Reklamacije primamo o roku od 3 dana. Za sve sporove nadležan je sud u mestu isporučioca robe."_s),
         Item::text(0, 20, u"Račun je izrađen na računaru i punovažan je bez potpisa i pečata."_s),
     };
@@ -203,15 +258,8 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
     return r;
 }
 
-// A text in `font`, made smaller by half points until it is at most `width` mm long.
-Item fittedText(double x, double y, const QString &text, report::FontSpec font, double width)
-{
-    while (font.points > 6 && report::textWidthMm(text, font) > width)
-        font.points -= 0.5;
-    return Item::text(x, y, text).font(font);
-}
-
-report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
+report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf,
+                                                   const FinanceOrganisation &organisation)
 {
     report::ReportDefinition r(batch ? u"IspisFaktura"_s : u"IspisFakture"_s);
     // The head 194 x 95 mm at (6, 6), the foot 194 x 31 mm at (6, 242).
@@ -233,7 +281,8 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
     // The dates at 22 mm, or right after their captions where these end later in the printer's font.
     const double dateX = std::max(22.0, 10 + report::textWidthMm(u"Valuta:"_s, text10) + 1.5);
     header.items = {
-        Item::field(3, top, u"NAZIVFIRME"_s, u"@s30"_s).points(10).bold(),
+        // The name whole, in smaller letters where it would reach the logo (or the sheet's edge).
+        fittedText(3, top, organisation.name.trimmed(), bold10, byDate ? 191 : 75),
         Item::field(3, top + 5, u"ADRESA"_s, u"@s30"_s).points(10).bold(),
         Item::field(3, top + 10, u"MESTO"_s, u"@s30"_s).points(10).bold(),
         Item::field(3, top + 15, u"TELEFONI"_s, u"@s35"_s).points(10).bold(),
@@ -302,7 +351,7 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
         payToItem,
         Item::field(std::max(78.0, 3 + report::textWidthMm(payTo, payToItem.font_) + 1), 5, u"RACUN"_s, u"@s25"_s).points(10),
         fittedText(3, 10, u"NAPOMENA O PORESKOM OSLOBOĐENJENJU: "_s + QString(71, u'*'), text10, 194 - 3),
-        Item::field(3, 15, u"USISTEMU"_s, u"@s60"_s).points(10),
+        fittedText(3, 15, outsideVatText(organisation), text10, 191),
         Item::text(3, 20, u"Reklamacije primamo o roku od 3 dana. Za sve sporove nadležan je sud u mestu isporučioca robe."_s)
             .points(10),
         Item::text(3, 24, u"Račun je izrađen na računaru i punovažan je bez potpisa i pečata."_s).points(10),
@@ -313,11 +362,12 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
     return r;
 }
 
-report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf)
+report::ReportDefinition invoiceDefinition(const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf,
+                                           const FinanceOrganisation &organisation)
 {
     return profile.invoiceLayout == FinanceProfile::InvoiceLayout::FullPage
-               ? fullPageInvoiceDefinition(profile, batch, totalsOf)
-               : compactInvoiceDefinition(profile, batch, totalsOf);
+               ? fullPageInvoiceDefinition(profile, batch, totalsOf, organisation)
+               : compactInvoiceDefinition(profile, batch, totalsOf, organisation);
 }
 
 // The list of every invoice of a period on the full page: ruled columns,
@@ -470,7 +520,7 @@ void InvoicePrint::build(data::Session &session, const FinanceProfile &profile, 
     const data::TableDef &invoices = tableOf(session, profile.invoices);
     const data::TableDef &owners = tableOf(session, profile.owners);
     const data::TableDef &places = tableOf(session, profile.places);
-    m_print = std::make_unique<report::ViewReport>(session, lines, invoiceDefinition(profile, batch, totalsReader(session, profile)));
+    m_print = std::make_unique<report::ViewReport>(session, lines, invoiceDefinition(profile, batch, totalsReader(session, profile), organisation));
     data::View &v = m_print->view();
     using J = data::View::Join;
     v.join(services, J::LeftOuter, {{lines.fieldIndex("ARTIKAL"), services.fieldIndex("ARTIKAL")}});
@@ -491,7 +541,7 @@ void InvoicePrint::build(data::Session &session, const FinanceProfile &profile, 
         {u"PIB"_s, organisation.taxNumber},
         {u"MATBROJ"_s, organisation.registrationNumber},
         {u"RACUN"_s, organisation.account},
-        {u"USISTEMU"_s, organisation.inVatSystem ? QString() : organisation.name + u" NIJE U SISTEMU PDVa!"_s},
+        {u"USISTEMU"_s, outsideVatText(organisation)},
     });
     m_print->onRecord([padded = profile.paddedHoldingNumber](report::ReportEngine &e, const report::Row &row) {
         e.setValue(u"PIBJMBG"_s, buyerTaxLine(row.value(u"VLA:PIB"_s).toString(), row.value(u"VLA:JMBG"_s).toString()));

@@ -17,6 +17,7 @@
 #include "platform/data/tablerelations.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
+#include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/core/picture.h"
 #include "platform/data/statement.h"
@@ -36,6 +37,11 @@ inline constexpr char kCardOrder[] = "ZZ";
 inline constexpr char kCardLineNotSaved[] =
     "Stavka nije upisana na karticu (ni nalog ZZ za nju).\n"
     "Podaci su ostali u obrascu: proverite vezu sa bazom i pritisnite OK ponovo.";
+
+// A typed line naming an owner no one has: it would stand on no card.
+inline constexpr char kCardOwnerUnknown[] =
+    "Vlasnik sa šifrom „%1“ ne postoji, pa stavka nije upisana na karticu.\n"
+    "Upišite šifru postojećeg vlasnika i pritisnite OK ponovo.";
 
 // The period of a card: the one handed to it, else the program's period as it
 // stands at each reading of the lines (a period chosen meanwhile in another
@@ -200,6 +206,15 @@ protected:
         line.SH_VLASNIKA = record<VLASNICI>().SH_VLASNIKA;
     }
 
+    // An owner code no owner has, told naming the code (the dictionary's own
+    // message names the field alone, in English).
+    QString unknownCodeText(const ui::FormField &field) const override
+    {
+        if (field.fieldIndex() != FPromene::Field::SH_VLASNIKA)
+            return QString();
+        return QString::fromUtf8(kCardOwnerUnknown).arg(field.editValue().toString().trimmed());
+    }
+
     // A typed line and, the first time, the order "ZZ" it belongs to, saved
     // together; a line of an owner no one has is refused (without a picker the
     // lookup itself lets the code through).
@@ -245,7 +260,8 @@ protected:
     }
 
 private:
-    // Whether the line's owner is one of the owners; told with the platform's field check when not.
+    // Whether the line's owner is one of the owners. An unknown one is told
+    // naming the code typed; the form keeps what was typed, the focus on the code.
     bool ownerKnown()
     {
         const QString owner = record<FPromene>().SH_VLASNIKA.trimmed();
@@ -255,9 +271,9 @@ private:
                                             {{QStringLiteral("v"), owner}}, &read);
         if (!read || found.toInt() > 0)
             return true;   // a failed read is the insert's to tell
-        ui::ErrorManager::instance().throwMessage(ui::PlatformMessage::FieldNotInFile, R::profile().owners,
-                                                  QString::fromLatin1(FPromene::def().prefix) + QStringLiteral(":SH_VLASNIKA"),
-                                                  window());
+        showError(QString(), QString::fromUtf8(kCardOwnerUnknown).arg(owner));
+        if (ui::FormField *f = field(FPromene::Field::SH_VLASNIKA))
+            f->setFocus();
         return false;
     }
 };

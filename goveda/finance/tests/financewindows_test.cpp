@@ -112,6 +112,16 @@ TEST_P(GovedaFinanceWindowsTest, ServicesListAndForm)
               (QStringList{u"A1|Kontrola|120|20"_s, u"B2|Savet|55|10"_s}));
 }
 
+TEST_P(GovedaFinanceWindowsTest, OkKeepsWhatWasTypedOnTheInvoiceAndItsLine)
+{
+    okKeepsWhatWasTypedOnTheInvoiceAndItsLine();
+}
+
+TEST_P(GovedaFinanceWindowsTest, ACardLineOfAnUnknownOwnerIsRefusedNamingTheCode)
+{
+    aCardLineOfAnUnknownOwnerIsRefusedNamingTheCode();
+}
+
 TEST_P(GovedaFinanceWindowsTest, NewInvoicesAreNumberedAndATakenNumberRefused)
 {
     newInvoicesAreNumberedAndATakenNumberRefused();

@@ -119,7 +119,8 @@ TEST_P(RudivFinanceWindowsTest, ACardLineNeedsAKnownOwnerAndMakesItsOrderOnce)
     // An owner no one has: refused (Rudiv's card opens no picker), nothing written, no order made.
     EXPECT_FALSE(typeCardLine(u"0009"_s, day, 10));
     ASSERT_EQ(messageTexts().size(), 1);
-    EXPECT_TRUE(messageTexts().first().endsWith(u":SH_VLASNIKA must be found in the VLASNICI file."_s)) << messageTexts().first().toStdString();
+    EXPECT_EQ(messageTexts().first(), u"Vlasnik sa šifrom „0009“ ne postoji, pa stavka nije upisana na karticu.\n"
+                                      u"Upišite šifru postojećeg vlasnika i pritisnite OK ponovo."_s);
     EXPECT_TRUE(rows(u"SELECT NALOG FROM {FPromene}"_s).isEmpty());
     EXPECT_TRUE(rows(u"SELECT NALOG FROM {FNalog}"_s).isEmpty());
     for (const double debit : {10.005, 20.0})

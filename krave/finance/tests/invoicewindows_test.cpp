@@ -7,6 +7,7 @@
 
 #include "financetraits.h"
 
+#include "common/finance/invoiceprint.h"
 #include "krave/finance/invoicelists.h"
 #include "krave/finance/invoiceprints.h"
 #include "krave/finance/kraveinvoicewindows.h"
@@ -22,6 +23,8 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/page.h"
+#include "platform/report/pagecheck.h"
 #include "platform/report/textrenderer.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
@@ -304,6 +307,61 @@ TEST_P(InvoiceWindowsTest, InvoicePrintTitleByDateAndTheVatOfEachRate)
     EXPECT_EQ(messages->messages().last().text, u"Faktura broj 99 nema nijednu stavku: nema šta da se štampa."_s);
 }
 
+// A service's name of its whole 30 characters and an organisation's name
+// longer than its settings' lines are printed whole, on the close page and on
+// the full one, one invoice and a range: nothing runs into another text (the
+// name of the service into the quantity) and the name stands whole in the
+// head and before " NIJE U SISTEMU PDVa!".
+TEST_P(InvoiceWindowsTest, LongNamesArePrintedWholeAndRunIntoNothing)
+{
+    const QString service = u"VEŠTAČKO OSEMENJAVANJE KRAVA I"_s;   // 30 characters
+    ASSERT_EQ(service.size(), 30);
+    exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', :n, 'kom', 1200, 20)"_s, {{u"n"_s, service}});
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (1, '0001', '', 45000, 45000, 0, 0, 0)"_s);
+    exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+         u"IZNOSSAPDV, STOPA, RECNO) VALUES (1, '0001', 45000, '', 'B2', 12345.5, 1000, 1200, 2469100, 12345500, 14814600, 20, 'a'),"
+         u" (1, '0001', 45000, '', 'A1', 2, 100, 120, 40, 200, 240, 20, 'b')"_s);
+    common::FinanceOrganisation organisation = financeOrganisation();
+    organisation.name = u"Udruženje odgajivača goveda Šumadijskog okruga"_s;   // 46 characters
+    organisation.inVatSystem = false;
+    ASSERT_GT(organisation.name.size(), 45);
+    using Layout = common::FinanceProfile::InvoiceLayout;
+    const struct { const char *what; Layout layout; bool logoBeside; bool range; const char *golden; } cases[] = {
+        {"close page", Layout::Compact, false, false, "/invoice_long_names.txt"},
+        {"close page, logo beside the seller", Layout::Compact, true, false, nullptr},
+        {"close page, range", Layout::Compact, false, true, nullptr},
+        {"full page", Layout::FullPage, false, false, nullptr},
+        {"full page, range", Layout::FullPage, false, true, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        common::FinanceProfile profile = financeProfile();
+        profile.invoiceLayout = c.layout;
+        profile.invoiceLogoBesideSeller = c.logoBeside;
+        const auto print = [&] {
+            return c.range ? std::make_unique<common::InvoicePrint>(*session, profile, organisation, 1, 1, 45000, 45000)
+                           : std::make_unique<common::InvoicePrint>(*session, profile, organisation, 1);
+        };
+        report::PageCollector pages;
+        ASSERT_EQ(print()->print().runTo(pages), report::ReportOutcome::Completed);
+        ASSERT_EQ(pages.pages.size(), 1);
+        EXPECT_EQ(report::layoutFaults(pages.pages[0]), QStringList());
+        QStringList texts;
+        for (const report::PlacedItem &item : pages.pages[0].items)
+            if (item.kind == report::PlacedItem::Kind::Text)
+                texts << item.text.trimmed();
+        EXPECT_TRUE(texts.contains(organisation.name)) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(organisation.name + u" NIJE U SISTEMU PDVa!"_s)) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(service)) << texts.join(u'|').toStdString();
+        if (c.golden) {
+            report::TextRenderer text;
+            ASSERT_EQ(print()->print().runTo(text), report::ReportOutcome::Completed);
+            report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA) + QString::fromLatin1(c.golden));
+        }
+    }
+}
+
 TEST_P(InvoiceWindowsTest, BatchPrintTakesTheRangeAndThePeriodAPageEach)
 {
     exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('0002', 'Jovanović Jovan')"_s);
@@ -361,6 +419,16 @@ TEST_P(InvoiceWindowsTest, LedgerCardCountsThePeriodBoundsIncluded)
     EXPECT_FALSE(card.contains(u"1000.00"_s));
     EXPECT_FALSE(card.contains(u"500.00"_s));
     report::testing::expectMatchesGolden(card, QStringLiteral(HERDBOOK_TEST_DATA "/ledger_card.txt"));
+}
+
+TEST_P(InvoiceWindowsTest, OkKeepsWhatWasTypedOnTheInvoiceAndItsLine)
+{
+    okKeepsWhatWasTypedOnTheInvoiceAndItsLine();
+}
+
+TEST_P(InvoiceWindowsTest, ACardLineOfAnUnknownOwnerIsRefusedNamingTheCode)
+{
+    aCardLineOfAnUnknownOwnerIsRefusedNamingTheCode();
 }
 
 TEST_P(InvoiceWindowsTest, LinesTypedOnACardMakeTheirOrderOnce)
@@ -481,6 +549,7 @@ TEST_P(InvoiceWindowsTest, LinesThatCannotWriteTheirTotalsSaySoOnClosing)
     EXPECT_EQ(messageTexts().size(), before + 1);
     EXPECT_EQ(rows(u"SELECT IZNOS, IZNOSPDV FROM {Fakture}"_s), QStringList{u"240|40"_s});
 }
+
 
 INSTANTIATE_TEST_SUITE_P(Engines, InvoiceWindowsTest, HB_ENGINES);
 

@@ -978,7 +978,11 @@ bool FormWindow::pickLookup(FormField &field)
 bool FormWindow::checkField(FormField &field)
 {
     if (data::Result r = access().checkField(field.fieldIndex()); !r) {
-        showError(r.error().message().title, r.error().message().text);
+        const QString own = r.code() == data::InvalidFieldValue ? unknownCodeText(field) : QString();
+        if (own.isEmpty())
+            showError(r.error().message().title, r.error().message().text);
+        else
+            showError(QString(), own);
         return false;
     }
     return true;

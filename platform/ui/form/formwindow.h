@@ -181,6 +181,13 @@ protected:
     // A row was chosen through the field's lookup button and its code copied
     // in (the form refreshed): what the form does with a code it accepted.
     virtual void onLookupPicked(FormField &field) { Q_UNUSED(field); }
+    // The refusal of a code that the table its field looks up lacks, in the
+    // form's own words (naming the code typed); empty: the dictionary's message.
+    virtual QString unknownCodeText(const FormField &field) const
+    {
+        Q_UNUSED(field);
+        return QString();
+    }
     // OK pressed, with the screen taken into the record, before the fields
     // are checked (in view mode too, where nothing is saved afterwards).
     virtual void okPressed() {}

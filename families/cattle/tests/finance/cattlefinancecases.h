@@ -39,6 +39,7 @@ class FinanceCases : public FinanceFixture<P>
 protected:
     using Fakture = typename P::Fakture;
     using StavkeF = typename P::StavkeF;
+    using FPromene = typename P::FPromene;
     using VLASNICI = typename P::VLASNICI;
     using InvoiceForm = typename P::InvoiceForm;
     using LineForm = typename P::LineForm;
@@ -120,6 +121,110 @@ protected:
             }
         });
         EXPECT_TRUE(opened);
+    }
+
+    // What the user typed stands after OK's pass over the fields: a due date
+    // that does not read is refused naming it (the invoice's date not put
+    // over it unseen, nothing stored); a price with VAT typed on a new line
+    // whose service was never left keeps that price, while a price the form
+    // gave from another service gives way to the service's own.
+    void okKeepsWhatWasTypedOnTheInvoiceAndItsLine()
+    {
+        using namespace Qt::StringLiterals;
+        this->windows->template record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+        bool saved = true;
+        QString kept;
+        const qsizetype told = this->messageTexts().size();
+        this->template run<InvoiceForm>(u"UpdateFakture"_s, ui::RequestCode::Insert, [&](InvoiceForm &f) {
+            f.field(Fakture::Field::DATUM)->typeText(u"01/03/24"_s);
+            f.field(Fakture::Field::VALUTA)->typeText(u"31/02/24"_s);
+            saved = f.pressOk();
+            kept = f.field(Fakture::Field::VALUTA)->displayText().trimmed();
+            f.pressCancel();
+        });
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(kept, u"31/02/24"_s);
+        EXPECT_EQ(this->messageTexts().mid(told),
+                  QStringList{u"Valuta: „31/02/24“ nije ispravan datum. Upišite datum kao 15/10/25."_s});
+        EXPECT_EQ(this->rows(u"SELECT COUNT(*) FROM {Fakture}"_s), QStringList{u"0"_s});
+
+        ASSERT_TRUE(addInvoice(0));
+        this->exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 60, 20)"_s);
+        Fakture &invoice = this->windows->template record<Fakture>();
+        invoice.BROJ = 1;
+        invoice.SH_VLASNIKA = u"0001"_s;
+        invoice.DATUM = 45000;
+        const struct { const char *what; const char *left; const char *typed; const char *price; const char *stored; } lines[] = {
+            {"a price typed, the service never left", nullptr, "A1", "150", "A1|150|125|150"},
+            {"no price typed", nullptr, "A1", nullptr, "A1|120|100|120"},
+            {"the service left, then another typed", "A1", "B2", nullptr, "B2|60|50|60"},
+            {"the service left, a price typed", "A1", "A1", "99", "A1|99|82.5|99"},
+        };
+        for (const auto &l : lines) {
+            SCOPED_TRACE(l.what);
+            this->exec(u"DELETE FROM {StavkeF}"_s);
+            bool lineSaved = false;
+            this->template run<LineForm>(u"UpdateStavkeF"_s, ui::RequestCode::Insert, [&](LineForm &f) {
+                if (l.left) {
+                    f.field(StavkeF::Field::ARTIKAL)->typeText(QString::fromLatin1(l.left));
+                    ASSERT_TRUE(f.field(StavkeF::Field::ARTIKAL)->accept());
+                }
+                f.field(StavkeF::Field::ARTIKAL)->typeText(QString::fromLatin1(l.typed));
+                f.field(StavkeF::Field::KOLICINA)->typeText(u"1"_s);
+                if (l.price)
+                    f.field(StavkeF::Field::CENAPDV)->typeText(QString::fromLatin1(l.price));
+                lineSaved = f.pressOk();
+            });
+            EXPECT_TRUE(lineSaved) << this->messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(this->rows(u"SELECT ARTIKAL, CENAPDV, IZNOS, IZNOSSAPDV FROM {StavkeF}"_s), QStringList{QString::fromLatin1(l.stored)});
+        }
+    }
+
+    // A card line naming an owner no one has, typed into a new line or over
+    // a stored one's code: refused naming the code, nothing stored, the form
+    // kept with what was typed; the owner's own code then saves it.
+    void aCardLineOfAnUnknownOwnerIsRefusedNamingTheCode()
+    {
+        using namespace Qt::StringLiterals;
+        this->exec(u"INSERT INTO {FPromene} (NALOG, DATUM, OPIS, SH_VLASNIKA, DUGUJE, POTRAZUJE, COMP, RECNO) "
+                   u"VALUES ('ZZ', 45000, 'prva', '0001', 7, 0, 0, '1')"_s);
+        const struct { ui::RequestCode request; const char *stored; } cases[] = {
+            {ui::RequestCode::Insert, "0001|7|prva,0001|9|"},
+            {ui::RequestCode::Change, "0001|9|,0001|9|"},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(int(c.request));
+            this->windows->template record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+            if (c.request == ui::RequestCode::Change) {
+                FPromene &line = this->windows->template record<FPromene>();
+                line.NALOG = u"ZZ"_s;
+                line.SH_VLASNIKA = u"0001"_s;
+                line.RECNO = u"1"_s;
+                ASSERT_TRUE(this->windows->template access<FPromene>().open().ok());
+                ASSERT_TRUE(this->windows->template access<FPromene>().fetch(FPromene::Key::Po_Nalogu).ok());
+            }
+            const qsizetype told = this->messageTexts().size();
+            bool refused = true, saved = false;
+            QString kept;
+            this->template run<ui::FormWindow>(u"UpdateFKartica"_s, c.request, [&](ui::FormWindow &f) {
+                f.field(FPromene::Field::SH_VLASNIKA)->typeText(u"0909"_s);
+                f.field(FPromene::Field::DATUM)->setEditValue(45001);
+                f.field(FPromene::Field::DUGUJE)->setEditValue(9);
+                f.field(FPromene::Field::OPIS)->setEditValue(QString());
+                refused = !f.pressOk();
+                kept = f.field(FPromene::Field::SH_VLASNIKA)->displayText().trimmed();
+                f.field(FPromene::Field::SH_VLASNIKA)->typeText(u"0001"_s);
+                saved = f.pressOk();
+            });
+            EXPECT_TRUE(refused);
+            EXPECT_EQ(kept, u"0909"_s);
+            ASSERT_GT(this->messageTexts().size(), told);
+            EXPECT_EQ(this->messageTexts().at(told), u"Vlasnik sa šifrom „0909“ ne postoji, pa stavka nije upisana na karticu.\n"
+                                                    u"Upišite šifru postojećeg vlasnika i pritisnite OK ponovo."_s);
+            EXPECT_TRUE(saved) << this->messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(this->rows(u"SELECT SH_VLASNIKA, DUGUJE, OPIS FROM {FPromene} ORDER BY DATUM"_s).join(u','),
+                      QString::fromLatin1(c.stored));
+        }
     }
 
     // The posting button of owner 0001's one invoice posts its total as
