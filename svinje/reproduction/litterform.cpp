@@ -16,6 +16,7 @@
 #include "platform/ui/appstate.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listformatmanager.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -437,19 +438,7 @@ private:
     // an empty selection.
     bool readSelected()
     {
-        data::Result read;
-        if (m_selection->loadCurrent(&read))
-            return true;
-        if (read)
-            return false;
-        const QString text = read.code() == data::RecordNotFound
-                                 ? u"Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. "
-                                   "Spisak je osvežen."_s
-                                 : u"Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je "
-                                   "administratoru.\n\n"_s + read.error().engineWords();
-        ui::MessageBox::show(text, u"Zapis nije pročitan"_s, ui::MessageIcon::Exclamation, u"&OK"_s, 1, true, window());
-        m_selection->refresh();
-        return false;
+        return ui::readHighlightedRow(*m_selection, window()) == ui::CurrentRead::Read;
     }
 
     Variant m_variant;

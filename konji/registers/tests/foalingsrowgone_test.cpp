@@ -13,6 +13,7 @@
 
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 using namespace Qt::StringLiterals;
 using namespace rudivregisterstest;
@@ -23,10 +24,8 @@ namespace {
 
 using namespace rudiv;
 
-const QString kFoalingGone = u"Zapis nije pročitan: Izabrani zapis više ne postoji: u međuvremenu ga je obrisao "
-                             "drugi korisnik. Spisak je osvežen."_s;
-const QString kFoalingUnread = u"Zapis nije pročitan: Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška "
-                               "ponovi, javite je administratoru.\n\n"_s;
+const QString kFoalingGone = uitest::kRowNotReadCaption + uitest::kRowGone;
+const QString kFoalingUnread = uitest::kRowNotReadCaption + uitest::kRowUnreadHead;
 
 class RudivFoalingsRowGone : public RegistersFixture
 {

@@ -11,6 +11,7 @@
 
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 using namespace Qt::StringLiterals;
 using namespace rudivhorsetest;
@@ -20,10 +21,8 @@ namespace {
 
 using namespace rudiv;
 
-const QString kHorseGone = u"Zapis nije pročitan: Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi "
-                      "korisnik. Spisak je osvežen."_s;
-const QString kHorseUnread = u"Zapis nije pročitan: Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, "
-                        "javite je administratoru.\n\n"_s;
+const QString kHorseGone = uitest::kRowNotReadCaption + uitest::kRowGone;
+const QString kHorseUnread = uitest::kRowNotReadCaption + uitest::kRowUnreadHead;
 
 class RudivHorseRowGone : public HorseFixture
 {

@@ -15,6 +15,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 #include <QtWidgets/QCheckBox>
 
@@ -26,9 +27,8 @@ using namespace krave;
 using lactationstest::LactationsTest;
 
 const qint32 kGoneDayCalving = core::dayNumber(2016, 2, 1);
-const QString kDayGone = u"Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. Spisak je osvežen."_s;
-const QString kDayUnread =
-    u"Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je administratoru.\n\n"_s;
+const QString kDayGone = uitest::kRowGone;
+const QString kDayUnread = uitest::kRowUnreadHead;
 
 class TestDaySheetRowGone : public LactationsTest
 {

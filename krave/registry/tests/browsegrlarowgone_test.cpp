@@ -17,6 +17,7 @@
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -28,9 +29,8 @@ using namespace krave;
 using ui::RequestCode;
 using ui::ResponseCode;
 
-const QString kAnimalGone = u"Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. Spisak je osvežen."_s;
-const QString kAnimalUnread =
-    u"Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je administratoru.\n\n"_s;
+const QString kAnimalGone = uitest::kRowGone;
+const QString kAnimalUnread = uitest::kRowUnreadHead;
 const QStringList kAnimalStarted{u"KartonOsemen"_s, u"LaktacijeMajke"_s, u"VidiSliku"_s};
 
 class BrowseGrlaRowGone : public kravetest::WindowTestOn<registrytest::RegistryEngineTest>

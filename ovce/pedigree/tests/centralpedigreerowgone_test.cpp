@@ -14,6 +14,7 @@
 #include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/tests/support/procedurewindows.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -21,10 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCentralGone =
-    u"Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. Spisak je osvežen."_s;
-const QString kCentralUnread =
-    u"Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je administratoru.\n\n"_s;
+const QString kCentralGone = uitest::kRowGone;
+const QString kCentralUnread = uitest::kRowUnreadHead;
 
 class OvceCentralPedigreeRowGone : public ovcetest::EngineTest
 {

@@ -14,6 +14,7 @@
 
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -26,9 +27,8 @@ namespace {
 using namespace ovce;
 using flock::OwnerFlock;
 
-const QString kRamGone = u"Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi korisnik. Spisak je osvežen."_s;
-const QString kRamUnread =
-    u"Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, javite je administratoru.\n\n"_s;
+const QString kRamGone = uitest::kRowGone;
+const QString kRamUnread = uitest::kRowUnreadHead;
 
 struct RowGoneFlockTraits : ovce_registry_test::RegistryTraits
 {

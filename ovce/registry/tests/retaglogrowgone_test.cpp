@@ -13,6 +13,7 @@
 #include "families/flock/tests/registry/flockretaggingcases.h"
 
 #include "platform/data/tests/support/tableaway.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 #include <QtGui/QShortcut>
 
@@ -23,10 +24,8 @@ namespace {
 using flockregistrytest::kNew;
 using flockregistrytest::kOld;
 
-const QString kLogGone = u"Zapis nije pročitan: Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi "
-                         "korisnik. Spisak je osvežen."_s;
-const QString kLogUnread = u"Zapis nije pročitan: Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška "
-                           "ponovi, javite je administratoru.\n\n"_s;
+const QString kLogGone = uitest::kRowNotReadCaption + uitest::kRowGone;
+const QString kLogUnread = uitest::kRowNotReadCaption + uitest::kRowUnreadHead;
 
 struct RetagLogTraits : ovce_registry_test::RegistryTraits
 {

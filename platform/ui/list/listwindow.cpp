@@ -522,12 +522,10 @@ ResponseCode ListWindow::callUpdate(RequestCode request)
     return response;
 }
 
-CurrentRead ListWindow::readCurrent()
+CurrentRead readHighlightedRow(RecordListView &list, QWidget *parent)
 {
-    if (!d->list)
-        return CurrentRead::NoRow;
     data::Result read;
-    if (d->list->loadCurrent(&read))
+    if (list.loadCurrent(&read))
         return CurrentRead::Read;
     if (read)
         return CurrentRead::NoRow;
@@ -540,9 +538,14 @@ CurrentRead ListWindow::readCurrent()
                                               "javite je administratoru.\n\n")
                                    + read.error().engineWords();
     MessageBox::show(text, QStringLiteral("Zapis nije pročitan"), MessageIcon::Exclamation, QStringLiteral("&OK"), 1,
-                     true, window());
-    d->list->refresh();
+                     true, parent);
+    list.refresh();
     return CurrentRead::Told;
+}
+
+CurrentRead ListWindow::readCurrent()
+{
+    return d->list ? readHighlightedRow(*d->list, window()) : CurrentRead::NoRow;
 }
 
 bool ListWindow::loadForForm()

@@ -51,6 +51,11 @@ enum class CurrentRead {
     Told,    // gone meanwhile or not read: the user was told, the rows are listed again
 };
 
+// Reads a list's highlighted row again, as ListWindow::readCurrent does, for a
+// list that is not a list window's own (a grid inside a form): a row gone
+// meanwhile or not read is told over parent and the rows are listed again.
+CurrentRead readHighlightedRow(RecordListView &list, QWidget *parent);
+
 class ListWindow : public WindowController
 {
     Q_OBJECT

@@ -15,6 +15,7 @@
 
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
@@ -25,10 +26,8 @@ namespace {
 
 using namespace svinje;
 
-const QString kOwnerGone = u"Zapis nije pročitan: Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi "
-                           "korisnik. Spisak je osvežen."_s;
-const QString kOwnerUnread = u"Zapis nije pročitan: Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška "
-                             "ponovi, javite je administratoru.\n\n"_s;
+const QString kOwnerGone = uitest::kRowNotReadCaption + uitest::kRowGone;
+const QString kOwnerUnread = uitest::kRowNotReadCaption + uitest::kRowUnreadHead;
 
 class SvinjeFarrowingsRowGone : public CodeListFixture
 {

@@ -9,6 +9,7 @@
 
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 using namespace Qt::StringLiterals;
 using namespace svinje_registry_test;
@@ -19,10 +20,8 @@ namespace {
 
 using namespace svinje;
 
-const QString kPigGone = u"Zapis nije pročitan: Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi "
-                         "korisnik. Spisak je osvežen."_s;
-const QString kPigUnread = u"Zapis nije pročitan: Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška "
-                           "ponovi, javite je administratoru.\n\n"_s;
+const QString kPigGone = uitest::kRowNotReadCaption + uitest::kRowGone;
+const QString kPigUnread = uitest::kRowNotReadCaption + uitest::kRowUnreadHead;
 const QStringList kPigPrints{u"IspisSvinje"_s, u"KomisijskiKrmace1"_s};
 
 class SvinjeOwnerPigsRowGone : public PigFixture

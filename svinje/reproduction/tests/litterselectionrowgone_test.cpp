@@ -9,6 +9,7 @@
 #include "svinje_dict/tables/ODABRANO.h"
 
 #include "platform/data/tests/support/tableaway.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
@@ -23,10 +24,8 @@ namespace {
 using namespace svinje;
 
 const qint32 kChosenLitterDay = core::dayNumber(2024, 6, 1);
-const QString kChosenGone = u"Zapis nije pročitan: Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi "
-                      "korisnik. Spisak je osvežen."_s;
-const QString kChosenUnread = u"Zapis nije pročitan: Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, "
-                        "javite je administratoru.\n\n"_s;
+const QString kChosenGone = uitest::kRowNotReadCaption + uitest::kRowGone;
+const QString kChosenUnread = uitest::kRowNotReadCaption + uitest::kRowUnreadHead;
 
 class SvinjeLitterSelectionRowGone : public LitterFixture
 {

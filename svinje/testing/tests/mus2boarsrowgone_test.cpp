@@ -9,6 +9,7 @@
 
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 using namespace Qt::StringLiterals;
 using namespace svinje_testing_test;
@@ -18,10 +19,8 @@ namespace {
 
 using namespace svinje;
 
-const QString kBreedGone = u"Zapis nije pročitan: Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi "
-                           "korisnik. Spisak je osvežen."_s;
-const QString kBreedUnread = u"Zapis nije pročitan: Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška "
-                             "ponovi, javite je administratoru.\n\n"_s;
+const QString kBreedGone = uitest::kRowNotReadCaption + uitest::kRowGone;
+const QString kBreedUnread = uitest::kRowNotReadCaption + uitest::kRowUnreadHead;
 
 class SvinjeMus2BoarsRowGone : public MusFixture
 {

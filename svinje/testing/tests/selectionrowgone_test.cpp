@@ -9,6 +9,7 @@
 
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/list/recordlistview.h"
+#include "platform/ui/tests/support/rownotread.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -20,10 +21,8 @@ namespace {
 
 using namespace svinje;
 
-const QString kSelectionGone = u"Zapis nije pročitan: Izabrani zapis više ne postoji: u međuvremenu ga je obrisao drugi "
-                      "korisnik. Spisak je osvežen."_s;
-const QString kSelectionUnread = u"Zapis nije pročitan: Izabrani zapis nije pročitan. Pokušajte ponovo; ako se greška ponovi, "
-                        "javite je administratoru.\n\n"_s;
+const QString kSelectionGone = uitest::kRowNotReadCaption + uitest::kRowGone;
+const QString kSelectionUnread = uitest::kRowNotReadCaption + uitest::kRowUnreadHead;
 
 class SvinjeSelectionRowGone : public MusFixture
 {
