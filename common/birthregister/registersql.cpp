@@ -32,6 +32,10 @@ data::Result failed(const data::Result &result, const QString &mark)
     data::Error e(result.code(), mark + result.text(), result.error().sqlState());
     if (result.error().hasMessage())
         e.setMessage(result.error().message());
+    // A full disk, a locked or damaged file, a lost server stay what they
+    // were: the caller stops a batch at them and names their cause.
+    if (result.error().isDatabaseFailure())
+        e.setDatabaseFailure();
     return e;
 }
 

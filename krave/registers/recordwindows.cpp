@@ -54,6 +54,10 @@ ui::ResponseCode copyIntoAnimals(const ui::ProcedureCall &call)
     }, call.caller);
 }
 
+// The dams' identifiers are written in one statement: a failed one changed no animal.
+const common::RegisterRunFailure kDamsNotSettled{"ID majki nije upisan", "nijedno grlo nije promenjeno",
+                                                 "ponovo pokrenite upis IDa majki"};
+
 ui::ResponseCode settleDams(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -64,10 +68,7 @@ ui::ResponseCode settleDams(const ui::ProcedureCall &call)
     const ui::ProcessDeclaration process{
         .procedure = QStringLiteral("UpisIDaMajki"), .title = QStringLiteral("UPIS IDa MAJKI"), .cancellable = false,
         .doneText = QString(), .failedMessage = [](const data::Result &r) {
-            return common::registerFailureTold(
-                QStringLiteral("ID majki nije upisan: nijedno grlo nije promenjeno. Proverite vezu sa bazom podataka i "
-                               "ponovo pokrenite upis IDa majki."),
-                r);
+            return common::registerFailureTold(kDamsNotSettled, r);
         }};
     return ui::runProcess(process, [&](ui::ProcessRun &run) {
         run.setRange(2);

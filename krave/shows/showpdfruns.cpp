@@ -111,6 +111,13 @@ void ShowPdfRunWindow::setValue(qint64 done)
     QCoreApplication::processEvents();
 }
 
+QString ShowPdfRunWindow::unreadRecordText(const data::Result &failed)
+{
+    return QStringLiteral("grla zapisnika smotre nisu pročitana iz baze, pa nijedan matični list nije napravljen. "
+                          "Proverite vezu sa bazom, zatvorite ovaj prozor i pokrenite kreiranje ponovo.\n")
+           + failed.error().engineWords();
+}
+
 // The rows of the commission record from the first ordinal number to the
 // last, in the key's order (ordinal number, then animal).
 bool ShowPdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *error)
@@ -130,7 +137,7 @@ bool ShowPdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *error)
     st.bind(QStringLiteral("do"), std::min<qint64>(m_last, std::numeric_limits<qint16>::max()));
     if (data::Result r = st.exec(); !r) {
         if (error)
-            *error = r.text();
+            *error = unreadRecordText(r);
         return false;
     }
     // Read to the end first: each visit reads other tables on the same connection.
@@ -139,14 +146,14 @@ bool ShowPdfRunWindow::walk(const common::PdfRun::Visit &visit, QString *error)
         SMOTRAS line;
         if (data::Result r = st.readInto(line); !r) {
             if (error)
-                *error = r.text();
+                *error = unreadRecordText(r);
             return false;
         }
         rows.append(line);
     }
     if (data::Result r = st.readResult(); !r) {
         if (error)
-            *error = r.text();
+            *error = unreadRecordText(r);
         return false;
     }
     for (const SMOTRAS &line : rows) {

@@ -7,6 +7,7 @@
 #include "kravecommissionlists.h"
 
 #include "common/certificates/pdfrun.h"
+#include "platform/data/error.h"
 #include "platform/report/reportservices.h"
 
 #include <QtWidgets/QDialog>
@@ -33,6 +34,9 @@ public:
     const common::PdfRun &run() const { return m_run; }
     using Writer = std::function<bool(common::StopRequest &stop, QString *path, QString *error)>;
     void setWriter(Writer writer) { m_writer = std::move(writer); }
+    // The record's rows not read, as the run's summary tells it: what was
+    // not made and what to do, then the engine's words.
+    static QString unreadRecordText(const data::Result &failed);
 
     QLineEdit *fromField() const { return m_from; }
     QLineEdit *toField() const { return m_to; }

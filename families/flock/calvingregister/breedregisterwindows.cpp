@@ -34,6 +34,26 @@ namespace br = flock::birthregister;
 using K = ui::ProcedureKind;
 using S = ui::SessionUse;
 
+// What each run tells when the database fails it, before the engine's
+// words: what was not done, what was left as it was, the run taken again.
+// Each run is one transaction or one statement: nothing of a failed run stays,
+// but the tattoos' copy, whose animals already written keep their tattoo.
+const RegisterRunFailure kMaximumUnread{"Najveći broj upisan u registar nije pročitan", "pa je prikazana nula",
+                                        "ponovo upišite rasu ili datum"};
+const RegisterRunFailure kClosingFailed{"Registar nije zaključen", "nijedno grlo nije numerisano",
+                                        "ponovo zaključite registar"};
+const RegisterRunFailure kDeletionFailed{"Brojevi registra nisu obrisani", "ostali su kakvi su bili",
+                                         "ponovo pokrenite brisanje"};
+const RegisterRunFailure kNumbersNotCopied{"Brojevi registra nisu upisani u matičnu evidenciju",
+                                           "nijedno grlo nije promenjeno", "ponovo pokrenite upis"};
+const RegisterRunFailure kTattoosNotCopied{"Upis tetovir brojeva u matičnu evidenciju nije završen",
+                                           "grla koja su već upisana ostaju upisana, a ponovni upis ih ne menja",
+                                           "ponovo pokrenite upis"};
+const RegisterRunFailure kTattoosFailed{"Tetovir brojevi nisu dodeljeni", "nijedan broj nije dat",
+                                        "ponovo pokrenite dodelu tetovir brojeva"};
+const RegisterRunFailure kClearingFailed{"Tetovir brojevi nisu obrisani", "svi su ostali kakvi su bili",
+                                         "ponovo pokrenite brisanje tetovir brojeva"};
+
 // A breed-and-period window: the breed row first, the period's dates, then
 // what the window adds; OK keeps the breed and the period for the program.
 class BreedPeriodDialog : public RegisterDialog
@@ -91,9 +111,9 @@ protected:
         e->setMaximumWidth(width > 5 ? 160 : 60);
         return e;
     }
-    // The run in the small window; a failure is told as `told` (what was not
-    // done, what to do), then the engine's words.
-    ui::ResponseCode runStatement(const QString &procedure, const QString &told, const std::function<data::Result()> &work,
+    // The run in the small window; a failure is told as `told` says it, with
+    // what failed the database and what to do, then the engine's words.
+    ui::ResponseCode runStatement(const QString &procedure, const RegisterRunFailure &told, const std::function<data::Result()> &work,
                                   const QString &title = QString())
     {
         const ui::ProcessDeclaration process{.procedure = procedure, .title = title,
@@ -156,10 +176,7 @@ private:
         const br::BreedPeriod period{.breed = book(), .from = m_from->day(), .to = m_to->day()};
         const data::Result r = br::shownMaximum(*session(), m_w.reg(), period, &shown);
         if (!r)
-            ui::MessageBox::show(registerFailureTold(QStringLiteral("Najveći broj upisan u registar nije pročitan, pa je "
-                                                                    "prikazana nula. Proverite vezu sa bazom podataka, "
-                                                                    "pa ponovo upišite rasu ili datum."),
-                                                     r),
+            ui::MessageBox::show(registerFailureTold(kMaximumUnread, r),
                                  QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);
         m_maximum->setText(core::Picture::cached(QStringLiteral("@n7")).format(shown));
     }
@@ -174,9 +191,7 @@ private:
         const br::BreedPeriod period = keepPeriod(*typed);
         br::BreedClosing out;
         const ui::ResponseCode done = runStatement(QStringLiteral("ZakljucivanjeRegistraRase"),
-                                                   QStringLiteral("Registar nije zaključen: nijedno grlo nije numerisano. "
-                                                                  "Proverite vezu sa bazom podataka i ponovo zaključite "
-                                                                  "registar."),
+                                                   kClosingFailed,
                                                    [&] {
             out = br::closeBreedRegister(*session(), m_w.reg(), period, breedRegisterValues().lastNumber);
             return out.result;
@@ -218,8 +233,7 @@ protected:
             int cleared = 0;
             data::Result result;
             (void)runStatement(QStringLiteral("BrisanjeRegistraRase"),
-                               QStringLiteral("Brojevi registra nisu obrisani: ostali su kakvi su bili. Proverite vezu "
-                                              "sa bazom podataka i ponovo pokrenite brisanje."),
+                               kDeletionFailed,
                                [&] {
                 result = br::deleteBreedNumbers(*session(), m_w.reg(), period, &cleared);
                 return result;
@@ -267,8 +281,7 @@ private:
         const br::BreedPeriod period = keepPeriod(*typed);
         data::Result result;
         (void)runStatement(QStringLiteral("UpisBrojevaRegistra"),
-                           QStringLiteral("Brojevi registra nisu upisani u matičnu evidenciju: nijedno grlo nije "
-                                          "promenjeno. Proverite vezu sa bazom podataka i ponovo pokrenite upis."),
+                           kNumbersNotCopied,
                            [&] {
             result = br::copyBreedNumbersIntoAnimals(*session(), m_w.reg(), period.from, period.to,
                                                      breedRegisterValues().alsoNumbered);
@@ -310,9 +323,7 @@ private:
         data::Result result;
         int left = 0;
         (void)runStatement(QStringLiteral("KorigujTetovire"),
-                           QStringLiteral("Upis tetovir brojeva u matičnu evidenciju nije završen. Proverite vezu "
-                                          "sa bazom podataka i ponovo pokrenite upis; grla koja su već upisana ponovni "
-                                          "upis ne menja."),
+                           kTattoosNotCopied,
                            [&] {
             result = br::copyBreedTattoosIntoAnimals(*session(), m_w.reg(), period.from, period.to, nullptr, &left);
             return result;
@@ -435,11 +446,7 @@ private:
         const ui::ProcessDeclaration process{.procedure = QStringLiteral("DodelaTetoviraRase"),
                                              .title = QStringLiteral("DODELA TETOVIR BROJEVA"), .cancellable = false,
                                              .doneText = QString(), .failedMessage = [](const data::Result &r) {
-                                                 return registerFailureTold(
-                                                     QStringLiteral("Tetovir brojevi nisu dodeljeni: nijedan broj nije "
-                                                                    "dat. Proverite vezu sa bazom podataka i ponovo "
-                                                                    "pokrenite dodelu tetovir brojeva."),
-                                                     r);
+                                                 return registerFailureTold(kTattoosFailed, r);
                                              }};
         (void)ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
             out = br::assignFlockTattoos(*session(), m_w.reg(), request, [&](int done, int total) {
@@ -511,8 +518,7 @@ private:
         v.lastClearedTattoo = m_last->text().trimmed();
         const br::BreedPeriod period = keepPeriod(*typed);
         (void)runStatement(QStringLiteral("BrisanjeTetoviraRase"),
-                           QStringLiteral("Tetovir brojevi nisu obrisani: svi su ostali kakvi su bili. Proverite vezu "
-                                          "sa bazom podataka i ponovo pokrenite brisanje tetovir brojeva."),
+                           kClearingFailed,
                            [&] {
             return br::clearFlockTattoos(*session(), m_w.reg(),
                                          {.period = period, .owner = v.owner, .firstTattoo = v.firstClearedTattoo,

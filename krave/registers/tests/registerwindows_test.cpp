@@ -171,6 +171,46 @@ TEST_P(RegisterWindowsTest, ATattooRunNamesTheFirstTenRefusedRowsAndCountsTheRes
     EXPECT_TRUE(text.endsWith(QStringLiteral("Ovde nije navedeno još: 2."))) << text.toStdString();
 }
 
+// The dams' identifiers not written say first what failed the database and
+// what to do: a full disk is not told as a connection to look at.
+TEST_P(RegisterWindowsTest, DamsNotSettledSayWhatFailedTheDatabase)
+{
+    kravetest::Herd herd(*session);
+    herd.animal(QStringLiteral("RS02"), QStringLiteral("0001"), [](GRLA &g) { g.IDM2 = QStringLiteral("RS01"); });
+    const struct
+    {
+        const char *name;
+        bool fullDisk;
+        const char *first;
+    } cases[] = {
+        {"a full disk", true,
+         "ID majki nije upisan: disk je pun. Nijedno grlo nije promenjeno. Oslobodite prostor na disku i ponovo "
+         "pokrenite upis IDa majki."},
+        {"a refused statement", false,
+         "ID majki nije upisan: nijedno grlo nije promenjeno. Proverite vezu sa bazom podataka i ponovo pokrenite upis "
+         "IDa majki."},
+    };
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = windows;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fullDisk && isPostgres())
+            continue;   // the server's full disk is the engine's own state, told by the same words
+        if (c.fullDisk)
+            fillFileAt(QStringLiteral("GRLA"), QStringLiteral("UPDATE"), QString(), windows.get());
+        else
+            refuseStatements(QStringLiteral("GRLA"), QStringLiteral("UPDATE"));
+        const qsizetype before = messages->messages().size();
+        (void)ui::ProcedureRegistry::program().call(QStringLiteral("UpisIDaMajki"), ui::RequestCode::None, caller, nullptr);
+        allowStatements(QStringLiteral("GRLA"));
+        const QStringList texts = messageTexts().mid(before);
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.last().section(u'\n', 0, 0), QString::fromUtf8(c.first)) << texts.join(u'|').toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT IDM, IDM2 FROM {GRLA} WHERE IDG = 'RS02'")), QStringList{"|RS01"});
+    }
+}
+
 // The closing dialog's title is the program's word for its register, which
 // the register windows' engine takes from the program.
 TEST_P(RegisterWindowsTest, TheClosingDialogNamesTheCalvingRegister)

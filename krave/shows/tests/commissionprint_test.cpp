@@ -293,6 +293,26 @@ TEST_P(CommissionPrintTest, CertificateRunWritesTheRangeInOrdinalOrder)
     EXPECT_EQ(run(QStringLiteral("2"), QStringLiteral("4"), QString()), (QStringList{"RS6", "RS4"}));
 }
 
+// The record's rows not read make no certificate: the run tells what was not
+// made and what to do in Serbian, the engine's words after, not the driver's
+// text alone.
+TEST_P(CommissionPrintTest, CertificateRunTellsARecordNotRead)
+{
+    // The statement over the record no longer reads: its column is gone.
+    exec(QStringLiteral("ALTER TABLE {SMOTRAS} RENAME COLUMN IDG TO IDG_GONE"));
+    ShowPdfRunWindow window(CommissionScope::Regional, selection, *session, QString());
+    int written = 0;
+    window.setWriter([&](common::StopRequest &, QString *, QString *) { return ++written, true; });
+    EXPECT_TRUE(window.start());
+    EXPECT_EQ(written, 0);
+    const QString told = window.run().readError();
+    EXPECT_EQ(told.section(u'\n', 0, 0),
+              QStringLiteral("grla zapisnika smotre nisu pročitana iz baze, pa nijedan matični list nije napravljen. "
+                             "Proverite vezu sa bazom, zatvorite ovaj prozor i pokrenite kreiranje ponovo."))
+        << told.toStdString();
+    EXPECT_FALSE(told.section(u'\n', 1).trimmed().isEmpty()) << "the engine's words after";
+}
+
 // A bound that does not read is refused naming its entry, and no certificate
 // is written: it was read as 0, so none at all or every one from the first.
 TEST_P(CommissionPrintTest, CertificateRunRefusesABoundThatDoesNotRead)

@@ -297,6 +297,43 @@ TEST_P(OvceClosedRegister, AClosingWindowWhoseRunFailsSaysWhatToDo)
     EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|0"_s, u"o|12"_s}));
 }
 
+// A run the database fails says first what failed it and what to do: a full
+// disk is not told as a connection to look at, and nothing is written.
+TEST_P(OvceClosedRegister, ARegisterWindowOnAFullDiskSaysSo)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "an embedded file's full disk";
+    young(u"a"_s, day(2024, 3, 1), u"0001"_s, u"E1"_s, 1);
+    young(u"b"_s, day(2024, 3, 2));
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
+    flock::breedRegisterValues().lastNumber = 1;
+    const struct
+    {
+        const char *window;
+        const char *first;
+    } cases[] = {
+        {"SetZakljuciRegistar",
+         "Registar nije zaključen: disk je pun. Nijedno grlo nije numerisano. Oslobodite prostor na disku i ponovo "
+         "zaključite registar."},
+        {"SetBrisanjeRegistra",
+         "Brojevi registra nisu obrisani: disk je pun. Ostali su kakvi su bili. Oslobodite prostor na disku i ponovo "
+         "pokrenite brisanje."},
+    };
+    fillFileAt(u"PJAG"_s, u"UPDATE"_s, QString(), windows.get());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        const qsizetype before = shownMessages().size();
+        callWindow<ui::WindowController>(QString::fromLatin1(c.window), RequestCode::None, [&](ui::WindowController &w) {
+            w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+        });
+        const QStringList shown = shownMessages().mid(before);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last().section(u'\n', 0, 0), QString::fromUtf8(c.first)) << shown.join(u" / "_s).toStdString();
+        EXPECT_GT(shown.last().section(u'\n', 1).size(), 0) << "the engine's words follow";
+        EXPECT_EQ(numbers(), (QStringList{u"a|1"_s, u"b|0"_s}));
+    }
+}
+
 // The deletion window clears the breed and period and says how many it cleared.
 TEST_P(OvceClosedRegister, TheDeletionWindowSaysHowManyNumbersItCleared)
 {
