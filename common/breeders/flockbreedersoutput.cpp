@@ -135,6 +135,7 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
                        Item::text(108, 20, u"BROJ GRLA PO KATEGORIJAMA"_s)};
     if (detailed)
         header << Item::text(200, 8, u"RASA: "_s + breed);
+    const bool weights = detailed && w.averageWeights;
     const report::ColumnReport columns{
         .name = detailed ? u"IspisOdgajivacaD"_s : u"IspisOdgajivaca"_s,
         .orientation = detailed ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -142,9 +143,10 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
         .header = header,
         .titleY = 25,
         .columns = cols,
-        .detailHeight = 9};
+        // The average weights stand on a line of their own, under their label:
+        // beside it the label leaves no room for a weight of three digits.
+        .detailHeight = weights ? 13.0 : 9.0};
     report::ReportDefinition def = columns.definition();
-    const bool weights = detailed && w.averageWeights;
     for (report::Band &b : def.bands)
         if (b.kind == report::BandKind::Detail) {
             b.add(Item::field(12, 4, detailed ? u"VLA:ADRESA"_s : u"VLA:TELEFON1"_s, detailed ? u"@s25"_s : u"@s10"_s));
@@ -154,7 +156,7 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
             }
             if (weights)
                 for (const auto &[x, field] : {std::pair{108.0, u"QSP:MASAZ"_s}, {132.0, u"QSP:MASAM"_s}})
-                    b.add(Item::text(x, 4, u"pros. težina"_s)).add(Item::field(x + 12, 4, field, u"@n10.2"_s).width(11));
+                    b.add(Item::text(x, 4, u"pros. težina"_s)).add(Item::field(x, 8, field, u"@n10.2"_s).width(23));
         }
     report::Band &close = def.addBand(report::Band::reportFooter(detailed ? 26 : 22));
     close.add(Item::text(0, 2, u"OSNOVNA ODGAJIVAČKA SLUŽBA: "_s + firm.left(40)));
@@ -167,7 +169,7 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
             close.add(Item::field(m.x, 10, QString::fromUtf16(m.field), u"@n10.2b"_s).width(16));
         if (weights)
             for (const auto &[x, field] : {std::pair{108.0, u"PROSEK_MASAZ"_s}, {132.0, u"PROSEK_MASAM"_s}})
-                close.add(Item::field(x + 12, 10, field, u"@n10.2b"_s).width(11));
+                close.add(Item::field(x, 10, field, u"@n10.2b"_s).width(23));
     } else {
         close.add(Item::text(0, 8, u"REGIONALNA SLUŽBA: "_s)).add(Item::field(40, 8, u"SLUZBA"_s, u"@s30"_s));
         for (const report::Column &c : cols)

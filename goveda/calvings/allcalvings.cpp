@@ -185,7 +185,8 @@ void UpdateSvaTelenja::declare()
     for (const auto &[breed, share] : shares) {
         ++n;
         entry(QStringLiteral("RASA %1:").arg(n), breed, QStringLiteral("@s3"));
-        entry(QStringLiteral("%:"), share, QStringLiteral("@n6.2b"));
+        // The four shares are all "%:" on the form; a refusal names the breed's.
+        entry(QStringLiteral("%:"), share, QStringLiteral("@n6.2b")).namedInMessages(QStringLiteral("% RASE %1").arg(n));
     }
 }
 

@@ -103,6 +103,7 @@ protected:
                   .inMenu = false,
                   .withCurrentRow = true,
                   .visible = [this] { return m_holdingsShown; }});
+        d.editButtonsShown = false;
         declareEditingInMenu(d);
     }
 
@@ -131,7 +132,7 @@ protected:
         row->addWidget(m_autochthonous);
         topArea()->addLayout(row);
         // Insert, change, view and delete go through the toolbar, the keys and the pop-up menu.
-        hideEditingButtons(*this);
+        hideMenuEntryButtons(*this);
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_H), [this] {
             m_holdingsShown = true;
             updateButtons();
@@ -185,6 +186,8 @@ protected:
         d.title = words.itemsTitle;
         d.primary = &items;
         d.form = u"UpdateKZAPO_NS"_s;
+        // Inserting, changing and deleting go through the toolbar and the list's keys.
+        d.editButtonsShown = false;
         d.order(u"&1) TETOVIR"_s, items.keyIndex("PO_TET"), ui::LocatorKind::Contains).locatorField = f("TETOVIR");
         d.column(u"RED.BR."_s, f("REDBR"), u"@n13"_s);
         ui::ListColumn &category = d.column(u"KATEGORIJA"_s, -1, u"@s10"_s);
@@ -300,9 +303,6 @@ protected:
             row->addWidget(new QLabel(text));
         row->addStretch(1);
         topArea()->addLayout(row);
-        for (const QString &b : {u"select"_s, u"insert"_s, u"change"_s, u"delete"_s})
-            if (QPushButton *button = this->button(b))
-                button->hide();
         revealOn(*this, QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
             if (head("GOTOV").toInt() != 0)
                 return;

@@ -32,14 +32,13 @@ RecordKey headKey(data::Session &s, const FlockRecordTables &t);
 
 // A shortcut of the window that shows a hidden button (`shown` set, buttons brought up to date).
 void revealOn(ui::WindowController &window, QKeySequence key, const std::function<void()> &reveal);
-// A list whose Insert, Change, View and Delete buttons are hidden still
-// edits through the list's keys (Insert, Delete) and its pop-up menu,
-// as through the frame's toolbar: the menu's entries, declared here, call the
-// list's form as the buttons would.
+// A list whose Insert, Change, View and Delete buttons are hidden
+// (`editButtonsShown` false: the list's keys and the frame's toolbar still
+// reach them) edits through its pop-up menu too: the menu's entries, declared
+// here, call the list's form as the buttons would.
 void declareEditingInMenu(ui::ListDeclaration &d);
-// Hides the editing buttons (and the menu entries' own buttons) and gives the
-// list's keys their work.
-void hideEditingButtons(ui::ListWindow &w);
+// The menu entries' own buttons stay hidden: the entries are the menu's.
+void hideMenuEntryButtons(ui::ListWindow &w);
 // The words of a category on the record's day: the young older than a year are "DVISKA".
 QString categoryText(const FlockShowWords &words, int category, qint32 born, qint32 day);
 

@@ -90,26 +90,11 @@ void declareEditingInMenu(ui::ListDeclaration &d)
     }
 }
 
-void hideEditingButtons(ui::ListWindow &w)
+void hideMenuEntryButtons(ui::ListWindow &w)
 {
-    for (const QString &b : {u"select"_s, u"view"_s, u"insert"_s, u"change"_s, u"delete"_s, u"menuInsert"_s,
-                             u"menuChange"_s, u"menuView"_s, u"menuDelete"_s})
+    for (const QString &b : {u"menuInsert"_s, u"menuChange"_s, u"menuView"_s, u"menuDelete"_s})
         if (QPushButton *button = w.button(b))
             button->hide();
-    const struct { int key; ui::RequestCode request; } keys[] = {
-        {Qt::Key_Insert, ui::RequestCode::Insert},
-        {Qt::Key_Delete, ui::RequestCode::Delete},
-    };
-    for (const auto &k : keys) {
-        auto *shortcut = new QShortcut(QKeySequence(k.key), w.list()->table());
-        shortcut->setContext(Qt::WidgetShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &w, [&w, request = k.request] {
-            if (request == ui::RequestCode::Insert)
-                w.callUpdate(request);
-            else if (w.list()->current() != nullptr)
-                w.deleteCurrent();
-        });
-    }
 }
 
 QString categoryText(const FlockShowWords &words, int category, qint32 born, qint32 day)

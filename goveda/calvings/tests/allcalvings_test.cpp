@@ -686,6 +686,45 @@ TEST_P(GovedaAllCalvingsTest, TheDamsSireAsTheCalfsIsToldAndKept)
     }
 }
 
+// The four shares are all "%:" on the form: a share refused names the breed
+// it belongs to, the cursor stays in it and nothing is saved.
+TEST_P(GovedaAllCalvingsTest, ARefusedShareIsToldByItsBreed)
+{
+    const struct
+    {
+        int field;
+        const char *typed;
+        const char *named;
+    } cases[] = {
+        {Promene::F::GPR1, "12a", "% RASE 1"},
+        {Promene::F::GPR2, "1000", "% RASE 2"},
+        {Promene::F::GPR3, "x", "% RASE 3"},
+        {Promene::F::GPR4, "abc", "% RASE 4"},
+    };
+    bool opened = false;
+    onForm(u"R1"_s, [&](UpdateSvaTelenja &form) {
+        opened = true;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.named);
+            ui::FormField *share = form.field(c.field);
+            ASSERT_TRUE(share);
+            EXPECT_EQ(share->prompt(), u"%:"_s);
+            messages.reset();
+            messages = std::make_unique<ui::MessageRecorder>(1);
+            share->typeText(QString::fromLatin1(c.typed));
+            EXPECT_FALSE(share->accept());
+            QStringList told;
+            for (const ui::MessageRequest &m : messages->messages())
+                told << m.text;
+            ASSERT_EQ(told.size(), 1) << told.join(u" | "_s).toStdString();
+            EXPECT_TRUE(told.first().startsWith(QString::fromUtf8(c.named))) << told.first().toStdString();
+            share->typeText(QString());
+        }
+        form.pressCancel();
+    });
+    EXPECT_TRUE(opened);
+}
+
 // The second register reference, which has no prompt, stands beside the
 // number it goes with, in its row.
 TEST_P(GovedaAllCalvingsTest, TheSecondRegisterReferenceStandsBesideTheNumber)

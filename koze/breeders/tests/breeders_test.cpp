@@ -34,6 +34,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include "platform/report/tests/support/checkedpages.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -206,13 +208,15 @@ protected:
         report::testing::runTool(u"xmllint"_s, {u"--noout"_s, path}, &code);
         EXPECT_EQ(code, 0) << golden;
     }
-    QString printed(bool detailed, const QString &query, const QString &breed)
+    QString printed(bool detailed, const QString &query, const QString &breed, QStringList *faults = nullptr)
     {
         auto print = cbr::flockBreedersPrint(*session, breedersSetup(), detailed, query, breed);
-        report::TextRenderer text;
-        print->controller().setFixedOutput(&text);
+        report::testing::CheckedPages pages;
+        print->controller().setFixedOutput(&pages);
         EXPECT_EQ(print->controller().run(print->request()), report::ReportOutcome::Completed);
-        return text.text();
+        if (faults)
+            *faults = pages.faults;
+        return pages.text();
     }
 };
 
@@ -354,6 +358,23 @@ TEST_P(KozeBreeders, BothPrintsComparedWhole)
     ASSERT_TRUE(fillBreeders(*session, u"SANSKA"_s).result);
     report::testing::expectMatchesGolden(printed(true, u"UPPER(MES:NAZIV) = 'SOMBOR'"_s, u"SANSKA"_s),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/IspisOdgajivacaD.txt"));
+}
+
+// The widest average weights the picture shows ("999,999.99") stand clear of their
+// "pros. težina" label on the page, as the smallest do.
+TEST_P(KozeBreeders, TheAverageWeightsStandClearOfTheirLabel)
+{
+    const struct { const char *weight, *printed; } cases[] = {{"1.5", "1.50"}, {"100", "100.00"}, {"999999.99", "999,999.99"}};
+    for (const auto &[weight, shown] : cases) {
+        SCOPED_TRACE(weight);
+        ASSERT_TRUE(fillBreeders(*session, u"SANSKA"_s).result);
+        ASSERT_TRUE(data::exec(*session, u"UPDATE {QSpisak} SET MASAZ = %1, MASAM = %1"_s.arg(QString::fromLatin1(weight))));
+        QStringList faults;
+        const QString text = printed(true, QString(), u"SANSKA"_s, &faults);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        EXPECT_TRUE(text.contains(u"pros. težina"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"| "_s + QString::fromLatin1(shown))) << text.toStdString();
+    }
 }
 
 TEST_P(KozeBreeders, TheFileByteForByte)

@@ -188,25 +188,70 @@ TEST_P(KozeShowWindows, TheShowYearIsTypedWholeAndOpensOnTheWorkingYear)
     }
 }
 
-// The heads' editing buttons are hidden: the Insert key, the pop-up menu and
-// the frame's toolbar open the head's form with each request.
-TEST_P(KozeShowWindows, TheHeadsFormOpensFromTheKeysTheMenuAndTheToolbar)
+// The heads' and the items' editing buttons are hidden: the list's keys
+// (Insert, Enter, Delete), the frame's toolbar and, for the heads, the pop-up
+// menu open the list's form with each request.
+TEST_P(KozeShowWindows, TheHeadsAndItemsFormsOpenFromTheKeysTheMenuAndTheToolbar)
 {
     addHead(1, false);
-    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+    addItem(1, u"01"_s, u"RS01"_s, 1, day(2019, 3, 1));
+    // Which request the form is called with, each way: the form stands aside
+    // for a recorder while the way runs (a delete through the real form would
+    // take the row away).
+    const auto opened = [&](ui::ListWindow &list, const QString &form, const std::function<void()> &how) {
+        ui::ProcedureRegistry &registry = ui::ProcedureRegistry::forCall(list.call());
+        const ui::ProcedureInfo *found = registry.find(form);
+        EXPECT_TRUE(found) << form.toStdString();
+        if (!found)
+            return ui::RequestCode::None;
+        ui::ProcedureInfo real = *found;
+        ui::ProcedureInfo recorder = real;
+        ui::RequestCode request = ui::RequestCode::None;
+        recorder.entry = [&request](const ui::ProcedureCall &c) {
+            request = c.request;
+            return ui::ResponseCode::Cancelled;
+        };
+        registry.remove(form);
+        registry.add(recorder);
+        how();
+        registry.remove(form);
+        registry.add(real);
+        return request;
+    };
+    const auto reachesItsForm = [&](ui::ListWindow &w, const QString &form) {
         QApplication::setActiveWindow(w.window());
         w.list()->first();
+        for (const char *name : {"insert", "change", "delete"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(w.button(QString::fromLatin1(name)));
+            EXPECT_FALSE(w.button(QString::fromLatin1(name))->isVisibleTo(w.widget()));
+        }
+        EXPECT_TRUE(w.button(u"close"_s)->isVisibleTo(w.widget()));
         QTableView *table = w.list()->table();
-        EXPECT_FALSE(w.button(u"insert"_s)->isVisible());
-        EXPECT_FALSE(w.button(u"menuInsert"_s)->isVisible());
-        // Which request the form opened with, each way.
-        const auto opened = [&](const std::function<void()> &how) {
-            ui::RequestCode request = ui::RequestCode::None;
-            uitest::actOn(u"UpdateKZAPO_N_NS"_s, [&](ui::WindowController &form) { request = form.request(); }, how);
-            return request;
+        const struct
+        {
+            const char *how;
+            std::function<void()> act;
+            ui::RequestCode request;
+        } ways[] = {
+            {"key Insert", [&] { QTest::keyClick(table, Qt::Key_Insert); }, ui::RequestCode::Insert},
+            {"key Enter", [&] { QTest::keyClick(table, Qt::Key_Return); }, ui::RequestCode::Change},
+            {"key Delete", [&] { QTest::keyClick(table, Qt::Key_Delete); }, ui::RequestCode::Delete},
+            {"toolbar Insert", [&] { w.toolbar().dispatch(ui::ToolbarAction::Insert); }, ui::RequestCode::Insert},
+            {"toolbar Change", [&] { w.toolbar().dispatch(ui::ToolbarAction::Change); }, ui::RequestCode::Change},
+            {"toolbar Delete", [&] { w.toolbar().dispatch(ui::ToolbarAction::Delete); }, ui::RequestCode::Delete},
         };
-        table->setFocus();
-        EXPECT_EQ(opened([&] { QTest::keyClick(table, Qt::Key_Insert); }), ui::RequestCode::Insert);
+        for (const auto &way : ways) {
+            SCOPED_TRACE(way.how);
+            table->setFocus();
+            EXPECT_EQ(opened(w, form, way.act), way.request);
+        }
+    };
+    callList(u"KZapisniciOvceNS"_s, [&](ui::ListWindow &w) {
+        SCOPED_TRACE("heads");
+        EXPECT_FALSE(w.button(u"view"_s)->isVisibleTo(w.widget()));
+        EXPECT_FALSE(w.button(u"menuInsert"_s)->isVisibleTo(w.widget()));
+        reachesItsForm(w, u"UpdateKZAPO_N_NS"_s);
         const struct { const char *entry; ui::RequestCode request; } entries[] = {
             {"menuInsert", ui::RequestCode::Insert},
             {"menuChange", ui::RequestCode::Change},
@@ -214,16 +259,20 @@ TEST_P(KozeShowWindows, TheHeadsFormOpensFromTheKeysTheMenuAndTheToolbar)
         };
         for (const auto &e : entries) {
             SCOPED_TRACE(e.entry);
-            EXPECT_EQ(opened([&] { w.runAction(QString::fromLatin1(e.entry)); }), e.request);
+            EXPECT_EQ(opened(w, u"UpdateKZAPO_N_NS"_s, [&] { w.runAction(QString::fromLatin1(e.entry)); }), e.request);
         }
-        EXPECT_TRUE(w.toolbar().handles(ui::ToolbarAction::Insert));
         QApplication::processEvents();
         for (QAction *action : frame->findChildren<QAction *>()) {
             if (action->objectName() == ui::toolbarTip(ui::ToolbarAction::Insert)) {
                 EXPECT_TRUE(action->isEnabled()) << "the toolbar's Insert shows enabled";
             }
         }
-        EXPECT_EQ(opened([&] { w.toolbar().dispatch(ui::ToolbarAction::Insert); }), ui::RequestCode::Insert);
+        openFrom(w, u"items"_s, u"ZapisnikO_NS"_s, [&](ui::ListWindow &items) {
+            SCOPED_TRACE("items");
+            // "&VIDI STAVKU" stands in the place of View.
+            EXPECT_TRUE(items.button(u"view"_s)->isVisibleTo(items.widget()));
+            reachesItsForm(items, u"UpdateKZAPO_NS"_s);
+        });
     });
 }
 

@@ -688,8 +688,16 @@ bool FormField::showsEditBuffer() const
 // The field as messages name it: the form's prompt; a field the form shows
 // without one takes the dictionary's label (its prompt, else its column
 // title), else the field's name as declared, so no refusal goes out unnamed.
+FormField &FormField::namedInMessages(const QString &name)
+{
+    m_messageName = name;
+    return *this;
+}
+
 QString FormField::name() const
 {
+    if (!m_messageName.isEmpty())
+        return m_messageName;
     QString text = core::fieldNameOf(m_prompt);
     if (!text.isEmpty() || !m_ref.isValid())
         return text;

@@ -118,6 +118,9 @@ public:
     // The prompt as a message names the field: without its accelerator mark and colon;
     // a field without a prompt takes the dictionary's prompt, column title or name.
     QString name() const;
+    // The name a message gives the field where its prompt alone would not
+    // tell it from its neighbours (several shares all prompted "%:").
+    FormField &namedInMessages(const QString &name);
     // The field of the form's record (or, for a display, of any table).
     FieldRef ref() const { return m_ref; }
     int fieldIndex() const { return m_ref.field; }
@@ -259,6 +262,7 @@ private:
     FormWindow *m_form;
     FieldKind m_kind;
     QString m_prompt;
+    QString m_messageName;
     FieldRef m_ref;
     core::Picture m_picture;
     bool m_required = false;
