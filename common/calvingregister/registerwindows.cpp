@@ -143,10 +143,6 @@ const RegisterRunFailure kLastNumberUnread{"Poslednji zaključeni broj u registr
                                            "pa nije predložen", "ponovo izaberite knjigu"};
 const RegisterRunFailure kDeletionFailed{"Brojevi registra nisu obrisani",
                                          "brojevi i knjiga ostali su kakvi su bili", "ponovo pokrenite brisanje"};
-const RegisterRunFailure kTattoosFailed{"Tetovir brojevi nisu dodeljeni", "nijedan broj nije dat",
-                                        "ponovo pokrenite dodelu tetovir brojeva"};
-const RegisterRunFailure kClearingFailed{"Tetovir brojevi nisu obrisani", "svi su ostali kakvi su bili",
-                                         "ponovo pokrenite brisanje tetovir brojeva"};
 const RegisterRunFailure kHeifersFailed{"Junice nisu kreirane", "nijedna nije upisana u matičnu evidenciju",
                                         "ponovo pokrenite kreiranje junica"};
 
@@ -536,7 +532,7 @@ ui::ResponseCode clearTattoos(const RegisterWindows &w, const ui::ProcedureCall 
     const ui::Period period = ui::AppState::instance().period();
     const ui::ProcessDeclaration process{.procedure = QStringLiteral("BrisanjeTetovira"),
                                          .look = ui::ProcessWindow::Look::ExecutingQuery, .cancellable = false,
-                                         .doneText = QString(), .failedMessage = toldFailure(kClearingFailed)};
+                                         .doneText = QString(), .failedMessage = toldFailure(kTattooClearingFailed)};
     return ui::runProcess(process, [&](ui::ProcessRun &) {
         return br::clearTattoos(*call.session, w.profile(), v.firstTattoo, period.from, period.to);
     }, parent);

@@ -82,4 +82,11 @@ struct RegisterRunFailure
 // first that the connection with the database be looked at.
 QString registerFailureTold(const RegisterRunFailure &told, const data::Result &result);
 
+// A tattoo run the database failed: the numbers given, the numbers cleared.
+// Every program's tattoo windows tell them in the same words.
+inline constexpr RegisterRunFailure kTattoosFailed{"Tetovir brojevi nisu dodeljeni", "nijedan broj nije dat",
+                                                   "ponovo pokrenite dodelu tetovir brojeva"};
+inline constexpr RegisterRunFailure kTattooClearingFailed{"Tetovir brojevi nisu obrisani", "svi su ostali kakvi su bili",
+                                                          "ponovo pokrenite brisanje tetovir brojeva"};
+
 } // namespace common

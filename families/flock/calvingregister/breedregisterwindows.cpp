@@ -49,10 +49,6 @@ const RegisterRunFailure kNumbersNotCopied{"Brojevi registra nisu upisani u mati
 const RegisterRunFailure kTattoosNotCopied{"Upis tetovir brojeva u matičnu evidenciju nije završen",
                                            "grla koja su već upisana ostaju upisana, a ponovni upis ih ne menja",
                                            "ponovo pokrenite upis"};
-const RegisterRunFailure kTattoosFailed{"Tetovir brojevi nisu dodeljeni", "nijedan broj nije dat",
-                                        "ponovo pokrenite dodelu tetovir brojeva"};
-const RegisterRunFailure kClearingFailed{"Tetovir brojevi nisu obrisani", "svi su ostali kakvi su bili",
-                                         "ponovo pokrenite brisanje tetovir brojeva"};
 
 // A breed-and-period window: the breed row first, the period's dates, then
 // what the window adds; OK keeps the breed and the period for the program.
@@ -518,7 +514,7 @@ private:
         v.lastClearedTattoo = m_last->text().trimmed();
         const br::BreedPeriod period = keepPeriod(*typed);
         (void)runStatement(QStringLiteral("BrisanjeTetoviraRase"),
-                           kClearingFailed,
+                           kTattooClearingFailed,
                            [&] {
             return br::clearFlockTattoos(*session(), m_w.reg(),
                                          {.period = period, .owner = v.owner, .firstTattoo = v.firstClearedTattoo,
