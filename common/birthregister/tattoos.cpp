@@ -190,12 +190,15 @@ data::Result clearTattoos(data::Session &session, const RegisterProfile &profile
     return {};
 }
 
-QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfile &profile,
-                                    const std::function<void(int, int)> &step)
+namespace {
+
+// The failed statements of the copy, each with its mark.
+QList<QPair<QString, data::Result>> copyIntoAnimals(data::Session &session, const RegisterProfile &profile,
+                                                    const std::function<void(int, int)> &step)
 {
     const BirthRoles &b = profile.tables.births;
     const AnimalRoles &a = profile.tables.animals;
-    QStringList failures;
+    QList<QPair<QString, data::Result>> failures;
     data::Result ready = requireTattoos(b);
     if (ready)
         ready = requireRoles({{"births.newborn", b.newborn}, {"births.registerYear", b.registerYear},
@@ -206,7 +209,7 @@ QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfil
     if (ready)
         ready = openTables(session, {b.table, a.table});
     if (!ready) {
-        failures.append(failureText(ready, QStringLiteral("#A ")));
+        failures.append({QStringLiteral("#A "), ready});
         return failures;
     }
     // The hand-typed designation goes along where both tables keep one.
@@ -234,9 +237,29 @@ QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfil
         if (step)
             step(i, int(statements.size()));
         if (data::Result r = data::exec(session, statements.at(i).second); !r)
-            failures.append(failureText(r, statements.at(i).first));
+            failures.append({statements.at(i).first, r});
     }
     return failures;
+}
+
+} // namespace
+
+QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfile &profile,
+                                    const std::function<void(int, int)> &step)
+{
+    QStringList texts;
+    for (const auto &[mark, r] : copyIntoAnimals(session, profile, step))
+        texts.append(failureText(r, mark));
+    return texts;
+}
+
+QList<data::Result> copyRegisterIntoAnimalsResults(data::Session &session, const RegisterProfile &profile,
+                                                   const std::function<void(int, int)> &step)
+{
+    QList<data::Result> results;
+    for (const auto &[mark, r] : copyIntoAnimals(session, profile, step))
+        results.append(failed(r, mark));
+    return results;
 }
 
 data::Result settleDamIdentifiers(data::Session &session, const RegisterProfile &profile, int *moved)

@@ -69,6 +69,10 @@ data::Result clearTattoos(data::Session &session, const RegisterProfile &profile
 // highest row identifier) gives the values. Answers the failures' messages.
 QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfile &profile,
                                     const std::function<void(int done, int total)> &step = {});
+// The same, answering the failed statements' results (their texts marked),
+// so that the caller can tell what failed the database.
+QList<data::Result> copyRegisterIntoAnimalsResults(data::Session &session, const RegisterProfile &profile,
+                                                   const std::function<void(int done, int total)> &step = {});
 
 // Moves every animal's former dam identifier into its dam identifier
 // once that dam is in the animal register. One statement, marked "# ".

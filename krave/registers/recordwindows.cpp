@@ -26,6 +26,13 @@ using S = ui::SessionUse;
 
 // ---- the animal records ----
 
+// The two statements run one after the other: a refused one leaves the
+// animals' records of its kind as they were.
+const common::RegisterRunFailure kRegisterNotCopied{
+    "Upis iz registra u matičnu evidenciju nije potpun",
+    "jedan korak nije izvršen (brojevi registra ili tetoviri), a grla su tu zadržala podatke koje su imala",
+    "ponovo pokrenite upis"};
+
 ui::ResponseCode copyIntoAnimals(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -40,16 +47,11 @@ ui::ResponseCode copyIntoAnimals(const ui::ProcedureCall &call)
     return ui::runProcess(process, [&](ui::ProcessRun &run) -> data::Result {
         run.setRange(4);
         run.step();
-        const QStringList failures = br::copyRegisterIntoAnimals(*call.session, calvingRegisterProfile(),
-                                                                 [&](int done, int) { run.setProgress(done + 1); });
+        const QList<data::Result> failures = br::copyRegisterIntoAnimalsResults(
+            *call.session, calvingRegisterProfile(), [&](int done, int) { run.setProgress(done + 1); });
         run.setProgress(4);
-        // The two statements run one after the other: a refused one leaves the
-        // animals' records of its kind as they were.
-        for (const QString &failure : failures)
-            ui::MessageBox::show(QStringLiteral("Upis iz registra u matičnu evidenciju nije potpun: jedan korak nije "
-                                                "izvršen (brojevi registra ili tetoviri), a grla su tu zadržala podatke "
-                                                "koje su imala. Ponovo pokrenite upis kada se greška otkloni.\n")
-                                 + failure);
+        for (const data::Result &failure : failures)
+            ui::MessageBox::show(common::registerFailureTold(kRegisterNotCopied, failure));
         return {};
     }, call.caller);
 }

@@ -184,7 +184,8 @@ TEST_P(RegisterClosingTest, ARefusedTattooHeiferOrAnimalRecordRunIsToldInSerbian
          "pokrenite kreiranje junica.\n"},
         {"UpisRegBrojevaITetovira", "GRLA", "UPDATE",
          "Upis iz registra u matičnu evidenciju nije potpun: jedan korak nije izvršen (brojevi registra ili "
-         "tetoviri), a grla su tu zadržala podatke koje su imala. Ponovo pokrenite upis kada se greška otkloni.\n"},
+         "tetoviri), a grla su tu zadržala podatke koje su imala. Proverite vezu sa bazom podataka i ponovo pokrenite "
+         "upis.\n"},
         {"UpisIDaMajki", "GRLA", "UPDATE",
          "ID majki nije upisan: nijedno grlo nije promenjeno. Proverite vezu sa bazom podataka i ponovo pokrenite "
          "upis IDa majki.\n"},

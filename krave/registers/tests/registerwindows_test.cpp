@@ -211,6 +211,38 @@ TEST_P(RegisterWindowsTest, DamsNotSettledSayWhatFailedTheDatabase)
     }
 }
 
+// The register's copy into the animal records tells what failed the
+// database (here the disk full) and what to do before it is taken again; the
+// calf keeps the tattoo it had.
+TEST_P(RegisterWindowsTest, TheRegisterCopySaysWhatFailedTheDatabase)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the server's full disk is the engine's own state, told by the same words";
+    kravetest::Herd herd(*session);
+    herd.animal(QStringLiteral("RS03"), QStringLiteral("0001"));
+    herd.calving(QStringLiteral("RS01"), core::dayNumber(2024, 6, 1), 1, [](Promene &p) {
+        p.RECID = QStringLiteral("E9");
+        p.ID_TELETA = QStringLiteral("RS03");
+        p.TBRT = QStringLiteral("00800");
+    });
+    ui::ProcedureCall caller;
+    caller.name = QStringLiteral("Test");
+    caller.session = windows;
+    fillFileAt(QStringLiteral("GRLA"), QStringLiteral("UPDATE"), QString(), windows.get());
+    const qsizetype before = messages->messages().size();
+    (void)ui::ProcedureRegistry::program().call(QStringLiteral("UpisRegBrojevaITetovira"), ui::RequestCode::None,
+                                                caller, nullptr);
+    allowStatements(QStringLiteral("GRLA"));
+    const QStringList texts = messageTexts().mid(before);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last().section(u'\n', 0, 0),
+              QStringLiteral("Upis iz registra u matičnu evidenciju nije potpun: disk je pun. Jedan korak nije izvršen "
+                             "(brojevi registra ili tetoviri), a grla su tu zadržala podatke koje su imala. Oslobodite "
+                             "prostor na disku i ponovo pokrenite upis."))
+        << texts.join(u'|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(TETOVIR_GR, '') FROM {GRLA} WHERE IDG = 'RS03'")), QStringList{""});
+}
+
 // The closing dialog's title is the program's word for its register, which
 // the register windows' engine takes from the program.
 TEST_P(RegisterWindowsTest, TheClosingDialogNamesTheCalvingRegister)
