@@ -104,10 +104,14 @@ PedigreeTransferOutcome transferPedigreeOrder(data::Session &session, const Pedi
     int step = 0;
     out.result = data::Transaction::run(session, [&]() -> data::Result {
         for (const PedigreeTransferTables::Copy &c : tables.copies) {
-            // Whoever it was handed to before.
-            data::Statement remove(session, u"DELETE FROM {%1} WHERE KOD = :kod OR KOD LIKE :addressed"_s.arg(c.transfer));
+            // Whoever it was handed to before: the code's rows for a recipient begin
+            // with the code and "/", compared as text, so that a '%' or '_' in the
+            // code matches only itself and never reaches another code's rows.
+            const QString head = out.code + u'/';
+            const QString begins = session.dialect().substring(u"KOD"_s, u"1"_s, QString::number(head.size()));
+            data::Statement remove(session, u"DELETE FROM {%1} WHERE KOD = :kod OR %2 = :addressed"_s.arg(c.transfer, begins));
             remove.bind(u"kod"_s, out.code);
-            remove.bind(u"addressed"_s, out.code + u"/%"_s);
+            remove.bind(u"addressed"_s, head);
             ++step;
             if (data::Result r = remove.exec(); !r)
                 return r;

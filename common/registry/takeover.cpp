@@ -514,10 +514,11 @@ private:
         const QString prefix = QStringLiteral("IN") + code;
         if (anyAnimal) {
             const data::Dialect &dialect = s.dialect();
-            if (data::Result r = data::exec(s, QStringLiteral("DELETE FROM %1 WHERE %2 LIKE %3")
-                                                   .arg(braced(*t.table), dialect.fold(columnOf(*t.table, t.rowId)),
-                                                        dialect.fold(QStringLiteral(":p"))),
-                                            {{QStringLiteral("p"), prefix + QLatin1Char('%')}});
+            // The beginning compared as text: a '%' or '_' in the code is no wildcard.
+            const QString begins = dialect.substring(columnOf(*t.table, t.rowId), QStringLiteral("1"), QString::number(prefix.size()));
+            if (data::Result r = data::exec(s, QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
+                                                   .arg(braced(*t.table), dialect.fold(begins), dialect.fold(QStringLiteral(":p"))),
+                                            {{QStringLiteral("p"), prefix}});
                 !r)
                 return r;
         }

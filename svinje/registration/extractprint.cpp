@@ -135,7 +135,9 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
     const VLASNICI owner = s.record<VLASNICI>();
     const QString code = core::clipped(owner.SH_VLASNIKA);
     const bool first = kind == ExtractKind::FirstFarrowing;
-    const QString shown = (first ? u"C:/TOLVENK/XML/IZVOD1_"_s : u"C:/TOLVENK/XML/IZVOD_"_s) + code + u".xml"_s;
+    // Where the file goes, its name made safe as it is written.
+    const QString file = extractXmlPath(kind, code);
+    const QString shown = writtenFileText(QString(), file);
     const bool xml = ui::MessageBox::ask(u"Kreiraj i XML izvod?"_s, shown, u"Da|Ne"_s, 1, call.caller);
     ExtractSelection selection{kind, code, 0, 0, false};
     if (first) {
@@ -160,7 +162,7 @@ ui::ResponseCode runExtract(data::Session &s, const ui::ProcedureCall &call, Ext
     ui::AppState::instance().setNumberOfCopies(1);
     if (done != ui::ResponseCode::Completed || !xml)
         return done;
-    const QString failure = saveRegisterXml(extractXmlPath(kind, code), extractXml(*printed, owner.IME, owner.SIFRA));
+    const QString failure = saveRegisterXml(file, extractXml(*printed, owner.IME, owner.SIFRA));
     if (!failure.isEmpty()) {
         tell(call.caller, failure);
         return ui::ResponseCode::Cancelled;

@@ -259,6 +259,36 @@ TEST_P(GovedaPedigreeOrderTest, ATypedCodesWildcardsFindNoOtherCodesRows)
     EXPECT_EQ(rows(u"SELECT DISTINCT KOD FROM {YYGRLA}"_s), QStringList{u"007000012/009"_s});
 }
 
+// A '%' or '_' in a code of the program's own form is a character of the code:
+// handing it over replaces no other code's rows, and taking it over removes no
+// animal rows another code brought.
+TEST_P(GovedaPedigreeOrderTest, AnOwnCodesWildcardsReachNoOtherCodesRows)
+{
+    const ex::PedigreeTransferOutcome first = handOver(9);
+    ASSERT_TRUE(first.result);
+    for (const char *t : {"GRLA", "Osemen", "Promene"})
+        ASSERT_TRUE(data::Statement(*session, u"DELETE FROM {%1}"_s.arg(QLatin1String(t))).exec());
+    ASSERT_TRUE(common::takeOverAnimals(*session, goveda::cattleTakeOver(), takeOver(9, first.issued)).result);
+    ASSERT_EQ(rows(u"SELECT RECID FROM {Promene}"_s), QStringList{u"IN007000012E1"_s});
+
+    for (const QString &own : {u"00700001_"_s, u"00700%%%%"_s}) {
+        SCOPED_TRACE(own.toStdString());
+        ex::PedigreeHandOver again{12, 7, 0, kOrdersDay};
+        again.code = own;
+        const ex::PedigreeTransferOutcome out = ex::transferPedigreeOrder(*session, goveda::pedigreeTransferTables(), again);
+        ASSERT_TRUE(out.result) << out.result.text().toStdString();
+        EXPECT_EQ(rows(u"SELECT IDG FROM {YYGRLA} WHERE KOD = '007000012/009' ORDER BY IDG"_s),
+                  (QStringList{u"S1"_s, u"S2"_s}));
+
+        common::TakeOverRequest request = takeOver(9, QString());
+        request.transferCode = own;
+        const common::TakeOverResult taken = common::takeOverAnimals(*session, goveda::cattleTakeOver(), request);
+        ASSERT_TRUE(taken.result) << taken.result.text().toStdString();
+        EXPECT_EQ(taken.takenOver, 2);
+        EXPECT_TRUE(rows(u"SELECT RECID FROM {Promene}"_s).contains(u"IN007000012E1"_s));
+    }
+}
+
 TEST_P(GovedaPedigreeOrderTest, AFailureAtAnyStepChangesNothing)
 {
     ASSERT_TRUE(handOver(9, kOrdersDay - 1).result);

@@ -19,6 +19,7 @@
 #include "svinje_dict/tables/VLASNICI.h"
 #include "platform/core/clock.h"
 #include "platform/core/dataroot.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
@@ -227,6 +228,30 @@ TEST_P(SvinjeExtracts, ACancelledCopiesDialogPrintsNoExtract)
     EXPECT_TRUE(opened.isEmpty()) << opened.join(u", "_s).toStdString();
     for (ExtractKind kind : {ExtractKind::Whole, ExtractKind::FirstFarrowing})
         EXPECT_FALSE(QFile::exists(core::DataRoot::resolve(extractXmlPath(kind, u"A"_s))));
+}
+
+// The question names the file as it will be written: an owner's code with
+// separators is a part of the file's name in the XML folder.
+TEST_P(SvinjeExtracts, TheXmlQuestionNamesTheFileItWrites)
+{
+    registry.add(u"IzborBrojaKopija"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Cancelled; });
+    registry.add(u"OdrediPeriodX"_s, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; });
+    const struct { const char *procedure; QString owner, file; } cases[] = {
+        {"IzvodGME", u"A/B"_s, u"izvod_A_B.xml"_s},
+        {"IzvodGME", u"..\\x:"_s, u"izvod_.._x_.xml"_s},
+        {"IzvodGMEPrvoPras", u"A/B"_s, u"izvod1_A_B.xml"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.procedure) + " " + c.owner.toStdString());
+        windows->record<VLASNICI>().SH_VLASNIKA = c.owner;
+        answerMessages(2);
+        EXPECT_EQ(callWindow(QString::fromLatin1(c.procedure), ui::RequestCode::None), ui::ResponseCode::Cancelled);
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_EQ(shown().first(),
+                  QDir::toNativeSeparators(core::DataRoot::xml() + u'/' + c.file) + u": Kreiraj i XML izvod?"_s);
+    }
 }
 
 // The extract is of the working year ("за 2025 годину"): in one that is no
