@@ -122,6 +122,11 @@ TEST_P(GovedaFinanceWindowsTest, ACardLineOfAnUnknownOwnerIsRefusedNamingTheCode
     aCardLineOfAnUnknownOwnerIsRefusedNamingTheCode();
 }
 
+TEST_P(GovedaFinanceWindowsTest, ACardLineFindsItsOwnerWhateverTheCaseOfTheCode)
+{
+    aCardLineFindsItsOwnerWhateverTheCaseOfTheCode();
+}
+
 TEST_P(GovedaFinanceWindowsTest, NewInvoicesAreNumberedAndATakenNumberRefused)
 {
     newInvoicesAreNumberedAndATakenNumberRefused();

@@ -431,6 +431,11 @@ TEST_P(InvoiceWindowsTest, ACardLineOfAnUnknownOwnerIsRefusedNamingTheCode)
     aCardLineOfAnUnknownOwnerIsRefusedNamingTheCode();
 }
 
+TEST_P(InvoiceWindowsTest, ACardLineFindsItsOwnerWhateverTheCaseOfTheCode)
+{
+    aCardLineFindsItsOwnerWhateverTheCaseOfTheCode();
+}
+
 TEST_P(InvoiceWindowsTest, LinesTypedOnACardMakeTheirOrderOnce)
 {
     windows->record<VLASNICI>().SH_VLASNIKA = u"0001"_s;

@@ -227,6 +227,39 @@ protected:
         }
     }
 
+    // A card line's owner code is found as the owners' table finds its codes,
+    // letters of either case alike (Serbian ones too), and is stored as the
+    // owner has it; a code no owner has is refused.
+    void aCardLineFindsItsOwnerWhateverTheCaseOfTheCode()
+    {
+        using namespace Qt::StringLiterals;
+        this->exec(u"INSERT INTO {VLASNICI} (SH_VLASNIKA, IME) VALUES ('AB12', 'Ana'), ('čćž1', 'Čedo'), ('ŠĐ02', 'Đorđe')"_s);
+        const struct { const char *typed, *stored; } cases[] = {
+            {"0001", "0001"},
+            {"ab12", "AB12"},
+            {"ČĆŽ1", "čćž1"},
+            {"šđ02", "ŠĐ02"},
+            {"zz99", nullptr},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed);
+            this->exec(u"DELETE FROM {FPromene}"_s);
+            this->windows->template record<VLASNICI>().SH_VLASNIKA = u"0001"_s;
+            bool saved = false;
+            this->template run<ui::FormWindow>(u"UpdateFKartica"_s, ui::RequestCode::Insert, [&](ui::FormWindow &f) {
+                f.field(FPromene::Field::SH_VLASNIKA)->typeText(QString::fromUtf8(c.typed));
+                f.field(FPromene::Field::DATUM)->setEditValue(45001);
+                f.field(FPromene::Field::DUGUJE)->setEditValue(9);
+                saved = f.pressOk();
+                if (!saved)
+                    f.pressCancel();
+            });
+            EXPECT_EQ(saved, c.stored != nullptr) << this->messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(this->rows(u"SELECT SH_VLASNIKA FROM {FPromene}"_s),
+                      c.stored ? QStringList{QString::fromUtf8(c.stored)} : QStringList{});
+        }
+    }
+
     // The posting button of owner 0001's one invoice posts its total as
     // `posted` (order, debit, identity) and, pressed again, takes it back.
     void postingButtonTogglesTheOwnersInvoice(const QString &posted)
