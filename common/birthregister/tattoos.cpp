@@ -244,15 +244,6 @@ QList<QPair<QString, data::Result>> copyIntoAnimals(data::Session &session, cons
 
 } // namespace
 
-QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfile &profile,
-                                    const std::function<void(int, int)> &step)
-{
-    QStringList texts;
-    for (const auto &[mark, r] : copyIntoAnimals(session, profile, step))
-        texts.append(failureText(r, mark));
-    return texts;
-}
-
 QList<data::Result> copyRegisterIntoAnimalsResults(data::Session &session, const RegisterProfile &profile,
                                                    const std::function<void(int, int)> &step)
 {

@@ -66,11 +66,9 @@ data::Result clearTattoos(data::Session &session, const RegisterProfile &profile
 // Carries book, year, number and hand-typed designation (mark "#A ") and the
 // tattoo (mark "#B ") of every numbered birth into the newborn's animal
 // record. Where several births name one newborn, its latest birth (then the
-// highest row identifier) gives the values. Answers the failures' messages.
-QStringList copyRegisterIntoAnimals(data::Session &session, const RegisterProfile &profile,
-                                    const std::function<void(int done, int total)> &step = {});
-// The same, answering the failed statements' results (their texts marked),
-// so that the caller can tell what failed the database.
+// highest row identifier) gives the values. Answers the failed statements'
+// results (their texts marked), so that the caller can tell what failed the
+// database.
 QList<data::Result> copyRegisterIntoAnimalsResults(data::Session &session, const RegisterProfile &profile,
                                                    const std::function<void(int done, int total)> &step = {});
 

@@ -86,6 +86,12 @@ QString registerFailureTold(const RegisterRunFailure &told, const data::Result &
 // Every program's tattoo windows tell them in the same words.
 inline constexpr RegisterRunFailure kTattoosFailed{"Tetovir brojevi nisu dodeljeni", "nijedan broj nije dat",
                                                    "ponovo pokrenite dodelu tetovir brojeva"};
+// The register's numbers and tattoos copied into the animals, a step at a time:
+// a failed step changed none of the animals it would have.
+inline constexpr RegisterRunFailure kRegisterNotCopied{
+    "Upis iz registra u matičnu evidenciju nije potpun",
+    "jedan korak nije izvršen (brojevi registra ili tetoviri), a grla su tu zadržala podatke koje su imala",
+    "ponovo pokrenite upis"};
 inline constexpr RegisterRunFailure kTattooClearingFailed{"Tetovir brojevi nisu obrisani", "svi su ostali kakvi su bili",
                                                           "ponovo pokrenite brisanje tetovir brojeva"};
 

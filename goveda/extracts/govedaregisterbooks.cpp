@@ -1,6 +1,7 @@
 #include "govedaregisterbooks.h"
 
 #include "common/birthregister/tattoos.h"
+#include "common/calvingregister/registerwindows.h"
 #include "goveda/calvings/registerprofile.h"
 #include "platform/data/dialect.h"
 #include "platform/data/session.h"
@@ -93,7 +94,12 @@ ui::ResponseCode copyRegisterProcedure(const ui::ProcedureCall &call)
         != 1)
         return ui::ResponseCode::Cancelled;
     return runBooks(call, u"UPIS REG. BROJEVA IZ REGISTRA TELENJA U MATIČNU EVIDENCIJU..."_s, [&](const auto &step) {
-        return br::copyRegisterIntoAnimals(*call.session, bookAssignmentProfile(call.session->dialect()), step);
+        // Each failed step said with its cause (a full disk, a locked file, ...) and what to do.
+        QStringList told;
+        for (const data::Result &failed : br::copyRegisterIntoAnimalsResults(
+                 *call.session, bookAssignmentProfile(call.session->dialect()), step))
+            told << common::registerFailureTold(common::kRegisterNotCopied, failed);
+        return told;
     });
 }
 

@@ -28,11 +28,6 @@ using S = ui::SessionUse;
 
 // The two statements run one after the other: a refused one leaves the
 // animals' records of its kind as they were.
-const common::RegisterRunFailure kRegisterNotCopied{
-    "Upis iz registra u matičnu evidenciju nije potpun",
-    "jedan korak nije izvršen (brojevi registra ili tetoviri), a grla su tu zadržala podatke koje su imala",
-    "ponovo pokrenite upis"};
-
 ui::ResponseCode copyIntoAnimals(const ui::ProcedureCall &call)
 {
     if (!call.session)
@@ -51,7 +46,7 @@ ui::ResponseCode copyIntoAnimals(const ui::ProcedureCall &call)
             *call.session, calvingRegisterProfile(), [&](int done, int) { run.setProgress(done + 1); });
         run.setProgress(4);
         for (const data::Result &failure : failures)
-            ui::MessageBox::show(common::registerFailureTold(kRegisterNotCopied, failure));
+            ui::MessageBox::show(common::registerFailureTold(common::kRegisterNotCopied, failure));
         return {};
     }, call.caller);
 }

@@ -153,7 +153,7 @@ TEST_P(SmallFlockRegisterTest, BooksClosingAndDeletionLandInTheFlocksTables)
                                     QStringLiteral("R5||0|0|X1")}));
     EXPECT_EQ(books().first(), QStringLiteral("I03|IDF - Čačak|2024|3|%1").arg(flockDay(2024, 3, 31)));
 
-    EXPECT_TRUE(birth::copyRegisterIntoAnimals(*session, profile).isEmpty());
+    EXPECT_TRUE(birth::copyRegisterIntoAnimalsResults(*session, profile).isEmpty());
     EXPECT_EQ(flock(), (QStringList{QStringLiteral("RS-L1|I03|2024|2|"), QStringLiteral("RS-L2|I03|2024|3|"),
                                     QStringLiteral("RS-L3|I03|2024|1|"), QStringLiteral("RS-L4||0|0|")}));
 
@@ -181,7 +181,7 @@ TEST_P(SmallFlockRegisterTest, TattoosGoToTheLambsByDateAndIntoTheFlock)
     EXPECT_EQ(lambs(), (QStringList{QStringLiteral("R1||0|0|00009"), QStringLiteral("R2||0|0|00010"),
                                     QStringLiteral("R3||0|0|00007"), QStringLiteral("R4||0|0|00008"),
                                     QStringLiteral("R5||0|0|X1")}));
-    EXPECT_TRUE(birth::copyRegisterIntoAnimals(*session, profile).isEmpty());
+    EXPECT_TRUE(birth::copyRegisterIntoAnimalsResults(*session, profile).isEmpty());
     EXPECT_EQ(flock(), (QStringList{QStringLiteral("RS-L1||0|0|00009"), QStringLiteral("RS-L2||0|0|00010"),
                                     QStringLiteral("RS-L3||0|0|00007"), QStringLiteral("RS-L4||0|0|00008")}));
 }

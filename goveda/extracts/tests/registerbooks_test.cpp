@@ -132,6 +132,33 @@ TEST_P(GovedaRegisterBooksTest, TheCalfTakesItsLatestCalvingOnce)
     }
 }
 
+// A step the database itself fails (a full disk) is told with its cause and
+// what to do, and the calf keeps what it had.
+TEST_P(GovedaRegisterBooksTest, TheCopySaysWhatFailedTheDatabase)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "the server's full disk is the engine's own state, told by the same words";
+    datatest::insertRow<goveda::GRLA>(*session, [](goveda::GRLA &g) { g.IDG = u"T1"_s; g.TETOVIR_GR = u"old"_s; });
+    calving(u"ŠAROLE"_s, 200, u"T1"_s, 9, u"00009"_s);
+    ui::ProcedureCall call;
+    call.name = u"UpisRegBrojevaITetovira"_s;
+    call.session = session;
+    fillFileAt(u"GRLA"_s, u"UPDATE"_s, QString(), session.get());
+    ui::MessageRecorder yes(1);
+    (void)grx::copyRegisterProcedure(call);
+    allowStatements(u"GRLA"_s);
+    QStringList texts;
+    for (const auto &m : yes.messages())
+        texts << m.text;
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last().section(u'\n', 0, 0),
+              u"Upis iz registra u matičnu evidenciju nije potpun: disk je pun. Jedan korak nije izvršen "
+              "(brojevi registra ili tetoviri), a grla su tu zadržala podatke koje su imala. Oslobodite "
+              "prostor na disku i ponovo pokrenite upis."_s)
+        << texts.join(u'|').toStdString();
+    EXPECT_EQ(rows(u"SELECT TETOVIR_GR FROM {GRLA} WHERE IDG = 'T1'"_s), QStringList{u"old"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GovedaRegisterBooksTest, HB_ENGINES);
 
 } // namespace

@@ -333,7 +333,7 @@ TEST_P(BirthRegisterTest, AnimalRecordsTakeTheCalfsLatestCalvingAndSettledDams)
         p.TBRT = QStringLiteral("00010");   // no calf identification: no animal
     });
     const bir::RegisterProfile profile = calvingRegisterProfile(false);
-    EXPECT_TRUE(bir::copyRegisterIntoAnimals(*session, profile).isEmpty());
+    EXPECT_TRUE(bir::copyRegisterIntoAnimalsResults(*session, profile).isEmpty());
     EXPECT_EQ(rows(QStringLiteral("SELECT IDG, KNJIGA, GODREG, REGBR, TETOVIR_GR FROM {GRLA} ORDER BY IDG")),
               (QStringList{"RS01||0|0|", "RS10|H03|2024|9|00009", "RS11||0|0|", "RS12||0|0|"}));
 
