@@ -20,6 +20,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <QtCore/QThread>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
@@ -959,6 +960,10 @@ Result Connection::begin(OnFailure onFailure)
     if (d->depth == 0 && d->foundLost())
         if (Result r = reopen(); !r)
             return r;
+    // A settled write's notice belongs to the write before: a window that
+    // did not tell it has gone on.
+    if (d->depth == 0)
+        d->notice.reset();
     Result r = beginOnce();
     // A transaction that could not begin for the lost connection did
     // nothing: it begins on the connection made again.
@@ -1023,13 +1028,19 @@ Result Connection::commit()
     Result r;
     if (d->depth == 1) {
         // The releases held back are sent first: one that fails fails the commit.
+        QString transaction;
         if (d->settings.engine == Engine::Sqlite)
             r = control(QStringLiteral("COMMIT"));
-        else if (r = d->sendHeldControls(*this); r && !d->db.commit())
+        else if (r = d->link && d->link->pg ? takeTransactionId(&transaction) : d->sendHeldControls(*this);
+                 r && !d->db.commit())
             r = errorOf(d->db.lastError());
         if (!r) {
             // The failed commit is what the caller hears of; the rollback only ends the transaction.
             (void)rollback();
+            // The answer went with the connection, not necessarily the work:
+            // the server says on the connection made again what it kept.
+            if (r.code() == ConnectionLost && !transaction.isEmpty())
+                return settleLostCommit(r, transaction);
             return r;
         }
     } else {
@@ -1047,6 +1058,71 @@ Result Connection::commit()
     --d->depth;
     d->levels.pop_back();
     return r;
+}
+
+// PostgreSQL: the releases held back, and in the same round trip the id the
+// server gave the transaction when it first wrote (none: nothing was written,
+// and a lost answer to its commit loses nothing).
+Result Connection::takeTransactionId(QString *transaction)
+{
+    // Servers before 13 have no such function: their commits are not settled.
+    if (PQserverVersion(d->link->pg) < 130000)
+        return d->sendHeldControls(*this);
+    std::unique_ptr<SqlQuery> q = newQuery();
+    if (Result r = q->exec(QStringLiteral("SELECT CAST(pg_current_xact_id_if_assigned() AS text)")); !r)
+        return r;
+    if (q->next())
+        *transaction = q->value(0).toString();
+    q->finish();
+    return {};
+}
+
+// A commit whose answer the lost connection took: the server committed the
+// transaction or not, and tells which on a connection made again. Committed,
+// the commit succeeded (a window tells the notice kept); otherwise the user
+// hears that nothing was written, or that the server could not tell.
+Result Connection::settleLostCommit(const Result &failed, const QString &transaction)
+{
+    using messages::EngineFailure;
+    const auto unknown = [&](const Result &why) {
+        Error e(ConnectionLost, why.text(), why.error().sqlState());
+        e.setMessage(messages::engineFailure(EngineFailure::CommitUnknown, place(), why.text(), why.error().sqlState()));
+        return e;
+    };
+    if (Result r = reopen(); !r)
+        return unknown(r);
+    // The server's session that held the transaction may not have ended yet
+    // (it ends it when it finds its client gone): its fate is asked again
+    // until it is known, as long as a lock is waited for.
+    QElapsedTimer waited;
+    waited.start();
+    QString status;
+    for (;;) {
+        std::unique_ptr<SqlQuery> q = newQuery();
+        Result r = q->prepare(QStringLiteral("SELECT pg_xact_status(CAST(CAST(? AS text) AS xid8))"));
+        if (r) {
+            q->bindText(0, transaction);
+            r = q->exec();
+        }
+        if (!r)
+            return unknown(r);
+        status = q->next() ? q->value(0).toString() : QString();
+        q->finish();
+        if (status != QLatin1String("in progress") || waited.elapsed() > d->settings.busyTimeoutMs)
+            break;
+        QThread::msleep(20);
+    }
+    if (status == QLatin1String("committed")) {
+        d->notice = messages::storedDespiteLoss(place());
+        return {};
+    }
+    if (status == QLatin1String("aborted")) {
+        Error e(ConnectionLost, failed.text(), failed.error().sqlState());
+        e.setMessage(messages::engineFailure(EngineFailure::ConnectionLost, place(), failed.text(),
+                                             failed.error().sqlState()));
+        return e;
+    }
+    return unknown(failed);
 }
 
 Result Connection::rollback()
