@@ -12,6 +12,7 @@
 #include <QtCore/QByteArray>
 
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -34,6 +35,9 @@ struct QueryLink
     // next statement (or on their own before a commit or a Qt query), so that
     // they cost no round trip of their own.
     std::vector<QByteArray> pendingControls;
+    // PostgreSQL: the savepoints and releases guarded writes send, each
+    // prepared on the server once (its text and its name there).
+    std::vector<std::pair<QByteArray, QByteArray>> controls;
     // Finalizes every statement; they answer "not open" from then on.
     void giveUpAll();
 };
