@@ -9,6 +9,7 @@
 #include "focushighlighter.h"
 #include "frame.h"
 #include "inimanager.h"
+#include "messagebox.h"
 #include "procedureregistry.h"
 #include "toolbardispatcher.h"
 
@@ -225,6 +226,8 @@ ResponseCode WindowController::execute()
 
 void WindowController::openWindow()
 {
+    // A box opened as a field of this window is left tells the field being entered.
+    MessageBox::followFocus();
     QWidget *content = m_content;
     const QString title = content->windowTitle();
     // The focus marker "»" gets its room left of each field before the window
