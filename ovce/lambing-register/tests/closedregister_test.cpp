@@ -487,10 +487,37 @@ TEST_P(OvceClosedRegister, AnEarlierPartClosedAfterALaterOneIsRefusedBelowTheYea
     EXPECT_TRUE(refused.belowMaximum);
     EXPECT_EQ(refused.maximum, 2);
     EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|1"_s, u"c|2"_s}));
-    EXPECT_EQ(br::kStartBelowMaximum.arg(0).arg(refused.maximum),
-              u"Poslednji upisani broj (0) je manji od najvećeg broja u registru (2)!"_s);
+    EXPECT_EQ(br::startBelowMaximumText(ovce::lambingRegister(), {.breed = kBreed, .from = day(2023, 10, 1),
+                                                                  .to = day(2024, 3, 31)}, 0, refused.maximum),
+              u"Poslednji upisani broj (0) je manji od najvećeg broja koji je već dat u registru za godinu registra "
+              u"2024 (2), pa bi neki broj bio dat dvaput. Upišite 2 ili veći broj kao poslednji upisani broj i "
+              u"pokušajte ponovo."_s);
     ASSERT_TRUE(close(*session, day(2023, 10, 1), day(2024, 3, 31), shown).ok());
     EXPECT_EQ(numbers(), (QStringList{u"a|3"_s, u"b|1"_s, u"c|2"_s}));
+}
+
+// A calendar year spans two register years: the window shows the highest
+// number of both, and the refusal names both years, the day the second one
+// begins and the two parts that can be closed apart; the parts close so.
+TEST_P(OvceClosedRegister, ACalendarYearAcrossTwoRegisterYearsIsRefusedWithItsParts)
+{
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 11, 2));
+    ASSERT_TRUE(close(*session, day(2024, 10, 1), day(2024, 12, 31), 0).ok());
+    const br::BreedPeriod year{.breed = kBreed, .from = day(2024, 1, 1), .to = day(2024, 12, 31)};
+    qint32 shown = -1;
+    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), year, &shown));
+    EXPECT_EQ(shown, 1);
+    const br::BreedClosing refused = close(*session, year.from, year.to, 0);
+    ASSERT_TRUE(refused.belowMaximum);
+    EXPECT_EQ(br::startBelowMaximumText(ovce::lambingRegister(), year, 0, refused.maximum),
+              u"Poslednji upisani broj (0) je manji od najvećeg broja koji je već dat u registru za godine registra "
+              u"2024 i 2025 (1), pa bi neki broj bio dat dvaput. Period od 01/01/2024 do 31/12/2024 zahvata dve "
+              u"godine registra: godina registra 2025 počinje 01/10/2024, a brojevi teku kroz ceo period. Upišite 1 "
+              u"ili veći broj kao poslednji upisani broj, ili zaključite svaki deo posebno: od 01/01/2024 do "
+              u"30/09/2024, pa od 01/10/2024 do 31/12/2024."_s);
+    ASSERT_TRUE(close(*session, day(2024, 1, 1), day(2024, 9, 30), 0).ok());
+    EXPECT_EQ(numbers(), (QStringList{u"a|1"_s, u"b|1"_s}));
 }
 
 // Two tattoo runs from the window's first number, with the program started
