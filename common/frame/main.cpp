@@ -28,6 +28,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -165,7 +166,7 @@ void showFileCheckWait(const std::function<bool(int)> &waitSome)
     if (waitSome(unnoticedMs) || !qApp || QThread::currentThread() != qApp->thread())
         return;
     ui::ProcessWindow window(ui::ProcessWindow::Look::ExecutingQuery, QApplication::activeWindow());
-    window.setObjectName(QStringLiteral("FileCheckWait"));
+    window.setObjectName(QStringLiteral("FileCheckWaitWindow"));
     window.setWindowTitle(QStringLiteral("Provera baze podataka"));
     window.setText(QStringLiteral("Proverava se datoteka baze podataka pre upisa. Sačekajte..."));
     window.setCancellable(false);
@@ -198,6 +199,7 @@ Main::Main(const Profile &profile, ui::ProcedureRegistry &registry, QObject *par
 
 Main::~Main()
 {
+    data::FileChecks::instance().deferChecks(false);
     data::FileChecks::instance().setDamageListener({});
     data::FileChecks::instance().setWaiter({});
     d->frame.reset();
@@ -242,6 +244,13 @@ Main::Outcome Main::start()
     data::FileChecks::instance().restart();
     data::FileChecks::instance().setDamageListener([this](const data::Error &damage) { tellDamage(this, damage); });
     data::FileChecks::instance().setWaiter(&showFileCheckWait);
+    // A large file's check starts once the frame answers: it reads on a
+    // thread of its own at the idle priority, but the pages it reads and the
+    // processor it takes whenever the start waits would slow the start.
+    data::FileChecks::instance().deferChecks(true);
+    const std::unique_ptr<void, void (*)(void *)> checkAfterStart(this, [](void *context) {
+        QTimer::singleShot(0, static_cast<QObject *>(context), [] { data::FileChecks::instance().deferChecks(false); });
+    });
     const Profile &p = d->profile;
     state.setProgramName(p.programName);
     state.setVersion(p.version);

@@ -168,6 +168,79 @@ WriteMark writeMarkOf(const QString &file)
     return m;
 }
 
+// The reads of a large file's check give the processor away every few pages:
+// a thread waking on it (the window's, painting) runs at once, never after
+// the check's whole time slice. Every other call goes to the system's own.
+struct YieldingFile
+{
+    sqlite3_file base;
+    sqlite3_file *real;   // the system's file, right after this one
+    unsigned reads;
+};
+
+sqlite3_file *realOf(sqlite3_file *f) { return reinterpret_cast<YieldingFile *>(f)->real; }
+
+int yieldingClose(sqlite3_file *f) { return realOf(f)->pMethods->xClose(realOf(f)); }
+int yieldingRead(sqlite3_file *f, void *buf, int amount, sqlite3_int64 offset)
+{
+    auto *y = reinterpret_cast<YieldingFile *>(f);
+    if ((++y->reads & 15) == 0)
+        std::this_thread::yield();
+    return y->real->pMethods->xRead(y->real, buf, amount, offset);
+}
+int yieldingWrite(sqlite3_file *f, const void *buf, int amount, sqlite3_int64 offset)
+{
+    return realOf(f)->pMethods->xWrite(realOf(f), buf, amount, offset);
+}
+int yieldingTruncate(sqlite3_file *f, sqlite3_int64 size) { return realOf(f)->pMethods->xTruncate(realOf(f), size); }
+int yieldingSync(sqlite3_file *f, int flags) { return realOf(f)->pMethods->xSync(realOf(f), flags); }
+int yieldingFileSize(sqlite3_file *f, sqlite3_int64 *size) { return realOf(f)->pMethods->xFileSize(realOf(f), size); }
+int yieldingLock(sqlite3_file *f, int level) { return realOf(f)->pMethods->xLock(realOf(f), level); }
+int yieldingUnlock(sqlite3_file *f, int level) { return realOf(f)->pMethods->xUnlock(realOf(f), level); }
+int yieldingCheckReserved(sqlite3_file *f, int *out) { return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out); }
+int yieldingFileControl(sqlite3_file *f, int op, void *arg) { return realOf(f)->pMethods->xFileControl(realOf(f), op, arg); }
+int yieldingSectorSize(sqlite3_file *f) { return realOf(f)->pMethods->xSectorSize(realOf(f)); }
+int yieldingCharacteristics(sqlite3_file *f) { return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f)); }
+
+const sqlite3_io_methods kYieldingMethods = {
+    1, yieldingClose, yieldingRead, yieldingWrite, yieldingTruncate, yieldingSync, yieldingFileSize,
+    yieldingLock, yieldingUnlock, yieldingCheckReserved, yieldingFileControl, yieldingSectorSize,
+    yieldingCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+sqlite3_vfs *systemVfs()
+{
+    static sqlite3_vfs *const system = sqlite3_vfs_find(nullptr);
+    return system;
+}
+
+int yieldingOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
+{
+    auto *y = reinterpret_cast<YieldingFile *>(f);
+    y->real = reinterpret_cast<sqlite3_file *>(y + 1);
+    y->reads = 0;
+    y->base.pMethods = nullptr;
+    const int rc = systemVfs()->xOpen(systemVfs(), name, y->real, flags, outFlags);
+    if (y->real->pMethods)
+        y->base.pMethods = &kYieldingMethods;
+    return rc;
+}
+
+// The system's file access with reads that yield, registered once under its own name.
+const char *yieldingVfs()
+{
+    static sqlite3_vfs vfs = [] {
+        sqlite3_vfs v = *systemVfs();
+        v.zName = "hb_yielding";
+        v.szOsFile = int(sizeof(YieldingFile)) + systemVfs()->szOsFile;
+        v.pNext = nullptr;
+        v.xOpen = yieldingOpen;
+        return v;
+    }();
+    static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    return registered ? vfs.zName : nullptr;
+}
+
 // The thread that checks a large file yields to every other of the machine:
 // it reads only while the processor and the disk have nothing else to do.
 void lowerThisThread()
@@ -195,6 +268,7 @@ struct FileChecks::Private
         Stamp stamp;         // when the last of them let go (or the check ended unused)
         std::thread worker;
         std::atomic<bool> stop{false};
+        sqlite3 *reading = nullptr;   // the check's own connection while it reads
     };
 
     mutable std::mutex mutex;
@@ -205,6 +279,7 @@ struct FileChecks::Private
     DamageListener listener;
     Waiter waiter;
     bool held = false;
+    bool deferred = false;
 
     std::shared_ptr<Entry> &entry(const QString &key)
     {
@@ -230,6 +305,14 @@ struct FileChecks::Private
         e.damage = damage;
     }
 
+    // Asks a check to stop (under the mutex): it ends at its next page.
+    static void stopCheck(Entry &e)
+    {
+        e.stop = true;
+        if (e.reading)
+            sqlite3_interrupt(e.reading);
+    }
+
     void forget(Entry &e)
     {
         if (e.state == Entry::Damaged)
@@ -247,7 +330,7 @@ struct FileChecks::Private
         lowerThisThread();
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return !held || e->stop.load(); });
+            changed.wait(lock, [&] { return (!held && !deferred) || e->stop.load(); });
         }
         const auto end = [&](Entry::State state) {
             std::lock_guard lock(mutex);
@@ -266,11 +349,20 @@ struct FileChecks::Private
             const QByteArray uri = QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded).toUtf8() + mode;
             sqlite3 *h = nullptr;
             Verdict v;
-            v.rc = sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            v.rc = sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, yieldingVfs());
             if (v.rc == SQLITE_OK) {
                 Internal::registerSqliteFunctionsOn(h);
                 sqlite3_busy_timeout(h, 10000);
-                v = quickCheck(h, QStringLiteral("main"), &e->stop);
+                {
+                    // Where a stop reaches the check (the engine's check
+                    // heeds an interrupt, not a progress handler).
+                    std::lock_guard lock(mutex);
+                    e->reading = h;
+                }
+                if (!e->stop.load())
+                    v = quickCheck(h, QStringLiteral("main"), &e->stop);
+                std::lock_guard lock(mutex);
+                e->reading = nullptr;
             } else {
                 v.text = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(v.rc));
             }
@@ -338,7 +430,7 @@ void FileChecks::restart()
             }
             if (e->state == Private::Entry::Damaged)
                 --d->damaged;
-            e->stop = true;
+            Private::stopCheck(*e);
             stopped.push_back(e);
             it = d->entries.erase(it);
         }
@@ -355,8 +447,9 @@ void FileChecks::forget()
     {
         std::lock_guard lock(d->mutex);
         d->held = false;
+        d->deferred = false;
         for (const auto &e : std::as_const(d->entries)) {
-            e->stop = true;
+            Private::stopCheck(*e);
             entries.push_back(e);
         }
         d->changed.notify_all();
@@ -410,6 +503,9 @@ Result FileChecks::waitFor(const QStringList &files)
     {
         std::lock_guard lock(d->mutex);
         waiter = d->waiter;
+        // Wanted now: a check put off for the start begins.
+        d->deferred = false;
+        d->changed.notify_all();
     }
     const auto waitSome = [this, &files](int ms) {
         std::unique_lock lock(d->mutex);
@@ -430,6 +526,8 @@ Result FileChecks::waitFor(const QStringList &files)
 void FileChecks::waitForAll()
 {
     std::unique_lock lock(d->mutex);
+    d->deferred = false;
+    d->changed.notify_all();
     d->changed.wait(lock, [&] { return d->running.load() == 0; });
 }
 
@@ -443,6 +541,13 @@ void FileChecks::setWaiter(Waiter waiter)
 {
     std::lock_guard lock(d->mutex);
     d->waiter = std::move(waiter);
+}
+
+void FileChecks::deferChecks(bool deferred)
+{
+    std::lock_guard lock(d->mutex);
+    d->deferred = deferred;
+    d->changed.notify_all();
 }
 
 void FileChecks::holdChecks(bool held)

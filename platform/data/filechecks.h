@@ -72,6 +72,11 @@ public:
     // function that waits at most `ms` and answers whether the checks ended.
     using Waiter = std::function<void(const std::function<bool(int ms)> &waitSome)>;
     void setWaiter(Waiter waiter);
+    // While `deferred`, a check on a thread of its own waits before it
+    // reads: the program's start puts the checks off until its frame
+    // answers, so that they take nothing from it. A wait for a check ends
+    // the deferral.
+    void deferChecks(bool deferred);
     // Background checks are held before they start while `held` (tests that
     // show the wait); released, they start.
     void holdChecks(bool held);
