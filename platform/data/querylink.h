@@ -20,9 +20,14 @@ struct pg_conn;
 
 namespace data::Internal {
 
+class WriteGate;
+
 struct QueryLink
 {
     sqlite3 *db = nullptr;   // SQLite only
+    // SQLite: what a write asks first (a check of the files running, a
+    // damage found); none once the connection closes.
+    const WriteGate *gate = nullptr;
     pg_conn *pg = nullptr;   // PostgreSQL only
     std::unordered_set<SqlQuery::Private *> live;
     // PostgreSQL: the number of the last statement prepared on the server, and

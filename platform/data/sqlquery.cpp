@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "fieldvalue.h"
 #include "pgrows.h"
+#include "filechecks.h"
 #include "querylink.h"
 #include "tabledef.h"
 #include "viewpage.h"
@@ -1048,6 +1049,11 @@ Result SqlQuery::exec()
     }
     if (!d->stmt)
         return d->prepareError.isError() ? Result(d->prepareError) : Result(d->notOpen());
+    // A write waits for a check of its files after many rows, and none is
+    // made to a file found damaged.
+    if (d->link && d->link->gate && !sqlite3_stmt_readonly(d->stmt))
+        if (Result r = d->link->gate->beforeWrite(); !r)
+            return r;
     d->reset();
     if (Result r = d->step(); !r)
         return r;
