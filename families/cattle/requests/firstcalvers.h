@@ -166,8 +166,12 @@ void declareFirstCalverList(ui::ListDeclaration &declaration, const FirstCalverL
     d.action({.name = QStringLiteral("list"), .text = QStringLiteral("SPISAK PRVOTELKI"), .run = print(false)});
     d.action({.name = QStringLiteral("extract"), .text = QStringLiteral("IZVOD IZ REGISTRA"), .run = print(true),
               .needsRows = false, .inMenu = false});
+    // The certificates cover the rows the list shows: the run evaluates the
+    // same filter on each animal.
     d.action({.name = QStringLiteral("certificates"), .text = QStringLiteral("MATIČNI LISTOVI"),
-              .procedure = QStringLiteral("PrvoTMlistPDF")});
+              .run = [whole](ui::ListWindow &w, const data::FilterExpression &q) {
+                  w.callProcedure(QStringLiteral("PrvoTMlistPDF"), {.query = whole(q)});
+              }});
     d.action({.name = QStringLiteral("request"), .text = QStringLiteral("ZAHTEV ZA HB BROJ"),
               .procedure = QStringLiteral("ZahtevZaHBizPrvo")});
     d.prepare(QStringLiteral("UnosPerioda"), nullptr);

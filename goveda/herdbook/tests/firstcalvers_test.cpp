@@ -9,6 +9,9 @@
 #include "goveda/frame/govedaprofile.h"
 #include "common/frame/dateentry.h"
 #include "goveda/herdbook/govedafirstcalvers.h"
+#include "goveda/certificates/sheetruns.h"
+#include "families/cattle/tests/support/standinprocedures.h"
+#include "platform/ui/list/querybyexample.h"
 #include "goveda/herdbook/govedanumberrequests.h"
 #include "goveda/herdbook/herdbookprocedures.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -196,6 +199,43 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
     });
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
+}
+
+// "MATIČNI LISTOVI" hands the run the list's whole filter: narrowed to one
+// owner, the run writes that owner's first-calvers' sheets only.
+TEST_P(GovedaFirstCalversTest, CertificatesCoverTheRowsTheListShows)
+{
+    herd();
+    cattletest::StandInProcedures standIns;
+    QStringList handed;
+    standIns.add(u"PrvoTMlistPDF"_s, [&](const ui::ProcedureCall &call) {
+        handed << call.handed.query;
+        return ui::ResponseCode::Completed;
+    });
+    openList([&](ui::ListWindow &w) {
+        const QList<ui::QueryField> fields = w.queryByExample()->fields();
+        int owner = -1;
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].title == u"ŠIFRA VLASNIKA"_s)
+                owner = i;
+        ASSERT_GE(owner, 0);
+        w.queryByExample()->setEntries({{.field = owner, .value = u"0002"_s}});
+        ASSERT_TRUE(w.setQuery(w.queryByExample()->text()));
+        ASSERT_EQ(ids(w), (QStringList{u"C4"_s, u"C7"_s}));
+        w.runAction(u"certificates"_s);
+    });
+    ASSERT_EQ(handed.size(), 1);
+    ui::MessageRecorder messages;
+    common::PdfRunWindow window(goveda::sheetRunMember(goveda::SheetRun::FirstCalvers));
+    QStringList written;
+    window.setWork(goveda::sheetRunWork(goveda::SheetRun::FirstCalvers, window, *shared, handed[0],
+                                        [&](common::StopRequest &, QString *path, QString *) {
+                                            written << shared->record<GRLA>().IDG.trimmed();
+                                            *path = written.last();
+                                            return true;
+                                        }));
+    ASSERT_TRUE(window.start()) << window.run().errorText().toStdString();
+    EXPECT_EQ(written, (QStringList{u"C4"_s, u"C7"_s}));
 }
 
 TEST_P(GovedaFirstCalversTest, AnEmptyPeriodTurnsTheButtonsOffButTheExtract)
