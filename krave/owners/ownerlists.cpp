@@ -307,6 +307,12 @@ ui::ListDeclaration financeOwnersDeclaration()
     d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
     d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
     d.order(QStringLiteral("&3) Mesto"), VLASNICI::Key::Po_ShMesta);
+    // "&View" shows the highlighted owner's form; the list changes no owner.
+    d.action({.name = QStringLiteral("view"), .text = QStringLiteral("&View"),
+              .run = [](ui::ListWindow &w, const data::FilterExpression &) {
+                  w.callProcedure(QStringLiteral("UpdateVLASNICI"), ui::RequestCode::View);
+              },
+              .inMenu = false, .withCurrentRow = true});
     d.action(ownerButton({"card", "VIDI KARTICU", "BrowseFKartica"}));
     return d;
 }
