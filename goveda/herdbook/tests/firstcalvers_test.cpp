@@ -202,7 +202,9 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
 }
 
 // "MATIČNI LISTOVI" hands the run the list's whole filter: narrowed to one
-// owner, the run writes that owner's first-calvers' sheets only.
+// owner, the run writes that owner's first-calvers' sheets only; narrowed by
+// the regional office (a table the list joins through the place), it runs
+// over the same rows the list shows.
 TEST_P(GovedaFirstCalversTest, CertificatesCoverTheRowsTheListShows)
 {
     herd();
@@ -212,30 +214,46 @@ TEST_P(GovedaFirstCalversTest, CertificatesCoverTheRowsTheListShows)
         handed << call.handed.query;
         return ui::ResponseCode::Completed;
     });
-    openList([&](ui::ListWindow &w) {
-        const QList<ui::QueryField> fields = w.queryByExample()->fields();
-        int owner = -1;
-        for (int i = 0; i < fields.size(); ++i)
-            if (fields[i].title == u"ŠIFRA VLASNIKA"_s)
-                owner = i;
-        ASSERT_GE(owner, 0);
-        w.queryByExample()->setEntries({{.field = owner, .value = u"0002"_s}});
-        ASSERT_TRUE(w.setQuery(w.queryByExample()->text()));
-        ASSERT_EQ(ids(w), (QStringList{u"C4"_s, u"C7"_s}));
-        w.runAction(u"certificates"_s);
-    });
-    ASSERT_EQ(handed.size(), 1);
-    ui::MessageRecorder messages;
-    common::PdfRunWindow window(goveda::sheetRunMember(goveda::SheetRun::FirstCalvers));
-    QStringList written;
-    window.setWork(goveda::sheetRunWork(goveda::SheetRun::FirstCalvers, window, *shared, handed[0],
-                                        [&](common::StopRequest &, QString *path, QString *) {
-                                            written << shared->record<GRLA>().IDG.trimmed();
-                                            *path = written.last();
-                                            return true;
-                                        }));
-    ASSERT_TRUE(window.start()) << window.run().errorText().toStdString();
-    EXPECT_EQ(written, (QStringList{u"C4"_s, u"C7"_s}));
+    const struct
+    {
+        const char *item, *value;
+        QStringList listed;
+    } cases[] = {
+        {"ŠIFRA VLASNIKA", "0002", {u"C4"_s, u"C7"_s}},
+        {"ŠIFRA SLUŽBE", "1", {u"C1"_s, u"C2"_s, u"C4"_s, u"C7"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        handed.clear();
+        QStringList listed;
+        openList([&](ui::ListWindow &w) {
+            const QList<ui::QueryField> fields = w.queryByExample()->fields();
+            int item = -1;
+            for (int i = 0; i < fields.size(); ++i)
+                if (fields[i].title == QString::fromUtf8(c.item))
+                    item = i;
+            ASSERT_GE(item, 0);
+            w.queryByExample()->setEntries({{.field = item, .value = QString::fromUtf8(c.value)}});
+            ASSERT_TRUE(w.setQuery(w.queryByExample()->text()));
+            listed = ids(w);
+            w.runAction(u"certificates"_s);
+        });
+        EXPECT_EQ(listed, c.listed);
+        ASSERT_EQ(handed.size(), 1);
+        ui::MessageRecorder messages;
+        common::PdfRunWindow window(goveda::sheetRunMember(goveda::SheetRun::FirstCalvers));
+        QStringList written;
+        window.setWork(goveda::sheetRunWork(goveda::SheetRun::FirstCalvers, window, *shared, handed[0],
+                                            [&](common::StopRequest &, QString *path, QString *) {
+                                                written << shared->record<GRLA>().IDG.trimmed();
+                                                *path = written.last();
+                                                return true;
+                                            }));
+        ASSERT_TRUE(window.start()) << window.run().errorText().toStdString();
+        written.sort();
+        listed.sort();
+        EXPECT_EQ(written, listed);
+    }
 }
 
 TEST_P(GovedaFirstCalversTest, AnEmptyPeriodTurnsTheButtonsOffButTheExtract)
