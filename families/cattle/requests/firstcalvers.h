@@ -55,6 +55,9 @@ struct FirstCalverTables
 struct FirstCalverListProfile
 {
     QString idPicture = QStringLiteral("@s13");
+    // A click on a column's heading sorts by it, and the sort order chosen
+    // is kept for the next opening.
+    bool headerSorting = false;
     QString tattooHeading = QStringLiteral("TETOVIR BROJ");
     QString birthPicture = QStringLiteral("@d6");
     QString damPicture = QStringLiteral("@s13");
@@ -102,6 +105,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration, const FirstCalverL
     using G = typename Animal::F;
     ui::ListOf<Calving> d;
     d.title = QStringLiteral("SPISAK PRVOTELKI");
+    d.headerSorting = d.storeSortOrder = profile.headerSorting;
     const auto animal = d.template join<Animal>(J::Inner, {{P::IDG, G::IDG}});
     const auto owner = d.template join<Owner>(animal, J::LeftOuter, {{G::SH_VLASNIKA, Owner::F::SH_VLASNIKA}});
     d.template join<typename T::Assistant>(owner, J::LeftOuter, {{Owner::F::SHASIST, T::Assistant::F::SHASIST}});

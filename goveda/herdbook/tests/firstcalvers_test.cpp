@@ -179,6 +179,9 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
         EXPECT_EQ(ids(w), (QStringList{u"C1"_s, u"C2"_s, u"C4"_s, u"C7"_s}));
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 4"_s);
         const ui::ListDeclaration &d = w.declaration();
+        // A click on a heading sorts; the sort order is kept for the next opening.
+        EXPECT_TRUE(d.headerSorting);
+        EXPECT_TRUE(d.storeSortOrder);
         for (int i = 0; i < w.list()->rowCount(); ++i) {
             const data::ViewRow &row = w.list()->row(i)->values;
             const bool red = d.rowColours(*w.list(), row).text == QColor(255, 0, 0);

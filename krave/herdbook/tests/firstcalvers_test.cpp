@@ -195,6 +195,8 @@ TEST_P(FirstCalversTest, ListLeavesOutSireV1Owner999AndMarkedAnimals)
     openList([](ui::ListWindow &w) {
         EXPECT_EQ(listedIds(w), (QStringList{u"A1"_s, u"A7"_s, u"A8"_s}));
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 3"_s);
+        // Krave's list sorts by its one tab only.
+        EXPECT_FALSE(w.declaration().headerSorting);
     });
 }
 
