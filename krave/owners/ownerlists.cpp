@@ -293,6 +293,7 @@ ui::ListDeclaration financeOwnersDeclaration()
     ui::ListDeclaration d;
     d.table<VLASNICI>();
     d.title = QStringLiteral("EVIDENCIJA VLASNIKA");
+    d.headerSorting = true;
     const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
     ownerRegisterColumns(d, place);
     d.column(QString(), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");

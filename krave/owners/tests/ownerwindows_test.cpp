@@ -879,6 +879,7 @@ TEST_P(OwnerWindowsTest, FinanceOwnersAskThePeriodFirstAndViewTheOwner)
         EXPECT_TRUE(view->isVisibleTo(w.widget()));
         for (const char *hidden : {"insert", "change", "delete"})
             EXPECT_FALSE(w.button(QString::fromLatin1(hidden))->isVisibleTo(w.widget())) << hidden;
+        EXPECT_TRUE(w.declaration().headerSorting);   // a click on a heading sorts
         ASSERT_EQ(w.list()->rowCount(), 2);
         w.list()->setCurrentIndex(1);   // by name: Bora
         view->click();
