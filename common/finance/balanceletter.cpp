@@ -66,16 +66,24 @@ bool mergeOwnerBalanceLetter(data::Session &session, const FinanceProfile &profi
                   money(row.value(3).toDouble()), row.value(4).toString(), row.value(5).toString(),
                   row.value(6).toString(), row.value(7).toString(), row.value(8).toString()};
     }
+    // No template of that name: no letter (an empty one would count as made
+    // and mark the row, so the real letter would then be refused).
+    const QByteArray text = letterTemplateText(session, templateName);
+    if (text.trimmed().isEmpty())
+        return false;
+    queue.add(merge.mergeRtf(text, ownerBalanceMarkers(values, documentDate, capitals)));
+    return true;
+}
+
+QByteArray letterTemplateText(data::Session &session, const QString &templateName)
+{
     const data::Dialect &d = session.dialect();
     data::Result read;
     const QVariant text = data::scalar(session, u"SELECT TEKST FROM {PISMA} WHERE %1 = %2"_s.arg(d.fold(u"NAZIVPISMA"_s), d.fold(u":n"_s)),
                                        {{u"n"_s, templateName}}, &read);
-    // No template of that name: no letter (an empty one would count as made
-    // and mark the row, so the real letter would then be refused).
-    if (!read || text.isNull() || text.toString().trimmed().isEmpty())
-        return false;
-    queue.add(merge.mergeRtf(text.toString().toLatin1(), ownerBalanceMarkers(values, documentDate, capitals)));
-    return true;
+    if (!read || text.isNull())
+        return QByteArray();
+    return text.toString().toLatin1();
 }
 
 } // namespace common

@@ -57,4 +57,9 @@ bool mergeOwnerBalanceLetter(data::Session &session, const FinanceProfile &profi
                              LetterQueue &queue, const QString &owner, const QString &templateName, qint32 documentDate,
                              BalanceCapitals capitals = BalanceCapitals::No);
 
+// The stored text of the template named `templateName` (found without regard
+// to case), as its letters are merged from; empty when none has that name or
+// it could not be read.
+QByteArray letterTemplateText(data::Session &session, const QString &templateName);
+
 } // namespace common

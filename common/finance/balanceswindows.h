@@ -21,6 +21,7 @@
 // list's query are made once per window and leave the marks alone.
 
 #include "accounts.h"
+#include "balanceletter.h"
 #include "balancesprint.h"
 #include "financeengine.h"
 #include "financetraits.h"
@@ -33,6 +34,7 @@
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
 #include "platform/data/view.h"
+#include "platform/exchange/rtfreader.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/buttonrow.h"
 #include "platform/ui/list/listwindow.h"
@@ -50,6 +52,7 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 namespace common {
@@ -339,6 +342,20 @@ protected:
         letters->addWidget(m_progress, 1);
         letters->addStretch();
         bottomArea()->addLayout(letters);
+        // The chosen letter's text, to read before the letters are made.
+        m_letterText = new QTextEdit;
+        m_letterText->setObjectName(QStringLiteral("letterText"));
+        m_letterText->setReadOnly(true);
+        m_letterText->setContextMenuPolicy(Qt::NoContextMenu);
+        m_letterText->setFixedHeight(m_letterText->fontMetrics().lineSpacing() * 5 + 8);
+        bottomArea()->addWidget(m_letterText);
+        const auto showLetter = [this](const QString &name) {
+            m_letterText->clear();
+            if (!name.isEmpty())
+                exchange::RtfReader::read(letterTemplateText(*session(), name), m_letterText->document());
+        };
+        QObject::connect(m_letter, &QComboBox::currentTextChanged, this, showLetter);
+        showLetter(m_letter->currentText());
         // From the second query on, after letters to all were made here, the
         // letters made no longer match the list: their print and help go.
         if (QPushButton *query = button(QStringLiteral("query")))
@@ -367,6 +384,7 @@ private:
     QComboBox *m_letter = nullptr;
     QCheckBox *m_all = nullptr;
     QLabel *m_letterCaption = nullptr;
+    QTextEdit *m_letterText = nullptr;
     QProgressBar *m_progress = nullptr;
     int m_queryPresses = 0;       // "UPIT" pressed in this window
     bool m_lettersMade = false;   // letters made in this window

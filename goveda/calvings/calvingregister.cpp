@@ -145,12 +145,15 @@ void registerCalvingRegisterProcedures(ui::ProcedureRegistry &r)
     using K = ui::ProcedureKind;
     using S = ui::SessionUse;
     cattle::registerCalvingRegisterList<KnjigaRegistra, &govedaRegister, Knjige>(r);
-    // The export started by a list of calvings takes that list's query.
+    // The export started by the list of every calving writes what that list
+    // holds: the period's calvings of every book under its query, whatever
+    // book a calving form left in the buffer. (The register window exports
+    // its own book itself.)
     r.add(QStringLiteral("ExportKnjigeRegistar"), K::Process, S::CallersSession, [](const ui::ProcedureCall &call) {
         if (!call.session)
             return ui::ResponseCode::Cancelled;
-        return cattle::exportRegister(govedaRegister(), *call.session, registerBook(*call.session),
-                                      call.handed.query, call.caller);
+        return cattle::exportRegister(govedaRegister(), *call.session, cattle::RegisterBook{}, call.handed.query,
+                                      call.caller);
     });
     // The export's file name: proposed from the firm and the book, kept for the export that asked.
     r.add(QStringLiteral("IzaberiDatoteku"), K::PlainWindow, S::CallersSession, [](const ui::ProcedureCall &call) {

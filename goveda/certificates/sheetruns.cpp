@@ -6,12 +6,14 @@
 #include "families/cattle/certificates/certificatewalks.h"
 #include "goveda/breeding/bullsheet.h"
 
+#include "goveda_dict/tables/Asist.h"
 #include "goveda_dict/tables/GRLA.h"
 #include "goveda_dict/tables/MESTA.h"
 #include "goveda_dict/tables/PEDN.h"
 #include "goveda_dict/tables/PEDS.h"
 #include "goveda_dict/tables/Promene.h"
 #include "goveda_dict/tables/Sluzbe.h"
+#include "goveda_dict/tables/Trezor.h"
 #include "goveda_dict/tables/VLASNICI.h"
 #include "goveda_dict/tables/ZAHB.h"
 #include "goveda_dict/tables/ZAHTEVHB.h"
@@ -131,13 +133,15 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
     // and place, the calving and the request's work-table row, with the
     // period's two dates.
     const bool filtered = run != SheetRun::Organisation && run != SheetRun::PedigreeOrder;
-    work.filter = [s, query, filtered](common::PdfRun &pdf) {
+    work.filter = [s, query, filtered, run](common::PdfRun &pdf) {
         const QList<std::pair<QString, std::function<QVariant()>>> values{
             {u"ODDATUMA"_s, [] { return QVariant(ui::AppState::instance().period().from); }},
             {u"DODATUMA"_s, [] { return QVariant(ui::AppState::instance().period().to); }}};
-        return pdf.setFilter(filtered ? query : QString(), *s,
-                             {&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def(), &ZAHB::def()},
-                             values);
+        QList<const data::TableDef *> tables{&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def(),
+                                             &ZAHB::def()};
+        if (run == SheetRun::FirstCalvers)
+            tables << &Asist::def() << &Trezor::def() << &Sluzbe::def();
+        return pdf.setFilter(filtered ? query : QString(), *s, tables, values);
     };
 
     switch (run) {
@@ -230,6 +234,9 @@ common::PdfRunWindow::Work sheetRunWork(SheetRun run, common::PdfRunWindow &wind
                 return false;
         }
         ownerAndPlaceCurrent(*s, *unread);
+        // The first-calvers list's filter may ask the assistant, the district or the office.
+        if (run == SheetRun::FirstCalvers && unread->isEmpty())
+            *unread = cattle::readFirstCalverJoins<VLASNICI, MESTA, Asist, Trezor, Sluzbe>(*s, g.IDG);
         if (run == SheetRun::FromAnimal) {
             data::Result failed;
             if (!common::makeRunRowCurrent<Sluzbe>(*s, u"SELECT * FROM {Sluzbe} WHERE SH_SLUZBE = :r"_s,

@@ -68,6 +68,7 @@ void declareGovedaFirstCalverList(ui::ListDeclaration &declaration)
 {
     cattle::FirstCalverListProfile profile;
     profile.idPicture = u"@s14"_s;
+    profile.headerSorting = true;
     profile.tattooHeading = u"TETOVIR"_s;
     profile.birthPicture = u"@D5"_s;
     profile.damPicture = u"@s14"_s;

@@ -88,6 +88,11 @@ const common::reviews::ReviewTables &reviewTables()
     return tables;
 }
 
+cattle::reviews::ReproductionReviewLook reproductionReviewLook()
+{
+    return {.identifierPicture = QStringLiteral("@s14"), .headerSorting = true, .cullingReasonQuery = true};
+}
+
 cattle::reviews::QuarterlyListProfile quarterlyListProfile()
 {
     cattle::reviews::QuarterlyListProfile p;
@@ -121,7 +126,7 @@ void registerReviewProcedures(ui::ProcedureRegistry &registry)
     // The breed is its name: the form takes all of it.
     cattle::reviews::registerOpeningNumbers(registry, reviewTables(), QStringLiteral("@s20"));
     cattle::reviews::registerFertilityReview(registry, year, reviewTables());
-    cattle::reviews::registerReproductionReview(registry, year, reviewTables());
+    cattle::reviews::registerReproductionReview(registry, year, reviewTables(), reproductionReviewLook());
     cattle::herdcounts::registerHoldingCount(registry, holdingCountOptions());
     cattle::herdcounts::registerOfficeCount(registry, officeCountOptions());
     cattle::herdcounts::registerHealthReview(registry, healthTables());

@@ -8,6 +8,7 @@
 #include "families/cattle/herdcounts/holdingwindow.h"
 #include "families/cattle/herdcounts/officewindow.h"
 #include "families/cattle/reproductionreviews/quarterlylists.h"
+#include "families/cattle/reproductionreviews/reproductionwindows.h"
 
 namespace ui { class ProcedureRegistry; }
 
@@ -34,6 +35,10 @@ cattle::reviews::QuarterlyListProfile quarterlyListProfile();
 // animals, calvings, inseminations, matings, owners, places, regional
 // services, opening numbers, bulls and breeds, by their labels and field names.
 const common::reviews::ReviewTables &reviewTables();
+// The reproduction review as Goveda shows it: the whole 14-character
+// identifier on screen and in print, sorting by a column's heading, the way
+// of culling among the query's items.
+cattle::reviews::ReproductionReviewLook reproductionReviewLook();
 
 void registerReviewProcedures(ui::ProcedureRegistry &registry);
 

@@ -5,9 +5,12 @@
 #include "common/certificates/runrows.h"
 #include "families/cattle/certificates/certificatewalks.h"
 
+#include "krave_dict/tables/Asist.h"
 #include "krave_dict/tables/GRLA.h"
 #include "krave_dict/tables/MESTA.h"
 #include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Sluzbe.h"
+#include "krave_dict/tables/Trezor.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/ZAHB.h"
@@ -195,6 +198,9 @@ bool CertificatePdfRunWindow::prepare(const QVariant &row)
             || g.SH_VLASNIKA.trimmed() == QLatin1String("999") || g.FLAG2 == 1 || g.DATUMLO == 0)
             return false;
         makeOwnerAndPlaceCurrent(m_session, m_unread);
+        // The list's filter may ask the assistant, the district or the office.
+        if (m_unread.isEmpty())
+            m_unread = cattle::readFirstCalverJoins<VLASNICI, MESTA, Asist, Trezor, Sluzbe>(m_session, g.IDG);
         return true;
     }
     case Kind::HerdBookNumbers:
@@ -250,8 +256,10 @@ bool CertificatePdfRunWindow::start()
         QList<std::pair<QString, std::function<QVariant()>>> values{
             {QStringLiteral("ODDATUMA"), [] { return QVariant(ui::AppState::instance().period().from); }},
             {QStringLiteral("DODATUMA"), [] { return QVariant(ui::AppState::instance().period().to); }}};
-        return run.setFilter(m_query, m_session, {&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def()},
-                             values);
+        QList<const data::TableDef *> tables{&GRLA::def(), &VLASNICI::def(), &MESTA::def(), &Promene::def()};
+        if (m_kind == Kind::FirstCalvers)
+            tables << &Asist::def() << &Trezor::def() << &Sluzbe::def();
+        return run.setFilter(m_query, m_session, tables, values);
     };
     work.walk = [this](const common::PdfRun::Visit &visit, QString *error) { return walk(visit, error); };
     work.prepare = [this](const QVariant &row) { return prepare(row); };

@@ -16,9 +16,12 @@ class PageSink;
 
 namespace krave {
 
+// Krave's orders sort also by a click on a column's heading.
 inline ui::ListDeclaration ordersDeclaration()
 {
-    return common::ordersDeclaration<KraveFinance>();
+    ui::ListDeclaration d = common::ordersDeclaration<KraveFinance>();
+    d.headerSorting = true;
+    return d;
 }
 
 class UpdateFNalog : public common::OrderForm<KraveFinance>

@@ -293,6 +293,7 @@ ui::ListDeclaration financeOwnersDeclaration()
     ui::ListDeclaration d;
     d.table<VLASNICI>();
     d.title = QStringLiteral("EVIDENCIJA VLASNIKA");
+    d.headerSorting = true;
     const int place = d.join(MESTA::def(), J::LeftOuter, {{V::SH_MESTA, MESTA::Field::SH_MESTA}});
     ownerRegisterColumns(d, place);
     d.column(QString(), V::TELEFON1, QStringLiteral("@s10")).group = QStringLiteral("TELEFONI");
@@ -307,6 +308,12 @@ ui::ListDeclaration financeOwnersDeclaration()
     d.order(QStringLiteral("&1) Ime"), VLASNICI::Key::Po_Imenu);
     d.order(QStringLiteral("&2) Šifra"), VLASNICI::Key::Po_ShVlasnika);
     d.order(QStringLiteral("&3) Mesto"), VLASNICI::Key::Po_ShMesta);
+    // "&View" shows the highlighted owner's form; the list changes no owner.
+    d.action({.name = QStringLiteral("view"), .text = QStringLiteral("&View"),
+              .run = [](ui::ListWindow &w, const data::FilterExpression &) {
+                  w.callProcedure(QStringLiteral("UpdateVLASNICI"), ui::RequestCode::View);
+              },
+              .inMenu = false, .withCurrentRow = true});
     d.action(ownerButton({"card", "VIDI KARTICU", "BrowseFKartica"}));
     return d;
 }

@@ -51,7 +51,14 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
     addOwnerProcedure(r, "SelectMESTA", K::ListWindow, S::CallersSession, [](const ui::ProcedureCall &call) {
         return ui::ListWindow::run(call, placePickerDeclaration());
     });
-    addOwnerProcedure(r, "IzborVlasnika", K::ListWindow, S::OwnSession, &openOwnerWindow<FinanceOwners>);
+    // The period of the ledger cards comes first: without one no list opens.
+    addOwnerProcedure(r, "IzborVlasnika", K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
+        if (ui::ProcedureRegistry::forCall(call).call(QStringLiteral("OdrediPeriod"), ui::RequestCode::None, call,
+                                                      call.caller)
+            != ui::ResponseCode::Completed)
+            return ui::ResponseCode::Cancelled;
+        return openOwnerWindow<FinanceOwners>(call);
+    });
     addOwnerProcedure(r, "BrowseGRLAByGRL:Po_Vlasniku", K::ListWindow, S::CallersSession, &openOwnerWindow<OwnerAnimals>);
     // The animal form of the owner's lists is the registry's animal form.
     r.add(ui::FormWindow::procedure<UpdateGRLA>(QStringLiteral("UpdateGRLA_M")));

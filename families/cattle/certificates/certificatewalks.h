@@ -15,6 +15,26 @@
 
 namespace cattle {
 
+// The further rows the first-calvers list joins, made current for its
+// filter once the animal's owner and place are: the owner's assistant and
+// the place's district and regional office (each buffer cleared when there
+// is none). Why the certificate of `id` is not to be made when a read
+// failed; empty when all were read (or are not there).
+template<class Owner, class Place, class Assistant, class District, class Office>
+QString readFirstCalverJoins(data::Session &session, const QString &id)
+{
+    data::Result failed;
+    common::makeRunRowCurrent<Assistant>(session, QStringLiteral("SELECT * FROM {Asist} WHERE SHASIST = :a"),
+                                         {{QStringLiteral("a"), session.record<Owner>().SHASIST}}, &failed);
+    if (failed)
+        common::makeRunRowCurrent<District>(session, QStringLiteral("SELECT * FROM {Trezor} WHERE SHTREZORA = :t"),
+                                            {{QStringLiteral("t"), session.record<Place>().SHTREZORA}}, &failed);
+    if (failed)
+        common::makeRunRowCurrent<Office>(session, QStringLiteral("SELECT * FROM {Sluzbe} WHERE SH_SLUZBE = :s"),
+                                          {{QStringLiteral("s"), session.record<Place>().SH_SLUZBE}}, &failed);
+    return failed ? QString() : common::unreadRunRowText(id, QStringLiteral("o asistentu, trezoru i službi"), failed);
+}
+
 // The extract animals of every owner, by identifier: herd-book animals (or
 // with a register number, as the owners' list says) whose ID4 is from `from`
 // to `to` as text, neither heifers, culled nor left out, the pseudo-owner

@@ -387,6 +387,9 @@ protected:
         }
         for (ui::ListColumn &c : d.columns)
             c.editable = false;
+        // "&UPIT" narrows the rows shown; the print and the send still take
+        // every row of the work table.
+        d.queryFromColumns();
         d.prepare(QStringLiteral("OdrediKvartalOsemen"), [this] { return fill(); }, {&work});
         d.action({.name = QStringLiteral("print"), .text = QString::fromUtf8(look.printText),
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &) {

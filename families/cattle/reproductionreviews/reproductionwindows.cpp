@@ -44,8 +44,8 @@ void joinOwner(data::Session &session, const ReviewTables &tables,
 class ReproductionReview : public ui::ListWindow
 {
 public:
-    ReproductionReview(const ui::ProcedureCall &call, WorkingYear year, ReviewTables tables)
-        : ListWindow(call), m_year(std::move(year)), m_tables(std::move(tables))
+    ReproductionReview(const ui::ProcedureCall &call, WorkingYear year, ReviewTables tables, ReproductionReviewLook look)
+        : ListWindow(call), m_year(std::move(year)), m_tables(std::move(tables)), m_look(std::move(look))
     {
     }
 
@@ -56,13 +56,14 @@ protected:
         auto f = [&t](const char *name) { return t.fieldIndex(name); };
         d.primary = &t;
         d.title = QStringLiteral("PREGLED REPRODUKCIJE");
+        d.headerSorting = m_look.headerSorting;
         joinOwner(*session(), m_tables, [&d](const data::TableDef &owners, QList<QPair<int, int>> on) {
             d.join(owners, data::View::Join::LeftOuter, on);
         });
         d.order(QStringLiteral("&1) ID"), t.keyIndex("PO_ID4"), ui::LocatorKind::Contains);
         d.column(QStringLiteral("ID 4"), f("ID4"), QStringLiteral("@s4"));
         // The identifier's and the dam's columns are captioned by their names.
-        d.column(m_tables.statusAnimal, t.fieldIndex(m_tables.statusAnimal.toLatin1().constData()), QStringLiteral("@s13"));
+        d.column(m_tables.statusAnimal, t.fieldIndex(m_tables.statusAnimal.toLatin1().constData()), m_look.identifierPicture);
         const QString calving = QStringLiteral("TELENJE");
         d.column(QStringLiteral("DATUM POSL."), f("DATUMT"), QStringLiteral("@D5B")).group = calving;
         d.column(QStringLiteral("RBR"), f("TEL"), QStringLiteral("@n2B")).group = calving;
@@ -81,13 +82,19 @@ protected:
         const auto q = [](const char *title, const char *field, const char *picture) {
             return ui::QueryField{QString::fromUtf8(title), QString::fromUtf8(field), QString::fromUtf8(picture)};
         };
-        d.query(QStringLiteral("BrowseGrla"),
-                {q("DATUM T", "SPE:DATUMT", "@D5B"), q("DATUM R", "SPE:DATUM", "@D5"), {m_tables.statusAnimal, work + m_tables.statusAnimal, QStringLiteral("@s12")},
-                 {m_tables.statusDam, work + m_tables.statusDam, QStringLiteral("@s12")}, q("HB OTAC", "SPE:HBOTAC", "@s15"),
-                 q("SH VLASNIKA", "SPE:SH_VLASNIKA", "@s4"), q("SH MESTA", "SPE:SH_MESTA", "@s5"),
-                 q("RASA", "SPE:RASA", "@s25"), q("SH SLUZBE", "SPE:SH_SLUZBE", "@n02"), q("DATUM I", "SPE:DATUMI", "@D5"),
-                 q("DATUM O", "SPE:DATUMO", "@d5b"), q("DATUM POSL. O.", "SPE:DATUMSP", "@d5b"), q("RBR", "SPE:TEL", "@n2"),
-                 q("SIFRA ASISTENTA", "VLA:SHASIST", "@n03"), q("SP", "SPE:UKMRT", "@n4")});
+        QList<ui::QueryField> query{
+            q("DATUM T", "SPE:DATUMT", "@D5B"), q("DATUM R", "SPE:DATUM", "@D5"), {m_tables.statusAnimal, work + m_tables.statusAnimal, QStringLiteral("@s12")},
+            {m_tables.statusDam, work + m_tables.statusDam, QStringLiteral("@s12")}, q("HB OTAC", "SPE:HBOTAC", "@s15"),
+            q("SH VLASNIKA", "SPE:SH_VLASNIKA", "@s4"), q("SH MESTA", "SPE:SH_MESTA", "@s5"),
+            q("RASA", "SPE:RASA", "@s25"), q("SH SLUZBE", "SPE:SH_SLUZBE", "@n02"), q("DATUM I", "SPE:DATUMI", "@D5")};
+        if (m_look.cullingReasonQuery)
+            query << q("RAZLOG", "SPE:NACINIZLUCENJA", "@s15");
+        query << q("DATUM O", "SPE:DATUMO", "@d5b") << q("DATUM POSL. O.", "SPE:DATUMSP", "@d5b") << q("RBR", "SPE:TEL", "@n2");
+        if (m_look.cullingReasonQuery)
+            query << q("SP", "SPE:UKMRT", "@n4") << q("SIFRA ASISTENTA", "VLA:SHASIST", "@n03");
+        else
+            query << q("SIFRA ASISTENTA", "VLA:SHASIST", "@n03") << q("SP", "SPE:UKMRT", "@n4");
+        d.query(QStringLiteral("BrowseGrla"), query);
         d.prepare(QStringLiteral("UnosPeriodaIns"), [this] { return fill(); }, {&t});
         d.action({.name = QStringLiteral("print"), .text = QStringLiteral("&ISPIS"),
                   .run = [this](ui::ListWindow &list, const data::FilterExpression &query) {
@@ -143,23 +150,26 @@ private:
 
     WorkingYear m_year;
     ReviewTables m_tables;
+    ReproductionReviewLook m_look;
     ui::Period m_period;
     QLabel *m_count = nullptr;
 };
 
 // The print as the list's query narrows it.
-ui::ResponseCode runReproductionPrint(const ui::ProcedureCall &call, const ReviewTables &tables)
+ui::ResponseCode runReproductionPrint(const ui::ProcedureCall &call, const ReviewTables &tables,
+                                      const ReproductionReviewLook &look)
 {
     if (!call.session)
         return ui::ResponseCode::Cancelled;
-    auto print = reproductionPrint(*call.session, tables, call.handed.valueAs<ui::Period>());
+    auto print = reproductionPrint(*call.session, tables, call.handed.valueAs<ui::Period>(), look);
     print->request().pendingFilter = call.handed.query;
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 
 } // namespace
 
-std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s, const ReviewTables &tables, const ui::Period *kept)
+std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s, const ReviewTables &tables, const ui::Period *kept,
+                                                      const ReproductionReviewLook &look)
 {
     const ui::Period p = kept ? *kept : ui::AppState::instance().period();
     const data::TableDef &services = *s.dictionary().table(tables.offices.table.toLatin1().constData());
@@ -168,7 +178,7 @@ std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s, const Re
             .toString();
     const QList<report::Column> cols = {
         {QStringLiteral("Red.br"), QStringLiteral("REDNI"), QStringLiteral("@n6"), 0},
-        {QStringLiteral("ID broj grla\nHB broj grla"), tables.statusAnimal, QStringLiteral("@s13"), 14},
+        {QStringLiteral("ID broj grla\nHB broj grla"), tables.statusAnimal, look.identifierPicture, 14},
         {QStringLiteral("Datum pos. T\nT po redu"), QStringLiteral("DATUMT"), QStringLiteral("@D5B"), 42},
         {QStringLiteral("Datum\nprethod. T"), QStringLiteral("DATUMI"), QStringLiteral("@D5b"), 64},
         {QStringLiteral("MTI"), QStringLiteral("UKTEL"), QStringLiteral("@n4b"), 84},
@@ -214,14 +224,15 @@ std::unique_ptr<report::ViewReport> reproductionPrint(data::Session &s, const Re
     return print;
 }
 
-void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables)
+void registerReproductionReview(ui::ProcedureRegistry &registry, const WorkingYear &year, const ReviewTables &tables,
+                                const ReproductionReviewLook &look)
 {
     registry.add(QStringLiteral("PregledReprod"), ui::ProcedureKind::ListWindow, ui::SessionUse::OwnSession,
-                 [year, tables](const ui::ProcedureCall &call) {
-                     return (new ReproductionReview(call, year, tables))->execute();
+                 [year, tables, look](const ui::ProcedureCall &call) {
+                     return (new ReproductionReview(call, year, tables, look))->execute();
                  });
     registry.add(QStringLiteral("IspisReprod"), ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
-                 [tables](const ui::ProcedureCall &call) { return runReproductionPrint(call, tables); });
+                 [tables, look](const ui::ProcedureCall &call) { return runReproductionPrint(call, tables, look); });
 }
 
 } // namespace cattle::reviews

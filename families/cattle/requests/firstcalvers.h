@@ -55,6 +55,9 @@ struct FirstCalverTables
 struct FirstCalverListProfile
 {
     QString idPicture = QStringLiteral("@s13");
+    // A click on a column's heading sorts by it, and the sort order chosen
+    // is kept for the next opening.
+    bool headerSorting = false;
     QString tattooHeading = QStringLiteral("TETOVIR BROJ");
     QString birthPicture = QStringLiteral("@d6");
     QString damPicture = QStringLiteral("@s13");
@@ -102,6 +105,7 @@ void declareFirstCalverList(ui::ListDeclaration &declaration, const FirstCalverL
     using G = typename Animal::F;
     ui::ListOf<Calving> d;
     d.title = QStringLiteral("SPISAK PRVOTELKI");
+    d.headerSorting = d.storeSortOrder = profile.headerSorting;
     const auto animal = d.template join<Animal>(J::Inner, {{P::IDG, G::IDG}});
     const auto owner = d.template join<Owner>(animal, J::LeftOuter, {{G::SH_VLASNIKA, Owner::F::SH_VLASNIKA}});
     d.template join<typename T::Assistant>(owner, J::LeftOuter, {{Owner::F::SHASIST, T::Assistant::F::SHASIST}});
@@ -166,8 +170,12 @@ void declareFirstCalverList(ui::ListDeclaration &declaration, const FirstCalverL
     d.action({.name = QStringLiteral("list"), .text = QStringLiteral("SPISAK PRVOTELKI"), .run = print(false)});
     d.action({.name = QStringLiteral("extract"), .text = QStringLiteral("IZVOD IZ REGISTRA"), .run = print(true),
               .needsRows = false, .inMenu = false});
+    // The certificates cover the rows the list shows: the run evaluates the
+    // same filter on each animal.
     d.action({.name = QStringLiteral("certificates"), .text = QStringLiteral("MATIČNI LISTOVI"),
-              .procedure = QStringLiteral("PrvoTMlistPDF")});
+              .run = [whole](ui::ListWindow &w, const data::FilterExpression &q) {
+                  w.callProcedure(QStringLiteral("PrvoTMlistPDF"), {.query = whole(q)});
+              }});
     d.action({.name = QStringLiteral("request"), .text = QStringLiteral("ZAHTEV ZA HB BROJ"),
               .procedure = QStringLiteral("ZahtevZaHBizPrvo")});
     d.prepare(QStringLiteral("UnosPerioda"), nullptr);

@@ -10,6 +10,10 @@
 
 #include "goveda/calvings/allcalvings.h"
 #include "goveda/calvings/calvingprocedures.h"
+#include "goveda/calvings/calvingregister.h"
+#include "common/calvingregister/filenamedialog.h"
+#include "common/calvingregister/registerexport.h"
+#include "programprocedures.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/frame/govedaprofile.h"
 #include "goveda_dict/tables/BIKOVI.h"
@@ -43,10 +47,12 @@
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QFile>
 #include <QtGui/QColor>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -737,6 +743,65 @@ TEST_P(GovedaAllCalvingsTest, TheSecondRegisterReferenceStandsBesideTheNumber)
         form.pressCancel();
     });
     EXPECT_TRUE(opened);
+}
+
+} // namespace
+
+namespace {
+
+// "&XML" of the list of every calving writes what the list holds: the
+// period's calvings of every book under the list's query, whatever book a
+// calving form left in the buffer.
+TEST_P(GovedaAllCalvingsTest, TheExportWritesWhatTheListHolds)
+{
+    const uitest::ProgramProcedures exports(&goveda::registerCalvingRegisterProcedures);
+    windows->record<Knjige>().KNJIGA = u"A05"_s;       // as a calving form leaves it
+    windows->record<Knjige>().NAZIV1 = u"Simentalac A"_s;
+    const QString name = u"sva_telenja.txt"_s;
+    const QString path = common::RegisterExport::resolvedPath(name);
+    QFile::remove(path);
+    int named = 0;
+    uitest::WindowEvents answer([&] {
+        for (QWidget *top : uitest::visibleTopLevels())
+            if (auto *dialog = qobject_cast<common::FileNameDialog *>(top); dialog && dialog->isVisible()) {
+                ++named;
+                dialog->nameEntry()->setText(name);
+                dialog->accept();
+            }
+    });
+    const auto lines = [&path] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QList<QByteArray>();
+        QList<QByteArray> out = file.readAll().split('\n');
+        if (!out.isEmpty() && out.last().isEmpty())
+            out.removeLast();
+        return out;
+    };
+    const auto firstColumn = [](const QList<QByteArray> &rows) {
+        QStringList out;
+        for (const QByteArray &r : rows.mid(2))
+            out << QString::fromLatin1(r.split('\t').value(0));
+        return out;
+    };
+    openList(u"SvaTelenja"_s, [&](ui::ListWindow &list) {
+        list.button(u"export"_s)->click();
+        QList<QByteArray> written = lines();
+        ASSERT_EQ(written.size(), 2 + 4);
+        // In register order: the unnumbered first.
+        EXPECT_EQ(firstColumn(written), (QStringList{u"COW3"_s, u"NOBODY"_s, u"COW2"_s, u"COW1"_s}));
+        // No book: the title names none.
+        EXPECT_EQ(written[0].split('\t').value(1), QByteArray());
+        // Under the list's query, its rows only.
+        ASSERT_TRUE(list.setQuery(u"PRO:IDG = 'COW3'"_s));
+        ASSERT_EQ(recids(list), QStringList{u"R3"_s});
+        list.button(u"export"_s)->click();
+        written = lines();
+        ASSERT_EQ(written.size(), 2 + 1);
+        EXPECT_EQ(firstColumn(written), QStringList{u"COW3"_s});
+    });
+    answer.stop();
+    EXPECT_EQ(named, 2);
 }
 
 } // namespace

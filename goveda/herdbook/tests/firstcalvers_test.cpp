@@ -9,6 +9,9 @@
 #include "goveda/frame/govedaprofile.h"
 #include "common/frame/dateentry.h"
 #include "goveda/herdbook/govedafirstcalvers.h"
+#include "goveda/certificates/sheetruns.h"
+#include "families/cattle/tests/support/standinprocedures.h"
+#include "platform/ui/list/querybyexample.h"
 #include "goveda/herdbook/govedanumberrequests.h"
 #include "goveda/herdbook/herdbookprocedures.h"
 #include "goveda_dict/tables/GRLA.h"
@@ -176,6 +179,9 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
         EXPECT_EQ(ids(w), (QStringList{u"C1"_s, u"C2"_s, u"C4"_s, u"C7"_s}));
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 4"_s);
         const ui::ListDeclaration &d = w.declaration();
+        // A click on a heading sorts; the sort order is kept for the next opening.
+        EXPECT_TRUE(d.headerSorting);
+        EXPECT_TRUE(d.storeSortOrder);
         for (int i = 0; i < w.list()->rowCount(); ++i) {
             const data::ViewRow &row = w.list()->row(i)->values;
             const bool red = d.rowColours(*w.list(), row).text == QColor(255, 0, 0);
@@ -196,6 +202,61 @@ TEST_P(GovedaFirstCalversTest, ListRowsCountColoursAndButtons)
     });
     for (const ui::MessageRequest &m : messages.messages())
         ADD_FAILURE() << m.text.toStdString();
+}
+
+// "MATIČNI LISTOVI" hands the run the list's whole filter: narrowed to one
+// owner, the run writes that owner's first-calvers' sheets only; narrowed by
+// the regional office (a table the list joins through the place), it runs
+// over the same rows the list shows.
+TEST_P(GovedaFirstCalversTest, CertificatesCoverTheRowsTheListShows)
+{
+    herd();
+    cattletest::StandInProcedures standIns;
+    QStringList handed;
+    standIns.add(u"PrvoTMlistPDF"_s, [&](const ui::ProcedureCall &call) {
+        handed << call.handed.query;
+        return ui::ResponseCode::Completed;
+    });
+    const struct
+    {
+        const char *item, *value;
+        QStringList listed;
+    } cases[] = {
+        {"ŠIFRA VLASNIKA", "0002", {u"C4"_s, u"C7"_s}},
+        {"ŠIFRA SLUŽBE", "1", {u"C1"_s, u"C2"_s, u"C4"_s, u"C7"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        handed.clear();
+        QStringList listed;
+        openList([&](ui::ListWindow &w) {
+            const QList<ui::QueryField> fields = w.queryByExample()->fields();
+            int item = -1;
+            for (int i = 0; i < fields.size(); ++i)
+                if (fields[i].title == QString::fromUtf8(c.item))
+                    item = i;
+            ASSERT_GE(item, 0);
+            w.queryByExample()->setEntries({{.field = item, .value = QString::fromUtf8(c.value)}});
+            ASSERT_TRUE(w.setQuery(w.queryByExample()->text()));
+            listed = ids(w);
+            w.runAction(u"certificates"_s);
+        });
+        EXPECT_EQ(listed, c.listed);
+        ASSERT_EQ(handed.size(), 1);
+        ui::MessageRecorder messages;
+        common::PdfRunWindow window(goveda::sheetRunMember(goveda::SheetRun::FirstCalvers));
+        QStringList written;
+        window.setWork(goveda::sheetRunWork(goveda::SheetRun::FirstCalvers, window, *shared, handed[0],
+                                            [&](common::StopRequest &, QString *path, QString *) {
+                                                written << shared->record<GRLA>().IDG.trimmed();
+                                                *path = written.last();
+                                                return true;
+                                            }));
+        ASSERT_TRUE(window.start()) << window.run().errorText().toStdString();
+        written.sort();
+        listed.sort();
+        EXPECT_EQ(written, listed);
+    }
 }
 
 TEST_P(GovedaFirstCalversTest, AnEmptyPeriodTurnsTheButtonsOffButTheExtract)

@@ -37,6 +37,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/querybyexample.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -48,6 +49,8 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtCore/QTimer>
 
 #include "reportgolden.h"
 
@@ -360,6 +363,45 @@ TEST_P(GovedaQuarterlyWindowTest, MatingListOpensWithItsRowsAndThePrintButton)
     ASSERT_TRUE(print);
     EXPECT_EQ(print->text(), QStringLiteral("&SPISAK PRIPUŠTENIH GRLA"));
     EXPECT_TRUE(print->isEnabled());
+}
+
+// Both lists are narrowed by "&UPIT", a button and an entry of the pop-up
+// menu; the query asks the list's columns.
+TEST_P(GovedaQuarterlyWindowTest, BothListsAreNarrowedByTheirQuery)
+{
+    insemination("RS0001", on(2024, 7, 10));
+    insemination("RS0002", on(2024, 8, 10));
+    mating("RS0001", "RSB1", on(2024, 7, 1), on(2024, 8, 31));
+    mating("RS0002", "RSB1", on(2024, 7, 2), on(2024, 8, 30));
+    for (const char *name : {"SpisakOsemenjenih", "SpisakPripustenih"}) {
+        SCOPED_TRACE(name);
+        ui::ListWindow *w = start(QString::fromLatin1(name), {QStringLiteral("4")});
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->list()->rowCount(), 2);
+        QPushButton *query = w->button(QStringLiteral("query"));
+        ASSERT_TRUE(query);
+        EXPECT_EQ(query->text(), QStringLiteral("&UPIT"));
+        EXPECT_TRUE(query->isVisibleTo(w->widget()));
+        ASSERT_FALSE(w->queryByExample()->fields().isEmpty());
+        EXPECT_EQ(w->queryByExample()->fields().first().title, QStringLiteral("IDG"));
+        w->queryByExample()->setEntries({{.field = 0, .value = QStringLiteral("RS0002")}});
+        ASSERT_TRUE(w->setQuery(w->queryByExample()->text()));
+        EXPECT_EQ(w->list()->rowCount(), 1);
+        // The pop-up menu, read while it is open and then closed.
+        QStringList entries;
+        QTimer::singleShot(0, [&entries] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                for (QAction *a : popup->actions())
+                    entries << a->text();
+                popup->close();
+            }
+        });
+        QTableView *table = w->list()->table();
+        emit table->customContextMenuRequested(QPoint(5, 5));
+        EXPECT_TRUE(entries.contains(QStringLiteral("&UPIT"))) << entries.join(u'|').toStdString();
+        w->window()->close();
+        QApplication::processEvents();
+    }
 }
 
 // The dialog opens with the working year; a row that holds no year ("25" is

@@ -28,6 +28,7 @@
 #include "platform/ui/errormanager.h"
 #include "platform/ui/inimanager.h"
 #include "platform/ui/list/listwindow.h"
+#include "platform/ui/list/recordlistview.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtWidgets/QLabel>
@@ -127,7 +128,7 @@ TEST_P(GovedaReproductionTest, IntervalsPerCowEqualTheHandCount)
     state.setSetting(QStringLiteral("NAZIVFIRME"), QStringLiteral("PSS Sombor"));
     core::FixedClock clock(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
     core::ClockOverride useClock(clock);
-    auto print = cattle::reviews::reproductionPrint(*session, goveda::reviewTables());
+    auto print = cattle::reviews::reproductionPrint(*session, goveda::reviewTables(), nullptr, goveda::reproductionReviewLook());
     report::TextRenderer text;
     report::ReportRequest request;
     ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
@@ -218,3 +219,66 @@ TEST_P(GovedaReproductionTest, TheWindowKeepsItsDayAndBreedForThePrint)
     EXPECT_EQ(handed->to, day);
     EXPECT_EQ(handed->breed, QStringLiteral("ANGUS"));
 }
+
+namespace {
+
+// Goveda's whole identifier (14 characters) on screen and in print; a click
+// on a heading sorts; the query asks the way of culling after "DATUM I", and
+// "SP" before "SIFRA ASISTENTA".
+TEST_P(GovedaReproductionTest, TheWholeIdentifierHeadingSortsAndTheCullingWay)
+{
+    cow("RS123456789012", "ANGUS", "01");
+    calving("RS123456789012", 100, 1);
+    cow("RS0002", "ANGUS", "01");
+    calving("RS0002", 50, 1);
+    ui::ErrorManager errors;
+    ui::AppState state;
+    state.setSetting(QStringLiteral("GODINA"), QStringLiteral("2025"));
+    ui::IniManager ini(folder.filePath(QStringLiteral("Goveda.INI")));
+    std::shared_ptr<data::Session> shared(newSession().release());
+    ASSERT_TRUE(shared->connect());
+    const uitest::ProgramProcedures procedures(&goveda::registerReviewProcedures);
+    ui::ProcedureRegistry &registry = ui::ProcedureRegistry::program();
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    registry.add(QStringLiteral("UnosPeriodaIns"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 [&](const ui::ProcedureCall &) {
+                     ui::Period p = ui::AppState::instance().period();
+                     p.to = base + 200;
+                     p.breed = QStringLiteral("ANGUS");
+                     p.regionalOffice = QStringLiteral("1");
+                     ui::AppState::instance().setPeriod(p);
+                     return ui::ResponseCode::Completed;
+                 });
+    ui::ProcedureCall caller = goveda_reviews_test::reviewCaller(shared);
+    bool opened = false;
+    uitest::callAndAct<ui::ListWindow>(
+        QStringLiteral("PregledReprod"),
+        [&](ui::ListWindow &list) {
+            opened = true;
+            ASSERT_EQ(list.list()->rowCount(), 2);
+            QStringList shown;
+            for (int i = 0; i < list.list()->rowCount(); ++i)
+                shown << list.list()->row(i)->texts.value(1).trimmed();
+            EXPECT_TRUE(shown.contains(QStringLiteral("RS123456789012"))) << shown.join(u'|').toStdString();
+            EXPECT_TRUE(list.declaration().headerSorting);
+            QStringList titles;
+            for (const ui::QueryField &f : list.declaration().queryFields)
+                titles << f.title;
+            EXPECT_EQ(titles, (QStringList{"DATUM T", "DATUM R", "IDG", "IDM", "HB OTAC", "SH VLASNIKA", "SH MESTA",
+                                           "RASA", "SH SLUZBE", "DATUM I", "RAZLOG", "DATUM O", "DATUM POSL. O.",
+                                           "RBR", "SP", "SIFRA ASISTENTA"}));
+            EXPECT_EQ(list.declaration().queryFields.value(10).field, QStringLiteral("SPE:NACINIZLUCENJA"));
+            // The print of the same rows.
+            auto print = cattle::reviews::reproductionPrint(*list.session(), goveda::reviewTables(), nullptr,
+                                                            goveda::reproductionReviewLook());
+            report::TextRenderer text;
+            report::ReportRequest request;
+            ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+            EXPECT_TRUE(text.text().contains(QStringLiteral("RS123456789012"))) << text.text().toStdString();
+        },
+        [&] { return registry.call(QStringLiteral("PregledReprod"), ui::RequestCode::None, caller, nullptr); });
+    registry.remove(QStringLiteral("UnosPeriodaIns"));
+    EXPECT_TRUE(opened);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "krave/certificates/pdfruns.h"
 #include "krave_dict/tables/EIIZVODKRAVE.h"
 #include "krave_dict/tables/Promene.h"
+#include "krave_dict/tables/Sluzbe.h"
 #include "krave_dict/tables/ZAHTEVHB.h"
 #include "krave_dict/tables/ZAHTEVHBS.h"
 #include "platform/data/tests/support/tableaway.h"
@@ -157,6 +158,18 @@ TEST_P(PdfRunsTest, FilterResultsAndPassRules)
     EXPECT_EQ(run(RunKind::FirstCalvers, QStringLiteral("GRL:JUNICA")), QStringList{QStringLiteral("E1")});
     EXPECT_TRUE(summary.contains(QStringLiteral("preskočeno: 1"))) << summary.toStdString();
     EXPECT_TRUE(run(RunKind::FirstCalvers, QStringLiteral("'0'")).isEmpty());
+
+    // The first-calvers list also joins the owner's assistant and the place's
+    // district and office: its filter on them is evaluated too.
+    ASSERT_TRUE(datatest::insertRow<krave::Sluzbe>(*session, [](krave::Sluzbe &s) {
+        s.SH_SLUZBE = 3;
+        s.NAZIV1 = QStringLiteral("ROO Sombor");
+    }));
+    ASSERT_TRUE(data::Statement(*session, QStringLiteral("UPDATE {MESTA} SET SH_SLUZBE = 3")).exec());
+    EXPECT_EQ(run(RunKind::FirstCalvers, QStringLiteral("SLU:NAZIV1 = 'ROO Sombor'")),
+              (QStringList{QStringLiteral("E1"), QStringLiteral("E2")}));
+    EXPECT_TRUE(run(RunKind::FirstCalvers, QStringLiteral("SLU:SH_SLUZBE = 4 OR TRE:SHTREZORA = 9 OR ASI:SHASIST = 9")).isEmpty());
+    EXPECT_FALSE(refused);
 }
 
 TEST_P(PdfRunsTest, BrokenFilterIsRefusedBeforeAnythingIsWritten)

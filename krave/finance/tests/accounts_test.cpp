@@ -153,6 +153,7 @@ TEST_P(AccountsTest, ViewingAnOrderFromTheListLeavesTheOrderAsStored)
     const auto view = [&](bool untick) {
         bool shown = false;
         run<ui::ListWindow>(u"FinansNalozi"_s, RequestCode::None, [&](ui::ListWindow &list) {
+            EXPECT_TRUE(list.declaration().headerSorting);   // a click on a heading sorts
             uitest::callAndAct<UpdateFNalog>(u"UpdateFNalog"_s, [&](UpdateFNalog &f) {
                 ui::FormField *box = f.field(FNalog::Field::PROKNJIZENO);
                 auto *check = qobject_cast<QCheckBox *>(box->widget());

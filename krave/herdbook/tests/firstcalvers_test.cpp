@@ -195,6 +195,8 @@ TEST_P(FirstCalversTest, ListLeavesOutSireV1Owner999AndMarkedAnimals)
     openList([](ui::ListWindow &w) {
         EXPECT_EQ(listedIds(w), (QStringList{u"A1"_s, u"A7"_s, u"A8"_s}));
         EXPECT_EQ(w.widget()->findChild<QLabel *>(u"count"_s)->text(), u"Ukupno prvotelki: 3"_s);
+        // Krave's list sorts by its one tab only.
+        EXPECT_FALSE(w.declaration().headerSorting);
     });
 }
 
@@ -222,6 +224,34 @@ TEST_P(FirstCalversTest, ListQueryComparesTextsInCapitals)
             ASSERT_TRUE(w.setQuery(w.queryByExample()->text()));
             EXPECT_EQ(listedIds(w), c.ids);
         }
+    });
+}
+
+// "MATIČNI LISTOVI" hands the run the list's whole filter, the query
+// narrowing it to one owner among it: the certificates cover the rows shown.
+TEST_P(FirstCalversTest, CertificatesTakeTheListsQuery)
+{
+    cattletest::StandInProcedures standIns;
+    QStringList handed;
+    standIns.add(u"PrvoTMlistPDF"_s, [&](const ui::ProcedureCall &call) {
+        handed << call.handed.query;
+        return ui::ResponseCode::Completed;
+    });
+    openList([&](ui::ListWindow &w) {
+        const QList<ui::QueryField> fields = w.queryByExample()->fields();
+        int owner = -1;
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].title == u"VLASNIK"_s)
+                owner = i;
+        ASSERT_GE(owner, 0);
+        w.queryByExample()->setEntries({{.field = owner, .value = u"NEAKTIVAN"_s}});
+        const QString query = w.queryByExample()->text();
+        ASSERT_TRUE(w.setQuery(query));
+        ASSERT_EQ(listedIds(w), QStringList{u"A8"_s});
+        w.runAction(u"certificates"_s);
+        ASSERT_EQ(handed.size(), 1);
+        EXPECT_TRUE(handed[0].contains(query)) << handed[0].toStdString();
+        EXPECT_TRUE(handed[0].contains(u"GRL:FLAG2 <> 1"_s)) << handed[0].toStdString();
     });
 }
 

@@ -58,6 +58,7 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+#include "families/cattle/tests/support/standinprocedures.h"
 #include "platform/data/statement.h"
 
 namespace {
@@ -827,6 +828,67 @@ TEST_P(OwnerWindowsTest, OwnersByPlaceAndPickersListWhomTheyShould)
         EXPECT_EQ(w.list()->rowCount(), 5);   // everyone, 999 and the inactive included
     });
     EXPECT_TRUE(opened);
+}
+
+// "Finansijske kartice" asks the period of the cards first (cancelled: no
+// list); "&View" shows the highlighted owner's form to view, "VIDI
+// KARTICU" his card of the period just given.
+TEST_P(OwnerWindowsTest, FinanceOwnersAskThePeriodFirstAndViewTheOwner)
+{
+    herd.owner(QStringLiteral("0001"), QStringLiteral("Ana"), QStringLiteral("00001"))
+        .owner(QStringLiteral("0002"), QStringLiteral("Bora"), QStringLiteral("00002"));
+    cattletest::StandInProcedures standIns;
+    bool periodGiven = false;
+    int periodAsked = 0;
+    const qint32 from = core::dayNumber(2026, 1, 1), to = core::dayNumber(2026, 6, 30);
+    standIns.add(QStringLiteral("OdrediPeriod"), [&](const ui::ProcedureCall &) {
+        ++periodAsked;
+        if (!periodGiven)
+            return ResponseCode::Cancelled;
+        ui::Period p = ui::AppState::instance().period();
+        p.from = from;
+        p.to = to;
+        ui::AppState::instance().setPeriod(p);
+        return ResponseCode::Completed;
+    });
+    QStringList called;
+    standIns.add(QStringLiteral("UpdateVLASNICI"), [&](const ui::ProcedureCall &call) {
+        called << QStringLiteral("form %1 %2").arg(int(call.request)).arg(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed());
+        return ResponseCode::Cancelled;
+    });
+    standIns.add(QStringLiteral("BrowseFKartica"), [&](const ui::ProcedureCall &call) {
+        const ui::Period p = ui::AppState::instance().period();
+        called << QStringLiteral("card %1 %2 %3")
+                      .arg(call.session->record<VLASNICI>().SH_VLASNIKA.trimmed())
+                      .arg(p.from == from)
+                      .arg(p.to == to);
+        return ResponseCode::Cancelled;
+    });
+    bool opened = false;
+    EXPECT_EQ(run<ui::ListWindow>(QStringLiteral("IzborVlasnika"), RequestCode::None,
+                                  [&](ui::ListWindow &) { opened = true; }),
+              ResponseCode::Cancelled);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(periodAsked, 1);
+    periodGiven = true;
+    run<ui::ListWindow>(QStringLiteral("IzborVlasnika"), RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        QPushButton *view = w.button(QStringLiteral("view"));
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->text(), QStringLiteral("&View"));
+        EXPECT_TRUE(view->isVisibleTo(w.widget()));
+        for (const char *hidden : {"insert", "change", "delete"})
+            EXPECT_FALSE(w.button(QString::fromLatin1(hidden))->isVisibleTo(w.widget())) << hidden;
+        EXPECT_TRUE(w.declaration().headerSorting);   // a click on a heading sorts
+        ASSERT_EQ(w.list()->rowCount(), 2);
+        w.list()->setCurrentIndex(1);   // by name: Bora
+        view->click();
+        w.button(QStringLiteral("card"))->click();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(periodAsked, 2);
+    EXPECT_EQ(called, (QStringList{QStringLiteral("form %1 0002").arg(int(RequestCode::View)),
+                                   QStringLiteral("card 0002 1 1")}));
 }
 
 TEST_P(OwnerWindowsTest, InactiveBreedersOfTheChosenPeriod)

@@ -26,6 +26,8 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 
@@ -292,6 +294,13 @@ protected:
         this->template run<BalancesList>(u"BrowseFStanja"_s, ui::RequestCode::None, [&](BalancesList &w) {
             opened = true;
             ASSERT_EQ(w.list()->rowCount(), listed);
+            // The letter chosen shows its text.
+            QComboBox *letter = w.window()->template findChild<QComboBox *>(u"letter"_s);
+            QTextEdit *letterText = w.window()->template findChild<QTextEdit *>(u"letterText"_s);
+            ASSERT_TRUE(letter && letterText);
+            EXPECT_EQ(letter->currentText(), u"Opomena"_s);
+            EXPECT_EQ(letterText->toPlainText().trimmed(), u"Dugujete"_s);
+            EXPECT_TRUE(letterText->isReadOnly());
             const auto colours = w.declaration().rowColours;
             EXPECT_EQ(colours(*w.list(), w.list()->row(0)->values).text, QColor(255, 0, 0));
             EXPECT_FALSE(colours(*w.list(), w.list()->row(1)->values).text.isValid());
