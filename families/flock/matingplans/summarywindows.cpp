@@ -134,8 +134,10 @@ private:
     {
         if (m_p.summaryChoiceOnOk && !onOk)
             return;
-        setChosenSummary({m_year->text().trimmed().toInt(), m_quarter->text().trimmed().toInt(),
-                          m_office->text().trimmed().toInt(), m_owner->text().trimmed()});
+        // Each entry as its picture reads it; one that does not read keeps the value chosen before.
+        const SummaryChoice was = chosenSummary();
+        setChosenSummary({typedWhole(m_year->text(), "@n_4", was.year), typedWhole(m_quarter->text(), "@n_1", was.quarter),
+                          typedWhole(m_office->text(), "@n_2", was.office), m_owner->text().trimmed()});
     }
 
     QString lookUp(const data::TableDef &table, int code, int shown, const QVariant &value)

@@ -342,6 +342,27 @@ TEST_P(Summaries, TheChoiceRefusesANumberThatDoesNotRead)
     }
 }
 
+// A year left that does not read as a whole number ("2.02", all its four
+// places hold) is not taken as the year 0 or 2: the choice keeps the year it
+// had, and the dialog cancelled leaves it so.
+TEST_P(Summaries, AYearThatDoesNotReadKeepsTheYearChosenBefore)
+{
+    setChosenSummary({2024, 1, 0, {}});
+    const ui::ProcedureCall c = caller();
+    uitest::callAndAct<ui::WindowController>(
+        u"OdaberiKvartal_vla"_s,
+        [&](ui::WindowController &d) {
+            auto *year = d.window()->findChild<QLineEdit *>(u"year"_s);
+            year->setText(u"2.02"_s);
+            emit year->editingFinished();
+            d.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        },
+        [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, c, frame.get()); });
+    EXPECT_EQ(chosenSummary().year, 2024);
+    EXPECT_EQ(chosenSummary().quarter, 1);
+}
+
+
 // ---- the does that have not kidded ----
 
 TEST_P(Summaries, TheDoesThatHaveNotKiddedInAPeriod)
