@@ -153,7 +153,7 @@ private:
     {
         take();
         const flock::FlockProfile &f = *m_p.flock;
-        const int code = m_office->text().trimmed().toInt();
+        const int code = typedWhole(m_office->text(), "@n_2", 0);
         if (code != 0 && lookUp(*f.offices, f.related.officeCode, f.related.officeCode, code).isEmpty()
             && !pickOffice())
             m_office->setFocus();
@@ -162,7 +162,7 @@ private:
     bool pickOffice()
     {
         const flock::FlockProfile &f = *m_p.flock;
-        put(*session(), f.offices, f.related.officeCode, m_office->text().trimmed().toInt());
+        put(*session(), f.offices, f.related.officeCode, typedWhole(m_office->text(), "@n_2", 0));
         if (callProcedure(m_p.summaryNames.officePicker, Request::Select) != Response::Completed)
             return false;
         const int code = get(*session(), f.offices, f.related.officeCode).toInt();
