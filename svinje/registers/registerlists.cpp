@@ -199,7 +199,7 @@ ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer, const
     const LitterJoins j = litterView(d, u"REGISTAR PRAŠENJA"_s, book, registerFilter("DATUM", "REDBR", newer), period);
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
-    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s).alignment = Qt::AlignRight;
     litterColumns(d, false);
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
     d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, j.place);
@@ -244,7 +244,7 @@ ui::ListDeclaration weaningRegisterList(const QString &book, bool newer, const P
         litterView(d, u"REGISTAR ZALUČENJA"_s, book, registerFilter("DATUMZ", "REGZAL", newer), period);
     d.column(u"RED.BR"_s, F::REGZAL, u"@n6"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
-    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s).alignment = Qt::AlignRight;
     d.column(u"DATUM Z"_s, F::DATUMZ, u"@D5B"_s);
     d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"KRMACA"_s;
     d.column(u"ID"_s, S::ID, u"@s18"_s, j.sow).group = u"KRMACA"_s;

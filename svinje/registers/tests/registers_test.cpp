@@ -373,9 +373,17 @@ TEST_P(SvinjeRegistersOpened, TheRegisterListsAndPrintsThePeriodItWasHanded)
                    for (int i = 0; i < list.list()->rowCount(); ++i)
                        sows << list.list()->row(i)->texts.value(5);
                    heading = list.widget()->findChild<QLabel *>(u"heading"_s)->text();
+                   // The book's code stands right in its column.
+                   EXPECT_EQ(list.declaration().columns.value(2).header, u"KNJIGA"_s);
+                   EXPECT_EQ(list.declaration().columns.value(2).alignment, Qt::AlignRight);
                    programFrom = state->period().from;
                    click(list, u"IspisRegistra"_s);
                }, [&] { click(choice, u"farrowing"_s); });
+               actOn(u"RegistarZalucenja"_s, [&](ui::WindowController &w) {
+                   const ui::ListDeclaration &d = asList(w).declaration();
+                   EXPECT_EQ(d.columns.value(2).header, u"KNJIGA"_s);
+                   EXPECT_EQ(d.columns.value(2).alignment, Qt::AlignRight);
+               }, [&] { click(choice, u"weaning"_s); });
            });
     EXPECT_EQ(sows, QStringList{u"100"_s});
     EXPECT_TRUE(heading.contains(u"od  01.10.2025  do  31.12.2025"_s)) << heading.toStdString();
