@@ -15,6 +15,7 @@
 #include "profile.h"
 
 #include "platform/data/exec.h"
+#include "platform/ui/appstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/list/listwindow.h"
@@ -153,8 +154,20 @@ protected:
 
     int startup() override
     {
-        // The row to delete is the list's highlighted one, in the buffer.
+        // The row to change or delete is the list's highlighted one, in the buffer.
         const auto &row = this->template record<typename Records::Assistants>();
+        // An administrator's row, and with it his code and name, is changed
+        // and deleted only by an administrator (one who did not log in at
+        // all only views, as every form of his opens).
+        const ui::Login &login = ui::AppState::instance().login();
+        if ((request() == ui::RequestCode::Change || request() == ui::RequestCode::Delete) && row.ADMIN == 1
+            && login.confirmed && !login.administrator) {
+            ui::MessageBox::show(u"Asistent %1 je administrator: njegov zapis menja i briše samo administrator. "
+                                 u"Obratite se administratoru programa."_s
+                                     .arg(row.SHASIST, 3, 10, QLatin1Char('0')),
+                                 u"ASISTENTI"_s, ui::MessageIcon::Exclamation);
+            return 1;
+        }
         if (request() == ui::RequestCode::Delete && session() && row.ADMIN == 1) {
             if (const QString refused = lastAdministratorRefusal<Records>(*session(), row.SHASIST, u"obrisan"_s);
                 !refused.isEmpty()) {
@@ -171,6 +184,22 @@ protected:
 
     // The code the row had when the form opened (a change may give it another).
     int openedCode() const { return m_code; }
+
+    // An assistant has a code (from 001) and a name: the login and every
+    // owner's row name him by them.
+    bool validate() override
+    {
+        const auto &row = this->template record<typename Records::Assistants>();
+        if (row.SHASIST <= 0) {
+            this->showError(u"ASISTENTI"_s, u"Šifra: upišite šifru asistenta (broj od 1 do 999)."_s);
+            return false;
+        }
+        if (row.NAZIV.trimmed().isEmpty()) {
+            this->showError(u"ASISTENTI"_s, u"Prezime i ime: upišite prezime i ime asistenta."_s);
+            return false;
+        }
+        return true;
+    }
 
 private:
     int m_code = 0;
@@ -208,6 +237,8 @@ protected:
     // An administrator who is the last one keeps the mark while the login is on.
     bool validate() override
     {
+        if (!UpdateAsist<Records>::validate())
+            return false;
         const auto &row = this->template record<typename Records::Assistants>();
         if (this->formRequest() != ui::RequestCode::Change || row.ADMIN == 1 || !this->session()
             || !wasAdministrator())

@@ -5,6 +5,8 @@
 #include "platform/core/daynumber.h"
 #include "platform/core/picture.h"
 
+#include <cmath>
+
 #include <QtCore/QDate>
 #include <QtCore/QVarLengthArray>
 
@@ -48,10 +50,11 @@ QStringView labColumn(const Separators &separators, const QString &line, int k, 
     return QStringView(line).mid(from, separators[k - 1] - from);
 }
 
-// A number column: digits, sign and point kept, everything else dropped; an
-// empty column (blanks only) reads 0. A comma refuses it (false), and so does
-// a column that holds no digit ("N/A", "nan") or what is left when it is no
-// number.
+// A number column reads whole or not at all: blanks around it, a sign, digits
+// and one point ("6.2", "-0.5", " 4 "); an empty column (blanks only) reads
+// 0. Anything else refuses it (false): a comma, a column with no digit ("N/A",
+// "nan"), and one that holds a number with more ("6 2", "1e3", "0x10",
+// "6.2abc"), which would book another value than the laboratory measured.
 // The plain form of a number ("-12.345", at most 15 digits) read at once: its
 // digits as a whole number divided by a power of ten, both exact in a double,
 // give the nearest double to the text as toDouble() does. False for any other
@@ -94,25 +97,30 @@ bool plainDecimal(QStringView text, double *value)
 bool labNumber(QStringView text, double *value)
 {
     *value = 0;
-    if (text.trimmed().isEmpty())
+    const QStringView t = text.trimmed();
+    if (t.isEmpty())
         return true;
-    if (text.contains(QLatin1Char(',')))
-        return false;
-    QString kept;
-    kept.reserve(text.size());
-    bool digit = false;
-    for (const QChar c : text) {
-        if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.'))
-            kept.append(c);
-        digit = digit || c.isDigit();
+    const QStringView body = t.front() == u'+' ? t.mid(1) : t;
+    if (body.size() < t.size() && body.startsWith(u'-'))
+        return false;   // one sign
+    int digits = 0;
+    bool point = false;
+    for (qsizetype i = body.startsWith(u'-') ? 1 : 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
     }
-    if (!digit)
+    if (digits == 0)
         return false;
-    if (plainDecimal(kept, value))
+    if (plainDecimal(body, value))
         return true;
     bool ok = false;
-    *value = kept.toDouble(&ok);
-    return ok;
+    *value = body.toString().toDouble(&ok);
+    return ok && std::isfinite(*value);
 }
 
 bool isPercent(double value)

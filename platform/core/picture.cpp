@@ -65,14 +65,6 @@ int monthFromName(QStringView name)
     return 0;
 }
 
-// Two-digit years belong to the hundred years that end twenty years after
-// today: in 2025, 45 is 2045 and 46 is 1946.
-int fullYear(int twoDigitYear)
-{
-    const int last = yearOf(Clock::current().today()) + 20;
-    return last - ((last - twoDigitYear) % 100 + 100) % 100;
-}
-
 // The order of day, month and year in date layout `layout` ('d', 'm', 'y'),
 // and whether its year has two digits.
 QString dateOrder(int layout, bool *twoDigitYear)
@@ -646,15 +638,19 @@ QVariant Picture::deformat(const QString &text) const
 // or as parentheses), grouping or not. Blanks inside the number refuse it,
 // unless the picture itself groups with blanks.
 //
-// Which mark is the decimal one: where both '.' and ',' stand, the last one
-// (once) is the decimal mark and the other groups (1.000,5 and 1,000.5 are
-// 1000.5); a mark repeated groups (1.000.000). A single mark that is not the
-// picture's decimal mark groups digits when three digits follow it (1,234 in
-// @n10.2) and is a decimal mark otherwise (3,5 in @n10.2 is 3.5), since people
-// here type decimals with a comma. A picture without places has no decimal
-// mark: a mark before three digits groups (1.000 is a thousand), any other is
-// a fraction and refused unless it is zero (2,5 is refused, 2,0 is 2). Grouped
-// digits stand in threes after the first group.
+// One rule for every field: a dot between thousands, a comma before the
+// decimals (1.000,5), a mark repeated groups (1.000.000). The field's own
+// display writes it the other way round where its picture says so
+// (1,000.50): where both marks stand, the last one (once) is the decimal mark
+// and the other groups, so what the field shows reads back. A single mark
+// before anything but three digits after a digit other than 0 begins the
+// decimals (3,5, 3.5, 0,500). Before three digits it is the rule's, unless
+// the field's display reads it the other way (1.000 and 12,345 in a field of
+// two decimals shown after a dot): such a number reads two ways and is
+// refused, but where it stands exactly as the field shows a number (12,345
+// in a whole-number field that groups with commas). Decimals past the field's places are refused, never dropped (2,5
+// in a whole-number field, 0,001 in two places). Grouped digits stand in
+// threes after the first group.
 Decimal Picture::deformatNumber(QStringView text, NumberFault *fault) const
 {
     const auto refuse = [fault](NumberFault why) {
@@ -720,6 +716,7 @@ Decimal Picture::deformatNumber(QStringView text, NumberFault *fault) const
     const qsizetype dots = kept.count(u'.');
     const qsizetype commas = kept.count(u',');
     qsizetype decimalAt = -1;
+    bool twoWays = false;
     if (dots > 0 && commas > 0) {
         const qsizetype lastDot = kept.lastIndexOf(u'.');
         const qsizetype lastComma = kept.lastIndexOf(u',');
@@ -732,17 +729,25 @@ Decimal Picture::deformatNumber(QStringView text, NumberFault *fault) const
         const QChar mark = kept[at];
         const bool threeFollow = kept.size() - at - 1 == 3
                                  && std::all_of(kept.begin() + at + 1, kept.end(), [](QChar c) { return isDigit(c); });
-        bool groups;
-        if (m_places == 0) {
-            // Refused below when no digit other than 0 stands before it (.500, 0.500).
-            groups = threeFollow;
+        // A thousand's group needs a digit other than 0 before it: 0,500 is a half.
+        const bool canGroup = threeFollow
+                              && std::any_of(kept.begin(), kept.begin() + at, [](QChar c) { return c != u'0' && c != u'g'; });
+        // A whole number takes no decimals: .500 and 0.500 are refused as grouped.
+        if (!canGroup && !(m_places == 0 && threeFollow)) {
+            decimalAt = at;   // 3,5 and 3.5 alike
+        } else if (mark == u'.') {
+            // A dot groups, unless the field shows its decimals after a dot:
+            // 1.000 is then a thousand or one (read as shown, for the check below).
+            twoWays = m_places > 0 && m_decimalMark == u'.';
+            if (twoWays)
+                decimalAt = at;
         } else {
-            // A thousand's group needs a digit other than 0 before it: 0,500 is a half.
-            const bool thousands = std::any_of(kept.begin(), kept.begin() + at, [](QChar c) { return c != u'0' && c != u'g'; });
-            groups = mark != m_decimalMark && threeFollow && thousands && m_grouping == mark;
+            // A comma begins the decimals, unless the field shows its
+            // thousands after a comma: 12,345 is then twelve thousand or twelve.
+            twoWays = m_grouping == u',';
+            if (!twoWays)
+                decimalAt = at;
         }
-        if (!groups)
-            decimalAt = at;
     }
 
     // The whole part: groups of three after the first, which may carry the
@@ -778,9 +783,15 @@ Decimal Picture::deformatNumber(QStringView text, NumberFault *fault) const
         return refuse(NumberFault::Unreadable);
     if (negative)
         d = -d;
-    // A whole-number picture takes whole numbers: 2,5 is refused, never made 3.
-    if (m_places == 0 && d.rounded(0) != d)
-        return refuse(NumberFault::NotWhole);
+    // A number that reads two ways is read only where it is written as the
+    // field itself shows it (12,345 in a whole-number field grouped with
+    // commas): a window that shows a number reads it back as it was.
+    if (twoWays && format(d).trimmed() != text.trimmed())
+        return refuse(NumberFault::TwoWays);
+    // A whole-number picture takes whole numbers: 2,5 is refused, never made 3;
+    // nor are decimals the field does not keep dropped (0,001 in two places).
+    if (d.rounded(m_places) != d)
+        return refuse(m_places == 0 ? NumberFault::NotWhole : NumberFault::TooManyDecimals);
     return d.rounded(m_places);
 }
 
@@ -921,6 +932,14 @@ qint32 Picture::deformatTime(QStringView text, bool *ok) const
     if (h > 23 || values[1] > 59 || values[2] > 59)
         return fail();
     return clockValue(h, values[1], values[2], values[3]);
+}
+
+// Two-digit years belong to the hundred years that end twenty years after
+// today: in 2025, 45 is 2045 and 46 is 1946.
+int fullYear(int twoDigitYear)
+{
+    const int last = yearOf(Clock::current().today()) + 20;
+    return last - ((last - twoDigitYear) % 100 + 100) % 100;
 }
 
 } // namespace core

@@ -37,6 +37,8 @@ public:
         BlanksInside,   // "2 5": a blank between digits of a picture that does not group with blanks
         BadGrouping,    // grouping marks not in threes, or two decimal marks ("1.2.3,4,5")
         NotWhole,       // a fraction in a picture without places ("2,5" in @n3)
+        TooManyDecimals,  // more decimals than the picture keeps ("0,001" in @n10.2)
+        TwoWays,        // a thousands group or decimals, by which mark means what ("1.000" in @n10.2)
     };
 
     Picture() = default;
@@ -109,5 +111,9 @@ private:
     // Patterns: the characters between the letters.
     QString m_pattern;
 };
+
+// The year a two-digit year stands for, as a date reads it: the hundred
+// years that end twenty years after today (in 2025, 45 is 2045, 46 is 1946).
+int fullYear(int twoDigitYear);
 
 } // namespace core

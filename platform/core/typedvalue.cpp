@@ -34,6 +34,15 @@ QString numberRefusal(const QString &field, const QString &typed, const Picture 
         return QStringLiteral("%1: „%2“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), "
                               "a decimale jednim zarezom (1.000,5).")
             .arg(field, typed);
+    case Picture::NumberFault::TooManyDecimals:
+        return QStringLiteral("%1: „%2“ ima više decimala nego što polje čuva (najviše %3 %4).")
+            .arg(field, typed)
+            .arg(picture.places())
+            .arg(decimalsNoun(picture.places()));
+    case Picture::NumberFault::TwoWays:
+        return QStringLiteral("%1: „%2“ može da se pročita na dva načina. Hiljade se odvajaju tačkom (1.000), a "
+                              "decimale zarezom (1.000,5).")
+            .arg(field, typed);
     case Picture::NumberFault::NotWhole:
         return QStringLiteral("%1: „%2“ nije ceo broj: polje prima samo cele brojeve.").arg(field, typed);
     case Picture::NumberFault::None:

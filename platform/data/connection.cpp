@@ -527,18 +527,26 @@ namespace {
 
 // A database file made here is readable by its owner only: it holds the
 // users' password hashes. An existing file keeps its permissions.
-void createPrivately(const QString &path)
+bool createPrivately(const QString &path)
 {
     if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || QFileInfo::exists(path))
-        return;
+        return false;
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        f.close();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    f.close();
+    return true;
 }
 
+// A database file made here gets its first page at once (its header, no
+// table): an organisation's file found empty afterwards was emptied, not
+// made, and is refused as a damaged file is.
+constexpr int kHerdbookApplicationId = 0x48424B31;   // "HBK1"
+
 // Adds the driver's connection under `name` and gives it the settings' file,
-// server and login; nothing is opened yet.
-Result prepareDatabase(QSqlDatabase &db, const QString &name, const ConnectionSettings &s)
+// server and login; nothing is opened yet. `made`: the organisation's file was
+// made now (SQLite).
+Result prepareDatabase(QSqlDatabase &db, const QString &name, const ConnectionSettings &s, bool *made)
 {
     switch (s.engine) {
     case Engine::Sqlite: {
@@ -555,9 +563,16 @@ Result prepareDatabase(QSqlDatabase &db, const QString &name, const ConnectionSe
         const bool inFolder = s.mainFile.isEmpty() && !s.dataFolder.isEmpty() && QFileInfo(file).isFile();
         if (!inFolder && !core::DataRoot::makeFolder(s.dataFolder))
             return Error(BackEndError, QStringLiteral("The data folder %1 cannot be created.").arg(s.dataFolder));
+        // An organisation's file of no bytes is one emptied since it was
+        // made (a made file holds its first page): opened, it would be a new
+        // herd-book with no rows and no word said. A file a caller names
+        // (a hand-off file) may be made empty on purpose.
+        if (const QFileInfo found(file); s.mainFile.isEmpty() && found.isFile() && found.size() == 0)
+            return sqliteFileError(SQLITE_CORRUPT, QStringLiteral("the database file is empty (0 bytes)"), file,
+                                   messages::EngineFailure::Damaged);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         if (!inFolder)
-            createPrivately(file);
+            *made = createPrivately(file);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.busyTimeoutMs));
         break;
@@ -608,7 +623,8 @@ void registerSqliteFunctions(sqlite3 *h)
 
 // The main file's journal and cache, then every other logical database
 // attached from a file of its own with the same.
-Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s, Internal::WriteGate &gate)
+Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s, Internal::WriteGate &gate,
+                   bool made)
 {
     // Rollback journal, so that one transaction spans the attached files;
     // a page cache of 64 MiB a file (SQLite keeps 2 MiB by default), which
@@ -623,6 +639,8 @@ Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s,
     Result r = checkFileAtOpen(gate, h, QStringLiteral("main"), sqliteMainFile(s));
     if (r)
         r = c.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    if (r && made)
+        r = c.exec(QStringLiteral("PRAGMA application_id = %1").arg(kHerdbookApplicationId));
     if (r)
         r = c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(kSqliteCacheKiB));
     QSet<QString> attached;
@@ -747,10 +765,11 @@ Result Connection::openAnew()
     const ConnectionSettings &s = d->settings;
     d->lender = s.engine == Engine::Postgres ? ServerSessions::installed() : nullptr;
     d->lentSession = d->lender ? d->lender->take(s) : QString();
+    bool made = false;
     if (!d->lentSession.isEmpty()) {
         d->db = QSqlDatabase::database(d->lentSession, false);
     } else {
-        if (Result r = prepareDatabase(d->db, d->name, s); !r)
+        if (Result r = prepareDatabase(d->db, d->name, s, &made); !r)
             return r;
         if (!d->db.open()) {
             Error e = errorOf(d->db.lastError());
@@ -786,7 +805,7 @@ Result Connection::openAnew()
         d->gate = std::make_unique<Internal::WriteGate>(h);
         d->link->gate = d->gate.get();
         d->opening = true;
-        Result r = setUpSqlite(*this, d->db, s, *d->gate);
+        Result r = setUpSqlite(*this, d->db, s, *d->gate, made);
         d->opening = false;
         if (!r) {
             close();

@@ -27,7 +27,9 @@ enum class FieldType : std::uint8_t {
 };
 
 // What a LONG field holds, for pictures, filters and dialect conversions.
-enum class FieldMeaning : std::uint8_t { Plain, DayNumber, ClockValue };
+// What a whole number means beyond its value: a day number, a clock value,
+// a year (a form's entry reads a year typed in two digits as a date does).
+enum class FieldMeaning : std::uint8_t { Plain, DayNumber, ClockValue, Year };
 
 // One of the fixed values a field takes, with the text shown for it.
 struct FieldValue

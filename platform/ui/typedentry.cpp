@@ -35,7 +35,7 @@ QString typedRefusal(QStringView field, QStringView typed, const core::Picture &
 
 std::optional<core::NumberRange> wholeNumbersOf(const data::FieldDef &field)
 {
-    if (field.meaning != data::FieldMeaning::Plain)
+    if (field.meaning != data::FieldMeaning::Plain && field.meaning != data::FieldMeaning::Year)
         return std::nullopt;
     const std::optional<data::WholeRange> range = data::wholeRangeOf(field.type);
     if (!range)

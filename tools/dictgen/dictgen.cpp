@@ -502,6 +502,10 @@ public:
                 if (type != "LONG")
                     fail(where, "'" + w + "' is for LONG fields");
                 f.meaning = w == "date" ? "DayNumber" : "ClockValue";
+            } else if (w == "year") {
+                if (type != "BYTE" && type != "SHORT" && type != "USHORT" && type != "LONG" && type != "ULONG")
+                    fail(where, "'year' is for whole-number fields");
+                f.meaning = "Year";
             } else if (w == "column" && i + 1 < t.size()) {
                 f.column = unquote(t[++i]);
             } else if (w == "dim" && i + 1 < t.size()) {

@@ -21,6 +21,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QSet>
@@ -309,6 +310,29 @@ protected:
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before) << "nothing is written to a damaged file";
+    }
+
+    // The same for the organisation's database emptied (no bytes left) after
+    // a start that made it: refused as damaged, never opened as a new one.
+    void expectEmptiedOrganisationDatabaseRefused(const std::function<common::Main::Outcome()> &start,
+                                                  const std::function<bool()> &frameOpened)
+    {
+        ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+        closeWindows();
+        const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("DRVC_001.db"));
+        ASSERT_TRUE(QFile::resize(file, 0)) << file.toStdString();
+        const qsizetype shown = messages.messages().size();
+        EXPECT_NE(start(), common::Main::Outcome::Opened);
+        EXPECT_FALSE(frameOpened());
+        const QStringList told = messageTexts().mid(shown);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_TRUE(told.last().startsWith(
+            QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite "
+                           "program, vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite "
+                           "program ponovo.\n")
+                .arg(QDir::toNativeSeparators(file))))
+            << told.join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo(file).size(), 0) << "nothing is written to the emptied file";
     }
 
     // The texts of the messages shown so far.

@@ -87,15 +87,16 @@ TEST(LaboratoryResultLine, ColumnsAndRefusals)
         {"B1;RS12;;3.1;0;", false},         // no fat column: never booked with fat 0
         {"B1;RS12;;3.1;0;4.0", false},      // the fat column's separator missing
         {"B1;RS12;;3.1;0;4.0;", true},      // the column after the fat may be missing
-        {"B1;RS12;;x3.1%;0;4.0;", true},    // other characters dropped
+        {"B1;RS12;;x3.1%;0;4.0;", false},   // a number with more in its column
     };
     for (const Case &c : cases)
         EXPECT_EQ(parseResultLine(QString::fromLatin1(c.line)).ok(), c.ok) << c.line;
 }
 
-// A number column keeps digits, sign and point ("4 5" reads 45) and an empty
-// one reads 0; a column that holds no digit, or a per cent below 0 or over
-// 100, refuses the line instead of booking a made-up value.
+// A number column reads whole (blanks around it, a sign, digits and one
+// point) and an empty one reads 0; a column that holds no digit, a number
+// with more beside it, or a per cent below 0 or over 100, refuses the line
+// instead of booking a made-up value.
 TEST(LaboratoryResultLine, NumbersWithoutDigitsAndImpossiblePercentsAreRefused)
 {
     const QString notANumber = QStringLiteral("Neispravan broj u redu !");
@@ -111,13 +112,21 @@ TEST(LaboratoryResultLine, NumbersWithoutDigitsAndImpossiblePercentsAreRefused)
         {"3.1", "%", 0, 0, notANumber},
         {"3.1", "", 3.1, 0, QString()},
         {"   ", "4.0", 0, 4.0, QString()},
-        {"3.1", "4 5", 3.1, 45, QString()},
+        {"3.1", "4 5", 0, 0, notANumber},
+        {"3.1", "6 2", 0, 0, notANumber},
+        {"3.1", "1e3", 0, 0, notANumber},
+        {"3.1", "0x10", 0, 0, notANumber},
+        {"3.1", "6.2abc", 0, 0, notANumber},
+        {"3.1", "6.2.1", 0, 0, notANumber},
+        {"3.1", "+-6", 0, 0, notANumber},
+        {" +3.1 ", " 4. ", 3.1, 4, QString()},
+        {"3.1", ".5", 3.1, 0.5, QString()},
         {"3.1", "0", 3.1, 0, QString()},
         {"100", "4.0", 100, 4.0, QString()},
         {"3.1", "-0.5", 0, 0, outOfRange},
         {"-3.1", "4.0", 0, 0, outOfRange},
         {"3.1", "100.01", 0, 0, outOfRange},
-        {"3 1 0", "4.0", 0, 0, outOfRange},
+        {"3 1 0", "4.0", 0, 0, notANumber},
     };
     for (const Case &c : cases) {
         const QString line = QStringLiteral("B1;RS12;;%1;0;%2;0;").arg(QLatin1String(c.protein), QLatin1String(c.fat));

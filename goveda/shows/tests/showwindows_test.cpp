@@ -322,27 +322,36 @@ TEST_P(GovedaShowWindowsTest, SupplementOrderWithTheTakeOverIsStoredOnEitherAnsw
     }
 }
 
-// A show whose year is none is refused on OK, told what to type, and not stored.
+// A show whose year is none is refused on OK, told what to type, and not
+// stored; a year typed in two digits is the year a date's two digits are.
 TEST_P(GovedaShowWindowsTest, ShowWithoutAYearIsRefused)
 {
-    for (const QString &year : {u"0"_s, u"25"_s}) {
-        SCOPED_TRACE(year.toStdString());
+    {
         const qsizetype before = texts().size();
         windows->record<goveda::SMOTRAO>() = goveda::SMOTRAO();
         open<ui::FormWindow>(u"UpdateSMOTRAO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
             using F = goveda::SMOTRAO::Field;
-            form.field(F::GODINA)->typeText(year);
+            form.field(F::GODINA)->typeText(u"0"_s);
             EXPECT_TRUE(form.field(F::GODINA)->accept());
             form.field(F::OZNAKA)->typeText(u"3"_s);
             EXPECT_TRUE(form.field(F::OZNAKA)->accept());
             EXPECT_FALSE(form.pressOk());
         });
         ASSERT_EQ(texts().size(), before + 1);
-        const QString what = year == u"0"_s ? u"Godina smotre nije upisana."_s : u"Godina smotre 25 nije godina."_s;
-        EXPECT_TRUE(texts().last().startsWith(what + u" Upišite godinu sa četiri cifre u „GODINA:“."_s))
+        EXPECT_TRUE(texts().last().startsWith(u"Godina smotre nije upisana. Upišite godinu sa četiri cifre u „GODINA:“."_s))
             << texts().last().toStdString();
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAO}"_s), QStringList{u"1"_s});
     }
+    windows->record<goveda::SMOTRAO>() = goveda::SMOTRAO();
+    open<ui::FormWindow>(u"UpdateSMOTRAO"_s, ui::RequestCode::Insert, [&](ui::FormWindow &form) {
+        using F = goveda::SMOTRAO::Field;
+        form.field(F::GODINA)->typeText(u"25"_s);
+        EXPECT_TRUE(form.field(F::GODINA)->accept());
+        form.field(F::OZNAKA)->typeText(u"3"_s);
+        EXPECT_TRUE(form.field(F::OZNAKA)->accept());
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM {SMOTRAO} WHERE GODINA = 2025 AND OZNAKA = 3"_s), QStringList{u"1"_s});
 }
 
 // A new order without its owner (listed under no regional organisation) or

@@ -391,6 +391,35 @@ TEST_P(RudivFoalings, BooksKeepFiveCharacterCodesAndOnlyTheChoiceShowsARegister)
     }
 }
 
+// A book's year "Godina" typed in two digits is the year a date's two digits
+// are; one of three digits is refused naming the field.
+TEST_P(RudivFoalings, ABooksYearTypedInTwoDigitsIsTheYearADateReads)
+{
+    using B = Knjige::Field;
+    const struct
+    {
+        const char *code;
+        const char *typed;
+        bool saved;
+    } cases[] = {{"05-12", "24", true}, {"07-01", "202", false}};
+    for (const auto &c : cases) {
+        const qsizetype before = shown().size();
+        callWindow(u"UpdateKnjige"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+            ui::FormWindow &f = uitest::asForm(w);
+            uitest::enter(f, B::KNJIGA, QString::fromLatin1(c.code));
+            uitest::enter(f, B::NAZIV, u"Lipicaner"_s);
+            uitest::enter(f, B::GODREG, QString::fromLatin1(c.typed));
+            EXPECT_EQ(f.pressOk(), c.saved) << c.typed;
+            if (!c.saved) {
+                EXPECT_EQ(shown().mid(before).value(0), u"Neispravna vrednost: Godina: „202“ nije ispravna godina. Upišite godinu sa četiri "
+                                                         u"cifre (2025) ili sa poslednje dve (25)."_s);
+                w.finish(ResponseCode::Cancelled);
+            }
+        });
+    }
+    EXPECT_EQ(rows(u"SELECT KNJIGA, GODREG FROM {Knjige}"_s), QStringList{u"05-12|2024"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivFoalings, HB_ENGINES);
 
 } // namespace

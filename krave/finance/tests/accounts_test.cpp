@@ -224,7 +224,9 @@ TEST_P(AccountsTest, ALineChargedByHeadsInItsFormIsPricedToTheParaOrRefused)
         const char *stored;   // the line's debit and text, or what refused it
     } cases[] = {
         {"3", "250", true, "750|Kontrola (  3X 250.00)"},
-        {"3", "12.345", true, "37.05|Kontrola (  3X  12.35)"},
+        {"3", "12,34", true, "37.02|Kontrola (  3X  12.34)"},
+        {"3", "12,345", false, "Cena"},   // more decimals than a price keeps
+        {"3", "12.345", false, "Cena"},   // twelve thousand, or twelve with three decimals
         {"0", "250", true, "0|Kontrola"},
         {"3", "25o", false, "Cena"},
         {"3x", "250", false, "Br. grla"},

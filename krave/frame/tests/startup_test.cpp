@@ -349,6 +349,13 @@ TEST_F(StartTest, DamagedOrganisationDatabaseIsNamedAndLeftAsItWas)
     expectDamagedOrganisationDatabaseRefused([this] { return start(); }, [this] { return main && main->frame(); });
 }
 
+// The organisation's database emptied to no bytes: named as damaged, never
+// opened as a new, empty herd-book.
+TEST_F(StartTest, EmptiedOrganisationDatabaseIsNamedAndNotOpenedAsANewOne)
+{
+    expectEmptiedOrganisationDatabaseRefused([this] { return start(); }, [this] { return main && main->frame(); });
+}
+
 // A password typed into the server entry in any of its forms is never kept,
 // and the login file is made readable by its owner alone on every save, also
 // when an older one was readable by others.
@@ -1203,6 +1210,85 @@ TEST_F(StartTest, TheLastAdministratorKeepsHisRightsWhileTheLoginIsOn)
     EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(administrator(5), 1);
     EXPECT_EQ(administrator(7), 0);
+}
+
+// In the assistants' code list a clerk (no administrator's rights) neither
+// changes nor deletes an administrator's row; his own kind of row he changes.
+// A row is stored with a code and a name only.
+TEST_F(StartTest, AClerkLeavesAnAdministratorsRowAsItIsAndNoAssistantGoesWithoutCodeOrName)
+{
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    setSetting(30, QStringLiteral("DA"));
+    addAssistant(5, "Jovanović Ana", QString(), false);
+    addAssistant(7, "Petrović Đorđe", QString(), true);
+    addAssistant(8, "Šošić Žika", QString(), false);
+    answerLogin(QStringLiteral("5"), QString());
+    ASSERT_EQ(start(), common::Main::Outcome::Opened);
+    ASSERT_FALSE(state->login().administrator);
+    const auto assistants = [this] {
+        auto session = localSession();
+        QStringList out;
+        data::Statement s(*session, QStringLiteral("SELECT SHASIST, NAZIV, ADMIN FROM {Asist} ORDER BY SHASIST"));
+        EXPECT_TRUE(s.exec());
+        while (s.next())
+            out << s.value(0).toString() + u'|' + s.value(1).toString().trimmed() + u'|' + s.value(2).toString();
+        return out;
+    };
+    const QStringList before = assistants();
+
+    main->frame()->action(QStringLiteral("BrowseAsist"))->trigger();
+    QWidget *list = main->frame()->findChild<QWidget *>(QStringLiteral("BrowseAsist"));
+    ASSERT_TRUE(list);
+    auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
+    const QString refused = startupText("Asistent 007 je administrator: njegov zapis menja i briše samo administrator. "
+                                        "Obratite se administratoru programa.");
+    // A form that opens over the administrator's row is what the clerk must not get.
+    bool guarding = true;
+    int formsOverTheAdministrator = 0;
+    windowWatch().wait(
+        QStringLiteral("UpdateAsist"),
+        [&guarding](const QWidget *w) { return guarding && w->objectName() == QStringLiteral("UpdateAsistWindow"); },
+        [&formsOverTheAdministrator](QWidget *w) {
+            ++formsOverTheAdministrator;
+            formButton(w, "&Cancel")->click();
+        },
+        false);
+    for (const char *button : {"change", "delete"}) {
+        SCOPED_TRACE(button);
+        choose(table, 1);
+        const qsizetype shown = messages.messages().size();
+        list->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        ASSERT_EQ(messageTexts().size(), shown + 1);
+        EXPECT_EQ(messageTexts().last(), refused);
+    }
+    guarding = false;
+    EXPECT_EQ(formsOverTheAdministrator, 0);
+
+    // A clerk's row opens for a change.
+    bool opened = false;
+    onWindow(QStringLiteral("UpdateAsist"), [&opened](QWidget *w) {
+        opened = true;
+        formButton(w, "&Cancel")->click();
+    });
+    choose(table, 2);
+    list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_TRUE(opened);
+
+    // An insert needs a code and a name.
+    QStringList told;
+    onWindow(QStringLiteral("UpdateAsist"), [this, &told](QWidget *w) {
+        const qsizetype shown = messages.messages().size();
+        formButton(w, "&OK")->click();
+        w->findChild<QLineEdit *>(QStringLiteral("SHASIST"))->setText(QStringLiteral("9"));
+        formButton(w, "&OK")->click();
+        told = messageTexts().mid(shown);
+        EXPECT_TRUE(w->isVisible());
+        formButton(w, "&Cancel")->click();
+    });
+    list->findChild<QPushButton *>(QStringLiteral("insert"))->click();
+    EXPECT_EQ(told, (QStringList{startupText("Šifra: upišite šifru asistenta (broj od 1 do 999)."),
+                                 startupText("Prezime i ime: upišite prezime i ime asistenta.")}));
+    EXPECT_EQ(assistants(), before);
 }
 
 // Users' rights: an administrator adds a user with a password and rights; a

@@ -429,6 +429,36 @@ TEST_P(AnimalFormTest, ThirteenCharacterDamIsKeptWhole)
     }
 }
 
+// The register year "GODINA" typed in two digits is the year a date's two
+// digits are; one of three digits is refused naming the field, the form open.
+TEST_P(AnimalFormTest, ARegisterYearTypedInTwoDigitsIsTheYearADateReads)
+{
+    herd.animal(QStringLiteral("RS100"), {}, [](GRLA &g) { g.SH_VLASNIKA = QStringLiteral("0001"); });
+    const struct
+    {
+        const char *typed;
+        int stored;   // 0: refused
+    } cases[] = {{"25", 2025}, {"2019", 2019}, {"202", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        position(QStringLiteral("RS100"));
+        const qsizetype before = messageTexts().size();
+        const ResponseCode r = run(RequestCode::Change, [&](UpdateGRLA &form) {
+            type(form.field(F::GODREG), QString::fromLatin1(c.typed));
+            EXPECT_EQ(form.pressOk(), c.stored != 0);
+            if (c.stored == 0) {
+                EXPECT_EQ(messageTexts().mid(before).value(0), (QStringLiteral("GODINA: „202“ nije ispravna godina. Upišite godinu "
+                                                                  "sa četiri cifre (2025) ili sa poslednje dve (25).")));
+                form.pressCancel();
+            }
+        });
+        EXPECT_EQ(r, c.stored ? ResponseCode::Completed : ResponseCode::Cancelled);
+        if (c.stored)
+            EXPECT_EQ(animalValue(QStringLiteral("RS100"), QStringLiteral("GODREG")).toInt(), c.stored);
+    }
+    EXPECT_EQ(animalValue(QStringLiteral("RS100"), QStringLiteral("GODREG")).toInt(), 2019);
+}
+
 // On a new database the owners', bulls' and dams' lists are not there: the
 // form checks a code against its table and opens no list. An unknown owner is
 // refused by the dictionary's check (the form stays open), a known one is

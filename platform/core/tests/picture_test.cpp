@@ -234,9 +234,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PictureDeformat, ::testing::Values(
     ReadCase{"@n10.2", "  1,234.50", "1234.50"},
     ReadCase{"@n10.2", "1234,5", "1234.50"},
     ReadCase{"@n10.2", "1.234,5", "1234.50"},
-    ReadCase{"@n10.2", "1,234", "1234.00"},
+    ReadCase{"@n10.2", "1,234", ""},            // twelve hundred or one and a quarter
     ReadCase{"@n10.2", "3,5", "3.50"},
-    ReadCase{"@n10.2", "2.345", "2.35"},
+    ReadCase{"@n10.2", "2.345", ""},
+    ReadCase{"@n10.2", "2,345", ""},
     ReadCase{"@n10`2", "  1.234,50", "1234.50"},
     ReadCase{"@n10`2", "3.5", "3.50"},
     ReadCase{"@n12.2-", "   1,234.50-", "-1234.50"},
@@ -257,7 +258,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PictureDeformat, ::testing::Values(
     ReadCase{"@n-5", "-0.4", ""},
     ReadCase{"@n3", "2.0", "2"},
     ReadCase{"@n3", "2,00", "2"},
-    ReadCase{"@n5", "1,234", "1234"},
+    ReadCase{"@n5", "1,234", "1234"},          // as the field shows it
+    ReadCase{"@n5", "12,34", ""},
+    ReadCase{"@n_5", "1.234", "1234"},
     // A Serbian thousands separator groups; blanks inside a number refuse it.
     ReadCase{"@n5", "1.000", "1000"},
     ReadCase{"@n-9", "1.000.000", "1000000"},

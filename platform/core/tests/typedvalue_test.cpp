@@ -78,11 +78,49 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ReadTyped, ::testing::Values(
     TypedCase{"Broj grla", "@n3", "1.000", "", "Broj grla: „1.000“ ne staje u polje (najviše 3 znaka, 0 decimala)."},
     TypedCase{"Težina", "@n5.1", "1.234,5", "", "Težina: „1.234,5“ ne staje u polje (najviše 5 znakova, 1 decimala)."},
     TypedCase{"Iznos:", "@n-12.2", "1.000,5", "1000.50", ""},
-    TypedCase{"Iznos:", "@n-14.2", "-1.234.567,891", "-1234567.89", ""},
+    TypedCase{"Iznos:", "@n-14.2", "-1.234.567,891", "",
+              "Iznos: „-1.234.567,891“ ima više decimala nego što polje čuva (najviše 2 decimale)."},
     TypedCase{"Iznos:", "@n-12.2", "12.34.5", "",
               "Iznos: „12.34.5“ nije ispravan broj: hiljade se odvajaju po tri cifre (1.000.000), a decimale "
               "jednim zarezom (1.000,5)."},
     TypedCase{"Iznos:", "@n-12.2", "", "0.00", ""}));
+
+// One rule for every number field, the one the refusals teach: a dot between
+// thousands, a comma before the decimals. What the field shows reads back;
+// a number the field's display would read otherwise, or with decimals the
+// field does not keep, is refused naming the field.
+INSTANTIATE_TEST_SUITE_P(OneRule, ReadTyped, ::testing::Values(
+    TypedCase{"Cena", "@n10.2", "1.000,5", "1000.50", ""},
+    TypedCase{"Cena", "@n12.2", "1.234.567,89", "1234567.89", ""},
+    TypedCase{"Cena", "@n10.2", "  1,000.50", "1000.50", ""},
+    TypedCase{"Cena", "@n10.2", "3,5", "3.50", ""},
+    TypedCase{"Cena", "@n10.2", "3.5", "3.50", ""},
+    TypedCase{"Cena", "@n10.2", "0,500", "0.50", ""},
+    TypedCase{"Cena", "@n10.2", "12,30", "12.30", ""},
+    TypedCase{"Cena", "@n10.2", "1.000", "",
+              "Cena: „1.000“ može da se pročita na dva načina. Hiljade se odvajaju tačkom (1.000), a decimale "
+              "zarezom (1.000,5)."},
+    TypedCase{"Cena", "@n10.2", "12,345", "",
+              "Cena: „12,345“ može da se pročita na dva načina. Hiljade se odvajaju tačkom (1.000), a decimale "
+              "zarezom (1.000,5)."},
+    TypedCase{"Cena", "@n10.2", "2.345", "",
+              "Cena: „2.345“ može da se pročita na dva načina. Hiljade se odvajaju tačkom (1.000), a decimale "
+              "zarezom (1.000,5)."},
+    TypedCase{"Cena", "@n10.2", "0,001", "", "Cena: „0,001“ ima više decimala nego što polje čuva (najviše 2 decimale)."},
+    TypedCase{"Cena", "@n10.2", "1.000,555", "",
+              "Cena: „1.000,555“ ima više decimala nego što polje čuva (najviše 2 decimale)."},
+    TypedCase{"Cena", "@n10`2", "1.000", "1000.00", ""},
+    TypedCase{"Cena", "@n10`2", "12,345", "",
+              "Cena: „12,345“ ima više decimala nego što polje čuva (najviše 2 decimale)."},
+    TypedCase{"Broj grla", "@n7", "12.345", "12345", ""},
+    TypedCase{"Broj grla", "@n7", "2,0", "2", ""},
+    TypedCase{"Broj grla", "@n7", "12,345", "12345", ""},          // as the field shows 12345
+    TypedCase{"Broj grla", "@n7", "1,2345", "", "Broj grla: „1,2345“ nije ceo broj: polje prima samo cele brojeve."},
+    TypedCase{"Broj grla", "@n7", "-12,345", "",
+              "Broj grla: „-12,345“ može da se pročita na dva načina. Hiljade se odvajaju tačkom (1.000), a decimale "
+              "zarezom (1.000,5)."},
+    TypedCase{"Broj grla", "@n_7", "12,345", "", "Broj grla: „12,345“ nije ceo broj: polje prima samo cele brojeve."},
+    TypedCase{"Broj grla", "@n_7", "12.345", "12345", ""}));
 
 namespace {
 

@@ -114,6 +114,34 @@ protected:
     data::ConnectionSettings settings;
 };
 
+// A first start makes the organisation's file with its first page at once,
+// before any table: a file of no bytes found later was emptied, and is refused
+// by name as a damaged file is, never opened as a new herd-book.
+TEST_F(EngineFailureTest, AnEmptiedOrganisationFileIsRefusedAsDamagedWhereAFirstStartMakesOne)
+{
+    const QString file = fileOf(QStringLiteral("VezaSQL"));
+    {
+        std::unique_ptr<data::Session> first = newSession();
+        const Result made = first->connect();
+        ASSERT_TRUE(made) << made.text().toStdString();
+    }
+    EXPECT_GT(QFileInfo(file).size(), 0) << "made with its first page";
+    {
+        std::unique_ptr<data::Session> again = newSession();
+        ASSERT_TRUE(again->connect()) << "a file made and not filled yet is no emptied one";
+    }
+
+    refill();
+    ASSERT_TRUE(QFile::resize(file, 0));
+    std::unique_ptr<data::Session> s = newSession();
+    const Result opened = s->connect();
+    ASSERT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
+    EXPECT_EQ(opened.error().message().text, damagedSaid(file) + QStringLiteral("the database file is empty (0 bytes) # 11"));
+    EXPECT_FALSE(s->access<PLACES>().open());
+    s.reset();
+    EXPECT_EQ(QFileInfo(file).size(), 0) << "nothing is made in its place";
+}
+
 TEST_F(EngineFailureTest, ADamagedFileIsRefusedWhenOpenedNamedAndLeftAsItWas)
 {
     struct Case

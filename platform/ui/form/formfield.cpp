@@ -15,6 +15,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
 
+#include <algorithm>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -580,6 +581,13 @@ QVariant FormField::widgetValue(bool *ok) const
             return 0;
         const QVariant v = m_picture.deformat(text);
         *ok = !v.isNull();
+        // A year typed in two digits is read as a date reads it: 25 is 2025.
+        if (*ok && holdsYear()) {
+            const QString digits = text.trimmed();
+            const qint64 year = v.value<core::Decimal>().toInteger();
+            if (digits.size() <= 2 && year > 0 && year < 100)
+                return QVariant::fromValue(core::Decimal(core::fullYear(int(year))));
+        }
         return v;
     }
     case FieldKind::CheckBox:
@@ -736,6 +744,12 @@ std::optional<core::NumberRange> FormField::wholeNumberRange() const
     return wholeNumbersOf(m_ref.table->fields[m_ref.field]);
 }
 
+bool FormField::holdsYear() const
+{
+    return m_ref.isValid() && m_ref.table->fields[m_ref.field].meaning == data::FieldMeaning::Year
+           && m_picture.kind() == core::Picture::Kind::Number;
+}
+
 // What is wrong with the entry's text before it is read through the picture:
 // a character the field does not take (a letter in a number, a date, a time, a
 // pattern or a field of digits) or a text longer than the field; empty when
@@ -761,6 +775,14 @@ QString FormField::refusedText() const
     const int longest = m_ref.isValid() ? m_ref.table->fields[m_ref.field].maxChars : 0;
     if (const QString refused = core::typedTextRefusal(name(), typed, m_picture, longest); !refused.isEmpty())
         return refused;
+    // A year of three digits is neither one of this century typed short nor a whole one.
+    if (holdsYear()) {
+        const QString digits = typed.trimmed();
+        if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+            return QStringLiteral("%1: „%2“ nije ispravna godina. Upišite godinu sa četiri cifre (2025) ili sa "
+                                  "poslednje dve (25).")
+                .arg(name(), digits);
+    }
     if (m_digitsOnly && m_picture.kind() == core::Picture::Kind::Text) {
         const QString text = core::rightTrimmed(typed);
         for (const QChar c : text) {

@@ -242,6 +242,8 @@ public:
 private:
     QString unreadableText() const;
     std::optional<core::NumberRange> wholeNumberRange() const;
+    // The field holds a year (its dictionary says so) and is shown as a number.
+    bool holdsYear() const;
     QString refusedText() const;
     bool tooWideToShow(const QVariant &value) const;
     bool typedRefused() const;

@@ -39,7 +39,7 @@ bool isWholeNumber(const data::FieldDef &f)
     case data::FieldType::UShort:
     case data::FieldType::Long:
     case data::FieldType::ULong:
-        return f.meaning == data::FieldMeaning::Plain;
+        return f.meaning == data::FieldMeaning::Plain || f.meaning == data::FieldMeaning::Year;
     default:
         return false;
     }

@@ -12,6 +12,7 @@
 #include <QtWidgets/QLineEdit>
 
 using namespace listtest_support;
+using namespace Qt::Literals::StringLiterals;
 using Entry = ui::QueryByExample::Entry;
 using Op = ui::QueryByExample::Operator;
 
@@ -119,6 +120,42 @@ TEST_F(QueryByExampleTest, AValueThatDoesNotReadIsRefusedNamingTheField)
                              &error)
                         .isEmpty());
         EXPECT_EQ(error, QString::fromUtf8(c.refusal));
+    }
+}
+
+// A number typed into a query reads by the rule of every number field: a dot
+// between thousands, a comma before the decimals; one the field's own display
+// would read otherwise, or with more decimals than the field shows, makes no
+// query and is refused naming the field.
+TEST_F(QueryByExampleTest, ATypedNumberReadsByTheRuleOfEveryNumberField)
+{
+    ui::ListDeclaration d = places(QStringLiteral("Mesta"));
+    d.queryFields.append({QStringLiteral("IZNOS"), QStringLiteral("MES:OKRUG"), QStringLiteral("@n10.2")});
+    ui::ListWindow *w = open(new ui::ListWindow(call(QStringLiteral("BrowseMesta")), d));
+    const ui::QueryByExample &q = *w->queryByExample();
+    const QString twoWays = QStringLiteral("„%1“ može da se pročita na dva načina. Hiljade se odvajaju tačkom (1.000), a "
+                                           "decimale zarezom (1.000,5).");
+    const struct
+    {
+        int field;
+        const char *typed;
+        const char *text;      // the query, or "" when refused
+        QString refusal;
+    } cases[] = {
+        {4, "1.000,5", "MES:OKRUG = 1000.50", {}},
+        {4, "3,5", "MES:OKRUG = 3.50", {}},
+        {4, "1,000.50", "MES:OKRUG = 1000.50", {}},
+        {4, "1.000", "", u"IZNOS: "_s + twoWays.arg(u"1.000"_s)},
+        {4, "12,345", "", u"IZNOS: "_s + twoWays.arg(u"12,345"_s)},
+        {4, "0,001", "", u"IZNOS: „0,001“ ima više decimala nego što polje čuva (najviše 2 decimale)."_s},
+        {1, "1.000", "MES:OKRUG = 1000", {}},
+        {1, "12,5", "", u"OKRUG: „12,5“ nije ceo broj: polje prima samo cele brojeve."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString error;
+        EXPECT_EQ(q.textOf({{c.field, Op::Equal, QString::fromUtf8(c.typed)}}, &error).toStdString(), c.text);
+        EXPECT_EQ(error, c.refusal);
     }
 }
 
