@@ -633,8 +633,9 @@ TEST_P(ProbaStart, ADamagedVersionDatabaseIsNamedAndLeftAsItWas)
 }
 
 // A large organisation's file with a page in its middle damaged before the
-// start: the frame opens without reading the whole file first; once its
-// check on a thread of its own finds the damage, the frame says which file
+// start: the frame opens without reading the whole file first; once the
+// program waits for the user, the file's check on a thread of its own
+// begins, and when it finds the damage the frame says which file
 // is damaged and what to do, the engine's words after, and nothing more is
 // written to the file.
 TEST_P(ProbaStart, ALargeFileDamagedInItsMiddleOpensAndIsToldOnceItsCheckEnds)
@@ -651,8 +652,8 @@ TEST_P(ProbaStart, ALargeFileDamagedInItsMiddleOpensAndIsToldOnceItsCheckEnds)
     const qsizetype said = messages.messages().size();
     ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().mid(said).join(u'|').toStdString();
     ASSERT_NE(main->frame(), nullptr);
-    data::FileChecks::instance().waitForAll();
-    QCoreApplication::sendPostedEvents();
+    // The check begins once the program waits for the user, and tells what it found.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messageTexts().size() > said; }, 120000)) << "the damage was not told";
     const QStringList texts = messageTexts().mid(said);
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.first().startsWith(
