@@ -248,11 +248,16 @@ Main::Outcome Main::start()
     // user: it reads on a thread of its own at the idle priority, yet the
     // pages it reads and the processor it takes whenever the start waits
     // (for a paint) would slow the start.
-    if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance()) {
-        data::FileChecks::instance().deferChecks(true);
-        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this,
-                [] { data::FileChecks::instance().deferChecks(false); }, Qt::SingleShotConnection);
-    }
+    // (The start's own windows wait too: the first wait that counts is the
+    // one after the start.)
+    data::FileChecks::instance().deferChecks(true);
+    const std::unique_ptr<Main, void (*)(Main *)> checkOnceIdle(this, [](Main *main) {
+        if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance())
+            connect(loop, &QAbstractEventDispatcher::aboutToBlock, main,
+                    [] { data::FileChecks::instance().deferChecks(false); }, Qt::SingleShotConnection);
+        else
+            data::FileChecks::instance().deferChecks(false);
+    });
     const Profile &p = d->profile;
     state.setProgramName(p.programName);
     state.setVersion(p.version);

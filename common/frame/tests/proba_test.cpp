@@ -34,6 +34,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -652,8 +653,14 @@ TEST_P(ProbaStart, ALargeFileDamagedInItsMiddleOpensAndIsToldOnceItsCheckEnds)
     const qsizetype said = messages.messages().size();
     ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().mid(said).join(u'|').toStdString();
     ASSERT_NE(main->frame(), nullptr);
-    // The check begins once the program waits for the user, and tells what it found.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messageTexts().size() > said; }, 120000)) << "the damage was not told";
+    // The check begins once the program waits for the user (its event loop
+    // waits for the next event), and tells what it found.
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.start(120000);
+    while (messageTexts().size() == said && bound.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_GT(messageTexts().size(), said) << "the damage was not told";
     const QStringList texts = messageTexts().mid(said);
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.first().startsWith(
