@@ -25,10 +25,10 @@
 #include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
-#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -244,12 +244,19 @@ Main::Outcome Main::start()
     data::FileChecks::instance().restart();
     data::FileChecks::instance().setDamageListener([this](const data::Error &damage) { tellDamage(this, damage); });
     data::FileChecks::instance().setWaiter(&showFileCheckWait);
-    // A large file's check starts once the frame answers: it reads on a
-    // thread of its own at the idle priority, but the pages it reads and the
-    // processor it takes whenever the start waits would slow the start.
+    // A large file's check begins when the program first waits for the
+    // user: it reads on a thread of its own at the idle priority, yet the
+    // pages it reads and the processor it takes whenever the start waits
+    // (for a paint) would slow the start.
+    // (The start's own windows wait too: the first wait that counts is the
+    // one after the start.)
     data::FileChecks::instance().deferChecks(true);
-    const std::unique_ptr<void, void (*)(void *)> checkAfterStart(this, [](void *context) {
-        QTimer::singleShot(0, static_cast<QObject *>(context), [] { data::FileChecks::instance().deferChecks(false); });
+    const std::unique_ptr<Main, void (*)(Main *)> checkOnceIdle(this, [](Main *main) {
+        if (QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance())
+            connect(loop, &QAbstractEventDispatcher::aboutToBlock, main,
+                    [] { data::FileChecks::instance().deferChecks(false); }, Qt::SingleShotConnection);
+        else
+            data::FileChecks::instance().deferChecks(false);
     });
     const Profile &p = d->profile;
     state.setProgramName(p.programName);

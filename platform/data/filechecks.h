@@ -9,8 +9,9 @@
 // larger one has its header read then (a file that is no database, or is
 // shorter than its header says, is refused the same way) and is checked
 // whole on a thread of its own, at the machine's idle priority, through a
-// read-only connection of its own that takes no lock: the frame opens and
-// answers while the pages are read, and the user's reads and writes go on.
+// read-only connection of its own that takes no lock and gives the processor
+// away every few pages: the frame opens and answers while the pages are
+// read, and the user's reads and writes go on.
 // A damage it finds is believed when nothing wrote the file meanwhile (a
 // page another connection was writing then is no damage); else the file is
 // read again, at last under the engine's lock. A damage believed is told to

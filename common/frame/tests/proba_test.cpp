@@ -34,6 +34,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -633,8 +634,9 @@ TEST_P(ProbaStart, ADamagedVersionDatabaseIsNamedAndLeftAsItWas)
 }
 
 // A large organisation's file with a page in its middle damaged before the
-// start: the frame opens without reading the whole file first; once its
-// check on a thread of its own finds the damage, the frame says which file
+// start: the frame opens without reading the whole file first; once the
+// program waits for the user, the file's check on a thread of its own
+// begins, and when it finds the damage the frame says which file
 // is damaged and what to do, the engine's words after, and nothing more is
 // written to the file.
 TEST_P(ProbaStart, ALargeFileDamagedInItsMiddleOpensAndIsToldOnceItsCheckEnds)
@@ -651,8 +653,14 @@ TEST_P(ProbaStart, ALargeFileDamagedInItsMiddleOpensAndIsToldOnceItsCheckEnds)
     const qsizetype said = messages.messages().size();
     ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().mid(said).join(u'|').toStdString();
     ASSERT_NE(main->frame(), nullptr);
-    data::FileChecks::instance().waitForAll();
-    QCoreApplication::sendPostedEvents();
+    // The check begins once the program waits for the user (its event loop
+    // waits for the next event), and tells what it found.
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.start(120000);
+    while (messageTexts().size() == said && bound.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_GT(messageTexts().size(), said) << "the damage was not told";
     const QStringList texts = messageTexts().mid(said);
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.first().startsWith(
