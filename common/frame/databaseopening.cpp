@@ -53,8 +53,9 @@ QString connectionFailureText(int code, const QString &text, const QString &driv
                               const data::ConnectionSettings *settings)
 {
     if (code != 90)
-        return QStringLiteral("Error:") + QString::number(code) + QStringLiteral(" # ") + text.trimmed();
-    const QString driver = text.trimmed() + QStringLiteral(" # ") + (driverCode.isEmpty() ? QString::number(code) : driverCode);
+        return QStringLiteral("Error:") + QString::number(code) + QStringLiteral(" # ") + data::driverWords(text);
+    const QString driver
+        = data::driverWords(text) + QStringLiteral(" # ") + (driverCode.isEmpty() ? QString::number(code) : driverCode);
     if (!settings || settings->engine == data::Engine::Sqlite)
         return driver;
     // Which database the server was asked for: on PostgreSQL the one database

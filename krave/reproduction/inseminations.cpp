@@ -94,7 +94,8 @@ void UpdateOsemen::declare()
     const cattle::InseminationFields fields = cattle::declareInseminationFields<Osemen, BIKOVI>(*this);
     ui::FieldLookup bull{ui::fieldOf<BIKOVI>(BIKOVI::F::HB), BIKOVI::Key::PO_HB, QStringLiteral("BrowseBikovi"), {}, true};
     fields.bull.lookup(bull).onAccepted([this](ui::FormField &) { return bullAccepted(); });
-    fields.day.onAccepted([this](ui::FormField &) { return dateAccepted(); });
+    // An insemination is a day's event: without its date it is not one.
+    fields.day.required().onAccepted([this](ui::FormField &) { return dateAccepted(); });
     fields.inseminator
         .lookup(ui::fieldOf<OSEMIZV>(OSEMIZV::F::OSEMENITELJ), OSEMIZV::Key::PO_OSEMENITELJ, QStringLiteral("BrowseOSEMIZV"))
         .onAccepted([this](ui::FormField &) { return inseminatorAccepted(); });

@@ -1,14 +1,26 @@
 #include "error.h"
 
+#include <QtCore/QStringList>
+
 #include <iterator>
 
 namespace data {
+
+QString driverWords(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n')) {
+        if (const QString kept = line.trimmed(); !kept.isEmpty())
+            lines << kept;
+    }
+    return lines.join(u'\n');
+}
 
 QString Error::engineWords() const
 {
     if (m_hasMessage)
         return m_message.text;
-    return m_text.trimmed() + QStringLiteral(" # ") + (m_sqlState.isEmpty() ? QString::number(m_code) : m_sqlState);
+    return driverWords(m_text) + QStringLiteral(" # ") + (m_sqlState.isEmpty() ? QString::number(m_code) : m_sqlState);
 }
 
 PlatformMessage Error::message() const

@@ -29,6 +29,11 @@ enum ErrorCode : int {
     DatabaseDamaged = 93,      // an embedded database file fails its check; nothing is written to it
 };
 
+// A driver's text as a box shows it: each line without the blanks and tabs
+// around it (the PostgreSQL driver indents its hint on the next line), no
+// empty lines.
+QString driverWords(const QString &text);
+
 // A message of the platform as a user sees it (title and text).
 struct PlatformMessage
 {

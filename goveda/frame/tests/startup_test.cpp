@@ -148,6 +148,9 @@ TEST_F(GovedaStart, AServerThatDoesNotAnswerIsToldAndTheProgramEnds)
     EXPECT_EQ(lines.at(1), u8("Proverite da li server radi i da li je mreža u redu, i da li su server, port, "
                               "korisničko ime i lozinka tačno upisani, pa pokrenite program ponovo."));
     EXPECT_TRUE(told.endsWith(QStringLiteral(" # 90"))) << told.toStdString();   // the driver's words last
+    // Each line of the driver's words starts at the box's margin, as the lines before them.
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.isEmpty() || line.front().isSpace()) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("taj\"na"))) << told.toStdString();
     // The server and the login are kept for the next start, the password never.
     QFile login(core::DataRoot::loginIniPath());

@@ -16,6 +16,14 @@
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/messagebox.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+
 namespace {
 
 using namespace krave;
@@ -243,6 +251,70 @@ TEST_P(InseminationFormTest, OneInseminationADay)
     // Both belong to the animal the list holds.
     EXPECT_EQ(countRows(QStringLiteral("Osemen"), QStringLiteral("IDG = 'D1'")), 2);
     EXPECT_EQ(countRows(QStringLiteral("Osemen")), 2);
+}
+
+// An insemination is not saved without its date, typed or not: OK names the
+// field. The date typed on while "Bik nije iste rase!" is up (it opens as BIK
+// is left with Tab) does not go into the box: once Enter has closed the box it
+// stands in DATUM O, and OK stores it.
+TEST_P(InseminationFormTest, AnInseminationNeedsItsDateAndTheDateTypedOnAWarningIsKept)
+{
+    bull(QStringLiteral("HFBULL"), QStringLiteral("HF"), 21);
+    cow(QStringLiteral("E1"), [](GRLA &g) { g.JUNICA = 0; });
+    const QString required = QStringLiteral("Polje DATUM O mora da se popuni.");
+
+    EXPECT_FALSE(insert(QStringLiteral("HFBULL"), 0));
+    EXPECT_TRUE(messageTexts().contains(required)) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(countRows(QStringLiteral("Osemen")), 0);
+
+    const QString typed = day(kBirth + 500).trimmed();
+    qint64 now = 1000;
+    ui::MessageBox::setKeyClock([&now] { return now; });
+    QString warned;
+    QString dateShown;
+    bool saved = false;
+    const QString id = windows->record<GRLA>().IDG;
+    windows->record<Osemen>() = Osemen();
+    windows->record<Osemen>().IDG = id;
+    run<UpdateOsemen>(QStringLiteral("UpdateOsemen"), RequestCode::Insert, [&](UpdateOsemen &form) {
+        QApplication::setActiveWindow(form.window());
+        auto *bullEntry = static_cast<QLineEdit *>(form.field(O::BIK_OS)->widget());
+        auto *dateEntry = static_cast<QLineEdit *>(form.field(O::DATUM_O)->widget());
+        const QPointer<QTimer> poll = new QTimer;
+        poll->setInterval(1);
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            warned = box->text();
+            QWidget *at = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClicks(at, typed.left(3));
+            now += ui::MessageBox::keyPauseMs;
+            QTest::keyClicks(at, typed.mid(3));
+            QTest::keyClick(at, Qt::Key_Return);
+            if (box->isVisible())
+                box->buttons().first()->click();   // never left hanging
+        });
+        messages.reset();   // the warning's own box
+        poll->start();
+        bullEntry->setFocus();
+        QTest::keyClicks(bullEntry, QStringLiteral("HFBULL"));
+        QTest::keyClick(bullEntry, Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dateEntry->text().trimmed() == typed; }, 60000));
+        dateShown = dateEntry->text().trimmed();
+        delete poll.data();
+        freshMessages();
+        saved = form.pressOk();
+    });
+    ui::MessageBox::setKeyClock({});
+    EXPECT_EQ(warned, QStringLiteral("Bik nije iste rase!"));
+    EXPECT_EQ(dateShown, typed);
+    EXPECT_TRUE(saved) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(countRows(QStringLiteral("Osemen"), QStringLiteral("IDG = 'E1' AND BIK_OS = 'HFBULL' AND DATUM_O = :d"),
+                        {{QStringLiteral("d"), kBirth + 500}}),
+              1);
 }
 
 // The inseminator's person fills a new insemination's blank name only.
