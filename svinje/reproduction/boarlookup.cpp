@@ -40,6 +40,11 @@ bool readSow(data::Session &session, const QString &owner, const QString &tattoo
     return readPig(session, ASVINJE::Key::PO_V_TET, owner, tattoo, false);
 }
 
+bool readOwnersBoar(data::Session &session, const QString &owner, const QString &tattoo)
+{
+    return readPig(session, ASVINJE::Key::PO_V_TET, owner, tattoo, true);
+}
+
 bool pickBoarOf(ui::WindowController &window, const QString &breeder)
 {
     data::Session &s = *window.session();

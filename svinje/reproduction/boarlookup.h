@@ -14,6 +14,8 @@ namespace svinje {
 // and is empty otherwise.
 bool readBoar(data::Session &session, const QString &breeder, const QString &tattoo);
 bool readSow(data::Session &session, const QString &owner, const QString &tattoo);
+// A male of the owner typed (whatever breeder his form names).
+bool readOwnersBoar(data::Session &session, const QString &owner, const QString &tattoo);
 
 // BrowseNerast over the breeder's males, from `window`; true when one was chosen (in ASVINJE).
 bool pickBoarOf(ui::WindowController &window, const QString &breeder);

@@ -70,7 +70,7 @@ public:
         if (isViewMode())
             return;
         takeScreen();
-        pickBoarOf(record<SPRAS>().SH_VLAO);
+        pickBoarOf(boarBreeder());
     }
 
 protected:
@@ -335,6 +335,14 @@ private:
 
     // A typed boar is taken when he is a male of that breeder; otherwise the
     // breeder's boars are offered.
+    // Whose boars the picker offers: the breeder typed, else the sow's
+    // owner's (a farm's own boar).
+    QString boarBreeder()
+    {
+        const SPRAS &l = record<SPRAS>();
+        return l.SH_VLAO.trimmed().isEmpty() ? l.SH_VLAM : l.SH_VLAO;
+    }
+
     bool boarAccepted()
     {
         SPRAS &l = record<SPRAS>();
@@ -344,11 +352,22 @@ private:
             l.ORASA = record<ASVINJE>().RASA;
             return true;
         }
-        if (pickBoarOf(l.SH_VLAO))
+        // No breeder typed: the sow's owner's male of that tattoo, with the
+        // breeder his own form names.
+        if (l.SH_VLAO.trimmed().isEmpty() && svinje::readOwnersBoar(*session(), l.SH_VLAM, l.TETOVIRO)) {
+            const ASVINJE &boar = record<ASVINJE>();
+            l.SH_VLAO = boar.SH_ODG;
+            l.ORASA = boar.RASA;
+            if (!isAcceptingAll())
+                refresh();
+            return true;
+        }
+        if (pickBoarOf(boarBreeder()))
             return true;
         l.ORASA.clear();
         if (!isAcceptingAll())
             refresh();
+        showError(u"Neispravna vrednost"_s, boarNotFoundRefusal(l.TETOVIRO, l.SH_VLAO, l.SH_VLAM));
         return false;
     }
 

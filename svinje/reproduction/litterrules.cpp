@@ -77,6 +77,17 @@ TattooRanges tattooRanges(qint32 firstMale, int males, int females)
     return r;
 }
 
+QString boarNotFoundRefusal(const QString &tattoo, const QString &breeder, const QString &sowOwner)
+{
+    const QString where = breeder.trimmed().isEmpty()
+                              ? QStringLiteral("među nerastima vlasnika krmače „%1“").arg(sowOwner.trimmed())
+                              : QStringLiteral("među nerastima odgajivača „%1“").arg(breeder.trimmed());
+    return QStringLiteral("TETOVIR: nerast „%1“ nije nađen %2. Nerast se traži po odgajivaču i tetoviru: upišite u "
+                          "ODGAJIAVAČ šifru odgajivača nerasta, kako je upisana u formi svinje pod „Odgajivač“, ili "
+                          "ga izaberite dugmetom „...“ pored tetovira.")
+        .arg(tattoo.trimmed(), where);
+}
+
 QString litterCountsRefusal(int bornAlive, int males, int females)
 {
     if (males + females <= bornAlive)

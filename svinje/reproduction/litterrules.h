@@ -47,6 +47,11 @@ QString litterCountsRefusal(int bornAlive, int males, int females);
 inline const QString kNoBoarRefusal =
     QStringLiteral("Nerast nije unet. Unesite odgajivača i tetovir nerasta ili ga izaberite dugmetom pored tetovira.");
 
+// A typed boar that is not found and not picked: where he was looked for
+// and what to type (the sow's owner's males are looked in when no breeder
+// is typed).
+QString boarNotFoundRefusal(const QString &tattoo, const QString &breeder, const QString &sowOwner);
+
 // The days from farrowing to weaning where none are typed; `typed` otherwise
 // (and 0 for a weaning dated before the farrowing).
 int daysToWeaning(int typed, qint32 farrowing, qint32 weaning);

@@ -272,6 +272,42 @@ TEST_P(SvinjeLitters, ASowTypedAsTheBoarOpensTheBreedersBoars)
     });
 }
 
+// A boar typed without his breeder is the sow's owner's male of that
+// tattoo, with the breeder his own form names; one not found and not picked
+// is refused saying where he was looked for and what to type.
+TEST_P(SvinjeLitters, ABoarTypedWithoutHisBreederIsTheOwnersOrIsRefusedWithTheReason)
+{
+    ASSERT_TRUE(datatest::insertRow<svinje::SVINJE>(*session, [](svinje::SVINJE &p) {
+        p.SH_VLASNIKA = u"0001"_s;
+        p.SH_ODG = u"0002"_s;
+        p.TETOVIR = u"2001"_s;
+        p.ID = u"RS2001"_s;
+        p.POL = u"M"_s;
+        p.RASA = u"LANDRAS"_s;
+    }));
+    withLitterForm(u"insert"_s, [&](ui::FormWindow &form) {
+        EXPECT_TRUE(enter(form, SF::TETOVIRO, u"2001"_s));
+        EXPECT_EQ(form.record<SPRAS>().SH_VLAO.trimmed(), u"0002"_s);
+        EXPECT_EQ(form.record<SPRAS>().ORASA.trimmed(), u"LANDRAS"_s);
+        // A tattoo of no male of the owner: the picker offers the owner's
+        // boars; closed without a choice, the refusal says why.
+        EXPECT_TRUE(enter(form, SF::SH_VLAO, QString()));
+        const qsizetype before = shown().size();
+        QStringList offered;
+        actOn(u"BrowseNerast"_s, [&](ui::WindowController &c) {
+            offered = column(asList(c), 0);
+            c.finish(ui::ResponseCode::Cancelled);
+        }, [&] { EXPECT_FALSE(enter(form, SF::TETOVIRO, u"2999"_s)); });
+        EXPECT_EQ(offered, QStringList{u"103"_s});
+        EXPECT_EQ(shown().mid(before),
+                  QStringList{u"Neispravna vrednost: TETOVIR: nerast „2999“ nije nađen među nerastima vlasnika krmače "
+                              u"„0001“. Nerast se traži po odgajivaču i tetoviru: upišite u ODGAJIAVAČ šifru "
+                              u"odgajivača nerasta, kako je upisana u formi svinje pod „Odgajivač“, ili ga izaberite "
+                              u"dugmetom „...“ pored tetovira."_s});
+        form.pressCancel();
+    });
+}
+
 TEST_P(SvinjeLitters, TheTwinFormChangesWeaningOnlyAndKeepsANumberedWeaning)
 {
     litter(kFarrowing, u"1"_s);
