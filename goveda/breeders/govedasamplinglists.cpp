@@ -29,11 +29,16 @@ qint32 reportDay()
 
 } // namespace
 
+cattle::DeliveredSamplesLook deliveredSamplesLook()
+{
+    return {.signatureBeforeCount = true, .stampLine = false, .pageNumbers = false};
+}
+
 void registerSamplingLists(ui::ProcedureRegistry &registry)
 {
     cattle::registerSamplingLists<QSpisak, MESTA>(
         registry, {.profile = &milkRecordingProfile, .firm = &organisation, .reportDay = &reportDay,
-                   .scheduleTable = names::QspisakName});
+                   .scheduleTable = names::QspisakName, .delivered = deliveredSamplesLook()});
 }
 
 } // namespace goveda::Internal

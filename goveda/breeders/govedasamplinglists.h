@@ -5,9 +5,15 @@
 // "#zzz_spis_uzor", the lines numbered) and the record of delivered samples
 // `EvPredatihUz`.
 
+#include "families/cattle/milkrecording/samplinglists.h"
+
 namespace ui { class ProcedureRegistry; }
 
 namespace goveda::Internal {
+
+// Goveda's record of delivered samples: "Potpis" before "Broj uzoraka", the
+// organisation's line alone at the end, no page number.
+cattle::DeliveredSamplesLook deliveredSamplesLook();
 
 void registerSamplingLists(ui::ProcedureRegistry &registry);
 

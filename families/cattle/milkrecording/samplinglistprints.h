@@ -26,6 +26,7 @@ struct SamplingListsLook
     cattle::SamplingFirm (*firm)();
     qint32 (*reportDay)();
     data::NameVar scheduleTable;   // the name the schedule's work table takes
+    cattle::DeliveredSamplesLook delivered{};
 };
 
 namespace Internal {
@@ -62,7 +63,7 @@ ui::ResponseCode printDeliveredSamples(const ui::ProcedureCall &call, const Samp
         return ui::ResponseCode::Cancelled;
     const MESTA &place = call.session->record<MESTA>();
     auto print = cattle::deliveredSamples(*call.session, look.profile(), look.firm(), place.SH_MESTA, place.NAZIV,
-                                          look.reportDay());
+                                          look.reportDay(), look.delivered);
     return reportui::runReport(print->controller(), print->request(), call.caller);
 }
 

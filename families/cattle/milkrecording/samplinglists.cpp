@@ -123,7 +123,7 @@ std::unique_ptr<report::ViewReport> samplingSchedule(data::Session &session, con
 
 std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, const MilkRecordingProfile &p,
                                                      const SamplingFirm &firm, const QString &place,
-                                                     const QString &placeName, qint32 day)
+                                                     const QString &placeName, qint32 day, const DeliveredSamplesLook &look)
 {
     using report::Item;
     const MilkRecordingProfile::Owners &o = p.owners;
@@ -137,7 +137,9 @@ std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, con
     header << Item::text(0, 16, u"DATUM UZORKOVANJA:"_s)
            << Item::computed(34, 16, [day](const report::ValueScope &) { return QVariant(day); }, u"@d6.b"_s)
            << report::titleText(60, 22, u"EVIDENCIJA PREDATIH UZORAKA"_s) << Item::text(80, 28, placeName).bold();
-    const report::ColumnReport columns{
+    // The two columns written by hand, in the program's order.
+    const QString count = u"Broj uzoraka"_s, signature = u"Potpis"_s;
+    report::ColumnReport columns{
         .name = u"EvPredatihUz"_s,
         .headerHeight = 44,
         .header = header,
@@ -145,14 +147,17 @@ std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, con
         .columns = {{u"R. br."_s, n.ownerCode, u"@n_4"_s, 0, 10},
                     {u"Gazdinstvo (prezime i ime)"_s, n.ownerName, u"@s25"_s, 14},
                     {u"ID gazdinstva"_s, n.ownerLaboratoryNumber, u"@n_5b"_s, 70, 16},
-                    {u"Broj uzoraka"_s, QString(), QString(), 100},
-                    {u"Potpis"_s, QString(), QString(), 135}},
+                    {look.signatureBeforeCount ? signature : count, QString(), QString(), 100},
+                    {look.signatureBeforeCount ? count : signature, QString(), QString(), 135}},
         .detailHeight = 8};
+    if (!look.pageNumbers)
+        columns.footer.clear();
     report::ReportDefinition def = columns.definition();
-    def.addBand(report::Band::reportFooter(24))
-        .add(Item::text(0, 6, u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s))
-        .add(Item::text(62, 6, firm.name).bold())
-        .add(Item::text(110, 16, u"Potpis i pečat:"_s));
+    report::Band &end = def.addBand(report::Band::reportFooter(24))
+                            .add(Item::text(0, 6, u"OSNOVNA ODGAJIVAČKA ORGANIZACIJA:"_s))
+                            .add(Item::text(62, 6, firm.name).bold());
+    if (look.stampLine)
+        end.add(Item::text(110, 16, u"Potpis i pečat:"_s));
     auto print = std::make_unique<report::ViewReport>(session, *owners, def);
     const auto field = [&](const QByteArray &role) { return owners->fieldIndex(role.constData()); };
     if (!o.placeKey.isEmpty())

@@ -41,10 +41,19 @@ data::Result fillSamplingSchedule(data::Session &session, const common::MilkReco
 std::unique_ptr<report::ViewReport> samplingSchedule(data::Session &session, const common::MilkRecordingProfile &profile,
                                                      const SamplingFirm &firm, qint32 day);
 
+// What one program's record of delivered samples prints its own way.
+struct DeliveredSamplesLook
+{
+    bool signatureBeforeCount = false;   // "Potpis" stands before "Broj uzoraka"
+    bool stampLine = true;               // "Potpis i pečat:" under the organisation
+    bool pageNumbers = true;             // "Strana" and the page number at the foot
+};
+
 // The place's active owners keeping the program's animals; null when the
 // profile leaves a role the print needs empty.
 std::unique_ptr<report::ViewReport> deliveredSamples(data::Session &session, const common::MilkRecordingProfile &profile,
                                                      const SamplingFirm &firm, const QString &place,
-                                                     const QString &placeName, qint32 day);
+                                                     const QString &placeName, qint32 day,
+                                                     const DeliveredSamplesLook &look = {});
 
 } // namespace cattle

@@ -12,6 +12,7 @@
 
 #include "families/cattle/milkrecording/samplinglists.h"
 #include "goveda/breeders/govedamilkrecordingprofile.h"
+#include "goveda/breeders/govedasamplinglists.h"
 #include "platform/data/session.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -84,7 +85,9 @@ TEST_P(GovedaSamplingTest, CountsTheCowsOfThePlacesActiveOwners)
     report::testing::expectMatchesGolden(text(*schedule), QStringLiteral(HERDBOOK_TEST_DATA "/sampling_schedule.txt"));
     // The active owners of the place who keep cattle (not Ceca, inactive, nor
     // Eva, who keeps none).
-    auto delivered = cattle::deliveredSamples(*session, milkRecordingProfile(), firm, u"00001"_s, u"Preljina"_s, 50000);
+    // Goveda's own form: "Potpis" before "Broj uzoraka", no stamp line, no page number.
+    auto delivered = cattle::deliveredSamples(*session, milkRecordingProfile(), firm, u"00001"_s, u"Preljina"_s, 50000,
+                                              goveda::Internal::deliveredSamplesLook());
     report::testing::expectMatchesGolden(text(*delivered), QStringLiteral(HERDBOOK_TEST_DATA "/delivered_samples.txt"));
 }
 
