@@ -45,6 +45,7 @@ std::unique_ptr<report::ViewReport> flockOwnerListReport(data::Session &session,
         session, *T::setup().profile,
         {.name = flockOwnerListName(kind), .order = orders[int(kind)],
          .place = kind == FlockOwnerList::OfPlace ? place : QString(), .species = T::setup().species,
+         .holdingNumberSecond = T::setup().holdingNumberSecond,
          .organisation = organisationLines(), .query = query});
 }
 

@@ -88,6 +88,8 @@ struct FlockOwnerSetup
     bool farmAsksOverOthers = false;
     // The word the inactive breeders' print stands under ("OVCE").
     QString species;
+    // The owners' list prints the holding's number beside the personal number, before the place.
+    bool holdingNumberSecond = false;
     // How the contract's markers match.
     common::MatchRule contractRule;
     // The export's layout (its species flag and key are the owners').
