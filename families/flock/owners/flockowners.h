@@ -90,6 +90,8 @@ struct FlockOwnerSetup
     QString species;
     // The owners' list prints the holding's number beside the personal number, before the place.
     bool holdingNumberSecond = false;
+    // The owner's data sheet gives the e-mail last, under the breeding method.
+    bool dataSheetMailLast = false;
     // How the contract's markers match.
     common::MatchRule contractRule;
     // The export's layout (its species flag and key are the owners').
