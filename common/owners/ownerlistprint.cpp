@@ -29,6 +29,11 @@ report::FontSpec detailFont()
 report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &options, const QString &placeName)
 {
     const report::FontSpec f = detailFont();
+    // The holding's number after the place and the address, or (holdingNumberSecond) before them,
+    // the three filling the same width.
+    const bool second = options.holdingNumberSecond;
+    const double bpg = second ? kPlace : kBpg, place = second ? kPlace + (kHolding - kBpg) : kPlace,
+                 address = second ? place + (kBpg - kAddress) : kAddress;
     QList<Item> header;
     const double lines[] = {0, 4, 8};
     for (int i = 0; i < 3; ++i)
@@ -46,9 +51,9 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
         .columns = {{.title = u"Šifra"_s, .field = u"SH_VLASNIKA"_s, .picture = u"@s4"_s, .x = kCode, .font = f},
                     {.title = u"PREZIME I IME"_s, .field = u"IME"_s, .picture = u"@s25"_s, .x = kName, .font = f},
                     {.title = u"JMBG"_s, .field = u"JMBG"_s, .picture = u"@N013"_s, .x = kPersonal, .font = f},
-                    {.title = u"MESTO"_s, .field = u"MES:NAZIV"_s, .picture = u"@s25"_s, .x = kPlace, .font = f},
-                    {.title = u"ADRESA"_s, .field = u"ADRESA"_s, .picture = u"@s25"_s, .x = kAddress, .font = f},
-                    {.title = u"BPG"_s, .field = u"BPG"_s, .picture = u"@N012"_s, .x = kBpg, .font = f},
+                    {.title = u"MESTO"_s, .field = u"MES:NAZIV"_s, .picture = u"@s25"_s, .x = place, .font = f},
+                    {.title = u"ADRESA"_s, .field = u"ADRESA"_s, .picture = u"@s25"_s, .x = address, .font = f},
+                    {.title = u"BPG"_s, .field = u"BPG"_s, .picture = u"@N012"_s, .x = bpg, .font = f},
                     {.title = u"HID"_s, .field = u"PRVIHID"_s, .picture = u"@s12"_s, .x = kHolding, .font = f},
                     {.title = u"TELEFON"_s, .field = u"TELEFON1"_s, .picture = u"@s10"_s, .x = kPhone, .font = f},
                     {.title = u"E MAIL"_s, .field = u"EMAIL"_s, .picture = u"@s50"_s, .x = kMail, .font = f},
@@ -66,7 +71,7 @@ report::ReportDefinition ownerListDefinition(const OwnerListPrintOptions &option
         b.add(Item::field(kHolding, kSecondLine, u"DRUGIHID"_s, u"@s12"_s).font(f))
             .add(Item::field(kPhone, kSecondLine, u"TELEFON2"_s, u"@s10"_s).font(f))
             .add(Item::field(kContractDate, 0, u"DATUMUGOVORA"_s, u"@d5b"_s).font(f));
-        for (double x : {kName, kPersonal, kPlace, kAddress, kBpg, kHolding, kPhone, kMail, kContract, 285.0})
+        for (double x : {kName, kPersonal, place, address, bpg, kHolding, kPhone, kMail, kContract, 285.0})
             b.add(Item::line(x - 1, 0, x - 1, 8.5));
         b.add(Item::line(0, 8.5, 284, 8.5));
     }

@@ -34,6 +34,7 @@ struct OwnerListPrintOptions
     int order = 0;             // a key of the owner table
     QString place = {};             // empty: every place
     QString species = {};           // the word over the contract's columns ("OVCE")
+    bool holdingNumberSecond = false; // the holding's number (BPG) beside the personal number, before the place
     QStringList organisation = {};  // its name, address and place
     QString query = {};             // the list's query
 };

@@ -2,6 +2,9 @@
 
 #include "platform/report/reportdefinition.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace flock {
@@ -29,7 +32,7 @@ QString flockOwnerListName(FlockOwnerList kind)
 
 // The data sheet: the organisation, the title, then each caption at 23 mm and
 // its values at 56 mm (or where noted), 12 points.
-report::ReportDefinition flockOwnerDataSheetDefinition()
+report::ReportDefinition flockOwnerDataSheetDefinition(bool mailLast)
 {
     using report::Band;
     using report::Item;
@@ -68,7 +71,20 @@ report::ReportDefinition flockOwnerDataSheetDefinition()
                  {193, "Broj ugovora:", {{56, "BROJUGOVORA", "@s9"}}},
                  {203, "Datum ugovora:", {{56, "DATUMUGOVORA", "@d5b"}}},
                  {212, "Vrsta ugovora:", {{56, "UGO:NAZIVUGOVORA", "@s30"}}}};
-    for (const auto &line : lines) {
+    // The e-mail after the contract and the breeding method (mailLast), the
+    // lines below it moved up into its place.
+    const double methodY = mailLast ? 210 : 219;
+    for (const auto &entry : lines) {
+        auto line = entry;
+        if (mailLast) {
+            const bool mail = QByteArray(line.caption) == "eMail:";
+            if (mail)
+                line.y = 219;
+            else if (line.y > 153)
+                line.y = std::prev(std::find_if(std::begin(lines), std::end(lines),
+                                                [&](const auto &l) { return l.y == entry.y; }))
+                             ->y;
+        }
         d.add(Item::text(23, line.y, QString::fromUtf8(line.caption)).points(12));
         for (const Value &v : line.values) {
             Item value = Item::field(v.x, line.y, QString::fromLatin1(v.field), QString::fromLatin1(v.picture)).points(12);
@@ -77,7 +93,7 @@ report::ReportDefinition flockOwnerDataSheetDefinition()
             d.add(value);
         }
     }
-    d.add(Item::field(56, 219, u"MET:OPISMETODE"_s, u"@s60"_s).points(12));
+    d.add(Item::field(56, methodY, u"MET:OPISMETODE"_s, u"@s60"_s).points(12));
     return def;
 }
 

@@ -28,8 +28,9 @@ enum class FlockOwnerList { ByName, ByCode, OfPlace };
 
 // The organisation's name, address and place (the settings NAZIVFIRME, ADRESA, MESTO).
 QStringList organisationLines();
-// The data sheet's page: the organisation, the title, each caption and its values.
-report::ReportDefinition flockOwnerDataSheetDefinition();
+// The data sheet's page: the organisation, the title, each caption and its
+// values; the e-mail after the PIB, or (mailLast) last, under the breeding method.
+report::ReportDefinition flockOwnerDataSheetDefinition(bool mailLast = false);
 // The procedure of each list.
 QString flockOwnerListName(FlockOwnerList kind);
 
@@ -45,6 +46,7 @@ std::unique_ptr<report::ViewReport> flockOwnerListReport(data::Session &session,
         session, *T::setup().profile,
         {.name = flockOwnerListName(kind), .order = orders[int(kind)],
          .place = kind == FlockOwnerList::OfPlace ? place : QString(), .species = T::setup().species,
+         .holdingNumberSecond = T::setup().holdingNumberSecond,
          .organisation = organisationLines(), .query = query});
 }
 
@@ -58,7 +60,7 @@ std::unique_ptr<report::ViewReport> flockOwnerDataSheet(data::Session &session, 
     using Methods = typename T::Methods;
     using Contracts = typename T::Contracts;
     using Places = typename T::Places;
-    auto print = std::make_unique<report::ViewReport>(session, Owners::def(), flockOwnerDataSheetDefinition());
+    auto print = std::make_unique<report::ViewReport>(session, Owners::def(), flockOwnerDataSheetDefinition(T::setup().dataSheetMailLast));
     data::View &view = print->view();
     view.join(Methods::def(), J::LeftOuter, {{V::SHMETODE, Methods::Field::SHMETODE}});
     view.join(Contracts::def(), J::LeftOuter, {{V::SH_UGOVORA, Contracts::Field::SH_UGOVORA}});

@@ -88,6 +88,10 @@ struct FlockOwnerSetup
     bool farmAsksOverOthers = false;
     // The word the inactive breeders' print stands under ("OVCE").
     QString species;
+    // The owners' list prints the holding's number beside the personal number, before the place.
+    bool holdingNumberSecond = false;
+    // The owner's data sheet gives the e-mail last, under the breeding method.
+    bool dataSheetMailLast = false;
     // How the contract's markers match.
     common::MatchRule contractRule;
     // The export's layout (its species flag and key are the owners').
