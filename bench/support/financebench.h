@@ -101,7 +101,7 @@ inline common::SlipOrder benchOrder()
     o.day = kFrom;
     o.period = QStringLiteral("2023");
     o.price = 1500;
-    o.account = QStringLiteral("160-1234-56");
+    o.account = QStringLiteral("160-1234-60");
     o.purpose1 = QStringLiteral("Selekcija");
     o.code = QStringLiteral("189");
     o.currency = QStringLiteral("RSD");
@@ -155,7 +155,7 @@ inline void runRawSlips(benchmark::State &state, data::Connection &c, const RawS
         insert.prepare(QStringLiteral("INSERT INTO ") + sql.slips + QStringLiteral(" (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, "
                                       "VAL, IZNOS, RACUN, MODEL, POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA, "
                                       "RBR) VALUES (1, ?, ?, ?, 'Selekcija', ?, ?, 'Savez', 'Trg 1', 'Novi Sad', '189', 'RSD', ?, "
-                                      "'160-1234-56', '97', ?, ?, ?, ?, ?, ?, ?, 1500, ?)"));
+                                      "'160-1234-60', '97', ?, ?, ?, ?, ?, ?, ?, 1500, ?)"));
         while (owners.next()) {
             const QString code = owners.value(0).toString();
             const QPair<int, int> n = counts.value(code);

@@ -107,7 +107,9 @@ QList<Item> slipInvoiceTotals(const QString &group, const QString &net, const QS
     const double dy = slipInvoiceTotalsHeight(wholeVat) - 54;
     items << QList<Item>{
             Item::line(130, 14 + dy, 194, 14 + dy),
-            Item::text(131, 16 + dy, u"Ukupno za naplatu"_s).bold(), sum(171, 16 + dy, gross).bold(),
+            // The bold total ends where the table does, at nine digits too.
+            Item::text(131, 16 + dy, u"Ukupno za naplatu"_s).bold(),
+            sum(171, 16 + dy, gross).bold().width(23).align(report::Align::Right),
             Item::text(4, 19 + dy, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s), Item::field(79, 19 + dy, account, u"@s25"_s),
             Item::field(4, 25 + dy, u"USISTEMU"_s, u"@s60"_s),
             Item::text(4, 30 + dy, u"Napomena o poreskom oslobođenju: NEMA"_s),
@@ -301,6 +303,20 @@ SlipPrint::SlipPrint(data::Session &session, const FinanceProfile &profile, cons
         if (read && blank.toInt() > 0)
             m_refusal = u"Uplatnice naloga %1 nemaju račun primaoca, pa se ne štampaju.\nUpišite podešavanje \"%2\" i račun u nalog,"
                         u" pa napravite uplatnice ponovo."_s.arg(order).arg(organisation.accountSetting);
+        // Nor is one whose account fails its check digits: the payer's bank would refuse it.
+        if (m_refusal.isEmpty()) {
+            const data::AllRows accounts = data::allRows(
+                session, u"SELECT DISTINCT RACUN FROM {"_s + profile.slips + u"} WHERE BROJ = :broj"_s, {{u"broj"_s, order}});
+            for (const QVariantList &row : accounts.rows) {
+                const QString account = row.value(0).toString().trimmed();
+                if (!account.isEmpty() && !payableAccount(account)) {
+                    m_refusal = u"Račun primaoca \"%1\" na uplatnicama naloga %2 nije ispravan broj računa (18 cifara sa "
+                                u"kontrolnim brojem), pa se uplatnice ne štampaju.\nIspravite podešavanje \"%3\" i račun u "
+                                u"nalogu, pa napravite uplatnice ponovo."_s.arg(account).arg(order).arg(organisation.accountSetting);
+                    break;
+                }
+            }
+        }
     }
     // Each owner's invoice sums his slip rows of the order, at 20 % in the VAT system.
     auto owed = std::make_shared<QHash<QString, QHash<int, SlipInvoiceAmounts>>>();
@@ -493,6 +509,10 @@ ProformaPrint::ProformaPrint(data::Session &session, const FinanceProfile &profi
     if (organisation.account.trimmed().isEmpty())
         m_refusal = u"Podešavanje \"%1\" je prazno: faktura sa uplatnicom se ne štampa bez računa primaoca.\n"
                     u"Upišite račun organizacije u podešavanja i pokušajte ponovo."_s.arg(organisation.accountSetting);
+    else if (!payableAccount(organisation.account))
+        m_refusal = u"Podešavanje \"%1\" (\"%2\") nije ispravan broj računa (18 cifara sa kontrolnim brojem): faktura sa "
+                    u"uplatnicom se ne štampa.\nIspravite račun organizacije u podešavanjima i pokušajte ponovo."_s
+                        .arg(organisation.accountSetting, organisation.account.trimmed());
     // The totals of the invoice printed, summed from its stored lines once.
     auto cache = std::make_shared<QHash<qint32, InvoiceTotals>>();
     const auto totalsOf = [&session, profile, cache](qint32 invoice) {

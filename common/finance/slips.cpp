@@ -114,9 +114,16 @@ PaymentCode paymentCode(const QString &account, const QString &name, const QStri
             return refused(u"Podešavanje \"%1\" sadrži znak \"%2\" koji banke ne primaju u QR kodu."_s.arg(setting, shownCharacter(c)));
     if (payee.size() > kPaymentNameLength)
         return refused(u"Podešavanje \"%1\" ima %2 %3, a QR kod prima najviše %4."_s.arg(settings.name).arg(payee.size()).arg(core::charactersNoun(payee.size())).arg(kPaymentNameLength));
+    // The place goes on its own line after the name; where both do not fit
+    // in the field, the name is cut for the code alone (the setting serves
+    // every print whole): the place stays, so the payer sees whose account it is.
     QString payeeLines = payee;
-    if (!town.isEmpty() && payee.size() + 2 + town.size() <= kPaymentNameLength)
-        payeeLines += u"\r\n"_s + town;
+    if (!town.isEmpty()) {
+        const qsizetype room = kPaymentNameLength - 2 - town.size();
+        if (room < 1)
+            return refused(u"Podešavanje \"%1\" ima %2 %3, a uz naziv QR kod prima najviše %4."_s.arg(settings.place).arg(town.size()).arg(core::charactersNoun(town.size())).arg(kPaymentNameLength - 3));
+        payeeLines = core::rightTrimmed(payee.left(room)) + u"\r\n"_s + town;
+    }
     const QString amountText = u"RSD"_s + amount.rounded(2).toString(2, u',');
     static const QRegularExpression amountForm(u"^RSD[0-9]{1,15},[0-9]{0,2}$"_s);
     if (amount < core::Decimal(0) || amountText.size() > kPaymentAmountLength || !amountForm.match(amountText).hasMatch())

@@ -2,6 +2,7 @@
 
 #include "transfercode.h"
 
+#include "platform/core/numerals.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -153,7 +154,13 @@ public:
         code = request.transferCode.trimmed();
         if (d.recipients) {
             if (code.size() != d.codeLength || issuingOrganisation(d, code) < 0) {
-                out.result = data::Error(data::RecordNotFound, QStringLiteral("The transfer code %1 is not valid.").arg(code));
+                // Nothing is read or written: the user is told to type the code again.
+                out.result = data::Error(data::RecordNotFound,
+                                         QStringLiteral("Kod prenosa „%1“ nije ispravan: kod ima %2 %3 i nosi broj "
+                                                        "organizacije koja ga je izdala. Proverite kod i upišite ga ponovo.")
+                                             .arg(code)
+                                             .arg(d.codeLength)
+                                             .arg(core::charactersNoun(d.codeLength)));
                 return out;
             }
             if (out.result = findAddressedRows(); !out.result) {

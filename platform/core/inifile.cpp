@@ -381,11 +381,16 @@ bool IniFile::save(QString *message) const
             created.close();
     }
     // Whole or not at all: a full disk leaves the earlier settings as they
-    // were, and no empty file where there was none.
-    if (writeWholeFile(d->path, bytes, message))
+    // were, and no empty file where there was none (nor a message of an
+    // earlier file kept, told once the file made for the write is gone).
+    AtomicFile file(d->path);
+    if (file.open() && file.write(bytes) == bytes.size() && file.commit())
         return true;
+    file.cancelWriting();
     if (!existed)
         QFile::remove(d->path);
+    if (message)
+        *message = file.message();
     return false;
 }
 

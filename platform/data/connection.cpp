@@ -1237,6 +1237,11 @@ QSqlQuery Connection::query() const
     return q;
 }
 
+bool Connection::lostTemporaryTable(const QString &name) const
+{
+    return d->lostTemporaries.contains(name);
+}
+
 void Connection::noteTemporaryTable(const QString &name)
 {
     d->temporaries.insert(name);

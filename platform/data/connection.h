@@ -129,6 +129,9 @@ public:
     // tables went with it: a statement that then misses one is told so in
     // Serbian (what was lost and what to do), not as a plain missing table.
     void noteTemporaryTable(const QString &name);
+    // Whether the work table `name` went with a lost server connection and
+    // was not made again since.
+    bool lostTemporaryTable(const QString &name) const;
     // Tables a statement found in the catalogue (not checked against their
     // declaration); a table no longer checked is no longer known either.
     bool isKnownPresent(const QString &qualifiedName) const;

@@ -1140,8 +1140,17 @@ Connection *TableAccess::connection() const { return d->conn; }
 Result TableAccess::open()
 {
     if (d->opens > 0) {
-        ++d->opens;
-        return {};
+        // A work table the lost server connection took is made anew when it
+        // is opened again (by the run that fills it), though still counted open.
+        if (!d->conn || !Dialect::isTemporary(d->rawName) || !d->conn->lostTemporaryTable(d->rawName)) {
+            ++d->opens;
+            return {};
+        }
+        const int opens = d->opens;
+        d->opens = 0;
+        const Result r = open();
+        d->opens = r ? opens + 1 : opens;
+        return r;
     }
     const TableDef &t = *d->def;
     QString raw = d->session->nameOf(t);

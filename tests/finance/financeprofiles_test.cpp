@@ -419,7 +419,7 @@ protected:
         common::FinanceOrganisation firm;
         firm.name = u"Savez odgajivača"_s;
         firm.place = u"Novi Sad"_s;
-        firm.account = u"160-1234-56"_s;
+        firm.account = u"160-1234-60"_s;
         firm.vatNumber = u"123456789"_s;
         invoice(9, u"0001"_s, 0, core::dayNumber(2024, 3, 15));
         line(9, u"a"_s, "120", "20", "3");
@@ -452,6 +452,28 @@ protected:
         common::ProformaPrint bigSlip(*this->session, profile(), firm, 10);
         ASSERT_EQ(bigSlip.print().runTo(largeSlip), report::ReportOutcome::Completed);
         EXPECT_EQ(financetest::slipPageFaults(largeSlip.pages.value(0)).join(u'\n').toStdString(), std::string());
+        // The total to pay, of nine digits, ends within the totals' table: by the right end of the
+        // table's line over it.
+        const report::Page &first = largeSlip.pages.value(0);
+        double labelTop = -1;
+        for (const report::PlacedItem &item : first.items)
+            if (item.kind == report::PlacedItem::Kind::Text && item.text.trimmed() == u"Ukupno za naplatu"_s)
+                labelTop = item.rect.top();
+        ASSERT_GE(labelTop, 0);
+        double edge = -1;
+        for (const report::PlacedItem &item : first.items)
+            if (item.kind == report::PlacedItem::Kind::Line && qAbs(item.line.y1() - (labelTop - 2)) < 0.5)
+                edge = qMax(item.line.x1(), item.line.x2());
+        ASSERT_GT(edge, 0);
+        int amounts = 0;
+        for (const report::PlacedItem &item : first.items) {
+            if (item.kind != report::PlacedItem::Kind::Text || qAbs(item.rect.top() - labelTop) > 0.5
+                || item.rect.left() < 150)
+                continue;
+            ++amounts;
+            EXPECT_LE(report::inkOf(item).right(), edge) << item.text.toStdString();
+        }
+        EXPECT_EQ(amounts, 1);
     }
 
     void proformaInvoiceWithItsSlip()
@@ -459,7 +481,7 @@ protected:
         common::FinanceOrganisation firm;
         firm.name = u"Savez odgajivača"_s;
         firm.place = u"Novi Sad"_s;
-        firm.account = u"160-1234-56"_s;
+        firm.account = u"160-1234-60"_s;
         invoice(7, u"0001"_s, 0, core::dayNumber(2024, 3, 15));
         line(7, u"p1"_s, "120", "20", "2");
         invoice(8, u"0002"_s, 0, core::dayNumber(2024, 3, 16));
@@ -472,7 +494,7 @@ protected:
         EXPECT_TRUE(page.contains(u"0000007"_s));
         EXPECT_TRUE(page.contains(u"15.03.2024, Novi Sad"_s));
         EXPECT_TRUE(page.contains(u"Petrović Petar"_s));
-        EXPECT_TRUE(page.contains(u"160-1234-56"_s));
+        EXPECT_TRUE(page.contains(u"160-1234-60"_s));
         EXPECT_FALSE(page.contains(u"0000008"_s));   // another invoice
         EXPECT_EQ(text.pageCount(), 1);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The slip order the programs' slip tests make: order 12 of 15 March 2024
-// for "I kvartal 2024" to the account 160-1234-56, "Selekcija", payment code
+// for "I kvartal 2024" to the account 160-1234-60, "Selekcija", payment code
 // 189 in RSD under model 97, at `price` a head, the young charged or not.
 
 #include "common/finance/financeengine.h"
@@ -18,7 +18,7 @@ inline common::SlipOrder quarterSlipOrder(double price, bool chargeYoung)
     o.day = core::dayNumber(2024, 3, 15);
     o.period = QStringLiteral("I kvartal 2024");
     o.price = common::money(price, 4);
-    o.account = QStringLiteral("160-1234-56");
+    o.account = QStringLiteral("160-1234-60");
     o.purpose1 = QStringLiteral("Selekcija");
     o.code = QStringLiteral("189");
     o.currency = QStringLiteral("RSD");

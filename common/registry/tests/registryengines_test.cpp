@@ -364,6 +364,16 @@ TEST_P(RegistryEngines, TakeOverImportsMovesAndRefuses)
         EXPECT_FALSE(refused.result) << badCode.toStdString();
         EXPECT_EQ(refused.takenOver, 0);
     }
+    // A malformed code is told in Serbian, with what to do.
+    {
+        common::TakeOverRequest bad = request;
+        bad.transferCode = QStringLiteral("005%");
+        const common::TakeOverResult refused = common::takeOverAnimals(*session, declaration, bad);
+        EXPECT_EQ(refused.result.text(),
+                  QStringLiteral("Kod prenosa „005%“ nije ispravan: kod ima %1 znakova i nosi broj organizacije koja ga je "
+                                 "izdala. Proverite kod i upišite ga ponovo.")
+                      .arg(declaration.codeLength));
+    }
 
     // The organisation's own code: the animals and the events follow the new
     // owner in place, nothing else changes.

@@ -295,7 +295,7 @@ TEST_P(GovedaFinanceWindowsTest, AnOrderWhoseSlipsAreRefusedStaysInTheForm)
         ASSERT_TRUE(session->access(*t).open().ok());
     exec(u"UPDATE {VLASNICI} SET GOVEDA = 1, NEAKTIVAN = 0"_s);
     exec(u"INSERT INTO {GRLA} (IDG, SH_VLASNIKA, JUNICA, STATUS) VALUES ('RS1', '0001', 0, 'A')"_s);
-    state->setSetting(u"RACUN"_s, u"160-1234-56"_s);
+    state->setSetting(u"RACUN"_s, u"160-1234-60"_s);
     refuseStatements(u"STUPLAT"_s, u"INSERT"_s);
     bool first = true, second = false;
     run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
@@ -428,7 +428,7 @@ TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)
              {{u"i"_s, u"RSJ%1"_s.arg(i)}, {u"v"_s, owners[i]}});
     }
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
-    state->setSetting(u"RACUN"_s, u"160-1234-56"_s);
+    state->setSetting(u"RACUN"_s, u"160-1234-60"_s);
     const qint32 day = core::dayNumber(2024, 3, 15);
     bool saved = false;
     run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
@@ -440,7 +440,7 @@ TEST_P(GovedaFinanceWindowsTest, ASlipOrderMakesItsSlipsPrintedThreeAPage)
         saved = f.pressOk();
     });
     ASSERT_TRUE(saved) << messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(rows(u"SELECT BROJ, RACUN FROM {NUPLAT}"_s), QStringList{u"1|160-1234-56"_s});
+    EXPECT_EQ(rows(u"SELECT BROJ, RACUN FROM {NUPLAT}"_s), QStringList{u"1|160-1234-60"_s});
     const QStringList slips = rows(u"SELECT SH_VLASNIKA, IZNOS, SVRH3, PRIM1 FROM {STUPLAT} WHERE BROJ = 1 ORDER BY RBR"_s);
     ASSERT_EQ(slips.size(), 6);
     EXPECT_EQ(slips.value(0), u"0001|2000|krava:   1 junica:   1|Savez odgajivača"_s);

@@ -159,7 +159,7 @@ TEST_P(RudivFinanceTest, SlipsPrintAtTheirPositions)
 {
     const common::SlipEngine engine(*session, financeProfile());
     common::SlipOrder o = order(1500.5);
-    o.account = u"160-1234-56"_s;
+    o.account = u"160-1234-60"_s;
     o.code = u"189"_s;
     o.currency = u"RSD"_s;
     o.model = u"97"_s;
@@ -202,7 +202,7 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     state.setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača konja"_s);
     state.setSetting(u"ADRESA"_s, u"Ergela 1"_s);
     state.setSetting(u"MESTO"_s, u"Požarevac"_s);
-    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-60"_s);
     addInvoices2022();
     // Each alone (the title by its day), then the two of the range, a page each.
     QString all;
@@ -358,10 +358,10 @@ TEST_P(RudivFinanceTest, EachInvoicePrintPutsItsTitleAndLogoInItsPlace)
 TEST_P(RudivFinanceTest, ASlipsInvoiceCountsTheGrownHorsesAlone)
 {
     ui::AppState state;
-    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-60"_s);
     const common::SlipEngine engine(*session, financeProfile());
     common::SlipOrder o = order(1500);
-    o.account = u"160-1234-56"_s;
+    o.account = u"160-1234-60"_s;
     ASSERT_TRUE(engine.createSlips(o, {}).ok());
     ASSERT_TRUE(session->access<NUPLAT>().open());
     exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, ZAKLJUCAN, KREIRAJ, IJUNICE) VALUES (12, :d, 'I kvartal 2024', 1500, 0, 0, 1)"_s,

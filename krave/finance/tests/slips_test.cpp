@@ -114,7 +114,7 @@ protected:
     void storeOrder(qint32 day, int locked = 0)
     {
         exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, RACUN, SVRHA1, SVRHA2, SVRHA3, SIFRA, VALUTA, MODEL, "
-             u"IJUNICE, ZAKLJUCAN, KREIRAJ) VALUES (12, :d, 'I kvartal 2024', 1000, '160-1234-56', 'Selekcija', '', '', "
+             u"IJUNICE, ZAKLJUCAN, KREIRAJ) VALUES (12, :d, 'I kvartal 2024', 1000, '160-1234-60', 'Selekcija', '', '', "
              u"'189', 'RSD', '97', 0, :z, 0)"_s,
              {{u"d"_s, day}, {u"z"_s, locked}});
     }
@@ -329,6 +329,26 @@ TEST(SlipInvoice, TwentyPerCentSplitOrTheWholeAmount)
     EXPECT_EQ(slipBuyerTaxLine(QString(), u"101990710011"_s), u"JMBG:0101990710011"_s);
 }
 
+// A slip without a QR code whose payee account fails its check digits is
+// refused, naming the account, and nothing is printed: no bank would pay it.
+TEST_P(SlipsTest, ASlipWhoseAccountFailsItsCheckDigitsIsRefused)
+{
+    common::SlipOrder bad = order(1000, true);
+    bad.account = u"160-1234-56"_s;
+    const common::SlipRecipient recipient{u"Savez odgajivača"_s, u"Trg 1"_s, u"Novi Sad"_s};
+    ASSERT_TRUE(common::SlipEngine(*session, financeProfile()).createSlips(bad, recipient).ok());
+    for (const SlipPrint kind : {SlipPrint::PlainA4, SlipPrint::PrePrinted, SlipPrint::OneInvoice}) {
+        common::SlipPrint slips(*session, financeProfile(), financeOrganisation(), kind, 12, u"0001"_s);
+        EXPECT_EQ(slips.refusal(),
+                  u"Račun primaoca \"160-1234-56\" na uplatnicama naloga 12 nije ispravan broj računa (18 cifara sa "
+                  u"kontrolnim brojem), pa se uplatnice ne štampaju.\nIspravite podešavanje \"%1\" i račun u nalogu, pa "
+                  u"napravite uplatnice ponovo."_s.arg(financeOrganisation().accountSetting));
+        report::PageCollector pages;
+        EXPECT_FALSE(printSlips(*session, kind, 12, u"0001"_s, QString(), pages));
+        EXPECT_TRUE(pages.pages.isEmpty());
+    }
+}
+
 TEST_P(SlipsTest, SlipPrintsAsText)
 {
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača"_s);
@@ -517,8 +537,8 @@ QStringList bankRuleFaults(const QString &payload)
 
 // The organisation's name and place through the slip with its QR code: each
 // printed code is one the banks take, its payee's lines joined by CR LF, the
-// place left out when both would not fit in 70 characters; a value no bank
-// takes refuses the slip with a message naming its setting, nothing printed.
+// name cut where both would not fit in 70 characters, never the place; a value
+// no bank takes refuses the slip with a message naming its setting, nothing printed.
 TEST_P(SlipsTest, PayeeNameAndPlaceGiveACodeTheBanksTakeOrTheSlipIsRefused)
 {
     const QString a64(64, u'a'), a70(70, u'b'), a71(71, u'c');
@@ -532,8 +552,10 @@ TEST_P(SlipsTest, PayeeNameAndPlaceGiveACodeTheBanksTakeOrTheSlipIsRefused)
         {"empty name", QString(), u"Novi Sad"_s, QString(), u"Naziv firme"_s},
         {"blank name", u"   "_s, u"Novi Sad"_s, QString(), u"Naziv firme"_s},
         {"name and place", u"Savez odgajivača"_s, u"Novi Sad"_s, u"Savez odgajivača\r\nNovi Sad"_s, QString()},
-        {"70 characters", a70, u"Novi Sad"_s, a70, QString()},
-        {"the settings' widest", a64, QString(64, u'p'), a64, QString()},
+        {"70 characters", a70, u"Novi Sad"_s, QString(60, u'b') + u"\r\nNovi Sad"_s, QString()},
+        {"the settings' widest", a64, QString(64, u'p'), u"aaaa\r\n"_s + QString(64, u'p'), QString()},
+        {"a long name", u"Savez odgajivača "_s + QString(50, u'x'), u"Novi Sad"_s,
+         u"Savez odgajivača\r\nNovi Sad"_s.replace(u"\r\n"_s, u" "_s + QString(43, u'x') + u"\r\n"_s), QString()},
         {"71 characters", a71, u"Novi Sad"_s, QString(), u"Naziv firme"_s},
         {"Serbian letters", u"Udruženje čćžšđ ČĆŽŠĐ"_s, u"Đakovo"_s, u"Udruženje čćžšđ ČĆŽŠĐ\r\nĐakovo"_s, QString()},
         {"Cyrillic", u"Савез одгајивача"_s, u"Чачак"_s, u"Савез одгајивача\r\nЧачак"_s, QString()},

@@ -331,16 +331,17 @@ TEST_P(LaboratoryRunsTest, AFailureListNotMadeLeavesTheBooking)
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM {Promene} WHERE BCODE = 'B1'"_s).toInt(), 1);
 }
 
-// A line whose fat or protein is no number or no per cent, or that is no text
-// in code page 1250 (a NUL byte, UTF-16) or too long, books nothing and is a
-// failure row with its reason, so the file stays out of the archive; nothing
-// of it reaches the database. The header is skipped whatever it holds.
+// A line whose fat or protein is no number, a number with more ("6 2",
+// "1e3") or no per cent, or that is no text in code page 1250 (a NUL byte,
+// UTF-16) or too long, books nothing and is a failure row with its reason, so
+// the file stays out of the archive; nothing of it reaches the database. The header is skipped whatever it holds.
 TEST_P(LaboratoryRunsTest, BadLinesAreFailureRowsWithTheirReasons)
 {
     static const char16_t utf16[] = u"B2;RS0000000002;;3.1;0;4.0;0;";
     QByteArray bytes("BAR\0CODE;IDG;NAPOMENA;PROT;X;MM;Y;\r\n", 36);
     for (const char *line : {"B1;RS0000000001;;3.1;0;abc;0;", "B1;RS0000000001;;3.1;0;N/A;0;",
                              "B1;RS0000000001;;nan;0;4.0;0;", "B1;RS0000000001;;3.1;0;inf;0;",
+                             "B1;RS0000000001;;3.1;0;6 2;0;", "B1;RS0000000001;;3.1;0;1e3;0;",
                              "B1;RS0000000001;;3.1;0;-4.0;0;", "B1;RS0000000001;;3.1;0;104;0;"})
         bytes += QByteArray(line) + "\r\n";
     bytes += QByteArray("B\0" "1;RS0000000001;;3.1;0;4.0;0;\r\n", 32);
@@ -354,16 +355,18 @@ TEST_P(LaboratoryRunsTest, BadLinesAreFailureRowsWithTheirReasons)
                         "1|B1|RS0000000001|Neispravan broj u redu !\n"
                         "1|B1|RS0000000001|Neispravan broj u redu !\n"
                         "1|B1|RS0000000001|Neispravan broj u redu !\n"
+                        "1|B1|RS0000000001|Neispravan broj u redu !\n"
+                        "1|B1|RS0000000001|Neispravan broj u redu !\n"
                         "1|B1|RS0000000001|Procenat van opsega 0-100 !\n"
                         "1|B1|RS0000000001|Procenat van opsega 0-100 !\n"
                         "1|||Red nije ispravan tekst !\n"
                         "1|||Red nije ispravan tekst !\n"
                         "1|||Red duži od 2048 znakova !"_s);
     EXPECT_EQ(r.failures.first().line, u"     2"_s);
-    EXPECT_EQ(r.failures.last().line, u"    10"_s);
+    EXPECT_EQ(r.failures.last().line, u"    12"_s);
     EXPECT_EQ(rows(u"SELECT BCODE FROM {Promene} WHERE BCODE <> '' ORDER BY BCODE"_s), QStringList{u"B2"_s});
     EXPECT_EQ(value(u"SELECT PREUZET FROM {UPARENO} WHERE BCODE = 'B1'"_s).toInt(), 0);
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {HBZAHTEV}"_s).toInt(), 9);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM {HBZAHTEV}"_s).toInt(), 11);
     EXPECT_FALSE(r.archived);
     EXPECT_TRUE(QFile::exists(folder.filePath(u"rez.txt"_s)));
 }

@@ -42,7 +42,7 @@ protected:
             v.ADRESA = u"Glavna 7"_s;
             v.BPG = u"123456789012"_s;
             v.PIB = u"100200300"_s;
-            v.RACUN = u"160-1234-56"_s;
+            v.RACUN = u"160-1234-60"_s;
             v.JMBG = u"123456789012"_s;
             v.BROJUGOVORA = u"17/24"_s;
             v.DATUMUGOVORA = core::dayNumber(2024, 3, 5);
@@ -79,7 +79,7 @@ TEST_P(ContractsTest, EveryMarkerWholeWordsAnyCase)
                                "U.OOO iz U.OOOMESTO, U.OOOADR, zastupa U.OOOZAST\n"
                                "U.IMEx ostaje, xU.IME ostaje"_s));
     EXPECT_EQ(contract(u"0001"_s, u"A"_s),
-              u"Šćekić Đorđe, Glavna 7, Čonoplja; BPG 123456789012 PIB 100200300 račun 160-1234-56\n"
+              u"Šćekić Đorđe, Glavna 7, Čonoplja; BPG 123456789012 PIB 100200300 račun 160-1234-60\n"
               "JMBG 0123456789012 služba PSS Sombor, Njegoševa 5, Sombor, direktor Petar Petrović\n"
               "ugovor br. 17/24 od 05/03/24\n"
               "PS Sombor iz Sombor, Staparski put 1, zastupa Jovan Jovanović\n"

@@ -163,7 +163,7 @@ TEST_P(OvceInvoicesTest, InvoiceWithSlipKeepsTheSlipAtItsPlaceOnTheFirstPage)
 {
     state->setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača ovaca"_s);
     state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
-    state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-60"_s);
     const struct
     {
         qint32 number;

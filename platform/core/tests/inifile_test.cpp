@@ -388,6 +388,9 @@ TEST(IniFile, AFailedSaveKeepsTheEarlierFileAndSaysWhy)
         }
         EXPECT_TRUE(message.startsWith(QStringLiteral("Datoteka "))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("No space left on device"))) << message.toStdString();
+        // The earlier file is said to stay only where there was one.
+        EXPECT_EQ(message.contains(QStringLiteral("Ranija datoteka tog imena ostala je nepromenjena.")), existed)
+            << message.toStdString();
         EXPECT_EQ(QFileInfo::exists(path), existed);
         if (existed) {
             QFile f(path);

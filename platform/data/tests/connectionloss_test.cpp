@@ -477,6 +477,45 @@ TEST_P(ConnectionLossTest, AWorkTableLostWithTheConnectionIsToldAndMadeAgainWhen
     EXPECT_EQ(work.next().code(), data::RecordNotFound);
 }
 
+// A run that fills a work table opens it while an earlier opening of the same
+// manager is still counted (a window that never closed it after a run the lost
+// connection cut off): the opening makes it anew on the connection made
+// again, so the run's rows go in, where they were refused as the lost table's.
+TEST_P(ConnectionLossTest, AWorkTableOpenedAgainWhileStillOpenIsMadeAnewAfterALostConnection)
+{
+    session->setName(names::WorkName, QStringLiteral("#tmp_neuspeli"));
+    data::TableAccess &work = session->access<WORK>();
+    ASSERT_TRUE(work.open());
+    session->record<WORK>().REC_ID = QStringLiteral("A1");
+    ASSERT_TRUE(work.insert());
+    endServerSession();
+    EXPECT_EQ(placesNamed(QStringLiteral("NS")), 1);   // the other connection works on
+    place().SIFRA = QStringLiteral("NS");
+    ASSERT_TRUE(places().fetch(PLACES::Key::Po_Sifri)) << "a read makes the connection again";
+
+    // The fill of the next run: opened (a second count), emptied, its rows written in one transaction.
+    ASSERT_TRUE(work.open());
+    const Result filled = data::Transaction::run(*session, [&]() -> Result {
+        if (Result r = work.removeAll(); !r)
+            return r;
+        for (const char *id : {"B1", "B2"}) {
+            session->record<WORK>().REC_ID = QString::fromLatin1(id);
+            if (Result r = work.insert(); !r)
+                return r;
+        }
+        return {};
+    });
+    ASSERT_TRUE(filled) << filled.error().message().text.toStdString();
+    data::View v(*session, WORK::def());
+    v.orderByKey(WORK::Key::Po_Rec);
+    ASSERT_TRUE(v.first(10));
+    ASSERT_EQ(v.page().size(), 2u);
+    EXPECT_EQ(v.page().at(0).values.value(WORK::Field::REC_ID).toString().trimmed(), QStringLiteral("B1"));
+    // Both openings are counted still.
+    work.close();
+    EXPECT_TRUE(work.isOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionLossTest, HB_ENGINES);
 
 } // namespace

@@ -83,7 +83,7 @@ protected:
         state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
         state->setSetting(u"MESTO"_s, u"Požarevac"_s);
         state->setSetting(u"PIB"_s, u"100200300"_s);
-        state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+        state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-60"_s);
     }
 
     void TearDown() override

@@ -200,7 +200,7 @@ protected:
         state->setSetting(u"NAZIVFIRME"_s, T::firm);
         state->setSetting(u"ADRESA"_s, u"Trg 1"_s);
         state->setSetting(u"MESTO"_s, u"Novi Sad"_s);
-        state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+        state->setSetting(u"TEKUCIRACUN"_s, u"160-1234-60"_s);
         exec(u"INSERT INTO {%1} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('B2', 'Savet', 'kom', 120, 10), "
              u"('C0', 'Oslobođeno', 'kom', 50, 0)"_s.arg(T::services));
         exec(u"INSERT INTO {FAKTURE} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, PROKNJIZENO) VALUES (7, '0017', 'Usluge', :d, :v, 0)"_s,

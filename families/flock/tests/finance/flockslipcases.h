@@ -57,7 +57,7 @@ protected:
     void storeOrder(qint32 number, int locked = 0)
     {
         exec(u"INSERT INTO {NUPLAT} (BROJ, DATUM, PERIOD, CENA, RACUN, SVRHA1, SVRHA2, SVRHA3, SIFRA, VALUTA, MODEL, IJUNICE, "
-             u"ZAKLJUCAN, KREIRAJ) VALUES (:n, :d, 'I kvartal 2024', 150, '160-1234-56', 'Selekcija', '', '', '189', 'RSD', '97', 0, "
+             u"ZAKLJUCAN, KREIRAJ) VALUES (:n, :d, 'I kvartal 2024', 150, '160-1234-60', 'Selekcija', '', '', '189', 'RSD', '97', 0, "
              u":z, 0)"_s,
              {{u"n"_s, number}, {u"d"_s, core::dayNumber(2024, 3, 15)}, {u"z"_s, locked}});
     }
@@ -210,9 +210,9 @@ protected:
         exec(u"INSERT INTO {STUPLAT} (BROJ, UPL1, UPL2, UPL3, SVRH1, SVRH2, SVRH3, PRIM1, PRIM2, PRIM3, SH, VAL, IZNOS, RACUN, MODEL, "
              u"POZIV, VLASNIK, SH_VLASNIKA, SH_MESTA, MESTO, BRGRLA, BRJUNICA, CENA, RBR) VALUES (12, 'Petrović Petar', 'Glavna 1', "
              u"'21000 Novi Sad', 'Selekcija', 'po ugovoru br. U-12', 'ovaca:   8', '%1', 'Trg 1', 'Novi Sad', "
-             u"'189', 'RSD', 1200, '160-1234-56', '97', '00012/0017', 'Petrović Petar', '0017', '21000', 'Novi Sad', 8, 0, 150, 3), "
+             u"'189', 'RSD', 1200, '160-1234-60', '97', '00012/0017', 'Petrović Petar', '0017', '21000', 'Novi Sad', 8, 0, 150, 3), "
              u"(12, 'Jovanović Jovan', 'Knez Mihailova 2', '11000 Beograd', 'Selekcija', 'po ugovoru br.', 'ovaca:   2', "
-             u"'%1', 'Trg 1', 'Novi Sad', '189', 'RSD', 300, '160-1234-56', '97', '00012/0018', 'Jovanović Jovan', "
+             u"'%1', 'Trg 1', 'Novi Sad', '189', 'RSD', 300, '160-1234-60', '97', '00012/0018', 'Jovanović Jovan', "
              u"'0018', '11000', 'Beograd', 2, 0, 150, 7)"_s.arg(T::firm));
         // Outside the VAT system the whole amount is the base; due 15 days on.
         const QString outside = render(common::SlipPrintKind::OneInvoice, u"0017"_s);
