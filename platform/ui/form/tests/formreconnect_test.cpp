@@ -10,6 +10,7 @@
 #include "formtest_dict/tables/MESTA.h"
 #include "formtest_dict/tables/TREZOR.h"
 
+#include "cuttingproxy.h"
 #include "enginetest.h"
 #include "lostanswer.h"
 
@@ -332,6 +333,61 @@ TEST_F(FormReconnectTest, AWriteOfARowWithADecimalFoundStoredIsToldAsStored)
                    [&] { positionMesto(u"21004"_s); }, u"Naziv mesta"_s, u"Novi Sad grad"_s,
                    u"UPDATE %1 SET NAZIV = 'Novi Sad grad' WHERE SH_MESTA = '21004'"_s.arg(places),
                    [&] { return nameOf(u"21004"_s) == u"Novi Sad grad"_s; }});
+}
+
+// The form's connection goes through a relay that loses the answer to a
+// commit the server kept.
+class FormLostCommitTest : public FormReconnectTest
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("HERDBOOK_PG_URL").isEmpty())
+            GTEST_SKIP() << "HERDBOOK_PG_URL is not set: PostgreSQL test skipped";
+        proxy = std::make_unique<datatest::CuttingProxy>(
+            data::ConnectionSettings::fromPostgresUrl(qEnvironmentVariable("HERDBOOK_PG_URL")));
+        ASSERT_GT(proxy->port(), 0);
+        FormReconnectTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        FormReconnectTest::TearDown();
+        proxy.reset();
+    }
+
+    data::ConnectionSettings databaseSettings() const override
+    {
+        data::ConnectionSettings s = FormReconnectTest::databaseSettings();
+        if (proxy)
+            s.port = proxy->port();
+        return s;
+    }
+
+    std::unique_ptr<datatest::CuttingProxy> proxy;
+};
+
+// A save of two rows whose commit the server kept, its answer lost: the form
+// closes, the user is told the record was saved, and both rows are stored once
+// (told "not written", the user would save them again).
+TEST_F(FormLostCommitTest, ATwoRowSaveWhoseCommitAnswerWasLostIsToldAsSavedAndStoredOnce)
+{
+    ASSERT_TRUE(admin->access<formtest::MESTA>().open());
+    const QString foundStored = u"Prekid veze sa serverom: "_s + lostanswertest::foundStored(*session);
+    const ResponseCode added = runForm(u"UpdateMestaSaOkrugom"_s, RequestCode::Insert, [&](FormWindow &form) {
+        EXPECT_TRUE(enter(form, u"Šifra"_s, u"26000"_s));
+        EXPECT_TRUE(enter(form, u"Okrug"_s, u"7"_s));
+        proxy->cutNextCommit(datatest::CuttingProxy::Cut::AfterAnswer);
+        const qsizetype before = shown().size();
+        EXPECT_TRUE(form.pressOk());
+        EXPECT_EQ(proxy->cuts(), 1);
+        EXPECT_EQ(shown().mid(before), QStringList{foundStored});
+        if (form.isOpen())
+            EXPECT_TRUE(form.pressOk());   // the user saves again what he was told is not written
+    });
+    EXPECT_EQ(added, ResponseCode::Completed);
+    EXPECT_EQ(placesCoded(u"26000"_s), 1);
+    EXPECT_EQ(scalar(*admin, u"SELECT COUNT(*) FROM {TREZOR} WHERE SHTREZORA = 26"_s), 1);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "formtest_dict/tables/VLASNICI.h"
 #include "formtest_dict/tables/ZPER.h"
 
+#include "platform/data/session.h"
+#include "platform/data/tableaccess.h"
+#include "platform/data/tablerelations.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/procedureregistry.h"
 
@@ -194,6 +197,38 @@ protected:
     }
 };
 
+// A place saved with a new district numbered by the place's first two digits:
+// two rows in one transaction, as a form whose save writes more than its
+// record does (no read-back of either).
+class UpdateMestaSaOkrugom : public UpdateMestaPlain
+{
+public:
+    using UpdateMestaPlain::UpdateMestaPlain;
+
+protected:
+    bool save() override
+    {
+        data::Session &s = *session();
+        const data::Result r = data::Transaction::run(s, [&]() -> data::Result {
+            if (data::Result inserted = relations().access().insert(); !inserted)
+                return inserted;
+            data::TableAccess &districts = s.access<TREZOR>();
+            if (data::Result opened = districts.open(); !opened)
+                return opened;
+            s.record<TREZOR>() = TREZOR();
+            s.record<TREZOR>().SHTREZORA = qint16(record<MESTA>().SH_MESTA.left(2).toInt());
+            s.record<TREZOR>().NAZIV = u"Okrug mesta "_s + record<MESTA>().SH_MESTA;
+            return districts.insert();
+        });
+        if (!r) {
+            showError(r.error().message().title, r.error().message().text);
+            return false;
+        }
+        tellSettledWrite();
+        return true;
+    }
+};
+
 // A form that serves only view and change.
 class UpdateZPER : public ui::FormWindow
 {
@@ -240,6 +275,7 @@ void registerForms(ui::ProcedureRegistry &registry)
     registry.add(ui::FormWindow::procedure<UpdateTrezorHeaded>(u"UpdateTrezorHeaded"_s));
     registry.add(ui::FormWindow::procedure<UpdateMesta>(u"UpdateMesta"_s));
     registry.add(ui::FormWindow::procedure<UpdateMestaPlain>(u"UpdateMestaPlain"_s));
+    registry.add(ui::FormWindow::procedure<UpdateMestaSaOkrugom>(u"UpdateMestaSaOkrugom"_s));
     registry.add(ui::FormWindow::procedure<UpdateMestaRows>(u"UpdateMestaRows"_s));
     registry.add(ui::FormWindow::procedure<UpdateTrezorRows>(u"UpdateTrezorRows"_s));
     registry.add(ui::FormWindow::procedure<UpdateZPER>(u"UpdateZPER"_s));
