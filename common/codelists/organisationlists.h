@@ -32,6 +32,8 @@ struct OrganisationLists
     // How typing finds a row, in both orders and in the central list: each
     // character on its own (Step), or the typed text as a whole (Incremental).
     ui::LocatorKind locator = ui::LocatorKind::Step;
+    // The organisations' code and the central list's id stand centred in their columns.
+    bool codesCentred = false;
     // Run on the session before the list or the form opens (names of work tables).
     std::function<void(data::Session &session)> prepare;
 };
@@ -70,7 +72,8 @@ private:
 
 // BrowseROO, the central regional organisations, only picked from.
 template<class ROO>
-void registerCentralOrganisations(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step)
+void registerCentralOrganisations(ui::ProcedureRegistry &registry, ui::LocatorKind locator = ui::LocatorKind::Step,
+                                  bool idCentred = false)
 {
     using namespace Qt::StringLiterals;
     CentralListProfile<ROO> central;
@@ -78,7 +81,10 @@ void registerCentralOrganisations(ui::ProcedureRegistry &registry, ui::LocatorKi
     central.title = u"Šifarnik ROO"_s;
     central.order = {u"&1) ID ROO"_s, ROO::Key::PK_ROO, locator};
     central.columns = {ROO::F::IDROO, ROO::F::NAZIV, ROO::F::ADRESA, ROO::F::MESTO, ROO::F::ZIP, ROO::F::DIREKTOR};
-    centralList(central).add(registry);
+    ui::CodeList<ROO> list = centralList(central);
+    if (idCentred)
+        list.items[0].aligned(Qt::AlignHCenter);
+    list.add(registry);
 }
 
 template<class Sluzbe, class ROO>
@@ -97,7 +103,7 @@ void registerOrganisationLists(ui::ProcedureRegistry &registry, const Organisati
     c.runList = [buttons = lists.buttons](const ui::ProcedureCall &call, ui::ListDeclaration d) {
         return (new detail::OrganisationList<Sluzbe>(call, std::move(d), buttons))->execute();
     };
-    c.field(F::SH_SLUZBE);
+    c.field(F::SH_SLUZBE).aligned(lists.codesCentred ? Qt::Alignment(Qt::AlignHCenter) : Qt::Alignment());
     CentralLink<Sluzbe, ROO> link{u"chooseRoo"_s, u"BrowseROO"_s, [](Sluzbe &row, const ROO &chosen) {
                                       if (chosen.IDROO != 0)
                                           row.IDROO_G = chosen.IDROO;
@@ -111,7 +117,7 @@ void registerOrganisationLists(ui::ProcedureRegistry &registry, const Organisati
     c.field(F::GOTOVO).formOnly().as(ui::FieldKind::CheckBox);
     c.add(registry);
 
-    registerCentralOrganisations<ROO>(registry, lists.locator);
+    registerCentralOrganisations<ROO>(registry, lists.locator, lists.codesCentred);
 }
 
 } // namespace common

@@ -179,9 +179,11 @@ private:
 } // namespace detail
 
 // The districts: BrowseTrezor with its print IspisTrezor (no layout: "not
-// defined") and the form UpdateTrezor; `prepare` as PlaceLists::prepare.
+// defined") and the form UpdateTrezor; `prepare` as PlaceLists::prepare; the
+// code centred in its column when `codeCentred`.
 template<class Trezor>
-void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<void(data::Session &)> &prepare = {})
+void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<void(data::Session &)> &prepare = {},
+                           bool codeCentred = false)
 {
     using namespace Qt::StringLiterals;
     CodeListProfile<Trezor> districtList;
@@ -193,6 +195,8 @@ void registerDistrictLists(ui::ProcedureRegistry &registry, const std::function<
     districtList.code = Trezor::F::SHTREZORA;
     districtList.names = {Trezor::F::NAZIV};
     ui::CodeList<Trezor> districts = codeList(districtList);
+    if (codeCentred)
+        districts.items[0].aligned(Qt::AlignHCenter);
     districts.prepare = prepare;
     districts.list.headerSorting = true;
     districts.formFields({Trezor::F::ADRESA});

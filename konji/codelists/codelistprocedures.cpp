@@ -93,7 +93,7 @@ void registerBreeds(ui::ProcedureRegistry &registry)
     central.order = {u"&1) ID RASE"_s, RaseGOO::Key::PK__RASE__AFFF60330A2F773A, ui::LocatorKind::Contains};
     central.columns = {RaseGOO::F::IDRASE, RaseGOO::F::NAZIV};
     ui::CodeList<RaseGOO> list = common::centralList(central);
-    list.items[0].titled(u"ID rase"_s).picture(u"@n02"_s);
+    list.items[0].titled(u"ID rase"_s).picture(u"@n02"_s).aligned(Qt::AlignHCenter);
     list.items[1].titled(u"Naziv rase"_s).picture(u"@s50"_s);
     list.add(registry);
 }
@@ -110,7 +110,8 @@ void registerReasons(ui::ProcedureRegistry &registry)
     ui::CodeList<RIZL> c = common::codeList(reasons);
     c.formTitle = u"Dodavanje Razloga Izlučenja"_s;
     c.list.headerSorting = true;
-    c.field(F::SH_RAZLOGA).titled(u"ŠIFRA"_s).prompted(u"ŠIFRA:"_s).picture(u"@s4"_s).onTab(u"&1) General"_s);
+    c.field(F::SH_RAZLOGA).titled(u"ŠIFRA"_s).prompted(u"ŠIFRA:"_s).picture(u"@s4"_s).onTab(u"&1) General"_s)
+        .aligned(Qt::AlignHCenter);
     c.field(F::RAZLOG).titled(u"RAZLOG"_s).prompted(u"RAZLOG:"_s).picture(u"@s50"_s);
     addPrintButton(c, u"IspisRIZL"_s);
     c.add(registry);
@@ -171,7 +172,8 @@ void registerPlaces(ui::ProcedureRegistry &registry)
     });
     c.joined(office, Sluzbe::F::NAZIV1).titled(u"STRUČNA SLUŽBA"_s).picture(u"@s30"_s);
     c.joined(district, Trezor::F::NAZIV).titled(u"TREZOR"_s).picture(u"@s30"_s);
-    c.field(F::DATUMSMOTRE).as(ui::FieldKind::Date).titled(u"SMOTRA"_s).prompted(u"Smotra"_s).picture(u"@d5b"_s);
+    c.field(F::DATUMSMOTRE).as(ui::FieldKind::Date).titled(u"SMOTRA"_s).prompted(u"Smotra"_s).picture(u"@d5b"_s)
+        .aligned(Qt::AlignHCenter);
     addPrintButton(c, u"IspisMesta"_s);
     c.add(registry);
 }
@@ -233,12 +235,12 @@ void registerCodeListProcedures(ui::ProcedureRegistry &registry)
     registry.add(u"IspisRIZL"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printReasons);
     registerMethods(registry);
     // Typing a code or the start of a name finds it as typed, not letter by letter.
-    common::registerOrganisationLists<Sluzbe, ROO>(registry, {.locator = ui::LocatorKind::Incremental});
+    common::registerOrganisationLists<Sluzbe, ROO>(registry, {.locator = ui::LocatorKind::Incremental, .codesCentred = true});
     registerPlaces(registry);
     registry.add(u"IspisMesta"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession, &printPlaces);
     registry.add(u"SelectMESTA"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) { return ui::ListWindow::run(call, common::placePicker<MESTA>()); });
-    common::registerDistrictLists<Trezor>(registry);
+    common::registerDistrictLists<Trezor>(registry, {}, true);
     // The template is printed whole: no warning for a long one; a view shows it.
     common::registerContractTypes<Ugovori, common::ContractTexts{.warnWhenLong = false, .shownInView = true}>(registry);
     common::registerAssistantWindows<AssistantRecords>(registry, ui::LocatorKind::Incremental);

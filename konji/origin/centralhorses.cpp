@@ -39,8 +39,8 @@ ui::ListDeclaration centralHorseList()
     d.column(u"KLJUC"_s, G::GRLO, u"@n-14"_s);
     d.column(u"OTAC"_s, G::OTAC, u"@n-14"_s);
     d.column(u"MAJKA"_s, G::MAJKA, u"@n-14"_s);
-    d.column(u"POL"_s, G::POL, u"@n1"_s);
-    d.column(u"GODINA"_s, G::GODROD, u"@n04b"_s);
+    d.column(u"POL"_s, G::POL, u"@n1"_s).alignment = Qt::AlignHCenter;
+    d.column(u"GODINA"_s, G::GODROD, u"@n04b"_s).alignment = Qt::AlignHCenter;
     d.column(u"RASA"_s, G::RASA, u"@n_5"_s);
     d.column(u"RASA NAZIV"_s, G::RASANAZIV, u"@s255"_s).width = 25;
     d.column(u"IME GRLA"_s, G::IME_GRLA, u"@s50"_s).width = 30;

@@ -85,10 +85,10 @@ ui::ListDeclaration originListDeclaration(const OriginUse &use)
     d.column(u"MIKROCIP"_s, OriginField::MIKROCIP, u"@s20"_s);
     if (use.columnsOfRegister) {
         d.column(u"KLJUC"_s, OriginField::KLJUC, u"@n-14b"_s);
-        d.column(u"POL"_s, OriginField::POL, u"@s1"_s);
-        d.column(u"GODINA"_s, OriginField::GODINA, u"@n04B"_s);
+        d.column(u"POL"_s, OriginField::POL, u"@s1"_s).alignment = Qt::AlignHCenter;
+        d.column(u"GODINA"_s, OriginField::GODINA, u"@n04B"_s).alignment = Qt::AlignHCenter;
     } else {
-        d.column(u"GODINA"_s, OriginField::GODINA, u"@n04B"_s);
+        d.column(u"GODINA"_s, OriginField::GODINA, u"@n04B"_s).alignment = Qt::AlignHCenter;
         d.column(u"MESTO"_s, OriginField::MESTO, u"@s30"_s).width = 20;
     }
     d.column(u"M IME"_s, OriginField::M_IME, u"@s100"_s).width = 30;

@@ -66,9 +66,12 @@ void registerOwnerProcedures(ui::ProcedureRegistry &r)
 
     // The breeders whose contract ended within the period asked first, with their count.
     r.add(u"BrowseNeaktivnihO"_s, K::ListWindow, S::OwnSession, [](const ui::ProcedureCall &call) {
-        return (new common::InactiveBreedersWindow(
-                    call, common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu, u"OdDoDatuma"_s)))
-            ->execute();
+        ui::ListDeclaration d = common::inactiveBreedersDeclaration<VLASNICI, MESTA>(VLASNICI::Key::Po_Imenu, u"OdDoDatuma"_s);
+        // The day the contract ended stands centred.
+        for (ui::ListColumn &c : d.columns)
+            if (c.table == 0 && c.field == VLASNICI::Field::DATUMRASKIDA)
+                c.alignment = Qt::AlignHCenter;
+        return (new common::InactiveBreedersWindow(call, std::move(d)))->execute();
     });
     r.add(u"IspisNeaktivnihO"_s, K::Report, S::CallersSession, [](const ui::ProcedureCall &call) {
         const auto print = common::inactiveBreedersPrint<VLASNICI, MESTA>(*call.session, VLASNICI::Key::Po_Imenu,

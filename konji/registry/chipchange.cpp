@@ -316,6 +316,10 @@ RemarkedPrint::RemarkedPrint(data::Session &session, const QString &order, qint3
     d->columns.applyOrder(view, order);
     d->print.setBaseFilter(data::Condition::between(0, REMARK::Field::DATUM, from, to));
     d->print.request().pendingFilter = query;
+    // A PDF of it names the print and the program.
+    d->print.controller().setDocumentInfo({.title = QString(), .author = QString(), .subject = u"IspisRemarkiranihGrla"_s,
+                                           .keywords = QString(), .creator = u"Rudiv"_s,
+                                           .producer = u"IspisRemarkiranihGrla"_s});
 }
 
 RemarkedPrint::~RemarkedPrint() = default;

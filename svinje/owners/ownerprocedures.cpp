@@ -50,6 +50,7 @@ void registerOffices(ui::ProcedureRegistry &registry)
         .listName = u"BrowseSluzbe"_s, .title = u"REGIONALNE ODGAJIVAČKE ORGANIZACIJE"_s, .formName = u"UpdateSluzbe"_s,
         .orders = {{u"&1) Šifra"_s, Sluzbe::Key::Po_ShSluzbe, ui::LocatorKind::Step},
                    {u"&2) Naziv"_s, Sluzbe::Key::PO_Nazivu, ui::LocatorKind::Step}}});
+    c.list.storeSortOrder = true;
     // Not linked to the central list: grey, on a grey ground when highlighted.
     c.list.rowColours = [](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours colours;
@@ -57,8 +58,8 @@ void registerOffices(ui::ProcedureRegistry &registry)
             colours.text = colours.selectedBackground = QColor(0x80, 0x80, 0x80);
         return colours;
     };
-    c.field(F::SH_SLUZBE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s);
-    c.field(F::IDROO).listOnly().titled(u"IDROO"_s).picture(u"@n02b"_s);
+    c.field(F::SH_SLUZBE).titled(u"Sifra"_s).prompted(u"Šifra"_s).picture(u"@n02"_s).aligned(Qt::AlignHCenter);
+    c.field(F::IDROO).listOnly().titled(u"IDROO"_s).picture(u"@n02b"_s).aligned(Qt::AlignHCenter);
     // A cancelled pick leaves the identifier as it was.
     common::CentralLink<Sluzbe, ROO> link{u"chooseRoo"_s, u"BrowseROO"_s, [](Sluzbe &row, const ROO &chosen) {
                                               if (chosen.IDROO != 0)
@@ -76,7 +77,7 @@ void registerOffices(ui::ProcedureRegistry &registry)
     c.field(F::UVLICE).formOnly().prompted(u"UZ lice:"_s).picture(u"@s30"_s);
     c.field(F::UVAPARAT).formOnly().prompted(u"UZ aparat:"_s).picture(u"@s30"_s);
     c.add(registry);
-    common::registerCentralOrganisations<ROO>(registry);
+    common::registerCentralOrganisations<ROO>(registry, ui::LocatorKind::Step, true);
 }
 
 void registerMethods(ui::ProcedureRegistry &registry)
@@ -85,7 +86,8 @@ void registerMethods(ui::ProcedureRegistry &registry)
     ui::CodeList<METODE> c = common::codeList(common::CodeListProfile<METODE>{
         .listName = u"BrowseMetode"_s, .title = u"ODGAJIVACKE METODE"_s, .formName = u"UpdateMETODE"_s,
         .orders = {{u"&1) SIFRA"_s, METODE::Key::Po_metodu, ui::LocatorKind::Step}}});
-    c.field(M::SHMETODE).titled(u"SIFRA"_s).prompted(u"Sifra"_s).picture(u"@n02"_s).onTab(u"&1) Metoda"_s);
+    c.field(M::SHMETODE).titled(u"SIFRA"_s).prompted(u"Sifra"_s).picture(u"@n02"_s).onTab(u"&1) Metoda"_s)
+        .aligned(Qt::AlignHCenter);
     c.field(M::OPISMETODE).titled(u"OPIS"_s).prompted(u"Opis"_s).picture(u"@s30"_s);
     c.field(M::OPISHF).formOnly().as(ui::FieldKind::Memo);
     c.add(registry);

@@ -39,12 +39,14 @@ namespace svinje {
 
 namespace {
 
-// A show list: its title, its line form, its record's print and its columns.
+// A show list: its title, its line form, its record's print, its columns and
+// the grid's tip (none for the sows').
 template<class Line>
 struct LineKind
 {
     QString title, form, print;
     void (*columns)(ui::ListOf<Line> &);
+    QString tip = {};
 };
 
 // The columns every show list begins with.
@@ -82,7 +84,8 @@ const LineKind<KZSTA_NZ> kGilts{u"GRLA NA SMOTRI - NAZIMICE"_s, u"UpdateKZSTA_NZ
                                     d.column(u"OTAC"_s, F::TETOVIR_O, u"@s9"_s);
                                     d.column(u"MAJKA"_s, F::TETOVIR_M, u"@s9"_s);
                                     d.column(u"PRIMEDBA"_s, F::PRIMEDBA, u"@s29"_s);
-                                }};
+                                },
+                                u"Browsing the KZSTA_NZ file"_s};
 
 const LineKind<KZSTA_N> kBoars{u"GRLA NA SMOTRI - NERASTOVI"_s, u"UpdateKZSTA_NER"_s, u"IspisKZ_Nerast"_s,
                                [](ui::ListOf<KZSTA_N> &d) {
@@ -94,7 +97,8 @@ const LineKind<KZSTA_N> kBoars{u"GRLA NA SMOTRI - NERASTOVI"_s, u"UpdateKZSTA_NE
                                    d.column(u"OCENA EXT"_s, F::OCENA_EXT, u"@n5.2b"_s);
                                    d.column(u"POREKLO"_s, F::POREKLO, u"@n5.2B"_s);
                                    d.column(u"PLODN."_s, F::PLODNOST, u"@n5.2B"_s);
-                               }};
+                               },
+                               u"Browsing the KZSTA_N file"_s};
 
 template<class Line>
 class LineList : public ui::ListWindow
@@ -109,6 +113,7 @@ protected:
         m_order = session()->template record<KZNAL>();
         ui::ListOf<Line> d;
         d.title = m_kind.title;
+        d.tip = m_kind.tip;
         d.form = m_kind.form;
         d.order(u"&1) TETOVIR"_s, Line::Key::PO_TETOVIRU).locatorField = Line::F::TETOVIR.index;
         m_kind.columns(d);

@@ -356,6 +356,33 @@ TEST_P(RudivCodeLists, ThePlacesAssistantsAndReasonsPrints)
     expectPrint(*reasons, u"reasons.txt"_s);
 }
 
+// The codes stand centred where their lists show them so: the organisations',
+// the central organisations' and breeds', the districts' and the reasons'
+// codes, and the places' show day; the other columns as their kind gives.
+TEST_P(RudivCodeLists, CodesStandCentredWhereTheirListsShowThem)
+{
+    const struct { const char *list; const char *header; bool centred; } cases[] = {
+        {"BrowseSluzbe", "Sifra", true},   {"BrowseSluzbe", "Naziv", false},  {"BrowseROO", "ID ROO", true},
+        {"BrowseROO", "Naziv ROO", false}, {"BrowseRaseGOO", "ID rase", true}, {"BrowseTrezor", "Sifra", true},
+        {"BrowseTrezor", "Mesto", false},  {"BrowseRIZL", "ŠIFRA", true},      {"BrowseRIZL", "RAZLOG", false},
+        {"BrowseMesta", "SMOTRA", true},   {"BrowseMesta", "Sifra", false},    {"BrowseAsist", "Šifra", true},
+        {"BrowseRase", "ID RASE", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.header);
+        bool found = false;
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            for (const ui::ListColumn &column : asList(w).declaration().columns)
+                if (column.header == QString::fromUtf8(c.header)) {
+                    found = true;
+                    EXPECT_EQ(column.alignment == Qt::AlignHCenter, c.centred);
+                }
+        });
+        EXPECT_TRUE(found);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivCodeLists, HB_ENGINES);
 
 } // namespace
+

@@ -121,6 +121,29 @@ TEST_P(RudivOrigin, TheRegistryButtonStandsBesideTheKey)
     });
 }
 
+// The sex and the year of birth stand centred in the origin records' list,
+// its pickers and the central registry's horses; the key as a number.
+TEST_P(RudivOrigin, TheSexAndTheYearStandCentred)
+{
+    const struct { const char *list; const char *header; bool centred; } cases[] = {
+        {"BrowsePoreklo", "POL", true},   {"BrowsePoreklo", "GODINA", true}, {"BrowsePoreklo", "KLJUC", false},
+        {"BrowsePorekloO", "GODINA", true}, {"BrowsePorekloM", "GODINA", true}, {"BrowseKonjiGOO", "POL", true},
+        {"BrowseKonjiGOO", "GODINA", true}, {"BrowseKonjiGOO", "KLJUC", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.header);
+        bool found = false;
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            for (const ui::ListColumn &column : asList(w).declaration().columns)
+                if (column.header == QString::fromUtf8(c.header)) {
+                    found = true;
+                    EXPECT_EQ(column.alignment == Qt::AlignHCenter, c.centred);
+                }
+        });
+        EXPECT_TRUE(found);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RudivOrigin, HB_ENGINES);
 
 } // namespace

@@ -345,8 +345,8 @@ TEST_P(RudivOwnerPrints, ListQueryServesOnePrint)
 }
 
 // The inactive breeders: contracts ended on either end of the period are in,
-// no date or the inactive flag alone are not; the print as rendered, each
-// owner numbered by his code.
+// no date or the inactive flag alone are not, the day it ended centred; the
+// print as rendered, each owner numbered by his code.
 TEST_P(RudivOwnerPrints, InactiveBreedersOfThePeriod)
 {
     registry.add(u"OdDoDatuma"_s, ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
@@ -364,6 +364,10 @@ TEST_P(RudivOwnerPrints, InactiveBreedersOfThePeriod)
         auto &w = static_cast<common::InactiveBreedersWindow &>(asList(c));
         EXPECT_EQ(column(w, 0), (QStringList{u"Vlasnik 0002"_s, u"Vlasnik 0005"_s}));
         EXPECT_EQ(w.count()->text(), u"2"_s);
+        // The day the contract ended stands centred.
+        ASSERT_GE(w.declaration().columns.size(), 4);
+        EXPECT_EQ(w.declaration().columns.at(3).header, u"DATUM RASKIDA"_s);
+        EXPECT_EQ(w.declaration().columns.at(3).alignment, Qt::AlignHCenter);
         EXPECT_TRUE(w.button(u"print"_s)->isEnabled());
     });
     // A period whose start lies after its end lists nobody, and "&ISPIS" is off.

@@ -16,6 +16,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/data/tableaccess.h"
+#include "platform/report/pdfreportwriter.h"
 #include "platform/report/reportcontroller.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -234,6 +235,11 @@ TEST_P(RudivChipChange, TheRemarkedHorsesPrint)
                                                std::tuple{"PO DATUMU", QString(), "remarked_po_datumu.txt"},
                                                std::tuple{"PO DATUMU", queried, "remarked_query.txt"}}) {
         RemarkedPrint print(*windows, QString::fromLatin1(order), 90010, 90012, query);
+        // Its PDF names the print and the program.
+        const std::optional<report::PdfDocumentInfo> info = print.controller().documentInfo();
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(QStringList({info->subject, info->creator, info->producer}),
+                  QStringList({u"IspisRemarkiranihGrla"_s, u"Rudiv"_s, u"IspisRemarkiranihGrla"_s}));
         report::testing::CheckedPages text;
         ASSERT_EQ(print.runTo(text), report::ReportOutcome::Completed);
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();

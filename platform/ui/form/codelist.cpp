@@ -49,7 +49,8 @@ ListDeclaration CodeListSpec::listDeclaration() const
         QString header = f.header;
         if (header.isEmpty())
             header = def.header ? fromDeclaration(def.header) : QString::fromUtf8(def.name);
-        d.column(header, f.field, f.listPicture.isEmpty() ? fromDeclaration(def.picture) : f.listPicture, f.join);
+        d.column(header, f.field, f.listPicture.isEmpty() ? fromDeclaration(def.picture) : f.listPicture, f.join)
+            .alignment = f.alignment;
     }
     return d;
 }

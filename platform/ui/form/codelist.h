@@ -52,6 +52,7 @@ struct CodeListField
     QString listPicture;                 // empty: the field's picture
     QString formPicture;                 // empty: the field's picture
     QString tab;                         // a new tab of the form starts at this field
+    Qt::Alignment alignment;             // the list column's; 0: numbers and dates right, texts left
     QVariant defaultValue;               // the value of a new record
     // The form's own control (a button beside the field) added after it.
     std::function<void(FormWindow &form)> then;
@@ -72,6 +73,7 @@ struct CodeListField
         return *this;
     }
     CodeListField &onTab(const QString &title) { tab = title; return *this; }
+    CodeListField &aligned(Qt::Alignment a) { alignment = a; return *this; }
     CodeListField &defaults(const QVariant &value) { defaultValue = value; return *this; }
     CodeListField &followedBy(std::function<void(FormWindow &)> control) { then = std::move(control); return *this; }
     CodeListField &with(std::function<void(FormField &)> finer) { adjust = std::move(finer); return *this; }

@@ -324,6 +324,8 @@ void ListWindow::build()
     layout->addWidget(d->narrowed);
 
     QTableView *table = d->list->table();
+    if (!d->decl.tip.isEmpty())
+        table->setToolTip(d->decl.tip);
     placeGrid(table, content);
     layout->addWidget(table, 1);
     d->bottom = new QVBoxLayout;

@@ -30,6 +30,7 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTabBar>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
@@ -332,6 +333,37 @@ TEST_P(SvinjeCodeLists, ThePlacesPrintInItsThreeOrders)
         report::testing::expectMatchesGolden(
             text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/places_%1.txt").arg(QString::fromLatin1(order).toLower()));
     }
+}
+
+// The organisations' code and central id, the central organisations' id and
+// the methods' code stand centred; the organisations' list opens on the
+// order last chosen.
+TEST_P(SvinjeCodeLists, CodesStandCentredAndTheOrganisationsKeepTheirOrder)
+{
+    const struct { const char *list; const char *header; bool centred; } cases[] = {
+        {"BrowseSluzbe", "Sifra", true}, {"BrowseSluzbe", "IDROO", true},  {"BrowseSluzbe", "Naziv", false},
+        {"BrowseROO", "ID ROO", true},   {"BrowseMetode", "SIFRA", true}, {"BrowseMetode", "OPIS", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.header);
+        bool found = false;
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            for (const ui::ListColumn &column : asList(w).declaration().columns)
+                if (column.header == QString::fromUtf8(c.header)) {
+                    found = true;
+                    EXPECT_EQ(column.alignment == Qt::AlignHCenter, c.centred);
+                }
+        });
+        EXPECT_TRUE(found);
+    }
+    callWindow(u"BrowseSluzbe"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(asList(w).tabs()->currentIndex(), 0);
+        asList(w).tabs()->setCurrentIndex(1);
+    });
+    callWindow(u"BrowseSluzbe"_s, RequestCode::None, [&](ui::WindowController &w) {
+        EXPECT_EQ(asList(w).tabs()->currentIndex(), 1);
+        EXPECT_EQ(asList(w).list()->order(), 1);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeCodeLists, HB_ENGINES);

@@ -14,6 +14,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 
 namespace svinje_shows_test {
@@ -269,6 +270,28 @@ TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)
             EXPECT_EQ(list.row(i)->colours.selectedBackground, colours[i]) << i;
         }
     });
+}
+
+// The gilts' and boars' show lists and the pig picker tell what they browse
+// in the grid's tip; the sows' list has none.
+TEST_P(LineForms, TheListsGridsCarryTheirTips)
+{
+    const struct { const char *category; int mark; const char *list; const char *tip; } cases[] = {
+        {"Nazimice", 0, "SmotraNazimice", "Browsing the KZSTA_NZ file"},
+        {"Nerastovi", 0, "SmotraNerastovi", "Browsing the KZSTA_N file"},
+        {"Krmače", 0, "SmotraKrmace", ""},
+        {"Nerastovi", 1, "IzborSvinje_Smotra", "Browsing the SVINJE file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        windows->record<svinje::KZNAL>() = order(QString::fromUtf8(c.category), u"0001"_s, c.mark);
+        bool opened = false;
+        callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
+            opened = true;
+            EXPECT_EQ(asList(w).list()->table()->toolTip(), QString::fromLatin1(c.tip));
+        });
+        EXPECT_TRUE(opened);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LineForms, HB_ENGINES);
