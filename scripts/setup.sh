@@ -74,10 +74,13 @@ herdbook_missing_packages() {
 # Everything the tests need (./test.sh): herdbook_setup; what the build and
 # the programs need only (./run.sh): herdbook_setup --programs. A parser that
 # cannot be installed (no npm registry) stops nothing: the tests that read
-# with it say so.
+# with it say why and are skipped. Where HERDBOOK_SQL_PARSER_REQUIRED=1 (CI)
+# it stops the set-up, and those tests fail rather than skip without it.
 herdbook_setup() {
     herdbook_install_packages "$@" || return 1
-    [ "${1:-}" = --programs ] || herdbook_install_sql_parser || true
+    [ "${1:-}" = --programs ] && return 0
+    herdbook_install_sql_parser && return 0
+    [ "${HERDBOOK_SQL_PARSER_REQUIRED:-}" != 1 ]
 }
 
 herdbook_install_packages() {
@@ -117,7 +120,7 @@ herdbook_install_sql_parser() {
     # retries would wait far longer), and said in one line.
     if ! mkdir -p "$dir" || ! timeout 120 npm install --prefix "$dir" --no-audit --no-fund --no-save \
             --loglevel=error --fetch-retries=1 --fetch-timeout=30000 "$HERDBOOK_SQL_PARSER" >"$dir/install.log" 2>&1; then
-        echo "== $HERDBOOK_SQL_PARSER could not be installed (see $dir/install.log): the tests that read the SQL Server texts with it will fail."
+        echo "== $HERDBOOK_SQL_PARSER could not be installed (see $dir/install.log): the tests that read the SQL Server texts with it are skipped."
         return 1
     fi
 }

@@ -678,8 +678,9 @@ void BM_TableAccessInsert(benchmark::State &state)
         data::TableAccess &t = session->access<pgdata::ANIMAL>();
         pgdata::ANIMAL &a = session->record<pgdata::ANIMAL>();
         state.ResumeTiming();
-        // A refused insert ends the fill: its inserts carry no savepoint.
-        if (!session->begin(data::OnFailure::EndsIt))
+        // As the programs write: a transaction that goes on past a refused
+        // row, each insert under a savepoint of its own.
+        if (!session->begin())
             state.SkipWithError("begin failed");
         chunks.run(state, inserts, [&](std::span<const pgdata::ANIMAL> rows) {
             for (const pgdata::ANIMAL &r : rows) {

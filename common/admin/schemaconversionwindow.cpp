@@ -22,7 +22,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -86,10 +85,6 @@ protected:
         setWidget(content);
         setWindowTitle(kConversionTitle);
         finishOn(cancel, ui::ResponseCode::Cancelled);
-        // Esc is Cancel, wherever the window sits.
-        auto *escape =
-            new QShortcut(QKeySequence(Qt::Key_Escape), content, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(escape, &QShortcut::activated, cancel, &QPushButton::click);
         connect(ok, &QPushButton::clicked, this, &SchemaConversionWindow::convert);
         showSteps();
         return 0;

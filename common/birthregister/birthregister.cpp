@@ -3,6 +3,7 @@
 #include "registersql.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
 #include "platform/data/session.h"
@@ -316,6 +317,11 @@ ClosingOutcome closeRegister(data::Session &session, const RegisterProfile &prof
         out.refusal = ClosingRefusal::Failed;
         out.numbered = 0;
         out.firstNumber = 0;
+    } else if (out.numbered == 0) {
+        // Why nothing was numbered is told from what the period holds; a
+        // failed read of it leaves the plain summary.
+        (void)unnumberedByBook(session, b.table, assignedBook(b), b.birthDay, outsideRegister(b), request.from,
+                               request.to, &out.elsewhere);
     }
     return out;
 }
@@ -392,6 +398,51 @@ QString closingSummary(int numbered, qint32 firstNumber)
         .arg(numbered)
         .arg(firstNumber)
         .arg(qint64(firstNumber) + numbered - 1);
+}
+
+data::Result unnumberedByBook(data::Session &session, const QString &table, const QString &bookColumn,
+                              const QString &dayColumn, const QString &outside, qint32 from, qint32 to,
+                              QList<QPair<QString, int>> *books)
+{
+    books->clear();
+    data::Statement st(session, QStringLiteral("SELECT COALESCE(%2, ''), COUNT(*) FROM {%1} WHERE %3 >= :from AND %3 <= :to"
+                                               " AND %3 <> 0 AND %4 GROUP BY COALESCE(%2, '') ORDER BY 1")
+                                    .arg(table, bookColumn, dayColumn, outside));
+    st.bind(QStringLiteral("from"), from);
+    st.bind(QStringLiteral("to"), to);
+    if (data::Result r = st.exec(); !r)
+        return r;
+    while (st.next())
+        books->append({st.value(0).toString().trimmed(), st.value(1).toInt()});
+    return st.readResult();
+}
+
+QString closingSummary(const ClosingOutcome &outcome, const QString &book, qint32 from, qint32 to,
+                       const QString &assignStep)
+{
+    if (outcome.numbered > 0 || outcome.elsewhere.isEmpty())
+        return closingSummary(outcome.numbered, outcome.firstNumber);
+    const auto day = [](qint32 d) { return core::Picture::cached(QStringLiteral("@d6")).format(d).trimmed(); };
+    QString text = QStringLiteral("Ništa nije numerisano: u knjizi %1 od %2 do %3 nema grla bez broja registra.")
+                       .arg(book.trimmed(), day(from), day(to));
+    QStringList books;
+    int withoutBook = 0;
+    for (const auto &[code, count] : outcome.elsewhere) {
+        if (code.isEmpty())
+            withoutBook += count;
+        else
+            books << QStringLiteral("%1 (%2)").arg(code).arg(count);
+    }
+    if (!books.isEmpty())
+        text += QStringLiteral(" Grla tog perioda bez broja registra su u knjigama: %1. Zaključite registar te knjige "
+                               "(knjigu svakog grla određuje „%2“).")
+                    .arg(books.join(QStringLiteral(", ")), assignStep);
+    if (withoutBook > 0)
+        text += QStringLiteral(" Grla bez određene knjige registra: %1. Prvo pokrenite „%2“, pa zaključite registar "
+                               "njihove knjige.")
+                    .arg(withoutBook)
+                    .arg(assignStep);
+    return text;
 }
 
 } // namespace common::birthregister

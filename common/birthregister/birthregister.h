@@ -19,6 +19,7 @@
 #include "platform/data/error.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -272,8 +273,25 @@ struct ClosingOutcome
     qint32 firstNumber = 0;       // the first number given (0: none given)
     int numbered = 0;
     qint32 bookNumber = 0;        // the book's last number afterwards
+    // When nothing was numbered: the period's births outside the register by
+    // the book they are in (an empty code: no book determined yet), in code order.
+    QList<QPair<QString, int>> elsewhere;
     bool ok() const { return refusal == ClosingRefusal::None; }
 };
+
+// The births of the days from `from` to `to` outside the register
+// (`outside`, a condition over the table's columns) counted by `bookColumn`.
+data::Result unnumberedByBook(data::Session &session, const QString &table, const QString &bookColumn,
+                              const QString &dayColumn, const QString &outside, qint32 from, qint32 to,
+                              QList<QPair<QString, int>> *books);
+
+// What a closing of `book` tells the user: as closingSummary() when it
+// numbered rows or the period holds none outside the register; otherwise why
+// nothing was numbered, the books that hold the period's births and, for
+// births without a book, that `assignStep` (the menu item that determines
+// the books) comes first.
+QString closingSummary(const ClosingOutcome &outcome, const QString &book, qint32 from, qint32 to,
+                       const QString &assignStep);
 
 // Closes the register of a book for a period. The period must lie in one
 // livestock year (checked before anything is written). A year before the

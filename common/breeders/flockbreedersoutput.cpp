@@ -115,7 +115,7 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
     const FlockBreedersWords &w = setup.words;
     const QString firm = setting(common::ruminantSettings::kOrganisationName);
     QList<report::Column> cols{
-        {u"Redni\nbroj"_s, u"RB"_s, u"@N5"_s, 0, 10},
+        {u"Redni\nbroj"_s, w.ownerCodeNumbers ? u"QSP:SH_VLASNIKA"_s : u"RB"_s, u"@N5"_s, 0, 10},
         {detailed ? u"ODGAJIVAČ\n(prezime i ime)"_s : u"ODGAJIVAČ (prezime\ni ime, telefon)"_s, u"VLA:IME"_s, u"@s25"_s, 12},
         {detailed ? u"ADRESA"_s : u"ADRESA I BROJ\nREGISTROVANOG\nGAZDINSTVA"_s, u"MES:NAZIV"_s, u"@s25"_s, 60},
         // Each category over its two columns, "sa HB brojem" and "bez HB broja" on two lines each.
@@ -173,7 +173,7 @@ std::unique_ptr<report::ViewReport> flockBreedersPrint(data::Session &session, c
     } else {
         close.add(Item::text(0, 8, u"REGIONALNA SLUŽBA: "_s)).add(Item::field(40, 8, u"SLUZBA"_s, u"@s30"_s));
         for (const report::Column &c : cols)
-            if (c.field.startsWith(u"QSP:"_s))
+            if (c.field.startsWith(u"QSP:"_s) && c.field != u"QSP:SH_VLASNIKA"_s)   // the counts, not the owner's code
                 close.add(Item::total(c.x, 14, report::TotalKind::Sum, c.field, u"@n6"_s).width(c.width));
     }
     auto print = std::make_unique<report::ViewReport>(session, *setup.source.work, def);

@@ -46,6 +46,9 @@ struct FlockBreedersWords
     // The detailed print gives the females' and males' average weights under
     // their counts ("pros. težina"), with their means weighted by the totals.
     bool averageWeights = false;
+    // Both prints' "Redni broj" is the owner's code as a number (owner 0008
+    // printed as 8), else a running count of the rows printed.
+    bool ownerCodeNumbers = false;
 };
 
 // The work table as the prints and the file read it: its definition, its key

@@ -204,6 +204,9 @@ ui::ResponseCode closeBook(const RegisterWindows &w, const ui::ProcedureCall &ca
     }, parent);
     switch (out.refusal) {
     case br::ClosingRefusal::None:
+        // A closing is never silent: what it numbered, or why it numbered nothing.
+        ui::MessageBox::show(br::closingSummary(out, v.book, period.from, period.to, w.assignStep), QString(),
+                             ui::MessageIcon::Information, QStringLiteral("&OK"), 1, true);
         return ui::ResponseCode::Completed;
     case br::ClosingRefusal::NoBook:
         ui::MessageBox::show(br::kNoBookChosen, QString(), ui::MessageIcon::Exclamation, QStringLiteral("&OK"), 1, true);

@@ -50,6 +50,9 @@ struct RegisterWindows
     // The closing dialog's title (ZakljuciRegistar): the program's name of its
     // register, which the engine does not know.
     QString closingTitle = QString();
+    // The menu item that determines the births' books, as a closing that
+    // numbered nothing names it.
+    QString assignStep = QStringLiteral("1.) Odredi knjige registra za telenja");
     // The picture of the first tattoo number's entry (SetDodelaTetovira,
     // ObrisiTetovireIzRegistra): "@n05" shows it with the leading zeros the
     // tattoo is written with; by default the number alone, blank when 0.

@@ -99,7 +99,11 @@ BreedDecision decideCalfBreed(const BreedInput &input, const CalfBreedRules &rul
             d.question = BreedQuestion::DifferentBreeds;
         return d;
     }
-    d.calfShare = (cowShare + input.bullShare) / 2;
+    // A bull of the cow's breed whose share was never kept (0) counts as
+    // pure-bred, as the cow does: halving a share nobody entered would make
+    // a calf of two pure-bred parents a crossbreed.
+    const double bullShare = input.bullShare == 0 ? 100.0 : input.bullShare;
+    d.calfShare = (cowShare + bullShare) / 2;
     if (d.calfShare < crossbreedThreshold(rules, cowBreed))
         d.question = BreedQuestion::LowShare;
     return d;

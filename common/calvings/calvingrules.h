@@ -78,7 +78,7 @@ struct BreedInput
     QString cowBreed;          // the cow's breed code
     double cowShare = 0;       // the cow's share of her first breed (0: not kept, taken as 100)
     QString bullBreed;         // the bull's breed text as the bull list keeps it
-    double bullShare = 0;      // the bull's share of his first breed
+    double bullShare = 0;      // the bull's share of his first breed (0: not kept, taken as 100)
     QString calfBreed;         // the calf's breed as the form holds it
     double calfShare = 0;
     bool registered = false;   // the calving is already in the register

@@ -104,7 +104,7 @@ ui::CodeList<Central> centralList(const CentralListProfile<Central> &profile)
 }
 
 // The colours of a code list whose rows link to a central list by `link`:
-// a row not linked yet (0) is grey, highlighted too.
+// a row not linked yet (0) has grey text, and a grey bar when highlighted.
 template<class Record>
 std::function<ui::RowColours(const ui::RecordListView &, const data::ViewRow &)>
 greyWhileUnlinked(data::FieldRef<Record> link)
@@ -112,7 +112,7 @@ greyWhileUnlinked(data::FieldRef<Record> link)
     return [link](const ui::RecordListView &list, const data::ViewRow &row) {
         ui::RowColours c;
         if (list.view().value(row, 0, link.index).toLongLong() == 0)
-            c.text = c.selectedText = QColor(0x80, 0x80, 0x80);
+            c.text = c.selectedBackground = QColor(0x80, 0x80, 0x80);
         return c;
     };
 }

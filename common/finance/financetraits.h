@@ -38,4 +38,14 @@ constexpr bool servicesPrint()
         return false;
 }
 
+// Whether the services' list centres the unit of measure ("JM"); by default it stands left.
+template<class R>
+constexpr bool servicesUnitCentred()
+{
+    if constexpr (requires { R::servicesUnitCentred; })
+        return R::servicesUnitCentred;
+    else
+        return false;
+}
+
 } // namespace common

@@ -44,6 +44,13 @@ TotalsOf totalsReader(data::Session &session, const FinanceProfile &profile)
 
 } // namespace
 
+report::Item fittedText(double x, double y, const QString &text, report::FontSpec font, double width)
+{
+    while (font.points > 6 && report::textWidthMm(text, font) > width)
+        font.points -= 0.5;
+    return report::Item::text(x, y, text).font(font);
+}
+
 report::Item invoiceNumberItem(double x, double y, int digits, const QString &suffix, const QString &field)
 {
     if (digits == 7 && suffix.isEmpty())
@@ -61,14 +68,6 @@ Item columnAmount(double right, double y, Item item, double width = 22)
     item.width(width).align(report::Align::Right);
     item.rect.moveTopLeft(QPointF(right - width, y));
     return item;
-}
-
-// A text in `font`, made smaller by half points until it is at most `width` mm long.
-Item fittedText(double x, double y, const QString &text, report::FontSpec font, double width)
-{
-    while (font.points > 6 && report::textWidthMm(text, font) > width)
-        font.points -= 0.5;
-    return Item::text(x, y, text).font(font);
 }
 
 // The foot's line of an organisation outside the VAT system, its name whole;
@@ -159,13 +158,12 @@ report::ValueFunction invoiceAmount(const TotalsOf &totalsOf, const std::functio
 // The VAT lines of the totals: one VAT total beside the last label, or each
 // rate's base and VAT beside its own (and the rates without a label under
 // them); `amountRight` is where the VAT ends. Returns how many lines they take.
-int addVatLines(Band &totals, const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf, const VatRowLayout &layout,
-                double baseRight, double amountRight, double amountWidth)
+int addVatLines(Band &totals, const FinanceProfile &profile, bool batch, bool whole, const TotalsOf &totalsOf,
+                const VatRowLayout &layout, double baseRight, double amountRight, double amountWidth)
 {
     const QList<int> &rates = printedVatRates(profile, batch);
     const auto ofInvoice = [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); };
-    QList<Item> items = profile.wholeVatOnLastLabel ? wholeVatItems(rates, layout, ofInvoice)
-                                                    : vatRowItems(rates, layout, ofInvoice);
+    QList<Item> items = whole ? wholeVatItems(rates, layout, ofInvoice) : vatRowItems(rates, layout, ofInvoice);
     for (Item &i : items) {
         if (i.kind == report::ItemKind::Text || i.rect.left() <= layout.labelX)
             continue;
@@ -173,7 +171,27 @@ int addVatLines(Band &totals, const FinanceProfile &profile, bool batch, const T
         i = columnAmount(right, i.rect.top(), i, amountWidth);
     }
     totals.items << items;
-    return profile.wholeVatOnLastLabel ? int(rates.size()) : int(rates.size()) + kUnlabelledVatRows;
+    return whole ? int(rates.size()) : int(rates.size()) + kUnlabelledVatRows;
+}
+
+// The totals of an invoice, made by `make` for the one VAT total beside the
+// last label (true) or for each rate's base and VAT beside its own label
+// (false). A profile with the one total prints it for an invoice whose
+// amounts are all at the last label's rate, and each rate's for any other:
+// a VAT at another rate is never printed beside a label that does not name it.
+void addTotalsBands(report::ReportDefinition &r, const FinanceProfile &profile, bool batch, const TotalsOf &totalsOf,
+                    const std::function<Band(bool whole)> &make)
+{
+    if (!profile.wholeVatOnLastLabel) {
+        r.addBand(make(false));
+        return;
+    }
+    const QList<int> rates = printedVatRates(profile, batch);
+    const auto whole = [rates, totalsOf](const report::ValueScope &v) {
+        return onlyLastLabelRate(rates, totalsOf(v.value(u"STA:BROJ"_s).toInt()));
+    };
+    r.addBand(make(true)).visibleWhen = whole;
+    r.addBand(make(false)).visibleWhen = [whole](const report::ValueScope &v) { return !whole(v); };
 }
 
 // The title by the invoice's date: from the profile's switch day the new one.
@@ -232,19 +250,24 @@ report::ReportDefinition compactInvoiceDefinition(const FinanceProfile &profile,
     }
     addColumnTitles(header, 54, 190, 7);
     addInvoiceLineBand(r);
-    const int vatLines = int(printedVatRates(profile, batch).size()) + (profile.wholeVatOnLastLabel ? 0 : kUnlabelledVatRows);
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, 14 + 4 * vatLines));
-    totals.add(Item::text(110, 2, u"UKUPNO"_s).bold());
-    totals.add(columnAmount(190, 2, Item::computed(0, 0, invoiceAmount(totalsOf, [](const InvoiceTotals &t) { return t.net; }),
-                                                   u"@n-15.2"_s)));
-    // Each rate's base under the lines' amounts and its VAT under their VAT.
-    addVatLines(totals, profile, batch, totalsOf, {.labelX = 100, .baseX = 119, .vatX = 143, .top = 6, .picture = u"@n-15.2b"_s},
-                141, 165, 22);
-    const double y = 6 + 4 * vatLines;
-    totals.add(Item::line(110, y + 1, 190, y + 1));
-    totals.add(Item::text(110, y + 2, u"UKUPNO ZA NAPLATU"_s).bold());
-    totals.add(columnAmount(190, y + 2, Item::computed(0, 0, invoiceAmount(totalsOf, [](const InvoiceTotals &t) { return t.gross; }),
-                                                       u"@n-15.2"_s)).bold());
+    addTotalsBands(r, profile, batch, totalsOf, [&](bool whole) {
+        const int vatLines = int(printedVatRates(profile, batch).size()) + (whole ? 0 : kUnlabelledVatRows);
+        Band totals = Band::groupFooter(u"invoice"_s, 14 + 4 * vatLines);
+        totals.add(Item::text(110, 2, u"UKUPNO"_s).bold());
+        totals.add(columnAmount(190, 2, Item::computed(0, 0, invoiceAmount(totalsOf, [](const InvoiceTotals &t) { return t.net; }),
+                                                       u"@n-15.2"_s)));
+        // Each rate's base under the lines' amounts and its VAT under their VAT.
+        addVatLines(totals, profile, batch, whole, totalsOf,
+                    {.labelX = 100, .baseX = 119, .vatX = 143, .top = 6, .picture = u"@n-15.2b"_s}, 141, 165, 22);
+        const double y = 6 + 4 * vatLines;
+        totals.add(Item::line(110, y + 1, 190, y + 1));
+        totals.add(Item::text(110, y + 2, u"UKUPNO ZA NAPLATU"_s).bold());
+        totals.add(columnAmount(190, y + 2,
+                                Item::computed(0, 0, invoiceAmount(totalsOf, [](const InvoiceTotals &t) { return t.gross; }),
+                                               u"@n-15.2"_s))
+                       .bold());
+        return totals;
+    });
     r.addBand(Band::pageFooter(30)).items = {
         Item::text(0, 0, u"Uplatu izvršiti bezgotovinski na tekući račun broj"_s),
         Item::field(85, 0, u"RACUN"_s, u"@s25"_s),
@@ -323,26 +346,29 @@ report::ReportDefinition fullPageInvoiceDefinition(const FinanceProfile &profile
     // The totals in 10 points bold, their labels from 129 mm, the amounts ending
     // at the box's edge; the labels start further left where a nine-digit
     // amount would otherwise run into "UKUPNO ZA NAPLATU" in the printer's font.
-    const int vatLines = int(printedVatRates(profile, batch).size()) + (profile.wholeVatOnLastLabel ? 0 : kUnlabelledVatRows);
-    const double rule = 9 + 6 * vatLines;
     const double amountWidth = std::max(28.0, report::textWidthMm(u"-999,999,999.99"_s, bold10) + 1);
     const double labelX = std::min(129.0, 194 - amountWidth - 2 - report::textWidthMm(u"UKUPNO ZA NAPLATU"_s, bold10));
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, rule + 8));
     const auto amount = [&totalsOf, amountWidth, bold10](double y, const std::function<core::Decimal(const InvoiceTotals &)> &part) {
         return columnAmount(194, y, Item::computed(0, 0, invoiceAmount(totalsOf, part), u"@n-15.2"_s).font(bold10), amountWidth);
     };
-    totals.add(Item::text(labelX, 3, u"UKUPNO"_s).font(bold10));
-    totals.add(amount(3, [](const InvoiceTotals &t) { return t.net; }));
-    const qsizetype before = totals.items.size();
-    addVatLines(totals, profile, batch, totalsOf,
-                {.labelX = profile.wholeVatOnLastLabel ? labelX : 100.0, .baseX = 130, .vatX = 194 - amountWidth, .top = 9,
-                 .step = 6, .picture = u"@n-15.2b"_s},
-                162, 194, amountWidth);
-    for (qsizetype i = before; i < totals.items.size(); ++i)
-        totals.items[i].font(bold10);
-    totals.add(Item::line(labelX, rule, 194, rule));
-    totals.add(Item::text(labelX, rule + 2, u"UKUPNO ZA NAPLATU"_s).font(bold10));
-    totals.add(amount(rule + 2, [](const InvoiceTotals &t) { return t.gross; }));
+    addTotalsBands(r, profile, batch, totalsOf, [&](bool whole) {
+        const int vatLines = int(printedVatRates(profile, batch).size()) + (whole ? 0 : kUnlabelledVatRows);
+        const double rule = 9 + 6 * vatLines;
+        Band totals = Band::groupFooter(u"invoice"_s, rule + 8);
+        totals.add(Item::text(labelX, 3, u"UKUPNO"_s).font(bold10));
+        totals.add(amount(3, [](const InvoiceTotals &t) { return t.net; }));
+        const qsizetype before = totals.items.size();
+        addVatLines(totals, profile, batch, whole, totalsOf,
+                    {.labelX = whole ? labelX : 100.0, .baseX = 130, .vatX = 194 - amountWidth, .top = 9, .step = 6,
+                     .picture = u"@n-15.2b"_s},
+                    162, 194, amountWidth);
+        for (qsizetype i = before; i < totals.items.size(); ++i)
+            totals.items[i].font(bold10);
+        totals.add(Item::line(labelX, rule, 194, rule));
+        totals.add(Item::text(labelX, rule + 2, u"UKUPNO ZA NAPLATU"_s).font(bold10));
+        totals.add(amount(rule + 2, [](const InvoiceTotals &t) { return t.gross; }));
+        return totals;
+    });
     // The account right after its sentence.
     const QString payTo = u"Uplatu izvršiti bezgotovinski na tekući račun broj "_s;
     const Item payToItem = Item::text(3, 5, payTo).font(text10);

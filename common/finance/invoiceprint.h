@@ -59,6 +59,9 @@ QString buyerHoldingLine(const QString &jmbg, const QString &bpg, bool padded = 
 report::Item invoiceNumberItem(double x, double y, int digits, const QString &suffix,
                                const QString &field = QStringLiteral("STA:BROJ"));
 
+// A text in `font`, made smaller by half points until it is at most `width` mm long.
+report::Item fittedText(double x, double y, const QString &text, report::FontSpec font, double width);
+
 class InvoicePrint
 {
 public:

@@ -96,7 +96,9 @@ ui::ListDeclaration servicesDeclaration()
     d.order(QStringLiteral("&2) Naziv"), Usluge::Key::Po_Nazivu);
     d.column(QStringLiteral("Sifra"), Usluge::Field::ARTIKAL, QStringLiteral("@s5"));
     d.column(QStringLiteral("NAZIV"), Usluge::Field::NAZIV, QStringLiteral("@s30"));
-    d.column(QStringLiteral("JM"), Usluge::Field::JM, QStringLiteral("@s3"));
+    ui::ListColumn &unit = d.column(QStringLiteral("JM"), Usluge::Field::JM, QStringLiteral("@s3"));
+    if constexpr (servicesUnitCentred<R>())
+        unit.alignment = Qt::AlignHCenter;
     d.column(QStringLiteral("CENA"), Usluge::Field::CENA, QStringLiteral("@n-12.2"));
     d.column(QStringLiteral("Stopa PDVa"), Usluge::Field::STOPA, QStringLiteral("@n2"));
     for (ui::ListColumn &c : d.columns)

@@ -1,6 +1,7 @@
 #include "slipprint.h"
 
 #include "financeengine.h"
+#include "invoiceprint.h"
 #include "slips.h"
 #include "vatrows.h"
 
@@ -417,7 +418,9 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
     } else {
         header.add(Item::text(20, 58, u"PROFAKTURA"_s).points(titlePoints).bold());
         header.add(Item::field(59, 58, u"STA:BROJ"_s, u"@n07"_s).points(titlePoints).bold());
-        header.add(Item::text(12, 49, u"============== OVO NIJE FISKALNI RAČUN ==============="_s).points(std::max(8.0, titlePoints)));
+        // Within the table's width: in smaller letters where the title's size would run past it.
+        header.add(fittedText(12, 49, u"============== OVO NIJE FISKALNI RAČUN ==============="_s,
+                              report::FontSpec{.points = std::max(8.0, titlePoints)}, 194 - 12));
         header.add(Item::text(4, 77, u"DATUM I MESTO:"_s));
         header.add(Item::field(30, 77, u"DMESTO"_s, u"@s40"_s));
     }
@@ -425,21 +428,36 @@ report::ReportDefinition proformaDefinition(const FinanceProfile &profile, const
     header.add(Item::field(35, 87, u"FAK:VALUTA"_s, u"@d6.b"_s));
     // Amounts end at their column's right edge, 23 mm apart, so that nine digits
     // with their points stay apart (the columns stand a little left of where
-    // the old form had them, which left no room for such amounts).
+    // the old form had them, which left no room for such amounts); the last
+    // ends 1.5 mm inside the line's box, clear of its rule.
     const auto amount = [](double x, double right, const QString &field, const QString &picture) {
         return Item::field(x, 1, field, picture).width(right - x).align(report::Align::Right);
     };
     r.addBand(Band::detail(6)).items = {
         Item::box(0, 0, 194, 6, 0.1), Item::field(1, 1, u"STA:ARTIKAL"_s, u"@s5"_s), Item::field(11, 1, u"USL:NAZIV"_s, u"@s25"_s),
         amount(52, 72, u"STA:KOLICINA"_s, u"@n_10`2"_s), Item::field(74, 1, u"USL:JM"_s, u"@s3"_s),
-        amount(80, 102, u"STA:CENA"_s, u"@n_14`2"_s), amount(103, 125, u"STA:IZNOS"_s, u"@n_14`2"_s),
-        amount(126, 148, u"STA:IZNOSPDV"_s, u"@n_14`2"_s), amount(149, 171, u"STA:CENAPDV"_s, u"@n_14`2"_s),
-        amount(172, 194, u"STA:IZNOSSAPDV"_s, u"@n_14`2"_s)};
+        amount(78.5, 100.5, u"STA:CENA"_s, u"@n_14`2"_s), amount(101.5, 123.5, u"STA:IZNOS"_s, u"@n_14`2"_s),
+        amount(124.5, 146.5, u"STA:IZNOSPDV"_s, u"@n_14`2"_s), amount(147.5, 169.5, u"STA:CENAPDV"_s, u"@n_14`2"_s),
+        amount(170.5, 192.5, u"STA:IZNOSSAPDV"_s, u"@n_14`2"_s)};
     // The totals of the invoice after its last line, each rate's base and VAT beside its label.
-    Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, slipInvoiceTotalsHeight(profile.wholeVatOnLastLabel) - 2));
-    totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s, profile.vatRates,
-                                     [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); },
-                                     profile.wholeVatOnLastLabel);
+    // A profile with one VAT total beside the last label prints it for an invoice
+    // whose amounts are all at that label's rate, and each rate's for any other.
+    const auto ofInvoice = [totalsOf](const report::ValueScope &v) { return totalsOf(v.value(u"STA:BROJ"_s).toInt()); };
+    const auto addTotals = [&](bool whole) -> Band & {
+        Band &totals = r.addBand(Band::groupFooter(u"invoice"_s, slipInvoiceTotalsHeight(whole) - 2));
+        totals.items = slipInvoiceTotals(u"invoice"_s, u"STA:IZNOS"_s, u"STA:IZNOSSAPDV"_s, u"RACUN"_s, profile.vatRates,
+                                         ofInvoice, whole);
+        return totals;
+    };
+    if (profile.wholeVatOnLastLabel) {
+        const auto whole = [rates = profile.vatRates, ofInvoice](const report::ValueScope &v) {
+            return onlyLastLabelRate(rates, ofInvoice(v));
+        };
+        addTotals(true).visibleWhen = whole;
+        addTotals(false).visibleWhen = [whole](const report::ValueScope &v) { return !whole(v); };
+    } else {
+        addTotals(false);
+    }
     // The slip at its fixed place of the invoice's first page, with the amount to pay; the lines
     // that would reach it go on on the next page.
     Band &slip = r.addBand(Band::detail(kInvoiceSlipHeight, u"slip"_s)).at(6, 200);

@@ -184,7 +184,8 @@ protected:
 
 private:
     // A charge at price 0 makes no slip but deletes the order's slips, those
-    // corrected by hand too: asked first. False keeps the form open, nothing saved.
+    // corrected by hand too: asked first, and a count that failed stops the
+    // charge, told. False keeps the form open, nothing saved.
     bool confirmChargeWithoutPrice()
     {
         const NUPLAT &order = record<NUPLAT>();
@@ -194,7 +195,16 @@ private:
         const int slips = data::scalar(*session(), QStringLiteral("SELECT COUNT(*) FROM {%1} WHERE BROJ = :broj").arg(R::profile().slips),
                                        {{QStringLiteral("broj"), order.BROJ}}, &read)
                               .toInt();
-        if (!read || slips == 0)
+        // Slips that could not be counted may be there: none is deleted unasked.
+        if (!read) {
+            showError(QString(), financeFailureText(QStringLiteral("Uplatnice naloga %1 nisu prebrojane, pa se ne zna da li "
+                                                                   "bi cena 0 obrisala neke od njih; nalog nije snimljen. "
+                                                                   "Proverite vezu sa bazom i pritisnite OK ponovo.")
+                                                        .arg(order.BROJ),
+                                                    read));
+            return false;
+        }
+        if (slips == 0)
             return true;
         return ui::MessageBox::ask(QStringLiteral("Cena po grlu je 0: nove uplatnice se neće napraviti, a postojeće uplatnice naloga"
                                                   " %1 (ukupno %2), i one ispravljene ručno, biće obrisane.\nObrisati ih?")

@@ -19,6 +19,17 @@ QList<VatRow> vatRows(const QList<int> &labels, const InvoiceTotals &totals)
     return rows;
 }
 
+bool onlyLastLabelRate(const QList<int> &labels, const InvoiceTotals &totals)
+{
+    for (auto it = totals.byRate.cbegin(); it != totals.byRate.cend(); ++it) {
+        if (!labels.isEmpty() && it.key() == core::Decimal(labels.last()))
+            continue;
+        if (!(it->net.isZero() && it->vat.isZero()))
+            return false;
+    }
+    return true;
+}
+
 QString vatLabel(const core::Decimal &rate)
 {
     QString r = rate.toString(2);

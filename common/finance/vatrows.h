@@ -25,6 +25,10 @@ struct VatRow
 // The labelled rates in their order, then the invoice's other rates ascending.
 QList<VatRow> vatRows(const QList<int> &labels, const InvoiceTotals &totals);
 
+// Whether the invoice's amounts are all at the last label's rate: every
+// other rate's base and VAT are zero (an invoice with no lines too).
+bool onlyLastLabelRate(const QList<int> &labels, const InvoiceTotals &totals);
+
 // The lines of a totals band that can hold every rate: the labels and this many more.
 inline constexpr int kUnlabelledVatRows = 2;
 

@@ -14,6 +14,7 @@
 
 #include "platform/core/dataroot.h"
 #include "platform/core/installationsettings.h"
+#include "platform/data/filechecks.h"
 #include "platform/data/session.h"
 #include "platform/ui/appstate.h"
 #include "platform/ui/errormanager.h"
@@ -21,10 +22,13 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/menudeclaration.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/processwindow.h"
 #include "platform/ui/procedureregistry.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -142,6 +146,34 @@ void createWorkingFolders(const Profile &p)
         core::DataRoot::makeFolder(path);
 }
 
+// A damage the check of a large database file found after the start: told
+// on the screen at once (its writes are refused from then on), in the words
+// every failure of a damaged file is told in.
+void tellDamage(QObject *context, const data::Error &damage)
+{
+    const data::PlatformMessage said = damage.message();
+    QMetaObject::invokeMethod(context, [said] {
+        ui::MessageBox::show(said.text, said.title, ui::MessageIcon::Error, QStringLiteral("&OK"), 1, true);
+    }, Qt::QueuedConnection);
+}
+
+// A run of many rows that waits for the check of its database files: on the
+// screen a small window once the wait is noticeable, elsewhere (a worker)
+// only the wait.
+void showFileCheckWait(const std::function<bool(int)> &waitSome)
+{
+    constexpr int unnoticedMs = 300;
+    if (waitSome(unnoticedMs) || !qApp || QThread::currentThread() != qApp->thread())
+        return;
+    ui::ProcessWindow window(ui::ProcessWindow::Look::ExecutingQuery, QApplication::activeWindow());
+    window.setObjectName(QStringLiteral("FileCheckWaitWindow"));
+    window.setWindowTitle(QStringLiteral("Provera baze podataka"));
+    window.setText(QStringLiteral("Proverava se datoteka baze podataka pre upisa. Sačekajte..."));
+    window.setCancellable(false);
+    window.setCountsAsRunningReport(false);
+    (void)window.run([&waitSome](ui::ProcessWindow &) { return !waitSome(50); });
+}
+
 } // namespace
 
 struct Main::Private
@@ -167,6 +199,9 @@ Main::Main(const Profile &profile, ui::ProcedureRegistry &registry, QObject *par
 
 Main::~Main()
 {
+    data::FileChecks::instance().deferChecks(false);
+    data::FileChecks::instance().setDamageListener({});
+    data::FileChecks::instance().setWaiter({});
     d->frame.reset();
     d->session.reset();
     d->registry->setSessionFactory({});
@@ -204,6 +239,18 @@ Main::Outcome Main::start()
     ui::ErrorManager::instance().setProcedureName(QStringLiteral("Main"));
     ui::AppState &state = ui::AppState::instance();
     setProfile(d->profile);
+    // The files are checked as this start opens them, whatever an earlier
+    // start in the same process (a test's) found of them.
+    data::FileChecks::instance().restart();
+    data::FileChecks::instance().setDamageListener([this](const data::Error &damage) { tellDamage(this, damage); });
+    data::FileChecks::instance().setWaiter(&showFileCheckWait);
+    // A large file's check starts once the frame answers: it reads on a
+    // thread of its own at the idle priority, but the pages it reads and the
+    // processor it takes whenever the start waits would slow the start.
+    data::FileChecks::instance().deferChecks(true);
+    const std::unique_ptr<void, void (*)(void *)> checkAfterStart(this, [](void *context) {
+        QTimer::singleShot(0, static_cast<QObject *>(context), [] { data::FileChecks::instance().deferChecks(false); });
+    });
     const Profile &p = d->profile;
     state.setProgramName(p.programName);
     state.setVersion(p.version);

@@ -40,8 +40,6 @@ QString g_defaultBreed;
 // The family's policy (registerFurtherPeriodDialogs); the default is the
 // first four dialogs' own.
 PeriodDialogPolicy g_policy;
-// The names and texts of a program's own two dialogs (registerNamedPeriodDialogs).
-NamedPeriodDialogs g_named;
 
 // The lookups installed, else those the program makes on the caller's session.
 PeriodLookups lookups(const std::shared_ptr<data::Session> &session = nullptr)
@@ -89,12 +87,6 @@ std::optional<int> chooseOrganisation(int current, const ui::ProcedureCall &call
 enum class Layout { UnosPerioda, OdrediPeriod, UnosPeriodaIns, OdrediPeriodRas, SetSP, IzaberiDan, Named, NamedWithBreed,
                     NamedWithReport };
 
-NamedPeriodDialogs named()
-{
-    QMutexLocker lock(&g_lookupsMutex);
-    return g_named;
-}
-
 PeriodDialogPolicy policy()
 {
     QMutexLocker lock(&g_lookupsMutex);
@@ -104,9 +96,11 @@ PeriodDialogPolicy policy()
 class PeriodDialog : public ui::WindowController
 {
 public:
-    PeriodDialog(const ui::ProcedureCall &call, Layout layout)
+    // A program's own dialog (a Named layout) shows `texts`, its registration's.
+    PeriodDialog(const ui::ProcedureCall &call, Layout layout, NamedPeriodDialogs texts)
         : WindowController(call, ui::ProcedureKind::Form)
         , m_layout(layout)
+        , m_texts(std::move(texts))
     {
     }
 
@@ -165,7 +159,12 @@ private:
     // or number that does not read keeps its old value).
     void store();
 
+    // Cancel takes the values typed: the program's own dialog by its
+    // registration, the others by the family's policy.
+    bool cancelKeepsTyped() const { return isNamed() ? m_texts.policy.cancelKeepsTyped : policy().cancelKeepsTyped; }
+
     Layout m_layout;
+    NamedPeriodDialogs m_texts;
     QWidget *m_page = nullptr;
     common::DateEntry *m_report = nullptr;
     common::DateEntry *m_from = nullptr;
@@ -200,7 +199,7 @@ common::DateEntry *PeriodDialog::dateRow(QGridLayout *grid, const QString &label
 int PeriodDialog::startup()
 {
     const ui::Period period = ui::AppState::instance().period();
-    const NamedPeriodDialogs texts = isNamed() ? named() : NamedPeriodDialogs{};
+    const NamedPeriodDialogs &texts = m_texts;
     m_page = new QWidget;
     m_page->setWindowTitle(isNamed()                         ? texts.title
                            : m_layout == Layout::OdrediPeriod ? u8("ODREDI PERIOD ZA PREGLED")
@@ -306,7 +305,7 @@ int PeriodDialog::startup()
 
     setWidget(m_page);
     QObject::connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-    if (policy().cancelKeepsTyped)
+    if (cancelKeepsTyped())
         QObject::connect(cancel, &QPushButton::clicked, this, [this] { this->cancel(); });
     else
         finishOn(cancel, ui::ResponseCode::Cancelled);
@@ -553,10 +552,10 @@ private:
     QLineEdit *m_remark = nullptr;
 };
 
-ui::ProcedureEntry entryFor(Layout layout)
+ui::ProcedureEntry entryFor(Layout layout, const NamedPeriodDialogs &texts = {})
 {
-    return [layout](const ui::ProcedureCall &call) {
-        return (new PeriodDialog(call, layout))->execute();
+    return [layout, texts](const ui::ProcedureCall &call) {
+        return (new PeriodDialog(call, layout, texts))->execute();
     };
 }
 
@@ -606,15 +605,17 @@ void registerNamedPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups 
         g_onSession = std::move(onSession);
         g_defaultBreed.clear();
         g_policy = dialogs.policy;
-        g_named = dialogs;
     }
-    registry.add(dialogs.period, ui::ProcedureKind::Form, ui::SessionUse::CallersSession, entryFor(Layout::Named));
+    // Each registration's dialogs keep their own names and texts, so that a
+    // program registering two families shows each under its own.
+    registry.add(dialogs.period, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
+                 entryFor(Layout::Named, dialogs));
     if (!dialogs.periodAndBreed.isEmpty())
         registry.add(dialogs.periodAndBreed, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                     entryFor(Layout::NamedWithBreed));
+                     entryFor(Layout::NamedWithBreed, dialogs));
     if (!dialogs.periodAndReportDate.isEmpty())
         registry.add(dialogs.periodAndReportDate, ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
-                     entryFor(Layout::NamedWithReport));
+                     entryFor(Layout::NamedWithReport, dialogs));
 }
 
 void registerFurtherPeriodDialogs(ui::ProcedureRegistry &registry, const PeriodDialogPolicy &family)
@@ -639,7 +640,7 @@ void registerServicePeriodDialog(ui::ProcedureRegistry &registry, const QString 
     }
     registry.add(QStringLiteral("SetSP"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,
                  [afterOk = std::move(afterOk)](const ui::ProcedureCall &call) {
-                     const ui::ResponseCode answer = (new PeriodDialog(call, Layout::SetSP))->execute();
+                     const ui::ResponseCode answer = (new PeriodDialog(call, Layout::SetSP, {}))->execute();
                      if (answer == ui::ResponseCode::Completed && afterOk)
                          afterOk(call);
                      return answer;

@@ -161,6 +161,7 @@ struct Profile
     // after the login (a null picture: none).
     std::function<QPixmap()> openingImage;
     bool blockList = true;           // a blocked computer does not start the updater
+    bool blockListOnDemand = true;   // File / Update consults it too (false: only the start does)
     bool hiddenUnlockKey = true;     // Ctrl+O opens the locked menus for an administrator
     QList<UnlockKey> unlockKeys;     // further keys of the installation (none: none)
     // The version table's key orders versions without regard to letter case:

@@ -289,7 +289,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
                                     profile().updateButtons, 2, false, parent)
                    == 1
             && (!d->beforeUpdate || d->beforeUpdate()))
-            result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
+            result = startUpdate(computer, profile().blockListOnDemand, profile().afterUpdate != AfterUpdate::EndAlways);
     } else {
         const UpdateRequest prepared = request(computer);
         if (const std::optional<VersionRow> notes = notesOfOffer(verdict);
@@ -301,7 +301,7 @@ VersionCheck::Result VersionCheck::onDemand(QWidget *parent)
                               == 1;
         if (accepted && (!d->beforeUpdate || d->beforeUpdate())) {
             d->database->addRequest(prepared);
-            result = startUpdate(computer, true, profile().afterUpdate != AfterUpdate::EndAlways);
+            result = startUpdate(computer, profile().blockListOnDemand, profile().afterUpdate != AfterUpdate::EndAlways);
         }
     }
     d->database->close();

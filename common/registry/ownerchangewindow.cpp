@@ -11,7 +11,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/processwindow.h"
 
-#include <QtGui/QShortcut>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -96,9 +95,6 @@ int OwnerChangeWindow::startup()
     connect(pickSecond, &QPushButton::clicked, this, [this] { pick(false); });
     connect(ok, &QPushButton::clicked, this, [this] { transfer(); });
     finishOn(cancel, ui::ResponseCode::Cancelled);
-    // Esc is Cancel, wherever the window sits.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), w, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, cancel, &QPushButton::click);
     accept(true);
     accept(false);
     return 0;

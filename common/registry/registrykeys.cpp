@@ -73,6 +73,8 @@ public:
     RegistryKeysWindow(const ui::ProcedureCall &call, const RegistryKeysDeclaration &d)
         : ui::WindowController(call, ui::ProcedureKind::PlainWindow), m_d(d)
     {
+        // Two such windows would run the take-over twice at once.
+        setOneAtATime(true);
     }
 
 protected:

@@ -23,9 +23,11 @@ void UpdateBIKOVI::declare()
 {
     setTable(u"Form BIKOVI"_s);
     addTab(u"&1) General"_s);
-    // The part of the herd-book and the number, side by side after "HB:".
-    ui::FormField &part = entry(u"HB:"_s, F::DEO, u"@s1"_s);
-    entry(u""_s, F::HB, u"@s15"_s).inRowOf(part);
+    // The part of the herd-book and the number side by side, each under a
+    // label of its own: a number typed into the one-character part is
+    // refused under the part's name, not under the number's.
+    ui::FormField &part = entry(u"Deo:"_s, F::DEO, u"@s1"_s);
+    entry(u"HB:"_s, F::HB, u"@s15"_s).inRowOf(part, ui::RowPrompt::With);
     entry(u"GME u GOO"_s, F::HB_GOO, u"@s15"_s);
     entry(u"IME BIKA:"_s, F::IME_BIKA, u"@s30"_s);
     entry(u"ID:"_s, F::ID, u"@s20"_s);

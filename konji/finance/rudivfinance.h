@@ -55,6 +55,8 @@ struct RudivFinance
     static constexpr int ownerNameKey = rudiv::VLASNICI::Key::Po_Imenu;
     // The services' list prints them ("ISPIS", a procedure not defined).
     static constexpr bool servicesPrint = true;
+    // The unit of measure centred in its column.
+    static constexpr bool servicesUnitCentred = true;
     static const common::FinanceProfile &profile() { return financeProfile(); }
     static common::FinanceOrganisation organisation() { return financeOrganisation(); }
     // The balances work table named on the session.

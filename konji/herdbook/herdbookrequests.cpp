@@ -231,14 +231,14 @@ void UpdateZAHTEVHBS::onRefresh()
         m_service = place.SH_SLUZBE;
 }
 
-// The horse last read stands when its name is typed again; another name opens
-// the picker. A horse left with Tab or Enter on a new line is copied into it.
+// The horse last read stands when its name is typed again on a line of its
+// owner; another name, or another owner's line, opens the picker. A horse left with Tab or Enter on a new line is copied into it.
 bool UpdateZAHTEVHBS::nameAccepted()
 {
     const QString name = field(F::IME)->editValue().toString().trimmed();
     if (name.isEmpty())
         return true;
-    if (!identifyHorse(*this, name, KONJI::Key::PO_VLASNIK_IME, u"IzborKonjaV"_s))
+    if (!identifyHorse(*this, name, KONJI::Key::PO_VLASNIK_IME, u"IzborKonjaV"_s, record().SH_VLASNIKA))
         return false;
     if (record().IME.trimmed() != session()->record<KONJI>().IME_GRLA.trimmed()) {
         record().IME = session()->record<KONJI>().IME_GRLA;

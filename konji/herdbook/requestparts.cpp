@@ -72,10 +72,14 @@ void ownerInBuffer(data::Session &session, const QString &code)
     }
 }
 
-bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker)
+bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker,
+                   const std::optional<QString> &owner)
 {
     data::Session &s = *form.session();
     KONJI &horse = s.record<KONJI>();
+    // A line's horse is its owner's: the horse last read stands only when it is his.
+    if (owner)
+        horse.SH_VLASNIKA = *owner;
     horse.IME_GRLA = name;
     if (s.access<KONJI>().open() && s.access<KONJI>().fetch(key))
         return true;

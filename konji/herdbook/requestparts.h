@@ -9,6 +9,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
+#include <optional>
+
 class QWidget;
 
 namespace data { class Session; }
@@ -43,8 +45,11 @@ void ownerInBuffer(data::Session &session, const QString &code);
 
 // The horse of a typed name: the one in the KONJI buffer when the key `key`
 // of KONJI finds it with the name (the horse last read), else the one the
-// list `picker` picks; false when the picker was cancelled.
-bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker);
+// list `picker` picks; false when the picker was cancelled. With `owner`
+// the key is read with that owner's code: the horse last read stands only
+// when it is his.
+bool identifyHorse(ui::WindowController &form, const QString &name, int key, const QString &picker,
+                   const std::optional<QString> &owner = std::nullopt);
 
 // The chip of a DNA line's horse: the owner's first horse of that name by
 // chip, as the picker offers them, so that a name the owner gave two horses

@@ -136,18 +136,23 @@ DrawnForm applicationForm(ApplicationForm kind)
     f.texts << FormText{.x = 6, .y = h - 7, .text = u"2. Газдинство"_s, .points = 9, .bold = true} << FormText{.x = 104, .y = h - 7, .text = u"Бројно стање"_s, .points = 9, .bold = true};
     f.boxes << QRectF(6, h - 2, 95, 28) << QRectF(102, h - 2, 88, 28);
     const double x2 = legal ? 27 : 28;
+    // The rows under "БПГ:" and the counts' first row: on the natural-person
+    // forms a millimetre lower, 6 mm apart from the holding's number.
+    const double u = legal ? h : h + 1;
+    const bool legalLipizzaner = kind == ApplicationForm::LegalLipizzaner;
     addBoxes(f, {{"БПГ:", 7, value(x2, h, "VLA:BPG", "@s12")},
-                 {"Адреса:", 7, value(31, h + 5, "ADRESABPG", "@s60", 66)},
-                 {"ХИД:", 7, value(legal ? 28 : 27, h + 10, "VLA:HID", "@s12", 21)},
-                 {"", 0, value(legal ? 51 : 50, h + 10, "VLA:HID2", "@s12", 22)},
-                 {"", 0, value(legal ? 77 : 76, h + 10, "VLA:HID3", "@s12", 22)},
-                 {"Адреса:", 7, value(legal ? 31 : 30, h + 15, "ADRESAHID", "@s60", 67)},
-                 {"Носилац/Члан", 7, value(legal ? 42 : 41, h + 20, "VLA:NOSILAC", "@s30", 56)}});
-    const double c = legal ? h : h + 1;   // the counts' first row
-    addBoxes(f, {{"Приплодни пастуви:", 104, value(legal ? 135 : 136, c, "PRIPLODNIP", "@n7", 11)},
+                 {"Адреса:", 7, value(31, u + 5, "ADRESABPG", "@s60", 66)},
+                 {"ХИД:", 7, value(legal ? 28 : 27, u + 10, "VLA:HID", "@s12", 21)},
+                 {"", 0, value(legal ? 51 : 50, u + 10, "VLA:HID2", "@s12", 22)},
+                 {"", 0, value(legal ? 77 : 76, u + 10, "VLA:HID3", "@s12", 22)},
+                 {"Адреса:", 7, value(legal ? 31 : 30, u + 15, "ADRESAHID", "@s60", 67)},
+                 {"Носилац/Члан", 7, value(legal ? 42 : 41, u + 20, "VLA:NOSILAC", "@s30", 56)}});
+    const double c = u;   // the counts' first row
+    addBoxes(f, {{"Приплодни пастуви:", 104, value(legalLipizzaner ? 134 : legal ? 135 : 136, c, "PRIPLODNIP", "@n7", 11)},
                  {"Пастуви:", 150, value(legal ? 164 : 165, c, "PASTUVI", "@n7", 11)},
                  {"Кобиле:", 104, value(115, c + 5, "KOBILE", "@n7", 11)},
-                 {"подмладак (1-3 године):", 104, value(141, c + 10, "PODMLADAK", "@n7", 11)},
+                 {"подмладак (1-3 године):", 104, value(legalLipizzaner ? 142 : 141, c + 10, "PODMLADAK", "@n7", 11)},
+                 // 2 mm right of the form's place, where its figure clears its caption in the print's font.
                  {"Ждребад:", 104, value(120, c + 15, "ZDREBAD", "@n7", 11)},
                  {"УКУПНО:", 104, value(120, c + 20, "UKUPNO", "@n7", 11)}});
 

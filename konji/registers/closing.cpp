@@ -237,7 +237,8 @@ private:
         else if (out.refusal == br::ClosingRefusal::YearsDiffer)
             tellClosing(br::kYearsDiffer, true);
         else if (out.ok())
-            ui::MessageBox::show(br::closingSummary(out.numbered, out.firstNumber), QString(), ui::MessageIcon::Information);
+            ui::MessageBox::show(br::closingSummary(out, code, p.from, p.to, u"1) Odredi knjige registra"_s), QString(),
+                                 ui::MessageIcon::Information);
     }
 
     void clear(const QString &code, const ui::Period &p)

@@ -249,6 +249,11 @@ br::ClosingOutcome closeFlaggedRegister(data::Session &session, const br::Regist
         out.refusal = br::ClosingRefusal::Failed;
         out.numbered = 0;
         out.firstNumber = 0;
+    } else if (out.numbered == 0) {
+        // Why nothing was numbered is told from what the period holds; a
+        // failed read of it leaves the plain summary.
+        (void)br::unnumberedByBook(session, b.table, b.book, b.birthDay, takingPart(b, rules, QString()),
+                                   request.from, request.to, &out.elsewhere);
     }
     return out;
 }

@@ -162,11 +162,11 @@ QString sentenceOf(ShowForm form, RecordScope scope, const report::ValueScope &s
         const QString opening = u"O održanoj selekcijskoj smotri konja na kojoj su dana "_s + day;
         switch (form) {
         case ShowForm::Lipizzaner:
-            return opening + u",odabrana, ocenjena i klasirana grla rase lipicaner, starija od 6 meseci."_s;
+            return opening + u", odabrana, ocenjena i klasirana grla rase lipicaner, starija od 6 meseci."_s;
         case ShowForm::Donkey:
-            return opening + u",odabrana grla rase "_s + trimmedText(s, "SN:RASA") + u", starija od 6 meseci."_s;
+            return opening + u", odabrana grla rase "_s + trimmedText(s, "SN:RASA") + u", starija od 6 meseci."_s;
         default:
-            return opening + u",odabrana, ocenjena i klasirana grla rase "_s + trimmedText(s, "SN:RASA") + u", starija od 6 meseci."_s;
+            return opening + u", odabrana, ocenjena i klasirana grla rase "_s + trimmedText(s, "SN:RASA") + u", starija od 6 meseci."_s;
         }
     }
     const QString opening = u"O održanoj selekcijskoj smotri konja "_s

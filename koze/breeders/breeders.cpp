@@ -38,7 +38,7 @@ const br::FlockBreedersSetup &breedersSetup()
                   .femalesPrinted = u"KOZE"_s, .malesPrinted = u"JARČEVI"_s, .youngPrinted = u"ŠILJEŽAD"_s,
                   .yieldPrinted = u"Mleko"_s, .xmlRoot = u"spisak_odgajivaca_koze"_s, .xmlFemales = u"koze"_s,
                   .xmlMales = u"jarcevi"_s, .xmlPath = u"c:\\tolvenk\\xml\\spisak_odgajivaca_koze.XML"_s,
-                  .wideFiguresWhole = true, .averageWeights = true},
+                  .wideFiguresWhole = true, .averageWeights = true, .ownerCodeNumbers = true},
         .source = Tables::source(&nameBreedersTable),
         .profile = breedersProfile()};
     return setup;

@@ -228,8 +228,23 @@ void UpdateLaktacija::daysInMilk(bool tell)
     p.UKDANA = qint16(p.DATUM_L - cow.DATUM_T);
 }
 
+// A single sampled milking with no milk factor for its interval (no factor
+// tables, none for the interval): the day's milk cannot be estimated, and an
+// estimate from a factor of 0 would make the other milking minus the sampled
+// one and the day's milk 0.
+bool UpdateLaktacija::lacksMilkFactor() const
+{
+    const Promene &p = record();
+    const lac::Milking sampled = lac::milkingOf(p.JV);
+    if (!isOnOrAfterCutOff() || sampled == lac::Milking::Unknown || p.FAKTOR != 0)
+        return false;
+    return (sampled == lac::Milking::Morning ? p.JUTRO : p.VECE) != 0;
+}
+
 void UpdateLaktacija::estimate()
 {
+    if (lacksMilkFactor())
+        return;
     cattle::estimateTestDay(record(), lac::milkingOf(record().JV));
 }
 
@@ -334,6 +349,15 @@ void UpdateLaktacija::okPressed()
 bool UpdateLaktacija::validate()
 {
     m_finalCheck = false;
+    // A day's milk that cannot be estimated is not stored as a figure.
+    if (lacksMilkFactor()) {
+        showError(u"Kontrola nije sačuvana"_s,
+                  u"Kontrola nije sačuvana: za interval između muža od %1 h nema faktora za mleko, pa se dnevna "
+                  "količina mleka ne može proceniti.\nUnesite faktore (Matični podaci → Tabele faktora i "
+                  "kovarijansi), pa unesite kontrolu ponovo."_s
+                      .arg(QString::number(m_interval, 'f', 2)));
+        return false;
+    }
     return true;
 }
 

@@ -44,6 +44,7 @@ private:
     bool takeFactors();
     void daysInMilk(bool tell);
     void estimate();
+    bool lacksMilkFactor() const;
     void guessMilking();
     void showByMilking();
     void reloadComputed();

@@ -49,8 +49,8 @@ report::ReportDefinition ownerListDefinition(OwnerPrint::Kind kind, const QStrin
         header.add(Item::text(t.x, 25, QString::fromUtf8(t.title)).bold());
     Band &detail = def.addBand(Band::detail(9));
     const struct { double x, y; const char *field, *picture; } fields[] = {
-        {1, 0, "VLA:BPG", "@N012"},     {22, 0, "VLA:SH_VLASNIKA", "@s4"}, {31, 0, "VLA:IME", "@s25"},
-        {74, 0, "VLA:JMBG", "@N013"},   {97, 0, "MES:NAZIV", "@s25"},      {138, 0, "VLA:ADRESA", "@s25"},
+        {1, 0, "VLA:BPG", "@N012b"},     {22, 0, "VLA:SH_VLASNIKA", "@s4"}, {31, 0, "VLA:IME", "@s25"},
+        {74, 0, "VLA:JMBG", "@N013b"},   {97, 0, "MES:NAZIV", "@s25"},      {138, 0, "VLA:ADRESA", "@s25"},
         {179, 0, "HID1", "@s12"},       {200, 0, "VLA:TELEFON1", "@s10"},  {219, 0, "VLA:EMAIL", "@s50"},
         {262, 0, "VLA:BROJUGOVORA", "@s8"},
         {179, 4, "HID2", "@s12"},       {200, 4, "VLA:TELEFON2", "@s10"},  {262, 4, "VLA:DATUMUGOVORA", "@d5"}};
@@ -77,12 +77,12 @@ report::ReportDefinition dataSheetDefinition()
     const struct { const char *label; QList<std::tuple<double, const char *, const char *>> values; } lines[] = {
         {"Prezime i ime:", {{0, "VLA:IME", "@s25"}}},
         {"Ime oca:", {{0, "VLA:IMEOCA", "@s20"}}},
-        {"JMBG:", {{0, "VLA:JMBG", "@N013"}}},
+        {"JMBG:", {{0, "VLA:JMBG", "@N013b"}}},
         {"Adresa:", {{0, "VLA:ADRESA", "@s25"}}},
         {"Mesto:", {{0, "MES:NAZIV", "@s25"}}},
         {"Lična karta:", {{0, "VLA:LK", "@s10"}, {25, "VLA:SUP", "@s25"}}},
         {"HID:", {{0, "HID1", "@s12"}, {30, "HID2", "@s20"}, {75, "HID3", "@s12"}}},
-        {"BPG:", {{0, "VLA:BPG", "@N012"}}},
+        {"BPG:", {{0, "VLA:BPG", "@N012b"}}},
         {"PIB:", {{0, "VLA:PIB", "@s13"}}},
         {"Banka:", {{0, "VLA:BANKA", "@s25"}}},
         {"Tekući račun:", {{0, "VLA:RACUN", "@s20"}}},

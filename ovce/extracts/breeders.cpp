@@ -50,7 +50,8 @@ const br::FlockBreedersSetup &setup()
         .words = {.females = u"OVCE"_s, .males = u"OVNOVI"_s, .young = u"SILJEZAD"_s, .yield = u"VUNA"_s,
                   .femalesPrinted = u"OVCE"_s, .malesPrinted = u"OVNOVI"_s, .youngPrinted = u"ŠILJEŽAD"_s,
                   .yieldPrinted = u"Vuna"_s, .xmlRoot = u"spisak_odgajivaca_ovce"_s, .xmlFemales = u"ovce"_s,
-                  .xmlMales = u"ovnovi"_s, .xmlPath = u"c:\\tolvenk\\xml\\spisak_odgajivaca_ovce.XML"_s},
+                  .xmlMales = u"ovnovi"_s, .xmlPath = u"c:\\tolvenk\\xml\\spisak_odgajivaca_ovce.XML"_s,
+                  .averageWeights = true},
         .source = Tables::source(&nameWorkTable),
         .profile = breedersProfile()};
     return s;

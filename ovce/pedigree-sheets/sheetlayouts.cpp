@@ -72,7 +72,10 @@ void woolHeads(Band &band, double stapleX)
         .add(label(14, 30, "striže"))
         .add(label(32, 19.5, "Neoprane"))
         .add(upright(32, 42, "Postrige"))
-        .add(upright(45, 42, "Runske vune"))
+        // On two lines, as the column is low under "Neoprane": on one its
+        // letters reached the rule above them.
+        .add(upright(43, 42, "Runske"))
+        .add(upright(47, 42, "vune"))
         .add(upright(58, 42, "Svega"))
         .add(upright(72, 42, "Oprane na ovci"))
         .add(upright(86, 42, "Finoća"))

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dialect.h"
+#include "filechecks.h"
 #include "postgresdialect.h"
 #include "querylink.h"
 #include "serversessions.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <QtCore/QThread>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
@@ -59,6 +61,8 @@ struct Connection::Private
     bool undone = false;
     // The statements of the data layer on this opening (on SQLite, their handle).
     std::shared_ptr<Internal::QueryLink> link;
+    // The files of this opening as their checks know them (SQLite).
+    std::unique_ptr<Internal::WriteGate> gate;
     QHash<QString, SqlQuery *> cache;
     // The same statements by where their text lies: a caller that keeps its
     // text (a view's page statements, a literal) runs it again without a hash
@@ -182,12 +186,6 @@ namespace {
 // SQLite's cache_size in KiB when negative: 64 MiB a database file.
 constexpr int kSqliteCacheKiB = -65536;
 
-// How long the check of the embedded files may take when a connection
-// opens: a file's quick check reads every page (1 GB: 1.2 s from the page
-// cache, 14 s from a cold, busy disk); one that takes longer is checked as
-// far as it got, so that a large file still opens in seconds.
-constexpr qint64 kSqliteCheckMs = 3000;
-
 // The failures of SQLite a user meets, by the engine's primary code.
 std::optional<messages::EngineFailure> sqliteFailure(int code)
 {
@@ -239,40 +237,16 @@ QString sqliteMainFile(const ConnectionSettings &s)
                                  : QDir(s.dataFolder).filePath(s.organisationDatabase() + QLatin1String(".db"));
 }
 
-// SQLite's quick check of one attached file (`schema`), within what is left
-// of the connection's time for checks (`clock` runs from its opening): a
-// damaged file is refused before anything is written to it; a check cut
-// short by the time passes.
-Result checkSqliteFile(sqlite3 *h, const QString &schema, const QString &file, QElapsedTimer &clock)
+// The check of one file of the connection as it is opened (FileChecks):
+// a damaged file is refused before anything is written to it, by name.
+Result checkFileAtOpen(Internal::WriteGate &gate, sqlite3 *h, const QString &schema, const QString &file)
 {
-    if (clock.elapsed() >= kSqliteCheckMs)
-        return {};
-    sqlite3_progress_handler(h, 4096, [](void *c) -> int {
-        return static_cast<QElapsedTimer *>(c)->elapsed() >= kSqliteCheckMs ? 1 : 0;
-    }, &clock);
-    const QByteArray sql = "PRAGMA \"" + schema.toUtf8() + "\".quick_check(1)";
-    sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr);
-    QString verdict;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW) {
-            verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-            rc = SQLITE_OK;
-        } else if (rc == SQLITE_DONE) {
-            rc = SQLITE_OK;
-        }
-    }
-    const QString text = QString::fromUtf8(sqlite3_errmsg(h));
-    sqlite3_finalize(st);
-    sqlite3_progress_handler(h, 0, nullptr, nullptr);
-    if (rc == SQLITE_INTERRUPT)
-        return {};
-    if (rc != SQLITE_OK)
-        return sqliteFileError(rc, text, file);
-    if (!verdict.isEmpty() && verdict != QLatin1String("ok"))
-        return sqliteFileError(SQLITE_CORRUPT, verdict, file);
-    return {};
+    Result r = FileChecks::instance().opened(h, schema, file, [&file](int code, const QString &text) {
+        return sqliteFileError(code, text, file);
+    });
+    if (r)
+        gate.add(FileChecks::keyOf(file));
+    return r;
 }
 
 // The Serbian case-insensitive order of keys flagged so: trailing blanks
@@ -634,21 +608,19 @@ void registerSqliteFunctions(sqlite3 *h)
 
 // The main file's journal and cache, then every other logical database
 // attached from a file of its own with the same.
-Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s)
+Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s, Internal::WriteGate &gate)
 {
     // Rollback journal, so that one transaction spans the attached files;
     // a page cache of 64 MiB a file (SQLite keeps 2 MiB by default), which
     // large statements over a big herd need not to read pages again. Each
     // file is checked before anything is written to it.
-    QElapsedTimer checking;
-    checking.start();
     sqlite3 *h = sqliteHandle(db);
     // A name in double quotes that names no column is refused, as every other
     // engine refuses it, never read as a text of that name: a column missing
     // from a file is told, not taken for a constant. The schema a file holds
     // is read as it was written.
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    Result r = checkSqliteFile(h, QStringLiteral("main"), sqliteMainFile(s), checking);
+    Result r = checkFileAtOpen(gate, h, QStringLiteral("main"), sqliteMainFile(s));
     if (r)
         r = c.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
     if (r)
@@ -667,7 +639,7 @@ Result setUpSqlite(Connection &c, QSqlDatabase &db, const ConnectionSettings &s)
             const int code = q.lastError().nativeErrorCode().toInt();
             r = sqliteFailure(code) ? Result(sqliteFileError(code, q.lastError().text().trimmed(), file))
                                     : Result(c.errorOf(q.lastError()));
-        } else if (r = checkSqliteFile(h, it.value(), file, checking); r) {
+        } else if (r = checkFileAtOpen(gate, h, it.value(), file); r) {
             r = c.exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(c.dialect().quote(it.value())));
             if (r)
                 r = c.exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(c.dialect().quote(it.value())).arg(kSqliteCacheKiB));
@@ -811,8 +783,10 @@ Result Connection::openAnew()
         }
         d->link->db = h;
         registerSqliteFunctions(h);
+        d->gate = std::make_unique<Internal::WriteGate>(h);
+        d->link->gate = d->gate.get();
         d->opening = true;
-        Result r = setUpSqlite(*this, d->db, s);
+        Result r = setUpSqlite(*this, d->db, s, *d->gate);
         d->opening = false;
         if (!r) {
             close();
@@ -845,9 +819,11 @@ void Connection::close()
         // the receiver they had.
         if (d->link->pg && !d->lentSession.isEmpty())
             PQsetNoticeReceiver(d->link->pg, d->noticeReceiver, nullptr);
+        d->link->gate = nullptr;
         d->link->giveUpAll();
         d->link.reset();
     }
+    d->gate.reset();
     if (!d->lentSession.isEmpty()) {
         d->db = QSqlDatabase();
         d->lender->giveBack(std::exchange(d->lentSession, QString()), !d->lost);
@@ -959,6 +935,10 @@ Result Connection::begin(OnFailure onFailure)
     if (d->depth == 0 && d->foundLost())
         if (Result r = reopen(); !r)
             return r;
+    // A settled write's notice belongs to the write before: a window that
+    // did not tell it has gone on.
+    if (d->depth == 0)
+        d->notice.reset();
     Result r = beginOnce();
     // A transaction that could not begin for the lost connection did
     // nothing: it begins on the connection made again.
@@ -1020,16 +1000,29 @@ Result Connection::commit()
         (void)rollback();
         return failure;
     }
+    // A damage found while the transaction ran (by a check or another
+    // connection): none of it is kept.
+    if (d->depth == 1 && d->gate)
+        if (Result held = d->gate->beforeWrite(); !held) {
+            (void)rollback();
+            return held;
+        }
     Result r;
     if (d->depth == 1) {
         // The releases held back are sent first: one that fails fails the commit.
+        QString transaction;
         if (d->settings.engine == Engine::Sqlite)
             r = control(QStringLiteral("COMMIT"));
-        else if (r = d->sendHeldControls(*this); r && !d->db.commit())
+        else if (r = d->link && d->link->pg ? takeTransactionId(&transaction) : d->sendHeldControls(*this);
+                 r && !d->db.commit())
             r = errorOf(d->db.lastError());
         if (!r) {
             // The failed commit is what the caller hears of; the rollback only ends the transaction.
             (void)rollback();
+            // The answer went with the connection, not necessarily the work:
+            // the server says on the connection made again what it kept.
+            if (r.code() == ConnectionLost && !transaction.isEmpty())
+                return settleLostCommit(r, transaction);
             return r;
         }
     } else {
@@ -1047,6 +1040,71 @@ Result Connection::commit()
     --d->depth;
     d->levels.pop_back();
     return r;
+}
+
+// PostgreSQL: the releases held back, and in the same round trip the id the
+// server gave the transaction when it first wrote (none: nothing was written,
+// and a lost answer to its commit loses nothing).
+Result Connection::takeTransactionId(QString *transaction)
+{
+    // Servers before 13 have no such function: their commits are not settled.
+    if (PQserverVersion(d->link->pg) < 130000)
+        return d->sendHeldControls(*this);
+    std::unique_ptr<SqlQuery> q = newQuery();
+    if (Result r = q->exec(QStringLiteral("SELECT CAST(pg_current_xact_id_if_assigned() AS text)")); !r)
+        return r;
+    if (q->next())
+        *transaction = q->value(0).toString();
+    q->finish();
+    return {};
+}
+
+// A commit whose answer the lost connection took: the server committed the
+// transaction or not, and tells which on a connection made again. Committed,
+// the commit succeeded (a window tells the notice kept); otherwise the user
+// hears that nothing was written, or that the server could not tell.
+Result Connection::settleLostCommit(const Result &failed, const QString &transaction)
+{
+    using messages::EngineFailure;
+    const auto unknown = [&](const Result &why) {
+        Error e(ConnectionLost, why.text(), why.error().sqlState());
+        e.setMessage(messages::engineFailure(EngineFailure::CommitUnknown, place(), why.text(), why.error().sqlState()));
+        return e;
+    };
+    if (Result r = reopen(); !r)
+        return unknown(r);
+    // The server's session that held the transaction may not have ended yet
+    // (it ends it when it finds its client gone): its fate is asked again
+    // until it is known, as long as a lock is waited for.
+    QElapsedTimer waited;
+    waited.start();
+    QString status;
+    for (;;) {
+        std::unique_ptr<SqlQuery> q = newQuery();
+        Result r = q->prepare(QStringLiteral("SELECT pg_xact_status(CAST(CAST(? AS text) AS xid8))"));
+        if (r) {
+            q->bindText(0, transaction);
+            r = q->exec();
+        }
+        if (!r)
+            return unknown(r);
+        status = q->next() ? q->value(0).toString() : QString();
+        q->finish();
+        if (status != QLatin1String("in progress") || waited.elapsed() > d->settings.busyTimeoutMs)
+            break;
+        QThread::msleep(20);
+    }
+    if (status == QLatin1String("committed")) {
+        d->notice = messages::storedDespiteLoss(place());
+        return {};
+    }
+    if (status == QLatin1String("aborted")) {
+        Error e(ConnectionLost, failed.text(), failed.error().sqlState());
+        e.setMessage(messages::engineFailure(EngineFailure::ConnectionLost, place(), failed.text(),
+                                             failed.error().sqlState()));
+        return e;
+    }
+    return unknown(failed);
 }
 
 Result Connection::rollback()
@@ -1210,9 +1268,12 @@ Error Connection::sqliteError(const QString &native, const QString &text, const 
         if ((code & 0xff) == SQLITE_CANTOPEN && d->open && !d->opening)
             said = messages::EngineFailure::ReadOnly;
         Error failure = sqliteFileError(code, text, sqliteMainFile(d->settings), said);
-        // What a damaged file still holds may be read; nothing is written to it.
-        if (failure.code() == DatabaseDamaged && d->open)
+        // What a damaged file still holds may be read; nothing is written to
+        // it, by this connection or any other of the process.
+        if (failure.code() == DatabaseDamaged && d->open) {
             d->damage = failure;
+            FileChecks::instance().markDamaged(sqliteMainFile(d->settings), failure);
+        }
         return failure;
     }
     return Error(BackEndError, text, native);
@@ -1451,5 +1512,14 @@ void Connection::setKnownPresent(const QString &qualifiedName)
     if (d->depth > 0)
         d->presentIn.emplace_back(qualifiedName, d->depth);
 }
+
+namespace Internal {
+
+void registerSqliteFunctionsOn(sqlite3 *handle)
+{
+    registerSqliteFunctions(handle);
+}
+
+} // namespace Internal
 
 } // namespace data

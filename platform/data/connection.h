@@ -137,6 +137,8 @@ public:
 private:
     Result control(const QString &sql);
     Result beginOnce();
+    Result takeTransactionId(QString *transaction);
+    Result settleLostCommit(const Result &failed, const QString &transaction);
     Result openAnew();
     static void farewell(void *connection, const ::pg_result *notice);
     Result reopen();

@@ -128,8 +128,12 @@ const Wording kFailures[] = {
     {"Prekid veze sa serverom",
      "Veza sa serverom %1 je bila prekinuta dok je zapis brisan i ponovo je uspostavljena, ali nije moguće utvrditi da "
      "li je zapis obrisan. Proverite u listi da li je zapis još tu pre nego što ga obrišete ponovo."},
+    {"Prekid veze sa serverom",
+     "Veza sa serverom %1 je bila prekinuta dok je upis završavan, a server nije mogao da kaže da li je upisao ono što je "
+     "započeto. Uneti podaci su ostali u prozoru: proverite u listi da li su podaci upisani pre nego što pokušate "
+     "ponovo."},
 };
-static_assert(std::size(kFailures) == size_t(EngineFailure::DeletionUnknown) + 1, "a wording for each failure");
+static_assert(std::size(kFailures) == size_t(EngineFailure::CommitUnknown) + 1, "a wording for each failure");
 
 } // namespace
 

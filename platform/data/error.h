@@ -124,6 +124,7 @@ enum class EngineFailure {
     WriteUnknown,    // opened again, but whether that write was stored could not be read
     DeletionNotStored,  // the same for a deletion: the row is still there
     DeletionUnknown,    // the same for a deletion: whether the row is still there could not be read
+    CommitUnknown,      // opened again after a commit whose answer was lost: the server could not tell its fate
 };
 PlatformMessage engineFailure(EngineFailure failure, const QString &place, const QString &engineText,
                               const QString &engineCode);

@@ -12,6 +12,7 @@
 #include <QtCore/QByteArray>
 
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -19,9 +20,14 @@ struct pg_conn;
 
 namespace data::Internal {
 
+class WriteGate;
+
 struct QueryLink
 {
     sqlite3 *db = nullptr;   // SQLite only
+    // SQLite: what a write asks first (a check of the files running, a
+    // damage found); none once the connection closes.
+    const WriteGate *gate = nullptr;
     pg_conn *pg = nullptr;   // PostgreSQL only
     std::unordered_set<SqlQuery::Private *> live;
     // PostgreSQL: the number of the last statement prepared on the server, and
@@ -34,6 +40,9 @@ struct QueryLink
     // next statement (or on their own before a commit or a Qt query), so that
     // they cost no round trip of their own.
     std::vector<QByteArray> pendingControls;
+    // PostgreSQL: the savepoints and releases guarded writes send, each
+    // prepared on the server once (its text and its name there).
+    std::vector<std::pair<QByteArray, QByteArray>> controls;
     // Finalizes every statement; they answer "not open" from then on.
     void giveUpAll();
 };

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "fieldvalue.h"
 #include "pgrows.h"
+#include "filechecks.h"
 #include "querylink.h"
 #include "tabledef.h"
 #include "viewpage.h"
@@ -318,7 +319,16 @@ struct SqlQuery::Private
         return text;
     }
 
-    Result pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo);
+    // The name the server knows the transaction statement `text` by (a
+    // guarded write's savepoint or release), prepared the first time it is
+    // sent on this opening; empty where it is sent as a text: a statement
+    // the server would not prepare, or no sound transaction to prepare it in
+    // (a statement prepared is not undone by a rollback).
+    QByteArray preparedControl(const QByteArray &text);
+    // `guarded`: the last of `before` and `after` are a write's savepoint and
+    // release, sent as statements prepared once.
+    Result pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo,
+                    bool guarded = false);
 
     void reset()
     {
@@ -560,6 +570,7 @@ void Internal::QueryLink::giveUpAll()
     }
     live.clear();
     stale.clear();
+    controls.clear();
     db = nullptr;
     pg = nullptr;
 }
@@ -1038,6 +1049,11 @@ Result SqlQuery::exec()
     }
     if (!d->stmt)
         return d->prepareError.isError() ? Result(d->prepareError) : Result(d->notOpen());
+    // A write waits for a check of its files after many rows, and none is
+    // made to a file found damaged.
+    if (d->link && d->link->gate && !sqlite3_stmt_readonly(d->stmt))
+        if (Result r = d->link->gate->beforeWrite(); !r)
+            return r;
     d->reset();
     if (Result r = d->step(); !r)
         return r;
@@ -1054,7 +1070,26 @@ Result SqlQuery::execUnderSavepoint(const QByteArray &savepoint, const QByteArra
         return exec();   // refused or "not open" as exec() answers, before anything is sent
     std::vector<QByteArray> before = d->takePending();
     before.push_back(savepoint);
-    return d->pipeline(before, release, undo);
+    return d->pipeline(before, release, undo, true);
+}
+
+QByteArray SqlQuery::Private::preparedControl(const QByteArray &text)
+{
+    if (!link || text.isEmpty())
+        return {};
+    for (const auto &[control, name] : link->controls)
+        if (control == text)
+            return name;
+    if (link->controls.size() >= 16 || PQtransactionStatus(pg) != PQTRANS_INTRANS)
+        return {};
+    const QByteArray name = "hb_tx" + QByteArray::number(link->controls.size() + 1);
+    PGresult *r = PQprepare(pg, name.constData(), text.constData(), 0, nullptr);
+    const bool prepared = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    if (!prepared)
+        return {};
+    link->controls.emplace_back(text, name);
+    return name;
 }
 
 // The statements `before` (plain texts without values), this prepared
@@ -1062,11 +1097,18 @@ Result SqlQuery::execUnderSavepoint(const QByteArray &savepoint, const QByteArra
 // rows are kept. The first of `before` that fails is the answer (the server
 // runs nothing after it); the statement's own failure runs `undo` (none when
 // empty), so that the transaction goes on without it.
-Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo)
+Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const QByteArray &after, const QByteArray &undo,
+                                   bool guarded)
 {
     // Whatever Qt's driver left unread goes, as PQexec would drop it.
     while (PGresult *left = PQgetResult(pg))
         PQclear(left);
+    // A write's savepoint and release go by name: the server parses them
+    // once per opening, not with every row of a batch. The savepoints held
+    // back before it stay texts (the server has not begun them yet, so the
+    // transaction is sound when they are prepared).
+    const QByteArray savepointName = guarded && !before.empty() ? preparedControl(before.back()) : QByteArray();
+    const QByteArray afterName = guarded ? preparedControl(after) : QByteArray();
     dropRows();
     row = -1;
     fillValues();
@@ -1102,12 +1144,17 @@ Result SqlQuery::Private::pipeline(const std::vector<QByteArray> &before, const 
         }
         return {};
     }
+    const auto send = [this](const QByteArray &text, const QByteArray &name) {
+        return (name.isEmpty() ? PQsendQueryParams(pg, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+                               : PQsendQueryPrepared(pg, name.constData(), 0, nullptr, nullptr, nullptr, 0))
+               == 1;
+    };
     bool sent = true;
-    for (const QByteArray &text : before)
-        sent = sent && PQsendQueryParams(pg, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    for (size_t i = 0; i < before.size(); ++i)
+        sent = sent && send(before[i], i + 1 == before.size() ? savepointName : QByteArray());
     sent = sent && PQsendQueryPrepared(pg, statement.constData(), n, values.data(), sentLengths(), sentFormats(), 0) == 1;
     if (!after.isEmpty())
-        sent = sent && PQsendQueryParams(pg, after.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        sent = sent && send(after, afterName);
     sent = PQpipelineSync(pg) == 1 && sent;
     // The result of each, each followed by a null, then the sync's.
     const size_t count = before.size() + 1 + (after.isEmpty() ? 0 : 1);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 namespace data {
 
@@ -549,24 +550,41 @@ Result View::open()
         }
     d->opened = true;
 
-    // Columns and FROM.
-    QStringList cols;
+    // Columns and FROM: the select list written in place, its length known
+    // first (a view is often made for one page only).
+    std::vector<const QStringList *> tableColumns(d->tables.size());
+    qsizetype length = 0;
+    for (size_t t = 0; t < d->tables.size(); ++t) {
+        tableColumns[t] = &d->columnsOf(int(t));
+        for (const QString &column : *tableColumns[t])
+            length += column.size() + 2;
+    }
+    d->select.resize(length);
+    QChar *out = d->select.data();
+    const QChar *const start = out;
+    const auto write = [&out](QStringView text) {
+        std::memcpy(static_cast<void *>(out), text.data(), size_t(text.size()) * sizeof(QChar));
+        out += text.size();
+    };
     int offset = 0;
     for (size_t t = 0; t < d->tables.size(); ++t) {
         auto &tb = d->tables[t];
         tb.offset = offset;
         tb.fields.clear();
+        tb.fields.reserve(tb.def->fieldCount);
         tb.at.fill(-1, tb.def->fieldCount);
-        const QStringList &columns = d->columnsOf(int(t));
+        const QStringList &columns = *tableColumns[t];
         for (int i = 0; i < tb.def->fieldCount; ++i)
             if (!isMemoOrBlob(tb.def->fields[i])) {
                 tb.at[i] = offset + int(tb.fields.size());
                 tb.fields << i;
-                cols << columns[i];
+                if (out != start)
+                    write(u", ");
+                write(columns[i]);
             }
         offset += int(tb.fields.size());
     }
-    d->select = cols.join(QLatin1String(", "));
+    d->select.truncate(out - start);
     d->from = d->session->access(*d->tables[0].def).sqlName() + QLatin1String(" t0");
     d->joins.clear();
     for (size_t t = 1; t < d->tables.size(); ++t) {

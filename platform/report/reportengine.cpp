@@ -444,8 +444,10 @@ struct ReportEngine::Private
     bool closeGroup(int level, const Row &row)
     {
         const Group &g = def.groups.at(level);
-        if (const Band *b = def.find(BandKind::GroupFooter, g.name)) {
-            if (!place(*b, row))
+        // Every footer of the group, in the order declared (each by its own
+        // condition: a group may have alternative footers).
+        for (const Band &b : def.bands) {
+            if (b.kind == BandKind::GroupFooter && b.group.compare(g.name, Qt::CaseInsensitive) == 0 && !place(b, row))
                 return false;
         }
         for (Accumulator &a : accumulators) {

@@ -1,12 +1,20 @@
 #include "messagebox.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
+#include <algorithm>
 #include <atomic>
 
 namespace ui {
@@ -37,18 +45,84 @@ qint64 keyClockNow()
     return steady.elapsed();
 }
 
-// While it lives, the keys that reach `box` in the first moment after it
-// opened are dropped: a key pressed, its release and the shortcut a letter
-// would trigger (a box presses the button whose letter is typed).
+// A control that takes typed characters as text: where the characters typed
+// while a box was up are given once it has closed.
+bool takesTypedText(const QWidget *w)
+{
+    if (!w || !w->isEnabled())
+        return false;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return !edit->isReadOnly();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+        return !spin->isReadOnly();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(w))
+        return !text->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(w))
+        return !text->isReadOnly();
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->isEditable();
+    return false;
+}
+
+// The widget the keyboard focus last settled in. While a field is being left
+// (its focus-out runs) the application's focus widget is already the one
+// being entered, which has not taken the focus yet: the two differ.
+class FocusWatch : public QObject
+{
+public:
+    explicit FocusWatch(QObject *parent)
+        : QObject(parent), m_settled(QApplication::focusWidget())
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { m_settled = now; });
+    }
+    QWidget *settled() const { return m_settled; }
+
+private:
+    QPointer<QWidget> m_settled;
+};
+
+FocusWatch *focusWatch()
+{
+    if (!qApp)
+        return nullptr;
+    static QPointer<FocusWatch> watch;
+    if (!watch)
+        watch = new FocusWatch(qApp);
+    return watch;
+}
+
+// A typed character: a key with a printable text and no Ctrl, Alt or Meta.
+bool isTypedCharacter(const QKeyEvent &key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key.text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+// While it lives, no character typed at `box` answers it: a box would press
+// the button whose letter is typed, and Space the focused one, so that what
+// the user types on as a box opens (the next field's value after a refusal)
+// would close it and the rest land elsewhere. The characters are kept and,
+// once the box has closed, given to `typedFor`, the field the cursor was in
+// as it opened (for a box opened on leaving a field, the field being
+// entered), as if the box had not been there; with no such field they are
+// dropped. The box answers the mouse, Enter, Escape, Tab and Alt with a
+// button's letter, none of them in the first moment after it opened.
 class TypedOnKeys : public QObject
 {
 public:
-    explicit TypedOnKeys(QWidget &box)
-        : m_box(box), m_opened(keyClockNow())
+    TypedOnKeys(QWidget &box, QWidget *typedFor, bool entering)
+        : m_box(box), m_typedFor(takesTypedText(typedFor) ? typedFor : nullptr), m_entering(entering),
+          m_opened(keyClockNow())
     {
         qApp->installEventFilter(this);
     }
-    ~TypedOnKeys() override { qApp->removeEventFilter(this); }
+    ~TypedOnKeys() override
+    {
+        qApp->removeEventFilter(this);
+        handBack();
+    }
     TypedOnKeys(const TypedOnKeys &) = delete;
     TypedOnKeys &operator=(const TypedOnKeys &) = delete;
 
@@ -61,6 +135,13 @@ protected:
         const auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget || widget->window() != &m_box)
             return false;
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (isTypedCharacter(key)) {
+            if (type == QEvent::KeyPress)
+                m_held.append({key.key(), key.modifiers(), key.text()});
+            event->accept();
+            return true;
+        }
         if (keyClockNow() - m_opened >= MessageBox::keyPauseMs)
             return false;
         // An accepted override also keeps the key from any shortcut.
@@ -69,8 +150,40 @@ protected:
     }
 
 private:
+    struct Held
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+
+    // After the caller has done what the answer asks (the cursor put back
+    // into a refused field, the form shown again), the characters go where
+    // they were typed for.
+    void handBack()
+    {
+        if (m_held.isEmpty() || !m_typedFor)
+            return;
+        QWidget *target = m_typedFor;
+        QTimer::singleShot(0, target, [target, entering = m_entering, held = m_held] {
+            // A line edit entered with Tab or Enter has its text selected, and
+            // what is typed there takes its place.
+            if (auto *edit = qobject_cast<QLineEdit *>(target); edit && entering && !edit->hasSelectedText())
+                edit->selectAll();
+            for (const Held &h : held) {
+                QKeyEvent press(QEvent::KeyPress, h.key, h.modifiers, h.text);
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, h.key, h.modifiers, h.text);
+                QApplication::sendEvent(target, &release);
+            }
+        });
+    }
+
     QWidget &m_box;
+    QPointer<QWidget> m_typedFor;
+    bool m_entering;
     qint64 m_opened;
+    QList<Held> m_held;
 };
 
 std::atomic<int> g_beeps{0};
@@ -143,6 +256,11 @@ int MessageBox::show(const MessageRequest &given, QWidget *parent)
     if (responder())
         return qBound(1, responder()(request), int(request.buttons.size()));
 
+    // The field the cursor is in before the box takes the focus: when a
+    // field is left, the one being entered.
+    QWidget *typedFor = QApplication::focusWidget();
+    const FocusWatch *watch = focusWatch();
+    const bool entering = typedFor && watch && watch->settled() != typedFor;
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("herdbookMessageBox"));
     box.setWindowTitle(request.caption.isEmpty() ? QApplication::applicationDisplayName()
@@ -156,7 +274,7 @@ int MessageBox::show(const MessageRequest &given, QWidget *parent)
         box.setDefaultButton(button);
     // Closing the box with Esc or its close button answers the last button.
     box.setEscapeButton(created.last());
-    const TypedOnKeys typedOn(box);
+    const TypedOnKeys typedOn(box, typedFor, entering);
     box.exec();
     const int index = int(created.indexOf(box.clickedButton()));
     return index < 0 ? int(created.size()) : index + 1;
@@ -187,6 +305,11 @@ int MessageBox::beepCount()
 int MessageBox::shownCount()
 {
     return g_shown.load();
+}
+
+void MessageBox::followFocus()
+{
+    focusWatch();
 }
 
 void MessageBox::setKeyClock(KeyClock clock)

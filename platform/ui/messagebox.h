@@ -58,9 +58,18 @@ public:
     static int shownCount();
 
     // A box often opens while the user types on (a refusal as a field is
-    // left): for this long after it opens it takes no key, so that what was
-    // typed on neither closes it nor lands in the field after it.
+    // left). No typed character answers it: the characters typed while it is
+    // up are given, once it has closed, to the field the cursor was in as it
+    // opened (the one being entered, after a refusal), or dropped where there
+    // is none. Its buttons answer the mouse, Enter, Escape and Alt with their
+    // letter, and for this long after it opens no key at all, so that an
+    // Enter typed on does not close it unread.
     static constexpr int keyPauseMs = 500;
+    // Starts following the keyboard focus, which tells a field being entered
+    // (its text selected, as Tab selects it, before the characters typed for
+    // it go in) from one the cursor stood in: every window calls it as it
+    // opens, and so does the first box.
+    static void followFocus();
     // The time the pause is measured on, in milliseconds, steadily rising
     // (tests); an empty function goes back to the steady clock.
     using KeyClock = std::function<qint64()>;

@@ -9,6 +9,7 @@
 #include "focushighlighter.h"
 #include "frame.h"
 #include "inimanager.h"
+#include "messagebox.h"
 #include "procedureregistry.h"
 #include "toolbardispatcher.h"
 
@@ -17,6 +18,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -138,6 +140,8 @@ void WindowController::finishOn(QAbstractButton *button, ResponseCode response)
     if (!button)
         return;
     connect(button, &QAbstractButton::clicked, this, [this, response] { finish(response); });
+    if (response == ResponseCode::Cancelled)
+        m_cancel = button;
     if (m_navigator)
         m_navigator->excludeControl(button);
 }
@@ -192,6 +196,16 @@ WindowController *WindowController::of(const QWidget *widget)
 
 ResponseCode WindowController::execute()
 {
+    if (m_oneAtATime && m_call.startedFromFrame() && m_call.frame->mdiArea()) {
+        const QString name = m_call.name + QStringLiteral("Window");
+        for (QMdiSubWindow *open : m_call.frame->mdiArea()->subWindowList()) {
+            if (open->objectName() == name && !open->isHidden()) {
+                m_call.frame->mdiArea()->setActiveSubWindow(open);
+                delete this;
+                return ResponseCode::Cancelled;
+            }
+        }
+    }
     ErrorManager::instance().setProcedureName(m_call.name);
     m_named = true;
     const int level = startup();
@@ -225,6 +239,8 @@ ResponseCode WindowController::execute()
 
 void WindowController::openWindow()
 {
+    // A box opened as a field of this window is left tells the field being entered.
+    MessageBox::followFocus();
     QWidget *content = m_content;
     const QString title = content->windowTitle();
     // The focus marker "»" gets its room left of each field before the window
@@ -274,6 +290,13 @@ void WindowController::openWindow()
     // Once the window system has placed it, keep it inside the desktop.
     QTimer::singleShot(0, window, [window] { moveInsideDesktop(window); });
 
+    // Esc is the window's Cancel, in the frame's area as in a dialog; a list
+    // keeps it for its own (it clears the typed locator first).
+    if (m_kind != ProcedureKind::ListWindow) {
+        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window, nullptr, nullptr,
+                                     Qt::WidgetWithChildrenShortcut);
+        connect(escape, &QShortcut::activated, this, &WindowController::pressEscape);
+    }
     // Alt and a letter press one button only; Ctrl+F4 closes the window as its close box does.
     makeAcceleratorsUnique(content);
     // Ctrl+F4 is taken before any shortcut (an MDI child's own menu claims it too).
@@ -325,6 +348,20 @@ bool WindowController::eventFilter(QObject *watched, QEvent *event)
         closed();
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Esc: the window's Cancel where it has one and it can be pressed (a window
+// that hides or disables it while it works keeps going), else the close box.
+void WindowController::pressEscape()
+{
+    if (!m_open || !m_window)
+        return;
+    if (m_cancel) {
+        if (m_cancel->isEnabled() && m_cancel->isVisibleTo(m_window))
+            m_cancel->click();
+        return;
+    }
+    m_window->close();
 }
 
 void WindowController::closed()

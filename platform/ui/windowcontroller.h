@@ -72,6 +72,8 @@ public:
     // Ends the window with `response`.
     void finish(ResponseCode response);
     // `button` ends the window with `response` (Close, Cancel) and keeps Enter.
+    // The one that ends it cancelled is also what Esc presses (a window with
+    // none closes on Esc as with its close box), in the frame as in a dialog.
     void finishOn(QAbstractButton *button, ResponseCode response);
 
     // Calls another procedure on this window's session with a request code
@@ -94,6 +96,11 @@ public:
 
     // A report or process window counts among the running reports while open.
     void setCountsAsRunningReport(bool counts) { m_countsAsReport = counts; }
+    // A window of which the frame's area holds one at a time (set before
+    // execute()): started again from the menu while it is open, it is brought
+    // to the front instead of opening a second time, and the start answers
+    // cancelled.
+    void setOneAtATime(bool one) { m_oneAtATime = one; }
 
     // Runs startup(); when it answers 0 the window opens. Started from the
     // frame, the window opens in the MDI area and execute() returns None at
@@ -129,11 +136,13 @@ protected:
 private:
     void openWindow();
     void closed();
+    void pressEscape();
 
     ProcedureCall m_call;
     ProcedureKind m_kind;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_window;
+    QPointer<QAbstractButton> m_cancel;   // the button that ends the window cancelled, if any
     QString m_title;   // a title set before the window's content was
     ToolbarDispatcher *m_toolbar = nullptr;
     EnterKeyNavigator *m_navigator = nullptr;
@@ -142,6 +151,7 @@ private:
     ResponseCode *m_result = nullptr;   // where a modal execute() waits for the answer
     QEventLoop *m_loop = nullptr;
     bool m_countsAsReport = false;
+    bool m_oneAtATime = false;
     bool m_counted = false;
     bool m_open = false;
     bool m_named = false;

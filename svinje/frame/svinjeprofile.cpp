@@ -112,6 +112,8 @@ common::Profile profile()
     p.acceptedUpdateEndsStart = true;
     p.afterUpdate = common::AfterUpdate::GoOn;
     p.blockList = true;
+    // The block list is the start's: File / Update starts the updater on any computer.
+    p.blockListOnDemand = false;
     p.startUpdateExclamation = true;
     p.offlineUpdateCaption = QString::fromUtf8("AŽURIRANJE programa");
     p.updateButtons = QStringLiteral("&Yes|&No");

@@ -2,6 +2,7 @@
 
 #include "closingwindows.h"
 #include "matingvalues.h"
+#include "registerperiod.h"
 #include "registerxml.h"
 #include "svinjeregisterprints.h"
 
@@ -104,7 +105,7 @@ ListVariant variantOf(MatingRegister kind)
 
 // The list of the selection's matings: the book's, the owner's (with the
 // count) or the regional organisation's.
-ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
+ui::ListDeclaration matingRegisterList(const MatingSelection &selection, const PeriodSource &period)
 {
     const MatingRegister kind = selection.kind;
     const ListVariant v = variantOf(kind);
@@ -112,8 +113,8 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
     d.title = kind == MatingRegister::Owner ? u"PRIPUSTI"_s : u"REGISTAR PRIPUSTA"_s;
     d.table<PRIPUST>();
     const Partners p = joinPartners(d);
-    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
-    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.value(u"ODDATUMA"_s, [period] { return period().from; });
+    d.value(u"DODATUMA"_s, [period] { return period().to; });
     d.value(u"KNJ_KNJIGA"_s, [book = selection.book] { return book; });
     d.value(u"VLA_SH_VLASNIKA"_s, [owner = selection.owner] { return owner; });
     d.value(u"SHSLUZBE"_s, [] { return regionalService(); });
@@ -144,10 +145,10 @@ ui::ListDeclaration matingRegisterList(const MatingSelection &selection)
         {"TETOVIR NERASTA", "PRI:TETOVIR_O", "@s9"}, {"PRIPUSNICA", "PRI:BROJ_PRIP", "@s9"},
         {"PRIMEDBA", "PRI:PRIMEDBA", "@s19"},     {"BROJ REGISTRA", "PRI:REGBR", "@n6"},
         {"GODINA", "PRI:GODINA", "@n04"},         {"KNJIGA", "PRI:KNJIGA", "@s5"}}));
-    d.action(common::startWithListQuery(kind == MatingRegister::Owner ? u"ISPIS"_s : u"REGISTRA PRIPUSTA"_s, v.print))
-        .name = v.print;
+    d.action(startWithQueryAndPeriod(kind == MatingRegister::Owner ? u"ISPIS"_s : u"REGISTRA PRIPUSTA"_s, v.print,
+                                     period));
     if (!v.second.isEmpty())
-        d.action(common::startWithListQuery(v.secondText, v.second)).name = v.second;
+        d.action(startWithQueryAndPeriod(v.secondText, v.second, period));
     if (kind == MatingRegister::Owner) {
         d.total(u"Ukupno:"_s, ui::ListTotal::Count, QString(), QString());
         d.showTotals(u"@n-14"_s, QString(), false);
@@ -375,10 +376,11 @@ QString exportRegionalMatings(data::Session &session, const MatingSelection &sel
 namespace {
 
 // The selection as the opener left it: the book, the owner and his place,
-// the regional organisation; the program's period.
-MatingSelection selectionFor(data::Session &session, MatingRegister kind)
+// the regional organisation; the period handed with the call, else the
+// program's.
+MatingSelection selectionFor(data::Session &session, const ui::ProcedureCall &call, MatingRegister kind)
 {
-    const ui::Period period = ui::AppState::instance().period();
+    const ui::Period period = registerPeriod(call);
     MatingSelection s{.kind = kind, .from = period.from, .to = period.to};
     const Knjige &book = session.record<Knjige>();
     s.book = book.KNJIGA.trimmed();
@@ -395,7 +397,7 @@ MatingSelection selectionFor(data::Session &session, MatingRegister kind)
 
 std::unique_ptr<report::ViewReport> printOf(data::Session &session, const ui::ProcedureCall &call, MatingRegister kind)
 {
-    MatingSelection s = selectionFor(session, kind);
+    MatingSelection s = selectionFor(session, call, kind);
     const QString query = call.handed.query;
     if (kind == MatingRegister::Numbered || kind == MatingRegister::Book)
         s.query = query;
@@ -412,7 +414,7 @@ std::unique_ptr<report::ViewReport> printOf(data::Session &session, const ui::Pr
 
 ui::ResponseCode exportText(data::Session &session, const ui::ProcedureCall &call)
 {
-    MatingSelection s = selectionFor(session, MatingRegister::Regional);
+    MatingSelection s = selectionFor(session, call, MatingRegister::Regional);
     s.query = call.handed.query;
     if (!answered(call, u"IzaberiDatoteku"_s)
         || exportFileName().trimmed().isEmpty())
@@ -451,9 +453,9 @@ void registerMatingRegister(ui::ProcedureRegistry &registry)
                          }
                          MatingSelection s;
                          if (call.session)
-                             s = selectionFor(*call.session, kind);
+                             s = selectionFor(*call.session, call, kind);
                          s.kind = kind;
-                         return ui::ListWindow::run(call, matingRegisterList(s));
+                         return ui::ListWindow::run(call, matingRegisterList(s, registerPeriodSource(call)));
                      });
         addPrint(registry, v.print,
                  [kind](data::Session &s, const ui::ProcedureCall &call) { return printOf(s, call, kind); });

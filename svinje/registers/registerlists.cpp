@@ -1,5 +1,7 @@
 #include "registerlists.h"
 
+#include "registerperiod.h"
+
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/MESTA.h"
 #include "svinje_dict/tables/SPRAS.h"
@@ -28,10 +30,10 @@ namespace {
 
 using F = SPRAS::Field;
 
-void periodValues(ui::ListDeclaration &d, const QString &book)
+void periodValues(ui::ListDeclaration &d, const QString &book, const PeriodSource &period)
 {
-    d.value(u"ODDATUMA"_s, [] { return ui::AppState::instance().period().from; });
-    d.value(u"DODATUMA"_s, [] { return ui::AppState::instance().period().to; });
+    d.value(u"ODDATUMA"_s, [period] { return period().from; });
+    d.value(u"DODATUMA"_s, [period] { return period().to; });
     d.value(u"KNJ_KNJIGA"_s, [book] { return book; });
 }
 
@@ -86,7 +88,8 @@ struct LitterJoins
     int sow = 0, owner = 0, place = 0;
 };
 
-LitterJoins litterView(ui::ListDeclaration &d, const QString &title, const QString &book, const QString &filter)
+LitterJoins litterView(ui::ListDeclaration &d, const QString &title, const QString &book, const QString &filter,
+                       const PeriodSource &period)
 {
     using S = SVINJE::Field;
     d.title = title;
@@ -95,7 +98,7 @@ LitterJoins litterView(ui::ListDeclaration &d, const QString &title, const QStri
     j.sow = d.join(SVINJE::def(), data::View::Join::LeftOuter, {{F::SH_VLAM, S::SH_VLASNIKA}, {F::TETOVIRM, S::TETOVIR}});
     j.owner = d.join(VLASNICI::def(), data::View::Join::LeftOuter, {{S::SH_VLASNIKA, VLASNICI::Field::SH_VLASNIKA}}, j.sow);
     j.place = d.join(MESTA::def(), data::View::Join::LeftOuter, {{VLASNICI::Field::SH_MESTA, MESTA::Field::SH_MESTA}}, j.owner);
-    periodValues(d, book);
+    periodValues(d, book, period);
     d.filter = filter;
     return j;
 }
@@ -123,30 +126,33 @@ void litterColumns(ui::ListDeclaration &d, bool ownersList)
 
 // Read-only columns, the one tab in `key`'s order with its locator, the
 // query, and the buttons of the print `print` and the XML file `xml` +
-// "2XML", both with "Nov" after their names in the newer list.
+// "2XML", both with "Nov" after their names in the newer list; both are
+// handed the list's period.
 void finishRegisterList(ui::ListDeclaration &d, int key, int locator, const QString &queryFamily,
-                        const QList<ui::QueryField> &fields, bool newer, const QString &print, const QString &xml)
+                        const QList<ui::QueryField> &fields, bool newer, const QString &print, const QString &xml,
+                        const PeriodSource &period)
 {
     notEditedInPlace(d);
     d.order(u"&1) KNJIGA"_s, key).locatorField = locator;
     d.headerSorting = true;
     d.query(queryFamily, fields);
     const QString nov = newer ? u"Nov"_s : QString();
-    d.action(common::startWithListQuery(u"&ISPIS"_s, print + nov)).name = print + nov;
-    d.action(common::startWithListQuery(u"XML &eRegistar"_s, xml + nov + u"2XML"_s)).name = xml + nov + u"2XML"_s;
+    d.action(startWithQueryAndPeriod(u"&ISPIS"_s, print + nov, period));
+    d.action(startWithQueryAndPeriod(u"XML &eRegistar"_s, xml + nov + u"2XML"_s, period));
 }
 
 // The line above a register's rows naming the book and the period it shows
 // ("REGISTAR:" before the book in the book's own registers). The period is
 // read again whenever the rows are, as the list's filter reads it.
-void addBookHeading(ui::ListWindow &w, const QString &lead, const QString &book, const QString &name)
+void addBookHeading(ui::ListWindow &w, const QString &lead, const QString &book, const QString &name,
+                    const PeriodSource &period)
 {
     auto *heading = new QLabel;
     heading->setObjectName(u"heading"_s);
     w.topArea()->insertWidget(0, heading);
-    const auto show = [heading, lead, book, name] {
+    const auto show = [heading, lead, book, name, period] {
         const core::Picture &day = core::Picture::cached(u"@d6."_s);
-        const ui::Period p = ui::AppState::instance().period();
+        const ui::Period p = period();
         QStringList parts;
         if (!lead.isEmpty())
             parts << lead;
@@ -158,52 +164,58 @@ void addBookHeading(ui::ListWindow &w, const QString &lead, const QString &book,
     show();
 }
 
-// A register list of the book in the `Knjige` buffer under its heading.
+// A register list of the book in the `Knjige` buffer under its heading, over
+// the period handed with the call (else the program's).
 ui::ResponseCode runBookList(const ui::ProcedureCall &call, const QString &lead,
-                             std::function<ui::ListDeclaration(const QString &book)> list)
+                             std::function<ui::ListDeclaration(const QString &book, const PeriodSource &)> list)
 {
     const Knjige *k = call.session ? &call.session->record<Knjige>() : nullptr;
     const QString book = k ? k->KNJIGA.trimmed() : QString();
     const QString name = k ? k->NAZIV.trimmed() : QString();
-    return declaredList([list, book](ui::ListWindow &, ui::ListDeclaration &d) { d = list(book); },
-                        [lead, book, name](ui::ListWindow &w) { addBookHeading(w, lead, book, name); })(call);
+    const PeriodSource period = registerPeriodSource(call);
+    return declaredList([list, book, period](ui::ListWindow &, ui::ListDeclaration &d) { d = list(book, period); },
+                        [lead, book, name, period](ui::ListWindow &w) { addBookHeading(w, lead, book, name, period); })(
+        call);
 }
 
 // The older and newer list of one register under their names.
 void addRegisterLists(ui::ProcedureRegistry &registry, const QString &older, const QString &newer,
-                      ui::ListDeclaration (*list)(const QString &, bool))
+                      ui::ListDeclaration (*list)(const QString &, bool, const PeriodSource &))
 {
     for (const bool isNewer : {false, true})
         registry.add(isNewer ? newer : older, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                      [isNewer, list](const ui::ProcedureCall &call) {
                          return runBookList(call, u"REGISTAR:"_s,
-                                            [isNewer, list](const QString &book) { return list(book, isNewer); });
+                                            [isNewer, list](const QString &book, const PeriodSource &period) {
+                                                return list(book, isNewer, period);
+                                            });
                      });
 }
 
 // The farrowing register of `book`, the newer with every litter of the book in the register.
-ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer)
+ui::ListDeclaration farrowingRegisterList(const QString &book, bool newer, const PeriodSource &period)
 {
     ui::ListDeclaration d;
-    const LitterJoins j = litterView(d, u"REGISTAR PRAŠENJA"_s, book, registerFilter("DATUM", "REDBR", newer));
+    const LitterJoins j = litterView(d, u"REGISTAR PRAŠENJA"_s, book, registerFilter("DATUM", "REDBR", newer), period);
     d.column(u"RED.BR."_s, F::REDBR, u"@n6B"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
-    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s).alignment = Qt::AlignRight;
     litterColumns(d, false);
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
     d.column(u"MESTO"_s, MESTA::Field::NAZIV, u"@s25"_s, j.place);
     finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REG, newer ? F::DATUM : F::GODINA,
                        newer ? u"RegistarPrasenjaNov"_s : u"RegistarPrasenja"_s, litterQueryFields(), newer,
-                       u"IspisRegistra"_s, u"RegistarPrasenja"_s);
+                       u"IspisRegistra"_s, u"RegistarPrasenja"_s, period);
     return d;
 }
 
 // The piglet register of `book`, the newer with the litters in the register that have a tattoo range.
-ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
+ui::ListDeclaration pigletRegisterList(const QString &book, bool newer, const PeriodSource &period)
 {
     ui::ListDeclaration d;
     const LitterJoins j = litterView(d, u"REGISTAR PRASADI"_s, book,
-                                     registerFilter("DATUM", "REGPRAS", newer, u" AND (SPR:ZTETOD <> 0 OR SPR:MTETOD <> 0)"_s));
+                                     registerFilter("DATUM", "REGPRAS", newer, u" AND (SPR:ZTETOD <> 0 OR SPR:MTETOD <> 0)"_s),
+                                     period);
     d.column(u"RED.BR."_s, F::REGPRAS, u"@n6"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
     d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
@@ -218,19 +230,21 @@ ui::ListDeclaration pigletRegisterList(const QString &book, bool newer)
     d.column(u"VLASNIK"_s, VLASNICI::Field::IME, u"@s25"_s, j.owner);
     d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, j.owner);
     finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMU : SPRAS::Key::PO_REGPRA, newer ? F::DATUM : F::GODINA,
-                       u"RegistarPrasenja"_s, litterQueryFields(), newer, u"IspisRegistraPras"_s, u"RegistarPrasadi"_s);
+                       u"RegistarPrasenja"_s, litterQueryFields(), newer, u"IspisRegistraPras"_s, u"RegistarPrasadi"_s,
+                       period);
     return d;
 }
 
 // The weaning register of `book`, by weaning date.
-ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
+ui::ListDeclaration weaningRegisterList(const QString &book, bool newer, const PeriodSource &period)
 {
     using S = SVINJE::Field;
     ui::ListDeclaration d;
-    const LitterJoins j = litterView(d, u"REGISTAR ZALUČENJA"_s, book, registerFilter("DATUMZ", "REGZAL", newer));
+    const LitterJoins j =
+        litterView(d, u"REGISTAR ZALUČENJA"_s, book, registerFilter("DATUMZ", "REGZAL", newer), period);
     d.column(u"RED.BR"_s, F::REGZAL, u"@n6"_s);
     d.column(u"GOD."_s, F::GODINA, u"@n04B"_s);
-    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s);
+    d.column(u"KNJIGA"_s, F::KNJIGA, u"@s5"_s).alignment = Qt::AlignRight;
     d.column(u"DATUM Z"_s, F::DATUMZ, u"@D5B"_s);
     d.column(u"TETOVIR"_s, F::TETOVIRM, u"@s9"_s).group = u"KRMACA"_s;
     d.column(u"ID"_s, S::ID, u"@s18"_s, j.sow).group = u"KRMACA"_s;
@@ -241,16 +255,16 @@ ui::ListDeclaration weaningRegisterList(const QString &book, bool newer)
     d.column(u"SIFRA"_s, VLASNICI::Field::SIFRA, u"@s4"_s, j.owner);
     finishRegisterList(d, newer ? SPRAS::Key::PO_DATUMZ : SPRAS::Key::PO_REGZAL, newer ? F::DATUMZ : F::GODINAZ,
                        u"RegistarPrasenja"_s, litterQueryFields().mid(0, 15),   // no owner's code
-                       newer, u"IspisRegistraZal"_s, u"RegistarZalucenja"_s);
+                       newer, u"IspisRegistraZal"_s, u"RegistarZalucenja"_s, period);
     return d;
 }
 
 // The litters of `owner`'s sows in the period asked first, by sow and date, with their count.
-ui::ListDeclaration ownerFarrowingsList(const QString &owner)
+ui::ListDeclaration ownerFarrowingsList(const QString &owner, const PeriodSource &period)
 {
     ui::ListDeclaration d;
     litterView(d, u"PRAŠENJA"_s, QString(),
-               u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:SH_VLAM = VLA_SH_VLASNIKA)"_s);
+               u"(SPR:DATUM >= ODDATUMA AND SPR:DATUM <= DODATUMA AND SPR:SH_VLAM = VLA_SH_VLASNIKA)"_s, period);
     d.value(u"VLA_SH_VLASNIKA"_s, [owner] { return owner; });
     d.prepare(u"OdrediPeriod"_s, {});
     litterColumns(d, true);
@@ -274,7 +288,9 @@ void registerRegisterLists(ui::ProcedureRegistry &registry)
     registry.add(u"RegistarPrasVla"_s, ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                  [](const ui::ProcedureCall &call) {
                      const QString owner = call.session ? call.session->record<VLASNICI>().SH_VLASNIKA.trimmed() : QString();
-                     return runBookList(call, QString(), [owner](const QString &) { return ownerFarrowingsList(owner); });
+                     return runBookList(call, QString(), [owner](const QString &, const PeriodSource &period) {
+                         return ownerFarrowingsList(owner, period);
+                     });
                  });
     addRegisterLists(registry, u"RegistarPrasenja"_s, u"RegistarPrasenjaNov"_s, &farrowingRegisterList);
     addRegisterLists(registry, u"RegistarPrasadi"_s, u"RegistarPrasadiNov"_s, &pigletRegisterList);

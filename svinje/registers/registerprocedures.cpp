@@ -22,6 +22,7 @@
 
 #include "common/calvings/registerbooks.h"
 #include "common/codelists/codelistprofile.h"
+#include "platform/ui/list/recordlistview.h"
 #include "common/frame/copiesdialog.h"
 #include "common/frame/perioddialogs.h"
 
@@ -112,13 +113,15 @@ ui::ResponseCode runChoice(const ui::ProcedureCall &call, const ChoiceWindow &wi
                             u"VIDI REGISTAR PRIPUSTA"_s};
     const QStringList names{u"farrowing"_s, u"piglets"_s, u"weaning"_s, u"matings"_s};
     for (int i = 0; i < texts.size(); ++i) {
+        // The register is handed the window's period with the call; the
+        // program's period stays what it is.
         ui::ListAction &a = d.action(texts[i], [opened, procedure = window.registers.value(i)](
                                                    ui::ListWindow &list, const data::FilterExpression &) {
-            ui::AppState &state = ui::AppState::instance();
-            const ui::Period current = state.period();
-            state.setPeriod(opened);
-            common::callOnCurrent(list, procedure, true);
-            state.setPeriod(current);
+            if (list.readCurrent() != ui::CurrentRead::Told) {
+                list.callProcedure(procedure, {.value = opened});
+                list.list()->refresh();
+            }
+            list.list()->table()->setFocus();
         });
         a.name = names[i];
     }
@@ -146,8 +149,16 @@ void registerRegistersProcedures(ui::ProcedureRegistry &registry)
     registerMatingRegister(registry);
     registerRegisterPrints(registry);
     registerXmlWriters(registry);
-    common::registerPeriodDialogs(
-        registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, QString());
+    // Svinje's period dialog: the two dates, each with its calendar, taken as
+    // typed (a date changed stays changed after Cancel); no report date.
+    common::NamedPeriodDialogs period;
+    period.period = u"OdrediPeriod"_s;
+    period.title = u"ODREDI PERIOD"_s;
+    period.fromPrompt = u"od datuma"_s;
+    period.toPrompt = u"do datuma"_s;
+    period.policy.cancelKeepsTyped = true;
+    common::registerNamedPeriodDialogs(
+        registry, [](const std::shared_ptr<data::Session> &) { return common::PeriodLookups{}; }, period);
     // The register prints ask their copies in Svinje's words, up to what a byte holds.
     registry.remove(u"IzborBrojaKopija"_s);
     common::registerCopiesDialog(registry, {.title = u"ODREDI BROJ KOPIJA"_s, .prompt = u"BROJ KOPIJA:"_s, .most = 255});

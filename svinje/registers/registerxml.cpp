@@ -1,5 +1,7 @@
 #include "registerxml.h"
 
+#include "registerperiod.h"
+
 #include "matingvalues.h"
 #include "xmlperiod.h"
 
@@ -499,7 +501,9 @@ ui::ResponseCode writeXml(const ui::ProcedureCall &call, XmlVariant variant, con
         if (!answered(call, u"OdrediPeriodXML"_s))
             return ui::ResponseCode::Cancelled;
     }
-    const ui::Period period = ui::AppState::instance().period();
+    // The period of the list that writes the file, else the program's (the
+    // dialog above has just set it).
+    const ui::Period period = variant == XmlVariant::AllBooks ? ui::AppState::instance().period() : registerPeriod(call);
     XmlRequest request{.variant = variant, .book = QString(), .bookName = QString(), .from = period.from,
                        .to = period.to, .onlyNumbered = onlyNumberedRecords()};
     if (variant != XmlVariant::AllBooks) {

@@ -1,5 +1,7 @@
 #include "svinjeregisterprints.h"
 
+#include "registerperiod.h"
+
 #include "svinje_dict/tables/Knjige.h"
 #include "svinje_dict/tables/SPRAS.h"
 #include "svinje_dict/tables/Sluzbe.h"
@@ -253,11 +255,11 @@ std::unique_ptr<report::ViewReport> registerPrint(data::Session &session, const 
 
 void registerRegisterPrints(ui::ProcedureRegistry &registry)
 {
-    // Every print is of the book in the book buffer over the program's
-    // period, with the copies last chosen.
-    const auto printOf = [](data::Session &s, RegisterPrintSelection selection) {
+    // Every print is of the book in the book buffer over the period its list
+    // hands (else the program's), with the copies last chosen.
+    const auto printOf = [](data::Session &s, const ui::ProcedureCall &call, RegisterPrintSelection selection) {
         const Knjige &book = s.record<Knjige>();
-        const ui::Period period = ui::AppState::instance().period();
+        const ui::Period period = registerPeriod(call);
         selection.book = book.KNJIGA.trimmed();
         selection.bookName = book.NAZIV;
         selection.from = period.from;
@@ -270,7 +272,7 @@ void registerRegisterPrints(ui::ProcedureRegistry &registry)
         for (const bool newer : {false, true})
             addPrint(registry, layoutOf(kind).name + (newer ? u"Nov"_s : QString()),
                      [printOf, kind, newer](data::Session &s, const ui::ProcedureCall &call) {
-                         return printOf(s, {.kind = kind, .newer = newer, .query = call.handed.query});
+                         return printOf(s, call, {.kind = kind, .newer = newer, .query = call.handed.query});
                      });
     addPrint(registry, u"IspisRegistraVlas"_s,
              [printOf](data::Session &s, const ui::ProcedureCall &call) -> std::unique_ptr<report::ViewReport> {
@@ -279,7 +281,7 @@ void registerRegisterPrints(ui::ProcedureRegistry &registry)
                  if (!order)
                      return nullptr;
                  const VLASNICI &owner = s.record<VLASNICI>();
-                 return printOf(s, {.query = query, .owner = owner.SH_VLASNIKA.trimmed(), .ownerCode = owner.SIFRA,
+                 return printOf(s, call, {.query = query, .owner = owner.SH_VLASNIKA.trimmed(), .ownerCode = owner.SIFRA,
                                     .serviceName = s.record<Sluzbe>().NAZIV1, .order = *order});
              });
 }

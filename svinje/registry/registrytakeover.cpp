@@ -340,7 +340,12 @@ namespace {
 class KeysWindow : public ui::WindowController
 {
 public:
-    using WindowController::WindowController;
+    explicit KeysWindow(const ui::ProcedureCall &call)
+        : WindowController(call)
+    {
+        // Two such windows would run the take-over twice at once.
+        setOneAtATime(true);
+    }
 
 protected:
     int startup() override

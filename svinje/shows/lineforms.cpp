@@ -16,6 +16,7 @@
 #include "svinje_dict/tables/SVINJE.h"
 
 #include "platform/data/session.h"
+#include "platform/data/error.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/form/formwindow.h"
 #include "platform/ui/messagebox.h"
@@ -23,6 +24,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +60,12 @@ protected:
             m_again->setObjectName(u"PONOVI"_s);
             addControl(m_again);
         }
-        entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s).onAccepted([this](ui::FormField &) { return tattooAccepted(); });
+        // The tattoo's "..." opens the owner's pigs at once, whatever is typed.
+        QToolButton *pick = ui::besideButton(u"tattooLookup"_s, u"Izbor iz liste: TETOVIR"_s);
+        connect(pick, &QToolButton::clicked, this, [this] { pickPig(); });
+        entry(u"TETOVIR:"_s, F::TETOVIR, u"@s9"_s)
+            .onAccepted([this](ui::FormField &) { return tattooAccepted(); })
+            .beside(pick);
         generalEntries();
         if constexpr (!kBoars) {
             addTab(u"&2) Poreklo"_s);
@@ -219,6 +226,24 @@ private:
         return true;
     }
 
+    // The lookup button: the owner's pigs in the picker on the tattoo typed;
+    // a chosen pig's tattoo goes into the line, and a new line is filled for
+    // the tattoo it then holds (chosen, or as typed after a cancel).
+    void pickPig()
+    {
+        takeScreen();
+        Line &l = record<Line>();
+        SVINJE &wanted = record<SVINJE>();
+        wanted.SH_VLASNIKA = record<KZNAL>().SH_VLASNIKA;
+        wanted.TETOVIR = l.TETOVIR.trimmed();
+        if (callProcedure(u"IzborSvinje_Smotra"_s, ui::RequestCode::Select) == ui::ResponseCode::Completed)
+            l.TETOVIR = record<SVINJE>().TETOVIR;
+        refresh();
+        if (formRequest() == ui::RequestCode::Insert && !l.TETOVIR.trimmed().isEmpty()
+            && l.TETOVIR.trimmed() != m_filled)
+            fill(l.TETOVIR);
+    }
+
     // The line filled from the owner's pig of `tattoo`; false (told) when it
     // could not be, the line then as it was.
     bool fill(const QString &tattoo)
@@ -226,8 +251,15 @@ private:
         data::Result r;
         Line &l = record<Line>();
         Line filled = l;
-        if (PigShows(*session()).fillLine(record<KZNAL>(), tattoo, filled, &r)) {
+        QStringList blank;
+        bool read = false;
+        if constexpr (kBoars)
+            read = PigShows(*session()).fillLine(record<KZNAL>(), tattoo, filled, &r, &blank);
+        else
+            read = PigShows(*session()).fillLine(record<KZNAL>(), tattoo, filled, &r);
+        if (read) {
             l = filled;
+            m_blank = blank;
             m_filled = tattoo.trimmed();
             refresh();
             return true;
@@ -242,7 +274,32 @@ private:
         return false;
     }
 
+    // A boar's line filled from his pig stores the quotients whose divisor
+    // was 0 blank, as the order's intake does, in the transaction of its write.
+    bool save() override
+    {
+        if constexpr (kBoars) {
+            if (!m_blank.isEmpty()) {
+                bool written = false;
+                const data::Result r = data::Transaction::run(*session(), [&]() -> data::Result {
+                    if (!(written = FormWindow::save()))
+                        return data::Result(data::Error(-1, QString()));
+                    return PigShows(*session()).blankQuotients(record<KZNAL>(), record<Line>().TETOVIR, m_blank);
+                });
+                if (written && !r) {
+                    showError(title(), failureText(u"Stavka nije upisana. Proverite vezu sa bazom i pritisnite OK "
+                                                   "ponovo."_s,
+                                                   r));
+                    return false;
+                }
+                return written && r;
+            }
+        }
+        return FormWindow::save();
+    }
+
     QString m_filled;
+    QStringList m_blank;
     QCheckBox *m_again = nullptr;
 };
 

@@ -215,12 +215,10 @@ data::Result boarLine(Intake &in, const SVINJE &p, KZSTA_N &line, QStringList *b
             if (data::Result r = data::setFieldValue(KZSTA_N::def(), &line, field, figure.isNull() ? 0 : figure); !r)
                 return r;
         }
-    // Without a show the form's origin and fertility stay as they were.
+    // Without a show the origin and production scores are 0, whatever the line held.
     const LatestShow latest = latestShow(fieldsOf(p));
-    if (latest.slot != 0) {
-        line.POREKLO = latest.origin;
-        line.PLODNOST = latest.fertility;
-    }
+    line.POREKLO = latest.slot != 0 ? latest.origin : 0;
+    line.PLODNOST = latest.slot != 0 ? latest.fertility : 0;
     line.OCENA_EXT = latest.ext;
     line.KLASA = latest.klass;
     return {};
@@ -500,13 +498,8 @@ ShowOutcome PigShows::takeIn(const KZNAL &o, qint32 from, qint32 to, const Progr
                 if (data::Result r = boarLine(in, p, line, &blank); !r)
                     return r;
                 added = insertLine(s, line);
-                if (added && !blank.isEmpty()) {
-                    data::Statement nulls(s, u"UPDATE {KZSTA_N} SET "_s + blank.join(u", "_s) + kOrder
-                                                 + u" AND TETOVIR = :tattoo"_s);
-                    bindOrder(nulls, o);
-                    nulls.bind(u"tattoo"_s, line.TETOVIR);
-                    added = nulls.exec();
-                }
+                if (added)
+                    added = PigShows(s).blankQuotients(o, line.TETOVIR, blank);
             } else if (category == ShowCategory::Gilts) {
                 KZSTA_NZ line;
                 if (!giltLine(in, p, line, &added))
@@ -547,12 +540,24 @@ bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_NZ &line, d
     });
 }
 
-bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_N &line, data::Result *r)
+bool PigShows::fillLine(const KZNAL &o, const QString &tattoo, KZSTA_N &line, data::Result *r, QStringList *blank)
 {
     return fillFrom(m_session, o, tattoo, ShowCategory::Boars, r, [&](Intake &in, const SVINJE &p) {
-        QStringList blank;
-        *r = boarLine(in, p, line, &blank);
+        QStringList quotients;
+        *r = boarLine(in, p, line, &quotients);
+        if (blank)
+            *blank = quotients;
     });
+}
+
+data::Result PigShows::blankQuotients(const KZNAL &o, const QString &tattoo, const QStringList &blank)
+{
+    if (blank.isEmpty())
+        return {};
+    data::Statement nulls(m_session, u"UPDATE {KZSTA_N} SET "_s + blank.join(u", "_s) + kOrder + u" AND TETOVIR = :tattoo"_s);
+    bindOrder(nulls, o);
+    nulls.bind(u"tattoo"_s, tattoo);
+    return nulls.exec();
 }
 
 bool PigShows::ownersPig(const KZNAL &o, const QString &tattoo, SVINJE *pig, data::Result *result)

@@ -144,7 +144,12 @@ public:
     // false when the owner has no pig of `tattoo` (or a read failed: `result`).
     bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_K &line, data::Result *result);
     bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_NZ &line, data::Result *result);
-    bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_N &line, data::Result *result);
+    // A boar's line: `blank`, when given, gets the quotients whose divisor is
+    // 0, to be stored blank (blankQuotients) as the intake stores them.
+    bool fillLine(const KZNAL &order, const QString &tattoo, KZSTA_N &line, data::Result *result,
+                  QStringList *blank = nullptr);
+    // Stores the quotients `blank` of the boar `tattoo`'s line blank (NULL).
+    data::Result blankQuotients(const KZNAL &order, const QString &tattoo, const QStringList &blank);
     // The owner's pig of `tattoo`: false when there is none, or when it
     // could not be read (then `result`, when given, holds why).
     bool ownersPig(const KZNAL &order, const QString &tattoo, SVINJE *pig, data::Result *result = nullptr);

@@ -100,15 +100,21 @@ protected:
             chosenTestDay() = day.day();
             finish(ui::ResponseCode::Completed);
         });
-        finishOn(cancel, ui::ResponseCode::Cancelled);
+        // Cancel keeps a day typed as it does one picked: only the answer differs.
+        connect(cancel, &QPushButton::clicked, this, [this] {
+            take();
+            finish(ui::ResponseCode::Cancelled);
+        });
         return 0;
     }
 
 private:
+    // A day typed that reads is kept; none, or one that does not read, keeps
+    // the day chosen before.
     void take()
     {
         bool ok = false;
-        if (const qint32 d = m_day->day(&ok); ok)
+        if (const qint32 d = m_day->day(&ok); ok && d != 0)
             chosenTestDay() = d;
     }
 

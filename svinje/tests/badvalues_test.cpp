@@ -21,10 +21,8 @@ TEST_F(SvinjeBadValues, EachIsRefusedNamingTheFieldAndNothingIsStored)
          "od datuma: „31.02.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         {"OdrediMUS", "office", "x",
          "SIFRA R.O.O.: „x“ nije ispravan broj."},
-        {"UnosPeriodaIns", "ODDATUMA", "15.13.2025",
-         "OD DATUMA: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
-        {"UnosPeriodaIns", "RB_BS", "abc",
-         "Poslednji red. br.: „abc“ nije ispravan broj."},
+        {"OdrediPeriod", "ODDATUMA", "15.13.2025",
+         "od datuma: „15.13.2025“ nije ispravan datum. Upišite datum kao 15/10/25."},
         // The register closings and deletion run nothing over a mistyped day, and the
         // period dialogs keep none.
         {"SetZakljuciReg", "ODDATUMA", "31.02.2025",

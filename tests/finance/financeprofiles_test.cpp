@@ -398,15 +398,10 @@ protected:
                         return l.simplified();
                 return QString();
             };
-            if (profile().wholeVatOnLastLabel) {
-                // One VAT total, every rate's, beside the last label; no line for the 18 %.
-                EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 58.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
-                EXPECT_EQ(lineWith(u"PDV 18%"_s), QString());
-            } else {
-                // Each rate beside its own label, the 18 % no label names on a line of its own.
-                EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 200.00 | 40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
-                EXPECT_TRUE(lineWith(u"PDV 18%"_s).endsWith(u"PDV 18% | 100.00 | 18.00"_s)) << lineWith(u"PDV 18%"_s).toStdString();
-            }
+            // Each rate beside its own label, the 18 % no label names on a line of its
+            // own; so too where a profile prints one VAT total for an invoice at 20 % alone.
+            EXPECT_TRUE(lineWith(u"PDV 20%"_s).endsWith(u"PDV 20% | 200.00 | 40.00"_s)) << lineWith(u"PDV 20%"_s).toStdString();
+            EXPECT_TRUE(lineWith(u"PDV 18%"_s).endsWith(u"PDV 18% | 100.00 | 18.00"_s)) << lineWith(u"PDV 18%"_s).toStdString();
             // "PDV 10%" has no figure.
             EXPECT_TRUE(lineWith(u"PDV 10%"_s).endsWith(u"PDV 10%"_s)) << lineWith(u"PDV 10%"_s).toStdString();
             EXPECT_TRUE(lineWith(u"UKUPNO ZA NAPLATU"_s).endsWith(u"358.00"_s)) << lineWith(u"UKUPNO ZA NAPLATU"_s).toStdString();

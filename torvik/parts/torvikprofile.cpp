@@ -314,8 +314,10 @@ common::Profile profile()
     // The version is current only while the version database lists exactly
     // ("torvik", "2.3.37"), letter case counting; otherwise the notes of the
     // next version as text are shown, none when no version of Torvik follows.
-    // File > Update opens a current version's notes window also without notes
-    // and offers the download all the same ("Ne" the default: cowsProfile()).
+    // File > Update opens a current version's notes window only for notes to
+    // show (an empty window told the farm nothing) and offers the download all
+    // the same ("Ne" the default: cowsProfile()).
+    p.emptyNotesOfCurrent = false;
     p.afterUpdate = common::AfterUpdate::EndProgram;
     p.organisationSettings = false;
     p.organisationName = [] { return farm().name.trimmed(); };

@@ -167,6 +167,32 @@ TEST_P(SmallFlockRegisterTest, BooksClosingAndDeletionLandInTheFlocksTables)
     EXPECT_EQ(books().first(), QStringLiteral("I03|IDF - Čačak|2024|1|%1").arg(flockDay(2024, 3, 5)));
 }
 
+// A closing that finds nothing of its book in the period says why: the
+// period's births outside the register are in another book, or have none yet.
+TEST_P(SmallFlockRegisterTest, AClosingThatNumbersNothingNamesWhereThePeriodsBirthsAre)
+{
+    const birth::RegisterProfile profile = flockRegister();
+    ASSERT_TRUE(birth::assignBooks(*session, profile).failures.isEmpty());
+    const birth::ClosingOutcome out =
+        birth::closeRegister(*session, profile, {QStringLiteral("I03"), 0, 0, flockDay(2024, 3, 6), flockDay(2024, 3, 7)});
+    ASSERT_TRUE(out.ok()) << out.result.text().toStdString();
+    EXPECT_EQ(out.numbered, 0);
+    EXPECT_EQ(out.elsewhere, (QList<QPair<QString, int>>{{QString(), 1}, {QStringLiteral("V03"), 1}}));
+    EXPECT_EQ(birth::closingSummary(out, QStringLiteral("I03"), flockDay(2024, 3, 6), flockDay(2024, 3, 7),
+                                    QStringLiteral("1.) Odredi knjige")),
+              QStringLiteral("Ništa nije numerisano: u knjizi I03 od 06/03/2024 do 07/03/2024 nema grla bez broja "
+                             "registra. Grla tog perioda bez broja registra su u knjigama: V03 (1). Zaključite "
+                             "registar te knjige (knjigu svakog grla određuje „1.) Odredi knjige“). Grla bez određene "
+                             "knjige registra: 1. Prvo pokrenite „1.) Odredi knjige“, pa zaključite registar njihove "
+                             "knjige."));
+    // A period without births outside the register keeps the plain summary.
+    const birth::ClosingOutcome none =
+        birth::closeRegister(*session, profile, {QStringLiteral("I03"), 0, 0, flockDay(2024, 4, 1), flockDay(2024, 4, 30)});
+    EXPECT_TRUE(none.elsewhere.isEmpty());
+    EXPECT_EQ(birth::closingSummary(none, QStringLiteral("I03"), flockDay(2024, 4, 1), flockDay(2024, 4, 30), QString()),
+              birth::closingSummary(0, 0));
+}
+
 TEST_P(SmallFlockRegisterTest, TattoosGoToTheLambsByDateAndIntoTheFlock)
 {
     const birth::RegisterProfile profile = flockRegister();

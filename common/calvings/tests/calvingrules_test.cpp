@@ -126,6 +126,9 @@ TEST(CalvingRules, BreedDecision)
         {"MEL cow", "MEL", 50, "HF", 100, "MEL", false, BreedQuestion::None, 0, false},
         {"cow share 0 taken as 100", "SIM", 0, "SIM", 100, "SIM", false, BreedQuestion::None, 100, true},
         {"cow share 0 with a half bull", "SIM", 0, "SIM", 50, "SIM", false, BreedQuestion::LowShare, 75, true},
+        {"bull share 0 taken as 100", "HF", 100, "HF", 0, "HF", false, BreedQuestion::None, 100, false},
+        {"bull share 0 with a crossbred cow", "HF", 80, "HF", 0, "HF", false, BreedQuestion::LowShare, 90, false},
+        {"both shares 0", "SIM", 0, "SIM", 0, "SIM", false, BreedQuestion::None, 100, true},
         {"registered calving", "HF", 80, "HF", 100, "HF", true, BreedQuestion::None, 0, false},
     };
     for (const Case &c : cases) {

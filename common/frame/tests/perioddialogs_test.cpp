@@ -20,6 +20,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -183,3 +185,38 @@ TEST_F(PeriodDialogReading, TheFocusMarkHasItsOwnRoomBetweenPromptAndEntry)
 }
 
 } // namespace
+
+// A program that registers two families of its own dialogs shows each under
+// its own caption and prompts, whichever was registered last.
+class TwoNamedPeriodDialogs : public PeriodDialogReading
+{
+protected:
+    void registerProgram(ui::ProcedureRegistry &registry) const override
+    {
+        for (const auto &[name, title, from] : {std::tuple{"Prvi", "ODREDI PERIOD", "od datuma"},
+                                                std::tuple{"Drugi", "PERIOD ZA IZVOD", "Početak:"}}) {
+            common::NamedPeriodDialogs d;
+            d.period = QString::fromLatin1(name);
+            d.title = QString::fromUtf8(title);
+            d.fromPrompt = QString::fromUtf8(from);
+            d.toPrompt = u"do datuma"_s;
+            common::registerNamedPeriodDialogs(registry, {}, d);
+        }
+    }
+};
+
+TEST_F(TwoNamedPeriodDialogs, EachShowsItsOwnCaptionAndPrompts)
+{
+    const struct { const char *name, *title, *from; } cases[] = {{"Prvi", "ODREDI PERIOD", "od datuma"},
+                                                               {"Drugi", "PERIOD ZA IZVOD", "Početak:"}};
+    for (const auto &c : cases) {
+        QString shownTitle, firstPrompt;
+        call(QString::fromLatin1(c.name), [&](QWidget *w) {
+            shownTitle = w->windowTitle();
+            firstPrompt = w->findChildren<QLabel *>().value(0)->text();
+            press(w, "cancel");
+        });
+        EXPECT_EQ(shownTitle, QString::fromUtf8(c.title)) << c.name;
+        EXPECT_EQ(firstPrompt, QString::fromUtf8(c.from)) << c.name;
+    }
+}

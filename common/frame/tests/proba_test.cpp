@@ -24,6 +24,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/connectionsettings.h"
 #include "platform/data/dialect.h"
+#include "platform/data/filechecks.h"
 #include "platform/data/schemaupgrade.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
@@ -40,6 +41,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+
+#include <sqlite3.h>
 
 #include <iostream>
 #include <optional>
@@ -121,6 +124,25 @@ protected:
         main = std::make_unique<common::Main>(proba::profile(), registry);
         EXPECT_EQ(main->start(), common::Main::Outcome::Opened);
         return messageTexts().mid(said);
+    }
+
+    // Makes the organisation's file `file` larger than a file checked when
+    // opened, and writes over a page in its middle.
+    static void enlargeAndDamage(const QString &file)
+    {
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
+        const QByteArray fill = "CREATE TABLE HB_VELIKA (V BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                "FROM n WHERE i < "
+                                + QByteArray::number(data::FileChecks::kWholeAtOpenBytes / 4000 + 2000)
+                                + ") INSERT INTO HB_VELIKA SELECT randomblob(3900) FROM n;";
+        EXPECT_EQ(sqlite3_exec(h, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+        sqlite3_close(h);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), data::FileChecks::kWholeAtOpenBytes);
+        ASSERT_TRUE(f.seek(f.size() / 2 / 4096 * 4096));
+        ASSERT_EQ(f.write(QByteArray(4096, char(0x5A))), 4096);
     }
 
     // The last step the database recorded (-1 when it cannot be read).
@@ -608,6 +630,105 @@ TEST_P(ProbaStart, ADamagedVersionDatabaseIsNamedAndLeftAsItWas)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before) << "nothing is written to a damaged file";
+}
+
+// A large organisation's file with a page in its middle damaged before the
+// start: the frame opens without reading the whole file first; once its
+// check on a thread of its own finds the damage, the frame says which file
+// is damaged and what to do, the engine's words after, and nothing more is
+// written to the file.
+TEST_P(ProbaStart, ALargeFileDamagedInItsMiddleOpensAndIsToldOnceItsCheckEnds)
+{
+    if (!base.isEmpty())
+        GTEST_SKIP() << "an embedded file's check";
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    main.reset();
+    const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("PRB_001.db"));
+    enlargeAndDamage(file);
+    if (HasFatalFailure())
+        return;
+
+    const qsizetype said = messages.messages().size();
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().mid(said).join(u'|').toStdString();
+    ASSERT_NE(main->frame(), nullptr);
+    data::FileChecks::instance().waitForAll();
+    QCoreApplication::sendPostedEvents();
+    const QStringList texts = messageTexts().mid(said);
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.first().startsWith(
+        QStringLiteral("Datoteka baze podataka \"%1\" je oštećena. Program u nju ništa ne upisuje. Zatvorite program, "
+                       "vratite poslednju rezervnu kopiju te datoteke na njeno mesto, pa pokrenite program ponovo.\n")
+            .arg(QDir::toNativeSeparators(file))))
+        << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("Page"))) << "the engine's words after";
+
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    // A window's session opened from now on is refused, naming the file.
+    data::Session session(proba::dictionary(), settings());
+    const data::Result opened = session.access<proba::PROBNA>().open();
+    EXPECT_EQ(opened.code(), data::DatabaseDamaged) << opened.text().toStdString();
+    main.reset();
+    EXPECT_EQ(bytes(), before) << "nothing more is written to the damaged file";
+}
+
+// While the check of a large organisation's file runs (held back here), a
+// run of many rows waits for it before it writes on, in a small window on
+// the screen; the check finds a page damaged: the run's next row and its
+// commit are refused naming the file, nothing of the run is kept, and the
+// frame says so.
+TEST_P(ProbaStart, ARunOfManyRowsWaitsForTheCheckInAWindowAndKeepsNothingOfADamagedFile)
+{
+    if (!base.isEmpty())
+        GTEST_SKIP() << "an embedded file's check";
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().join(u'|').toStdString();
+    main.reset();
+    const QString file = QDir(common::dataFolder()).filePath(QStringLiteral("PRB_001.db"));
+    enlargeAndDamage(file);
+    if (HasFatalFailure())
+        return;
+    data::FileChecks &checks = data::FileChecks::instance();
+    checks.holdChecks(true);
+    const qsizetype said = messages.messages().size();
+    ASSERT_EQ(start(proba::profile()), common::Main::Outcome::Opened) << messageTexts().mid(said).join(u'|').toStdString();
+    QString shownText;
+    onWindow(QStringLiteral("FileCheckWait"), [&](QWidget *w) {
+        shownText = w->windowTitle();
+        checks.holdChecks(false);
+    });
+
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    data::Session session(proba::dictionary(), settings());
+    data::TableAccess &probna = session.access<proba::PROBNA>();
+    ASSERT_TRUE(probna.open());
+    const QByteArray before = bytes();
+    ASSERT_TRUE(session.begin());
+    data::Result refused;
+    int written = 0;
+    for (int i = 0; i < 3 * int(data::FileChecks::kRowsBeforeCheck) && refused.ok(); ++i) {
+        session.record<proba::PROBNA>().SIFRA = 100 + i;
+        session.record<proba::PROBNA>().NAZIV = QStringLiteral("Red %1").arg(i);
+        refused = probna.insert();
+        if (refused)
+            ++written;
+    }
+    checks.holdChecks(false);
+    EXPECT_EQ(shownText, QStringLiteral("Provera baze podataka")) << "the wait was shown";
+    EXPECT_LT(written, 2 * int(data::FileChecks::kRowsBeforeCheck)) << "it waited after its first rows";
+    EXPECT_EQ(refused.code(), data::DatabaseDamaged) << refused.text().toStdString();
+    EXPECT_TRUE(refused.error().message().text.contains(QDir::toNativeSeparators(file))) << "the file named";
+    EXPECT_EQ(session.commit().code(), data::DatabaseDamaged) << "the commit keeps nothing";
+    EXPECT_EQ(bytes(), before) << "nothing of the run is in the file";
+    QCoreApplication::sendPostedEvents();
+    const QStringList texts = messageTexts().mid(said);
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("je oštećena. Program u nju ništa ne upisuje."))) << texts.first().toStdString();
 }
 
 // The organisation's file, or its folder, made read-only before a start:

@@ -220,15 +220,18 @@ std::unique_ptr<report::ViewReport> animalInseminations(data::Session &s, const 
     const report::ColumnReport columns{
         .name = QStringLiteral("IspisOsemenjavanja"),
         .header = animalHeader(s, t, QStringLiteral("OSEMENJAVANJE")),
-        // Each title and value clear of the next: "Datum osemenjavanja" takes 32 mm.
+        // Each title and value clear of the next: "Datum osemenjavanja" takes
+        // 32 mm, a gap after it. The bull's name and identifier are the bulls'
+        // register's, blank for a number it does not hold.
         .columns = {{QStringLiteral("Datum osemenjavanja"), N(t.inseminations, t.i.day), QStringLiteral("@D5"), 0},
-                    {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 33},
+                    {QStringLiteral("HB bika"), N(t.inseminations, t.i.bull), QStringLiteral("@s20"), 37},
                     {QStringLiteral("Datum kontrole"), N(t.inseminations, t.i.checkDay), QStringLiteral("@d5b"), 75},
                     {QStringLiteral("Nalaz"), N(t.inseminations, t.i.finding), QStringLiteral("@s5"), 100},
-                    {QStringLiteral("Ime bika"), QString(), QString(), 115},
-                    {QStringLiteral("ID bika"), QString(), QString(), 160}},
+                    {QStringLiteral("Ime bika"), ref(t.bulls, t.b.name), QStringLiteral("@s25"), 115},
+                    {QStringLiteral("ID bika"), ref(t.bulls, t.b.identifier), QStringLiteral("@s20"), 160}},
         .footer = dateTimeFooter()};
     auto print = columnPrint(s, t.inseminations, columns);
+    print->view().join(t.bulls, J::LeftOuter, {{t.i.bull, t.b.number}});
     print->view().orderByKey(t.i.key);
     print->setBaseFilter(C::compare(0, t.i.animal, C::Op::Equal, clip(text(s, t.animals, t.a.identifier))));
     return print;

@@ -1,8 +1,11 @@
 #include "breedregister.h"
 
+#include "platform/core/picture.h"
+
 #include "common/birthregister/registersql.h"
 
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/connection.h"
 #include "platform/data/dialect.h"
 #include "platform/data/exec.h"
@@ -184,6 +187,32 @@ data::Result shownMaximum(data::Session &session, const BreedRegister &r, const 
     if (!result)
         return failed(result, QStringLiteral("#A "));
     return maximumOf(session, r, period.breed, period.from, std::max(period.from, period.to), maximum);
+}
+
+QString startBelowMaximumText(const BreedRegister &r, const BreedPeriod &period, qint32 lastNumber, qint32 maximum)
+{
+    const YearStart start = r.profile.yearStart;
+    const int first = livestockYear(period.from, start);
+    const int last = std::max(first, livestockYear(std::max(period.from, period.to), start));
+    const auto shown = [](qint32 d) { return core::Picture::cached(QStringLiteral("@d6")).format(d).trimmed(); };
+    QString text = QStringLiteral("Poslednji upisani broj (%1) je manji od najvećeg broja koji je već dat u registru ")
+                       .arg(lastNumber);
+    if (first == last)
+        return text
+               + QStringLiteral("za godinu registra %1 (%2), pa bi neki broj bio dat dvaput. Upišite %2 ili veći "
+                                "broj kao poslednji upisani broj i pokušajte ponovo.")
+                     .arg(first)
+                     .arg(maximum);
+    const qint32 second = firstDayOfYear(first + 1, start);
+    return text
+           + QStringLiteral("za godine registra %1 i %2 (%3), pa bi neki broj bio dat dvaput. Period od %4 do %5 "
+                            "zahvata dve godine registra: godina registra %2 počinje %6, a brojevi teku kroz ceo "
+                            "period. Upišite %3 ili veći broj kao poslednji upisani broj, ili zaključite svaki deo "
+                            "posebno: od %4 do %7, pa od %6 do %5.")
+                 .arg(first)
+                 .arg(last)
+                 .arg(maximum)
+                 .arg(shown(period.from), shown(period.to), shown(second), shown(second - 1));
 }
 
 BreedClosing closeBreedRegister(data::Session &session, const BreedRegister &r, const BreedPeriod &period,

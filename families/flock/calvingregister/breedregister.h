@@ -62,8 +62,11 @@ data::Result shownMaximum(data::Session &session, const BreedRegister &r, const 
 data::Result shownMaximum(data::Session &session, const BreedRegister &r, const BreedPeriod &period,
                           qint32 *maximum);
 
-inline const QString kStartBelowMaximum =
-    QStringLiteral("Poslednji upisani broj (%1) je manji od najvećeg broja u registru (%2)!");
+// The refusal of a start below the highest number given: which register
+// years hold that number and what to type; a period that spans two register
+// years is told with the days where each of its parts begins and ends, so
+// that each can be closed on its own.
+QString startBelowMaximumText(const BreedRegister &r, const BreedPeriod &period, qint32 lastNumber, qint32 maximum);
 
 struct BreedClosing
 {

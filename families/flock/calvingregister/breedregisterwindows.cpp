@@ -194,7 +194,8 @@ private:
         });
         if (out.belowMaximum) {
             m_maximum->setText(core::Picture::cached(QStringLiteral("@n7")).format(out.maximum));
-            ui::showRefusal(m_last, br::kStartBelowMaximum.arg(breedRegisterValues().lastNumber).arg(out.maximum),
+            ui::showRefusal(m_last,
+                            br::startBelowMaximumText(m_w.reg(), period, breedRegisterValues().lastNumber, out.maximum),
                             QString());
             return;
         }

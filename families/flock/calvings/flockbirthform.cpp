@@ -367,6 +367,9 @@ bool FlockBirthFormBase::readSireByTattoo(const QString &owner)
     data::TableAccess &t = session()->access(ram.table());
     ram.text("SH_VLASNIKA") = owner;
     ram.text("TETOVIR") = row().text("TETOVIR_O");
+    // An empty tattoo is no sire, not an animal stored without one.
+    if (Internal::clipRight(row().text("TETOVIR_O")).trimmed().isEmpty())
+        return false;
     return t.open() && Internal::firstOfOwnerTattoo(t, ram.key("PO_VL_TET"));
 }
 
@@ -374,8 +377,11 @@ bool FlockBirthFormBase::readSireById()
 {
     const FlockNamedRow ram = sire();
     data::TableAccess &t = session()->access(ram.table());
-    ram.text("ACS") = row().text("IDO");
-    const bool found = t.open() && t.fetch(ram.key("PO_ACS"));
+    // Never looked up by an empty value: an empty ID is no sire, not an
+    // animal stored without one.
+    const QString id = row().text("IDO");
+    ram.text("ACS") = id;
+    const bool found = !Internal::clipRight(id).trimmed().isEmpty() && t.open() && t.fetch(ram.key("PO_ACS"));
     if (!found)
         ram.clear();
     return found;

@@ -511,8 +511,8 @@ protected:
                 || !ui::readEntry(m_copyQuarter, u"KVARTAL", picture("@n_1"))
                 || !ui::readEntry(m_copyFrom, u"od dana", picture("@d6"))))
             return false;
-        const int copyYear = m_copyYear->text().trimmed().toInt();
-        const int copyQuarter = m_copyQuarter->text().trimmed().toInt();
+        const int copyYear = typedWhole(m_copyYear->text(), "@n_4", 0);
+        const int copyQuarter = typedWhole(m_copyQuarter->text(), "@n_1", 0);
         const qint32 copyFrom = picture("@d6").deformatDate(m_copyFrom->text());
         bool copyConfirmed = false;
         if (copy)

@@ -134,8 +134,10 @@ private:
     {
         if (m_p.summaryChoiceOnOk && !onOk)
             return;
-        setChosenSummary({m_year->text().trimmed().toInt(), m_quarter->text().trimmed().toInt(),
-                          m_office->text().trimmed().toInt(), m_owner->text().trimmed()});
+        // Each entry as its picture reads it; one that does not read keeps the value chosen before.
+        const SummaryChoice was = chosenSummary();
+        setChosenSummary({typedWhole(m_year->text(), "@n_4", was.year), typedWhole(m_quarter->text(), "@n_1", was.quarter),
+                          typedWhole(m_office->text(), "@n_2", was.office), m_owner->text().trimmed()});
     }
 
     QString lookUp(const data::TableDef &table, int code, int shown, const QVariant &value)
@@ -151,7 +153,7 @@ private:
     {
         take();
         const flock::FlockProfile &f = *m_p.flock;
-        const int code = m_office->text().trimmed().toInt();
+        const int code = typedWhole(m_office->text(), "@n_2", 0);
         if (code != 0 && lookUp(*f.offices, f.related.officeCode, f.related.officeCode, code).isEmpty()
             && !pickOffice())
             m_office->setFocus();
@@ -160,7 +162,7 @@ private:
     bool pickOffice()
     {
         const flock::FlockProfile &f = *m_p.flock;
-        put(*session(), f.offices, f.related.officeCode, m_office->text().trimmed().toInt());
+        put(*session(), f.offices, f.related.officeCode, typedWhole(m_office->text(), "@n_2", 0));
         if (callProcedure(m_p.summaryNames.officePicker, Request::Select) != Response::Completed)
             return false;
         const int code = get(*session(), f.offices, f.related.officeCode).toInt();

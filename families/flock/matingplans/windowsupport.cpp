@@ -6,6 +6,7 @@
 #include "common/roles/rolemap.h"
 
 #include "platform/core/picture.h"
+#include "platform/core/typedvalue.h"
 #include "platform/data/error.h"
 #include "platform/data/exec.h"
 #include "platform/data/fieldvalue.h"
@@ -55,6 +56,12 @@ void tellFailure(const QString &whatAndWhatToDo, const QString &markedWords, QWi
 const core::Picture &picture(const char *text)
 {
     return core::Picture::cached(QString::fromLatin1(text));
+}
+
+int typedWhole(const QString &typed, const char *pictureText, int otherwise)
+{
+    const core::TypedValue read = core::readTyped(u"", typed, picture(pictureText));
+    return read ? int(read.number().toInteger()) : otherwise;
 }
 
 // The period in the periods' buffer.

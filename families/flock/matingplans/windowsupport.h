@@ -50,6 +50,9 @@ inline const QColor kYearlingGreen(0, 128, 0);
 QVariant get(data::Session &s, const data::TableDef *table, int field);
 void put(data::Session &s, const data::TableDef *table, int field, const QVariant &value);
 const core::Picture &picture(const char *text);
+// A whole number as the entry's picture reads what was typed ("2025." and
+// "2.025" are 2025); `otherwise` when it does not read.
+int typedWhole(const QString &typed, const char *pictureText, int otherwise);
 
 // The period in the periods' buffer.
 Period bufferedPeriod(data::Session &s, const MatingPlanProfile &p);

@@ -564,14 +564,20 @@ bool FlockForm::takeOverBirth(bool withBreed, bool breederIsOwner)
     return true;
 }
 
+bool FlockForm::typedInThisEdit(int field) const
+{
+    return !m_loaded.isEmpty() && m_loaded.value(field) != access().sqlValue(field);
+}
+
 void FlockForm::clearSide(const QString &side)
 {
     const FlockProfile &p = m_profile;
     const data::TableDef &t = *p.animals;
     data::TableAccess &self = access();
     const int parent = side == "O"_L1 ? p.sire : p.dam;
+    // What was typed in this edit stays: only what the record held is blanked.
     auto blank = [&](int field) {
-        if (field >= 0 && field != parent)
+        if (field >= 0 && field != parent && !typedInThisEdit(field))
             (void)self.setSqlValue(field, QVariant());
     };
     for (const QString &q : anc::positions(1, 3))
@@ -618,19 +624,27 @@ void FlockForm::deriveAncestors(bool renamedSidesOnly)
         const bool renamed = from != std::pair{tattoo, id} && !(tattoo.isEmpty() && id.isEmpty());
         if (renamedSidesOnly && !renamed)
             continue;
-        // Another parent than the one the record's ancestors came from: none of
-        // the previous parent's stay beside the new one's.
-        if (renamed && !(from.first.isEmpty() && from.second.isEmpty()))
-            clearSide(side);
+        const bool replaced = renamed && !(from.first.isEmpty() && from.second.isEmpty());
         from = {tattoo, id};
+        // Another parent than the one the record's ancestors came from. One
+        // the register holds brings its own ancestors and none of the previous
+        // parent's stay beside them, but for what was typed in this edit; one
+        // from outside the register has nothing to bring, and the side stays
+        // as it was typed from its certificate.
+        if (replaced) {
+            if (!find(tattoo, id, true))
+                continue;
+            clearSide(side);
+        }
         // The tattoo pedigree, unless its first grandparent was filled by hand.
-        if (self.isBlank(anc::fieldOf(t, side + side)) && find(tattoo, id, true))
+        if ((replaced || self.isBlank(anc::fieldOf(t, side + side))) && find(tattoo, id, true))
             for (const QString &q : anc::positions(1, 3))
-                copyField(self, anc::fieldOf(t, side + q), parents, parentTattooField(p, a, q), false);
+                copyField(self, anc::fieldOf(t, side + q), parents, parentTattooField(p, a, q), replaced);
         // The identifier pedigree.
-        if (self.isBlank(anc::fieldOf(t, side + side, u"_ID"_s)) && find(QString(), id, false))
+        if ((replaced || self.isBlank(anc::fieldOf(t, side + side, u"_ID"_s))) && find(QString(), id, false))
             for (const QString &q : anc::positions(1, 2))
-                copyField(self, anc::fieldOf(t, side + q, u"_ID"_s), parents, anc::fieldOf(a, q, u"_ID"_s), false);
+                copyField(self, anc::fieldOf(t, side + q, u"_ID"_s), parents, anc::fieldOf(a, q, u"_ID"_s),
+                          replaced);
         // The parent's details and its ancestors' blocks, only where blank.
         if (find(QString(), id, false)) {
             for (const FlockProfile::Detail &d : p.details)

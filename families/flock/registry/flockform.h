@@ -129,11 +129,14 @@ private:
     // `field` with the dictionary's lookup and `picker` as its list.
     ui::FormField &withPicker(ui::FormField &field, const QString &picker);
     bool takeOverBirth(bool withBreed, bool breederIsOwner);
-    // The ancestors derived from the parents' records; a side whose parent
-    // was renamed first loses what came from the previous parent, and on a
-    // change only such sides are derived.
+    // The ancestors derived from the parents' records, only into what is
+    // blank. On a change only a side whose parent was renamed is derived, and
+    // only when the register holds the new parent: that side then loses what
+    // the previous parent brought, but for what was typed in this edit.
     void deriveAncestors(bool renamedSidesOnly);
     void clearSide(const QString &side);
+    // Whether a changed animal's field differs from what the form read.
+    bool typedInThisEdit(int field) const;
     void showMaleControls();
     void showPedigreeButtons();
     bool holdingAccepted();

@@ -192,8 +192,14 @@ std::unique_ptr<report::ViewReport> kinshipPrint(data::Session &session, const K
     footer.add(Item::pageNumber(250, 2, u"pPage <<#p"_s).points(8));
 
     auto print = std::make_unique<report::ViewReport>(session, *d.animals, std::move(r));
-    print->view().join(*d.owners, data::View::Join::LeftOuter,
-                       {{indexOf(*d.animals, d.owner), indexOf(*d.owners, d.ownerCode)}});
+    // The list's joins, so that every query the list offers reads here too.
+    ui::ListDeclaration joins;
+    const int ownersJoin = joins.join(*d.owners, data::View::Join::LeftOuter,
+                                      {{indexOf(*d.animals, d.owner), indexOf(*d.owners, d.ownerCode)}});
+    if (d.moreJoins)
+        d.moreJoins(joins, ownersJoin);
+    for (const ui::ListDeclaration::Join &j : joins.joins)
+        print->view().join(*j.table, j.kind, j.on, j.from);
     print->view().orderByKey(d.printKey);
     // What the list compared, with the male himself left out.
     data::Condition related;

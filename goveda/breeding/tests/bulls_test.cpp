@@ -40,6 +40,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -621,6 +622,26 @@ TEST_P(GovedaBullsTest, PedigreeStandsInColumnsUnderTheirHeadings)
         EXPECT_LE(size.width(), 1366);
         EXPECT_LE(size.height(), 768);
     });
+}
+
+// A number typed into the one-character part is refused under the part's
+// label; "HB:" names the number beside it.
+TEST_P(GovedaBullsTest, PartOfTheHerdBookIsRefusedUnderItsOwnLabel)
+{
+    run<UpdateBIKOVI>(u"UpdateBIKOVI"_s, RequestCode::Insert, [](UpdateBIKOVI &form) {
+        EXPECT_EQ(form.fieldByPrompt(u"HB:"_s), form.field(BIKOVI::F::HB));
+        ui::FormField *part = form.field(BIKOVI::F::DEO);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->prompt(), u"Deo:"_s);
+        part->typeText(u"HB123"_s);
+        (void)part->accept();
+        EXPECT_FALSE(form.pressOk());
+    });
+    QStringList told;
+    for (const ui::MessageRequest &m : messages->messages())
+        told << m.text;
+    EXPECT_FALSE(told.filter(QRegularExpression(u"^Deo: .*HB123"_s)).isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.filter(QRegularExpression(u"^HB: "_s)).isEmpty()) << told.join(u'\n').toStdString();
 }
 
 TEST_P(GovedaBullsTest, BullFormFitsTheScreen)

@@ -28,7 +28,9 @@
 #include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/tableaccess.h"
+#include "platform/data/exec.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/tests/support/reportgolden.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
@@ -136,8 +138,9 @@ protected:
     QString print(Print kind, const cattle::reproduction::PrintOptions &options = {})
     {
         auto p = cattle::reproduction::makePrint(*windows, reproductionPrintProfile(), kind, options);
-        report::TextRenderer text;
+        report::testing::CheckedPages text;
         EXPECT_EQ(p->runTo(text), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
         return text.text();
     }
 
@@ -307,11 +310,18 @@ TEST_P(GovedaReproductionPrintTest, BlankTreatmentCardPrintsTheLongestIdentifier
 }
 
 // The animal's insemination list as a whole: its header with the owner, the
-// lines by date, and the footer with the date, the time and "Strana".
+// lines by date with the bull's name and identifier from the bulls' register
+// (a number it does not hold leaves them blank), each clear of the next, and
+// the footer with the date, the time and "Strana".
 TEST_P(GovedaReproductionPrintTest, AnimalInseminationsPage)
 {
     core::FixedClock clock(QDateTime(QDate(2016, 3, 1), QTime(9, 30)));
     core::ClockOverride fixed(clock);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {BIKOVI} SET ID = 'RS12345' WHERE HB = 'B1'"_s));
+    bull(u"HB1234567890123"_s, u"Gromoglasni Veliki Vihor"_s, u"ANGUS"_s);
+    ASSERT_TRUE(data::exec(*session, u"UPDATE {BIKOVI} SET ID = 'RS1234567890123456XY' WHERE HB = 'HB1234567890123'"_s));
+    insemination(u"COW1"_s, kPrintDay - 400, u"HB1234567890123"_s, u"steon"_s);
+    insemination(u"COW1"_s, kPrintDay - 380, u"NEMA"_s);
     current(u"COW1"_s);
     report::testing::expectMatchesGolden(print(Print::AnimalInseminations),
                                          QStringLiteral(HERDBOOK_TEST_DATA "/animalinseminations.txt"));

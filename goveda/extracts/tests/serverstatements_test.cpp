@@ -22,6 +22,7 @@
 
 TEST(GovedaServerStatements, TheBatchesRegistersRequestsExtractsAndEReportsParseAsTransactSql)
 {
+    HB_NEEDS_TRANSACTSQL_PARSER();
     const std::unique_ptr<data::Session> s = datatest::sqlServerSession(goveda::dictionary());
     s->setName("ZzizvodName", QStringLiteral("#zzizvod"));
     s->setName("EiosemenLName", QStringLiteral("#zzz_spisosem"));

@@ -175,6 +175,9 @@ TEST_P(RudivCodeLists, AnOrganisationIsGreyUntilLinkedAndItsPlacesFollowIt)
         ui::ListWindow &list = asList(w);
         EXPECT_FALSE(list.list()->row(0)->colours.text.isValid());
         EXPECT_EQ(list.list()->row(1)->colours.text, grey);
+        // Highlighted, it stands on a grey bar.
+        EXPECT_EQ(list.list()->row(1)->colours.selectedBackground, grey);
+        EXPECT_FALSE(list.list()->row(0)->colours.selectedBackground.isValid());
         withForm(list, u"insert"_s, u"UpdateSluzbe"_s, [&](ui::FormWindow &form) {
             EXPECT_EQ(form.record<Sluzbe>().NS_BG, u"NS"_s);
         });

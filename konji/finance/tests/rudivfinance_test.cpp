@@ -32,6 +32,8 @@
 #include "platform/report/viewreport.h"
 #include "platform/ui/appstate.h"
 #include "platform/report/tests/support/checkedpages.h"
+#include "platform/report/pagecheck.h"
+#include "platform/report/page.h"
 #include "reportgolden.h"
 
 #include <QtCore/QDir>
@@ -221,6 +223,60 @@ TEST_P(RudivFinanceTest, InvoicesPrintUnderTheTitleOfTheirDay)
     all += text.text();
     EXPECT_TRUE(all.contains(u"NIJE U SISTEMU PDVa!"_s));
     report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoices_2022.txt"));
+}
+
+// An invoice whose lines are all at 20 % prints its one VAT total beside
+// "PDV 20%", on its own and with its slip.
+TEST_P(RudivFinanceTest, AnInvoiceAtTwentyPerCentPrintsOneVatTotal)
+{
+    ui::AppState state;
+    core::FixedClock clock(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
+    core::ClockOverride guard(clock);
+    state.setSetting(u"NAZIVFIRME"_s, u"Savez odgajivača konja"_s);
+    state.setSetting(u"ADRESA"_s, u"Ergela 1"_s);
+    state.setSetting(u"MESTO"_s, u"Požarevac"_s);
+    state.setSetting(u"TEKUCIRACUN"_s, u"160-1234-56"_s);
+    state.setSetting(u"EPPDV"_s, u"123456789"_s);
+    const qint32 day = core::dayNumber(2024, 5, 2);
+    exec(u"INSERT INTO {Fakture} (BROJ, SH_VLASNIKA, OPIS, DATUM, VALUTA, IZNOS, IZNOSPDV, PROKNJIZENO) "
+         u"VALUES (43, '0001', 'Usluge', :d, :v, 14400, 2400, 0)"_s,
+         {{u"d"_s, day}, {u"v"_s, day + 15}});
+    for (auto [key, net] : {std::pair{"a", 10000.0}, std::pair{"b", 2000.0}})
+        exec(u"INSERT INTO {StavkeF} (BROJ, SH_VLASNIKA, DATUM, OPIS, ARTIKAL, KOLICINA, CENA, CENAPDV, IZNOSPDV, IZNOS, "
+             u"IZNOSSAPDV, STOPA, RECNO) VALUES (43, '0001', :d, 'Pregled', 'A1', 1, :c, :cp, :pdv, :c, :cp, 20, :r)"_s,
+             {{u"d"_s, day}, {u"c"_s, net}, {u"cp"_s, net * 1.2}, {u"pdv"_s, net * 0.2},
+              {u"r"_s, u"43"_s + QString::fromLatin1(key)}});
+    QString all;
+    common::InvoicePrint one(*session, financeProfile(), financeOrganisation(), 43);
+    common::ProformaPrint withSlip(*session, financeProfile(), financeOrganisation(), 43);
+    for (report::ViewReport *print : {&one.print(), &withSlip.print()}) {
+        report::testing::CheckedPages text;
+        report::ReportRequest request;
+        EXPECT_EQ(print->runTo(text, request), report::ReportOutcome::Completed);
+        EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();
+        all += text.text();
+    }
+    report::testing::expectMatchesGolden(all, QStringLiteral(HERDBOOK_TEST_DATA "/invoice_20.txt"));
+
+    // With its slip, the warning and the line's total stand inside the table:
+    // the warning ends within the lines' boxes, the total clear of their right rule.
+    report::PageCollector pages;
+    report::ReportRequest request;
+    ASSERT_EQ(withSlip.print().runTo(pages, request), report::ReportOutcome::Completed);
+    ASSERT_FALSE(pages.pages.isEmpty());
+    double tableRight = 0, warningRight = 0, totalRight = 0;
+    for (const report::PlacedItem &i : pages.pages.first().items) {
+        if (i.kind == report::PlacedItem::Kind::Box && i.rect.height() < 7)
+            tableRight = std::max(tableRight, i.rect.right());
+        else if (i.kind == report::PlacedItem::Kind::Text && i.text.contains(u"OVO NIJE FISKALNI RAČUN"_s))
+            warningRight = report::inkOf(i).right();
+        else if (i.kind == report::PlacedItem::Kind::Text && i.text.trimmed() == u"12000,00"_s && i.rect.top() < 112)
+            totalRight = std::max(totalRight, report::inkOf(i).right());
+    }
+    EXPECT_GT(warningRight, 0);
+    EXPECT_LE(warningRight, tableRight);
+    EXPECT_GT(totalRight, 0);
+    EXPECT_LE(totalRight, tableRight - 1);
 }
 
 // The invoices of a period listed on their ruled page: number, dates, text,

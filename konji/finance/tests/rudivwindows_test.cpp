@@ -15,6 +15,7 @@
 #include "rudiv_dict/tables/FNalog.h"
 #include "rudiv_dict/tables/FPromene.h"
 #include "rudiv_dict/tables/MESTA.h"
+#include "rudiv_dict/tables/Usluge.h"
 #include "rudiv_dict/tables/NUPLAT.h"
 #include "rudiv_dict/tables/PISMA.h"
 #include "rudiv_dict/tables/STUPLAT.h"
@@ -291,6 +292,25 @@ TEST_P(RudivFinanceWindowsTest, ALetterThatCannotBeMadeIsTold)
 // The balances ask the period with the report date, today at the opening,
 // and a row's letter carries the report date typed there; the dialog given
 // up opens no list.
+// The services' list: its columns in their order, the unit of measure centred.
+TEST_P(RudivFinanceWindowsTest, TheServicesListCentresTheUnit)
+{
+    ASSERT_TRUE(session->access<Usluge>().open().ok());
+    exec(u"INSERT INTO {Usluge} (ARTIKAL, NAZIV, JM, CENA, STOPA) VALUES ('A1', 'Pregled', 'kom', 120, 20)"_s);
+    bool opened = false;
+    run<ui::ListWindow>(u"BrowseUsluge"_s, RequestCode::None, [&](ui::ListWindow &w) {
+        opened = true;
+        const auto &columns = w.declaration().columns;
+        QStringList heads;
+        for (const ui::ListColumn &c : columns)
+            heads << c.header;
+        EXPECT_EQ(heads, (QStringList{u"Sifra"_s, u"NAZIV"_s, u"JM"_s, u"CENA"_s, u"Stopa PDVa"_s}));
+        ASSERT_EQ(columns.size(), 5);
+        EXPECT_EQ(columns.at(2).alignment, Qt::AlignHCenter);
+    });
+    EXPECT_TRUE(opened);
+}
+
 TEST_P(RudivFinanceWindowsTest, TheBalancesAskThePeriodAndTheReportDateOfTheirLetters)
 {
     askThePeriod();

@@ -168,6 +168,35 @@ TEST_P(RudivHerdBookRequests, APickedHorseIsCopiedIntoANewLineOnlyAndItsChipOnly
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {ZAHTEVHBS} WHERE BROJ = 1 AND MIKROCIP = '"_s + horse.chip + u"'"_s), 1);
 }
 
+// A name typed on an owner's line is looked up among his own horses: after
+// owner 0001's horse, the same name on owner 0002's line opens the picker on
+// 0002's horses and takes his horse, never the one read for 0001.
+TEST_P(RudivHerdBookRequests, ANameOnALineIsTheLinesOwnersHorse)
+{
+    const rudivhorsetest::Horse first = rudivhorsetest::fortyHorses().at(1);   // "Conversano 2", 0001
+    const rudivhorsetest::Horse second = rudivhorsetest::fortyHorses().at(25);  // 0002's
+    exec(u"UPDATE {KONJI} SET IME_GRLA = :n WHERE MIKROCIP = :c"_s, {{u"n"_s, first.name}, {u"c"_s, second.chip}});
+    addRequest(1, {u"0001"_s, u"0002"_s});
+    const auto typeName = [&](const QString &owner) {
+        inBuffers(1, owner);
+        QString chip;
+        callWindow(u"UpdateZAHTEVHBS"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = uitest::asForm(c);
+            ASSERT_TRUE(uitest::enter(f, L::IME, first.name));
+            chip = f.field(L::MIKROCIP)->displayText().trimmed();
+            f.pressOk();
+        });
+        return chip;
+    };
+    EXPECT_EQ(typeName(u"0001"_s), first.chip);
+    EXPECT_EQ(pickerCalls, 1);
+    EXPECT_EQ(typeName(u"0002"_s), second.chip);
+    EXPECT_EQ(pickerCalls, 2);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM {ZAHTEVHBS} WHERE BROJ = 1 AND SH_VLASNIKA = '0002' AND MIKROCIP = '"_s
+                     + second.chip + u"'"_s),
+              1);
+}
+
 // The lines list counts every line of its owner whatever the name filter and
 // writes the count into the owner row when it closes (0 for an owner with
 // none); the owners list writes its count and sum into the request; a failed

@@ -13,6 +13,7 @@
 #include "rudiv_dict/tables/METODE.h"
 #include "platform/core/daynumber.h"
 #include "platform/report/reportcontroller.h"
+#include "platform/report/page.h"
 #include "platform/report/textrenderer.h"
 #include "platform/report/viewreport.h"
 #include "reportgolden.h"
@@ -101,6 +102,41 @@ TEST_P(RudivOfficialForms, ApplicationsAsRendered)
     const QString text = rendered(*applicationPrint(*windows, ApplicationForm::Natural, u"0013"_s, QString(), 0));
     EXPECT_TRUE(text.contains(u"Презиме: | Stojanović"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"| Pašnjak bb"_s)) << text.toStdString();
+}
+
+// The holding's rows and the counts stand where the forms place them (the
+// page's margin of 6 mm added): on the natural-person forms the rows under
+// "БПГ:" 6 mm apart from it; on the legal Lipizzaner form its own places of
+// the counts (the foals at 120 mm on every form, clear of their caption).
+TEST_P(RudivOfficialForms, TheHoldingAndItsCountsStandInTheirPlaces)
+{
+    const qint32 day = core::dayNumber(2024, 5, 6);
+    struct Place { const char *text; double x, y; };
+    const struct { ApplicationForm form; const char *owner; QList<Place> places; } cases[] = {
+        {ApplicationForm::Natural, "0007",
+         {{"Selo 7, Kostolac", 31, 77}, {"RS0001", 27, 82}, {"RS0002", 50, 82}, {"Salaš 1, Kostolac", 30, 87},
+          {"Marko", 41, 92}, {"0", 136, 72}, {"0", 141, 82}, {"0", 120, 87}, {"3", 120, 92}}},
+        {ApplicationForm::Legal, "0007",
+         {{"RS0001", 28, 77}, {"Marko", 42, 87}, {"0", 135, 67}, {"0", 141, 77}, {"0", 120, 82}, {"3", 120, 87}}},
+        {ApplicationForm::LegalLipizzaner, "0007",
+         {{"RS0001", 28, 87}, {"Marko", 42, 97}, {"0", 134, 77}, {"0", 142, 87}, {"0", 120, 92}, {"3", 120, 97}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.form));
+        const auto print = applicationPrint(*windows, c.form, QString::fromLatin1(c.owner), u"NONIUS"_s, day);
+        report::PageCollector pages;
+        report::ReportRequest request;
+        ASSERT_EQ(print->runTo(pages, request), report::ReportOutcome::Completed);
+        ASSERT_FALSE(pages.pages.isEmpty());
+        for (const Place &p : c.places) {
+            bool found = false;
+            for (const report::PlacedItem &i : pages.pages.first().items)
+                found = found
+                        || (i.kind == report::PlacedItem::Kind::Text && i.text.trimmed() == QString::fromUtf8(p.text)
+                            && qAbs(i.rect.top() - (p.y + 6)) < 0.01 && qAbs(i.rect.left() - (p.x + 6)) < 0.01);
+            EXPECT_TRUE(found) << p.text << " at " << p.x << ", " << p.y;
+        }
+    }
 }
 
 // Horses or holdings that cannot be read print no application with wrong

@@ -410,6 +410,30 @@ TEST_P(RudivRegister, TheClosingAndDeletionWindowsAskThenRun)
     EXPECT_TRUE(shown().join(u'\n').contains(u"Odredjene su knjige registara."_s));
 }
 
+// A closing of a book that holds none of the period's foalings says why
+// nothing was numbered: the books that hold them (the foaling's own book
+// re-determined by "1) Odredi knjige registra") and those without a book yet.
+TEST_P(RudivRegister, AClosingThatNumbersNothingNamesTheBooksThatHoldThePeriod)
+{
+    book(u"LIP"_s);
+    add({.key = "a", .born = dayNumber(2024, 3, 1), .dam = "M1", .name = "A", .book = "05-12"});
+    add({.key = "b", .born = dayNumber(2024, 3, 2), .dam = "M2", .name = "B", .book = "05-12"});
+    add({.key = "c", .born = dayNumber(2024, 3, 3), .dam = "M3", .name = "C", .book = ""});
+    add({.key = "d", .born = dayNumber(2024, 3, 4), .dam = "M4", .name = "D", .book = "LIP", .year = 2024, .number = 1});
+    answerMessages(1);
+    callWindow(u"ZakljuciRegistar"_s, ui::RequestCode::None, [&](ui::WindowController &c) {
+        c.window()->findChild<QLineEdit *>(u"book"_s)->setText(u"LIP"_s);
+        c.window()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_EQ(shown().last(),
+              u": Ništa nije numerisano: u knjizi LIP od 01/10/2023 do 03/06/2024 nema grla bez broja registra. Grla "
+              u"tog perioda bez broja registra su u knjigama: 05-12 (2). Zaključite registar te knjige (knjigu "
+              u"svakog grla određuje „1) Odredi knjige registra“). Grla bez određene knjige registra: 1. Prvo "
+              u"pokrenite „1) Odredi knjige registra“, pa zaključite registar njihove knjige."_s);
+    EXPECT_EQ(numbers(), (QStringList{u"a|0|0"_s, u"b|0|0"_s, u"c|0|0"_s, u"d|2024|1"_s}));
+}
+
 // A closing the database refuses (here a number the register may hold only
 // once) is told in Serbian first, with what it left as it was and what to
 // do, and the database's words after; nothing is numbered.

@@ -308,6 +308,41 @@ TEST_P(KozeKiddingForms, AKiddingSavedWithoutASireAndOneWithItsKinshipOncePerOk)
               QStringList{u"0|%1"_s.arg(day(2025, 2, 20))});
 }
 
+// A goat stored without an identifier or a tattoo, with the buck's
+// pedigree: a kidding with neither is told its sire is missing and is never
+// compared with that goat.
+TEST_P(KozeKiddingForms, AnEmptySireFindsNoGoatStoredWithoutAnIdentifier)
+{
+    ASSERT_TRUE(datatest::insertRow<koze::Ovce>(*session, [](koze::Ovce &o) {
+        o.ACS = QString();
+        o.TETOVIR = QString();
+        o.SH_VLASNIKA = u"0001"_s;
+        o.POL = u"M"_s;
+        o.DATUM = day(2021, 1, 1);
+        o.TETOVIR_O = u"S1"_s;
+        o.MM = u"M1"_s;
+    }));
+    currentAnimal(u"RK0000000001"_s);
+    for (const char *name : {"UpdateJagnjenja", "UpdatePJAG"}) {
+        SCOPED_TRACE(name);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        callWindow<KiddingForm>(QString::fromLatin1(name), RequestCode::Insert, [&](KiddingForm &form) {
+            if (QLatin1StringView(name) == "UpdateJagnjenja"_L1) {
+                type(form, P::SH_VLASNIKA, u"0001"_s);
+                type(form, P::IDM, u"RK0000000001"_s);
+            }
+            type(form, P::TETOVIR, u"E%1"_s.arg(QLatin1StringView(name).size()));
+            type(form, P::DATUM, u"20.02.25"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+        const QStringList shown = shownMessages();
+        EXPECT_TRUE(shown.contains(u"ID oca ne postoji u maticnoj evidenciji!"_s)) << shown.join(u" / "_s).toStdString();
+        for (const QString &m : shown)
+            EXPECT_FALSE(m.contains(u"Srodstvo"_s)) << m.toStdString();
+    }
+}
+
 TEST_P(KozeKiddingForms, TheDoesFormEntersALitterKidAfterKid)
 {
     currentAnimal(u"RK0000000001"_s);

@@ -81,6 +81,7 @@ TEST_P(PlanWindows, TheFormFillsTheQuarterWarnsOfTheLicenceAndRefusesABuckWithou
 
 TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
 {
+    // The year to copy typed with a grouping point: the year it reads.
     const qint32 old = day(2024, 10, 1), from = day(2025, 1, 1);
     does({{"RK0000000301", day(2022, 1, 1)}, {"RK0000000302", day(2022, 1, 1)}});
     ASSERT_TRUE(period(buck, 2025, 1, old, day(2024, 12, 31)));
@@ -91,7 +92,7 @@ TEST_P(PlanWindows, ACopyRefusedWholeLeavesThePlanSaved)
     callWindow<ui::FormWindow>(u"UpdateSPARN"_s, RequestCode::Insert, [&](ui::FormWindow &form) {
         ASSERT_TRUE(typeAndAccept(form, N::KVARTAL, u"2"_s));
         child<QCheckBox>(form, u"copy"_s)->setChecked(true);
-        child<QLineEdit>(form, u"copyYear"_s)->setText(u"2025"_s);
+        child<QLineEdit>(form, u"copyYear"_s)->setText(u"2.025"_s);
         child<QLineEdit>(form, u"copyQuarter"_s)->setText(u"1"_s);
         child<QLineEdit>(form, u"copyFrom"_s)->setText(u"01.10.24"_s);
         EXPECT_TRUE(form.pressOk());

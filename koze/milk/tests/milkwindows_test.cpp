@@ -74,6 +74,13 @@ protected:
     }
 };
 
+// The period's send file made from the list of its pairings, under its name
+// in the laboratory's folder.
+TEST_P(KozeMilkWindows, TheSendFileIsMadeInTheLaboratoryFolderUnderItsName)
+{
+    theSendFileIsMadeUnderItsName(u"_kupareno_01 MAR 24_31 MAR 24.txt"_s, 'K');
+}
+
 TEST_P(KozeMilkWindows, ARepeatedNumberOrBarcodeIsRefused)
 {
     afterTheOtherOwnersBarcodeRefused([&](ui::FormWindow &form) {

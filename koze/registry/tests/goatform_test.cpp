@@ -333,6 +333,46 @@ TEST_P(KozeGoatForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevio
     EXPECT_EQ(value(u"RKN3"_s, sireSide), u"TOO/TOM/TOOO|RKOO|HB-O"_s);
 }
 
+TEST_P(KozeGoatForm, ACorrectedParentKeepsWhatWasTypedOfItsSide)
+{
+    // A dam from outside the register, her ancestors typed from her certificate.
+    const QString damSide = u"MO || '/' || MM || '/' || MMO || '|' || MM_ID || '|' || M_HB || '/' || HBMAJKE"_s;
+    EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Insert, [&](UpdateOvce &f) {
+                  type(f, GF::TETOVIR, u"N4"_s);
+                  type(f, GF::SH_VLASNIKA, u"0001"_s);
+                  type(f, GF::ACS, u"RKN4"_s);
+                  type(f, GF::O_ID, u"RKO"_s);
+                  type(f, GF::TETOVIR_M, u"X1"_s);
+                  type(f, GF::M_ID, u"RKX1"_s);
+                  type(f, GF::MO, u"CO"_s);
+                  type(f, GF::MM, u"CM"_s);
+                  type(f, GF::MM_ID, u"RKCM"_s);
+                  type(f, GF::M_HB, u"HB-X"_s);
+                  EXPECT_TRUE(f.pressOk());
+              }),
+              ResponseCode::Completed);
+    ASSERT_EQ(value(u"RKN4"_s, damSide), u"CO/CM/|RKCM|HB-X/HB-X"_s);
+    // Her tattoo and identifier corrected, the new ones in no record: the
+    // side stays as typed, her herd-book number with it.
+    EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
+                  type(f, GF::TETOVIR_M, u"X2"_s);
+                  type(f, GF::M_ID, u"RKX2"_s);
+                  EXPECT_TRUE(f.pressOk());
+              }, u"RKN4"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RKN4"_s, damSide), u"CO/CM/|RKCM|HB-X/HB-X"_s);
+    // Corrected to a doe of the register, a grandparent typed in the same
+    // edit: the doe's ancestors come, the one typed stays.
+    EXPECT_EQ(runForm(u"UpdateOvce"_s, RequestCode::Change, [&](UpdateOvce &f) {
+                  type(f, GF::TETOVIR_M, u"TM"_s);
+                  type(f, GF::M_ID, u"RKM"_s);
+                  type(f, GF::MO, u"HAND"_s);
+                  EXPECT_TRUE(f.pressOk());
+              }, u"RKN4"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RKN4"_s, damSide), u"HAND/TMM/TMMO|RKMM|HB-M/HB-M"_s);
+}
+
 TEST_P(KozeGoatForm, BothFormsWriteTheIdentifierIntoAnEmptyKiddingRow)
 {
     const QString kid = u"SELECT ACS FROM {PJAG} WHERE TETOVIR = 'K2'"_s;

@@ -137,6 +137,45 @@ TEST_P(KozePrints, PrintsTheCentralShowsByOfficeOwnerAndHolding)
     report::testing::expectMatchesGolden(render(flock::shows::showRowsPrint<KozeShows>(*session, false)), golden("officerows.txt"));
 }
 
+// The longest office, identifier and tattoo the central rows hold (19
+// characters) and a holding's twelve digits print whole in the three show
+// prints, none over the next column.
+TEST_P(KozePrints, TheShowPrintsKeepTheLongestIdentifiersWhole)
+{
+    core::FixedClock clock(QDateTime(QDate(2024, 6, 2), QTime(9, 30)));
+    core::ClockOverride fixed(clock);
+    const QString roo = u"ROO4567890123456789"_s, holding = u"123456789012"_s, acs = u"RS12345678901234567"_s,
+                  tattoo = u"TET4567890123456789"_s;
+    ASSERT_TRUE(datatest::insertRow<koze::VLASNICI>(*session, [&](koze::VLASNICI &v) {
+        v.SH_VLASNIKA = u"V9"_s;
+        v.IME = u"Vlasnik V9"_s;
+        v.BPG = holding;
+    }));
+    addRow(roo, 2024, holding, acs, tattoo, 1234567, day(2024, 5, 10), 2);
+    flock::shows::RegistryShows shows(*session, registryShowProfile(), core::Clock::current());
+    ASSERT_TRUE(shows.open());
+    ASSERT_TRUE(shows.summarise(u"M12"_s).isEmpty());
+    SMOTRAROO &office = session->record<SMOTRAROO>();
+    office.IDOOO = u"M12"_s;
+    office.IDROO = roo;
+    office.OZNAKAPERIODA = u"2024"_s;
+    ASSERT_TRUE(session->access<SMOTRAROO>().fetch(SMOTRAROO::Key::PO_ROO));
+    SMOTRAVLA &owner = session->record<SMOTRAVLA>();
+    owner.IDOOO = u"M12"_s;
+    owner.IDROO = roo;
+    owner.OZNAKAPERIODA = u"2024"_s;
+    owner.ID_VLASNIKA = holding;
+    const QString offices = render(flock::shows::officeSummaryPrint<KozeShows>(*session));
+    EXPECT_TRUE(offices.contains(roo)) << offices.toStdString();
+    const QString owners = render(flock::shows::ownerSummaryPrint<KozeShows>(*session));
+    EXPECT_TRUE(owners.contains(holding)) << owners.toStdString();
+    for (const bool oneOwner : {false, true}) {
+        const QString rows = render(flock::shows::showRowsPrint<KozeShows>(*session, oneOwner));
+        for (const QString &whole : {holding, acs, tattoo})
+            EXPECT_TRUE(rows.contains(whole)) << whole.toStdString() << "\n" << rows.toStdString();
+    }
+}
+
 // The show prints and the commission record written as PDF files carry their
 // document information, and the show prints title their progress windows.
 TEST_P(KozePrints, ShowPrintsNameTheirPdfDocumentAndProgressWindow)

@@ -18,6 +18,7 @@
 
 TEST(KraveServerStatements, TheBatchRequestsAndEReportsParseAsTransactSql)
 {
+    HB_NEEDS_TRANSACTSQL_PARSER();
     const std::unique_ptr<data::Session> s = datatest::sqlServerSession(krave::dictionary());
     s->setName("ZaklakName", QStringLiteral("#zaklak"));
     QStringList statements;

@@ -350,6 +350,42 @@ TEST_P(ClosingTest, SingleMorningSampleIsEstimatedToTwentyFourHours)
     EXPECT_NEAR(saved.first().section(u'|', 1, 1).toDouble(), 13.0, 1e-6);
 }
 
+// Without factor tables a single sampled milking gives no estimate: the
+// other milking is not made minus the sampled one, nor the day's milk 0, and
+// OK stores nothing, saying why and what to do; the form stays open with
+// what was typed.
+TEST_P(ClosingTest, ATestDayWhoseMilkCannotBeEstimatedIsNotStored)
+{
+    const qint32 calving = core::dayNumber(2025, 4, 1);
+    exec(u"UPDATE {GRLA} SET DATUM_T = :d WHERE IDG = 'K1'"_s, {{u"d"_s, calving}});
+    const qint32 day = calving + 50;
+    bool stayedOpen = false;
+    const ResponseCode r = run<UpdateLaktacija>(u"UpdateLaktacija"_s, RequestCode::Insert, [&](UpdateLaktacija &f) {
+        type(f.fieldByPrompt(u"DATUM:"_s), core::Picture::cached(u"@d6b"_s).format(day).trimmed());
+        EXPECT_EQ(f.record().JV, u"Jutro"_s);
+        type(f.fieldByPrompt(u"JUTRO:"_s), u"12.50"_s);
+        EXPECT_NEAR(f.record().JUTRO, 12.5, 1e-9);
+        EXPECT_EQ(f.record().VECE, 0);
+        EXPECT_EQ(f.record().MLEKAKG24, 0);
+        messages.reset();
+        messages = std::make_unique<ui::MessageRecorder>(1);
+        f.okButton()->click();
+        stayedOpen = f.isOpen();
+        EXPECT_EQ(f.fieldByPrompt(u"JUTRO:"_s)->displayText().trimmed(), u"12.50"_s);
+        const QString told = texts().value(texts().size() - 1);
+        EXPECT_TRUE(told.startsWith(u"Kontrola nije sačuvana: za interval između muža od 24.00 h nema faktora za mleko"_s))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(u"Tabele faktora i kovarijansi"_s)) << told.toStdString();
+        f.cancelButton()->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(r, ResponseCode::Cancelled);
+    EXPECT_EQ(rows(u"SELECT JUTRO, VECE, MLEKAKG24 FROM {Promene} WHERE IDG = 'K1' AND DATUM_L = :d"_s, {{u"d"_s, day}}),
+              QStringList());
+    EXPECT_EQ(rows(u"SELECT JUTRO, VECE FROM {GRLA} WHERE IDG = 'K1' AND ZADNJAKONTROLA = :d"_s, {{u"d"_s, day}}),
+              QStringList());
+}
+
 // A factor table that cannot be read is told as such, not as a missing
 // factor, and nothing is estimated from factors not read.
 TEST_P(ClosingTest, UnreadFactorTableIsToldAndNothingEstimated)

@@ -13,6 +13,7 @@
 #include "families/flock/tests/calvings/breedperiodorders.h"
 #include "families/flock/tests/calvings/flockclosedregisterfixture.h"
 #include "families/flock/calvingregister/breedregisterwindows.h"
+#include "platform/data/connection.h"
 #include "platform/data/exec.h"
 
 #include <QtWidgets/QCheckBox>
@@ -21,7 +22,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include <QtCore/QFile>
 #include <QtCore/QSet>
+#include <QtCore/QtEndian>
+#include <QtSql/QSqlQuery>
 
 
 using namespace Qt::StringLiterals;
@@ -334,6 +338,62 @@ TEST_P(OvceClosedRegister, ARegisterWindowOnAFullDiskSaysSo)
     }
 }
 
+// A page of the organisation's file damaged under the open program, found
+// by another window's read: the closing that follows numbers nothing, writes
+// nothing to the file, and says the file is damaged and what to do, the
+// engine's words after, though the register's own pages read well.
+TEST_P(OvceClosedRegister, AClosingAfterAPageWasFoundDamagedUnderTheOpenProgramWritesNothing)
+{
+    if (isPostgres())
+        GTEST_SKIP() << "an embedded file's damaged page";
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 3, 2));
+    workingPeriod(day(2024, 3, 1), day(2024, 3, 31));
+    flock::breedRegisterValues().lastNumber = 0;
+    // Another table of the file, its page written over as a failing disk
+    // leaves it, the file marked changed so that every connection reads it again.
+    ASSERT_TRUE(session->connection().exec(u"CREATE TABLE HB_DRUGA (V TEXT)"_s));
+    ASSERT_TRUE(session->connection().exec(u"INSERT INTO HB_DRUGA VALUES ('jedan'), ('dva')"_s));
+    QString file;
+    int page = 0, pageSize = 0;
+    {
+        QSqlQuery q = session->connection().query();
+        ASSERT_TRUE(q.exec(u"PRAGMA database_list"_s) && q.next());
+        file = q.value(2).toString();
+        ASSERT_TRUE(q.exec(u"SELECT rootpage FROM sqlite_schema WHERE name = 'HB_DRUGA'"_s) && q.next());
+        page = q.value(0).toInt();
+        ASSERT_TRUE(q.exec(u"PRAGMA page_size"_s) && q.next());
+        pageSize = q.value(0).toInt();
+    }
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << file.toStdString();
+        ASSERT_TRUE(f.seek(qint64(page - 1) * pageSize));
+        ASSERT_EQ(f.write(QByteArray(pageSize, '\xff')), pageSize);
+        ASSERT_TRUE(f.seek(24));
+        char counter[4];
+        ASSERT_EQ(f.read(counter, 4), 4);
+        qToBigEndian(qFromBigEndian<quint32>(counter) + 1, counter);
+        ASSERT_TRUE(f.seek(24));
+        ASSERT_EQ(f.write(counter, 4), 4);
+    }
+    const data::Result read = data::exec(*session, u"UPDATE HB_DRUGA SET V = V"_s);
+    ASSERT_EQ(read.code(), data::DatabaseDamaged) << read.text().toStdString();
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+
+    callWindow<ui::WindowController>(u"SetZakljuciRegistar"_s, RequestCode::None, [&](ui::WindowController &w) {
+        w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+    });
+    expectToldWithTheEnginesWords(u"Registar nije zaključen: datoteka baze podataka je oštećena. Nijedno grlo nije "
+                                  u"numerisano. Zatvorite program, vratite poslednju rezervnu kopiju te datoteke na njeno "
+                                  u"mesto, pa ponovo zaključite registar.\n"_s);
+    EXPECT_EQ(bytes(), before) << "the closing wrote to the damaged file";
+}
+
 // The deletion window clears the breed and period and says how many it cleared.
 TEST_P(OvceClosedRegister, TheDeletionWindowSaysHowManyNumbersItCleared)
 {
@@ -487,10 +547,37 @@ TEST_P(OvceClosedRegister, AnEarlierPartClosedAfterALaterOneIsRefusedBelowTheYea
     EXPECT_TRUE(refused.belowMaximum);
     EXPECT_EQ(refused.maximum, 2);
     EXPECT_EQ(numbers(), (QStringList{u"a|0"_s, u"b|1"_s, u"c|2"_s}));
-    EXPECT_EQ(br::kStartBelowMaximum.arg(0).arg(refused.maximum),
-              u"Poslednji upisani broj (0) je manji od najvećeg broja u registru (2)!"_s);
+    EXPECT_EQ(br::startBelowMaximumText(ovce::lambingRegister(), {.breed = kBreed, .from = day(2023, 10, 1),
+                                                                  .to = day(2024, 3, 31)}, 0, refused.maximum),
+              u"Poslednji upisani broj (0) je manji od najvećeg broja koji je već dat u registru za godinu registra "
+              u"2024 (2), pa bi neki broj bio dat dvaput. Upišite 2 ili veći broj kao poslednji upisani broj i "
+              u"pokušajte ponovo."_s);
     ASSERT_TRUE(close(*session, day(2023, 10, 1), day(2024, 3, 31), shown).ok());
     EXPECT_EQ(numbers(), (QStringList{u"a|3"_s, u"b|1"_s, u"c|2"_s}));
+}
+
+// A calendar year spans two register years: the window shows the highest
+// number of both, and the refusal names both years, the day the second one
+// begins and the two parts that can be closed apart; the parts close so.
+TEST_P(OvceClosedRegister, ACalendarYearAcrossTwoRegisterYearsIsRefusedWithItsParts)
+{
+    young(u"a"_s, day(2024, 3, 1));
+    young(u"b"_s, day(2024, 11, 2));
+    ASSERT_TRUE(close(*session, day(2024, 10, 1), day(2024, 12, 31), 0).ok());
+    const br::BreedPeriod year{.breed = kBreed, .from = day(2024, 1, 1), .to = day(2024, 12, 31)};
+    qint32 shown = -1;
+    ASSERT_TRUE(br::shownMaximum(*session, ovce::lambingRegister(), year, &shown));
+    EXPECT_EQ(shown, 1);
+    const br::BreedClosing refused = close(*session, year.from, year.to, 0);
+    ASSERT_TRUE(refused.belowMaximum);
+    EXPECT_EQ(br::startBelowMaximumText(ovce::lambingRegister(), year, 0, refused.maximum),
+              u"Poslednji upisani broj (0) je manji od najvećeg broja koji je već dat u registru za godine registra "
+              u"2024 i 2025 (1), pa bi neki broj bio dat dvaput. Period od 01/01/2024 do 31/12/2024 zahvata dve "
+              u"godine registra: godina registra 2025 počinje 01/10/2024, a brojevi teku kroz ceo period. Upišite 1 "
+              u"ili veći broj kao poslednji upisani broj, ili zaključite svaki deo posebno: od 01/01/2024 do "
+              u"30/09/2024, pa od 01/10/2024 do 31/12/2024."_s);
+    ASSERT_TRUE(close(*session, day(2024, 1, 1), day(2024, 9, 30), 0).ok());
+    EXPECT_EQ(numbers(), (QStringList{u"a|1"_s, u"b|1"_s}));
 }
 
 // Two tattoo runs from the window's first number, with the program started

@@ -397,6 +397,31 @@ TEST_P(Summaries, TheChoiceStartsFromTheWorkingYearAndKeepsWhatWasTypedOnCancel)
 
 // A working year that holds no year is told with the row to mend and the
 // choice starts from this year; one left empty is this year's untold.
+// A year or an office left that does not read as a whole number ("2.02",
+// all the year's four places hold; "0x") is not taken as 0 or 2: the choice
+// keeps what it had, and the dialog cancelled leaves it so.
+TEST_P(Summaries, AYearThatDoesNotReadKeepsTheYearChosenBefore)
+{
+    setChosenSummary({2024, 1, 3, {}});
+    const ui::ProcedureCall c = caller();
+    uitest::callAndAct<ui::WindowController>(
+        u"OdaberiKvartal_vla"_s,
+        [&](ui::WindowController &d) {
+            auto *year = d.window()->findChild<QLineEdit *>(u"year"_s);
+            year->setText(u"2.02"_s);
+            emit year->editingFinished();
+            auto *office = d.window()->findChild<QLineEdit *>(u"office"_s);
+            office->setText(u"0x"_s);
+            emit office->editingFinished();
+            d.window()->findChild<QPushButton *>(u"cancel"_s)->click();
+        },
+        [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, c, frame.get()); });
+    EXPECT_EQ(chosenSummary().year, 2024);
+    EXPECT_EQ(chosenSummary().quarter, 1);
+    EXPECT_EQ(chosenSummary().office, 3);
+}
+
+
 TEST_P(Summaries, TheChoiceWithoutAWorkingYearStartsFromThisYear)
 {
     const ui::ProcedureCall c = caller();

@@ -63,6 +63,13 @@ protected:
     }
 };
 
+// The period's send file made from the list of its pairings, under its name
+// in the laboratory's folder.
+TEST_P(OvceMilkWindows, TheSendFileIsMadeInTheLaboratoryFolderUnderItsName)
+{
+    theSendFileIsMadeUnderItsName(u"_oupareno_01 MAR 24_31 MAR 24.txt"_s, 'E');
+}
+
 TEST_P(OvceMilkWindows, ABarcodePairedBeforeIsRefusedAndTheSampleKeepsItsNumber)
 {
     pairing("B100", "RS0000000003", "E3", "0002", day(2024, 3, 20), 1, 1);

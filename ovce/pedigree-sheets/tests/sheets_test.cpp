@@ -33,6 +33,39 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ovce;
+
+// The sheets' turned column heads, measured as they print: a rule drawn
+// across a head's letters is a fault ("Strana 1: „Runske vune“ seče liniju").
+class TurnedHeadsChecked : public report::testing::CheckedPages
+{
+public:
+    bool addPage(const report::Page &page) override
+    {
+        for (const report::PlacedItem &head : page.items) {
+            if (head.kind != report::PlacedItem::Kind::Text || head.rotation != 90 || head.text.trimmed().isEmpty())
+                continue;
+            const double bottom = head.rect.y() + head.rect.height();
+            // Measured in the sheet's font and in the wider one a machine
+            // without it prints with.
+            report::FontSpec fallback = head.font;
+            fallback.family = u"DejaVu Sans"_s;
+            const double top = bottom - std::max(report::textWidthMm(head.text.trimmed(), head.font),
+                                                 report::textWidthMm(head.text.trimmed(), fallback));
+            const double left = head.rect.x(), right = left + head.font.points * 0.3528;
+            for (const report::PlacedItem &rule : page.items) {
+                const QLineF l = rule.line;
+                if (rule.kind != report::PlacedItem::Kind::Line || l.y1() != l.y2())
+                    continue;
+                // Letters that touch a rule read as crossed by it: a head keeps
+                // half a millimetre clear.
+                if (l.y1() > top - 0.5 && l.y1() < bottom - 0.1 && std::min(l.x1(), l.x2()) < right
+                    && std::max(l.x1(), l.x2()) > left)
+                    faults << u"Strana %1: „%2“ seče liniju na %3 mm"_s.arg(page.number).arg(head.text.trimmed()).arg(l.y1());
+            }
+        }
+        return CheckedPages::addPage(page);
+    }
+};
 using Out = common::SheetOutput;
 
 class SheetsTest : public ovcetest::SheetTest
@@ -80,8 +113,8 @@ protected:
         const report::ReportDefinition def =
             kind == SheetKind::Ram ? ramSheetDefinition(u"MListOvna"_s) : eweSheetDefinition(u"MListOvca"_s, head);
         // Each page looked at as a reader of the paper would: no text runs
-        // into another one or off the sheet.
-        report::testing::CheckedPages text;
+        // into another one or off the sheet, no rule crosses a turned head.
+        TurnedHeadsChecked text;
         QString error;
         EXPECT_TRUE(common::renderSheet(def, sheetContent(*session, kind, head), text, &error)) << error.toStdString();
         EXPECT_TRUE(text.faults.isEmpty()) << text.faults.join(u'\n').toStdString();

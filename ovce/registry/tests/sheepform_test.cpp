@@ -177,6 +177,46 @@ TEST_P(OvceSheepForm, ARenamedParentBringsItsOwnAncestorsAndLeavesNoneOfThePrevi
     EXPECT_EQ(value(u"RSN3"_s, damSide), u"TMO/HAND/TMMO|RSMM|HB-M"_s);
 }
 
+TEST_P(OvceSheepForm, ACorrectedParentKeepsWhatWasTypedOfItsSide)
+{
+    // A sire from outside the register, his ancestors typed from his certificate.
+    const QString sireSide = u"OO || '/' || OM || '/' || OOO || '|' || OO_ID || '|' || O_HB || '/' || HBOCA"_s;
+    EXPECT_EQ(runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+                  type(form, SF::TETOVIR, u"N4"_s);
+                  type(form, SF::SH_VLASNIKA, u"0001"_s);
+                  type(form, SF::ACS, u"RSN4"_s);
+                  type(form, SF::TETOVIR_O, u"X1"_s);
+                  type(form, SF::O_ID, u"RSX1"_s);
+                  type(form, SF::M_ID, u"RSM"_s);
+                  type(form, SF::OO, u"CO"_s);
+                  type(form, SF::OM, u"CM"_s);
+                  type(form, SF::OO_ID, u"RSCO"_s);
+                  type(form, SF::O_HB, u"HB-X"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    ASSERT_EQ(value(u"RSN4"_s, sireSide), u"CO/CM/|RSCO|HB-X/HB-X"_s);
+    // His tattoo and identifier corrected, the new ones in no record: the
+    // side stays as typed, his herd-book number for the request with it.
+    EXPECT_EQ(runForm(RequestCode::Change, [&](UpdateOvce &form) {
+                  type(form, SF::TETOVIR_O, u"X2"_s);
+                  type(form, SF::O_ID, u"RSX2"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }, u"RSN4"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RSN4"_s, sireSide), u"CO/CM/|RSCO|HB-X/HB-X"_s);
+    // Corrected to a ram of the register, a grandparent typed in the same
+    // edit: the ram's ancestors come, the one typed stays.
+    EXPECT_EQ(runForm(RequestCode::Change, [&](UpdateOvce &form) {
+                  type(form, SF::TETOVIR_O, u"TO"_s);
+                  type(form, SF::O_ID, u"RSO"_s);
+                  type(form, SF::OM, u"HAND"_s);
+                  EXPECT_TRUE(form.pressOk());
+              }, u"RSN4"_s),
+              ResponseCode::Completed);
+    EXPECT_EQ(value(u"RSN4"_s, sireSide), u"TOO/HAND/TOOO|RSOO|HB-O/HB-O"_s);
+}
+
 TEST_P(OvceSheepForm, OwnerChangeMovesLambsOnDaAndProductionAlways)
 {
     // The ewe RSM is the dam and the ram RSO the sire of both lambs; each has a production row.

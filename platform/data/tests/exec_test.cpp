@@ -363,6 +363,39 @@ TEST_P(ExecTest, ARefusedInsertInTheMiddleOfALongTransactionLeavesItUsable)
     EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = '2' AND NAZIV = 'Mesto 2'")).toInt(), 1);
 }
 
+// The savepoint each write runs under is set up on the connection once, by the
+// first write: a transaction rolled back after it, a refusal, or a write at
+// another depth leave the next transactions' writes guarded all the same.
+TEST_P(ExecTest, ARefusedInsertLeavesEachLaterTransactionUsableAtEveryDepth)
+{
+    data::TableAccess &p = session->access<PLACES>();
+    const auto add = [&](const QString &code) {
+        p.clearBuffer();
+        session->record<PLACES>().SIFRA = code;
+        return p.insert();
+    };
+    ASSERT_TRUE(session->begin());
+    ASSERT_TRUE(add(QStringLiteral("70")));
+    EXPECT_EQ(add(QStringLiteral("70")).code(), data::DuplicateKey);
+    ASSERT_TRUE(session->rollback());
+    EXPECT_EQ(places(), 3);
+    for (int depth = 1; depth <= 3; ++depth) {
+        SCOPED_TRACE(depth);
+        for (int d = 0; d < depth; ++d)
+            ASSERT_TRUE(session->begin());
+        const QString code = QStringLiteral("8%1").arg(depth);
+        EXPECT_EQ(add(QStringLiteral("2")).code(), data::DuplicateKey);
+        ASSERT_TRUE(add(code));
+        EXPECT_EQ(add(code).code(), data::DuplicateKey);
+        ASSERT_TRUE(add(code + QLatin1Char('a')));
+        for (int d = 0; d < depth; ++d)
+            ASSERT_TRUE(session->commit());
+        EXPECT_FALSE(session->inTransaction());
+    }
+    EXPECT_EQ(places(), 9);
+    EXPECT_EQ(data::scalar(*session, QStringLiteral("SELECT COUNT(*) FROM {PLACES} WHERE SIFRA = '70'")).toInt(), 0);
+}
+
 TEST_P(ExecTest, TransactionRunInsideATransactionUndoesOnlyItsOwnWork)
 {
     ASSERT_TRUE(session->begin());

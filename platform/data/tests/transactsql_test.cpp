@@ -124,6 +124,7 @@ const char *unreadableReason(const QString &what)
 
 TEST(TransactSql, TheParserRunsAndRefusesABrokenStatement)
 {
+    HB_NEEDS_TRANSACTSQL_PARSER();
     const datatest::TransactSqlParse parsed = datatest::parseTransactSql(
         {QStringLiteral("SELECT TOP (1) [IDG] FROM [dbo].[ANIMALS] WHERE IDG = @idg ORDER BY IDG"),
          QStringLiteral("SELECT (IDG FROM [dbo].[ANIMALS]"), QStringLiteral("SELECT IDG FROM [dbo].[ANIMALS] WHERE")});
@@ -142,6 +143,7 @@ TEST(TransactSql, ParametersBecomeVariablesOutsideTextsAndNames)
 
 TEST(TransactSql, EveryRenderingOfTheSqlServerDialectParses)
 {
+    HB_NEEDS_TRANSACTSQL_PARSER();
     const QList<Rendering> all = renderings();
     QStringList texts;
     for (const Rendering &r : all)

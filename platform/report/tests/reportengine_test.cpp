@@ -227,6 +227,28 @@ TEST(ReportEngine, BandAtFixedPlaceKeepsItsPlaceAndTheRowsGoAround)
         << moved.toStdString();
 }
 
+// A group's alternative footers: each by its own condition, in the order
+// declared, the group's totals in each.
+TEST(ReportEngine, AGroupPlacesEachOfItsFootersByItsCondition)
+{
+    ReportDefinition def(QStringLiteral("Grupe"));
+    def.addGroup({.name = QStringLiteral("g"), .fields = {QStringLiteral("G")}});
+    def.addBand(Band::detail(5)).add(Item::field(0, 0, QStringLiteral("N")));
+    const auto sumOf = [](const ValueScope &s) { return s.value(QStringLiteral("G")).toString() == QStringLiteral("a"); };
+    Band &one = def.addBand(Band::groupFooter(QStringLiteral("g"), 5));
+    one.add(Item::text(0, 0, QStringLiteral("JEDAN"))).add(Item::total(30, 0, TotalKind::Sum, QStringLiteral("N"), QStringLiteral("@n3")));
+    one.visibleWhen = sumOf;
+    Band &other = def.addBand(Band::groupFooter(QStringLiteral("g"), 8));
+    other.add(Item::text(0, 0, QStringLiteral("DRUGI"))).add(Item::total(30, 0, TotalKind::Sum, QStringLiteral("N"), QStringLiteral("@n3")));
+    other.visibleWhen = [sumOf](const ValueScope &s) { return !sumOf(s); };
+    const QString text = render(def, {Row{{QStringLiteral("G"), QStringLiteral("a")}, {QStringLiteral("N"), 1}},
+                                      Row{{QStringLiteral("G"), QStringLiteral("a")}, {QStringLiteral("N"), 2}},
+                                      Row{{QStringLiteral("G"), QStringLiteral("b")}, {QStringLiteral("N"), 4}}});
+    EXPECT_TRUE(text.contains(QStringLiteral("20.0 | JEDAN | 3\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("30.0 | DRUGI | 4\n"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("JEDAN")) + text.count(QStringLiteral("DRUGI")), 2) << text.toStdString();
+}
+
 } // namespace
 
 namespace {

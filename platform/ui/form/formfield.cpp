@@ -329,6 +329,13 @@ void FormField::build()
                 take(true);
                 return;
             }
+            // Nor does the window losing the focus (another window, a menu, the
+            // desktop): the field is not left, and leaving it later checks it.
+            if (m_leavingWindow) {
+                take(true);
+                m_uncheckedOnLeave = true;
+                return;
+            }
             accept();
         });
         m_widget = edit;

@@ -827,6 +827,7 @@ bool FormWindow::acceptField(FormField &field, bool allPass)
         return true;
     d->accepting = true;
     d->lookupCancelled = false;
+    field.m_uncheckedOnLeave = false;
     const int said = MessageBox::shownCount();
     // The record as it stands before the field is taken: afterwards the other
     // fields show again only what changed there.
@@ -1130,22 +1131,34 @@ FormField *FormWindow::focusedField() const
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A multi-line text has no "editing finished": it is written into the record when left.
+    if (event->type() == QEvent::FocusIn) {
+        for (FormField *f : m_fields)
+            if (f->widget() == watched)
+                f->m_leavingWindow = false;
+    }
     if (event->type() == QEvent::FocusOut && !d->released && isOpen()) {
+        const Qt::FocusReason leaving = static_cast<QFocusEvent *>(event)->reason();
+        for (FormField *f : m_fields) {
+            if (f->widget() == watched)
+                f->m_leavingWindow = leaving == Qt::ActiveWindowFocusReason || leaving == Qt::PopupFocusReason;
+        }
         for (FormField *f : m_fields) {
             if (f->kind() == FieldKind::Memo && f->widget() == watched && f->take())
                 f->commit();
         }
         // The line edit finishes its editing only when typed into since it
         // last did: an entry refused and left again by the user, untouched,
-        // is checked here, so a second Tab does not pass what OK refuses. Only
-        // the user's leaving counts: the cursor sent back to a refused field
+        // is checked here, so a second Tab does not pass what OK refuses, and
+        // so is one taken unchecked as the window lost the focus. Only the
+        // user's leaving counts: the cursor sent back to a refused field
         // leaves the other one unchecked.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const Qt::FocusReason reason = leaving;
         if (!d->accepting && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                               || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
             for (FormField *f : m_fields) {
                 if ((f->kind() == FieldKind::Entry || f->kind() == FieldKind::Date) && f->widget() == watched
-                    && !f->m_typedSinceChecked && !f->m_checkedOnLeave && !f->isReadOnly() && !f->refusedText().isEmpty()
+                    && (f->m_uncheckedOnLeave || (!f->m_typedSinceChecked && !f->refusedText().isEmpty()))
+                    && !f->m_checkedOnLeave && !f->isReadOnly()
                     && !(cancelButton() && QApplication::focusWidget() == static_cast<QWidget *>(cancelButton()))) {
                     // The line edit's own check of this leaving, if it makes one, is not made twice.
                     f->m_checkedOnLeave = true;

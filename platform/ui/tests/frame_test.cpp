@@ -17,6 +17,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
@@ -382,6 +383,151 @@ TEST_F(FrameTest, OpensMaximisedFirstAndCtrlF4ClosesAWindowInIt)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.mdiArea()->subWindowList().isEmpty());
+}
+
+// A parameter window: an entry, OK and, as declared, a Cancel that ends it
+// cancelled (enabled or, while it works, not) or none at all.
+class ParameterWindow : public ui::WindowController
+{
+public:
+    enum class Cancel { Enabled, Disabled, None };
+    ParameterWindow(const ui::ProcedureCall &call, Cancel cancel)
+        : WindowController(call), m_cancelKind(cancel)
+    {
+    }
+    int cancelPresses = 0;
+
+protected:
+    int startup() override
+    {
+        auto *content = new QWidget;
+        content->setWindowTitle(QStringLiteral("OD DATUMA - DO DATUMA"));
+        auto *layout = new QVBoxLayout(content);
+        layout->addWidget(new QLineEdit(content));
+        auto *ok = new QPushButton(QStringLiteral("&OK"), content);
+        layout->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, [this] { finish(ui::ResponseCode::Completed); });
+        if (m_cancelKind != Cancel::None) {
+            auto *cancel = new QPushButton(QStringLiteral("&Cancel"), content);
+            layout->addWidget(cancel);
+            cancel->setEnabled(m_cancelKind == Cancel::Enabled);
+            connect(cancel, &QPushButton::clicked, this, [this] { ++cancelPresses; });
+            finishOn(cancel, ui::ResponseCode::Cancelled);
+        }
+        setWidget(content);
+        return 0;
+    }
+
+private:
+    Cancel m_cancelKind;
+};
+
+// Esc in a parameter window, started from the menu into the frame's area or
+// called by another window, answers as its Cancel (its close box where it
+// has none); while its Cancel is disabled the window stays.
+TEST_F(FrameTest, EscIsAParameterWindowsCancelInTheFrameAndCalled)
+{
+    using Cancel = ParameterWindow::Cancel;
+    const struct
+    {
+        const char *name;
+        bool called;
+        Cancel cancel;
+        bool closes;
+        int presses;
+    } cases[] = {
+        {"from the menu, with Cancel", false, Cancel::Enabled, true, 1},
+        {"from the menu, without Cancel", false, Cancel::None, true, 0},
+        {"from the menu, Cancel disabled", false, Cancel::Disabled, false, 0},
+        {"called, with Cancel", true, Cancel::Enabled, true, 1},
+    };
+    ParameterWindow *window = nullptr;
+    Cancel cancel = Cancel::Enabled;
+    registry.add(QStringLiteral("OdDoDatuma"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [&window, &cancel](const ui::ProcedureCall &call) {
+                     window = new ParameterWindow(call, cancel);
+                     return window->execute();
+                 });
+    ui::Frame &f = openFrame();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        window = nullptr;
+        cancel = c.cancel;
+        bool closed = false;
+        int presses = -1;
+        ui::ResponseCode answer = ui::ResponseCode::None;
+        const auto pressEsc = [&] {
+            ASSERT_TRUE(window);
+            const QPointer<QWidget> shown = window->window();
+            QObject::connect(window, &ui::WindowController::finished, [&answer](ui::ResponseCode r) { answer = r; });
+            ParameterWindow *w = window;
+            QApplication::setActiveWindow(shown->window());
+            auto *entry = w->widget()->findChild<QLineEdit *>();
+            entry->setFocus();
+            QTest::keyClick(entry, Qt::Key_Escape);
+            QApplication::processEvents();
+            closed = !shown || !shown->isVisible();
+            presses = closed ? c.presses : w->cancelPresses;
+            if (!closed)
+                shown->close();
+        };
+        if (c.called) {
+            ui::ProcedureCall caller;
+            caller.name = QStringLiteral("BrowseDemo");
+            caller.frame = &f;
+            QTimer::singleShot(0, pressEsc);
+            EXPECT_EQ(registry.call(QStringLiteral("OdDoDatuma"), ui::RequestCode::None, caller, &f),
+                      ui::ResponseCode::Cancelled);
+        } else {
+            f.startProcedure(QStringLiteral("OdDoDatuma"));
+            ASSERT_TRUE(onlyWindow(f));
+            pressEsc();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.mdiArea()->subWindowList().isEmpty(); }, 120000));
+        }
+        EXPECT_EQ(closed, c.closes);
+        EXPECT_EQ(presses, c.presses);
+        if (c.closes) {
+            EXPECT_EQ(answer, ui::ResponseCode::Cancelled);
+        }
+    }
+}
+
+// A window of which the frame holds one at a time: chosen again from the menu
+// while it is open, it comes to the front and no second one opens; once it
+// has closed, the menu opens it again. Other windows open as often as chosen.
+TEST_F(FrameTest, AOneAtATimeWindowChosenAgainComesToTheFront)
+{
+    registry.add(QStringLiteral("PreuzmiKljuceve"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) {
+                     auto *w = new ParameterWindow(call, ParameterWindow::Cancel::Enabled);
+                     w->setOneAtATime(true);
+                     return w->execute();
+                 });
+    registry.add(QStringLiteral("OdDoDatuma"), ui::ProcedureKind::PlainWindow, ui::SessionUse::OwnSession,
+                 [](const ui::ProcedureCall &call) {
+                     return (new ParameterWindow(call, ParameterWindow::Cancel::Enabled))->execute();
+                 });
+    ui::Frame &f = openFrame();
+    const auto count = [&f](const QString &name) {
+        int n = 0;
+        for (QMdiSubWindow *w : f.mdiArea()->subWindowList())
+            n += w->objectName() == name + QStringLiteral("Window") && w->isVisible();
+        return n;
+    };
+    f.startProcedure(QStringLiteral("PreuzmiKljuceve"));
+    f.startProcedure(QStringLiteral("OdDoDatuma"));
+    EXPECT_EQ(f.mdiArea()->activeSubWindow()->objectName(), QStringLiteral("OdDoDatumaWindow"));
+    EXPECT_EQ(f.startProcedure(QStringLiteral("PreuzmiKljuceve")), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(count(QStringLiteral("PreuzmiKljuceve")), 1);
+    ASSERT_TRUE(f.mdiArea()->activeSubWindow());
+    EXPECT_EQ(f.mdiArea()->activeSubWindow()->objectName(), QStringLiteral("PreuzmiKljuceveWindow"));
+    f.startProcedure(QStringLiteral("OdDoDatuma"));
+    EXPECT_EQ(count(QStringLiteral("OdDoDatuma")), 2);
+
+    f.mdiArea()->closeAllSubWindows();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.mdiArea()->subWindowList().isEmpty(); }, 120000));
+    f.startProcedure(QStringLiteral("PreuzmiKljuceve"));
+    EXPECT_EQ(count(QStringLiteral("PreuzmiKljuceve")), 1);
 }
 
 TEST_F(FrameTest, WindowStoredOffTheAreaOpensInsideIt)

@@ -13,7 +13,9 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -297,37 +299,44 @@ void onBox(std::function<void(QMessageBox &)> act)
 }
 
 // A key typed on as a box opens neither answers nor closes it; after the
-// pause the same key does what it always did: Space and Enter press the
-// default button, Escape answers the last one, a button's letter presses it.
+// pause Enter presses the default button, Escape answers the last one and Alt
+// with a button's letter presses it. No character, typed at once or later (a
+// button's letter, Space on the focused button), answers it.
 TEST(MessageBoxDialog, KeysTypedOnAsItOpensAreNotTaken)
 {
     const struct
     {
         const char *name;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         int answer;
     } cases[] = {
-        {"Space", Qt::Key_Space, 1},
-        {"Enter", Qt::Key_Return, 1},
-        {"Escape", Qt::Key_Escape, 2},
-        {"the other button's letter", Qt::Key_N, 2},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, 1},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, 2},
+        {"Alt and the other button's letter", Qt::Key_N, Qt::AltModifier, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         KeyTime time;
         bool openAfterTypedOn = false;
+        bool openAfterCharacters = false;
         bool closedAfterPause = false;
         onBox([&](QMessageBox &box) {
             const QPointer<QMessageBox> alive(&box);
             const auto typedAt = [&box] { return box.focusWidget() ? box.focusWidget() : &box; };
-            QTest::keyClick(typedAt(), c.key);
+            QTest::keyClick(typedAt(), c.key, c.modifiers);
             QTest::keyClicks(typedAt(), QStringLiteral("dn "));
             QCoreApplication::processEvents();
             openAfterTypedOn = alive && box.isVisible() && !box.clickedButton();
             if (!alive)
                 return;
             time.now += ui::MessageBox::keyPauseMs;
-            QTest::keyClick(typedAt(), c.key);
+            QTest::keyClicks(typedAt(), QStringLiteral("DdNn "));
+            QCoreApplication::processEvents();
+            openAfterCharacters = alive && box.isVisible() && !box.clickedButton();
+            if (!alive)
+                return;
+            QTest::keyClick(typedAt(), c.key, c.modifiers);
             closedAfterPause = QTest::qWaitFor([&] { return !alive || !box.isVisible(); }, 60000);
             if (alive && box.isVisible())
                 box.buttons().first()->click();   // never left hanging
@@ -335,8 +344,98 @@ TEST(MessageBoxDialog, KeysTypedOnAsItOpensAreNotTaken)
         const int answer = ui::MessageBox::show(QStringLiteral("Polje nije ispravno."), QStringLiteral("Pažnja"),
                                                 ui::MessageIcon::Exclamation, QStringLiteral("&Da|&Ne"), 1);
         EXPECT_TRUE(openAfterTypedOn);
+        EXPECT_TRUE(openAfterCharacters);
         EXPECT_TRUE(closedAfterPause);
         EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// Two entries in a window; leaving the first opens a box, as a refusal does,
+// and puts the cursor back into it.
+class TwoEntries
+{
+public:
+    TwoEntries()
+    {
+        ui::MessageBox::followFocus();   // as every window does as it opens
+        second.setText(QStringLiteral("000"));
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(&first);
+        layout->addWidget(&second);
+        layout->addWidget(&button);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QObject::connect(&first, &QLineEdit::editingFinished, &first, [this] {
+            if (QApplication::focusWidget() == &button)
+                return;
+            ui::MessageBox::show(QStringLiteral("Datum: „31.02“ nije ispravan datum."), QStringLiteral("Neispravna vrednost"),
+                                 ui::MessageIcon::Exclamation);
+            first.setFocus();
+        });
+    }
+    QWidget window;
+    QLineEdit first;
+    QLineEdit second;
+    QPushButton button{QStringLiteral("ISPIS")};
+};
+
+// What is typed on while a box opened on leaving a field is up (the next
+// field's value, its letters the box's "O" and Space among them) answers
+// nothing and, once Enter has closed the box, stands in the field it was
+// typed for, in place of what it showed (as Tab into it selects that); the
+// field left keeps its text and the cursor. A box opened over
+// a button keeps the characters from it (they press nothing) and from the
+// window's other fields.
+TEST(MessageBoxDialog, CharactersTypedWhileABoxIsUpGoWhereTheyWereTypedFor)
+{
+    const struct
+    {
+        const char *name;
+        bool fromButton;
+        const char *second;   // what the second entry holds afterwards
+    } cases[] = {
+        {"a box on leaving a field", false, "Usluge selekcije"},
+        {"a box over a button", true, "000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyTime time;
+        TwoEntries w;
+        bool openAfterTyping = false;
+        bool closedByEnter = false;
+        onBox([&](QMessageBox &box) {
+            const QPointer<QMessageBox> alive(&box);
+            const auto typedAt = [&box] { return box.focusWidget() ? box.focusWidget() : &box; };
+            QTest::keyClicks(typedAt(), QStringLiteral("Uslu"));
+            time.now += ui::MessageBox::keyPauseMs;
+            QTest::keyClicks(typedAt(), QStringLiteral("ge selekcije"));
+            QCoreApplication::processEvents();
+            openAfterTyping = alive && box.isVisible() && !box.clickedButton();
+            if (!alive)
+                return;
+            QTest::keyClick(typedAt(), Qt::Key_Return);
+            closedByEnter = QTest::qWaitFor([&] { return !alive || !box.isVisible(); }, 60000);
+            if (alive && box.isVisible())
+                box.buttons().first()->click();   // never left hanging
+        });
+        if (c.fromButton) {
+            w.button.setFocus();
+            QObject::connect(&w.button, &QPushButton::clicked, &w.button,
+                             [] { ui::MessageBox::show(QStringLiteral("Kreirana je datoteka: x.pdf")); });
+            QTest::keyClick(&w.button, Qt::Key_Space);
+        } else {
+            w.first.setFocus();
+            QTest::keyClicks(&w.first, QStringLiteral("31.02"));
+            QTest::keyClick(&w.first, Qt::Key_Tab);
+        }
+        EXPECT_TRUE(openAfterTyping);
+        EXPECT_TRUE(closedByEnter);
+        const QString expected = QString::fromUtf8(c.second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.second.text() == expected; }, 60000)) << w.second.text().toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.second.text(), expected);
+        EXPECT_EQ(w.first.text(), c.fromButton ? QString() : QStringLiteral("31.02"));
+        EXPECT_EQ(w.window.focusWidget(), c.fromButton ? static_cast<QWidget *>(&w.button) : &w.first);
     }
 }
 

@@ -228,6 +228,7 @@ struct OnDemandCase
     const char *caption;           // of the question
     bool requestRecorded;
     QList<int> toldBeforeNotes;    // messages shown before each notes window
+    bool blocked = false;          // the computer is on the block list (for the start only)
 };
 
 void PrintTo(const OnDemandCase &c, std::ostream *os)
@@ -246,6 +247,8 @@ TEST_P(SvinjeUpdateItem, OffersTheUpdaterAndLeavesTheProgramRunning)
     listVersions(c.listed);
     if (!c.reachable)
         common::services().versionDatabase = [](const core::InstallationSettings &) { return std::unique_ptr<common::VersionDatabase>(); };
+    if (c.blocked)
+        block(QStringLiteral("marko-PC7-"));
     messages.setAnswer(1);
     readNotes();
     main->frame()->action(QStringLiteral("AzuriranjePrograma"))->trigger();
@@ -281,7 +284,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SvinjeUpdateItem, testing::Values(
                  "Ažuriranje programa", true, {}},
     // Unlike the start, nothing after the own place shows no notes window.
     OnDemandCase{"NotListedNothingFollows", {"2.1.27"}, true, {}, {asked}, "Ažuriranje programa", true, {}},
-    OnDemandCase{"Unreachable", {"2.1.29"}, false, {}, {asked}, "AŽURIRANJE programa", false, {}}),
+    OnDemandCase{"Unreachable", {"2.1.29"}, false, {}, {asked}, "AŽURIRANJE programa", false, {}},
+    // The block list is the start's: File / Update starts the updater on a blocked computer too.
+    OnDemandCase{"BehindOnABlockedComputer", {"2.1.27", "2.1.29", "krave 3.1.100"}, true, {"Novo u 2.1.29"}, {asked},
+                 "Ažuriranje programa", true, {0}, true},
+    OnDemandCase{"CurrentOnABlockedComputer", {"2.1.28", "2.1.29", "krave 3.1.100"}, true, {"Novo u 2.1.28"},
+                 {current, asked}, "Ažuriranje programa", false, {1}, true}),
     [](const testing::TestParamInfo<OnDemandCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,6 +16,11 @@
 
 #include "platform/core/daynumber.h"
 
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
 using ui::RequestCode;
@@ -27,11 +32,13 @@ using namespace svinje;
 
 qint32 day(int y, int m, int d) { return core::dayNumber(QDate(y, m, d)); }
 
-// What a register stub was handed.
+// What a register stub was handed: the book, the period handed with the
+// call (0 when none) and the program's period while it ran.
 struct Opened
 {
     QString procedure, book, name;
     qint32 from = 0, to = 0;
+    qint32 programFrom = 0;
 };
 
 class SvinjeRegisters : public CodeListFixture
@@ -47,8 +54,9 @@ protected:
             r.add(QString::fromLatin1(name), ui::ProcedureKind::ListWindow, ui::SessionUse::CallersSession,
                   [this, name](const ui::ProcedureCall &call) {
                       const Knjige &book = call.session->record<Knjige>();
-                      const ui::Period p = ui::AppState::instance().period();
-                      opened.push_back({QString::fromLatin1(name), book.KNJIGA, book.NAZIV, p.from, p.to});
+                      const ui::Period *p = call.handed.valueAs<ui::Period>();
+                      opened.push_back({QString::fromLatin1(name), book.KNJIGA, book.NAZIV, p ? p->from : 0,
+                                        p ? p->to : 0, ui::AppState::instance().period().from});
                       return ResponseCode::Completed;
                   });
         }
@@ -229,23 +237,64 @@ TEST_P(SvinjeRegisters, TheChoiceWindowsHandBookAndPeriodToTheRegisters)
     EXPECT_EQ(state->period().from, day(2025, 10, 1));
 }
 
-// A cancelled period, or one that starts after its end, opens no window and
-// leaves the period as it was.
+// A cancelled period opens no window; a date typed before Cancel stays. A
+// period that starts after its end is taken as typed.
 TEST_P(SvinjeRegisters, NoPeriodNoWindow)
 {
     for (const QString &window : {u"SetReg"_s, u"RegistriNovi"_s}) {
+        const qint32 from = state->period().from;
         EXPECT_FALSE(choose(window, [](ui::WindowController &d) { d.finish(ResponseCode::Cancelled); }));
-        answerMessages(1);
-        EXPECT_FALSE(choose(window, [](ui::WindowController &d) { typePeriod(d, day(2026, 5, 1), day(2026, 4, 1)); }));
-        EXPECT_EQ(shown().size(), 1) << shown().join(u'\n').toStdString();
+        EXPECT_EQ(state->period().from, from);
+        EXPECT_FALSE(choose(window, [](ui::WindowController &d) {
+            d.widget()->window()->findChild<common::DateEntry *>(u"DODATUMA"_s)->setDay(day(2026, 4, 30));
+            d.widget()->window()->findChild<QPushButton *>(u"cancel"_s)->click();
+            QApplication::processEvents();
+        }));
+        EXPECT_EQ(state->period().to, day(2026, 4, 30));
+        EXPECT_TRUE(choose(window, [](ui::WindowController &d) { typePeriod(d, day(2026, 5, 1), day(2026, 4, 1)); }));
     }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(state->period().from, day(2026, 1, 1));
-    EXPECT_EQ(state->period().to, day(2026, 3, 14));
+}
+
+// Svinje's period dialog as the program shows it: "ODREDI PERIOD" with the
+// two dates and their calendars, OK and Cancel; no report date, so OK leaves
+// the program's report date (the extract's date, the show day offered) as it was.
+TEST_P(SvinjeRegisters, ThePeriodDialogAsksThePeriodAlone)
+{
+    ui::Period p = state->period();
+    p.reportDate = day(2025, 12, 24);
+    state->setPeriod(p);
+    QStringList prompts, entries, buttons;
+    QString title;
+    int calendars = 0;
+    callWindow(u"OdrediPeriod"_s, RequestCode::None, [&](ui::WindowController &d) {
+        QWidget *w = d.widget()->window();
+        title = d.widget()->windowTitle();
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            if (!l->text().isEmpty())
+                prompts << l->text();
+        for (const common::DateEntry *e : w->findChildren<common::DateEntry *>())
+            entries << e->objectName();
+        for (const QPushButton *b : w->findChildren<QPushButton *>())
+            buttons << b->text();
+        for (const QToolButton *b : w->findChildren<QToolButton *>())
+            calendars += b->toolTip() == u"Select a Date"_s;
+        typePeriod(d, day(2026, 2, 1), day(2026, 2, 28));
+    });
+    EXPECT_EQ(title, u"ODREDI PERIOD"_s);
+    EXPECT_EQ(prompts, (QStringList{u"od datuma"_s, u"do datuma"_s}));
+    EXPECT_EQ(entries, (QStringList{u"ODDATUMA"_s, u"DODATUMA"_s}));
+    EXPECT_EQ(buttons, (QStringList{u"&OK"_s, u"&Cancel"_s}));
+    EXPECT_EQ(calendars, 2);
+    EXPECT_EQ(state->period().from, day(2026, 2, 1));
+    EXPECT_EQ(state->period().reportDate, day(2025, 12, 24));
 }
 
 // A window keeps the period it was opened with, though another changed the
-// program's since; the program's stays the last one chosen.
+// program's since, and hands it to the register; the program's period stays
+// the last one chosen, also while the register is open, so that later lists
+// and prints run on it.
 TEST_P(SvinjeRegisters, AnOpenWindowKeepsItsPeriod)
 {
     choose(u"SetReg"_s, [](ui::WindowController &d) { typePeriod(d, day(2025, 1, 1), day(2025, 6, 30)); },
@@ -259,6 +308,7 @@ TEST_P(SvinjeRegisters, AnOpenWindowKeepsItsPeriod)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].book, u"0001"_s);
     EXPECT_EQ(opened[0].from, day(2025, 1, 1));
+    EXPECT_EQ(opened[0].programFrom, day(2026, 2, 1));
     EXPECT_EQ(state->period().from, day(2026, 2, 1));
 }
 
@@ -274,5 +324,74 @@ TEST_P(SvinjeRegisters, NoBookNoRegister)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegisters, HB_ENGINES);
+
+// The registers themselves, opened from a choice window: the print they
+// start records the period it was handed.
+class SvinjeRegistersOpened : public SvinjeRegisters
+{
+protected:
+    void registerProcedures(ui::ProcedureRegistry &r) override
+    {
+        registerRegistersProcedures(r);
+        r.remove(u"IspisRegistra"_s);
+        r.add(u"IspisRegistra"_s, ui::ProcedureKind::Report, ui::SessionUse::CallersSession,
+              [this](const ui::ProcedureCall &call) {
+                  const ui::Period *p = call.handed.valueAs<ui::Period>();
+                  printed.push_back(p ? p->from : 0);
+                  return ResponseCode::Completed;
+              });
+    }
+    std::vector<qint32> printed;
+};
+
+// The farrowing register opened from "IZABERI KNJIGU" lists and prints the
+// window's period, though the program's period was changed meanwhile; the
+// program's period is not touched while the register is open.
+TEST_P(SvinjeRegistersOpened, TheRegisterListsAndPrintsThePeriodItWasHanded)
+{
+    for (const auto &[tattoo, on, number] : {std::tuple{"100", day(2025, 11, 3), 1}, std::tuple{"200", day(2026, 2, 10), 2}})
+        ASSERT_TRUE(datatest::insertRow<SPRAS>(*session, [&](SPRAS &l) {
+            l.SH_VLAM = u"0001"_s;
+            l.TETOVIRM = QString::fromLatin1(tattoo);
+            l.DATUM = on;
+            l.KNJIGA = u"RP07"_s;
+            l.REDBR = number;
+            l.GODINA = 2025;
+        }));
+    QStringList sows;
+    QString heading;
+    qint32 programFrom = 0;
+    choose(u"SetReg"_s, [](ui::WindowController &d) { typePeriod(d, day(2025, 10, 1), day(2025, 12, 31)); },
+           [&](ui::ListWindow &choice) {
+               ui::Period later = state->period();
+               later.from = day(2026, 2, 1);
+               later.to = day(2026, 3, 14);
+               state->setPeriod(later);
+               ASSERT_TRUE(moveTo(choice, u"RP07"_s, 0));
+               actOn(u"RegistarPrasenja"_s, [&](ui::WindowController &w) {
+                   ui::ListWindow &list = asList(w);
+                   for (int i = 0; i < list.list()->rowCount(); ++i)
+                       sows << list.list()->row(i)->texts.value(5);
+                   heading = list.widget()->findChild<QLabel *>(u"heading"_s)->text();
+                   // The book's code stands right in its column.
+                   EXPECT_EQ(list.declaration().columns.value(2).header, u"KNJIGA"_s);
+                   EXPECT_EQ(list.declaration().columns.value(2).alignment, Qt::AlignRight);
+                   programFrom = state->period().from;
+                   click(list, u"IspisRegistra"_s);
+               }, [&] { click(choice, u"farrowing"_s); });
+               actOn(u"RegistarZalucenja"_s, [&](ui::WindowController &w) {
+                   const ui::ListDeclaration &d = asList(w).declaration();
+                   EXPECT_EQ(d.columns.value(2).header, u"KNJIGA"_s);
+                   EXPECT_EQ(d.columns.value(2).alignment, Qt::AlignRight);
+               }, [&] { click(choice, u"weaning"_s); });
+           });
+    EXPECT_EQ(sows, QStringList{u"100"_s});
+    EXPECT_TRUE(heading.contains(u"od  01.10.2025  do  31.12.2025"_s)) << heading.toStdString();
+    EXPECT_EQ(programFrom, day(2026, 2, 1));
+    EXPECT_EQ(printed, std::vector<qint32>{day(2025, 10, 1)});
+    EXPECT_EQ(state->period().from, day(2026, 2, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SvinjeRegistersOpened, HB_ENGINES);
 
 } // namespace

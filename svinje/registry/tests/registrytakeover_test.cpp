@@ -17,7 +17,10 @@
 #include "platform/ui/messagebox.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionTitleBar>
@@ -295,6 +298,37 @@ TEST_P(SvinjeRegistryTakeOver, AFailedKeyTakeOverSaysWhatToDoAndWritesNoKey)
         << done.failure.toStdString();
     EXPECT_TRUE(done.failure.contains(u" #A "_s)) << done.failure.toStdString();
     EXPECT_EQ(done.taken, 0);
+    EXPECT_EQ(rows(u"SELECT ID, KLJUC FROM {SVINJE} ORDER BY ID"_s), before);
+}
+
+// The keys window chosen twice from the menu is one window (two would run
+// the take-over twice at once); Esc is its Cancel: it closes, no key written.
+TEST_P(SvinjeRegistryTakeOver, TheKeysWindowOpensOnceFromTheMenuAndEscCancelsIt)
+{
+    ASSERT_TRUE(datatest::insertRow<SVINJEGOO>(*session, [](SVINJEGOO &g) {
+        g.GRLO = 2001;
+        g.USNAMARKICA = u"RS7004"_s;
+    }));
+    const QStringList before = rows(u"SELECT ID, KLJUC FROM {SVINJE} ORDER BY ID"_s);
+    const auto open = [this] {
+        QList<QMdiSubWindow *> keys;
+        for (QMdiSubWindow *w : frame->mdiArea()->subWindowList())
+            if (!w->isHidden() && w->windowTitle() == u"PREUZIMANJE KLJUCEVA IZ BAZE GOO"_s)
+                keys << w;
+        return keys;
+    };
+    frame->startProcedure(u"PreuzmiKljuceve"_s);
+    frame->startProcedure(u"PreuzmiKljuceve"_s);
+    ASSERT_EQ(open().size(), 1);
+    QWidget *window = open().first();
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    auto *ok = window->findChild<QPushButton *>(u"ok"_s);
+    ASSERT_TRUE(ok);
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open().isEmpty(); }, 60000));
+    EXPECT_EQ(shownMessages(), QStringList());
     EXPECT_EQ(rows(u"SELECT ID, KLJUC FROM {SVINJE} ORDER BY ID"_s), before);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/list/recordlistview.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QToolButton>
 
 namespace svinje_shows_test {
 namespace {
@@ -187,6 +188,61 @@ TEST_P(LineForms, ABoarsLineTakesItsCountsAgainOnlyWhenAsked)
                                                    "potvrdite tetovir ponovo."_s))
         << shown().at(1).toStdString();
     EXPECT_EQ(values(u"SELECT OSEM_UK, KLASA FROM {KZSTA_N}"_s), QStringList{u"99|"_s});
+}
+
+// Counts taken again for a boar with no show year set his origin and
+// production scores to 0, as the intake does, and leave the rates of no
+// matings blank, as the intake stores them.
+TEST_P(LineForms, ABoarsCountsTakenAgainAreTheIntakes)
+{
+    const svinje::KZNAL o = order(u"Nerastovi"_s);
+    windows->record<svinje::KZNAL>() = o;
+    mating(u"0001"_s, u"10"_s, kShowDay - 200, u"0001"_s, u"12"_s);
+    ASSERT_TRUE(svinje::PigShows(*session).takeIn(o).ok());
+    const QString columns = u"SELECT POREKLO, PLODNOST, OSEM_K, OSEM_N, PROC_K, PROC_N, PROC_UK FROM {KZSTA_N}"_s;
+    const QStringList taken = values(columns);
+    EXPECT_EQ(taken, QStringList{u"0|0|0|1||0|0"_s});
+    exec(u"UPDATE {KZSTA_N} SET POREKLO = 3.5, PLODNOST = 4.5, PROC_K = 50"_s);
+    svinje::KZSTA_N &line = windows->record<svinje::KZSTA_N>();
+    line = svinje::KZSTA_N();
+    line.GODINA = 2024;
+    line.TIP = u"Nerastovi"_s;
+    line.RASA = u"LANDRAS"_s;
+    line.SH_VLASNIKA = u"0001"_s;
+    line.TETOVIR = u"12"_s;
+    ASSERT_TRUE(windows->access<svinje::KZSTA_N>().open());
+    ASSERT_TRUE(windows->access<svinje::KZSTA_N>().fetch(svinje::KZSTA_N::def().primaryKey()));
+    answerMessages(1);
+    callWindow(u"UpdateKZSTA_NER"_s, RequestCode::Change, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        form.widget()->window()->findChild<QCheckBox *>(u"PONOVI"_s)->setChecked(true);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(values(columns), taken);
+}
+
+// The tattoo's lookup button opens the owner's pigs whatever is typed; the
+// chosen pig's tattoo fills a new line.
+TEST_P(LineForms, TheTattoosButtonOpensThePicker)
+{
+    windows->record<svinje::KZNAL>() = order(u"Krmače"_s);
+    int picked = 0;
+    callWindow(u"UpdateKZSTA_K"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+        ui::FormWindow &form = asForm(c);
+        EXPECT_TRUE(enter(form, L::TETOVIR, u"13"_s));   // found: no picker on leaving
+        auto *button = form.widget()->window()->findChild<QToolButton *>(u"tattooLookup"_s);
+        ASSERT_TRUE(button);
+        actOn(u"IzborSvinje_Smotra"_s, [&](ui::WindowController &w) {
+            ++picked;
+            ASSERT_TRUE(moveTo(asList(w), u"10"_s, 1));
+            click(asList(w), u"select"_s);
+        }, [&] { button->click(); });
+        EXPECT_EQ(form.record<svinje::KZSTA_K>().TETOVIR.trimmed(), u"10"_s);
+        EXPECT_EQ(form.record<svinje::KZSTA_K>().BROJ_LEGALA, 1);
+        EXPECT_TRUE(form.pressOk());
+    });
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(values(u"SELECT TETOVIR, BROJ_LEGALA FROM {KZSTA_K}"_s), QStringList{u"10|1"_s});
 }
 
 TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)

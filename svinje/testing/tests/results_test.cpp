@@ -411,6 +411,18 @@ TEST_P(SvinjeResults, TheTestDayStartsTodayAndKeepsTheOneChosen)
     EXPECT_EQ(testDay(), kTested);
 }
 
+// A day typed before Cancel stays the program's test day; the answer is cancelled.
+TEST_P(SvinjeResults, TheTestDayTypedBeforeCancelStays)
+{
+    setTestDay(kTested);
+    const ui::ResponseCode response = callWindow(u"IzaberiDatumTesta"_s, RequestCode::None, [&](ui::WindowController &c) {
+        c.widget()->findChild<QLineEdit *>(u"day"_s)->setText(u"05/08/24"_s);
+        c.widget()->findChild<QPushButton *>(u"cancel"_s)->click();
+    });
+    EXPECT_EQ(response, ui::ResponseCode::Cancelled);
+    EXPECT_EQ(testDay(), core::dayNumber(2024, 8, 5));
+}
+
 // A test day that does not read, or none, is refused naming the entry; the
 // dialog stays, and the day chosen before stays the program's.
 TEST_P(SvinjeResults, TheTestDayRefusesADayThatDoesNotReadOrNone)

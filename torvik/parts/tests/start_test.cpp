@@ -221,9 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DailyCase{"LetterCaseCountsInTheOrder", {"2.3.37b", "2.3.37C"}, true, {"Novo u 2.3.37C"}}),
     versiontest::listingName<testing::TestParamInfo<DailyCase>>);
 
-// File > Update on the current version: its notes window (also without
-// notes), the word that it is current, and the download offered all the same with "Ne" the default; "Da"
-// starts the updater and ends the program, recording no request.
+// File > Update on the current version: the word that it is current, no
+// notes window for a version without notes, and the download offered all the
+// same with "Ne" the default; "Da" starts the updater and ends the program,
+// recording no request.
 TEST_F(StartTest, UpdateByHandOnTheCurrentVersionStillOffersTheDownload)
 {
     makeCowsDatabase(1);
@@ -245,7 +246,7 @@ TEST_F(StartTest, UpdateByHandOnTheCurrentVersionStillOffersTheDownload)
     ASSERT_EQ(start(), common::Main::Outcome::Opened) << messageTexts().join(u'\n').toStdString();
     EXPECT_TRUE(messageTexts().isEmpty());   // the start's check: current, nothing asked
     for (const int answer : {2, 1}) {
-        onWindow(QStringLiteral("PokaziVer"), [&](QWidget *w) {
+        onWindowIfShown(QStringLiteral("PokaziVer"), [&](QWidget *w) {
             ++notesShown;
             w->close();
         });
@@ -264,7 +265,7 @@ TEST_F(StartTest, UpdateByHandOnTheCurrentVersionStillOffersTheDownload)
         EXPECT_EQ(updaterStarted, answer == 1);
         EXPECT_EQ(halted, answer == 1);
     }
-    EXPECT_EQ(notesShown, 2);
+    EXPECT_EQ(notesShown, 0);
     EXPECT_TRUE(requests.isEmpty());
 }
 

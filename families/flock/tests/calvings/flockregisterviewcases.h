@@ -22,6 +22,8 @@
 #include "platform/ui/windowcontroller.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -197,6 +199,24 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
         f.close();                                                                                                     \
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));                                                                      \
         EXPECT_EQ(f.readAll(), P::narrowed);                                                                           \
+    }                                                                                                                  \
+    /* The name chosen without a folder: the file is made in the working folder. */                                   \
+    TEST_P(Suite, TheExportOfANameWithoutAFolderGoesIntoTheWorkingFolder)                                             \
+    {                                                                                                                  \
+        const QString was = QDir::currentPath();                                                                       \
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));                                                                  \
+        const auto back = qScopeGuard([&] { QDir::setCurrent(was); });                                                 \
+        registry.remove(QStringLiteral("IzaberiDatoteku"));                                                           \
+        registry.add(QStringLiteral("IzaberiDatoteku"), ui::ProcedureKind::Form, ui::SessionUse::CallersSession,       \
+                     [](const ui::ProcedureCall &) {                                                                   \
+                         ui::AppState::instance().keptInput<QString>(                                                  \
+                             QStringLiteral("flock.register.exportFileName")) = QStringLiteral("EKSPORT.TXT");         \
+                         return ui::ResponseCode::Completed;                                                           \
+                     });                                                                                               \
+        const ui::ProcedureCall c = caller();                                                                          \
+        EXPECT_EQ(registry.call(QStringLiteral("RegJag2TXT"), ui::RequestCode::None, c, frame.get()),                  \
+                  ui::ResponseCode::Completed);                                                                        \
+        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("EKSPORT.TXT"))));                                    \
     }
 
 // A period's duplicate identifiers, for a suite over the birth fixture: the

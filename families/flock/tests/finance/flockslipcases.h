@@ -8,6 +8,7 @@
 
 #include "flockinvoicecases.h"
 #include "common/finance/tests/quarterslip.h"
+#include "platform/data/tests/support/readcut.h"
 
 namespace flockfinancetest {
 
@@ -168,6 +169,34 @@ protected:
         });
         EXPECT_TRUE(prompts.contains(u"krava:"_s)) << prompts.join(u'|').toStdString();
         EXPECT_TRUE(prompts.contains(u"junica:"_s));
+    }
+
+    // A charge at price 0 whose order's slips cannot be counted: the charge
+    // stops and says why, the slips and the order as they were.
+    void aChargeAtPriceZeroWhoseSlipsCannotBeCountedStops()
+    {
+        if (this->isPostgres())
+            GTEST_SKIP() << "PostgreSQL takes a run's whole result at once";
+        ASSERT_NO_FATAL_FAILURE(storeOrderWithSlips());
+        const QStringList before = rows(u"SELECT SH_VLASNIKA, IZNOS FROM {STUPLAT} WHERE BROJ = 12 ORDER BY SH_VLASNIKA"_s);
+        ASSERT_FALSE(before.isEmpty());
+        bool saved = true;
+        {
+            datatest::ReadCut cut(*windows, u"COUNT(*)"_s, 1);
+            run<ui::FormWindow>(u"UpdateNUPLAT"_s, RequestCode::Change, [&](ui::FormWindow &f) {
+                f.field(NUPLAT::Field::CENA)->setEditValue(0);
+                f.field(NUPLAT::Field::KREIRAJ)->setEditValue(1);
+                saved = f.pressOk();
+                f.pressCancel();
+            });
+            EXPECT_GE(cut.cuts(), 1);
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(messageTexts().size(), 1) << messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(messageTexts().value(0).startsWith(u"Uplatnice naloga 12 nisu prebrojane"_s))
+            << messageTexts().value(0).toStdString();
+        EXPECT_EQ(rows(u"SELECT SH_VLASNIKA, IZNOS FROM {STUPLAT} WHERE BROJ = 12 ORDER BY SH_VLASNIKA"_s), before);
+        EXPECT_EQ(rows(u"SELECT CENA FROM {NUPLAT} WHERE BROJ = 12"_s), QStringList{u"150"_s});
     }
 
     void slipsPrintAsText()

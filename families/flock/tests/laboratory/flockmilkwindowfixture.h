@@ -25,6 +25,13 @@
 #include "framewindowstest.h"
 #include "windowdriver.h"
 
+#include "platform/core/dataroot.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
 namespace flockmilktest {
@@ -115,6 +122,53 @@ protected:
                                                .arg(away ? table : schema + aside, away ? aside : table.section(u'.', -1)));
         const data::Result r = st.exec();
         ASSERT_TRUE(r) << r.text().toStdString();
+    }
+
+    // "PRIPREMI ZA SLANJE" over March 2024 from the list of its pairings, in a
+    // data root of the test's own with its folders made: the file named `name` is made in the
+    // laboratory's folder, byte for byte the program's sendfile.txt (the
+    // pairings of the lactation tests: females `tattoo`1 and 2, a sample
+    // without an ID, one of April left out), and told made.
+    void theSendFileIsMadeUnderItsName(const QString &name, char tattoo)
+    {
+        const QByteArray t1 = QByteArray(1, tattoo) + '1', t2 = QByteArray(1, tattoo) + '2';
+        this->pairing("B010", "RS0000000002", t2.constData(), "0001", day(2024, 3, 31), 123.45, 2);
+        this->pairing("B001", "RS0000000001", t1.constData(), "0001", day(2024, 3, 1), 1.5, 1);
+        this->pairing("B002", "", "", "0002", day(2024, 3, 15), 0, 1);
+        this->pairing("B003", "RS0000000001", t1.constData(), "0001", day(2024, 4, 1), 1.0, 1);
+        ui::Period p = this->state->period();
+        p.from = day(2024, 3, 1);
+        p.to = day(2024, 3, 31);
+        this->state->setPeriod(p);
+        registry.remove(QStringLiteral("OdDoDatuma"));
+        registry.add({QStringLiteral("OdDoDatuma"), ui::ProcedureKind::PlainWindow, ui::SessionUse::CallersSession,
+                      [](const ui::ProcedureCall &) { return ui::ResponseCode::Completed; }});
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
+        qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+        const auto restore = qScopeGuard([&] {
+            if (saved.isEmpty())
+                qunsetenv("HERDBOOK_DATA_ROOT");
+            else
+                qputenv("HERDBOOK_DATA_ROOT", saved);
+        });
+        ASSERT_TRUE(core::DataRoot::createFolders());   // as the program makes them at its start
+        const QString path = QDir(core::DataRoot::kvirn()).filePath(name);
+        bool clicked = false;
+        callWindow<ui::ListWindow>(QStringLiteral("PosaljiUpareno"), ui::RequestCode::None, [&](ui::ListWindow &list) {
+            ASSERT_TRUE(list.button(QStringLiteral("send")) && list.button(QStringLiteral("send"))->isEnabled());
+            list.button(QStringLiteral("send"))->click();
+            clicked = true;
+        });
+        ASSERT_TRUE(clicked);
+        QFile written(path), expected(QStringLiteral(HERDBOOK_TEST_DATA "/sendfile.txt"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly))
+            << path.toStdString() << ": " << this->shownMessages().join(u'|').toStdString();
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), expected.readAll());
+        const QStringList told = this->shownMessages();
+        EXPECT_TRUE(told.contains(QStringLiteral("Kreirana je datoteka ") + path)) << told.join(u'|').toStdString();
     }
 
     // The lactation lists open after their period window, here answered at once.

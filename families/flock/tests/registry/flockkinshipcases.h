@@ -346,6 +346,24 @@ public:
         }
     }
 
+    // Every query the list offers narrows its print as well: the print's view
+    // joins what the list's does, the owner's place and office among them.
+    void thePrintTakesEveryQueryItsListOffers()
+    {
+        using namespace Qt::StringLiterals;
+        const flock::KinshipCheckDeclaration &d = P::checks();
+        ASSERT_FALSE(d.queryFields.isEmpty());
+        flock::KinshipValues values;
+        values.values = {u"R1"_s, u"TS"_s, u"TD"_s, u"TGS"_s, u"xxxxx"_s, u"TDS"_s, u"TDD"_s};
+        for (const ui::QueryField &f : d.queryFields) {
+            const QString query = f.field + (f.picture.startsWith(u"@s"_s) ? u" = 'X'"_s : u" = 0"_s);
+            const auto print = flock::kinshipPrint(*this->session, d, flock::KinshipBy::Tattoo, values, query);
+            flocktest::LinedPages text;
+            EXPECT_EQ(print->runTo(text, print->request()), report::ReportOutcome::Completed)
+                << f.title.toStdString() << ": " << print->controller().errorString().toStdString();
+        }
+    }
+
     // Both prints with the male's values, the firm and a relative of a third
     // owner at their full lengths: every text whole in its place, none over
     // another or under the rules between the columns.
@@ -410,4 +428,5 @@ public:
     TEST_P(Suite, AnOwnerWithoutANameIsTakenAsTyped) { anOwnerWithoutANameIsTakenAsTyped(); }                          \
     TEST_P(Suite, ThePrintListsWhatTheCheckCompared) { thePrintListsWhatTheCheckCompared(); }                          \
     TEST_P(Suite, ThePrintKeepsValuesAtTheirFullWidthsApart) { thePrintKeepsValuesAtTheirFullWidthsApart(); }          \
+    TEST_P(Suite, ThePrintTakesEveryQueryItsListOffers) { thePrintTakesEveryQueryItsListOffers(); }                    \
     INSTANTIATE_TEST_SUITE_P(Engines, Suite, HB_ENGINES)

@@ -52,23 +52,37 @@ QString nodeModules()
     return dir + QStringLiteral("/node_modules");
 }
 
+QString nodeProgram()
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    return node.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("nodejs")) : node;
+}
+
 } // namespace
+
+QString transactSqlParserMissing()
+{
+    if (nodeProgram().isEmpty())
+        return QStringLiteral("The Transact-SQL parser cannot run: Node is not installed (scripts/setup.sh installs it).");
+    const QString modules = nodeModules();
+    if (!QFileInfo::exists(modules + QStringLiteral("/node-sql-parser/package.json")))
+        return QStringLiteral("The Transact-SQL parser node-sql-parser is not in %1 (scripts/setup.sh installs it).").arg(modules);
+    return QString();
+}
+
+bool transactSqlParserRequired()
+{
+    return qEnvironmentVariable("HERDBOOK_SQL_PARSER_REQUIRED") == QLatin1String("1");
+}
 
 TransactSqlParse parseTransactSql(const QStringList &texts)
 {
     TransactSqlParse out;
-    QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty())
-        node = QStandardPaths::findExecutable(QStringLiteral("nodejs"));
+    out.problem = transactSqlParserMissing();
+    if (!out.problem.isEmpty())
+        return out;
+    const QString node = nodeProgram();
     const QString modules = nodeModules();
-    if (node.isEmpty()) {
-        out.problem = QStringLiteral("Node is not installed (scripts/setup.sh installs it).");
-        return out;
-    }
-    if (!QFileInfo::exists(modules + QStringLiteral("/node-sql-parser/package.json"))) {
-        out.problem = QStringLiteral("node-sql-parser is not in %1 (scripts/setup.sh installs it).").arg(modules);
-        return out;
-    }
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("NODE_PATH"), modules);

@@ -25,6 +25,14 @@ struct TransactSqlParse
     QStringList errors;   // one per text, in order
 };
 
+// Why the parser cannot run here (no Node, the package not installed);
+// empty when it can.
+QString transactSqlParserMissing();
+
+// Whether a missing parser fails a test rather than skipping it: where
+// HERDBOOK_SQL_PARSER_REQUIRED is set to 1 (CI, which installs the parser).
+bool transactSqlParserRequired();
+
 // Parses each text (one or more statements) as Transact-SQL.
 TransactSqlParse parseTransactSql(const QStringList &texts);
 
@@ -45,3 +53,15 @@ std::unique_ptr<data::Session> sqlServerSession(const data::Dictionary &dictiona
 QString transactSqlFailures(data::Session &session, const QStringList &statements, QStringList *unreadable = nullptr);
 
 } // namespace datatest
+
+// The first line of a test that reads statements with the parser: where the
+// parser is not installed the test is skipped and says why, unless it is
+// required (then the test fails, saying the same).
+#define HB_NEEDS_TRANSACTSQL_PARSER()                                                                      \
+    do {                                                                                                   \
+        if (const QString why_ = datatest::transactSqlParserMissing(); !why_.isEmpty()) {                   \
+            if (datatest::transactSqlParserRequired())                                                     \
+                FAIL() << why_.toStdString() << " (HERDBOOK_SQL_PARSER_REQUIRED is set)";                   \
+            GTEST_SKIP() << why_.toStdString();                                                            \
+        }                                                                                                  \
+    } while (false)

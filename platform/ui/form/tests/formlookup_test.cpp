@@ -13,6 +13,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -152,6 +153,72 @@ TEST_F(FormLookupTest, AFieldThatKeepsTheCursorSaysWhy)
             EXPECT_EQ(QApplication::focusWidget(), edit);
             form.pressCancel();
         });
+    }
+}
+
+// An unknown code typed, and the user goes to another window (the frame, a
+// guide) before leaving the field: the field is not checked as its window
+// loses the focus. Back in the form, Cancel closes it without a check; Tab
+// checks the field as ever (its picker opens and the refusal says why).
+TEST_F(FormLookupTest, LeavingTheWindowChecksNothingAndCancelLeavesUnchecked)
+{
+    trezorPickAnswer = 0;
+    const struct
+    {
+        const char *name;
+        bool byTab;
+    } cases[] = {{"Cancel", false}, {"Tab", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        trezorPicks = 0;
+        QWidget elsewhere;
+        elsewhere.show();
+        QStringList whileAway;
+        int picksWhileAway = -1;
+        QStringList onLeaving;
+        bool closed = false;
+        const auto textsSince = [this](qsizetype from) {
+            QStringList texts;
+            for (qsizetype i = from; i < messages->messages().size(); ++i)
+                texts << messages->messages().at(i).text;
+            return texts;
+        };
+        const ResponseCode response = runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+            QApplication::setActiveWindow(form.window());
+            auto *edit = static_cast<QLineEdit *>(okrug(form).widget());
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, u"9"_s);
+            const qsizetype before = messages->messages().size();
+            QApplication::setActiveWindow(&elsewhere);
+            QApplication::setActiveWindow(form.window());
+            picksWhileAway = trezorPicks;
+            whileAway = textsSince(before);
+            EXPECT_EQ(edit->text(), u"9"_s);
+            const QPointer<QWidget> window = form.window();
+            if (c.byTab) {
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_Tab);
+                onLeaving = textsSince(before);
+                form.pressCancel();
+            } else {
+                QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
+                onLeaving = textsSince(before);
+            }
+            closed = !window || !window->isVisible();
+        });
+        EXPECT_EQ(picksWhileAway, 0);
+        EXPECT_EQ(whileAway, QStringList());
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(response, ResponseCode::Cancelled);
+        if (c.byTab) {
+            EXPECT_EQ(trezorPicks, 1);
+            EXPECT_EQ(onLeaving, QStringList{u"Okrug: „009“ ne postoji u šifarniku. Upišite postojeću šifru ili je "
+                                             u"izaberite sa liste."_s});
+        } else {
+            EXPECT_EQ(trezorPicks, 0);
+            EXPECT_EQ(onLeaving, QStringList());
+        }
     }
 }
 

@@ -735,10 +735,11 @@ TEST_F(FormWindowTest, ADateNotEditedKeepsTheCenturyItWasLoadedWith)
     }
 }
 
-// A refusal opens as the user types on: the keys typed at once after it
-// (its button's letter, Space, Enter, the next field's value) neither close
-// it nor reach the field after the refused one; Enter pressed a moment later
-// closes it and the cursor is back in the refused field, its text kept.
+// A refusal opens as the user types on: the keys typed after it (its
+// button's letter, Space, Enter at once, the next field's value) do not
+// close it; Enter pressed a moment later closes it, the cursor is back in the
+// refused field, its text kept, and what was typed for the field after it
+// stands there (a check box takes no typed text: it stays as it was).
 TEST_F(FormWindowTest, KeysTypedOnAsARefusalOpensAreNotTaken)
 {
     qint64 now = 1000;
@@ -748,10 +749,12 @@ TEST_F(FormWindowTest, KeysTypedOnAsARefusalOpensAreNotTaken)
         const char *name;
         const char *field;
         const char *typed;
-        const char *next;     // the field after it, which must stay as it was
+        const char *next;       // the field after it
+        const char *typedOn;    // typed while the refusal is up
+        const char *nextAfter;  // what the field after it holds then ("" for as it was)
     } cases[] = {
-        {"a date that does not exist", "Smotra", "31.02.2024", "Aktivno"},
-        {"a name longer than its field", "Naziv mesta", "Poljoprivredno dobro Kovin doo", "Okrug"},
+        {"a date that does not exist", "Smotra", "31.02.2024", "Aktivno", "o 12", ""},
+        {"a name longer than its field", "Naziv mesta", "Poljoprivredno dobro Kovin doo", "Okrug", "o 12", "o 12"},
     };
     int code = 22000;
     for (const auto &c : cases) {
@@ -771,8 +774,10 @@ TEST_F(FormWindowTest, KeysTypedOnAsARefusalOpensAreNotTaken)
             refusal = box->text();
             // The keys go where the user's keys go: to the box, the window in front.
             const auto typedAt = [box] { return box->focusWidget() ? box->focusWidget() : box; };
-            for (const Qt::Key key : {Qt::Key_O, Qt::Key_Space, Qt::Key_1, Qt::Key_2, Qt::Key_Return})
-                QTest::keyClick(typedAt(), key);
+            QTest::keyClicks(typedAt(), QString::fromUtf8(c.typedOn).left(1));
+            QTest::keyClick(typedAt(), Qt::Key_Return);
+            now += ui::MessageBox::keyPauseMs;
+            QTest::keyClicks(typedAt(), QString::fromUtf8(c.typedOn).mid(1));
             QCoreApplication::processEvents();
             openAfterTypedOn = alive && box->isVisible();
             if (!alive)
@@ -803,9 +808,12 @@ TEST_F(FormWindowTest, KeysTypedOnAsARefusalOpensAreNotTaken)
             EXPECT_TRUE(openAfterTypedOn);
             EXPECT_TRUE(closedByEnter);
             EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.field))) << refusal.toStdString();
+            const QString nextAfter = *c.nextAfter ? QString::fromUtf8(c.nextAfter) : nextBefore;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return nextValue() == nextAfter; }, 60000));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(nextValue(), nextAfter);
             EXPECT_EQ(form.window()->focusWidget(), edit);
             EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
-            EXPECT_EQ(nextValue(), nextBefore);
             // The form is cancelled under a recorder again.
             messages = std::make_unique<ui::MessageRecorder>(1);
         });

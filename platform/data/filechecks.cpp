@@ -1,0 +1,662 @@
+#include "filechecks.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QUrl>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+namespace data {
+
+namespace Internal {
+// The functions and collation the connections' statements use (connection.cpp).
+void registerSqliteFunctionsOn(sqlite3 *handle);
+} // namespace Internal
+
+namespace {
+
+// What a file is on the disk: a file put in its place, or written by another
+// program while no connection here had it open, is checked again.
+struct Stamp
+{
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    bool operator==(const Stamp &) const = default;
+};
+
+Stamp stampOf(const QString &file)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_ino)};
+}
+
+// A damaged file as every failure of it is told: what happened and what to
+// do, then the engine's words and code.
+Error damageError(int code, const QString &text, const QString &file)
+{
+    const QString native = QString::number(code);
+    Error e(DatabaseDamaged, text, native);
+    e.setMessage(messages::engineFailure(messages::EngineFailure::Damaged, QDir::toNativeSeparators(file), text, native));
+    e.setDatabaseFailure();
+    return e;
+}
+
+// What a quick check answered: the engine's code (OK once it ran to its
+// end) and, when it found damage, its first finding.
+struct Verdict
+{
+    int rc = SQLITE_OK;
+    QString text;
+    bool damaged() const { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+};
+
+// SQLite's quick check of one file attached as `schema` on `handle`, whole.
+// `stop` (when given) is asked now and then whether to give up.
+Verdict quickCheck(sqlite3 *handle, const QString &schema, const std::atomic<bool> *stop = nullptr)
+{
+    if (stop)
+        sqlite3_progress_handler(handle, 4096, [](void *flag) -> int {
+            return static_cast<const std::atomic<bool> *>(flag)->load(std::memory_order_relaxed) ? 1 : 0;
+        }, const_cast<std::atomic<bool> *>(stop));
+    const QByteArray sql = "PRAGMA \"" + schema.toUtf8() + "\".quick_check(1)";
+    sqlite3_stmt *st = nullptr;
+    Verdict v;
+    v.rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &st, nullptr);
+    QString finding;
+    if (v.rc == SQLITE_OK) {
+        v.rc = sqlite3_step(st);
+        if (v.rc == SQLITE_ROW) {
+            finding = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            v.rc = SQLITE_OK;
+        } else if (v.rc == SQLITE_DONE) {
+            v.rc = SQLITE_OK;
+        }
+    }
+    v.text = QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_finalize(st);
+    if (stop)
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    if (v.rc == SQLITE_OK && !finding.isEmpty() && finding != QLatin1String("ok")) {
+        v.rc = SQLITE_CORRUPT;
+        v.text = finding;
+    }
+    return v;
+}
+
+// The file's first hundred bytes: the engine's mark, a page size it knows,
+// and at least the pages the header counts. A file shorter than its pages
+// (cut off by a copy or a full disk) would otherwise be read as if its
+// missing pages were empty.
+Verdict checkHeader(const QString &file, qint64 size)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};   // the engine has it open and tells its own failures
+    const QByteArray h = f.read(100);
+    const auto byte = [&h](int at) { return quint32(quint8(h[at])); };
+    const auto word = [&](int at) { return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3); };
+    if (h.size() < 100 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return {SQLITE_NOTADB, QStringLiteral("file is not a database")};
+    quint32 pageSize = byte(16) << 8 | byte(17);
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return {SQLITE_CORRUPT, QStringLiteral("database disk image is malformed (page size %1)").arg(pageSize)};
+    // The count of pages holds when written by the version that last changed the file.
+    const quint32 pages = word(28);
+    if (pages != 0 && word(24) == word(92) && qint64(pages) * pageSize > size)
+        return {SQLITE_CORRUPT, QStringLiteral("database disk image is malformed (%1 pages of %2 bytes, the file holds %3 bytes)")
+                                    .arg(pages).arg(pageSize).arg(size)};
+    return {};
+}
+
+// The pages of the file's schema, read through the opening connection.
+Verdict readSchema(sqlite3 *handle, const QString &schema)
+{
+    const QByteArray sql = "SELECT count(*) FROM \"" + schema.toUtf8() + "\".sqlite_master";
+    sqlite3_stmt *st = nullptr;
+    Verdict v;
+    v.rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &st, nullptr);
+    if (v.rc == SQLITE_OK) {
+        v.rc = sqlite3_step(st);
+        if (v.rc == SQLITE_ROW || v.rc == SQLITE_DONE)
+            v.rc = SQLITE_OK;
+    }
+    v.text = QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_finalize(st);
+    return v;
+}
+
+// What tells that a file was written: its change counter, which every
+// transaction that changed it moves, and its journal, there while one writes.
+struct WriteMark
+{
+    QByteArray counter;
+    bool journal = false;
+    bool operator==(const WriteMark &) const = default;
+};
+
+WriteMark writeMarkOf(const QString &file)
+{
+    WriteMark m;
+    m.journal = QFileInfo::exists(file + QLatin1String("-journal"));
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly) && f.seek(24))
+        m.counter = f.read(4);
+    return m;
+}
+
+// The reads of a large file's check give the processor away every few pages:
+// a thread waking on it (the window's, painting) runs at once, never after
+// the check's whole time slice. Every other call goes to the system's own.
+struct YieldingFile
+{
+    sqlite3_file base;
+    sqlite3_file *real;   // the system's file, right after this one
+    unsigned reads;
+};
+
+sqlite3_file *realOf(sqlite3_file *f) { return reinterpret_cast<YieldingFile *>(f)->real; }
+
+int yieldingClose(sqlite3_file *f) { return realOf(f)->pMethods->xClose(realOf(f)); }
+int yieldingRead(sqlite3_file *f, void *buf, int amount, sqlite3_int64 offset)
+{
+    auto *y = reinterpret_cast<YieldingFile *>(f);
+    if ((++y->reads & 15) == 0)
+        std::this_thread::yield();
+    return y->real->pMethods->xRead(y->real, buf, amount, offset);
+}
+int yieldingWrite(sqlite3_file *f, const void *buf, int amount, sqlite3_int64 offset)
+{
+    return realOf(f)->pMethods->xWrite(realOf(f), buf, amount, offset);
+}
+int yieldingTruncate(sqlite3_file *f, sqlite3_int64 size) { return realOf(f)->pMethods->xTruncate(realOf(f), size); }
+int yieldingSync(sqlite3_file *f, int flags) { return realOf(f)->pMethods->xSync(realOf(f), flags); }
+int yieldingFileSize(sqlite3_file *f, sqlite3_int64 *size) { return realOf(f)->pMethods->xFileSize(realOf(f), size); }
+int yieldingLock(sqlite3_file *f, int level) { return realOf(f)->pMethods->xLock(realOf(f), level); }
+int yieldingUnlock(sqlite3_file *f, int level) { return realOf(f)->pMethods->xUnlock(realOf(f), level); }
+int yieldingCheckReserved(sqlite3_file *f, int *out) { return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out); }
+int yieldingFileControl(sqlite3_file *f, int op, void *arg) { return realOf(f)->pMethods->xFileControl(realOf(f), op, arg); }
+int yieldingSectorSize(sqlite3_file *f) { return realOf(f)->pMethods->xSectorSize(realOf(f)); }
+int yieldingCharacteristics(sqlite3_file *f) { return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f)); }
+
+const sqlite3_io_methods kYieldingMethods = {
+    1, yieldingClose, yieldingRead, yieldingWrite, yieldingTruncate, yieldingSync, yieldingFileSize,
+    yieldingLock, yieldingUnlock, yieldingCheckReserved, yieldingFileControl, yieldingSectorSize,
+    yieldingCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+sqlite3_vfs *systemVfs()
+{
+    static sqlite3_vfs *const system = sqlite3_vfs_find(nullptr);
+    return system;
+}
+
+int yieldingOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
+{
+    auto *y = reinterpret_cast<YieldingFile *>(f);
+    y->real = reinterpret_cast<sqlite3_file *>(y + 1);
+    y->reads = 0;
+    y->base.pMethods = nullptr;
+    const int rc = systemVfs()->xOpen(systemVfs(), name, y->real, flags, outFlags);
+    if (y->real->pMethods)
+        y->base.pMethods = &kYieldingMethods;
+    return rc;
+}
+
+// The system's file access with reads that yield, registered once under its own name.
+const char *yieldingVfs()
+{
+    static sqlite3_vfs vfs = [] {
+        sqlite3_vfs v = *systemVfs();
+        v.zName = "hb_yielding";
+        v.szOsFile = int(sizeof(YieldingFile)) + systemVfs()->szOsFile;
+        v.pNext = nullptr;
+        v.xOpen = yieldingOpen;
+        return v;
+    }();
+    static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    return registered ? vfs.zName : nullptr;
+}
+
+// The thread that checks a large file yields to every other of the machine:
+// it reads only while the processor and the disk have nothing else to do.
+void lowerThisThread()
+{
+#ifdef __linux__
+    sched_param none{};
+    (void)pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+    constexpr int whoThread = 1;   // IOPRIO_WHO_PROCESS: the calling thread with 0
+    constexpr int idleClass = 3;   // IOPRIO_CLASS_IDLE
+    (void)syscall(SYS_ioprio_set, whoThread, 0, idleClass << 13);
+#endif
+}
+
+} // namespace
+
+struct FileChecks::Private
+{
+    struct Entry
+    {
+        enum State { Unchecked, Running, Clean, Damaged };
+        State state = Unchecked;
+        std::optional<Error> damage;
+        QString file;        // as the connection named it, for the messages
+        int open = 0;        // connections that have it open
+        Stamp stamp;         // when the last of them let go (or the check ended unused)
+        std::thread worker;
+        std::atomic<bool> stop{false};
+        sqlite3 *reading = nullptr;   // the check's own connection while it reads
+    };
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    QHash<QString, std::shared_ptr<Entry>> entries;
+    std::atomic<int> running{0};
+    std::atomic<int> damaged{0};
+    DamageListener listener;
+    Waiter waiter;
+    bool held = false;
+    bool deferred = false;
+
+    std::shared_ptr<Entry> &entry(const QString &key)
+    {
+        std::shared_ptr<Entry> &e = entries[key];
+        if (!e)
+            e = std::make_shared<Entry>();
+        return e;
+    }
+
+    bool runningOf(const QStringList &files) const
+    {
+        for (const QString &f : files)
+            if (auto it = entries.constFind(f); it != entries.constEnd() && (*it)->state == Entry::Running)
+                return true;
+        return false;
+    }
+
+    void setDamaged(Entry &e, const Error &damage)
+    {
+        if (e.state != Entry::Damaged)
+            ++damaged;
+        e.state = Entry::Damaged;
+        e.damage = damage;
+    }
+
+    // Asks a check to stop (under the mutex): it ends at its next page.
+    static void stopCheck(Entry &e)
+    {
+        e.stop = true;
+        if (e.reading)
+            sqlite3_interrupt(e.reading);
+    }
+
+    void forget(Entry &e)
+    {
+        if (e.state == Entry::Damaged)
+            --damaged;
+        e.state = Entry::Unchecked;
+        e.damage.reset();
+    }
+
+    // The whole check of a large file, on its own thread and its own
+    // connection: read as it lies, taking no lock, so that no writer of the
+    // process waits for it; what it finds damaged is read again under the
+    // engine's lock before it is believed.
+    void check(const QString &key, const std::shared_ptr<Entry> &e)
+    {
+        lowerThisThread();
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return (!held && !deferred) || e->stop.load(); });
+        }
+        const auto end = [&](Entry::State state) {
+            std::lock_guard lock(mutex);
+            if (e->state == Entry::Running)
+                e->state = state;
+            if (e->open == 0)
+                e->stamp = stampOf(key);
+            --running;
+            changed.notify_all();
+        };
+        if (e->stop.load()) {
+            end(Entry::Unchecked);
+            return;
+        }
+        const auto run = [&](const char *mode) {
+            const QByteArray uri = QUrl::fromLocalFile(key).toString(QUrl::FullyEncoded).toUtf8() + mode;
+            sqlite3 *h = nullptr;
+            Verdict v;
+            v.rc = sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, yieldingVfs());
+            if (v.rc == SQLITE_OK) {
+                Internal::registerSqliteFunctionsOn(h);
+                sqlite3_busy_timeout(h, 10000);
+                {
+                    // Where a stop reaches the check (the engine's check
+                    // heeds an interrupt, not a progress handler).
+                    std::lock_guard lock(mutex);
+                    e->reading = h;
+                }
+                if (!e->stop.load())
+                    v = quickCheck(h, QStringLiteral("main"), &e->stop);
+                std::lock_guard lock(mutex);
+                e->reading = nullptr;
+            } else {
+                v.text = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(v.rc));
+            }
+            sqlite3_close(h);
+            return v;
+        };
+        // A damage found while another connection wrote the file may be its
+        // pages half written: it is believed only when the file stayed as
+        // it was (the same change counter, no journal of a write open
+        // before or after); else it is read again, at last under the lock.
+        Verdict v;
+        bool still = false;
+        for (int attempt = 0; attempt < 3 && !e->stop.load(); ++attempt) {
+            const WriteMark before = writeMarkOf(key);
+            v = run("?immutable=1");
+            still = before == writeMarkOf(key) && !before.journal;
+            if (!v.damaged() || still)
+                break;
+        }
+        if (v.damaged() && !still && !e->stop.load())
+            v = run("?mode=ro");
+        std::optional<Error> found;
+        DamageListener tell;
+        {
+            std::lock_guard lock(mutex);
+            if (!e->stop.load() && v.damaged()) {
+                found = damageError(v.rc, v.text, e->file);
+                setDamaged(*e, *found);
+                tell = listener;
+            }
+        }
+        // Told before the check counts as ended: whoever waits for its end
+        // finds the damage said.
+        if (found && tell)
+            tell(*found);
+        end(v.rc == SQLITE_OK && !e->stop.load() ? Entry::Clean : Entry::Unchecked);
+    }
+};
+
+FileChecks &FileChecks::instance()
+{
+    // Never destroyed: a connection may close after the static objects are
+    // gone, and a check still running at the exit ends with the process.
+    static FileChecks *checks = new FileChecks;
+    return *checks;
+}
+
+FileChecks::FileChecks() : d(std::make_unique<Private>()) {}
+
+FileChecks::~FileChecks()
+{
+    forget();
+}
+
+void FileChecks::restart()
+{
+    std::vector<std::shared_ptr<Private::Entry>> stopped;
+    {
+        std::lock_guard lock(d->mutex);
+        for (auto it = d->entries.begin(); it != d->entries.end();) {
+            const std::shared_ptr<Private::Entry> e = it.value();
+            if (e->open > 0) {
+                ++it;
+                continue;
+            }
+            if (e->state == Private::Entry::Damaged)
+                --d->damaged;
+            Private::stopCheck(*e);
+            stopped.push_back(e);
+            it = d->entries.erase(it);
+        }
+        d->changed.notify_all();
+    }
+    for (const auto &e : stopped)
+        if (e->worker.joinable())
+            e->worker.join();
+}
+
+void FileChecks::forget()
+{
+    std::vector<std::shared_ptr<Private::Entry>> entries;
+    {
+        std::lock_guard lock(d->mutex);
+        d->held = false;
+        d->deferred = false;
+        for (const auto &e : std::as_const(d->entries)) {
+            Private::stopCheck(*e);
+            entries.push_back(e);
+        }
+        d->changed.notify_all();
+    }
+    for (const auto &e : entries)
+        if (e->worker.joinable())
+            e->worker.join();
+    std::lock_guard lock(d->mutex);
+    d->entries.clear();
+    d->damaged = 0;
+}
+
+QString FileChecks::keyOf(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+bool FileChecks::anyRunning() const { return d->running.load(std::memory_order_relaxed) > 0; }
+bool FileChecks::anyDamaged() const { return d->damaged.load(std::memory_order_relaxed) > 0; }
+
+bool FileChecks::isRunning(const QStringList &files) const
+{
+    std::lock_guard lock(d->mutex);
+    return d->runningOf(files);
+}
+
+std::optional<Error> FileChecks::damageOf(const QStringList &files) const
+{
+    std::lock_guard lock(d->mutex);
+    for (const QString &f : files)
+        if (auto it = d->entries.constFind(f); it != d->entries.constEnd() && (*it)->state == Private::Entry::Damaged)
+            return (*it)->damage;
+    return std::nullopt;
+}
+
+void FileChecks::markDamaged(const QString &file, const Error &damage)
+{
+    std::lock_guard lock(d->mutex);
+    std::shared_ptr<Private::Entry> &e = d->entry(keyOf(file));
+    if (e->file.isEmpty())
+        e->file = file;
+    d->setDamaged(*e, damage);
+    d->changed.notify_all();
+}
+
+Result FileChecks::waitFor(const QStringList &files)
+{
+    Waiter waiter;
+    {
+        std::lock_guard lock(d->mutex);
+        waiter = d->waiter;
+        // Wanted now: a check put off for the start begins.
+        d->deferred = false;
+        d->changed.notify_all();
+    }
+    const auto waitSome = [this, &files](int ms) {
+        std::unique_lock lock(d->mutex);
+        return d->changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return !d->runningOf(files); });
+    };
+    if (waiter)
+        waiter(waitSome);
+    {
+        // A waiter that gave up early: the wait goes on without it.
+        std::unique_lock lock(d->mutex);
+        d->changed.wait(lock, [&] { return !d->runningOf(files); });
+    }
+    if (std::optional<Error> damage = damageOf(files))
+        return *damage;
+    return {};
+}
+
+void FileChecks::waitForAll()
+{
+    std::unique_lock lock(d->mutex);
+    d->deferred = false;
+    d->changed.notify_all();
+    d->changed.wait(lock, [&] { return d->running.load() == 0; });
+}
+
+void FileChecks::setDamageListener(DamageListener listener)
+{
+    std::lock_guard lock(d->mutex);
+    d->listener = std::move(listener);
+}
+
+void FileChecks::setWaiter(Waiter waiter)
+{
+    std::lock_guard lock(d->mutex);
+    d->waiter = std::move(waiter);
+}
+
+void FileChecks::deferChecks(bool deferred)
+{
+    std::lock_guard lock(d->mutex);
+    d->deferred = deferred;
+    d->changed.notify_all();
+}
+
+void FileChecks::holdChecks(bool held)
+{
+    std::lock_guard lock(d->mutex);
+    d->held = held;
+    d->changed.notify_all();
+}
+
+Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString &file,
+                          const std::function<Error(int code, const QString &text)> &failureOf)
+{
+    using Entry = Private::Entry;
+    const QString key = keyOf(file);
+    const Stamp now = stampOf(key);
+    std::unique_lock lock(d->mutex);
+    std::shared_ptr<Entry> e = d->entry(key);
+    e->file = file;
+    // Changed on the disk while no connection here had it open: another file now.
+    if (e->open == 0 && (e->state == Entry::Clean || e->state == Entry::Damaged) && e->stamp != now)
+        d->forget(*e);
+    if (e->state == Entry::Damaged) {
+        if (e->open == 0)
+            e->stamp = now;
+        return *e->damage;
+    }
+    if (e->state == Entry::Unchecked && now.size <= kWholeAtOpenBytes) {
+        // Small: checked whole now, before anything is written to it. A
+        // connection of another thread opening it meanwhile waits for the
+        // check after many rows, as for a large file's.
+        e->state = Entry::Running;
+        ++d->running;
+        lock.unlock();
+        const Verdict v = quickCheck(handle, schema);
+        lock.lock();
+        --d->running;
+        if (e->state == Entry::Running) {
+            e->state = v.rc == SQLITE_OK ? Entry::Clean : Entry::Unchecked;
+            if (v.damaged())
+                d->setDamaged(*e, damageError(v.rc, v.text, file));
+        }
+        d->changed.notify_all();
+        // Not checked (a lock, a failed read): the engine's own failure.
+        if (v.rc != SQLITE_OK && !v.damaged())
+            return failureOf(v.rc, v.text);
+    } else if (e->state == Entry::Unchecked) {
+        // Large: its header and schema now, the rest on a thread of its own.
+        Verdict v = checkHeader(key, now.size);
+        if (v.rc == SQLITE_OK) {
+            lock.unlock();
+            v = readSchema(handle, schema);
+            lock.lock();
+        }
+        if (v.damaged()) {
+            d->setDamaged(*e, damageError(v.rc, v.text, file));
+        } else if (v.rc != SQLITE_OK) {
+            return failureOf(v.rc, v.text);
+        } else if (e->state == Entry::Unchecked) {
+            if (e->worker.joinable()) {
+                // The thread of an earlier check has ended (its state says so).
+                lock.unlock();
+                e->worker.join();
+                lock.lock();
+            }
+            e->state = Entry::Running;
+            e->stop = false;
+            ++d->running;
+            e->worker = std::thread([this, key, e] { d->check(key, e); });
+        }
+    }
+    if (e->state == Entry::Damaged) {
+        if (e->open == 0)
+            e->stamp = now;
+        return *e->damage;
+    }
+    ++e->open;
+    return {};
+}
+
+void FileChecks::closed(const QString &key)
+{
+    std::lock_guard lock(d->mutex);
+    auto it = d->entries.constFind(key);
+    if (it == d->entries.constEnd() || (*it)->open == 0)
+        return;
+    if (--(*it)->open == 0)
+        (*it)->stamp = stampOf(key);
+}
+
+namespace Internal {
+
+WriteGate::~WriteGate()
+{
+    for (const QString &f : std::as_const(m_files))
+        FileChecks::instance().closed(f);
+}
+
+Result WriteGate::beforeWrite() const
+{
+    FileChecks &checks = FileChecks::instance();
+    if (checks.anyRunning() && sqlite3_total_changes64(m_handle) >= FileChecks::kRowsBeforeCheck
+        && checks.isRunning(m_files))
+        (void)checks.waitFor(m_files);
+    if (checks.anyDamaged())
+        if (std::optional<Error> damage = checks.damageOf(m_files))
+            return *damage;
+    return {};
+}
+
+} // namespace Internal
+
+} // namespace data

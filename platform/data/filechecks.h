@@ -1,0 +1,137 @@
+#pragma once
+// The check of the embedded database files: each file of the process is
+// checked whole once (SQLite's quick check, every page read), and a damage
+// found then, or by any statement, keeps every connection of the process
+// from writing to that file.
+//
+// A file up to `kWholeAtOpenBytes` is checked whole when a connection opens
+// it, before anything is written to it: a damaged one is refused by name. A
+// larger one has its header read then (a file that is no database, or is
+// shorter than its header says, is refused the same way) and is checked
+// whole on a thread of its own, at the machine's idle priority, through a
+// read-only connection of its own that takes no lock: the frame opens and
+// answers while the pages are read, and the user's reads and writes go on.
+// A damage it finds is believed when nothing wrote the file meanwhile (a
+// page another connection was writing then is no damage); else the file is
+// read again, at last under the engine's lock. A damage believed is told to
+// the damage listener (the frame shows it).
+//
+// A connection that writes many rows while a check of its files runs (more
+// than `kRowsBeforeCheck` since it opened: a closing, an import, a take-over)
+// waits for the check before its next write and before its commit; a form's
+// save of a few rows does not. The waiter shows the wait (the program's shell
+// installs one that shows a small window); without one the thread blocks.
+//
+// Used by the connections only; tests wait for the checks with `waitForAll`.
+
+#include "error.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace data {
+
+class FileChecks
+{
+public:
+    static FileChecks &instance();
+
+    // A file up to this size is checked whole when opened (about 40 ms from
+    // the page cache); a larger one on a thread of its own.
+    static constexpr qint64 kWholeAtOpenBytes = qint64(32) << 20;
+    // The rows a connection writes while a check of its files runs before it
+    // waits for that check.
+    static constexpr qint64 kRowsBeforeCheck = 100;
+
+    // Whether a check runs, for any file or for one of `files`.
+    bool anyRunning() const;
+    bool isRunning(const QStringList &files) const;
+    // Whether a damage is known of any file; that of the first of `files`.
+    bool anyDamaged() const;
+    std::optional<Error> damageOf(const QStringList &files) const;
+
+    // A statement found `file` damaged: no connection writes to it again.
+    void markDamaged(const QString &file, const Error &damage);
+
+    // Waits until no check of `files` runs, through the waiter when one is
+    // installed; the damage found, if any.
+    Result waitFor(const QStringList &files);
+    // Waits until no check runs (a test's wait for the checks' end).
+    void waitForAll();
+
+    // Told of each damage a check on its own thread found, on that thread.
+    using DamageListener = std::function<void(const Error &damage)>;
+    void setDamageListener(DamageListener listener);
+    // Shows a wait for the checks: called on the waiting thread with a
+    // function that waits at most `ms` and answers whether the checks ended.
+    using Waiter = std::function<void(const std::function<bool(int ms)> &waitSome)>;
+    void setWaiter(Waiter waiter);
+    // While `deferred`, a check on a thread of its own waits before it
+    // reads: the program's start puts the checks off until its frame
+    // answers, so that they take nothing from it. A wait for a check ends
+    // the deferral.
+    void deferChecks(bool deferred);
+    // Background checks are held before they start while `held` (tests that
+    // show the wait); released, they start.
+    void holdChecks(bool held);
+    // A start of the program (the shell calls it at each): the checks of
+    // files that no connection has open are forgotten (one still running
+    // stopped), so that the start checks its files as a new process does.
+    void restart();
+    // Stops the checks that run and forgets every file's: the next opening
+    // checks each file again, as the start of a new process does (a
+    // benchmark's starts in one process). No connection may be open.
+    void forget();
+
+    // A connection opening `file` (attached as `schema` on `handle`): the
+    // check at the opening; a damaged file is refused, nothing registered;
+    // another failure of the engine then is told by `failureOf`. Each file
+    // registered so is let go of with `closed` (by its key).
+    Result opened(sqlite3 *handle, const QString &schema, const QString &file,
+                  const std::function<Error(int code, const QString &text)> &failureOf);
+    void closed(const QString &file);
+    // The name a file is known by (its path made canonical).
+    static QString keyOf(const QString &file);
+
+    FileChecks(const FileChecks &) = delete;
+    FileChecks &operator=(const FileChecks &) = delete;
+    ~FileChecks();
+
+private:
+    FileChecks();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+namespace Internal {
+
+// What a connection's statements ask before a write: its files, its handle.
+class WriteGate
+{
+public:
+    explicit WriteGate(sqlite3 *handle) : m_handle(handle) {}
+    ~WriteGate();
+    WriteGate(const WriteGate &) = delete;
+    WriteGate &operator=(const WriteGate &) = delete;
+
+    // A file opened and registered (see FileChecks::opened).
+    void add(const QString &key) { m_files << key; }
+    const QStringList &files() const { return m_files; }
+    // Whether a write may run now: waits for a running check after many
+    // rows, refuses a file known damaged. Two atomic reads when nothing runs.
+    Result beforeWrite() const;
+
+private:
+    sqlite3 *m_handle;
+    QStringList m_files;
+};
+
+} // namespace Internal
+
+} // namespace data
