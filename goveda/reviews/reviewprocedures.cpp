@@ -100,6 +100,7 @@ cattle::reviews::QuarterlyListProfile quarterlyListProfile()
     p.dayEnding = QStringLiteral("CL");
     p.organisationIdSetting = QStringLiteral("MATICNIBROJ");
     p.identifierCaption = QStringLiteral("IDG");
+    p.identifierPicture = QStringLiteral("@s14");
     p.matings = true;
     p.numberRows = true;
     p.rowNumberHeading = QStringLiteral("ред.\nброј");

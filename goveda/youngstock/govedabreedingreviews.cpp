@@ -25,10 +25,15 @@ cattle::breeding::BreedingReviews breedingReviews()
     p.idPicture = QStringLiteral("@s14");
     p.dueIdPicture = QStringLiteral("@s14");
     p.pregnantServedHeading = QStringLiteral("Osemen.\npo\nredu");
+    // The open cows' query in the family's order; the pregnant cows' asks the
+    // days first and names neither the owner nor the place. Goveda keeps no assistant here.
     QStringList query = cattle::breeding::servicePeriodQueryFields(p.texts.identifier);
     query.removeAll(QStringLiteral("SIFRA ASISTENTA"));
-    p.pregnantQuery = query;
     p.openQuery = query;
+    p.pregnantQuery = {QStringLiteral("DANA SP"), QStringLiteral("DATUM T"), QStringLiteral("DATUM O"),
+                       QStringLiteral("DATUM"),   p.texts.identifier,         QStringLiteral("IDM"),
+                       QStringLiteral("HB OTAC"), QStringLiteral("SH VLASNIKA"), QStringLiteral("SH MESTA"),
+                       QStringLiteral("RASA"),    QStringLiteral("SH SLUZBE")};
     return p;
 }
 

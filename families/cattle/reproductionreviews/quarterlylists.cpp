@@ -160,7 +160,7 @@ QList<report::Column> printColumns(const QuarterlyListProfile &profile, ListKind
     const QString &e = profile.dayEnding;
     if (kind == ListKind::Inseminations)
         return {{profile.rowNumberHeading, number, QStringLiteral("@n-7"), 0},
-                {QStringLiteral("ИД број грла\nБрој и део ГМЕ"), QStringLiteral("ID"), QStringLiteral("@s13"), 14},
+                {QStringLiteral("ИД број грла\nБрој и део ГМЕ"), QStringLiteral("ID"), profile.identifierPicture, 14},
                 {QStringLiteral("РАСА"), QStringLiteral("RASA"), QStringLiteral("@s3"), 40},
                 {QStringLiteral("Датум\nпоследњег Т."), QStringLiteral("DATUMPTELENJA") + e, QStringLiteral("@d5b"), 50},
                 {QStringLiteral("ред.бр.\nтељења"), QStringLiteral("RBTELENJA"), QStringLiteral("@n3b"), 68},
@@ -174,7 +174,7 @@ QList<report::Column> printColumns(const QuarterlyListProfile &profile, ListKind
                 {QStringLiteral("Број ВО потврде\nОсеменитељ"), QStringLiteral("BROJPOTVRDE"), QStringLiteral("@s10"), 208},
                 {QStringLiteral("Власник\nМесто"), QStringLiteral("VALSNIKIME"), QStringLiteral("@s50"), 240}};
     return {{QStringLiteral("ред.\nбр."), number, QStringLiteral("@n-7"), 0},
-            {QStringLiteral("ИД број грла\nБрој и део ГМЕ"), QStringLiteral("ID"), QStringLiteral("@s13"), 14},
+            {QStringLiteral("ИД број грла\nБрој и део ГМЕ"), QStringLiteral("ID"), profile.identifierPicture, 14},
             {QStringLiteral("РАСА"), QStringLiteral("RASA"), QStringLiteral("@s3"), 40},
             {QStringLiteral("Датум\nпоследњег Т."), QStringLiteral("DATUMPTELENJA") + e, QStringLiteral("@d5b"), 50},
             {QStringLiteral("ред.бр.\nтељења"), QStringLiteral("RBTELENJA"), QStringLiteral("@n3b"), 68},
@@ -360,7 +360,7 @@ protected:
         d.primary = &work;
         d.title = QString::fromUtf8(look.title);
         d.order(QString::fromLatin1(look.tab), work.keyIndex("PO_KODU"));
-        d.column(m_profile.identifierCaption, f("ID"), QStringLiteral("@s13"));
+        d.column(m_profile.identifierCaption, f("ID"), m_profile.identifierPicture);
         d.column(QStringLiteral("DEO"), f("DEOGME"), QStringLiteral("@s1"));
         d.column(QStringLiteral("HB"), f("GMEBROJ"), QStringLiteral("@s10"));
         d.column(QStringLiteral("RASA"), f("RASA"), QStringLiteral("@s3"));

@@ -25,6 +25,7 @@ struct QuarterlyListProfile
     QString dayEnding;                 // the day-number columns' ending
     QString organisationIdSetting;     // the setting of the organisation's registration number
     QString identifierCaption;         // the list's caption of the animal's identifier
+    QString identifierPicture = QStringLiteral("@s13");   // the identifier on the lists and prints
     bool matings = false;                                  // the mating list too
     // REDBR is numbered in the print's order before the print and the send,
     // and printed; otherwise the print numbers the rows itself.

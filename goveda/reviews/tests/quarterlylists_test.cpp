@@ -282,6 +282,31 @@ TEST_P(GovedaQuarterlyListTest, MatingPrintShowsTheStayOfTheBull)
     report::testing::expectMatchesGolden(out, QStringLiteral(HERDBOOK_TEST_DATA "/quarterly_matings.txt"));
 }
 
+// Goveda's identifiers have 14 characters: both prints show them whole.
+TEST_P(GovedaQuarterlyListTest, PrintsShowTheWholeIdentifier)
+{
+    const QString id = QStringLiteral("RS123456789012");
+    datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+        g.IDG = id;
+        g.CS4 = id.right(4);
+        g.RASA = QStringLiteral("SIMENTALAC");
+        g.SH_VLASNIKA = QStringLiteral("01");
+    });
+    insemination("RS123456789012", on(2024, 8, 1));
+    mating("RS123456789012", "RSB1", on(2024, 7, 1), on(2024, 8, 31));
+    const cattle::reviews::QuarterlyListProfile profile = goveda::quarterlyListProfile();
+    cattle::reviews::setChosenQuarter({2024, 4});
+    for (const auto kind : {cattle::reviews::ListKind::Inseminations, cattle::reviews::ListKind::Matings}) {
+        SCOPED_TRACE(int(kind));
+        build(kind, QStringLiteral("K5"));
+        auto print = cattle::reviews::quarterlyListPrint(*session, profile, kind, false, QStringLiteral("K5"));
+        report::TextRenderer text;
+        report::ReportRequest request;
+        ASSERT_EQ(print->runTo(text, request), report::ReportOutcome::Completed) << print->controller().errorString().toStdString();
+        EXPECT_TRUE(text.text().contains(id)) << text.text().toStdString();
+    }
+}
+
 namespace {
 
 class GovedaQuarterlyWindowTest : public cattletest::FrameFixture<GovedaQuarterlyListTest>
@@ -363,6 +388,29 @@ TEST_P(GovedaQuarterlyWindowTest, MatingListOpensWithItsRowsAndThePrintButton)
     ASSERT_TRUE(print);
     EXPECT_EQ(print->text(), QStringLiteral("&SPISAK PRIPUŠTENIH GRLA"));
     EXPECT_TRUE(print->isEnabled());
+}
+
+// Both lists show a 14-character identifier whole.
+TEST_P(GovedaQuarterlyWindowTest, BothListsShowTheWholeIdentifier)
+{
+    const QString id = QStringLiteral("RS123456789012");
+    datatest::insertRow<goveda::GRLA>(*session, [&](goveda::GRLA &g) {
+        g.IDG = id;
+        g.CS4 = id.right(4);
+        g.RASA = QStringLiteral("SIMENTALAC");
+        g.SH_VLASNIKA = QStringLiteral("01");
+    });
+    insemination("RS123456789012", on(2024, 8, 1));
+    mating("RS123456789012", "RSB1", on(2024, 7, 1), on(2024, 8, 31));
+    for (const char *name : {"SpisakOsemenjenih", "SpisakPripustenih"}) {
+        SCOPED_TRACE(name);
+        ui::ListWindow *w = start(QString::fromLatin1(name), {QStringLiteral("4")});
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->list()->rowCount(), 1);
+        EXPECT_EQ(w->list()->row(0)->texts.value(0).trimmed(), id);
+        w->window()->close();
+        QApplication::processEvents();
+    }
 }
 
 // Both lists are narrowed by "&UPIT", a button and an entry of the pop-up

@@ -542,14 +542,22 @@ TEST_P(GovedaYoungStockTest, ServicePeriodsAverages)
     report::testing::expectMatchesGolden(text.text(), QStringLiteral(HERDBOOK_TEST_DATA "/serviceperiods.txt"));
 
     periodAnswered(u"SetSP"_s, from, to);
+    QStringList queried;
     const auto listed = [&] {
         QString totals;
         run<ui::ListWindow>(u"SPSteone"_s, RequestCode::None, [&](ui::ListWindow &w) {
             totals = w.widget()->findChild<QLabel *>(u"totals"_s)->text().simplified();
+            queried.clear();
+            for (const ui::QueryField &f : w.declaration().queryFields)
+                queried << f.title + u' ' + f.picture;
         });
         return totals;
     };
     EXPECT_EQ(listed(), u"Ukupno grla: 2 Prosek: 30 Ukupno: 61"_s);
+    // The pregnant cows' query asks the days first and names neither the owner nor the place.
+    EXPECT_EQ(queried, (QStringList{u"DANA SP @n-7B"_s, u"DATUM T @D5B"_s, u"DATUM O @D5B"_s, u"DATUM @D5"_s,
+                                    u"IDG @s12"_s, u"IDM @s12"_s, u"HB OTAC @s15"_s, u"SH VLASNIKA @s4"_s,
+                                    u"SH MESTA @s5"_s, u"RASA @s25"_s, u"SH SLUZBE @n02"_s}));
     cow(u"CC32"_s, calved, 32);
     EXPECT_EQ(listed(), u"Ukupno grla: 3 Prosek: 31 Ukupno: 93"_s);
 }
