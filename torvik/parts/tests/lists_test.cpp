@@ -342,6 +342,45 @@ TEST_P(ListsTest, TreatmentsByNumberInseminationsByDate)
     });
 }
 
+// The lists that open a form offer "&Change" and "&Delete" while they have
+// rows, as every list does; the form refuses both and the rows stay. Insert
+// is never offered; an empty list offers neither viewing nor either request.
+TEST_P(ListsTest, ChangeAndDeleteReachTheFormWhichRefusesThem)
+{
+    herd.event(QStringLiteral("RS0000001201"), [](Promene &p) {
+        p.DATUM_L = 45100;
+        p.RBR = 2;
+    });
+    herd.calving(QStringLiteral("RS0000001201"), 44900, 2);
+    herd.insemination(QStringLiteral("RS0000001201"), 45000);
+    for (const char *cow : {"RS0000001201", "RS0000005555"}) {
+        const bool rows = QLatin1String(cow) == QLatin1String("RS0000001201");
+        highlight(QString::fromLatin1(cow));
+        for (const char *name : {"Laktacija", "Telenja", "BrowseOsemen"})
+            run<ui::ListWindow>(QString::fromLatin1(name), RequestCode::None, [&](ui::ListWindow &w) {
+                ASSERT_EQ(w.list()->rowCount(), rows ? 1 : 0) << name;
+                ASSERT_NE(w.button(QStringLiteral("insert")), nullptr) << name;
+                EXPECT_FALSE(w.button(QStringLiteral("insert"))->isEnabled()) << name;
+                for (const char *b : {"view", "change", "delete"}) {
+                    ASSERT_NE(w.button(QString::fromLatin1(b)), nullptr) << name << " " << b;
+                    EXPECT_EQ(w.button(QString::fromLatin1(b))->isEnabled(), rows) << name << " " << b;
+                }
+                if (!rows)
+                    return;
+                for (const auto &[b, text] : {std::pair{"change", "This form cannot be used to update a record"},
+                                              {"delete", "This form cannot be used to delete a record"}}) {
+                    const qsizetype before = messages->messages().size();
+                    w.list()->table()->setFocus();
+                    w.button(QString::fromLatin1(b))->click();
+                    ASSERT_GT(messages->messages().size(), before) << name << " " << b;
+                    EXPECT_EQ(messages->messages().last().text, QString::fromLatin1(text)) << name << " " << b;
+                    EXPECT_EQ(w.list()->rowCount(), 1) << name << " " << b;
+                }
+            });
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM {Osemen}")), QStringList{QStringLiteral("1")});
+}
+
 // Above its rows each list of a cow shows what its window names: the test days
 // of the lactation in progress her identifier, tattoo and parity, those of a
 // closed lactation her name too, the calvings her name without the parity,
