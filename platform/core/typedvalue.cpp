@@ -1,5 +1,7 @@
 #include "platform/core/typedvalue.h"
 
+#include <algorithm>
+
 #include "platform/core/daynumber.h"
 #include "platform/core/numerals.h"
 #include "platform/core/serbiantext.h"
@@ -132,6 +134,31 @@ TypedValue readTyped(QStringView fieldPrompt, QStringView typedText, const Pictu
         break;
     }
     out.value = typedText.toString();
+    return out;
+}
+
+QString yearRefusal(QStringView field, QStringView typed)
+{
+    const QStringView digits = typed.trimmed();
+    if (digits.size() != 3 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return QString();
+    return QStringLiteral("%1: „%2“ nije ispravna godina. Upišite godinu sa četiri cifre (2025) ili sa poslednje dve (25).")
+        .arg(fieldNameOf(field), digits.toString());
+}
+
+qint64 typedYear(QStringView typed, qint64 read)
+{
+    return typed.trimmed().size() <= 2 && read > 0 && read < 100 ? fullYear(int(read)) : read;
+}
+
+TypedValue readTypedYear(QStringView field, QStringView typed, const Picture &picture)
+{
+    TypedValue out;
+    if (out.refusal = yearRefusal(field, typed); !out.refusal.isEmpty())
+        return out;
+    out = readTyped(field, typed, picture);
+    if (out && picture.kind() == Picture::Kind::Number)
+        out.value = QVariant::fromValue(Decimal(typedYear(typed, out.number().toInteger())));
     return out;
 }
 

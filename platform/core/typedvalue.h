@@ -65,6 +65,15 @@ QString typedTextRefusal(QStringView field, QStringView typed, const Picture &pi
 // any, also for a text and for a date shown with month names.
 QString typedCharacters(const Picture &picture);
 
+// A year field's typed text: one or two digits are the year a date's two
+// digits are (25 is 2025, as `fullYear` reads it), three digits no year.
+// readTypedYear reads as readTyped does, then so; yearRefusal is the refusal
+// of three digits ("GODINA: „202“ nije ispravna godina. ..."), empty for any
+// other text, and typedYear the year `read` (what the picture read) stands for.
+TypedValue readTypedYear(QStringView field, QStringView typed, const Picture &picture);
+QString yearRefusal(QStringView field, QStringView typed);
+qint64 typedYear(QStringView typed, qint64 read);
+
 // The field's name as a message names it: "&Od datuma:" -> "Od datuma".
 QString fieldNameOf(QStringView prompt);
 

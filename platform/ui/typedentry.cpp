@@ -25,6 +25,17 @@ core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Pict
     return read;
 }
 
+core::TypedValue readYearEntry(QLineEdit *entry, QStringView field, const core::Picture &picture)
+{
+    const QString typed = entry ? entry->text() : QString();
+    core::TypedValue read = core::readTypedYear(field, typed, picture);
+    if (!read)
+        showRefusal(entry, read.refusal);
+    else if (entry && read.number().toInteger() != typed.trimmed().toLongLong())
+        entry->setText(picture.format(read.number()).trimmed());
+    return read;
+}
+
 QString typedRefusal(QStringView field, QStringView typed, const core::Picture &picture,
                      std::optional<core::NumberRange> range)
 {

@@ -22,6 +22,9 @@ struct FieldDef;
 namespace ui {
 
 core::TypedValue readEntry(QLineEdit *entry, QStringView field, const core::Picture &picture);
+// The same for a year (core::readTypedYear): a year typed in two digits is
+// written back whole into the entry ("25" becomes "2025").
+core::TypedValue readYearEntry(QLineEdit *entry, QStringView field, const core::Picture &picture);
 
 // Why `typed`, which a reader of `picture` refused, is no value of `field`:
 // core::readTyped's refusal, naming the field and what it takes, or, where

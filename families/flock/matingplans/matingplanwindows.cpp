@@ -83,7 +83,7 @@ protected:
         QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter] {
             // A year that does not read is refused naming the field, the
             // window left open: read as 0 it made nothing and told it done.
-            const core::TypedValue typed = ui::readEntry(year, u"GODINA", core::Picture::cached(QStringLiteral("@n_4")));
+            const core::TypedValue typed = ui::readYearEntry(year, u"GODINA", core::Picture::cached(QStringLiteral("@n_4")));
             if (!typed)
                 return;
             setChosenYearQuarter({int(typed.number().toInteger()), quarter->value()});

@@ -507,7 +507,7 @@ protected:
         // The quarter to copy as typed: a value that does not read is refused
         // naming its field, the form left open (read as 0, nothing was copied).
         if (copy
-            && (!ui::readEntry(m_copyYear, u"GODINA", picture("@n_4"))
+            && (!ui::readYearEntry(m_copyYear, u"GODINA", picture("@n_4"))
                 || !ui::readEntry(m_copyQuarter, u"KVARTAL", picture("@n_1"))
                 || !ui::readEntry(m_copyFrom, u"od dana", picture("@d6"))))
             return false;

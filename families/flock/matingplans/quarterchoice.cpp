@@ -65,7 +65,7 @@ protected:
         QObject::connect(ok, &QPushButton::clicked, w, [this, year, quarter, copies] {
             // Any number is passed on; one that does not read is refused
             // naming its field, the dialog left open and nothing kept.
-            const core::TypedValue y = ui::readEntry(year, u"GODINA", core::Picture::cached(u"@n_4"_s));
+            const core::TypedValue y = ui::readYearEntry(year, u"GODINA", core::Picture::cached(u"@n_4"_s));
             const core::TypedValue q = y ? ui::readEntry(quarter, u"KVARTAL", core::Picture::cached(u"@n_1"_s))
                                          : core::TypedValue();
             const core::TypedValue n = q ? ui::readEntry(copies, u"Broj kopija", core::Picture::cached(u"@n_1"_s))

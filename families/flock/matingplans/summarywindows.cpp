@@ -108,7 +108,7 @@ protected:
         QObject::connect(ok, &QPushButton::clicked, w, [this] {
             // A number that does not read is refused naming its field, the
             // dialog left open: read as 0 it chose the whole year or every region.
-            if (!ui::readEntry(m_year, u"GODINA", picture("@n_4"))
+            if (!ui::readYearEntry(m_year, u"GODINA", picture("@n_4"))
                 || !ui::readEntry(m_quarter, u"KVARTAL", picture("@n_1"))
                 || !ui::readEntry(m_office, u"Šifra ROO", picture("@n_2")))
                 return;

@@ -137,6 +137,39 @@ TEST_P(KozeMatingPlans, TheQuarterDialogRefusesAValueThatDoesNotRead)
     }
 }
 
+// The dialog's year typed in two digits is the year a date's two digits are;
+// one of three digits is refused naming the field, nothing kept.
+TEST_P(KozeMatingPlans, TheQuarterDialogsYearInTwoDigitsIsTheYearADateReads)
+{
+    state->setSetting(u"GODINA"_s, u"2024"_s);
+    setChosenYearQuarter({2019, 3});
+    const auto typeYear = [this](const QString &typed) {
+        const ui::ProcedureCall c = caller();
+        int copies = 4;
+        return uitest::callAndAct<ui::WindowController>(
+            u"OdaberiKvartal"_s,
+            [&](ui::WindowController &w) {
+                w.widget()->findChild<QLineEdit *>(u"year"_s)->setText(typed);
+                w.widget()->findChild<QLineEdit *>(u"quarter"_s)->setText(u"2"_s);
+                w.widget()->findChild<QLineEdit *>(u"copies"_s)->setText(u"1"_s);
+                w.widget()->findChild<QPushButton *>(u"ok"_s)->click();
+            },
+            [&] {
+                ui::ProcedureCall d = c;
+                d.name = u"OdaberiKvartal"_s;
+                return flock::matingplans::askYearQuarter(d, &copies);
+            });
+    };
+    const qsizetype shown = messages->messages().size();
+    EXPECT_EQ(typeYear(u"202"_s), ui::ResponseCode::Cancelled);
+    ASSERT_EQ(messages->messages().size(), shown + 1);
+    EXPECT_EQ(messages->messages().at(shown).text,
+              u"GODINA: „202“ nije ispravna godina. Upišite godinu sa četiri cifre (2025) ili sa poslednje dve (25)."_s);
+    EXPECT_EQ(chosenYearQuarter().year, 2019);
+    EXPECT_EQ(typeYear(u"25"_s), ui::ResponseCode::Completed);
+    EXPECT_EQ(chosenYearQuarter().year, 2025);
+}
+
 TEST_P(KozeMatingPlans, ADoeStandsInOnePlanOfAFromDayAndAPlanWithDoesStays)
 {
     data::Session &s = *session;

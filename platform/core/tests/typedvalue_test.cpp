@@ -161,6 +161,30 @@ TEST(ReadTypedInRange, TheFieldsRangeIsToldWhenItRefusesTheValue)
 
 } // namespace
 
+// A year field's text: one or two digits are the year a date's two digits
+// are (the test's clock stands in 2025: 45 is 2045, 46 is 1946), four digits
+// the year typed, three digits no year, refused naming the field.
+TEST(ReadTypedYear, TwoDigitsAreTheYearADateReadsThreeAreRefused)
+{
+    FixedClock clock{QDateTime(QDate(2025, 10, 15), QTime(9, 0))};
+    ClockOverride guard{clock};
+    const Picture &year = Picture::cached(QStringLiteral("@n04b"));
+    const struct
+    {
+        const char *typed;
+        const char *read;   // the year, or "" when refused
+    } cases[] = {{"25", "2025"}, {"5", "2005"}, {"45", "2045"}, {"46", "1946"}, {"00", "0"}, {"", "0"},
+                 {"2019", "2019"}, {" 24 ", "2024"}, {"202", ""}, {"2a", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TypedValue read = readTypedYear(u"GODINA:", QString::fromLatin1(c.typed), year);
+        EXPECT_EQ(read ? read.number().toString() : QString(), QString::fromLatin1(c.read));
+    }
+    EXPECT_EQ(readTypedYear(u"GODINA:", u"202", year).refusal,
+              QStringLiteral("GODINA: „202“ nije ispravna godina. Upišite godinu sa četiri cifre (2025) ili sa poslednje "
+                             "dve (25)."));
+}
+
 // What an entry refuses before reading a text: its length for a text (the
 // picture's width and the field's, trailing blanks aside), its characters
 // for a number, a pattern or a date.

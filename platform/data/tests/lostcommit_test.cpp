@@ -149,6 +149,28 @@ TEST_P(LostCommitTest, ACommitTheServerNeverGotIsToldAsNotWritten)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {NOTES}")), 40);
 }
 
+// The answer lost and the server out of reach when the connection is made
+// again: whether the work was written is not known, and the user is told to
+// look before doing it again (never that nothing was written).
+TEST_P(LostCommitTest, ACommitWhoseFateCannotBeAskedIsToldAsNotKnown)
+{
+    proxy->cutNextCommit(datatest::CuttingProxy::Cut::AfterAnswer);
+    proxy->refuseNewConnections(true);
+    const Result closed = closeRegister(10);
+    ASSERT_EQ(proxy->cuts(), 1);
+    ASSERT_FALSE(closed);
+    EXPECT_EQ(closed.code(), data::ConnectionLost);
+    EXPECT_TRUE(closed.error().message().text.startsWith(
+        QStringLiteral("Veza sa serverom %1 je bila prekinuta dok je upis završavan, a server nije mogao da kaže da li "
+                       "je upisao ono što je započeto. Uneti podaci su ostali u prozoru: proverite u listi da li su podaci "
+                       "upisani pre nego što pokušate ponovo.")
+            .arg(cut->connection().place())))
+        << closed.error().message().text.toStdString();
+    EXPECT_FALSE(cut->connection().takeNotice());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM {NOTES}")), 10) << "the server kept them";
+    proxy->refuseNewConnections(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LostCommitTest, HB_ENGINES);
 
 } // namespace

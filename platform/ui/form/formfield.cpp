@@ -15,7 +15,6 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/typedentry.h"
 
-#include <algorithm>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -582,12 +581,8 @@ QVariant FormField::widgetValue(bool *ok) const
         const QVariant v = m_picture.deformat(text);
         *ok = !v.isNull();
         // A year typed in two digits is read as a date reads it: 25 is 2025.
-        if (*ok && holdsYear()) {
-            const QString digits = text.trimmed();
-            const qint64 year = v.value<core::Decimal>().toInteger();
-            if (digits.size() <= 2 && year > 0 && year < 100)
-                return QVariant::fromValue(core::Decimal(core::fullYear(int(year))));
-        }
+        if (*ok && holdsYear())
+            return QVariant::fromValue(core::Decimal(core::typedYear(text, v.value<core::Decimal>().toInteger())));
         return v;
     }
     case FieldKind::CheckBox:
@@ -776,13 +771,9 @@ QString FormField::refusedText() const
     if (const QString refused = core::typedTextRefusal(name(), typed, m_picture, longest); !refused.isEmpty())
         return refused;
     // A year of three digits is neither one of this century typed short nor a whole one.
-    if (holdsYear()) {
-        const QString digits = typed.trimmed();
-        if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
-            return QStringLiteral("%1: „%2“ nije ispravna godina. Upišite godinu sa četiri cifre (2025) ili sa "
-                                  "poslednje dve (25).")
-                .arg(name(), digits);
-    }
+    if (holdsYear())
+        if (QString refused = core::yearRefusal(name(), typed); !refused.isEmpty())
+            return refused;
     if (m_digitsOnly && m_picture.kind() == core::Picture::Kind::Text) {
         const QString text = core::rightTrimmed(typed);
         for (const QChar c : text) {

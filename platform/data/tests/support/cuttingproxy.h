@@ -69,6 +69,9 @@ public:
     void cutNextCommit(Cut cut) { m_armed = cut; }
     // How many commits were cut.
     int cuts() const { return m_cuts; }
+    // While on, a new connection is closed at once, as a server gone away
+    // would leave it (those the relay carries go on).
+    void refuseNewConnections(bool on) { m_refusing = on; }
 
 private:
     struct Link
@@ -183,7 +186,7 @@ private:
                 break;
             if (fds[1].revents & POLLIN) {
                 const int client = ::accept(m_listener, nullptr, nullptr);
-                const int server = client >= 0 ? connectUpstream() : -1;
+                const int server = client >= 0 && !m_refusing ? connectUpstream() : -1;
                 if (server >= 0) {
                     Link l;
                     l.client = client;
@@ -226,6 +229,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<Cut> m_armed{Cut::None};
     std::atomic<int> m_cuts{0};
+    std::atomic<bool> m_refusing{false};
     std::thread m_thread;
 };
 
