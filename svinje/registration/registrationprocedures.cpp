@@ -35,6 +35,7 @@ using GF = SVINJEGOO::Field;
 void mainRegistry(ui::ListWindow &, ui::ListDeclaration &d)
 {
     d.title = u"Svinje GOO"_s;
+    d.tip = u"Browsing the SVINJEGOO file"_s;
     d.table<SVINJEGOO>();
     d.form = u"VidiGrlo"_s;
     d.column(u"GRLO"_s, GF::GRLO, u"@n-14"_s);

@@ -12,6 +12,7 @@
 #include "platform/data/tableaccess.h"
 
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace svinje_codelists_test;
@@ -43,6 +44,7 @@ TEST_P(SvinjeCentralPigs, EarTagIsLocatedAnywhereAndThePickStaysInTheBuffer)
     EXPECT_EQ(callWindow(u"GrlaGOO"_s, RequestCode::Select, [&](ui::WindowController &c) {
                   ui::ListWindow &w = asList(c);
                   EXPECT_EQ(w.tabs()->count(), 3);
+                  EXPECT_EQ(w.list()->table()->toolTip(), u"Browsing the SVINJEGOO file"_s);
                   EXPECT_FALSE(w.button(u"insert"_s)->isVisibleTo(w.widget()));
                   w.tabs()->setCurrentIndex(1);
                   QApplication::processEvents();
