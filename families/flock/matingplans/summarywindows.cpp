@@ -178,8 +178,11 @@ private:
         const QString code = m_owner->text().trimmed();
         QString name = code.isEmpty() ? QString() : lookUp(*f.owners, f.related.ownerCode, f.related.ownerName, code);
         if (!code.isEmpty() && name.isEmpty()) {
-            if (!pickOwner())
+            // Cancelled, the code stays without a name: not the owner's shown before.
+            if (!pickOwner()) {
+                m_ownerName->clear();
                 m_owner->setFocus();
+            }
             return;
         }
         m_ownerName->setText(name.trimmed());

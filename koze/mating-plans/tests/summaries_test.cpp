@@ -22,6 +22,7 @@
 #include "reportgolden.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
@@ -340,6 +341,34 @@ TEST_P(Summaries, TheChoiceRefusesANumberThatDoesNotRead)
         EXPECT_EQ(chosenSummary().quarter, 1) << c.entry;
         EXPECT_EQ(chosenSummary().office, 0) << c.entry;
     }
+}
+
+// An owner typed that is not known opens the picker; cancelled, the code
+// stays and no name stands beside it, not the one of the owner chosen before.
+TEST_P(Summaries, AnUnknownOwnerLeftWithThePickerCancelledShowsNoName)
+{
+    setChosenSummary({});
+    const ui::ProcedureCall c = caller();
+    QString code, name;
+    uitest::callAndAct<ui::WindowController>(
+        u"OdaberiKvartal_vla"_s,
+        [&](ui::WindowController &d) {
+            auto *owner = d.window()->findChild<QLineEdit *>(u"owner"_s);
+            auto *shown = d.window()->findChild<QLabel *>(u"ownerName"_s);
+            owner->setText(u"0012"_s);
+            emit owner->editingFinished();
+            ASSERT_FALSE(shown->text().isEmpty());
+            owner->setText(u"0999"_s);
+            uitest::callAndAct<ui::ListWindow>(u"IzborVlasnika1"_s, {}, [&] {
+                emit owner->editingFinished();
+                return ui::ResponseCode::Cancelled;
+            });
+            code = owner->text();
+            name = shown->text();
+        },
+        [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, c, frame.get()); });
+    EXPECT_EQ(code, u"0999"_s);
+    EXPECT_EQ(name, QString());
 }
 
 // A year or an office left that does not read as a whole number ("2.02",

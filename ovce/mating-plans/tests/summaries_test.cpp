@@ -395,6 +395,34 @@ TEST_P(Summaries, TheChoiceStartsFromTheWorkingYearAndKeepsWhatWasTypedOnCancel)
     EXPECT_EQ(chosenYearQuarter().year, 2025);
 }
 
+// An owner typed that is not known opens the picker; cancelled, the code
+// stays and no name stands beside it, not the one of the owner chosen before.
+TEST_P(Summaries, AnUnknownOwnerLeftWithThePickerCancelledShowsNoName)
+{
+    setChosenSummary({});
+    const ui::ProcedureCall c = caller();
+    QString code, name;
+    uitest::callAndAct<ui::WindowController>(
+        u"OdaberiKvartal_vla"_s,
+        [&](ui::WindowController &d) {
+            auto *owner = d.window()->findChild<QLineEdit *>(u"owner"_s);
+            auto *shown = d.window()->findChild<QLabel *>(u"ownerName"_s);
+            owner->setText(u"0012"_s);
+            emit owner->editingFinished();
+            ASSERT_FALSE(shown->text().isEmpty());
+            owner->setText(u"0999"_s);
+            uitest::callAndAct<ui::ListWindow>(u"IzborVlasnika1"_s, {}, [&] {
+                emit owner->editingFinished();
+                return ui::ResponseCode::Cancelled;
+            });
+            code = owner->text();
+            name = shown->text();
+        },
+        [&] { return registry.call(u"OdaberiKvartal_vla"_s, ui::RequestCode::None, c, frame.get()); });
+    EXPECT_EQ(code, u"0999"_s);
+    EXPECT_EQ(name, QString());
+}
+
 // A working year that holds no year is told with the row to mend and the
 // choice starts from this year; one left empty is this year's untold.
 // A year or an office left that does not read as a whole number ("2.02",
