@@ -145,6 +145,8 @@ void registerMethods(ui::ProcedureRegistry &registry)
 
 // The places with their organisation's and district's names; both codes,
 // 0 included, are looked up, so a place is saved only with codes that exist.
+// The control day and week have no prompt and nothing of the horses' program
+// reads them: the form leaves them out, and a change keeps what they hold.
 void registerPlaces(ui::ProcedureRegistry &registry)
 {
     using F = MESTA::F;
@@ -165,8 +167,6 @@ void registerPlaces(ui::ProcedureRegistry &registry)
     c.field(F::SH_SLUZBE).formOnly().prompted(u"R.O.O."_s).picture(u"@n02"_s).with([](ui::FormField &f) {
         f.lookup(common::detail::blankLookedUp(f)).show(ui::fieldOf(Sluzbe::F::NAZIV1)).show(ui::fieldOf(Sluzbe::F::NAZIV2));
     });
-    c.field(F::DANKONTROLE).formOnly().picture(u"@n1b"_s);
-    c.field(F::NEDELJAKONTROLE).formOnly().picture(u"@n1b"_s);
     c.field(F::SHTREZORA).formOnly().prompted(u"Okrug"_s).picture(u"@n03"_s).with([](ui::FormField &f) {
         f.lookup(common::detail::blankLookedUp(f)).show(ui::fieldOf(Trezor::F::NAZIV));
     });

@@ -276,6 +276,27 @@ TEST_P(RudivCodeLists, APlacesUnknownOrganisationOpensThePicker)
     EXPECT_EQ(rows(u"SELECT SH_SLUZBE, SHTREZORA FROM {MESTA} WHERE SH_MESTA = '14'"_s), QStringList{u"2|2"_s});
 }
 
+// The place form shows no entry without its prompt: the control day and
+// week, which nothing of the horses' program reads, stay out of it, and a
+// change of the place keeps what they hold.
+TEST_P(RudivCodeLists, ThePlaceFormShowsEachEntryWithItsPromptAndKeepsTheControlDays)
+{
+    exec(u"UPDATE {MESTA} SET DANKONTROLE = 3, NEDELJAKONTROLE = 2 WHERE SH_MESTA = '12'"_s);
+    callWindow(u"BrowseMesta"_s, RequestCode::None, [&](ui::WindowController &w) {
+        ui::ListWindow &list = asList(w);
+        ASSERT_TRUE(moveTo(list, u"Požarevac"_s, MESTA::F::NAZIV));
+        withForm(list, u"change"_s, u"UpdateMesta"_s, [&](ui::FormWindow &form) {
+            for (const ui::FormField *f : form.fields())
+                if (f->isVisible())
+                    EXPECT_FALSE(f->prompt().trimmed().isEmpty()) << f->name().toStdString();
+            enter(form, MESTA::F::NAZIV, u"Požarevac grad"_s);
+            EXPECT_TRUE(form.pressOk());
+        });
+    });
+    EXPECT_EQ(rows(u"SELECT NAZIV, DANKONTROLE, NEDELJAKONTROLE FROM {MESTA} WHERE SH_MESTA = '12'"_s),
+              QStringList{u"Požarevac grad|3|2"_s});
+}
+
 // A method in use is deleted without a rule: its owners keep its code.
 TEST_P(RudivCodeLists, AMethodInUseIsDeletedAndItsOwnersKeepTheCode)
 {
