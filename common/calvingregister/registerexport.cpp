@@ -1,7 +1,6 @@
 #include "registerexport.h"
 
 #include "platform/report/safefilename.h"
-#include "platform/core/dataroot.h"
 #include "platform/core/picture.h"
 #include "platform/data/condition.h"
 #include "platform/data/opentables.h"
@@ -127,9 +126,7 @@ QString RegisterExport::resolvedPath(const QString &name)
     if (trimmed.isEmpty() || trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\'))
         || QFileInfo(trimmed).isAbsolute())
         return trimmed;
-    const QString folder = core::DataRoot::root() + QStringLiteral("/EXPORT");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + trimmed;
+    return QDir::current().absoluteFilePath(trimmed);
 }
 
 data::Result RegisterExport::write(data::Session &session, const RegisterTables &tables, const QString &path,

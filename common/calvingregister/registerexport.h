@@ -36,7 +36,7 @@ public:
     static QString value(const QVariant &stored);
     // The name offered for the file: firm, "_Reg_", book, ".txt".
     static QString proposedName(const QString &firm, const QString &bookName);
-    // Where a name without a folder goes: the data root's export folder.
+    // Where a name without a folder goes: the program's working folder.
     static QString resolvedPath(const QString &name);
 
     // Called with the percentage done; false stops (the lines written stay).

@@ -36,7 +36,7 @@ std::unique_ptr<report::ViewReport> farmListPrint(data::Session &session, const 
 
 namespace Internal {
 // "Odredi naziv datoteke za eksport u excel": the file an export writes, a
-// name without a folder going to the data root's export folder; nothing when
+// name without a folder being a file of the working folder; nothing when
 // cancelled or left empty.
 std::optional<QString> askExportFile(const ui::ProcedureCall &call);
 } // namespace Internal

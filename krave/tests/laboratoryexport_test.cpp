@@ -4,8 +4,8 @@
 
 #include "kravewindows.h"
 
-#include "common/calvingregister/registerexport.h"
 #include "platform/core/atomicfile.h"
+#include "tools/testmain/workingfolderhere.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -30,12 +30,15 @@ QStringList shownSince(const ui::MessageRecorder &messages, qsizetype from)
 
 TEST_F(KraveLaboratoryExport, AFileThatCannotBeWrittenIsNotToldAsMade)
 {
+    const herdbooktest::WorkingFolderHere working;
+    ASSERT_TRUE(working.entered());
     const QString made = QStringLiteral("Kreirana je datoteka ");
     callAndVisit(QStringLiteral("ExportZaKvirn"), ui::RequestCode::None, [](QWidget *) {});
     const QStringList first = shownSince(*messages, 0);
     ASSERT_EQ(first.size(), 1) << first.join(u'\n').toStdString();
     ASSERT_TRUE(first.first().startsWith(made)) << first.first().toStdString();
-    const QString path = common::RegisterExport::resolvedPath(first.first().mid(made.size()));
+    // Named without a folder, the file is one of the working folder.
+    const QString path = working.filePath(first.first().mid(made.size()));
     const QByteArray earlier = fileBytes(path);
     ASSERT_FALSE(earlier.isEmpty());
 

@@ -3,8 +3,11 @@
 
 #include "common/calvingregister/registerexport.h"
 #include "platform/core/daynumber.h"
+#include "tools/testmain/dataroothere.h"
+#include "tools/testmain/workingfolderhere.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,15 +31,16 @@ TEST(RegisterExportTexts, TitleAndValues)
     EXPECT_EQ(RegisterExport::value(QStringLiteral("\"x, y\"")), QStringLiteral("\"x, y\""));
 }
 
-TEST(RegisterExportTexts, BareNameGoesToTheExportFolder)
+TEST(RegisterExportTexts, ANameWithoutAFolderIsAFileOfTheWorkingFolder)
 {
     QTemporaryDir root;
-    const QByteArray saved = qgetenv("HERDBOOK_DATA_ROOT");
-    qputenv("HERDBOOK_DATA_ROOT", root.path().toUtf8());
+    const herdbooktest::DataRootHere data(root.path());
+    const herdbooktest::WorkingFolderHere working;
+    ASSERT_TRUE(working.entered());
     const QString bare = RegisterExport::resolvedPath(QStringLiteral(" PSS_Reg_H05.txt "));
-    qputenv("HERDBOOK_DATA_ROOT", saved);
-    EXPECT_EQ(QDir::cleanPath(bare), QDir::cleanPath(root.path() + QStringLiteral("/EXPORT/PSS_Reg_H05.txt")));
-    EXPECT_TRUE(QDir(root.path() + QStringLiteral("/EXPORT")).exists());
+    EXPECT_EQ(QFileInfo(bare).absoluteFilePath(), QFileInfo(working.filePath(QStringLiteral("PSS_Reg_H05.txt"))).absoluteFilePath());
+    EXPECT_FALSE(QDir(root.path() + QStringLiteral("/EXPORT")).exists());
+    // A name with a folder is the file it names.
     EXPECT_EQ(RegisterExport::resolvedPath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
     EXPECT_EQ(RegisterExport::resolvedPath(QStringLiteral("sub/x.txt")), QStringLiteral("sub/x.txt"));
 }

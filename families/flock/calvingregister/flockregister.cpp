@@ -5,6 +5,7 @@
 #include "flockregister.h"
 
 #include "common/calvingregister/filenamedialog.h"
+#include "common/calvingregister/registerexport.h"
 
 #include "common/frame/copiesdialog.h"
 #include "common/frame/periodlookups.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/typedentry.h"
 #include "platform/ui/windowcontroller.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QSet>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QCheckBox>
@@ -1328,7 +1328,7 @@ ui::ResponseCode runFlockRegisterExport(const ui::ProcedureCall &call,
         return ui::ResponseCode::Cancelled;
     const FlockRegisterSelection s = selection(query);
     // A name without a folder is a file of the program's working folder.
-    const QString path = QDir::current().absoluteFilePath(exportFileName());
+    const QString path = RegisterExport::resolvedPath(exportFileName());
     const ui::ProcessDeclaration process{.procedure = u"RegJag2TXT"_s, .title = u"Process PJAG"_s, .doneText = QString(),
                                          .cancelledText = u"Izvoz je prekinut, datoteka nije upisana; ranija datoteka "
                                                           u"tog naziva je ostala kakva je bila."_s,

@@ -12,7 +12,6 @@
 #include "goveda/calvings/calvingprocedures.h"
 #include "goveda/calvings/calvingregister.h"
 #include "common/calvingregister/filenamedialog.h"
-#include "common/calvingregister/registerexport.h"
 #include "programprocedures.h"
 #include "goveda/frame/tests/govedawindowtest.h"
 #include "goveda/frame/govedaprofile.h"
@@ -38,6 +37,7 @@
 #include "platform/report/tests/support/checkedpages.h"
 #include "platform/report/textrenderer.h"
 #include "reportgolden.h"
+#include "tools/testmain/workingfolderhere.h"
 #include "platform/report/viewreport.h"
 #include "platform/ui/form/formfield.h"
 #include "platform/ui/list/listwindow.h"
@@ -757,9 +757,11 @@ TEST_P(GovedaAllCalvingsTest, TheExportWritesWhatTheListHolds)
     const uitest::ProgramProcedures exports(&goveda::registerCalvingRegisterProcedures);
     windows->record<Knjige>().KNJIGA = u"A05"_s;       // as a calving form leaves it
     windows->record<Knjige>().NAZIV1 = u"Simentalac A"_s;
+    const herdbooktest::WorkingFolderHere working;
+    ASSERT_TRUE(working.entered());
+    // A name without a folder is a file of the working folder.
     const QString name = u"sva_telenja.txt"_s;
-    const QString path = common::RegisterExport::resolvedPath(name);
-    QFile::remove(path);
+    const QString path = working.filePath(name);
     int named = 0;
     uitest::WindowEvents answer([&] {
         for (QWidget *top : uitest::visibleTopLevels())

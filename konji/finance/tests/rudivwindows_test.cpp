@@ -311,6 +311,42 @@ TEST_P(RudivFinanceWindowsTest, TheServicesListCentresTheUnit)
     EXPECT_TRUE(opened);
 }
 
+// A service saved with a VAT rate while the organisation has no VAT number
+// (EPPDV, empty on a new installation) is told: its invoices would charge the
+// VAT and say in their foot that the organisation is not in the VAT system.
+// The service is saved as typed; with a number, or at rate 0, nothing is said.
+TEST_P(RudivFinanceWindowsTest, AServiceWithAVatRateAndNoVatNumberIsTold)
+{
+    ASSERT_TRUE(session->access<Usluge>().open().ok());
+    const struct { const char *code; const char *vatNumber; double rate; bool told; } cases[] = {
+        {"A1", "", 20, true}, {"A2", "", 0, false}, {"A3", "123456789", 20, false}};
+    for (const auto &c : cases) {
+        state->setSetting(u"EPPDV"_s, QString::fromLatin1(c.vatNumber));
+        const qsizetype before = messageTexts().size();
+        bool saved = false;
+        run<ui::FormWindow>(u"UpdateUsluge"_s, RequestCode::Insert, [&](ui::FormWindow &f) {
+            f.field(Usluge::Field::ARTIKAL)->setEditValue(QString::fromLatin1(c.code));
+            f.field(Usluge::Field::NAZIV)->setEditValue(u"Pregled"_s);
+            f.field(Usluge::Field::CENA)->setEditValue(120.0);
+            f.field(Usluge::Field::STOPA)->setEditValue(c.rate);
+            saved = f.pressOk();
+        });
+        EXPECT_TRUE(saved) << c.code;
+        EXPECT_EQ(rows(u"SELECT STOPA FROM {Usluge} WHERE ARTIKAL = :a"_s, {{u"a"_s, QString::fromLatin1(c.code)}}),
+                  QStringList{QString::number(c.rate)}) << c.code;
+        const QStringList told = messageTexts().mid(before);
+        if (!c.told) {
+            EXPECT_TRUE(told.isEmpty()) << c.code << " " << told.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1) << c.code;
+        EXPECT_EQ(told.first(), u"Usluga je upisana sa stopom PDV-a 20 %, a u postavkama programa nije upisan PDV broj "
+                                u"firme (EPPDV): fakture sa ovom uslugom obračunavaju PDV, a u podnožju pišu da firma "
+                                u"nije u sistemu PDV-a.\nAko je firma u sistemu PDV-a, upišite PDV broj u red „EPPDV“ "
+                                u"u File / „Postavke programa“ i pokrenite program ponovo; ako nije, upišite stopu 0."_s);
+    }
+}
+
 TEST_P(RudivFinanceWindowsTest, TheBalancesAskThePeriodAndTheReportDateOfTheirLetters)
 {
     askThePeriod();
