@@ -23,6 +23,12 @@ set(HERDBOOK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
 function(herdbook_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # A designated initializer leaves the members it does not name at their
+    # defaults, as the profiles and declarations mean it to; GCC (unlike
+    # clang) counts each of them as a missing initializer.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-missing-field-initializers)
+    endif()
     if(HERDBOOK_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
         # GCC's optimiser takes the unset members of a std::optional moved in
