@@ -28,7 +28,7 @@ void UpdateVLASNICI::declare()
     checkBox(u"NEAKTIVAN"_s, V::NEAKTIVAN);
     entry(u"Prezime i ime"_s, V::IME, u"@s49"_s);
     entry(u"Ime oca"_s, V::IMEOCA, u"@s20"_s);
-    entry(u"JMBG"_s, V::JMBG, u"@s13"_s);
+    entry(u"JMBG"_s, V::JMBG, u"@s13"_s).digitsOnly();
     entry(u"Broj LK"_s, V::LK, u"@s10"_s);
     entry(u"MUP:"_s, V::SUP, u"@s25"_s);
     entry(u"Šifra mesta"_s, V::SH_MESTA, u"@s5"_s)

@@ -43,7 +43,10 @@ void UpdateKONJI::declare()
 {
     setTable(u"Form KONJI"_s);
     addTab(u"&1) General"_s);
-    entry(u"MIKROCIP:"_s, F::MIKROCIP, u"@s20"_s).onAccepted([this](ui::FormField &) {
+    // The chip is the horse's key (its photos, measures and scores are kept
+    // under it) and the breed puts it in the register's lists: neither is
+    // left empty.
+    entry(u"MIKROCIP:"_s, F::MIKROCIP, u"@s20"_s).required().namedInMessages(u"MIKROCIP"_s).onAccepted([this](ui::FormField &) {
         // Only a chip typed and left on a new horse, not OK's pass over every field.
         if (formRequest() == ui::RequestCode::Insert && !isAcceptingAll()) {
             const QString holding = record<VLASNICI>().HID;
@@ -82,6 +85,8 @@ void UpdateKONJI::declare()
     entry(u"BROJ GME:"_s, F::BROJ_GME, u"@s20"_s);
     checkBox(F::IZBACI_HB, u"IZBACI SA ZAHTEVA ZA GME"_s);
     entry(u"RASA:"_s, F::RASA, u"@s30"_s)
+        .required()
+        .namedInMessages(u"RASA"_s)
         .lookup(ui::fieldOf<RASE>(RASE::F::RASA), RASE::Key::PO_RASI, u"BrowseRase"_s);
     entry(u"LINIJA:"_s, F::LINIJA, u"@s20"_s);
     entry(u"ROD:"_s, F::ROD, u"@s20"_s);

@@ -32,7 +32,8 @@ const ProgramUnderTest &programUnderTest()
         p.newRowForm = {QStringLiteral("BrowseKonji"), QStringLiteral("UpdateKONJI"),
                         {{QStringLiteral("SH VLASNIKA:"), QStringLiteral("0001")},
                          {QStringLiteral("MIKROCIP:"), QStringLiteral("6880000099%1")},
-                         {QStringLiteral("IME GRLA:"), QStringLiteral("Proba %1")}}};
+                         {QStringLiteral("IME GRLA:"), QStringLiteral("Proba %1")},
+                         {QStringLiteral("RASA:"), QStringLiteral("Lipicaner")}}};
         return p;
     }();
     return program;

@@ -203,19 +203,16 @@ private:
 
     void accept()
     {
-        // A date that does not read is refused, naming the field: the
-        // controls would be stored without their day.
-        bool read = false;
-        const qint32 day = m_date->day(&read);
-        if (!read || (day != 0 && !core::dateOf(day).isValid())) {
-            ui::showRefusal(m_date,
-                            QString::fromUtf8("Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum "
-                                              "(na primer 15.03.2026).")
-                                .arg(m_date->text().trimmed()),
-                            QString());
+        // A date that does not read is refused, naming the field, in the
+        // words every date entry uses: the controls would be stored without
+        // their day.
+        const core::TypedValue typed = core::readTyped(u"Datum kontrole", m_date->text(), picture());
+        if (!typed) {
+            ui::showRefusal(m_date, typed.refusal, QString());
             m_date->selectAll();
             return;
         }
+        const qint32 day = typed.day();
         // The samples are paired under the owner chosen here: a code not yet
         // looked up is looked up (the picker opens when it names no owner),
         // and a code that still names none is refused, so that no sample is

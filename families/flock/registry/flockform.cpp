@@ -477,11 +477,26 @@ void FlockForm::showPedigreeButtons()
         b->setVisible(known);
 }
 
+// A ram's licence fields show only for a ram; hidden, they keep their place,
+// so that choosing the sex moves no other field from under the pointer.
 void FlockForm::showMaleControls()
 {
     const bool male = text(m_profile.fields.sex) == m_profile.male;
-    for (ui::FormField *f : m_maleOnly)
+    const auto keepPlace = [](QWidget *w) {
+        if (!w)
+            return;
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    };
+    const QList<QLabel *> prompts = widget() ? widget()->findChildren<QLabel *>() : QList<QLabel *>();
+    for (ui::FormField *f : m_maleOnly) {
+        keepPlace(f->row());
+        for (QLabel *prompt : prompts)
+            if (prompt->buddy() && prompt->buddy() == f->widget())
+                keepPlace(prompt);
         f->setVisible(male);
+    }
 }
 
 bool FlockForm::holdingAccepted()

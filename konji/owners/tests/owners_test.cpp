@@ -188,6 +188,35 @@ TEST_P(RudivOwners, NewOwnersAreTheProgramsAndOwnersWithHorsesStay)
     EXPECT_FALSE(shown().isEmpty());
 }
 
+// An owner's JMBG is digits: one with letters is refused when the field is
+// left and by OK, naming the field, and nothing is stored; digits are kept.
+TEST_P(RudivOwners, AJmbgWithLettersIsRefusedNamingTheField)
+{
+    const auto type = [](ui::FormWindow &f, int field, const QString &text) {
+        ui::FormField *entry = f.field(field);
+        entry->typeText(text);
+        return entry->accept();
+    };
+    for (const char *jmbg : {"0101980ab0001", "0101980710001"}) {
+        SCOPED_TRACE(jmbg);
+        answerMessages();
+        const bool digits = QString::fromLatin1(jmbg).front().isDigit() && !QString::fromLatin1(jmbg).contains(u'a');
+        callWindow(u"UpdateVLASNICI"_s, RequestCode::Insert, [&](ui::WindowController &c) {
+            ui::FormWindow &f = asForm(c);
+            type(f, V::SH_VLASNIKA, u"0051"_s);
+            type(f, V::IME, u"Novi Vlasnik"_s);
+            EXPECT_EQ(type(f, V::JMBG, QString::fromLatin1(jmbg)), digits);
+            EXPECT_EQ(f.pressOk(), digits);
+        });
+        if (!digits) {
+            EXPECT_TRUE(shownMessages().contains(u"JMBG: „0101980ab0001“ sme da sadrži samo cifre."_s))
+                << shownMessages().join(u'|').toStdString();
+        }
+        EXPECT_EQ(rows(u"SELECT JMBG FROM {VLASNICI} WHERE SH_VLASNIKA = '0051'"_s),
+                  digits ? QStringList{u"0101980710001"_s} : QStringList());
+    }
+}
+
 // "ePRIJAVA": offered only with an organisation number while the registry
 // answered; nothing for an owner with an ID; refused with a beep while his
 // place's organisation has none; otherwise the reserved procedure's notice.

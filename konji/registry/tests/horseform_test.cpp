@@ -296,6 +296,7 @@ TEST_P(RudivHorseForm, ATableThatCannotBeReadIsToldAndChangesNothing)
                 EXPECT_EQ(f.record().POL, u"M"_s);
             } else if (k.field == HorseField::HID) {
                 uitest::enter(f, HorseField::MIKROCIP, u"941000000000999"_s);
+                uitest::enter(f, HorseField::RASA, u"LIPICANER"_s);
                 answerMessages();
                 EXPECT_FALSE(uitest::enter(f, k.field, QString::fromLatin1(k.typed)));
                 EXPECT_EQ(f.record().HID, u"XX"_s);
@@ -311,6 +312,41 @@ TEST_P(RudivHorseForm, ATableThatCannotBeReadIsToldAndChangesNothing)
         EXPECT_TRUE(started.isEmpty()) << started.join(u' ').toStdString();
     }
     EXPECT_EQ(count<KONJI>(HorseField::MIKROCIP, u"941000000000999"_s), 0);
+}
+
+// A horse is not saved without its chip (its key) or its breed: OK names the
+// field; an empty breed opens the breeds' list, and left without a choice the
+// horse stays unsaved. With both it is saved.
+TEST_P(RudivHorseForm, AHorseNeedsItsChipAndItsBreed)
+{
+    const struct
+    {
+        const char *what, *chip, *breed, *told;
+    } cases[] = {
+        {"no chip", "", "LIPICANER", "Polje MIKROCIP mora da se popuni."},
+        {"no breed", "941000000000777", "", "Polje RASA mora da se popuni."},
+        {"both", "941000000000778", "LIPICANER", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        answerMessages();
+        started.clear();
+        bool saved = false;
+        callWindow(u"UpdateKONJI"_s, RequestCode::Insert, [&](ui::WindowController &w) {
+            UpdateKONJI &f = form(w);
+            uitest::enter(f, HorseField::MIKROCIP, QString::fromLatin1(c.chip));
+            uitest::enter(f, HorseField::IME_GRLA, u"Bez oznake"_s);
+            if (*c.breed)
+                uitest::enter(f, HorseField::RASA, QString::fromLatin1(c.breed));
+            saved = f.pressOk();
+        });
+        EXPECT_EQ(saved, c.told == nullptr);
+        if (c.told) {
+            EXPECT_TRUE(shownMessages().contains(QString::fromUtf8(c.told))) << shownMessages().join(u'|').toStdString();
+        }
+        EXPECT_EQ(started.contains(u"BrowseRase"_s), !*c.breed) << started.join(u' ').toStdString();
+        EXPECT_EQ(count<KONJI>(HorseField::IME_GRLA, u"Bez oznake"_s), c.told == nullptr ? 1 : 0);
+    }
 }
 
 // Viewing: every field read-only, the lookup and key buttons disabled, no

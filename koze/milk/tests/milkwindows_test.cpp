@@ -131,7 +131,8 @@ TEST_P(KozeMilkWindows, ANumberCheckThatFailsToReadIsToldAndKeepsWhatWasTyped)
 }
 
 // The pairing's day: a date that does not read (a day the month lacks, a
-// month past 12, letters) is refused naming the field, and the window keeps
+// month past 12, letters) is refused naming the field, in the words every
+// date entry uses (the example in the entry's own form), and the window keeps
 // the day chosen before; a real date is kept.
 TEST_P(KozeMilkWindows, ThePairingDialogRefusesADateThatDoesNotRead)
 {
@@ -144,7 +145,7 @@ TEST_P(KozeMilkWindows, ThePairingDialogRefusesADateThatDoesNotRead)
             date->setText(typed);
             ok->click();
             EXPECT_EQ(shownMessages().value(shownMessages().size() - 1),
-                      u"Datum kontrole „%1“ nije ispravan datum. Upišite postojeći datum (na primer 15.03.2026)."_s.arg(typed));
+                      u"Datum kontrole: „%1“ nije ispravan datum. Upišite datum kao 15/10/2025."_s.arg(typed));
             EXPECT_EQ(GoatWindows::windowState().controlDate, day(2024, 3, 20)) << typed.toStdString();
         }
         date->setText(u"28.02.2026"_s);

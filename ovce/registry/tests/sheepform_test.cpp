@@ -18,6 +18,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtCore/QMap>
 #include <QtWidgets/QPushButton>
 #include "platform/ui/form/formfield.h"
 
@@ -334,6 +335,46 @@ TEST_P(OvceSheepForm, ChangedSheepShowsItsFixedIdentifierOnceMoreToCopy)
         EXPECT_EQ(copy->text(), u"RSO"_s);
         form.pressCancel();
     }, u"RSO"_s);
+}
+
+// Choosing the sex shows or hides the ram's licence fields and moves no other
+// field: each stays where the pointer found it.
+TEST_P(OvceSheepForm, ChoosingTheSexMovesNoOtherField)
+{
+    runForm(RequestCode::Insert, [&](UpdateOvce &form) {
+        QWidget *window = form.window();
+        const auto places = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QMap<QString, QPoint> at;
+            for (ui::FormField *f : form.fields())
+                if (f->row() && f->isVisible())
+                    at.insert(f->prompt() + QString::number(f->fieldIndex()), f->row()->mapTo(window, QPoint()));
+            return at;
+        };
+        ui::FormField *licence = form.field(SF::BROJDOZVOLE);
+        ASSERT_TRUE(licence);
+        QAbstractButton *ram = nullptr;
+        QAbstractButton *ewe = nullptr;
+        for (QAbstractButton *b : form.field(SF::POL)->widget()->findChildren<QAbstractButton *>()) {
+            if (b->text().remove(u'&') == u"M"_s)
+                ram = b;
+            else
+                ewe = b;
+        }
+        ASSERT_TRUE(ram && ewe);
+        ewe->click();
+        EXPECT_FALSE(licence->isVisible());
+        const QMap<QString, QPoint> before = places();
+        ram->click();
+        EXPECT_TRUE(licence->isVisible());
+        const QMap<QString, QPoint> asRam = places();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_EQ(asRam.value(it.key()), it.value()) << it.key().toStdString();
+        ewe->click();
+        EXPECT_FALSE(licence->isVisible());
+        EXPECT_EQ(places(), before);
+        form.pressCancel();
+    });
 }
 
 TEST_P(OvceSheepForm, RegisterAndFlockFormsOfferOkAndCancelWithoutHelp)

@@ -83,6 +83,23 @@ Pickers &pickers()
     return p;
 }
 
+// The code a lookup did not find, while the picker it opened is up: a row
+// the picker inserts starts with it (77 typed for an office, the offices'
+// list opens, its Insert offers 77), until one is saved.
+struct PickerPrime
+{
+    const data::TableDef *table = nullptr;
+    int field = -1;
+    QVariant code;
+    bool saved = false;
+};
+
+QList<PickerPrime *> &pickerPrimes()
+{
+    static QList<PickerPrime *> primes;
+    return primes;
+}
+
 } // namespace
 
 void registerPicker(const data::TableDef &table, const QString &procedure)
@@ -118,6 +135,7 @@ struct FormWindow::Private
     bool justRefused = false; // a field was refused on leaving it, in this event
     bool lookupCancelled = false; // the last lookup's picker was cancelled
     bool namesUnreadTold = false; // a code list the names beside are read from failed, and it was told
+    PickerPrime *prime = nullptr;  // the code this insert started with, typed in the form below
 
     // The texts typed into entries and text boxes (other than `except`) that
     // the field does not take (refused characters, a text that does not read,
@@ -407,6 +425,14 @@ int FormWindow::startup()
             if (f->defaultValueOf().isValid() && f->kind() != FieldKind::Display)
                 Internal::writeField(*m_table, buffer(*m_table), f->fieldIndex(), f->defaultValueOf());
         primeRecord();
+        if (!pickerPrimes().isEmpty()) {
+            PickerPrime *prime = pickerPrimes().last();
+            if (prime->table == m_table && !prime->saved && !isBlankValue(prime->code)
+                && isBlankValue(Internal::readField(*m_table, buffer(*m_table), prime->field))) {
+                Internal::writeField(*m_table, buffer(*m_table), prime->field, prime->code);
+                d->prime = prime;
+            }
+        }
     } else if (!access().hasCurrentRow()) {
         // The caller filled the buffer without reading through the table: read the row by its key.
         const int key = m_table->primaryKey();
@@ -489,6 +515,9 @@ void FormWindow::release()
     if (d->released || !m_table || !session())
         return;
     d->released = true;
+    // Once saved, the typed code is no longer the next row's.
+    if (d->prime && response() == ResponseCode::Completed && pickerPrimes().contains(d->prime))
+        d->prime->saved = true;
     if (d->snapshot && response() != ResponseCode::Completed)
         m_table->copyBuffer(buffer(*m_table), d->snapshot.get());
     for (data::TableAccess *a : d->opened)
@@ -923,7 +952,11 @@ bool FormWindow::runLookup(FormField &field)
                           .arg(core::fieldNameOf(field.name()), shown, after));
             return false;
         } else if (!l.picker.isEmpty()) {
-            if (callProcedure(l.picker, RequestCode::Select) != ResponseCode::Completed) {
+            PickerPrime prime{l.code.table, l.code.field, code};
+            pickerPrimes().append(&prime);
+            const ResponseCode picked = callProcedure(l.picker, RequestCode::Select);
+            pickerPrimes().removeOne(&prime);
+            if (picked != ResponseCode::Completed) {
                 d->lookupCancelled = true;
                 onLookupCancelled(field);
                 return false;

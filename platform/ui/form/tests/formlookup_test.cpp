@@ -222,6 +222,43 @@ TEST_F(FormLookupTest, LeavingTheWindowChecksNothingAndCancelLeavesUnchecked)
     }
 }
 
+// A code the list does not hold (77) opens the picker; its Insert starts with
+// the code typed, not with an empty one, until a row is saved: the next
+// Insert starts empty. A row of the list not inserted from a lookup starts
+// empty too.
+TEST_F(FormLookupTest, APickersInsertStartsWithTheCodeTyped)
+{
+    QStringList primed;
+    trezorPickAnswer = 0;
+    trezorPickAct = [&] {
+        runForm(u"UpdateTrezor"_s, RequestCode::Insert, [&](FormWindow &f) {
+            primed << f.fieldByPrompt(u"Šifra"_s)->displayText().trimmed();
+            f.fieldByPrompt(u"Naziv"_s)->typeText(u"Novi okrug"_s);
+            f.pressCancel();
+        });
+        runForm(u"UpdateTrezor"_s, RequestCode::Insert, [&](FormWindow &f) {
+            primed << f.fieldByPrompt(u"Šifra"_s)->displayText().trimmed();
+            f.fieldByPrompt(u"Naziv"_s)->typeText(u"Novi okrug"_s);
+            EXPECT_TRUE(f.pressOk());
+        });
+        runForm(u"UpdateTrezor"_s, RequestCode::Insert, [&](FormWindow &f) {
+            primed << f.fieldByPrompt(u"Šifra"_s)->displayText().trimmed();
+        });
+    };
+    runForm(u"UpdateMesta"_s, RequestCode::Insert, [&](FormWindow &form) {
+        okrug(form).setFocus();
+        okrug(form).typeText(u"77"_s);
+        EXPECT_FALSE(okrug(form).accept());
+        form.pressCancel();
+    });
+    EXPECT_EQ(primed, (QStringList{u"077"_s, u"077"_s, u"000"_s}));
+    trezorPickAct = {};
+    EXPECT_EQ(runForm(u"UpdateTrezor"_s, RequestCode::Insert,
+                      [&](FormWindow &f) { primed << f.fieldByPrompt(u"Šifra"_s)->displayText().trimmed(); }),
+              ResponseCode::Cancelled);
+    EXPECT_EQ(primed.last(), u"000"_s);
+}
+
 // A code list the engine refuses to read with no message of the platform's
 // own (a table that is no longer one): the same, with what to do and the
 // engine's words after.

@@ -64,6 +64,8 @@ void FormFixture::SetUp()
                  [this](const ui::ProcedureCall &call) {
                      ++trezorPicks;
                      trezorPickRequest = call.request;
+                     if (trezorPickAct)
+                         trezorPickAct();
                      if (trezorPickAnswer == 0)
                          return ui::ResponseCode::Cancelled;
                      // A list in select mode leaves the chosen row in the table's buffer.

@@ -74,6 +74,7 @@ protected:
     int trezorPicks = 0;
     ui::RequestCode trezorPickRequest = ui::RequestCode::None;
     int trezorPickAnswer = 0;   // the code chosen; 0 cancels
+    std::function<void()> trezorPickAct;   // what the user does in the picker before it answers
     int vlasnikPicks = 0;
 };
 
