@@ -52,9 +52,10 @@ protected:
         m_old = entry("STARALOZINKA", QStringLiteral("Stara lozinka:"));
         m_new = entry("NOVALOZINKA", QStringLiteral("Nova lozinka:"));
         m_repeat = entry("POTVRDALOZINKE", QStringLiteral("Potvrdite lozinku:"));
-        auto *ok = ui::namedButton(QStringLiteral("&OK"), QStringLiteral("OK"));
+        auto *ok = ui::acceptButton(QStringLiteral("&OK"), QStringLiteral("OK"));
         ok->setDefault(true);
         auto *cancel = ui::namedButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
+        cancel->setToolTip(QStringLiteral("Cancel Operation"));
         auto *buttons = ui::buttonRow({ok, cancel});
         auto *layout = new QVBoxLayout(content);
         layout->addLayout(form);

@@ -152,6 +152,11 @@ struct Profile
     QString viewAllowedSetting;      // the setting that keeps "1"/"0" from viewAllowed
     QString registrationSetting;     // the setting with the organisation's registration number
     QList<LockRow> lockRows;
+    // The settings' form: the row number's prompt and picture, and the
+    // caption's prompt (empty: the caption is shown as text beside nothing).
+    QString settingsNumberPrompt = QStringLiteral("RB:");
+    QString settingsNumberPicture = QStringLiteral("@n-6");
+    QString settingsCaptionPrompt = QStringLiteral("Opis:");
 
     // --- switches ---
     bool userLogin = true;           // the settings can ask for the assistants' login

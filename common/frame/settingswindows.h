@@ -72,10 +72,14 @@ protected:
     {
         setTable<typename Records::Settings>(u"Form Paramet"_s);
         addTab(u"&1) General"_s);
-        entry(u"RB:"_s, Records::Settings::Field::RB, u"@n-6"_s);
+        const Profile &p = profile();
+        entry(p.settingsNumberPrompt, Records::Settings::Field::RB, p.settingsNumberPicture);
         // The caption is the program's: shown, never typed over (a row
         // inserted here keeps it empty; the start writes the known ones).
-        entry(u"Opis:"_s, Records::Settings::Field::OPIS, u"@s20"_s).readOnly();
+        if (p.settingsCaptionPrompt.isEmpty())
+            display(QString(), ui::fieldOf(Records::Settings::F::OPIS), u"@s20"_s);
+        else
+            entry(p.settingsCaptionPrompt, Records::Settings::Field::OPIS, u"@s20"_s).readOnly();
         entry(u"Parametar"_s, Records::Settings::Field::PODACI, u"@s64"_s);
     }
 

@@ -104,6 +104,10 @@ common::Profile profile()
     p.organisationNameRow = 2;
     p.captionKeptRow = 1;
     p.financeDateRow = 0;
+    // The settings' form: "RB" of two digits and the caption as text.
+    p.settingsNumberPrompt = QStringLiteral("RB");
+    p.settingsNumberPicture = QStringLiteral("@n2");
+    p.settingsCaptionPrompt.clear();
 
     // The columns of the last versions, added at the opening before any window.
     p.schemaSteps = schemaSteps();

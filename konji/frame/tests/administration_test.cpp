@@ -454,6 +454,38 @@ TEST_F(RudivLoginPassword, TheLoginBeforeTheAtChangesItsPasswordAndAWrongOldOneI
     EXPECT_FALSE(canLogIn(u"staro1"_s));
 }
 
+// The window "PROMENA LOZINKE": OK says "Accept operation" and Cancel
+// "Cancel Operation"; Cancel sends nothing.
+TEST_F(RudivLoginPassword, TheButtonsCarryTheirTips)
+{
+    data::ConnectionSettings login = settings;
+    login.user = role;
+    login.password = u"staro1"_s;
+    QWidget caller;
+    ui::ProcedureCall c;
+    c.name = u"PromenaLozinke"_s;
+    c.session = std::make_shared<data::Session>(programDictionary(), login);
+    c.caller = &caller;
+    QString title, okTip, cancelTip;
+    QTimer::singleShot(0, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        title = w->windowTitle();
+        okTip = w->findChild<QPushButton *>(u"OK"_s)->toolTip();
+        QPushButton *cancel = w->findChild<QPushButton *>(u"Cancel"_s);
+        cancelTip = cancel->toolTip();
+        cancel->click();
+    });
+    const ui::ProcedureInfo *entry = registry.find(c.name);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->entry(c), ui::ResponseCode::Cancelled);
+    EXPECT_EQ(title, u"PROMENA LOZINKE"_s);
+    EXPECT_EQ(okTip, u"Accept operation"_s);
+    EXPECT_EQ(cancelTip, u"Cancel Operation"_s);
+    EXPECT_TRUE(canLogIn(u"staro1"_s));
+}
+
 // An "@" in the first position is part of the login.
 TEST(RudivLoginName, AnAtFirstIsPartOfTheLogin)
 {

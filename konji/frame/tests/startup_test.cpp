@@ -239,7 +239,8 @@ TEST_P(RudivEmbedded, AnExistingMlistGetsTheHorsesFolderOnly)
 // What is edited between two starts acts at the next one: the name in the
 // title (changed in the settings list), row 1's caption written back with its
 // value kept, row 28 read in capitals (the row keeps what was typed), a row
-// of the user's own listed and of no effect, a deleted row back empty.
+// of the user's own listed and of no effect, a deleted row back empty. The
+// form asks "RB" and "Parametar" and shows the caption as text.
 TEST_P(RudivEmbedded, SettingsActAtTheNextStart)
 {
     ASSERT_EQ(start(), common::Main::Outcome::Opened);
@@ -252,7 +253,16 @@ TEST_P(RudivEmbedded, SettingsActAtTheNextStart)
     auto *table = list->findChild<QTableView *>(QStringLiteral("list"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->model()->rowCount(), 28);
-    onWindow(QStringLiteral("UpdateParamet"), [](QWidget *w) {
+    QStringList prompts;
+    QString caption;
+    onWindow(QStringLiteral("UpdateParamet"), [&](QWidget *w) {
+        // "RB", the caption shown as text, "Parametar".
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            if (l->buddy() && !l->text().isEmpty())
+                prompts << l->text();
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            if (l->text().trimmed() == QLatin1String("Naziv firme"))
+                caption = l->text().trimmed();
         w->findChild<QLineEdit *>(QStringLiteral("PODACI"))->setText(QStringLiteral("Primer"));
         for (QPushButton *b : w->findChildren<QPushButton *>())
             if (b->text() == QLatin1String("&OK"))
@@ -260,6 +270,8 @@ TEST_P(RudivEmbedded, SettingsActAtTheNextStart)
     });
     table->setCurrentIndex(table->model()->index(1, 0));
     list->findChild<QPushButton *>(QStringLiteral("change"))->click();
+    EXPECT_EQ(prompts, (QStringList{QStringLiteral("RB"), QStringLiteral("Parametar")}));
+    EXPECT_EQ(caption, QStringLiteral("Naziv firme"));
     setSetting(1, u8("Matični br."), QStringLiteral("0812"));
     setSetting(28, QString(), QStringLiteral("da"));
     setSetting(40, QStringLiteral("Moj red"), QStringLiteral("x"));
