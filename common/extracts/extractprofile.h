@@ -23,6 +23,7 @@ struct ExtractProfile
     {
         QString table = {};
         QString identifier = {};        // the animal's identifier
+        QString idPicture = QStringLiteral("@s13");   // the identifier on the orders' animal lists
         QString name = {};
         QString tattoo = {};
         QString breed = {};

@@ -350,7 +350,7 @@ static AnimalList animalList(const QString &title)
     const orderparts::OwnerJoins j = orderparts::joinOwnerTables(a.d, p, animalTables());
     a.owner = {j.owner}, a.place = {j.place}, a.office = {j.office};
     T::extendAnimalList(a.d, a.owner.index, a.place.index);
-    addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe, T::herdKinds>(a.d, p, a.owner.index, a.office.index, QStringLiteral("@s13"));
+    addExtractAnimalColumns<GRLA, VLASNICI, Sluzbe, T::herdKinds>(a.d, p, a.owner.index, a.office.index, p.animals.idPicture);
     return a;
 }
 

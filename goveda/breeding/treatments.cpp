@@ -19,6 +19,7 @@ namespace {
 cattle::TreatmentFormProfile cattleTreatments()
 {
     cattle::TreatmentFormProfile p = cattle::treatmentFormProfile(dictionary());
+    p.animalPicture = u"@s14"_s;
     p.numberPicture = u"@n4"_s;
     p.question = u"Record match not found, do you wish to add a new one?\n%1"_s;
     p.caption = u"Add New Record"_s;

@@ -20,6 +20,7 @@ common::extracts::ExtractProfile cattle()
     common::extracts::ExtractProfile p = cattle::extractProfile();
     p.animals.sex = columnOf(GRLA::def(), GRLA::Field::POL);
     p.animals.herdKind = columnOf(GRLA::def(), GRLA::Field::VRSTA);
+    p.animals.idPicture = QStringLiteral("@s14");   // the identifier whole on the orders' lists
     p.calvings.sire = columnOf(Promene::def(), Promene::Field::ID_BIKA);
     // A bull's natural matings are the rows that name him.
     p.matings = {.table = labelOf(PRIPUST::def()), .animal = columnOf(PRIPUST::def(), PRIPUST::Field::IDG),

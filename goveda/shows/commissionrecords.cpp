@@ -256,6 +256,7 @@ QVariantMap centralRow(const report::Row &row, Layout layout, const report::Repo
 struct GovedaCommissionLists : cattle::CommissionRecords<SMOTRAS, GRLA, VLASNICI, MESTA, Sluzbe, Rase>
 {
     static constexpr bool showsBreed = true;
+    static constexpr const char *idPicture = "@s14";   // the identifier whole
     static QString defaultBreed() { return u"ANG"_s; }
     static QStringList kindChoices() { return {u"Tovna"_s, u"Autohtona"_s, u"Dojilje"_s}; }
     static QList<cattle::shows::CommissionVariant> variants() { return commissionVariants(); }

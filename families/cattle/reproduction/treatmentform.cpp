@@ -22,7 +22,7 @@ void TreatmentForm::declare()
     const TreatmentFormProfile &p = m_profile;
     setTable(*p.treatments, QStringLiteral("Form LECENJE"));
     addTab(QStringLiteral("&1) General"));
-    entry(QString(), p.animal, QStringLiteral("@s13")).readOnly();
+    entry(QString(), p.animal, p.animalPicture).readOnly();
     entry(QStringLiteral("RB:"), p.number, p.numberPicture);
     date(QStringLiteral("DATUM:"), p.date, QStringLiteral("@d5"));
     for (bool finding : {true, false}) {

@@ -27,6 +27,7 @@ struct TreatmentFormProfile
     // The animal the calling list holds: a new treatment is its.
     const data::TableDef *animals = nullptr;
     int animalId = -1;
+    QString animalPicture = QStringLiteral("@s13");   // the animal's identifier, shown read-only
     QString numberPicture = QStringLiteral("@n5");
     QString question = QStringLiteral("Do you want to add this record to the file?\n%1");   // %1: the text
     QString caption = QStringLiteral("Add New Record");

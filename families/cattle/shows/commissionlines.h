@@ -33,7 +33,11 @@ void commissionLines(ui::ListOf<typename T::SMOTRAS> &d, const cattle::shows::Co
         F::REDBR.index;
     d.column(QStringLiteral("Red Br"), F::REDBR, QStringLiteral("@n6"));
     d.column(QStringLiteral("ID 4"), F::ID4, QStringLiteral("@s4"));
-    d.column(QStringLiteral("IDG"), F::IDG, QStringLiteral("@s13"));
+    // The identifier in the program's picture (`T::idPicture`), else 13 characters.
+    QString idPicture = QStringLiteral("@s13");
+    if constexpr (requires { T::idPicture; })
+        idPicture = QString::fromLatin1(T::idPicture);
+    d.column(QStringLiteral("IDG"), F::IDG, idPicture);
     d.column(QStringLiteral("TETOVIR"), F::TETOVIR_GR, QStringLiteral("@s13"));
     d.column(QStringLiteral("HB"), F::HB, QStringLiteral("@s10"));
     d.column(QStringLiteral("IME GRLA"), F::IME_GRLA, QStringLiteral("@s20"));

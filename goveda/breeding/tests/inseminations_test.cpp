@@ -367,6 +367,28 @@ TEST_P(GovedaInseminationsTest, TreatmentsNumberedWithinTheAnimalAndGrowTheirLis
     EXPECT_EQ(rows(u"SELECT TERAPIJA FROM {LECTER}"_s), QStringList{u"Antibiotik"_s});
 }
 
+// A treatment of an animal with a whole 14-character identifier is stored
+// under that identifier, which the form shows whole.
+TEST_P(GovedaInseminationsTest, TreatmentKeepsTheWholeIdentifier)
+{
+    const QString id = u"RS123456789012"_s;
+    cow(id);
+    messages.reset();
+    messages = std::make_unique<ui::MessageRecorder>(1);
+    windows->record<LECENJE>() = LECENJE();
+    bool saved = false;
+    QString shown;
+    run<UpdateLECENJE>(u"UpdateLECENJE"_s, RequestCode::Insert, [&](UpdateLECENJE &form) {
+        shown = form.field(LECENJE::F::IDG)->displayText();
+        enter(form, LECENJE::F::RB, u"1"_s);
+        form.findingBox()->setEditText(u"Mastitis"_s);
+        saved = form.pressOk();
+    });
+    EXPECT_TRUE(saved) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(shown.trimmed(), id);
+    EXPECT_EQ(rows(u"SELECT IDG FROM {LECENJE}"_s), QStringList{id});
+}
+
 // A finding the database refuses to add is told in Serbian with the engine's
 // words after; the typed text stays in its combo, the form stays open and
 // neither the treatment nor the finding is stored.

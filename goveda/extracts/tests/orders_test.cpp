@@ -335,6 +335,29 @@ TEST_P(GovedaOrderTest, TheAnimalsOfEachKindAndTheirCounts)
               (QStringList{u"RS0001000001"_s, u"RS0001000004"_s}));
 }
 
+// An identifier of 14 characters stands whole in the animals of an order.
+TEST_P(GovedaOrderTest, TheOrdersAnimalsShowTheWholeIdentifier)
+{
+    const QString id = u"RS000100000899"_s;
+    datatest::insertRow<GRLA>(*shared, [&](GRLA &g) {
+        g.IDG = id;
+        g.SH_VLASNIKA = u"0001"_s;
+        g.VRSTA = u"Tovne"_s;
+        g.POL = u"Z"_s;
+        g.FLAG3 = 1;
+        g.STATUS = u"Ž"_s;
+        g.CS4 = u"0099"_s;
+        g.RASA = u"Simentalska"_s;
+    });
+    order(1, u"Dopuna izvoda"_s, u"Tovne"_s, {u"0001"_s});
+    ui::ListWindow *w = start(u"DopunaPoNalogu"_s);
+    ASSERT_TRUE(w);
+    QStringList shown;
+    for (int r = 0; r < w->list()->rowCount(); ++r)
+        shown << w->list()->row(r)->texts.value(0).trimmed();
+    EXPECT_TRUE(shown.contains(id)) << shown.join(u'|').toStdString();
+}
+
 TEST_P(GovedaOrderTest, AnOrdersExtractIsPrintedPerOwnerAndSentWithItsCode)
 {
     order(2, u"Izvod"_s, u"Tovne"_s, {u"0001"_s, u"0002"_s, u"0003"_s}, core::dayNumber(2025, 10, 1));

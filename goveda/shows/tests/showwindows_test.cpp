@@ -520,9 +520,11 @@ TEST_P(GovedaShowWindowsTest, SelectionRefusesAReportDayThatDoesNotRead)
 }
 
 // The list of an organisation's commission records shows the organisation
-// and the breed chosen in "IZABERI SMOTRU".
+// and the breed chosen in "IZABERI SMOTRU", and its animals' identifiers whole.
 TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationAndBreed)
 {
+    exec(u"INSERT INTO {SMOTRAS} (GODINA, OZNAKA, SH_SLUZBE, SH_VLASNIKA, IDG, JUNICA, RASA, VRSTA, REDBR) VALUES "
+         "(2025, 0, 1, '0001', 'RS123456789012', 0, 'ANGUS', 'Autohtone', 1)"_s);
     open<ui::WindowController>(u"SetKomisijskiZapisnikROO"_s, ui::RequestCode::None, [&](ui::WindowController &w) {
         QWidget *d = w.window();
         d->findChild<QLineEdit *>(u"breed"_s)->setText(u"ANGUS"_s);
@@ -536,6 +538,8 @@ TEST_P(GovedaShowWindowsTest, OrganisationsCommissionRecordShowsItsOrganisationA
                 for (const char *name : {"office", "breed"})
                     if (const auto *label = list.window()->findChild<QLabel *>(QString::fromLatin1(name)))
                         shown << label->text();
+                ASSERT_EQ(list.list()->rowCount(), 1);
+                EXPECT_EQ(list.list()->row(0)->texts.value(2).trimmed(), u"RS123456789012"_s);
             },
             [&] {
                 d->findChild<QPushButton *>(u"ok"_s)->click();
