@@ -55,6 +55,7 @@ flock::FlockBirthWords makeWords()
     w.kinshipRunDay = u"@d6."_s;
     w.kinshipRunBySireId = true;
     w.pickerTitle = u"IZABERI JARCA"_s;
+    w.pickerOwnerAlignment = Qt::AlignHCenter;
     w.pickerContains = true;
     w.servicesPrintTitle = u"PRIPUSTI ZA JARCA"_s;
     w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA JARCA"_s;

@@ -62,6 +62,7 @@ struct BirthsListCase
     static inline const QString progenyButton = u"&BIOLOŠKI TEST OVNOVA"_s;
     using Alias = ovce::AOVCE;
     static inline const QString pickerTitle = u"IZABERI OVNA"_s;
+    static inline const Qt::Alignment pickerOwnerAlignment = {};
     static inline const QStringList tattooMales = {u"R1"_s, u"R3"_s};
     static inline const QStringList idMales = {u"RS0000000010"_s, u"RS0000000011"_s, u"RS0000000012"_s};
     static inline const QString chosenTattoo = u"R2"_s;
