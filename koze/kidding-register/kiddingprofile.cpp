@@ -76,6 +76,7 @@ flock::FlockRegisterWords makeRegisterWords()
     w.booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;
     w.viewButton = u"&VIDI REGISTAR JARENJA"_s;
     w.duplicatesNotice = u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s;
+    w.periodButtonTips = true;
     w.listTitle = u"REGISTAR JARENJA"_s;
     w.queryFamily = u"BrowseJagnjenja"_s;
     w.printChoice = u"IzborIspisaRegistra"_s;

@@ -13,7 +13,7 @@ namespace koze {
 // A typed breed's lookup leaves the breeds' table open; Cancel keeps the dates typed.
 void registerRegistryDialogs(ui::ProcedureRegistry &registry)
 {
-    flock::registerFlockPeriodDialogs<Rase>(registry, {.cancelKeepsTyped = true});
+    flock::registerFlockPeriodDialogs<Rase>(registry, {.cancelKeepsTyped = true, .buttonTips = true});
 }
 
 } // namespace koze

@@ -23,6 +23,8 @@ struct FlockPeriodDialogChoices
     bool cancelKeepsTyped = false;
     // The breeds' table is closed after each lookup of a typed breed.
     bool closeBreedsAfterLookup = false;
+    // "&OK" and "&Cancel" carry their tool tips ("Accept operation", "Cancel Operation").
+    bool buttonTips = false;
 };
 
 void registerFlockPeriodDialogs(ui::ProcedureRegistry &registry, common::SessionLookups onSession,

@@ -42,6 +42,8 @@ TEST_P(KozeDialogs, ThePeriodIsTakenAsTypedAndCancelSaysCancelled)
     // Cancel answers cancelled (the caller stops); the date typed is the next dialog's.
     EXPECT_EQ(callWindow<ui::WindowController>(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
                   EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI PERIOD"_s);
+                  EXPECT_EQ(w.widget()->findChild<QPushButton *>(u"ok"_s)->toolTip(), u"Accept operation"_s);
+                  EXPECT_EQ(w.widget()->findChild<QPushButton *>(u"cancel"_s)->toolTip(), u"Cancel Operation"_s);
                   date(w, "ODDATUMA")->setDay(june);
                   press(w, "cancel");
               }),

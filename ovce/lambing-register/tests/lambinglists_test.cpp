@@ -224,6 +224,7 @@ struct BooksCase
     static inline const QString viewButton = u"&VIDI REGISTAR JAGNJENJA"_s;
     static inline const QString registerTitle = u"REGISTAR JAGNJENJA"_s;
     static inline const QString breed = u"PRAMENKA"_s;
+    static inline const QString okTip = QString(), cancelTip = QString();
 };
 
 FLOCK_REGISTER_BOOKS_CASE(OvceLambingLists, BooksCase)
