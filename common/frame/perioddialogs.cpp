@@ -286,6 +286,10 @@ int PeriodDialog::startup()
     auto *cancel = new QPushButton(u8("&Cancel"), m_page);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setAutoDefault(false);
+    if (isNamed() && m_texts.buttonTips) {
+        ok->setToolTip(QStringLiteral("Accept operation"));
+        cancel->setToolTip(QStringLiteral("Cancel Operation"));
+    }
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);

@@ -97,6 +97,8 @@ struct NamedPeriodDialogs
     // The period with the report date, each with a calendar button; empty: the program has none.
     QString periodAndReportDate = QString();
     QString reportPrompt = QString();
+    // "&OK" and "&Cancel" tell "Accept operation" and "Cancel Operation" when pointed at.
+    bool buttonTips = false;
 };
 
 // `onSession` as for registerPeriodDialogs; no breed is offered before one was chosen.

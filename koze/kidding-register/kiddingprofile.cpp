@@ -55,6 +55,7 @@ flock::FlockBirthWords makeWords()
     w.kinshipRunDay = u"@d6."_s;
     w.kinshipRunBySireId = true;
     w.pickerTitle = u"IZABERI JARCA"_s;
+    w.pickerOwnerAlignment = Qt::AlignHCenter;
     w.pickerContains = true;
     w.servicesPrintTitle = u"PRIPUSTI ZA JARCA"_s;
     w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA JARCA"_s;
@@ -75,6 +76,7 @@ flock::FlockRegisterWords makeRegisterWords()
     w.booksTitle = u"IZABERI KNJIGU REGISTRA JARENJA"_s;
     w.viewButton = u"&VIDI REGISTAR JARENJA"_s;
     w.duplicatesNotice = u"U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"_s;
+    w.periodButtonTips = true;
     w.listTitle = u"REGISTAR JARENJA"_s;
     w.queryFamily = u"BrowseJagnjenja"_s;
     w.printChoice = u"IzborIspisaRegistra"_s;

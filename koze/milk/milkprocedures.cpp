@@ -18,7 +18,7 @@ namespace {
 // The milk the commissions recorded, into the goats' production rows of the
 // year: matched by owner and tattoo, a new row with the goat's ID from the
 // register, a goat with two items named and refused, an owner without a
-// header leaving the date 0.
+// header leaving the mark 1 for the date.
 flock::reviews::ShowYieldProgram milkFromShows()
 {
     flock::reviews::ShowYieldProgram p;
@@ -29,7 +29,6 @@ flock::reviews::ShowYieldProgram milkFromShows()
     p.questionCaption = u"UPIS VUNE"_s;
     p.tables = flock::reviews::smallRuminantShowYieldTables();
     p.rules = {.byTattoo = true,
-               .undatedDay = 0,
                .doubledText = u"Mleko nije upisano: grla sa više stavki komisijskih zapisnika u godini: %1"_s};
     return p;
 }

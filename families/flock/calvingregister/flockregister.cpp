@@ -944,8 +944,8 @@ QList<QPair<QString, QString>> periodDuplicates(data::Session &session, const Fl
 class RegisterPeriod : public ui::WindowController
 {
 public:
-    RegisterPeriod(const ui::ProcedureCall &call, FlockRegisterTables tables, QString notice)
-        : WindowController(call), m_tables(std::move(tables)), m_notice(std::move(notice))
+    RegisterPeriod(const ui::ProcedureCall &call, FlockRegisterTables tables, QString notice, bool buttonTips)
+        : WindowController(call), m_tables(std::move(tables)), m_notice(std::move(notice)), m_buttonTips(buttonTips)
     {
     }
 
@@ -988,6 +988,10 @@ protected:
         ok->setObjectName(u"ok"_s);
         auto *cancel = new QPushButton(u"&Cancel"_s);
         cancel->setObjectName(u"cancel"_s);
+        if (m_buttonTips) {
+            ok->setToolTip(u"Accept operation"_s);
+            cancel->setToolTip(u"Cancel Operation"_s);
+        }
         grid->addWidget(ok, 3, 1);
         grid->addWidget(cancel, 3, 2);
         connect(ok, &QPushButton::clicked, this, [this] {
@@ -1035,6 +1039,7 @@ private:
     QRadioButton *m_bg = nullptr;
     FlockRegisterTables m_tables;
     QString m_notice;
+    bool m_buttonTips = false;
 };
 
 } // namespace
@@ -1452,9 +1457,10 @@ void registerFlockRegisterEntry(ui::ProcedureRegistry &registry, const FlockRegi
                                 const FlockRegisterWords &words)
 {
     const QString notice = words.duplicatesNotice;
-    registry.add(u"OdDoDatumaReg"_s, K::PlainWindow, S::CallersSession, [tables, notice](const ui::ProcedureCall &call) {
-        return (new RegisterPeriod(call, tables, notice))->execute();
-    });
+    registry.add(u"OdDoDatumaReg"_s, K::PlainWindow, S::CallersSession,
+                 [tables, notice, tips = words.periodButtonTips](const ui::ProcedureCall &call) {
+                     return (new RegisterPeriod(call, tables, notice, tips))->execute();
+                 });
     registry.add(u"ProveraDuplihIDRegistar"_s, K::Process, S::CallersSession, [tables, notice](const ui::ProcedureCall &call) {
         const QList<QPair<QString, QString>> pairs = periodDuplicates(*call.session, tables, call.caller);
         if (pairs.isEmpty())

@@ -43,6 +43,7 @@ struct FlockRegisterWords
     QString booksTitle = QString();        // Ovce's "IZABERI KNJIGU REGISTRA JAGNJENJA"
     QString viewButton = QString();        // "&VIDI REGISTAR JAGNJENJA"
     QString duplicatesNotice = QString();  // "U REGISTRU JAGNJENJA POSTOJE DUPLI ID BROJEVI !"
+    bool periodButtonTips = false;         // the period's "&OK", "&Cancel" with "Accept operation", "Cancel Operation"
     QString listTitle = QString();         // "REGISTAR JAGNJENJA"
     QString queryFamily = QString();       // the saved queries' name
     QString printChoice = QString();       // the procedure "&ISPIS" starts

@@ -5,6 +5,7 @@
 // own texts, which each program fills too. Nothing has a default.
 
 #include <QtCore/QString>
+#include <QtCore/qnamespace.h>
 
 namespace flock {
 
@@ -56,6 +57,7 @@ struct FlockBirthWords
     bool kinshipRunBySireId = false;  // the run reads the sire by the row's identifier first
     QString pickerTitle;          // the males' pickers
     bool pickerContains = false;  // every owner's males: the tabs' text filters to the males containing it
+    Qt::Alignment pickerOwnerAlignment = {};   // the owner's males: the column "VLASNIK" (0: left)
 
     // ---- the prints of a male's services ----
     QString servicesPrintTitle;

@@ -116,7 +116,9 @@ protected:
             d.column(u"TETOVIR"_s, A::TETOVIR, u"@s12"_s);
         }
         d.column(u"HB"_s, A::HB, u"@s13"_s);
-        d.column(u"VLASNIK"_s, A::SH_VLASNIKA, u"@s4"_s);
+        ui::ListColumn &owner = d.column(u"VLASNIK"_s, A::SH_VLASNIKA, u"@s4"_s);
+        if (m_ofOwner)
+            owner.alignment = R::words().pickerOwnerAlignment;
         d.column(u"DATUM"_s, A::DATUM, u"@d5"_s);
         d.column(u"RASA"_s, A::RASA, u"@s25"_s);
         d.column(u"TETOVIR M"_s, A::TETOVIR_M, u"@s15"_s);

@@ -20,6 +20,7 @@ void registerFlockPeriodDialogs(ui::ProcedureRegistry &registry, SessionLookups 
     dialogs.toPrompt = u"DO DATUMA"_s;
     dialogs.breedPrompt = u"RASA:"_s;
     dialogs.policy.cancelKeepsTyped = choices.cancelKeepsTyped;
+    dialogs.buttonTips = choices.buttonTips;
     registerNamedPeriodDialogs(registry, std::move(onSession), dialogs);
     registerCopiesDialog(registry, {.title = u"ODREDI BROJ KOPIJA"_s, .prompt = u"BROJ KOPIJA:"_s, .most = 255});
 }

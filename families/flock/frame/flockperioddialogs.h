@@ -1,6 +1,7 @@
 #pragma once
 // The small flocks' period dialogs OdDoDatuma and OdDoDatumaRasa ("ODREDI
-// PERIOD", "OD DATUMA", "DO DATUMA", "RASA:"; the period kept only on OK, the
+// PERIOD", "OD DATUMA", "DO DATUMA", "RASA:"; Cancel keeps what was typed when
+// the program says so, the
 // breed looked up in the program's breeds by their key PO_RASI and picked in
 // BrowseRase) and the copies dialog IzborBrojaKopija ("ODREDI BROJ KOPIJA",
 // up to 255), over the program's breeds table:
@@ -22,6 +23,8 @@ struct FlockPeriodDialogChoices
     bool cancelKeepsTyped = false;
     // The breeds' table is closed after each lookup of a typed breed.
     bool closeBreedsAfterLookup = false;
+    // "&OK" and "&Cancel" carry their tool tips ("Accept operation", "Cancel Operation").
+    bool buttonTips = false;
 };
 
 void registerFlockPeriodDialogs(ui::ProcedureRegistry &registry, common::SessionLookups onSession,

@@ -66,6 +66,7 @@ struct BirthsListCase
     static inline const QString progenyButton = u"&BIOLOŠKI TEST JARČEVA"_s;
     using Alias = koze::AOVCE;
     static inline const QString pickerTitle = u"IZABERI JARCA"_s;
+    static inline const Qt::Alignment pickerOwnerAlignment = Qt::AlignHCenter;
     static inline const QStringList tattooMales = {u"B1"_s, u"B3"_s};
     static inline const QStringList idMales = {u"RK0000000010"_s, u"RK0000000011"_s, u"RK0000000012"_s};
     static inline const QString chosenTattoo = u"B2"_s;

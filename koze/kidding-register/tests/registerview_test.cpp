@@ -308,6 +308,7 @@ struct BooksCase
     static inline const QString viewButton = u"&VIDI REGISTAR JARENJA"_s;
     static inline const QString registerTitle = u"REGISTAR JARENJA"_s;
     static inline const QString breed = u"SANSKA"_s;
+    static inline const QString okTip = u"Accept operation"_s, cancelTip = u"Cancel Operation"_s;
 };
 
 FLOCK_REGISTER_BOOKS_CASE(KozeRegisterView, BooksCase)

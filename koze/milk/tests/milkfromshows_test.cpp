@@ -1,8 +1,8 @@
 // The milk the show commissions recorded, into the goats' production rows
 // of a year (UpisVuneIzKZ): an item without milk leaves its row, a row met
 // by owner and tattoo takes the milk and the owner's latest record date, a
-// new row the goat's ID from the register and the date 0 when the owner has
-// no header; a second run changes nothing; a goat with two items is named
+// new row the goat's ID from the register and keeps the mark 1 for its date
+// when the owner has no header; a second run changes nothing; a goat with two items is named
 // and nothing is merged; "Ne" changes nothing.
 
 #include "milkwindowfixture.h"
@@ -100,7 +100,7 @@ TEST_P(KozeMilkFromShows, TheYearsMilkIsWrittenAndDatedTheSameByEveryRunAndNeCha
     EXPECT_EQ(shownMessages(), QStringList{u"Upis vune?"_s});
     const QStringList expected{u"RS0000000001|0001|K1|2024|%1|300"_s.arg(day(2024, 5, 20)),
                                u"RS0000000002|0001|K2|2024|%1|5"_s.arg(day(2024, 4, 1)),
-                               u"RS0000000003|0002|K3|2024|0|250"_s};
+                               u"RS0000000003|0002|K3|2024|1|250"_s};
     takeOver(1);
     EXPECT_EQ(rows(), expected);
     takeOver(1);

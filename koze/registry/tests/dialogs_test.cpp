@@ -1,5 +1,6 @@
-// The period and copies dialogs under Koze's names on every engine: a period
-// is kept only on OK, an inverted one too; the copies chosen are offered
+// The period and copies dialogs under Koze's names on every engine: Cancel
+// answers cancelled and keeps the dates typed for the next dialog, OK takes
+// the period as typed, an inverted one too; the copies chosen are offered
 // again and a cancel leaves 1.
 
 #include "registerfixture.h"
@@ -35,20 +36,22 @@ protected:
     }
 };
 
-TEST_P(KozeDialogs, ThePeriodIsKeptOnlyOnOk)
+TEST_P(KozeDialogs, ThePeriodIsTakenAsTypedAndCancelSaysCancelled)
 {
     const qint32 june = core::dayNumber(2025, 6, 1), may = core::dayNumber(2025, 5, 1);
-    const ui::Period before = state->period();
+    // Cancel answers cancelled (the caller stops); the date typed is the next dialog's.
     EXPECT_EQ(callWindow<ui::WindowController>(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
                   EXPECT_EQ(w.widget()->window()->windowTitle(), u"ODREDI PERIOD"_s);
+                  EXPECT_EQ(w.widget()->findChild<QPushButton *>(u"ok"_s)->toolTip(), u"Accept operation"_s);
+                  EXPECT_EQ(w.widget()->findChild<QPushButton *>(u"cancel"_s)->toolTip(), u"Cancel Operation"_s);
                   date(w, "ODDATUMA")->setDay(june);
                   press(w, "cancel");
               }),
               ResponseCode::Cancelled);
-    EXPECT_EQ(state->period().from, before.from);
+    EXPECT_EQ(state->period().from, june);
     // OK takes the period as typed, one that ends before it starts too.
     EXPECT_EQ(callWindow<ui::WindowController>(u"OdDoDatuma"_s, RequestCode::None, [&](ui::WindowController &w) {
-                  date(w, "ODDATUMA")->setDay(june);
+                  EXPECT_EQ(date(w, "ODDATUMA")->day(), june);
                   date(w, "DODATUMA")->setDay(may);
                   press(w, "ok");
               }),

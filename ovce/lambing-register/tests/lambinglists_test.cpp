@@ -62,6 +62,7 @@ struct BirthsListCase
     static inline const QString progenyButton = u"&BIOLOŠKI TEST OVNOVA"_s;
     using Alias = ovce::AOVCE;
     static inline const QString pickerTitle = u"IZABERI OVNA"_s;
+    static inline const Qt::Alignment pickerOwnerAlignment = {};
     static inline const QStringList tattooMales = {u"R1"_s, u"R3"_s};
     static inline const QStringList idMales = {u"RS0000000010"_s, u"RS0000000011"_s, u"RS0000000012"_s};
     static inline const QString chosenTattoo = u"R2"_s;
@@ -223,6 +224,7 @@ struct BooksCase
     static inline const QString viewButton = u"&VIDI REGISTAR JAGNJENJA"_s;
     static inline const QString registerTitle = u"REGISTAR JAGNJENJA"_s;
     static inline const QString breed = u"PRAMENKA"_s;
+    static inline const QString okTip = QString(), cancelTip = QString();
 };
 
 FLOCK_REGISTER_BOOKS_CASE(OvceLambingLists, BooksCase)

@@ -170,6 +170,9 @@ void expectListColumns(ui::ListWindow &w)
         currentAnimal(P::dam);                                                                                          \
         callWindow<ui::ListWindow>(QStringLiteral("SelektOvanTet"), ui::RequestCode::Select, [&](ui::ListWindow &w) {   \
             EXPECT_EQ(w.window()->windowTitle(), P::pickerTitle);                                                       \
+            for (const ui::ListColumn &c : w.declaration().columns)                                                     \
+                if (c.header == QStringLiteral("VLASNIK"))                                                             \
+                    EXPECT_EQ(c.alignment, P::pickerOwnerAlignment);                                                    \
             EXPECT_EQ(texts(w, 0), P::tattooMales);                                                                     \
             EXPECT_EQ(w.list()->row(1)->colours.text, QColor(128, 128, 128));                                           \
         });                                                                                                             \

@@ -106,14 +106,19 @@ void registerSeason(data::Session &session, ui::AppState &state, const QString &
 // one) under the program's title, whose highlighted one's register the
 // program's button opens; without breeds the button is disabled. P names the
 // books' title (booksTitle), the button's text (viewButton), the register's
-// title (registerTitle) and the fixture's breed (breed).
+// title (registerTitle), the fixture's breed (breed) and the period's OK and
+// Cancel tips (okTip, cancelTip; empty: none).
 #define FLOCK_REGISTER_BOOKS_CASE(Suite, P)                                                                            \
     TEST_P(Suite, TheRegistersBooksFollowThePeriodDialog)                                                              \
     {                                                                                                                  \
         bool listed = false;                                                                                           \
         uitest::callAndAct<ui::WindowController>(                                                                      \
             QStringLiteral("OdDoDatumaReg"),                                                                           \
-            [](ui::WindowController &w) { w.widget()->findChild<QPushButton *>(QStringLiteral("cancel"))->click(); },  \
+            [](ui::WindowController &w) {                                                                              \
+                EXPECT_EQ(w.widget()->findChild<QPushButton *>(QStringLiteral("ok"))->toolTip(), P::okTip);            \
+                EXPECT_EQ(w.widget()->findChild<QPushButton *>(QStringLiteral("cancel"))->toolTip(), P::cancelTip);    \
+                w.widget()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();                               \
+            },                                                                                                         \
             [&] {                                                                                                      \
                 return callWindow<ui::ListWindow>(QStringLiteral("IzborKnjige"), ui::RequestCode::None,                \
                                                   [&](ui::ListWindow &) { listed = true; });                           \
