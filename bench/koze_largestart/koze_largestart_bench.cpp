@@ -167,6 +167,10 @@ void forgetChecks()
 
 void closeKoze(std::unique_ptr<common::Main> &main)
 {
+    // Stopped before the program closes: its closing would let the check
+    // begin, and the pages it read then would be in the processor's caches
+    // at the next start, which a start of its own process never finds.
+    forgetChecks();
     main.reset();
     forgetChecks();
     for (QWidget *w : QApplication::topLevelWidgets())

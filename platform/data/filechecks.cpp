@@ -323,8 +323,7 @@ struct FileChecks::Private
 
     // The whole check of a large file, on its own thread and its own
     // connection: read as it lies, taking no lock, so that no writer of the
-    // process waits for it; what it finds damaged is read again under the
-    // engine's lock before it is believed.
+    // process waits for it.
     void check(const QString &key, const std::shared_ptr<Entry> &e)
     {
         lowerThisThread();

@@ -87,7 +87,8 @@ public:
     void restart();
     // Stops the checks that run and forgets every file's: the next opening
     // checks each file again, as the start of a new process does (a
-    // benchmark's starts in one process). No connection may be open.
+    // benchmark's starts in one process). The connections still open keep
+    // nothing of it: their files are checked anew when next opened.
     void forget();
 
     // A connection opening `file` (attached as `schema` on `handle`): the
