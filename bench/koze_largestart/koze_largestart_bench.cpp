@@ -246,6 +246,15 @@ void setUp()
         qFatal("the start ran no statement on a connection of its own (%d opened)", opened);
 }
 
+// The timed part of one start, a function of its own so that its
+// instructions can be counted alone (callgrind's --toggle-collect).
+[[gnu::noinline]] std::unique_ptr<common::Main> timedStart()
+{
+    std::unique_ptr<common::Main> main = startKoze();
+    answerInput(main->frame());
+    return main;
+}
+
 void BM_StartToInput(benchmark::State &state)
 {
     setUp();
@@ -254,8 +263,7 @@ void BM_StartToInput(benchmark::State &state)
         // The start without the large file's check (held back), to tell what it costs.
         if (held)
             data::FileChecks::instance().holdChecks(true);
-        std::unique_ptr<common::Main> main = startKoze();
-        answerInput(main->frame());
+        std::unique_ptr<common::Main> main = timedStart();
         state.PauseTiming();
         closeKoze(main);
         state.ResumeTiming();
@@ -318,61 +326,74 @@ void tellFailure(sqlite3 *db, const std::string &sql, bool &told, int &failed)
     told = true;
 }
 
+// What the bare start needs of the program, made once before its timing.
+struct BareStart
+{
+    ui::FrameDeclaration declaration = koze::frameDeclaration();
+    QString title = QString::fromUtf8(koze::kFrameTitle);
+    common::Profile profile = koze::profile();
+    QString programLabel = profile.connectionLabel;
+    // The icons Koze draws into its frame, drawn alike.
+    benchsupport::RawFrameIcons icons{profile.programIcon, profile.toolbarIcon, profile.iconButtons};
+    int failed = 0;
+    bool told = false;
+};
+
+// The timed part of one bare start (a function of its own, as timedStart).
+[[gnu::noinline]] QMainWindow *timedBareStart(BareStart &b)
+{
+    {
+        const benchsupport::ConfirmOnShow confirm{QLatin1String(benchsupport::kRawConnectionWindow)};
+        if (!benchsupport::runRawConnectionWindow(QStringLiteral("local"), QStringLiteral("DRVC_001"), QString(),
+                                                  b.programLabel))
+            qFatal("the bare connection window was not confirmed");
+    }
+    std::unique_ptr<QDialog> wait = benchsupport::showRawWaitWindow(QStringLiteral("local,DRVC_001"));
+    std::map<std::string, sqlite3 *> handles;
+    qint64 read = 0;
+    for (const Traced &t : traced) {
+        sqlite3 *&db = handles[t.file];
+        if (!db) {
+            if (sqlite3_open_v2(t.file.empty() ? ":memory:" : t.file.c_str(), &db,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                != SQLITE_OK)
+                qFatal("cannot open %s", t.file.c_str());
+            sqlite3_create_collation(db, "HB_SR", SQLITE_UTF8, nullptr, &serbianOrder);
+        }
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, t.sql.c_str(), int(t.sql.size()), &st, nullptr) != SQLITE_OK) {
+            tellFailure(db, t.sql, b.told, b.failed);
+            continue;
+        }
+        const qint64 r = readAll(st);
+        if (r < 0)
+            tellFailure(db, t.sql, b.told, b.failed);
+        else
+            read += r;
+        sqlite3_finalize(st);
+    }
+    for (auto &[file, db] : handles)
+        sqlite3_close(db);
+    wait.reset();
+    benchmark::DoNotOptimize(read);
+    QMainWindow *frame = benchsupport::openRawFrame(b.declaration, b.title, b.icons);
+    answerInput(frame);
+    return frame;
+}
+
 void BM_BareStartToInput(benchmark::State &state)
 {
     setUp();
-    int failed = 0;
-    bool told = false;
-    const ui::FrameDeclaration declaration = koze::frameDeclaration();
-    const QString title = QString::fromUtf8(koze::kFrameTitle);
-    const common::Profile profile = koze::profile();
-    const QString programLabel = profile.connectionLabel;
-    // The icons Koze draws into its frame, drawn alike.
-    const benchsupport::RawFrameIcons icons{profile.programIcon, profile.toolbarIcon, profile.iconButtons};
+    BareStart bare;
     for (auto _ : state) {
-        {
-            const benchsupport::ConfirmOnShow confirm{QLatin1String(benchsupport::kRawConnectionWindow)};
-            if (!benchsupport::runRawConnectionWindow(QStringLiteral("local"), QStringLiteral("DRVC_001"), QString(),
-                                                      programLabel))
-                qFatal("the bare connection window was not confirmed");
-        }
-        std::unique_ptr<QDialog> wait = benchsupport::showRawWaitWindow(QStringLiteral("local,DRVC_001"));
-        std::map<std::string, sqlite3 *> handles;
-        qint64 read = 0;
-        for (const Traced &t : traced) {
-            sqlite3 *&db = handles[t.file];
-            if (!db) {
-                if (sqlite3_open_v2(t.file.empty() ? ":memory:" : t.file.c_str(), &db,
-                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-                    != SQLITE_OK)
-                    qFatal("cannot open %s", t.file.c_str());
-                sqlite3_create_collation(db, "HB_SR", SQLITE_UTF8, nullptr, &serbianOrder);
-            }
-            sqlite3_stmt *st = nullptr;
-            if (sqlite3_prepare_v2(db, t.sql.c_str(), int(t.sql.size()), &st, nullptr) != SQLITE_OK) {
-                tellFailure(db, t.sql, told, failed);
-                continue;
-            }
-            const qint64 r = readAll(st);
-            if (r < 0)
-                tellFailure(db, t.sql, told, failed);
-            else
-                read += r;
-            sqlite3_finalize(st);
-        }
-        for (auto &[file, db] : handles)
-            sqlite3_close(db);
-        wait.reset();
-        benchmark::DoNotOptimize(read);
-        QMainWindow *frame = benchsupport::openRawFrame(declaration, title, icons);
-        answerInput(frame);
+        QMainWindow *frame = timedBareStart(bare);
         state.PauseTiming();
         delete frame;
         QApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["statements"] = double(traced.size());
-    state.counters["failed"] = benchmark::Counter(failed, benchmark::Counter::kAvgIterations);
+    state.counters["failed"] = benchmark::Counter(bare.failed, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_StartToInput)->Unit(benchmark::kMillisecond)->UseRealTime();

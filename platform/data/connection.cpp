@@ -241,11 +241,14 @@ QString sqliteMainFile(const ConnectionSettings &s)
 // a damaged file is refused before anything is written to it, by name.
 Result checkFileAtOpen(Internal::WriteGate &gate, sqlite3 *h, const QString &schema, const QString &file)
 {
-    Result r = FileChecks::instance().opened(h, schema, file, [&file](int code, const QString &text) {
+    // The name the file is known by, made once: it reads every folder of
+    // the file's path on the disk.
+    const QString key = FileChecks::keyOf(file);
+    Result r = FileChecks::instance().opened(h, schema, file, key, [&file](int code, const QString &text) {
         return sqliteFileError(code, text, file);
     });
     if (r)
-        gate.add(FileChecks::keyOf(file));
+        gate.add(key);
     return r;
 }
 

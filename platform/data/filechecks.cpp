@@ -556,11 +556,10 @@ void FileChecks::holdChecks(bool held)
     d->changed.notify_all();
 }
 
-Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString &file,
+Result FileChecks::opened(sqlite3 *handle, const QString &schema, const QString &file, const QString &key,
                           const std::function<Error(int code, const QString &text)> &failureOf)
 {
     using Entry = Private::Entry;
-    const QString key = keyOf(file);
     const Stamp now = stampOf(key);
     std::unique_lock lock(d->mutex);
     std::shared_ptr<Entry> e = d->entry(key);

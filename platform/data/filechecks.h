@@ -91,11 +91,12 @@ public:
     // nothing of it: their files are checked anew when next opened.
     void forget();
 
-    // A connection opening `file` (attached as `schema` on `handle`): the
-    // check at the opening; a damaged file is refused, nothing registered;
-    // another failure of the engine then is told by `failureOf`. Each file
-    // registered so is let go of with `closed` (by its key).
-    Result opened(sqlite3 *handle, const QString &schema, const QString &file,
+    // A connection opening `file` (attached as `schema` on `handle`), known
+    // by `key` (keyOf(file)): the check at the opening; a damaged file is
+    // refused, nothing registered; another failure of the engine then is
+    // told by `failureOf`. Each file registered so is let go of with
+    // `closed` (by its key).
+    Result opened(sqlite3 *handle, const QString &schema, const QString &file, const QString &key,
                   const std::function<Error(int code, const QString &text)> &failureOf);
     void closed(const QString &file);
     // The name a file is known by (its path made canonical).
