@@ -29,6 +29,7 @@ void showPigPicker(ui::ListWindow &w, ui::ListDeclaration &declaration)
     ui::ListOf<SVINJE> d;
     d.title = u"SVINJE"_s;
     d.tip = u"Browsing the SVINJE file"_s;
+    d.selectTip = u"Select the Record"_s;
     d.order(u"&1) TETOVIR"_s, SVINJE::Key::PO_V_TET).locatorField = F::TETOVIR.index;
     d.order(u"&2) ID"_s, SVINJE::Key::PO_V_ID).locatorField = F::ID.index;
     d.column(u"ID"_s, F::ID, u"@s12"_s);

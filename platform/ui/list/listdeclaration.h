@@ -223,6 +223,7 @@ public:
     bool countRows = false;          // the database counts the rows when the list refills
 
     QString tip;                     // the grid's tool tip ("Browsing the SVINJE file"); empty: none
+    QString selectTip;               // the tool tip of "&Select" ("Select the Record"); empty: none
     QString filter;                  // a fixed filter (a range) in the filter language
     QString queryFamily;             // saved queries' INI family; several lists may share one
     QList<QueryField> queryFields;

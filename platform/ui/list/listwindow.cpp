@@ -351,6 +351,7 @@ void ListWindow::build()
     };
     QPushButton *selectButton = add(QStringLiteral("select"), QStringLiteral("&Select"));
     selectButton->setVisible(select);
+    selectButton->setToolTip(d->decl.selectTip);
     QPushButton *viewButton = add(QStringLiteral("view"), QStringLiteral("&View"));
     QPushButton *insert = add(QStringLiteral("insert"), QStringLiteral("&Insert"));
     QPushButton *change = add(QStringLiteral("change"), QStringLiteral("&Change"));

@@ -273,7 +273,8 @@ TEST_P(LineForms, ThePickerOffersTheOwnersPigsOfTheOrdersBreedAndSex)
 }
 
 // The gilts' and boars' show lists and the pig picker tell what they browse
-// in the grid's tip; the sows' list has none.
+// in the grid's tip; the sows' list has none. The picker's "&Select" says
+// "Select the Record".
 TEST_P(LineForms, TheListsGridsCarryTheirTips)
 {
     const struct { const char *category; int mark; const char *list; const char *tip; } cases[] = {
@@ -289,6 +290,8 @@ TEST_P(LineForms, TheListsGridsCarryTheirTips)
         callWindow(QString::fromLatin1(c.list), RequestCode::None, [&](ui::WindowController &w) {
             opened = true;
             EXPECT_EQ(asList(w).list()->table()->toolTip(), QString::fromLatin1(c.tip));
+            if (QLatin1String(c.list) == QLatin1String("IzborSvinje_Smotra"))
+                EXPECT_EQ(asList(w).button(u"select"_s)->toolTip(), u"Select the Record"_s);
         });
         EXPECT_TRUE(opened);
     }
