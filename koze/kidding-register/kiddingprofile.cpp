@@ -58,6 +58,7 @@ flock::FlockBirthWords makeWords()
     w.pickerOwnerAlignment = Qt::AlignHCenter;
     w.pickerContains = true;
     w.servicesPrintTitle = u"PRIPUSTI ZA JARCA"_s;
+    w.servicesHeadingsBoxed = true;
     w.bookPrintTitle = u"KNJIGA PRIPUSTA ZA JARCA"_s;
     w.printSireTattoo = u"Tetovir broj jarca:"_s;
     w.printSireId = u"ID jarca:"_s;

@@ -70,6 +70,8 @@ std::unique_ptr<report::ViewReport> servicesPrint(data::Session &session, const 
                        Item::text(60, 16, u"HB broj:"_s), Item::text(75, 16, sire.herdBook.trimmed()),
                        Item::text(105, 16, u"Rasa:"_s), Item::text(116, 16, sire.breed.trimmed()),
                        Item::text(150, 16, w.printSireId), Item::field(165, 16, u"IDO"_s, u"@s20"_s)};
+    if (!book && w.servicesHeadingsBoxed)
+        header << Item::box(0, 22, 198, 17);
     report::ColumnReport columns{
         .name = book ? u"KnjigaPripusta"_s : u"IspisPripusta"_s,
         .headerHeight = 40,

@@ -61,6 +61,7 @@ struct FlockBirthWords
 
     // ---- the prints of a male's services ----
     QString servicesPrintTitle;
+    bool servicesHeadingsBoxed = false;   // the services' print draws a box round its column titles
     QString bookPrintTitle;
     QString printSireTattoo;      // "Tetovir broj ovna:"
     QString printSireId;          // "ID ovna:"

@@ -1,10 +1,9 @@
 #pragma once
 // The small flocks' period dialogs OdDoDatuma and OdDoDatumaRasa ("ODREDI
 // PERIOD", "OD DATUMA", "DO DATUMA", "RASA:"; Cancel keeps what was typed when
-// the program says so, the
-// breed looked up in the program's breeds by their key PO_RASI and picked in
-// BrowseRase) and the copies dialog IzborBrojaKopija ("ODREDI BROJ KOPIJA",
-// up to 255), over the program's breeds table:
+// the program says so; the breed looked up in the program's breeds by their
+// key PO_RASI and picked in BrowseRase) and the copies dialog IzborBrojaKopija
+// ("ODREDI BROJ KOPIJA", up to 255), over the program's breeds table:
 //
 //     flock::registerFlockPeriodDialogs<Rase>(registry, {.cancelKeepsTyped = true});
 
