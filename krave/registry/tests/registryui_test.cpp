@@ -23,6 +23,7 @@
 #include "krave_dict/tables/Rase.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -482,10 +483,13 @@ TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
     state->setPeriod(p);
     PeriodCopiesDialog dialog;
     EXPECT_EQ(dialog.copies()->value(), 1);
-    EXPECT_EQ(dialog.from()->text(), QStringLiteral("01.01.2024"));
-    dialog.to()->setText(QStringLiteral("31.12.2023"));
+    // The three dates as every period dialog shows them: day/month/two-digit year.
+    EXPECT_EQ(dialog.from()->text(), QStringLiteral("01/01/24"));
+    EXPECT_EQ(dialog.to()->text(), QStringLiteral("31/01/24"));
+    EXPECT_EQ(dialog.reportDate()->text(), core::Picture::cached(QStringLiteral("@d5")).format(state->today()));
+    dialog.to()->setText(QStringLiteral("31/12/23"));
     EXPECT_FALSE(dialog.pressOk());
-    dialog.to()->setText(QStringLiteral("01.01.2024"));
+    dialog.to()->setText(QStringLiteral("01.01.2024"));   // a four-digit year reads as well
     dialog.copies()->setValue(3);
     EXPECT_TRUE(dialog.pressOk());
     EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 1));
