@@ -43,6 +43,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -655,6 +656,44 @@ TEST_F(RegistryUiTest, MeasureTemplatesCheckTheBreedByItsCodeAndRefuseASecondDay
                   EXPECT_FALSE(form.pressOk());
               }),
               ResponseCode::Cancelled);
+}
+
+// The breed's "..." beside "RASA:" opens the breeds list on the breed typed
+// so far and takes the breed chosen; a cancelled choice keeps what was
+// typed; viewing a template leaves the button off.
+TEST_F(RegistryUiTest, MeasureTemplateBreedIsPickedByTheButtonBesideIt)
+{
+    const auto button = [](UpdateMERESH &form) {
+        const QList<QAbstractButton *> beside = form.field(MERESH::F::RASA)->besideButtons();
+        return beside.isEmpty() ? nullptr : beside.first();
+    };
+    EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
+                  QAbstractButton *pickBreed = button(form);
+                  ASSERT_TRUE(pickBreed);
+                  EXPECT_TRUE(pickBreed->isEnabled());
+                  form.field(MERESH::F::RASA)->typeText(QStringLiteral("HFX crno-bela"));
+                  pickBreed->click();   // cancelled: the typed text stays
+                  EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseRase")});
+                  EXPECT_EQ(session->record<Rase>().RASA.trimmed(), QStringLiteral("HFX"));
+                  EXPECT_EQ(form.field(MERESH::F::RASA)->displayText().trimmed(), QStringLiteral("HFX crno-bela"));
+                  pick[QStringLiteral("BrowseRase")] = QStringLiteral("SIM");
+                  pickBreed->click();
+                  EXPECT_EQ(form.record<MERESH>().RASA.trimmed(), QStringLiteral("SIM"));
+                  EXPECT_EQ(form.field(MERESH::F::RASA)->displayText().trimmed(), QStringLiteral("SIM"));
+                  type(form.field(MERESH::F::DAN), QStringLiteral("40"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    MERESH &stored = session->record<MERESH>();
+    stored.DAN = 40;
+    ASSERT_TRUE(session->access<MERESH>().open());
+    ASSERT_TRUE(session->access<MERESH>().fetch(MERESH::Key::PO_DANU));
+    EXPECT_EQ(stored.RASA.trimmed(), QStringLiteral("SIM"));
+    run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::View, [&](UpdateMERESH &form) {
+        QAbstractButton *pickBreed = button(form);
+        ASSERT_TRUE(pickBreed);
+        EXPECT_FALSE(pickBreed->isEnabled());
+    });
 }
 
 // Breeds that cannot be read are told as such: the breed's list is not
