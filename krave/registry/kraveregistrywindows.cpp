@@ -46,22 +46,29 @@ namespace krave {
 
 namespace {
 
+// The period's dates as every period dialog shows them: day/month/two-digit
+// year (a four-digit year typed reads as well).
+const core::Picture &datePicture()
+{
+    return core::Picture::cached(QStringLiteral("@d5"));
+}
+
 QString dateText(qint32 day)
 {
-    return core::Picture::cached(QStringLiteral("@d6.b")).format(day);
+    return datePicture().format(day);
 }
 
 qint32 readDate(const QString &text)
 {
     bool ok = false;
-    const qint32 day = core::Picture::cached(QStringLiteral("@d6.b")).deformatDate(text, &ok);
+    const qint32 day = datePicture().deformatDate(text, &ok);
     return ok ? day : 0;
 }
 
 // A date typed into one of the dialog's entries, or why it does not read.
 core::TypedValue typedDate(const QString &prompt, const QLineEdit *edit)
 {
-    return core::readTyped(prompt, edit->text(), core::Picture::cached(QStringLiteral("@d6.b")));
+    return core::readTyped(prompt, edit->text(), datePicture());
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
@@ -228,6 +229,20 @@ void UpdateMERESH::declare()
             refresh();
             return true;
         });
+    // The breeds list picked from by the button beside the breed, on the
+    // breed typed so far; the breed chosen replaces it, a cancel keeps it.
+    QToolButton *pickBreed = ui::besideButton(QStringLiteral("pickBreed"), QStringLiteral("Izbor iz liste: RASA"));
+    field(F::RASA)->beside(pickBreed);
+    connect(pickBreed, &QAbstractButton::clicked, this, [this] {
+        Rase &breed = session()->record<Rase>();
+        breed = Rase();
+        breed.RASA = field(F::RASA)->displayText().trimmed().left(3);
+        if (callProcedure(QStringLiteral("BrowseRase"), ui::RequestCode::Select) != ui::ResponseCode::Completed)
+            return;
+        field(F::RASA)->setEditValue(breed.RASA);
+        field(F::RASA)->commit();
+        refresh();
+    });
     entry(QStringLiteral("DAN:"), F::DAN, QStringLiteral("@n5"));
     entry(QStringLiteral("OPIS:"), F::OPIS, QStringLiteral("@s50"));
 }

@@ -306,7 +306,7 @@ void declareCalvings(CowRows &w, ui::ListDeclaration &d)
     cattle::declareCowCalvings<Promene, BIKOVI>(
         d,
         {.bullHeader = u"Bik"_s, .geneShares = 4, .parityHeader = u"Paritet"_s, .calfBreed = false, .owner = false,
-         .locator = ui::LocatorKind::Incremental, .locateByDay = true, .bookHeader = false},
+         .locator = ui::LocatorKind::Incremental, .locateByDay = true},
         [&w] { return w.cowId(); });
     keepToFarm(d, F::IDG);
     cattle::colourDeadCalves(d, F::STATUS_T, u"M"_s);   // a dead calf's row in dark red

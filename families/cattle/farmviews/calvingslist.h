@@ -29,7 +29,6 @@ struct CowCalvingsLook
     bool owner;                  // the owner's code last
     ui::LocatorKind locator;
     bool locateByDay;            // the locator steps over the calving days
-    bool bookHeader = true;      // the calf's book (before the register) under its field's heading; false: none
 };
 
 // `cow` answers the identifier of the cow whose calvings are listed ("GRLO").
@@ -62,9 +61,8 @@ int declareCowCalvings(ui::ListDeclaration &d, const CowCalvingsLook &look, std:
         d.column(QString::fromLatin1(header), field, QString::fromLatin1(picture));
     if (look.calfBreed)
         d.column(QStringLiteral("RASA"), F::RASA, QStringLiteral("@s3"));
-    ui::ListColumn &book = d.column(QString(), F::PREKNJIGA, QStringLiteral("@s3"));
-    if (!look.bookHeader)
-        book.header.clear();
+    // The calf's book stands before the register without a heading.
+    d.column(QString(), F::PREKNJIGA, QStringLiteral("@s3")).header.clear();
     for (const auto &[header, field, picture] :
          {std::tuple{"KNJIGA", F::KNJIGA, "@s3"}, {"GOD.", F::GODREG, "@n04B"}, {"BROJ", F::REGBR, "@n_5b"}})
         d.column(QString::fromLatin1(header), field, QString::fromLatin1(picture)).group = QStringLiteral("REGISTAR TELJENJA");

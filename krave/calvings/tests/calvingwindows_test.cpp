@@ -30,6 +30,7 @@
 #include "platform/data/tests/support/tableaway.h"
 #include "platform/ui/form/formaccess.h"
 #include "platform/ui/form/formfield.h"
+#include "platform/ui/list/listwindow.h"
 #include "platform/ui/list/recordlistview.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/procedureregistry.h"
@@ -39,6 +40,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -300,6 +303,39 @@ TEST_P(CalvingWindowsTest, ListsOfACowsCalvingsHoldCalvingsOnly)
     EXPECT_EQ(rowsOf(QStringLiteral("VidiTelenja")), 0);
     windows->record<Osemen>().IDG = QStringLiteral("COW");
     EXPECT_EQ(rowsOf(QStringLiteral("VidiTelenja")), 1);
+}
+
+// A cow's calvings list shows its columns in order, each under its heading
+// and group with its picture: the sire with his breed, the mark of a bull of
+// no known breed, one gene share, the calf's breed, the calf's book without a
+// heading before the register, the status and the owner.
+TEST_P(CalvingWindowsTest, CowsCalvingsListShowsItsColumnsUnderTheirHeadings)
+{
+    herd.animal(QStringLiteral("COLS"), QStringLiteral("0001"));
+    current(QStringLiteral("COLS"));
+    QStringList shown;
+    run<ui::ListWindow>(QStringLiteral("Telenja"), RequestCode::None, [&](ui::ListWindow &list) {
+        const ui::ListDeclaration &d = list.declaration();
+        for (const ui::ListColumn &c : d.columns) {
+            const data::TableDef &table = c.table == 0 ? *d.primary : *d.joins[std::size_t(c.table - 1)].table;
+            const QString field = c.field >= 0 ? QString::fromLatin1(table.prefix) + QLatin1Char(':')
+                                                     + QString::fromLatin1(table.fields[c.field].name)
+                                               : (c.icon ? QStringLiteral("icon") : QStringLiteral("-"));
+            shown << QStringList{c.group, c.header, field, c.picture}.join(QLatin1Char('|'));
+        }
+    });
+    const QStringList want{
+        u"|Datum|PRO:DATUM_T|@d5"_s,           u"|Datum osem.|PRO:DAT_OS|@d5"_s,
+        u"O T A C|BIK HB|PRO:BIK_OS|@s15"_s,   u"O T A C|RASA|BIK:RASA|@s25"_s,
+        u"||icon|@s1"_s,                       u"U D E O   G E N A|RASA|PRO:GR1|@s3"_s,
+        u"U D E O   G E N A|%|PRO:GPR1|@n6.2b"_s, u"|RBR|PRO:PARITET|@n2"_s,
+        u"|TOK|PRO:TOK|@s1"_s,                 u"|POL|PRO:POL|@s1"_s,
+        u"|TTT|PRO:TTT|@n2"_s,                 u"|ID Teleta|PRO:ID_TELETA|@s13"_s,
+        u"|TBRT|PRO:TBRT|@s5"_s,               u"|RASA|PRO:RASA|@s3"_s,
+        u"||PRO:PREKNJIGA|@s3"_s,              u"REGISTAR TELJENJA|KNJIGA|PRO:KNJIGA|@s3"_s,
+        u"REGISTAR TELJENJA|GOD.|PRO:GODREG|@n04B"_s, u"REGISTAR TELJENJA|BROJ|PRO:REGBR|@n_5b"_s,
+        u"|S|PRO:STATUS_T|@s1"_s,              u"|VLASNIK|PRO:SH_VLASNIKA|@s4"_s};
+    EXPECT_EQ(shown, want);
 }
 
 // The lists of one cow's calvings show what they are about: the cow's own

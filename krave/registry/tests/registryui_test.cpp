@@ -23,6 +23,7 @@
 #include "krave_dict/tables/Rase.h"
 #include "krave_dict/tables/VLASNICI.h"
 #include "platform/core/daynumber.h"
+#include "platform/core/picture.h"
 #include "platform/data/session.h"
 #include "platform/data/statement.h"
 #include "platform/data/tableaccess.h"
@@ -42,6 +43,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -482,10 +484,13 @@ TEST_F(RegistryUiTest, PeriodDialogKeepsThePeriodAndRefusesAnEndBeforeTheStart)
     state->setPeriod(p);
     PeriodCopiesDialog dialog;
     EXPECT_EQ(dialog.copies()->value(), 1);
-    EXPECT_EQ(dialog.from()->text(), QStringLiteral("01.01.2024"));
-    dialog.to()->setText(QStringLiteral("31.12.2023"));
+    // The three dates as every period dialog shows them: day/month/two-digit year.
+    EXPECT_EQ(dialog.from()->text(), QStringLiteral("01/01/24"));
+    EXPECT_EQ(dialog.to()->text(), QStringLiteral("31/01/24"));
+    EXPECT_EQ(dialog.reportDate()->text(), core::Picture::cached(QStringLiteral("@d5")).format(state->today()));
+    dialog.to()->setText(QStringLiteral("31/12/23"));
     EXPECT_FALSE(dialog.pressOk());
-    dialog.to()->setText(QStringLiteral("01.01.2024"));
+    dialog.to()->setText(QStringLiteral("01.01.2024"));   // a four-digit year reads as well
     dialog.copies()->setValue(3);
     EXPECT_TRUE(dialog.pressOk());
     EXPECT_EQ(state->period().to, core::dayNumber(2024, 1, 1));
@@ -651,6 +656,44 @@ TEST_F(RegistryUiTest, MeasureTemplatesCheckTheBreedByItsCodeAndRefuseASecondDay
                   EXPECT_FALSE(form.pressOk());
               }),
               ResponseCode::Cancelled);
+}
+
+// The breed's "..." beside "RASA:" opens the breeds list on the breed typed
+// so far and takes the breed chosen; a cancelled choice keeps what was
+// typed; viewing a template leaves the button off.
+TEST_F(RegistryUiTest, MeasureTemplateBreedIsPickedByTheButtonBesideIt)
+{
+    const auto button = [](UpdateMERESH &form) {
+        const QList<QAbstractButton *> beside = form.field(MERESH::F::RASA)->besideButtons();
+        return beside.isEmpty() ? nullptr : beside.first();
+    };
+    EXPECT_EQ(run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::Insert, [&](UpdateMERESH &form) {
+                  QAbstractButton *pickBreed = button(form);
+                  ASSERT_TRUE(pickBreed);
+                  EXPECT_TRUE(pickBreed->isEnabled());
+                  form.field(MERESH::F::RASA)->typeText(QStringLiteral("HFX crno-bela"));
+                  pickBreed->click();   // cancelled: the typed text stays
+                  EXPECT_EQ(picked, QStringList{QStringLiteral("BrowseRase")});
+                  EXPECT_EQ(session->record<Rase>().RASA.trimmed(), QStringLiteral("HFX"));
+                  EXPECT_EQ(form.field(MERESH::F::RASA)->displayText().trimmed(), QStringLiteral("HFX crno-bela"));
+                  pick[QStringLiteral("BrowseRase")] = QStringLiteral("SIM");
+                  pickBreed->click();
+                  EXPECT_EQ(form.record<MERESH>().RASA.trimmed(), QStringLiteral("SIM"));
+                  EXPECT_EQ(form.field(MERESH::F::RASA)->displayText().trimmed(), QStringLiteral("SIM"));
+                  type(form.field(MERESH::F::DAN), QStringLiteral("40"));
+                  EXPECT_TRUE(form.pressOk());
+              }),
+              ResponseCode::Completed);
+    MERESH &stored = session->record<MERESH>();
+    stored.DAN = 40;
+    ASSERT_TRUE(session->access<MERESH>().open());
+    ASSERT_TRUE(session->access<MERESH>().fetch(MERESH::Key::PO_DANU));
+    EXPECT_EQ(stored.RASA.trimmed(), QStringLiteral("SIM"));
+    run<UpdateMERESH>(QStringLiteral("UpdateMERESH"), RequestCode::View, [&](UpdateMERESH &form) {
+        QAbstractButton *pickBreed = button(form);
+        ASSERT_TRUE(pickBreed);
+        EXPECT_FALSE(pickBreed->isEnabled());
+    });
 }
 
 // Breeds that cannot be read are told as such: the breed's list is not
